@@ -1,0 +1,36 @@
+# soldara_bibliothek(<folder> [folders it uses...])
+# Builds src/<folder>/*.cpp into the static library soldara_<folder> (slashes become underscores).
+function(soldara_bibliothek ordner)
+  string(REPLACE "/" "_" name "${ordner}")
+  file(GLOB quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ordner}/*.cpp)
+  if(NOT quellen)
+    return()
+  endif()
+  add_library(soldara_${name} STATIC ${quellen})
+  target_include_directories(soldara_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  foreach(abh IN LISTS ARGN)
+    string(REPLACE "/" "_" abhname "${abh}")
+    if(TARGET soldara_${abhname})
+      target_link_libraries(soldara_${name} PUBLIC soldara_${abhname})
+    endif()
+  endforeach()
+  set(SOLDARA_ORDNER ${SOLDARA_ORDNER} ${ordner} PARENT_SCOPE)
+  # Libraries in dependency order, users first, for the executables.
+  set(SOLDARA_BIBLIOTHEKEN soldara_${name} ${SOLDARA_BIBLIOTHEKEN} PARENT_SCOPE)
+endfunction()
+
+# soldara_tests(<folder>): tests/<folder>/*.cpp into one GoogleTest program, discovered by CTest.
+function(soldara_tests ordner)
+  string(REPLACE "/" "_" name "${ordner}")
+  file(GLOB quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ordner}/*.cpp)
+  if(NOT quellen)
+    return()
+  endif()
+  add_executable(tests_${name} ${quellen})
+  target_link_libraries(tests_${name} PRIVATE soldara_${name} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(tests_${name} PRIVATE
+    SOLDARA_PRUEFDATEN="${PROJECT_SOURCE_DIR}/../shared/testdata"
+    SOLDARA_DATEN="${PROJECT_SOURCE_DIR}/data")
+  gtest_discover_tests(tests_${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,17 @@
+// Entry point: the Qt application around the program's own start-up.
+#include <QApplication>
+#include <QMainWindow>
+
+#include "common/arbeitsstand.h"
+
+int main(int argc, char* argv[]) {
+    QApplication anwendung(argc, argv);
+    anwendung.setApplicationName("Soldara");
+    soldara::programmpfad = QCoreApplication::applicationDirPath().toStdString() + "/";
+
+    QMainWindow hauptfenster;
+    hauptfenster.setWindowTitle("Soldara");
+    hauptfenster.resize(1024, 720);
+    hauptfenster.show();
+    return anwendung.exec();
+}

@@ -1,0 +1,194 @@
+#include "common/satzdatei.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace soldara {
+
+namespace {
+
+std::string systemgrund() { return std::strerror(errno); }
+
+void allesschreiben(int fd, const std::byte* daten, size_t laenge, off_t position, const std::filesystem::path& pfad) {
+    while (laenge > 0) {
+        ssize_t n = ::pwrite(fd, daten, laenge, position);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+        }
+        daten += n;
+        laenge -= static_cast<size_t>(n);
+        position += n;
+    }
+}
+
+off_t dateilaenge(int fd, const std::filesystem::path& pfad) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geprüft werden (" + systemgrund() + ").");
+    return st.st_size;
+}
+
+// Extends a file with zero bytes up to `bis` (ftruncate fills with zeros).
+void verlaengern(int fd, off_t bis, const std::filesystem::path& pfad) {
+    if (dateilaenge(fd, pfad) < bis && ::ftruncate(fd, bis) != 0)
+        throw Dateifehler("Die Datei " + pfad.string() + " kann nicht verlängert werden (" + systemgrund() + ").");
+}
+
+}  // namespace
+
+Satzdatei::~Satzdatei() { schliessen(); }
+
+Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
+    : fd_(std::exchange(andere.fd_, -1)), satzlaenge_(andere.satzlaenge_), pfad_(std::move(andere.pfad_)) {}
+
+Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
+    if (this != &andere) {
+        schliessen();
+        fd_ = std::exchange(andere.fd_, -1);
+        satzlaenge_ = andere.satzlaenge_;
+        pfad_ = std::move(andere.pfad_);
+    }
+    return *this;
+}
+
+void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge) {
+    schliessen();
+    if (satzlaenge == 0) throw Dateifehler("Satzlänge 0 für " + pfad.string());
+    int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
+    off_t laenge = 0;
+    try {
+        laenge = dateilaenge(fd, pfad);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (static_cast<size_t>(laenge) % satzlaenge != 0) {
+        ::close(fd);
+        throw Dateifehler("Die Datei " + pfad.string() + " ist beschädigt: ihre Länge (" + std::to_string(laenge) +
+                          " Bytes) ist kein Vielfaches der Satzlänge " + std::to_string(satzlaenge) + ".");
+    }
+    fd_ = fd;
+    satzlaenge_ = satzlaenge;
+    pfad_ = pfad;
+}
+
+void Satzdatei::schliessen() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+size_t Satzdatei::satzanzahl() const {
+    if (fd_ < 0) return 0;
+    return static_cast<size_t>(dateilaenge(fd_, pfad_)) / satzlaenge_;
+}
+
+void Satzdatei::pruefen(size_t nummer, size_t laenge) const {
+    if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
+    if (nummer == 0) throw Dateifehler("Ungültige Satznummer 0 in " + pfad_.string() + ".");
+    if (laenge != satzlaenge_)
+        throw Dateifehler("Satzlänge " + std::to_string(laenge) + " passt nicht zu " + pfad_.string() + ".");
+}
+
+void Satzdatei::lesen(size_t nummer, std::span<std::byte> satz) const {
+    pruefen(nummer, satz.size());
+    off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
+    size_t gelesen = 0;
+    while (gelesen < satz.size()) {
+        ssize_t n = ::pread(fd_, satz.data() + gelesen, satz.size() - gelesen, position + static_cast<off_t>(gelesen));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+        }
+        if (n == 0) break;  // past the end
+        gelesen += static_cast<size_t>(n);
+    }
+    std::memset(satz.data() + gelesen, 0, satz.size() - gelesen);
+}
+
+std::vector<std::byte> Satzdatei::lesen(size_t nummer) const {
+    std::vector<std::byte> satz(satzlaenge_);
+    lesen(nummer, satz);
+    return satz;
+}
+
+void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
+    pruefen(nummer, satz.size());
+    off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
+    verlaengern(fd_, position, pfad_);
+    allesschreiben(fd_, satz.data(), satz.size(), position, pfad_);
+}
+
+void Satzdatei::sichern() {
+    if (fd_ >= 0 && ::fsync(fd_) != 0)
+        throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+}
+
+// --- Dateiersetzung --------------------------------------------------------------------------
+
+Dateiersetzung::Dateiersetzung(std::filesystem::path ziel) : ziel_(std::move(ziel)) {
+    std::string muster = ziel_.string() + ".neu.XXXXXX";
+    std::vector<char> puffer(muster.begin(), muster.end());
+    puffer.push_back('\0');
+    fd_ = ::mkostemp(puffer.data(), O_CLOEXEC);
+    if (fd_ < 0)
+        throw Dateifehler("Neben " + ziel_.string() + " kann keine neue Datei angelegt werden (" + systemgrund() + ").");
+    ::fchmod(fd_, 0644);
+    neu_ = puffer.data();
+}
+
+Dateiersetzung::~Dateiersetzung() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!uebernommen_) {
+        std::error_code ec;
+        std::filesystem::remove(neu_, ec);
+    }
+}
+
+void Dateiersetzung::anhaengen(std::span<const std::byte> daten) {
+    if (fd_ < 0 || uebernommen_) throw Dateifehler("Die neue Fassung von " + ziel_.string() + " ist schon abgeschlossen.");
+    off_t ende = dateilaenge(fd_, neu_);
+    allesschreiben(fd_, daten.data(), daten.size(), ende, neu_);
+}
+
+void Dateiersetzung::satzschreiben(size_t nummer, std::span<const std::byte> satz) {
+    if (fd_ < 0 || uebernommen_) throw Dateifehler("Die neue Fassung von " + ziel_.string() + " ist schon abgeschlossen.");
+    if (nummer == 0) throw Dateifehler("Ungültige Satznummer 0 für " + ziel_.string() + ".");
+    off_t position = static_cast<off_t>((nummer - 1) * satz.size());
+    verlaengern(fd_, position, neu_);
+    allesschreiben(fd_, satz.data(), satz.size(), position, neu_);
+}
+
+void Dateiersetzung::uebernehmen() {
+    if (fd_ < 0 || uebernommen_) throw Dateifehler("Die neue Fassung von " + ziel_.string() + " ist schon abgeschlossen.");
+    if (::fsync(fd_) != 0)
+        throw Dateifehler("Die Datei " + neu_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    ::close(fd_);
+    fd_ = -1;
+    if (::rename(neu_.c_str(), ziel_.c_str()) != 0)
+        throw Dateifehler("Die Datei " + ziel_.string() + " kann nicht ersetzt werden (" + systemgrund() + ").");
+    uebernommen_ = true;
+    ordnersichern(ziel_.parent_path().empty() ? std::filesystem::path(".") : ziel_.parent_path());
+}
+
+void dateiersetzen(const std::filesystem::path& ziel, std::span<const std::byte> inhalt) {
+    Dateiersetzung ersetzung(ziel);
+    ersetzung.anhaengen(inhalt);
+    ersetzung.uebernehmen();
+}
+
+void ordnersichern(const std::filesystem::path& ordner) {
+    int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // the rename itself has happened; syncing the folder is best effort
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace soldara

@@ -1,0 +1,88 @@
+#pragma once
+// Random-access files of fixed-length records, and the safe replacement of whole files.
+//
+// Records are numbered from 1. Opening creates a missing file; reading past the end gives a
+// record of zeros; writing past the end first extends the file with zero records. A file whose
+// length is not a whole number of records is damaged: opening it is refused with a message rather
+// than padding the torn tail into a record that was never written.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace soldara {
+
+// A failed file operation; what() is a German sentence for the user's message box.
+class Dateifehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Satzdatei {
+public:
+    Satzdatei() = default;
+    Satzdatei(const std::filesystem::path& pfad, size_t satzlaenge) { oeffnen(pfad, satzlaenge); }
+    ~Satzdatei();
+    Satzdatei(Satzdatei&& andere) noexcept;
+    Satzdatei& operator=(Satzdatei&& andere) noexcept;
+    Satzdatei(const Satzdatei&) = delete;
+    Satzdatei& operator=(const Satzdatei&) = delete;
+
+    void oeffnen(const std::filesystem::path& pfad, size_t satzlaenge);
+    void schliessen();
+    bool offen() const { return fd_ >= 0; }
+
+    const std::filesystem::path& pfad() const { return pfad_; }
+    size_t satzlaenge() const { return satzlaenge_; }
+    // Whole records in the file.
+    size_t satzanzahl() const;
+
+    void lesen(size_t nummer, std::span<std::byte> satz) const;
+    std::vector<std::byte> lesen(size_t nummer) const;
+    void schreiben(size_t nummer, std::span<const std::byte> satz);
+    // Forces written records to the disk.
+    void sichern();
+
+private:
+    void pruefen(size_t nummer, size_t laenge) const;
+    int fd_ = -1;
+    size_t satzlaenge_ = 0;
+    std::filesystem::path pfad_;
+};
+
+// A new version of a whole file, written beside the old one and put in its place by rename, so
+// that an interruption at any moment leaves either the old or the new file, never a mixture.
+// Without uebernehmen() the destructor removes the new version and the old file stays whole.
+class Dateiersetzung {
+public:
+    explicit Dateiersetzung(std::filesystem::path ziel);
+    ~Dateiersetzung();
+    Dateiersetzung(const Dateiersetzung&) = delete;
+    Dateiersetzung& operator=(const Dateiersetzung&) = delete;
+
+    // The new version's temporary path (a fresh file in the target's folder).
+    const std::filesystem::path& neuerpfad() const { return neu_; }
+    void anhaengen(std::span<const std::byte> daten);
+    // Writes record `nummer` (from 1) of `satzlaenge` bytes, extending with zero records.
+    void satzschreiben(size_t nummer, std::span<const std::byte> satz);
+    // Flushes the new version to disk and renames it over the target.
+    void uebernehmen();
+
+private:
+    std::filesystem::path ziel_;
+    std::filesystem::path neu_;
+    int fd_ = -1;
+    bool uebernommen_ = false;
+};
+
+// Replaces `ziel` by `inhalt` through Dateiersetzung.
+void dateiersetzen(const std::filesystem::path& ziel, std::span<const std::byte> inhalt);
+
+// Forces a folder's entries (a rename) to disk.
+void ordnersichern(const std::filesystem::path& ordner);
+
+}  // namespace soldara

@@ -1,0 +1,198 @@
+#include "common/satzkodierung.h"
+
+#include <bit>
+#include <cstring>
+
+namespace soldara {
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F in Windows-1252; 0 marks the unassigned ones.
+constexpr char32_t cp1252oben[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+char32_t zeichenvonbyte(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F) {
+        char32_t c = cp1252oben[b - 0x80];
+        return c != 0 ? c : char32_t(b);
+    }
+    return char32_t(b);
+}
+
+int bytevonzeichen(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i) {
+        char32_t z = cp1252oben[i];
+        if (z == c || (z == 0 && c == char32_t(0x80 + i))) return 0x80 + i;
+    }
+    return -1;
+}
+
+void utf8anhaengen(std::string& s, char32_t c) {
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at i; an invalid sequence yields one replacement step of one byte.
+char32_t utf8lesen(std::string_view s, size_t& i) {
+    auto b0 = static_cast<unsigned char>(s[i]);
+    int laenge = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    if (laenge == 0 || i + laenge > s.size()) { ++i; return 0xFFFD; }
+    if (laenge == 1) { ++i; return b0; }
+    char32_t c = b0 & (0x7F >> laenge);
+    for (int k = 1; k < laenge; ++k) {
+        auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) { ++i; return 0xFFFD; }
+        c = (c << 6) | (b & 0x3F);
+    }
+    i += laenge;
+    return c;
+}
+
+}  // namespace
+
+std::string nachwindows1252(std::string_view utf8) {
+    std::string aus;
+    aus.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        int b = bytevonzeichen(utf8lesen(utf8, i));
+        aus += static_cast<char>(b < 0 ? '?' : b);
+    }
+    return aus;
+}
+
+std::string auswindows1252(std::string_view cp1252) {
+    std::string aus;
+    aus.reserve(cp1252.size() + cp1252.size() / 8);
+    for (char ch : cp1252) utf8anhaengen(aus, zeichenvonbyte(static_cast<unsigned char>(ch)));
+    return aus;
+}
+
+size_t zeichenanzahl(std::string_view utf8) {
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size();) { utf8lesen(utf8, i); ++n; }
+    return n;
+}
+
+std::string zeichenanfang(std::string_view utf8, size_t n) {
+    size_t i = 0;
+    for (size_t k = 0; k < n && i < utf8.size(); ++k) utf8lesen(utf8, i);
+    return std::string(utf8.substr(0, i));
+}
+
+std::string trimmen(std::string_view text) {
+    auto leer = [](char c) { return c == ' ' || c == '\0'; };
+    size_t a = 0, e = text.size();
+    while (a < e && leer(text[a])) ++a;
+    while (e > a && leer(text[e - 1])) --e;
+    return std::string(text.substr(a, e - a));
+}
+
+// --- Satzschreiber ---------------------------------------------------------------------------
+
+std::span<std::byte> Satzschreiber::platz(size_t n) {
+    if (pos_ + n > puffer_.size())
+        throw Satzlayoutfehler("Satzfeld reicht über das Satzende: " + std::to_string(pos_ + n) + " > " +
+                               std::to_string(puffer_.size()));
+    auto s = puffer_.subspan(pos_, n);
+    pos_ += n;
+    return s;
+}
+
+namespace {
+template <typename T>
+void kleinendianschreiben(std::span<std::byte> ziel, T wert) {
+    using U = std::make_unsigned_t<T>;
+    auto u = static_cast<U>(wert);
+    for (size_t i = 0; i < sizeof(T); ++i) ziel[i] = static_cast<std::byte>((u >> (8 * i)) & 0xFF);
+}
+template <typename T>
+T kleinendianlesen(std::span<const std::byte> quelle) {
+    using U = std::make_unsigned_t<T>;
+    U u = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) u |= static_cast<U>(std::to_integer<uint8_t>(quelle[i])) << (8 * i);
+    return static_cast<T>(u);
+}
+}  // namespace
+
+void Satzschreiber::i16(int16_t wert) { kleinendianschreiben(platz(2), wert); }
+void Satzschreiber::i32(int32_t wert) { kleinendianschreiben(platz(4), wert); }
+void Satzschreiber::f32(float wert) { kleinendianschreiben(platz(4), std::bit_cast<int32_t>(wert)); }
+void Satzschreiber::f64(double wert) { kleinendianschreiben(platz(8), std::bit_cast<int64_t>(wert)); }
+void Satzschreiber::festkomma(Festkomma wert) { kleinendianschreiben(platz(8), wert.roh()); }
+
+void Satzschreiber::text(std::string_view utf8, size_t breite) {
+    auto ziel = platz(breite);
+    std::string kodiert = nachwindows1252(utf8);  // one byte per character from here on
+    size_t n = std::min(kodiert.size(), breite);
+    std::memcpy(ziel.data(), kodiert.data(), n);
+    std::memset(ziel.data() + n, ' ', breite - n);
+}
+
+void Satzschreiber::bytes(std::span<const std::byte> daten) {
+    auto ziel = platz(daten.size());
+    std::memcpy(ziel.data(), daten.data(), daten.size());
+}
+
+void Satzschreiber::leer(size_t anzahl) {
+    auto ziel = platz(anzahl);
+    std::memset(ziel.data(), 0, anzahl);
+}
+
+void Satzschreiber::fertig() const {
+    if (pos_ != puffer_.size())
+        throw Satzlayoutfehler("Satz unvollständig geschrieben: " + std::to_string(pos_) + " von " +
+                               std::to_string(puffer_.size()) + " Bytes");
+}
+
+// --- Satzleser -------------------------------------------------------------------------------
+
+std::span<const std::byte> Satzleser::platz(size_t n) {
+    if (pos_ + n > puffer_.size())
+        throw Satzlayoutfehler("Satzfeld reicht über das Satzende: " + std::to_string(pos_ + n) + " > " +
+                               std::to_string(puffer_.size()));
+    auto s = puffer_.subspan(pos_, n);
+    pos_ += n;
+    return s;
+}
+
+int16_t Satzleser::i16() { return kleinendianlesen<int16_t>(platz(2)); }
+int32_t Satzleser::i32() { return kleinendianlesen<int32_t>(platz(4)); }
+float Satzleser::f32() { return std::bit_cast<float>(kleinendianlesen<int32_t>(platz(4))); }
+double Satzleser::f64() { return std::bit_cast<double>(kleinendianlesen<int64_t>(platz(8))); }
+Festkomma Satzleser::festkomma() { return Festkomma::ausroh(kleinendianlesen<int64_t>(platz(8))); }
+
+std::string Satzleser::text(size_t breite) {
+    auto quelle = platz(breite);
+    return auswindows1252(std::string_view(reinterpret_cast<const char*>(quelle.data()), breite));
+}
+
+void Satzleser::bytes(std::span<std::byte> ziel) {
+    auto quelle = platz(ziel.size());
+    std::memcpy(ziel.data(), quelle.data(), ziel.size());
+}
+
+void Satzleser::ueberspringen(size_t anzahl) { platz(anzahl); }
+
+void Satzleser::fertig() const {
+    if (pos_ != puffer_.size())
+        throw Satzlayoutfehler("Satz unvollständig gelesen: " + std::to_string(pos_) + " von " +
+                               std::to_string(puffer_.size()) + " Bytes");
+}
+
+}  // namespace soldara

@@ -1,0 +1,119 @@
+#include "common/festkomma.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace soldara {
+namespace {
+
+Festkomma fk(int64_t roh) { return Festkomma::ausroh(roh); }
+
+struct Rundungsfall {
+    int64_t roh;  // ten-thousandths
+    int64_t gerade, halbauf, erstedezimale, abgeschnitten, abgerundet;
+};
+
+// Halves, just below and above a half, negatives, and whole values.
+constexpr Rundungsfall rundungsfaelle[] = {
+    {0, 0, 0, 0, 0, 0},
+    {25000, 2, 3, 3, 2, 2},          //  2.5
+    {35000, 4, 4, 4, 3, 3},          //  3.5
+    {24999, 2, 2, 2, 2, 2},          //  2.4999
+    {25001, 3, 3, 3, 2, 2},          //  2.5001
+    {29999, 3, 3, 3, 2, 2},          //  2.9999
+    {-25000, -2, -3, -3, -2, -3},    // -2.5
+    {-35000, -4, -4, -4, -3, -4},    // -3.5
+    {-24999, -2, -2, -2, -2, -3},    // -2.4999
+    {-25001, -3, -3, -3, -2, -3},    // -2.5001
+    {5000, 0, 1, 1, 0, 0},           //  0.5
+    {-5000, 0, -1, -1, 0, -1},       // -0.5
+    {1249967, 125, 125, 125, 124, 124},  // 124.9967: a levy just below the next cent
+    {1249500, 125, 125, 125, 124, 124},  // 124.95: must not fall to 124
+    {1244999, 124, 124, 124, 124, 124},
+    {1000000, 100, 100, 100, 100, 100},
+    {-1000000, -100, -100, -100, -100, -100},
+};
+
+TEST(Festkomma, RundungsregelnGanzzahlig) {
+    for (const auto& f : rundungsfaelle) {
+        Festkomma x = fk(f.roh);
+        EXPECT_EQ(rundengerade(x), f.gerade) << f.roh;
+        EXPECT_EQ(rundenhalbauf(x), f.halbauf) << f.roh;
+        EXPECT_EQ(rundenerstedezimale(x), f.erstedezimale) << f.roh;
+        EXPECT_EQ(abschneiden(x), f.abgeschnitten) << f.roh;
+        EXPECT_EQ(abrunden(x), f.abgerundet) << f.roh;
+    }
+}
+
+TEST(Festkomma, RundungAufDezimalen) {
+    struct Fall { int64_t roh; int dez; int64_t gerade, halbauf, abgeschnitten, abgerundet; };
+    constexpr Fall faelle[] = {
+        {12345, 3, 12340, 12350, 12340, 12340},   // 1.2345 -> 1.234 / 1.235
+        {12355, 3, 12360, 12360, 12350, 12350},   // 1.2355 -> 1.236 (even 6)
+        {-12345, 3, -12340, -12350, -12340, -12350},
+        {12345, 2, 12300, 12300, 12300, 12300},
+        {12500, 2, 12500, 12500, 12500, 12500},
+        {-12501, 2, -12500, -12500, -12500, -12600},
+        {12345, 4, 12345, 12345, 12345, 12345},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(rundengerade(fk(f.roh), f.dez).roh(), f.gerade) << f.roh << " " << f.dez;
+        EXPECT_EQ(rundenhalbauf(fk(f.roh), f.dez).roh(), f.halbauf) << f.roh << " " << f.dez;
+        EXPECT_EQ(abschneiden(fk(f.roh), f.dez).roh(), f.abgeschnitten) << f.roh << " " << f.dez;
+        EXPECT_EQ(abrunden(fk(f.roh), f.dez).roh(), f.abgerundet) << f.roh << " " << f.dez;
+    }
+}
+
+TEST(Festkomma, ArithmetikRundetDasExakteErgebnis) {
+    struct Fall { int64_t a, b, produkt, quotient; };
+    constexpr Fall faelle[] = {
+        {30487'0000, 410, 1249'9670, 743585'3659},  // 30487 * 0.041 ; 30487 / 0.041
+        {1'5000, 1'5000, 2'2500, 1'0000},
+        {1, 5000, 0, 2},                                  // 0.0001*0.5 = 0.00005 -> 0 (even); 0.0001/0.5 = 0.0002
+        {3, 5000, 2, 6},                                  // 0.00015 -> 0.0002 (even)
+        {-3, 5000, -2, -6},
+        {10'0000, 3'0000, 30'0000, 3'3333},
+        {20'0000, 3'0000, 60'0000, 6'6667},
+        {-20'0000, 3'0000, -60'0000, -6'6667},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ((fk(f.a) * fk(f.b)).roh(), f.produkt) << f.a << "*" << f.b;
+        EXPECT_EQ((fk(f.a) / fk(f.b)).roh(), f.quotient) << f.a << "/" << f.b;
+    }
+    // Large amounts keep every digit: the product is formed in 128 bits.
+    Festkomma grosz = Festkomma::ausganzzahl(2'000'000'000);
+    EXPECT_EQ((grosz * Festkomma::ausdouble(1.5)).roh(), 3'000'000'000LL * 10000);
+    EXPECT_EQ((Festkomma::ausganzzahl(7) / Festkomma{}).roh(), 0);
+    EXPECT_EQ((Festkomma::ausganzzahl(7) / int64_t{0}).roh(), 0);
+    EXPECT_EQ((Festkomma::ausganzzahl(7) / int64_t{2}).roh(), 3'5000);
+}
+
+TEST(Festkomma, GleitkommaWandlungen) {
+    struct Fall { double x; int64_t festroh; int64_t ganz; int64_t halbauf; };
+    const Fall faelle[] = {
+        {0.5, 5000, 0, 1},
+        {1.5, 15000, 2, 2},
+        {2.5, 25000, 2, 3},
+        {-2.5, -25000, -2, -3},
+        {0.00005, 0, 0, 0},    // half of the last decimal -> even neighbour 0
+        {124.9967, 1249967, 125, 125},
+        {2.675, 26750, 3, 3},  // 2.67499999... as a double: four decimals first
+        {0.1 * 3, 3000, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Festkomma::ausdouble(f.x).roh(), f.festroh) << f.x;
+        EXPECT_EQ(rundengerade(f.x), f.ganz) << f.x;
+        EXPECT_EQ(rundenhalbauf(f.x), f.halbauf) << f.x;
+    }
+    EXPECT_EQ(zuint32(3e12), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(zuint32(-3e12), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(zuint32(Festkomma::ausroh(12345)), 1);
+    EXPECT_EQ(zuint32(Festkomma::ausroh(15000)), 2);
+    EXPECT_EQ(zuint16(40000.0), 32767);
+    EXPECT_EQ(festkommatext(Festkomma::ausroh(-123456)), "-12,3456");
+    EXPECT_EQ(festkommatext(Festkomma::ausroh(5)), "0,0005");
+}
+
+}  // namespace
+}  // namespace soldara

@@ -1,0 +1,106 @@
+#include "common/satzdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/textsatz.h"
+#include "testhilfe/tempordner.h"
+
+namespace soldara {
+namespace {
+
+using test::dateiinhalt;
+using test::dateischreiben;
+using test::Tempordner;
+
+std::vector<std::byte> satzaus(const std::string& s) {
+    std::vector<std::byte> b(s.size());
+    std::memcpy(b.data(), s.data(), s.size());
+    return b;
+}
+
+TEST(Satzdatei, OeffnenLegtAnUndLesenHinterDemEndeGibtNullen) {
+    Tempordner ordner;
+    Satzdatei datei(ordner / "G2011R.1", 4);
+    EXPECT_TRUE(std::filesystem::exists(ordner / "G2011R.1"));
+    EXPECT_EQ(datei.satzanzahl(), 0u);
+    EXPECT_EQ(datei.lesen(7), std::vector<std::byte>(4));
+    EXPECT_EQ(std::filesystem::file_size(ordner / "G2011R.1"), 0u);  // reading never extends
+}
+
+TEST(Satzdatei, SchreibenHinterDemEndeVerlaengertMitNullsaetzen) {
+    Tempordner ordner;
+    Satzdatei datei(ordner / "f", 4);
+    datei.schreiben(3, satzaus("CCCC"));
+    EXPECT_EQ(dateiinhalt(ordner / "f"), std::string(8, '\0') + "CCCC");
+    datei.schreiben(1, satzaus("AAAA"));
+    EXPECT_EQ(dateiinhalt(ordner / "f"), "AAAA" + std::string(4, '\0') + "CCCC");  // only its own bytes
+    EXPECT_EQ(datei.satzanzahl(), 3u);
+    EXPECT_EQ(datei.lesen(3), satzaus("CCCC"));
+    EXPECT_THROW(datei.schreiben(0, satzaus("XXXX")), Dateifehler);
+    EXPECT_THROW(datei.schreiben(1, satzaus("XX")), Dateifehler);
+}
+
+TEST(Satzdatei, AngerissenerLetzterSatzWirdGemeldet) {
+    Tempordner ordner;
+    dateischreiben(ordner / "kaputt", std::string(10, 'x'));
+    try {
+        Satzdatei datei(ordner / "kaputt", 4);
+        FAIL() << "ein angerissener Satz muss gemeldet werden";
+    } catch (const Dateifehler& fehler) {
+        EXPECT_NE(std::string(fehler.what()).find("beschädigt"), std::string::npos);
+    }
+    EXPECT_EQ(dateiinhalt(ordner / "kaputt"), std::string(10, 'x'));  // left as it was
+}
+
+TEST(Satzdatei, UnzugaenglicheDateiGibtDeutscheMeldung) {
+    Tempordner ordner;
+    EXPECT_THROW(Satzdatei(ordner / "fehlt" / "datei", 4), Dateifehler);
+}
+
+TEST(Dateiersetzung, UebernehmenErsetztDieDateiGanz) {
+    Tempordner ordner;
+    dateischreiben(ordner / "G2011R.13", "alt");
+    {
+        Dateiersetzung ersetzung(ordner / "G2011R.13");
+        ersetzung.satzschreiben(2, satzaus("BB"));
+        ersetzung.satzschreiben(1, satzaus("AA"));
+        ersetzung.uebernehmen();
+    }
+    EXPECT_EQ(dateiinhalt(ordner / "G2011R.13"), "AABB");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1);
+}
+
+TEST(Dateiersetzung, UnterbrechungVorDemUmbenennenLaesstDieAlteDateiHeil) {
+    Tempordner ordner;
+    dateischreiben(ordner / "G2011R.1", "alter Inhalt");
+    {
+        Dateiersetzung ersetzung(ordner / "G2011R.1");
+        ersetzung.anhaengen(satzaus("neuer Inhalt, halb geschrieben"));
+        EXPECT_TRUE(std::filesystem::exists(ersetzung.neuerpfad()));
+        // abandoned without uebernehmen(), as by an error in the middle of a rewrite
+    }
+    EXPECT_EQ(dateiinhalt(ordner / "G2011R.1"), "alter Inhalt");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1);
+
+    dateiersetzen(ordner / "neu", satzaus("xyz"));
+    EXPECT_EQ(dateiinhalt(ordner / "neu"), "xyz");
+}
+
+TEST(Textsatz, LesenSchreibenUndZeilenumbruch) {
+    Tempordner ordner;
+    Satzdatei katalog(ordner / "MyText11.txt", textsatzlaenge);
+    textsatzschreiben(katalog, 2, "Krankenkasse für Bäcker und Köche mit langem Namen");
+    EXPECT_EQ(std::filesystem::file_size(ordner / "MyText11.txt"), 70u);
+    EXPECT_EQ(textsatzlesen(katalog, 2), "Krankenkasse für Bäcker und Köche m");
+    EXPECT_EQ(textsatzlesen(katalog, 1), "");
+    EXPECT_EQ(textsatzlesen(katalog, 9), "");
+
+    EXPECT_EQ(zeilenzerlegen("Sehr geehrte$Damen$"), (std::vector<std::string>{"Sehr geehrte", "Damen", ""}));
+    EXPECT_EQ(zeilenzerlegen("eine Zeile"), (std::vector<std::string>{"eine Zeile"}));
+    EXPECT_EQ(zeilenverbinden({"a", "b"}), "a$b");
+}
+
+}  // namespace
+}  // namespace soldara

@@ -1,0 +1,80 @@
+#include "common/satzkodierung.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+namespace soldara {
+namespace {
+
+std::string alsbytes(std::span<const std::byte> b) { return std::string(reinterpret_cast<const char*>(b.data()), b.size()); }
+
+TEST(Satzkodierung, ZahlenKleinEndian) {
+    std::array<std::byte, 28> satz{};
+    Satzschreiber s(satz);
+    s.i16(-2);
+    s.i32(0x01020304);
+    s.f32(1.5f);
+    s.festkomma(Festkomma::ausroh(-1));
+    s.f64(0.25);
+    s.leer(2);
+    s.fertig();
+    EXPECT_EQ(alsbytes(std::span(satz).first(6)), std::string("\xFE\xFF\x04\x03\x02\x01", 6));
+    EXPECT_EQ(alsbytes(std::span(satz).subspan(6, 4)), std::string("\x00\x00\xC0\x3F", 4));
+    EXPECT_EQ(alsbytes(std::span(satz).subspan(10, 8)), std::string(8, '\xFF'));
+
+    Satzleser l(satz);
+    EXPECT_EQ(l.i16(), -2);
+    EXPECT_EQ(l.i32(), 0x01020304);
+    EXPECT_EQ(l.f32(), 1.5f);
+    EXPECT_EQ(l.festkomma().roh(), -1);
+    EXPECT_EQ(l.f64(), 0.25);
+    l.ueberspringen(2);
+    l.fertig();
+}
+
+TEST(Satzkodierung, TextfelderInWindows1252) {
+    struct Fall { const char* utf8; size_t breite; const char* gespeichert; const char* gelesen; };
+    const Fall faelle[] = {
+        {"Gehaltsabrechnung", 20, "Gehaltsabrechnung   ", "Gehaltsabrechnung   "},
+        {"Zuschläge", 10, "Zuschl\xE4ge ", "Zuschläge "},
+        {"Straße §3 €", 11, "Stra\xDF" "e \xA7" "3 \x80", "Straße §3 €"},
+        {"ÄÖÜäöüß", 4, "\xC4\xD6\xDC\xE4", "ÄÖÜä"},  // cut by characters, not by UTF-8 bytes
+        {"Ölförderung", 3, "\xD6lf", "Ölf"},
+        {"", 3, "   ", "   "},
+        {"日本", 2, "??", "??"},                     // outside the code page
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::byte> satz(f.breite);
+        Satzschreiber s(satz);
+        s.text(f.utf8, f.breite);
+        s.fertig();
+        EXPECT_EQ(alsbytes(satz), std::string(f.gespeichert, f.breite)) << f.utf8;
+        Satzleser l(satz);
+        EXPECT_EQ(l.text(f.breite), f.gelesen) << f.utf8;
+    }
+}
+
+TEST(Satzkodierung, JedesByteUeberlebtDenRundweg) {
+    std::string alle;
+    for (int b = 1; b < 256; ++b) alle += static_cast<char>(b);
+    EXPECT_EQ(nachwindows1252(auswindows1252(alle)), alle);
+    EXPECT_EQ(zeichenanzahl(auswindows1252(alle)), 255u);
+    EXPECT_EQ(zeichenanfang("€uro", 1), "€");
+    EXPECT_EQ(trimmen(std::string("  Text \0\0", 9)), "Text");
+}
+
+TEST(Satzkodierung, LayoutfehlerWerdenGemeldet) {
+    std::array<std::byte, 6> satz{};
+    Satzschreiber s(satz);
+    s.i32(1);
+    EXPECT_THROW(s.fertig(), Satzlayoutfehler);
+    EXPECT_THROW(s.i32(2), Satzlayoutfehler);
+    Satzleser l(satz);
+    l.i32();
+    EXPECT_THROW(l.i32(), Satzlayoutfehler);
+}
+
+}  // namespace
+}  // namespace soldara

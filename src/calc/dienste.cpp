@@ -1,0 +1,7 @@
+#include "calc/dienste.h"
+
+namespace soldara {
+
+Rechendienste rechendienste;
+
+}  // namespace soldara

@@ -1,0 +1,59 @@
+#include "calc/rechenstand.h"
+
+namespace soldara {
+
+float teilzeitfaktor = 0;
+float tagefaktor = 0;
+std::array<Festkomma, 13> teilzeitbetraege{};
+std::array<Festkomma, 13> monatsbetraege{};
+std::array<Festkomma, 52> ergebnisspalte{};
+std::array<int32_t, 40> arbeitgeberanteile{};
+std::array<Festkomma, 42> arbeitgeberanteilskopie{};
+std::array<int32_t, 40> abzugsgrundlagen{};
+std::array<int32_t, 43> steuerzeilen{};
+std::array<int32_t, 32> svzeilen{};
+std::array<int32_t, 33> zvkzeilen{};
+std::array<std::array<std::array<Festkomma, 36>, 12>, 4> kvsatztabelle{};
+Festkomma insolvenzumlagesatz;
+std::array<int32_t, 27> tarifwerte{};
+double tabellenfaktor = 1.0;
+int ostschalter = 0;
+int stufenzahl = 0;
+int besoldungsindex = 0;
+int16_t tageskuerzung = 0;
+int16_t variantenspalte = 0;
+int16_t rueckrechnungsmodus = 0;
+Festkomma umlagesatz;
+Festkomma arbeitnehmerumlagesatz;
+Festkomma arbeitgeberumlagesatz;
+int besteuerungsmodell = 0;
+int freibetragsmodell = 0;
+Festkomma sanierungsgeldsatz;
+int svevnichterfuellt = 0;
+Festkomma pauschalierungsbetrag;
+Festkomma kapitalbeitragssatz;
+Festkomma kapitalbeitragssatzarbeitnehmer;
+
+void rechenstandzuruecksetzen() {
+    teilzeitfaktor = tagefaktor = 0;
+    teilzeitbetraege = {};
+    monatsbetraege = {};
+    ergebnisspalte = {};
+    arbeitgeberanteile = {};
+    arbeitgeberanteilskopie = {};
+    abzugsgrundlagen = {};
+    steuerzeilen = {};
+    svzeilen = {};
+    zvkzeilen = {};
+    kvsatztabelle = {};
+    insolvenzumlagesatz = {};
+    tarifwerte = {};
+    tabellenfaktor = 1.0;
+    ostschalter = stufenzahl = besoldungsindex = 0;
+    tageskuerzung = variantenspalte = rueckrechnungsmodus = 0;
+    umlagesatz = arbeitnehmerumlagesatz = arbeitgeberumlagesatz = {};
+    besteuerungsmodell = freibetragsmodell = svevnichterfuellt = 0;
+    sanierungsgeldsatz = pauschalierungsbetrag = kapitalbeitragssatz = kapitalbeitragssatzarbeitnehmer = {};
+}
+
+}  // namespace soldara

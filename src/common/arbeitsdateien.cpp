@@ -1,0 +1,8 @@
+#include "common/arbeitsdateien.h"
+
+namespace soldara {
+
+std::array<Satzdatei, 12> tarifdateien;
+Satzdatei textkatalog;
+
+}  // namespace soldara

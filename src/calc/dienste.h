@@ -29,6 +29,8 @@ struct Rechendienste {
     std::function<void(int fondsoption)> kassensaetzeladen;  // supplementary-pension fund parameters
     std::function<void()> atvkassenladen;                 // fund tables of the year
     std::function<void()> stufenzahlermitteln;            // `stufenzahl` from the step row's list
+    // The code of a row's allowance in the federal list valid from July 2009 (0: none).
+    std::function<int(int zeile)> zulagentextwaehlen;
     std::function<void(const std::string&)> statuszeilezeigen;  // the main window's status panel
     std::function<void(int seite)> tablettseiteaktualisieren;   // refresh an open explanation page
 

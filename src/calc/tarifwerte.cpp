@@ -552,10 +552,14 @@ int32_t malmultiplikator(int32_t betrag, Festkomma multiplikator) {
     return static_cast<int32_t>(rundengerade(Festkomma::ausganzzahl(betrag) * multiplikator));
 }
 
+// A multiplier of 0 or below was never set (the parameter page allows 0.900 to 1.100); applying
+// it would wipe the pay.
+bool multiplikatorgueltig(Festkomma m) { return m > Festkomma{}; }
+
 void multiplikatorenanwenden() {
     const int s = schema();
     if (s <= 7) {
-        if (monatsindex() < beamtenmultiplikatorab) return;
+        if (monatsindex() < beamtenmultiplikatorab || !multiplikatorgueltig(beamtenmultiplikator)) return;
         const Festkomma m = beamtenmultiplikator;
         zeile(7) = malmultiplikator(zeile(7), m);
         if (fk(8) < 15) zeile(8) = malmultiplikator(zeile(8), m);
@@ -566,7 +570,7 @@ void multiplikatorenanwenden() {
                 if (fk(n) > 0) zeile(n) = malmultiplikator(zeile(n), m);
         }
     } else {
-        if (monatsindex() < angestelltenmultiplikatorab) return;
+        if (monatsindex() < angestelltenmultiplikatorab || !multiplikatorgueltig(angestelltenmultiplikator)) return;
         const Festkomma m = angestelltenmultiplikator;
         zeile(7) = malmultiplikator(zeile(7), m);
         if (fk(8) != 15) zeile(8) = malmultiplikator(zeile(8), m);

@@ -17,13 +17,8 @@ std::array<int32_t, 20> hilfswerte{};
 int16_t folgemonatslauf = 0;
 int16_t soldatenschalter = 0;
 
-std::string datumsfeld;
-int32_t zaehlkinderkennung = 10000000;
-int16_t soldatenmerker = 0;
-int16_t zvkanteilsteuerfrei = 0;
 std::array<std::string, 5> sonderregelcodes{"000000", "000000", "000000", "000000", "000000"};
 std::array<int16_t, 40> sonderregelziffern{};
-int32_t atzteilzeitprozent = 0;
 
 int32_t einmalzahlungsbetrag = 0;
 int16_t familienanteilregel = 0;
@@ -53,13 +48,8 @@ void monatsstandzuruecksetzen() {
     hilfswerte = {};
     folgemonatslauf = 0;
     soldatenschalter = 0;
-    datumsfeld.clear();
-    zaehlkinderkennung = 10000000;
-    soldatenmerker = 0;
-    zvkanteilsteuerfrei = 0;
     sonderregelcodes = {"000000", "000000", "000000", "000000", "000000"};
     sonderregelziffern = {};
-    atzteilzeitprozent = 0;
     einmalzahlungsbetrag = 0;
     familienanteilregel = 0;
     bezugsmonate = 0;

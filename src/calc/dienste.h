@@ -8,12 +8,24 @@
 // in its start-up or registration function.
 
 #include <functional>
+#include <string>
+
+#include "common/monatssatz.h"
 
 namespace soldara {
 
 struct Rechendienste {
     std::function<void()> fallmonatladen;     // load month `monatsnummer` of case `fallnummer`
     std::function<void()> fallmonatpacken;    // pack the working state and save month and master record
+    // The stored record of case `fallnummer` in month file 1 to 12 of the working year and level;
+    // the month buffer and the working state stay as they are.
+    std::function<Monatssatz(int monat)> monatssatzlesen;
+    std::function<void()> stammsatzschreiben;  // `stammsatz` as record `fallnummer` of the year file
+
+    // Year totals of the case for the year view (monthly calculation).
+    std::function<void()> jahressummebilden;
+    // Main window: the caption of the church-tax icon of the flat-rate taxes ("P 9 %").
+    std::function<void(const std::string&)> pauschalkirchensteueranzeigen;
 };
 
 extern Rechendienste rechendienste;

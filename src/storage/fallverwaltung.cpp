@@ -174,6 +174,9 @@ void fallmonatpacken() {
     for (size_t i = 0; i <= 34; ++i)
         if (i <= 6 || i >= 20) s.arbeitgeberblock[i] = arbeitgeberanteile[i];
     for (size_t i = 0; i < 4; ++i) s.arbeitgeberblock[35 + i] = Rechenspalte[57 + i];
+    // The fifth-rule taxes once more on their own: the December adjustment leaves them out of the
+    // taxes the earlier months deducted.
+    for (size_t i = 0; i < 3; ++i) s.arbeitgeberblock[39 + i] = Rechenspalte[54 + i];
     s.steuermerker = steuermerker;
     s.svmerker = svmerker;
     s.zvkmerker = zvkmerker;
@@ -346,6 +349,11 @@ void monatsmerkersetzen() {
 void speicherregistrieren() {
     rechendienste.fallmonatladen = fallmonatladen;
     rechendienste.fallmonatpacken = fallmonatpacken;
+    rechendienste.monatssatzlesen = [](int monat) {
+        if (monat < 1 || monat > 12) return Monatssatz{};
+        return monatlesen(monatsdateien[static_cast<size_t>(monat - 1)], fallnummer);
+    };
+    rechendienste.stammsatzschreiben = stammsatzschreiben;
 }
 
 }  // namespace soldara

@@ -10,22 +10,48 @@
 #include <functional>
 #include <string>
 
-#include "common/monatssatz.h"
+#include "calc/monatsstand.h"
 
 namespace soldara {
 
 struct Rechendienste {
     std::function<void()> fallmonatladen;     // load month `monatsnummer` of case `fallnummer`
     std::function<void()> fallmonatpacken;    // pack the working state and save month and master record
-    // The stored record of case `fallnummer` in month file 1 to 12 of the working year and level;
-    // the month buffer and the working state stay as they are.
-    std::function<Monatssatz(int monat)> monatssatzlesen;
-    std::function<void()> stammsatzschreiben;  // `stammsatz` as record `fallnummer` of the year file
-
+    // Month 1 to 12 of the current case, level and year, read into a record of its own; the
+    // loaded month and the working state stay as they are.
+    std::function<Monatsauszug(int monat)> monatsauszuglesen;
+    std::function<void()> stammsatzspeichern;  // write the case's master record from `stammwerte`
     // Year totals of the case for the year view (monthly calculation).
     std::function<void()> jahressummebilden;
-    // Main window: the caption of the church-tax icon of the flat-rate taxes ("P 9 %").
+
+    // Main window and its option model.
+    std::function<void()> rechenblattanzeigen;            // redraw the sheet from the working state
+    std::function<void(int zeile)> regelzeileanwenden;    // the rule of a row after its option changed
+    std::function<void(int zeile)> auswahllisteladen;     // rebuild the option list of a row (5, 7, 8, 9, 12)
+    std::function<void(int fondsoption)> kassensaetzeladen;  // supplementary-pension fund parameters
+    std::function<void()> atvkassenladen;                 // fund tables of the year
+    std::function<void()> stufenzahlermitteln;            // `stufenzahl` from the step row's list
+    // The code of a row's allowance in the federal list valid from July 2009 (0: none).
+    std::function<int(int zeile)> zulagentextwaehlen;
+    std::function<void(const std::string&)> statuszeilezeigen;  // the main window's status panel
+    // The caption of the church-tax icon of the flat-rate taxes ("P 9 %").
     std::function<void(const std::string&)> pauschalkirchensteueranzeigen;
+    std::function<void(int seite)> tablettseiteaktualisieren;   // refresh an open explanation page
+
+    // Part-time retirement.
+    std::function<void()> aufstockungberechnen;
+    std::function<void()> teilzeitfaktorensetzen;
+    std::function<void()> atzberechnen;
+
+    // The percentage routine of the allowance rows (yearly parameters): sets the entry of the
+    // row `zulagenzeile` from `tarifsatzpuffer`.
+    std::function<void()> tabellenzulageberechnen;
+
+    // Deduction steps of the month, registered by their modules.
+    std::function<void()> zvkberechnen;
+    std::function<void()> steuerberechnen;
+    std::function<void()> svberechnen;
+    std::function<void()> zvkanteilberechnen;
 };
 
 extern Rechendienste rechendienste;

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "calc/abzugsgrundlagen.h"
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
 #include "calc/kirchensteuer.h"
 #include "calc/lohnsteuer.h"
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/dezimal.h"
@@ -136,10 +138,12 @@ void bruttoaufteilen() {
     sz(3) = alsint32(-einmal);
 }
 
-// Step 15: the tax-card amounts of the month; every other period input is cleared so that nothing
-// of an earlier case or month is taxed into this one.
+// Step 15: the tax-card amounts of the month; every other period input is set anew so that
+// nothing of an earlier case or month is taxed into this one.
 void freibetraegesetzen() {
     ls::LZZFREIB = ls::LZZHINZU = ls::JFREIB = ls::JHINZU = ls::JRE4 = Festkomma{};
+    ls::VMT = Festkomma::ausganzzahl(sonderzeilevmt);
+    ls::VKAPA = Festkomma::ausganzzahl(sonderzeilevkapa);
     // The pension data are the case's own.
     ls::VJAHR = stammsatz.rentenbeginnjahr;
     ls::VBEZM = Festkomma::ausganzzahl(stammsatz.rentenbetraege[0]);
@@ -233,7 +237,7 @@ void einmalzahlungbesteuern() {
     if (vorentgelt > 10000000) {
         // A stale entry of an earlier year.
         vorentgelt = 0;
-        dienstaufrufen(rechendienste.stammsatzschreiben);
+        dienstaufrufen(rechendienste.stammsatzspeichern);
     }
     sz(16) = alsint32(int64_t{sz(15)} + sz(14) + vorentgelt);
     sz(17) = alsint32(int64_t{steuerpflichtigeeinmalzahlung} - sz(28));
@@ -398,25 +402,26 @@ void vormonatesummieren() {
     sz(42) = 0;
     sz(14) = 0;
     ls::JFREIB = ls::JHINZU = ls::LZZFREIB = ls::LZZHINZU = Festkomma{};
-    if (!rechendienste.monatssatzlesen) return;
     for (int monat = 1; monat <= monatsindex(); ++monat) {
-        Monatssatz s = rechendienste.monatssatzlesen(monat);
-        sz(14) += s.zeilen[27];
-        int64_t zeile23 = std::abs(int64_t{s.zeilen[23]});
-        if (s.fallkopf[zeilefreibetrag - 1] == 0) {
+        Monatsauszug a = monatsauszuglesen(monat);
+        sz(14) += a.rechenspalte[27];
+        int64_t zeile23 = std::abs(int64_t{a.rechenspalte[23]});
+        if (a.fallkopf[zeilefreibetrag] == 0) {
             ls::LZZFREIB -= Festkomma::ausganzzahl(zeile23);
             sz(42) = alsint32(cent(ls::LZZFREIB));
-        } else if (s.fallkopf[zeilefreibetrag - 1] == 1) {
+        } else if (a.fallkopf[zeilefreibetrag] == 1) {
             ls::LZZHINZU += Festkomma::ausganzzahl(zeile23);
             sz(42) = alsint32(cent(ls::LZZHINZU));
         }
-        if (s.fallkopf[zeilesachbezug - 1] == freibetragsachbezug) {
+        if (a.fallkopf[zeilesachbezug] == freibetragsachbezug) {
             // The allowance of such a month stands in line 24.
-            ls::LZZFREIB -= Festkomma::ausganzzahl(std::abs(int64_t{s.zeilen[24]}));
+            ls::LZZFREIB -= Festkomma::ausganzzahl(std::abs(int64_t{a.rechenspalte[24]}));
             sz(42) = alsint32(cent(ls::LZZFREIB));
         }
     }
 }
+
+void steuerschrittregistrieren() { rechendienste.steuerberechnen = steuerberechnen; }
 
 void steuerberechnen() {
     versorgungsjahrsetzen();
@@ -457,19 +462,20 @@ void steuerberechnen() {
 
 void jahresausgleichberechnen() {
     int64_t a = 0, b = 0, c = 0, d = 0;
-    for (int monat = 1; monat <= 11 && rechendienste.monatssatzlesen; ++monat) {
-        Monatssatz s = rechendienste.monatssatzlesen(monat);
-        a += s.zeilen[27];
+    for (int monat = 1; monat <= 11; ++monat) {
+        Monatsauszug m = monatsauszuglesen(monat);
+        const Spalte& z = m.rechenspalte;
+        a += z[27];
         // An allowance was deducted from the month's pay, an add-on added; pension payments are
         // part of the taxable pay already.
-        int art = s.fallkopf[zeilefreibetrag - 1];
-        if (art == 0) a -= s.zeilen[23];
-        else if (art == 1) a += s.zeilen[23];
-        // Stored lines 33, 35 and 36 contain the month's taxes by the fifth rule (whole euros,
-        // kept beside them); those payments are not part of the annual pay taxed here.
-        b += int64_t{s.zeilen[33]} - 100 * int64_t{s.arbeitgeberblock[39]};
-        c += int64_t{s.zeilen[35]} - 100 * int64_t{s.arbeitgeberblock[40]};
-        d += int64_t{s.zeilen[36]} - 100 * int64_t{s.arbeitgeberblock[41]};
+        int art = m.fallkopf[zeilefreibetrag];
+        if (art == 0) a -= z[23];
+        else if (art == 1) a += z[23];
+        // Stored lines 33, 35 and 36 contain the month's taxes by the fifth rule (lines 54 to 56,
+        // whole euros); those payments are not part of the annual pay taxed here.
+        b += int64_t{z[33]} - 100 * int64_t{z[54]};
+        c += int64_t{z[35]} - 100 * int64_t{z[55]};
+        d += int64_t{z[36]} - 100 * int64_t{z[56]};
     }
     monatsnummer = monatsindex() + 1;
 

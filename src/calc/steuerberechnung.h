@@ -19,6 +19,8 @@ extern Festkomma& steuerfaktor;
 extern int32_t steuerpflichtigeeinmalzahlung;
 
 void steuerberechnen();
+// Hands `steuerberechnen` to the monthly calculation.
+void steuerschrittregistrieren();
 
 // Sub-steps, each also used by the part-time-retirement variants.
 void versorgungsjahrsetzen();   // ALTER1 and AJAHR from the birth-cohort row 31

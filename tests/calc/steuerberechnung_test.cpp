@@ -11,7 +11,8 @@
 #include "calc/lohnsteuer.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
-#include "common/monatssatz.h"
+#include "calc/abzugsgrundlagen.h"
+#include "calc/monatsstand.h"
 #include "common/stammsatz.h"
 
 namespace soldara {
@@ -31,7 +32,7 @@ Jahressteuer jahressteuer(int64_t jahreslohn) {
     ls::R = 1;
     ls::F = Festkomma::ausganzzahl(1);
     ls::KRV = ls::PKV = ls::PVS = ls::PVZ = 0;
-    ls::PKPV = Festkomma{};
+    ls::PKPV = ls::VMT = ls::VKAPA = Festkomma{};
     ls::LZZ = 1;
     ls::RE4 = ls::JRE4 = cent(jahreslohn);
     ls::LZZFREIB = ls::LZZHINZU = ls::JFREIB = ls::JHINZU = Festkomma{};
@@ -41,7 +42,7 @@ Jahressteuer jahressteuer(int64_t jahreslohn) {
 
 class Steuerschritt : public ::testing::Test {
 protected:
-    std::array<Monatssatz, 13> gespeichert{};  // month files 1 to 12 of the case
+    std::array<Monatsauszug, 13> gespeichert{};  // month files 1 to 12 of the case
 
     void SetUp() override {
         arbeitsstandzuruecksetzen();
@@ -49,9 +50,9 @@ protected:
         jahreswertezuruecksetzen();
         stammsatz = Stammsatz{};
         mindestkirchensteuer = {};
-        ls::VMT = ls::VKAPA = Festkomma{};
+        sonderzeilevmt = sonderzeilevkapa = 0;
         rechendienste = Rechendienste{};
-        rechendienste.monatssatzlesen = [this](int monat) { return gespeichert[static_cast<size_t>(monat)]; };
+        rechendienste.monatsauszuglesen = [this](int monat) { return gespeichert[static_cast<size_t>(monat)]; };
         monatsetzen(2011, 0, 300000);
     }
     void TearDown() override { rechendienste = Rechendienste{}; }
@@ -76,13 +77,13 @@ protected:
         ergebnisspalte[22] += cent(betrag);
     }
     // Stored earlier month with the given taxable pay and taxes.
-    Monatssatz& vormonat(int monat, int32_t steuerpflichtig, int32_t lst = 0, int32_t solz = 0, int32_t kist = 0) {
-        Monatssatz& s = gespeichert[static_cast<size_t>(monat)];
-        s.zeilen[27] = steuerpflichtig;
-        s.zeilen[33] = lst;
-        s.zeilen[35] = solz;
-        s.zeilen[36] = kist;
-        s.fallkopf[22] = 2;  // row 23: line 23 holds no allowance
+    Monatsauszug& vormonat(int monat, int32_t steuerpflichtig, int32_t lst = 0, int32_t solz = 0, int32_t kist = 0) {
+        Monatsauszug& s = gespeichert[static_cast<size_t>(monat)];
+        s.rechenspalte[27] = steuerpflichtig;
+        s.rechenspalte[33] = lst;
+        s.rechenspalte[35] = solz;
+        s.rechenspalte[36] = kist;
+        s.fallkopf[23] = 2;  // row 23: line 23 holds no allowance
         return s;
     }
 };
@@ -200,7 +201,7 @@ TEST_F(Steuerschritt, EinmalzahlungMitVormonaten) {
 
     // An earlier employment above 100,000 euros is stale: cleared and the master record written.
     int geschrieben = 0;
-    rechendienste.stammsatzschreiben = [&] { ++geschrieben; };
+    rechendienste.stammsatzspeichern = [&] { ++geschrieben; };
     stammsatz.vorarbeitsentgelt[static_cast<size_t>(arbeitsebene)] = 10000001;
     steuerberechnen();
     EXPECT_EQ(stammsatz.vorarbeitsentgelt[static_cast<size_t>(arbeitsebene)], 0);
@@ -209,13 +210,13 @@ TEST_F(Steuerschritt, EinmalzahlungMitVormonaten) {
 
 TEST_F(Steuerschritt, FreibetraegeDerVormonate) {
     monatsetzen(2011, 3, 300000);
-    vormonat(1, 300000).fallkopf[22] = 0;  // allowance
-    gespeichert[1].zeilen[23] = 20000;
+    vormonat(1, 300000).fallkopf[23] = 0;  // allowance
+    gespeichert[1].rechenspalte[23] = 20000;
     // Row 24 on option 15: the month's allowance stands in line 24, not in line 23.
-    Monatssatz& maerz = vormonat(3, 300000);
-    maerz.fallkopf[23] = 15;
-    maerz.zeilen[23] = 99999;
-    maerz.zeilen[24] = 30000;
+    Monatsauszug& maerz = vormonat(3, 300000);
+    maerz.fallkopf[24] = 15;
+    maerz.rechenspalte[23] = 99999;
+    maerz.rechenspalte[24] = 30000;
     steuerberechnen();
     EXPECT_EQ(steuerzeilen[42], -50000);
 }
@@ -230,8 +231,8 @@ TEST_F(Steuerschritt, FallBNachFallAWieFallBAllein) {
         stammsatz.rentenbeginnjahr = 2009;
         stammsatz.rentenbetraege = {120000, 50000};
         for (int m = 1; m <= 2; ++m) {
-            vormonat(m, 400000).fallkopf[22] = 0;
-            gespeichert[static_cast<size_t>(m)].zeilen[23] = 50000;
+            vormonat(m, 400000).fallkopf[23] = 0;
+            gespeichert[static_cast<size_t>(m)].rechenspalte[23] = 50000;
         }
     };
     auto fallB = [this] {
@@ -260,7 +261,7 @@ TEST_F(Steuerschritt, FallBNachFallAWieFallBAllein) {
 }
 
 TEST_F(Steuerschritt, FuenftelregelungBeiKeinerLohnsteuerOhneWirkung) {
-    ls::VMT = cent(1000000);
+    sonderzeilevmt = 1000000;
     steuerberechnen();
     EXPECT_LT(Rechenspalte[54], 0);
     for (int16_t option : {52, 53, 54}) {
@@ -307,7 +308,7 @@ TEST_F(Jahresausgleich, ErstattungUndNachzahlung) {
         EXPECT_EQ(zeile(36), -(jahr.bk * 9 / 100 - 11 * 3000));
     }
     // What December stored before plays no part, and no minimum church tax applies.
-    gespeichert[12].zeilen[33] = -999999;
+    gespeichert[12].rechenspalte[33] = -999999;
     mindestkirchensteuer = {30000, 30000};
     steuerberechnen();
     EXPECT_EQ(zeile(33), -(jahr.lst - 11 * 40000));
@@ -341,13 +342,13 @@ TEST_F(Jahresausgleich, FuenftelsteuernDerVormonateBleibenAbgezogen) {
     auto ohne = std::array{zeile(33), zeile(35), zeile(36)};
     // March carried 120 euros of wage tax by the fifth rule (with surcharge and church tax) in its
     // stored lines; they were due on a payment outside the annual pay and are not refunded.
-    Monatssatz& maerz = gespeichert[3];
-    maerz.zeilen[33] -= 12000;
-    maerz.zeilen[35] -= 600;
-    maerz.zeilen[36] -= 1000;
-    maerz.arbeitgeberblock[39] = -120;
-    maerz.arbeitgeberblock[40] = -6;
-    maerz.arbeitgeberblock[41] = -10;
+    Spalte& maerz = gespeichert[3].rechenspalte;
+    maerz[33] -= 12000;
+    maerz[35] -= 600;
+    maerz[36] -= 1000;
+    maerz[54] = -120;
+    maerz[55] = -6;
+    maerz[56] = -10;
     steuerberechnen();
     EXPECT_EQ((std::array{zeile(33), zeile(35), zeile(36)}), ohne);
 }
@@ -357,14 +358,14 @@ TEST_F(Jahresausgleich, VersorgungsbezuegeUndFreibetraegeNurEinmal) {
     steuerberechnen();
     int64_t ohne = zeile(33);
     // Pension payments in line 23 are part of the stored taxable pay already.
-    for (int m = 1; m <= 11; ++m) gespeichert[static_cast<size_t>(m)].zeilen[23] = 100000;
+    for (int m = 1; m <= 11; ++m) gespeichert[static_cast<size_t>(m)].rechenspalte[23] = 100000;
     steuerberechnen();
     EXPECT_EQ(zeile(33), ohne);
 
     // A monthly allowance of 200 euros lowers the annual pay once: by 2,400 euros.
     for (int m = 1; m <= 11; ++m) {
-        gespeichert[static_cast<size_t>(m)].fallkopf[22] = 0;
-        gespeichert[static_cast<size_t>(m)].zeilen[23] = 20000;
+        gespeichert[static_cast<size_t>(m)].fallkopf[23] = 0;
+        gespeichert[static_cast<size_t>(m)].rechenspalte[23] = 20000;
     }
     Fallkopf[23] = 0;
     Rechenspalte[23] = 20000;

@@ -32,8 +32,6 @@ int16_t zulagenzeile = 0;
 int16_t zuschlagsassistentaktiv = 0;
 int16_t stufenmonate = 0;
 
-Stammwerte stammwerte;
-
 Monatsauszug monatsauszuglesen(int monat) {
     if (rechendienste.monatsauszuglesen) return rechendienste.monatsauszuglesen(monat);
     return {};
@@ -61,7 +59,6 @@ void monatsstandzuruecksetzen() {
     zulagenzeile = 0;
     zuschlagsassistentaktiv = 0;
     stufenmonate = 0;
-    stammwerte = Stammwerte{};
 }
 
 }  // namespace soldara

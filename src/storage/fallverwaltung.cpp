@@ -10,6 +10,7 @@
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
+#include "storage/monatsauszug.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
 #include "storage/meldung.h"
@@ -346,6 +347,8 @@ void monatsmerkersetzen() {
 void speicherregistrieren() {
     rechendienste.fallmonatladen = fallmonatladen;
     rechendienste.fallmonatpacken = fallmonatpacken;
+    rechendienste.monatsauszuglesen = monatsauszugladen;
+    rechendienste.stammsatzspeichern = stammsatzschreiben;
 }
 
 }  // namespace soldara

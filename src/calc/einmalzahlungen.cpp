@@ -43,7 +43,7 @@ bool tabellenwert(const std::array<int32_t, N>& tabelle, int index, int32_t& wer
 
 Festkomma septemberbasis(int jahr) {
     if (jahr < 2007 || jahr > 2011) return {};
-    return stammsatz.septemberbasis[static_cast<size_t>(jahr - 2007)];
+    return stammwerte.septemberbasis[static_cast<size_t>(jahr - 2007)];
 }
 
 int32_t anteilvon(Festkomma basis, double satz) { return zuint32(basis.alsdouble() * satz); }
@@ -365,9 +365,9 @@ void bezugsmonatezaehlen() {
         if (auszug.rechenspalte[7] > 0) ohnebezug = 0;
         if (m == 9 && auszug.fallkopf[22] < 2 && auszug.rechenspalte[22] < auszug.rechenspalte[21]) ohnebezug = -1;
     }
-    if (stammsatz.novembermarke == "|") {
+    if (stammwerte.novembermarke == "|") {
         b = 2;
-        stammsatz.novembermarke = " ";
+        stammwerte.novembermarke = " ";
     } else {
         for (int m = 10; m <= 11; ++m)
             if (monatgezaehlt(monatsauszuglesen(m), m)) ++b;
@@ -388,7 +388,7 @@ void einmalzahlungensetzen() {
     if (jahr > 2008) nach2008();
     // A stored base of 100,000 euros or more is a remnant, not a September pay; 2011 is used as stored.
     for (int j = 2007; j <= 2010; ++j) {
-        Festkomma& basis = stammsatz.septemberbasis[static_cast<size_t>(j - 2007)];
+        Festkomma& basis = stammwerte.septemberbasis[static_cast<size_t>(j - 2007)];
         if (basis >= Festkomma::ausganzzahl(10000000)) basis = Festkomma{};
     }
     zeile19regeln();
@@ -402,7 +402,7 @@ void septemberbasisspeichern() {
     const Festkomma m9 = monatsbetraege[2];
     const Festkomma ohnestruktur = fk(9) >= 3 ? m7 : m7 + m9;
     auto setzen = [](int j, Festkomma wert) {
-        if (j >= 2007 && j <= 2011) stammsatz.septemberbasis[static_cast<size_t>(j - 2007)] = wert;
+        if (j >= 2007 && j <= 2011) stammwerte.septemberbasis[static_cast<size_t>(j - 2007)] = wert;
     };
     if (s == 11) {
         if (jahr == 2008) setzen(2008, m7 + m9);

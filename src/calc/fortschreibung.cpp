@@ -87,7 +87,7 @@ void erhoehungzeile8() {
     if (!erhoehungsfall() || fk(8) != 0) return;
     const int monat = fk(20);
     if (monat == 4) {
-        stammsatz.ausgangsbetrag8 = aenderungsbetrag;
+        stammwerte.ausgangsbetrag8 = aenderungsbetrag;
         stammsatzspeichern();
         eingabe(8) = erhoeht(zeile(8));
         fkref(8) = 2;
@@ -102,15 +102,15 @@ void erhoehungzeile9(int aenderungsmonat) {
     const int n = fk(9);
     if (monat == 4) {
         if (n == 0 || n == 1) {
-            zeile(9) = erhoeht(stammsatz.ausgangsbetrag9);
+            zeile(9) = erhoeht(stammwerte.ausgangsbetrag9);
         } else if (n == 2) {
-            stammsatz.ausgangsbetrag9 = eingabe(9);
+            stammwerte.ausgangsbetrag9 = eingabe(9);
             stammsatzspeichern();
-            eingabe(9) = erhoeht(stammsatz.ausgangsbetrag9);
+            eingabe(9) = erhoeht(stammwerte.ausgangsbetrag9);
         }
     } else if (monat >= 5 && monat <= 9) {
         if (n >= 0 && n <= 2) {
-            eingabe(9) = erhoeht(stammsatz.ausgangsbetrag9);
+            eingabe(9) = erhoeht(stammwerte.ausgangsbetrag9);
             if (n == 2 && aenderungsmonat >= 4) fkref(9) = 6;
         }
     } else if (monat >= 10) {
@@ -197,7 +197,7 @@ bool aenderunganwenden(int aenderungsmonat) {
     }
     switch (code) {
     case 202: case 203:
-        if (fk(4) >= 5 || stammsatz.atzaltvereinbarung != -1) return false;
+        if (fk(4) >= 5 || stammwerte.atzaltvereinbarung != -1) return false;
         if (fk(22) > 1) eingabe(3) = 6000000;
         break;
     case 208:
@@ -210,9 +210,7 @@ bool aenderunganwenden(int aenderungsmonat) {
         break;
     case 214:
         // Time surcharges the allowance assistant entered belong to their own month.
-        if (trimmen(stammsatz.beschriftungen[static_cast<size_t>(beschriftungsindex(14))]) !=
-            "Zeitzuschläge SV-pflichtig")
-            beidespalten(14, aenderungsbetrag);
+        if (trimmen(stammwerte.zeilentext14) != "Zeitzuschläge SV-pflichtig") beidespalten(14, aenderungsbetrag);
         break;
     case 215: case 216:
         if (fk(code - 200) != 0) eingabe(code - 200) = aenderungsbetrag;
@@ -283,7 +281,7 @@ void monatneuberechnen() {
     if (fk(20) < 11 && rueckrechnungsmodus == 0) {
         if (folgemonate) {
             const bool tagesaenderung = aenderungscode == 202 || aenderungscode == 203;
-            if (!tagesaenderung || (fk(22) > 1 && stammsatz.atzaltvereinbarung == -1)) aenderungfortschreiben();
+            if (!tagesaenderung || (fk(22) > 1 && stammwerte.atzaltvereinbarung == -1)) aenderungfortschreiben();
         }
         stammsatzspeichern();
     }
@@ -305,8 +303,8 @@ void aenderungfortschreiben() {
         atzprozentsetzen();
         soldatenmerker = soldatenschalter == 1 ? -1 : 0;
         if (fk(2) == 14 && (fk(4) == 0 || fk(4) == 4) && fk(20) == 2) {
-            stammsatz.altstufe = fk(7);
-            stammsatz.altstufendatum = datumsfeld;
+            stammwerte.altstufe = fk(7);
+            stammwerte.altstufendatum = datumsfeld;
         }
         const int monat = monatsnummer;
         monatberechnen();

@@ -32,6 +32,8 @@ int16_t zulagenzeile = 0;
 int16_t zuschlagsassistentaktiv = 0;
 int16_t stufenmonate = 0;
 
+Stammwerte stammwerte;
+
 Monatsauszug monatsauszuglesen(int monat) {
     if (rechendienste.monatsauszuglesen) return rechendienste.monatsauszuglesen(monat);
     return {};
@@ -59,6 +61,7 @@ void monatsstandzuruecksetzen() {
     zulagenzeile = 0;
     zuschlagsassistentaktiv = 0;
     stufenmonate = 0;
+    stammwerte = Stammwerte{};
 }
 
 }  // namespace soldara

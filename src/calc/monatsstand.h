@@ -11,7 +11,6 @@
 #include "common/arbeitsstand.h"
 #include "common/festkomma.h"
 #include "common/monatssatz.h"
-#include "common/stammsatz.h"
 
 namespace soldara {
 
@@ -61,9 +60,25 @@ extern int16_t zuschlagsassistentaktiv;
 // Months counted by the last step progression (read by the transition worksheet).
 extern int16_t stufenmonate;
 
-// The fields of the case's master record that the calculation reads and writes (September
-// bases, November mark, old-step values, own amounts, ...) are those of `stammsatz`
-// (common/stammsatz.h); `septemberbasis` element (year - 2007) holds the base of 2007 to 2011.
+// --- Fields of the case's master record that the calculation reads and writes ---------------
+// Case storage packs them into the master record and fills them on loading.
+struct Stammwerte {
+    // Base of the December one-off payment, cents, for 2007 to 2011 (element = year - 2007).
+    std::array<Festkomma, 5> septemberbasis{};
+    // "|" for a new case: October and November count as paid without being read.
+    std::string novembermarke = " ";
+    int16_t atzaltvereinbarung = 0;        // -1 part-time retirement under the old agreement
+    int16_t zusatzumlagegezahlt = 0;
+    int32_t ausgangsbetrag8 = 0;           // lines 8 and 9 before the rise of May 2008, cents
+    int32_t ausgangsbetrag9 = 0;
+    int16_t altstufe = 0;                  // step and date under the old step scheme
+    std::string altstufendatum;
+    std::string zeilentext14;              // the case's own caption of line 14
+    int16_t stammsatzmerker = 0;           // 22: transferred to the social and educational table
+    std::array<int32_t, 15> stammzeilenbetraege{};  // amounts by line number 8 to 14, cents
+    int32_t besitzstandsbetrag = 0;        // cents
+};
+extern Stammwerte stammwerte;
 
 // --- A stored month of the current case, read into its own record ----------------------------
 // What the calculation reads of other months; never the working state of the loaded month.

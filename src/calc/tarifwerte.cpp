@@ -113,7 +113,7 @@ void zulagenzeilenlesen(int32_t zeile7anfang) {
                 tabellenbetrag(true);
             } else {
                 const bool tabellenwert = (l == 0 && jahr >= 2011) || (istbund(l) && jahr >= 2010) ||
-                                          (istbund(l) && jahr < 2010 && stammsatz.stammsatzmerker == 22);
+                                          (istbund(l) && jahr < 2010 && stammwerte.stammsatzmerker == 22);
                 pufferlesen(a + l * gebietsgroesse);
                 if (tabellenwert) tabellenbetrag(false);
                 else prozentbetrag();
@@ -131,7 +131,7 @@ void zulagenzeilenlesen(int32_t zeile7anfang) {
         }
         if (schema() >= 10 && schema() <= 19) {
             if (c == 16 || c == 17) {
-                int32_t betrag = stammsatz.stammzeilenbetraege[static_cast<size_t>(r - 8)];
+                int32_t betrag = stammwerte.stammzeilenbetraege[static_cast<size_t>(r)];
                 zeile(r) = betrag > 100000 ? 0 : betrag;
             }
         } else {
@@ -457,7 +457,7 @@ void zeile11bilden() {
     const int s = schema();
     const int st = stufe();
     const int jahr = arbeitsjahr;
-    const int32_t besitzstand = stammsatz.besitzstandsbetrag();
+    const int32_t besitzstand = stammwerte.besitzstandsbetrag;
     if (s >= 10 && s <= 24) {
         if (s == 10) {
             if (besitzstand > 0) eingabe(11) = besitzstand;

@@ -93,7 +93,7 @@ TEST(Fortschreibung, OhneFolgemonateNurStammsatz) {
 
 TEST(Fortschreibung, TageAenderungEinesAngestelltenHaeltAn) {
     Jahresfall jahr(3);
-    stammsatz.atzaltvereinbarung = -1;
+    stammwerte.atzaltvereinbarung = -1;
     Fallkopf[22] = 2;
     aenderungscode = 202;
     aenderungsbetrag = 2500000;

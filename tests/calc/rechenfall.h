@@ -16,7 +16,7 @@ inline void rechenfallvorbereiten(int jahr = 2011, int monatsindex = 0) {
     monatsstandzuruecksetzen();
     jahreswertezuruecksetzen();
     rechendienste = Rechendienste{};
-    stammsatz = Stammsatz{};
+    stammwerte = Stammwerte{};
     datumsfeld.clear();
     zaehlkinderkennung = 10000000;
     soldatenmerker = 0;

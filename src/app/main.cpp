@@ -8,6 +8,7 @@
 #include "platform/fenster.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtdrucker.h"
+#include "storage/jahresvorgaben.h"
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     anwendung.setQuitOnLastWindowClosed(false);
     soldara::programmpfad = QCoreApplication::applicationDirPath().toStdString() + "/";
     soldara::anwendungstitel = "Soldara";
+    soldara::jahresvorgabendiensteanmelden();
 
     soldara::qt::Darstellung darstellung;
     soldara::qt::qtdiensteeinrichten(darstellung);

@@ -307,6 +307,12 @@ TEST_F(Jahresausgleich, ErstattungUndNachzahlung) {
         EXPECT_EQ(zeile(35), -(jahr.solz - 11 * 2000));
         EXPECT_EQ(zeile(36), -(jahr.bk * 9 / 100 - 11 * 3000));
     }
+    // Without the adjustment December is taxed as any other month (in 2011 with the period lump
+    // sum of 1,880 euros: 5,409 euros a year).
+    Fallkopf[30] = 1;
+    steuerberechnen();
+    EXPECT_EQ(zeile(33), -45075);
+    Fallkopf[30] = 0;
     // What December stored before plays no part, and no minimum church tax applies.
     gespeichert[12].rechenspalte[33] = -999999;
     mindestkirchensteuer = {30000, 30000};

@@ -260,6 +260,23 @@ TEST_F(Steuerschritt, FallBNachFallAWieFallBAllein) {
     EXPECT_EQ((std::array{zeile(33), zeile(35), zeile(36)}), alleinlinien);
 }
 
+TEST_F(Steuerschritt, VariantenspalteDerAltersteilzeit) {
+    // Variant 5 taxes the variant's gross without children, at 8 % church tax kept out of line 36,
+    // and leaves one-time payments to the ordinary run.
+    Fallkopf[33] = 2;  // one child allowance
+    Fallkopf[36] = 3;  // no church tax in the ordinary run
+    einmalzahlungsetzen(100000);
+    variantenspalte = 5;
+    variantenzelle(5, 22) = cent(300000);
+    steuerberechnen();
+    EXPECT_EQ(ls::ZKF, Festkomma{});
+    EXPECT_EQ(ls::R, 1);
+    EXPECT_EQ(steuerzeilen[10], 47591);
+    EXPECT_EQ(steuerzeilen[12], 47591 * 8 / 100);
+    EXPECT_EQ(steuerzeilen[21], 0);
+    EXPECT_EQ(zeile(36), 0);
+}
+
 TEST_F(Steuerschritt, FuenftelregelungBeiKeinerLohnsteuerOhneWirkung) {
     sonderzeilevmt = 1000000;
     steuerberechnen();

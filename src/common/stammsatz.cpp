@@ -1,0 +1,7 @@
+#include "common/stammsatz.h"
+
+namespace soldara {
+
+Stammsatz stammsatz;
+
+}  // namespace soldara

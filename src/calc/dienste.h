@@ -7,33 +7,51 @@
 // Add a hook here when the calculation needs a service from above; the owning module assigns it
 // in its start-up or registration function.
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 
-namespace soldara {
+#include "calc/monatsstand.h"
 
-// What the supplementary-pension step needs of an earlier month of the case: its deductions and
-// payments 1 to 3 with their row options, the employer's capital contribution (line 5) and the
-// total levy (line 31), as stored.
-struct Monatsauszug {
-    std::array<int32_t, 3> zeilen42bis44{};
-    std::array<int16_t, 3> optionen42bis44{};
-    int32_t zeile5 = 0;
-    int32_t zeile31 = 0;
-};
+namespace soldara {
 
 struct Rechendienste {
     std::function<void()> fallmonatladen;     // load month `monatsnummer` of case `fallnummer`
     std::function<void()> fallmonatpacken;    // pack the working state and save month and master record
-    std::function<void()> stammsatzschreiben;       // write `stammsatz` as the case's master record
+    // Month 1 to 12 of the current case, level and year, read into a record of its own; the
+    // loaded month and the working state stay as they are.
+    std::function<Monatsauszug(int monat)> monatsauszuglesen;
+    std::function<void()> stammsatzspeichern;  // write the case's master record from `stammwerte`
     std::function<void()> jahresvorgabenspeichern;  // write the year's settings record
-    // Reads month index 0..11 of the current case without touching the loaded month; false when
-    // the month cannot be read (then nothing of it counts).
-    std::function<bool(int, Monatsauszug&)> monatsauszuglesen;
-    std::function<void()> avtexteaufbauen;          // renew the option texts of row 40
-    std::function<void(const std::string& text, const std::string& titel)> hinweiszeigen;  // OK box
+
+    // Main window and its option model.
+    std::function<void()> rechenblattanzeigen;            // redraw the sheet from the working state
+    std::function<void(int zeile)> regelzeileanwenden;    // the rule of a row after its option changed
+    std::function<void(int zeile)> auswahllisteladen;     // rebuild the option list of a row (5, 7, 8, 9, 12)
+    std::function<void(int fondsoption)> kassensaetzeladen;  // supplementary-pension fund parameters
+    std::function<void()> atvkassenladen;                 // fund tables of the year
+    std::function<void()> stufenzahlermitteln;            // `stufenzahl` from the step row's list
+    // The code of a row's allowance in the federal list valid from July 2009 (0: none).
+    std::function<int(int zeile)> zulagentextwaehlen;
+    std::function<void(const std::string&)> statuszeilezeigen;  // the main window's status panel
+    std::function<void(int seite)> tablettseiteaktualisieren;   // refresh an open explanation page
+    std::function<void()> avtexteaufbauen;  // renew the option texts of row 40 from the AV rate
+    // A message box with an OK button: text, title.
+    std::function<void(const std::string&, const std::string&)> hinweiszeigen;
+
+    // Part-time retirement.
+    std::function<void()> aufstockungberechnen;
+    std::function<void()> teilzeitfaktorensetzen;
+    std::function<void()> atzberechnen;
+
+    // The percentage routine of the allowance rows (yearly parameters): sets the entry of the
+    // row `zulagenzeile` from `tarifsatzpuffer`.
+    std::function<void()> tabellenzulageberechnen;
+
+    // Deduction steps of the month, registered by their modules.
+    std::function<void()> zvkberechnen;
+    std::function<void()> steuerberechnen;
+    std::function<void()> svberechnen;
+    std::function<void()> zvkanteilberechnen;
 };
 
 extern Rechendienste rechendienste;

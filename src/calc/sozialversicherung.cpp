@@ -7,6 +7,7 @@
 #include "calc/gleitzone.h"
 #include "calc/jahreswerte.h"
 #include "calc/kvcode.h"
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/zusatzversorgung.h"
 #include "common/anteil.h"
@@ -15,8 +16,8 @@
 
 namespace soldara {
 
-int32_t kvbemessungsgrenze = 0;
-int32_t rvbemessungsgrenze = 0;
+int32_t kvmonatsgrenze = 0;
+int32_t rvmonatsgrenze = 0;
 int16_t atzgemerkterkvcode = 0;
 int16_t atzgemerktepvart = 0;
 
@@ -105,13 +106,12 @@ void grundlagenbilden() {
 
 // Step 8: the month ceilings of the case.
 void monatsgrenzensetzen() {
-    const auto& g = svrechengroessen;
     const int seite = ostschalter == 1 ? 1 : 0;
     const int kvseite = Fallkopf[2] == landwestkvgrenze ? 0 : seite;
     const int art = Fallkopf[22];
     const bool nachtagen = !(art >= 1 && art <= 3) && tageskuerzung != 1000;
-    kvbemessungsgrenze = grenzebilden(g.kvgrenze, kvseite, nachtagen);
-    rvbemessungsgrenze = grenzebilden(g.rvgrenze, seite, nachtagen);
+    kvmonatsgrenze = grenzebilden(kvbemessungsgrenze, kvseite, nachtagen);
+    rvmonatsgrenze = grenzebilden(rvbemessungsgrenze, seite, nachtagen);
 }
 
 // Step 9: part-time-retirement variants 5 and 8 take the liable pay in 5-euro steps.
@@ -124,9 +124,9 @@ void variantengrundlagebilden() {
     int64_t rest = s[6] % 1000;
     int64_t gestuft = rest < 250 ? tausender : rest < 750 ? tausender + 500 : tausender + 1000;
     if (variantenspalte == 5) {
-        int64_t grenze = zuint32(static_cast<double>(svrechengroessen.rvgrenze[ostschalter == 1 ? 1 : 0]));
+        int64_t grenze = zuint32(static_cast<double>(rvbemessungsgrenze[ostschalter == 1 ? 1 : 0]));
         gestuft = std::min(gestuft, grenze);
-        rvbemessungsgrenze = static_cast<int32_t>(gestuft);
+        rvmonatsgrenze = static_cast<int32_t>(gestuft);
     }
     variante(22) = cent(gestuft);
     if (variantenspalte == 5) variante(32) = cent(gestuft) * Festkomma::ausroh(2000);
@@ -134,8 +134,8 @@ void variantengrundlagebilden() {
 
 int32_t variantenbasis(bool rvgrenze) {
     int64_t v = rundengerade(variante(22));
-    int64_t grenze = rvgrenze ? zuint32(static_cast<double>(svrechengroessen.rvgrenze[ostschalter == 1 ? 1 : 0]))
-                              : rvbemessungsgrenze;
+    int64_t grenze = rvgrenze ? zuint32(static_cast<double>(rvbemessungsgrenze[ostschalter == 1 ? 1 : 0]))
+                              : rvmonatsgrenze;
     return static_cast<int32_t>(std::min(v, grenze));
 }
 
@@ -146,28 +146,28 @@ void grenzrestefuehren() {
     const bool fuehren = !(v == 4 || v == 5 || v == 7 || v == 8) && rueckrechnungsmodus != 1;
     const int m = monatsindex();
     const int l = std::clamp(arbeitsebene, 0, 2);
-    auto& kv = stammsatz.kvgrenzrest;
-    auto& rv = stammsatz.rvgrenzrest;
+    auto kv = [](int monat, int ebene) -> int32_t& { return stammsatz.kvgrenzrestvon(ebene, monat); };
+    auto rv = [](int monat, int ebene) -> int32_t& { return stammsatz.rvgrenzrestvon(ebene, monat); };
 
     if (fuehren) {
         if (sonderzahlungsmerker[0] == -1) {
             if (m == 0) {
-                kv[0][l] = stammsatz.vorkvgrenzrest[l];
-                rv[0][l] = stammsatz.vorrvgrenzrest[l];
+                kv(0, l) = stammsatz.vorkvgrenzrest[l];
+                rv(0, l) = stammsatz.vorrvgrenzrest[l];
             }
             const int vorher = m == 0 ? 0 : m - 1;
-            s[12] = kvbemessungsgrenze - s[7] + kv[vorher][l];
-            s[15] = rvbemessungsgrenze - s[8] + rv[vorher][l];
+            s[12] = kvmonatsgrenze - s[7] + kv(vorher, l);
+            s[15] = rvmonatsgrenze - s[8] + rv(vorher, l);
         } else if (sonderzahlungsmerker[0] == 0) {
             if (m == 0) {
-                kv[0][l] = stammsatz.vorkvgrenzrest[l];
-                rv[0][l] = stammsatz.vorrvgrenzrest[l];
+                kv(0, l) = stammsatz.vorkvgrenzrest[l];
+                rv(0, l) = stammsatz.vorrvgrenzrest[l];
             } else {
-                kv[m][l] = kv[m - 1][l];
-                rv[m][l] = rv[m - 1][l];
+                kv(m, l) = kv(m - 1, l);
+                rv(m, l) = rv(m - 1, l);
             }
-            s[12] = kv[m][l];
-            s[15] = rv[m][l];
+            s[12] = kv(m, l);
+            s[15] = rv(m, l);
         }
     }
 
@@ -177,7 +177,7 @@ void grenzrestefuehren() {
         s[16] = std::max(0, std::min(einmal, s[15]));
     }
     if (!(altersteilzeit() && festsatzvariante())) s[14] = s[13] + s[7];
-    if (fuehren) kv[m][l] = s[12] - s[13];
+    if (fuehren) kv(m, l) = s[12] - s[13];
 }
 
 // --- Health insurance (step 14) ----------------------------------------------------------------
@@ -284,8 +284,8 @@ void pvberechnen() {
     const int o = Fallkopf[38];
     const int m = monatsindex();
     const bool erstehalbjahr2008 = arbeitsjahr == 2008 && m <= 5;
-    if (arbeitsjahr == 2008) svrechengroessen.pvhalbsatz = erstehalbjahr2008 ? prozent(85) : Festkomma::ausroh(9750);
-    const Festkomma halb = svrechengroessen.pvhalbsatz;
+    if (arbeitsjahr == 2008) pvhalbsatz = erstehalbjahr2008 ? prozent(85) : Festkomma::ausroh(9750);
+    const Festkomma halb = pvhalbsatz;
     const int32_t basis = s[14];
     const Festkomma einpunkt = Festkomma::ausganzzahl(1);
 
@@ -359,8 +359,8 @@ void zusatzbeitraegeberechnen() {
     const int o = Fallkopf[26];
     Festkomma basis = cent(s[22]);
     if (Fallkopf[38] == 7 || Fallkopf[38] == 8) basis = gleitzone::bemessungsgrundlage;
-    const Festkomma kvsatz = Festkomma::ausdouble(svrechengroessen.kvzusatzsatz);
-    const Festkomma pvsatz = Festkomma::ausdouble(svrechengroessen.pvkinderlosenzuschlag);
+    const Festkomma kvsatz = Festkomma::ausdouble(kvzusatzsatz);
+    const Festkomma pvsatz = Festkomma::ausdouble(pvzusatzsatz);
     auto zusatz = [&](Festkomma satz) { return -static_cast<int32_t>(anteilhalbauf(basis, satz, 100)); };
 
     if (variantenspalte == 5 || variantenspalte == 6 || variantenspalte == 8) {
@@ -385,7 +385,7 @@ void rvberechnen() {
     auto& s = svzeilen;
     auto& zeile39 = ergebnisspalte[39];
     auto& ag = arbeitgeberanteile;
-    const Festkomma halb = svrechengroessen.rvhalbsatz;
+    const Festkomma halb = rvhalbsatz;
     const int32_t basis = s[17];
     const Festkomma pauschal = prozent(1500);  // marginal jobs: the employer's flat 15 %
 
@@ -447,7 +447,7 @@ void avberechnen() {
     auto& s = svzeilen;
     auto& zeile40 = ergebnisspalte[40];
     auto& ag = arbeitgeberanteile;
-    const Festkomma halb = svrechengroessen.avhalbsatz;
+    const Festkomma halb = avhalbsatz;
     s[24] = s[17];
     const int32_t basis = s[17];
 
@@ -507,8 +507,8 @@ void svberechnen() {
     grundlagenbilden();
     monatsgrenzensetzen();
     if (festsatzvariante()) variantengrundlagebilden();
-    s[7] = std::min(s[6], kvbemessungsgrenze);
-    s[8] = std::min(s[6], rvbemessungsgrenze);
+    s[7] = std::min(s[6], kvmonatsgrenze);
+    s[8] = std::min(s[6], rvmonatsgrenze);
     grenzrestefuehren();
 
     kvberechnen();
@@ -521,7 +521,7 @@ void svberechnen() {
     arbeitgeberanteile[28] = s[8];
     const int v = variantenspalte;
     if (!(v == 4 || v == 5 || v == 7 || v == 8) && rueckrechnungsmodus != 1)
-        stammsatz.rvgrenzrest[monatsindex()][std::clamp(arbeitsebene, 0, 2)] = s[15] - s[16];
+        stammsatz.rvgrenzrestvon(std::clamp(arbeitsebene, 0, 2), monatsindex()) = s[15] - s[16];
     arbeitgeberanteile[34] = s[17];
 
     rvberechnen();
@@ -530,17 +530,23 @@ void svberechnen() {
         const bool rvaufgestockt = Fallkopf[39] == 8 && s[8] >= gleitzoneanfang && s[8] <= gleitzoneende;
         if (!rvaufgestockt) s[8] = alscent(gleitzonenbemessung(cent(s[8]), arbeitsjahr));
     }
-    arbeitgeberanteile[29] = umlageberechnen(1, stammsatz.u1pflicht == -1);
-    arbeitgeberanteile[30] = umlageberechnen(2, stammsatz.u2pflicht == -1);
+    arbeitgeberanteile[29] = umlageberechnen(1, stammsatz.umlage1pflicht == -1);
+    arbeitgeberanteile[30] = umlageberechnen(2, stammsatz.umlage2pflicht == -1);
     s[26] = s[17];
 
     if (variantenspalte == 5) variantenzelle(11, 11) = cent(s[6]);
 
     // The carried ceilings belong to the master record; the sliders of the net-to-gross mode
     // store nothing.
-    if (rueckrechnungsmodus != 1 && rechendienste.stammsatzschreiben) rechendienste.stammsatzschreiben();
+    if (rueckrechnungsmodus != 1) dienstaufrufen(rechendienste.stammsatzspeichern);
 
     if (Fallkopf[29] == 1) arbeitgebertraegtalles();
+}
+
+void abzugsschritteanmelden() {
+    rechendienste.zvkberechnen = zvkberechnen;
+    rechendienste.svberechnen = svberechnen;
+    rechendienste.zvkanteilberechnen = zvkanteilberechnen;
 }
 
 int32_t insolvenzgeldumlageberechnen(int32_t basis) {

@@ -14,9 +14,10 @@
 
 namespace soldara {
 
-// Month ceilings of the case after the day factor, cents.
-extern int32_t kvbemessungsgrenze;
-extern int32_t rvbemessungsgrenze;
+// Month ceilings of the case after the day factor, cents (the yearly pairs they come from are
+// `kvbemessungsgrenze` and `rvbemessungsgrenze` of the yearly values).
+extern int32_t kvmonatsgrenze;
+extern int32_t rvmonatsgrenze;
 
 // The case's KV code (row 37) and PV kind (row 38) as they stood before the part-time-retirement
 // driver ran its variants; its variant column 9 reads them.
@@ -25,6 +26,9 @@ extern int16_t atzgemerktepvart;
 
 // Runs the step for the loaded case month and writes the master record (the carried ceilings).
 void svberechnen();
+
+// Registers the social-insurance and supplementary-pension steps with the monthly calculation.
+void abzugsschritteanmelden();
 
 // The insolvency-money levy of a month on the levy base `arbeitgeberanteile` 34 at
 // `insolvenzumlagesatz` (thousandths of a percent): cents, a half cent up.

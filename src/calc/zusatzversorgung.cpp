@@ -4,16 +4,15 @@
 
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
-#include "calc/kirchensteuer.h"
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/anteil.h"
 #include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
 #include "common/stammsatz.h"
 
 namespace soldara {
 
-int16_t zvkanteilsteuerfrei = 0;
-Festkomma vorlageumlagesatz;
 double svevsatz = 0.025;
 float zusatzumlagegrenze = 0;
 int32_t svevfreibetrag = 0;
@@ -50,7 +49,7 @@ double tagesanteil() {
 
 int32_t rvgrenzewestjahrfreibetrag() {
     // One hundredth of the pension ceiling West is the monthly tax-free amount (4 % a year).
-    return ganz(static_cast<double>(svrechengroessen.rvgrenze[0]) / 100.0);
+    return ganz(static_cast<double>(rvbemessungsgrenze[0]) / 100.0);
 }
 
 void pauschalgrenzesetzen(double tage) {
@@ -137,17 +136,16 @@ void aufzehrmodell() {
     int64_t verbraucht = 0;
     const int monat = std::clamp<int>(Fallkopf[20], 0, 12);
     for (int frueher = 0; frueher < monat; ++frueher) {
-        Monatsauszug auszug;
-        if (!rechendienste.monatsauszuglesen || !rechendienste.monatsauszuglesen(frueher, auszug)) continue;
-        for (int k = 0; k < 3; ++k)
-            if (auszug.optionen42bis44[k] == 3 || auszug.optionen42bis44[k] == 4) verbraucht += auszug.zeilen42bis44[k];
-        verbraucht -= static_cast<int64_t>(auszug.zeile5) + auszug.zeile31;
+        const Monatsauszug auszug = monatsauszuglesen(frueher + 1);
+        for (int zeile = 42; zeile <= 44; ++zeile)
+            if (auszug.fallkopf[zeile] == 3 || auszug.fallkopf[zeile] == 4) verbraucht += auszug.rechenspalte[zeile];
+        verbraucht -= static_cast<int64_t>(auszug.rechenspalte[5]) + auszug.rechenspalte[31];
     }
     for (int zeile = 42; zeile <= 44; ++zeile)
         if (Fallkopf[zeile] == 3 || Fallkopf[zeile] == 4) verbraucht += Rechenspalte[zeile];
     verbraucht -= Rechenspalte[5];
 
-    const int32_t jahresfreibetrag = ganz(static_cast<double>(svrechengroessen.rvgrenze[0]) / 100.0 * 12.0);
+    const int32_t jahresfreibetrag = ganz(static_cast<double>(rvbemessungsgrenze[0]) / 100.0 * 12.0);
     verbraucht = std::max<int64_t>(verbraucht, -jahresfreibetrag);
     z[10] = static_cast<int32_t>(verbraucht);
     z[0] = std::max(0, jahresfreibetrag + z[10]);
@@ -186,7 +184,6 @@ void zvkberechnen() {
     auto& z = zvkzeilen;
     auto& ag = arbeitgeberanteile;
 
-    kirchensteuersatzsetzen();
     ag[4] = ag[5] = ag[6] = 0;
 
     // Pay scheme 11 in the East: the pay group decides between the two East funds.
@@ -307,8 +304,8 @@ void zvkanteilvorgeben() {
 
     auto zeile25setzen = [](int32_t wert) { Eingabespalte[25] = Rechenspalte[25] = wert; };
     Fallkopf[25] = 0;
-    umlagesatz = atvvorgabeumlagesatz;
-    arbeitnehmerumlagesatz = atvreferenzumlagesatz;
+    umlagesatz = zvkeigenwerte.vorgabewerte[zvkvorgabeumlagesatz];
+    arbeitnehmerumlagesatz = zvkeigenwerte.vorgabewerte[zvkvorgabebezugssatz];
     zeile25setzen(ganz(umlagesatz * 100));
 
     int64_t code = rundengerade((cent(Eingabespalte[25]) - arbeitnehmerumlagesatz * 100) / 2);

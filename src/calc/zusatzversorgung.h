@@ -12,12 +12,6 @@
 
 namespace soldara {
 
-// -1: the employee's share (line 41) is free of tax and contributions (check box "frei" of the
-// sheet); kept with the month.
-extern int16_t zvkanteilsteuerfrei;
-// Line 25 of the template case / 100 (percent); set when the template case is opened.
-extern Festkomma vorlageumlagesatz;
-
 // Working values of the step. The flat-tax limit keeps its value for a taxation model outside 0
 // to 5, so that such a fund keeps the limit it had.
 extern double svevsatz;            // share of the reduced-contribution pay that counts (0.025)

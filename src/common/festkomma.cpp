@@ -92,22 +92,16 @@ int64_t rundenerstedezimale(Festkomma x) {
 int64_t abschneiden(Festkomma x) { return x.ganzzahl(); }
 int64_t abrunden(Festkomma x) { return static_cast<int64_t>(teilenabrunden(x.roh(), Festkomma::skala)); }
 
-Festkomma rundengerade(Festkomma x, int dezimalen) {
+// Rounds to `dezimalen` decimals by the given division rule, keeping the four-decimal scale.
+Festkomma aufstellenrunden(Festkomma x, int dezimalen, int128 (*teilen)(int128, int128)) {
     int64_t f = stellenfaktor(dezimalen);
-    return Festkomma::ausroh(static_cast<int64_t>(teilengerade(x.roh(), f)) * f);
+    return Festkomma::ausroh(static_cast<int64_t>(teilen(x.roh(), f)) * f);
 }
-Festkomma rundenhalbauf(Festkomma x, int dezimalen) {
-    int64_t f = stellenfaktor(dezimalen);
-    return Festkomma::ausroh(static_cast<int64_t>(teilenhalbauf(x.roh(), f)) * f);
-}
-Festkomma abschneiden(Festkomma x, int dezimalen) {
-    int64_t f = stellenfaktor(dezimalen);
-    return Festkomma::ausroh(static_cast<int64_t>(teilenabschneiden(x.roh(), f)) * f);
-}
-Festkomma abrunden(Festkomma x, int dezimalen) {
-    int64_t f = stellenfaktor(dezimalen);
-    return Festkomma::ausroh(static_cast<int64_t>(teilenabrunden(x.roh(), f)) * f);
-}
+
+Festkomma rundengerade(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilengerade); }
+Festkomma rundenhalbauf(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilenhalbauf); }
+Festkomma abschneiden(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilenabschneiden); }
+Festkomma abrunden(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilenabrunden); }
 
 int64_t rundengerade(double x) {
     if (!std::isfinite(x)) return 0;
@@ -121,26 +115,18 @@ int64_t rundengerade(double x) {
 
 int64_t rundenhalbauf(double x) { return rundenhalbauf(Festkomma::ausdouble(x)); }
 
-int32_t zuint32(double x) {
-    int64_t w = rundengerade(x);
-    if (w > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (w < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(w);
+namespace {
+template <typename T>
+T saettigenauf(int64_t w) {
+    if (w > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+    if (w < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+    return static_cast<T>(w);
 }
+}  // namespace
 
-int32_t zuint32(Festkomma x) {
-    int64_t w = rundengerade(x);
-    if (w > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (w < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(w);
-}
-
-int16_t zuint16(double x) {
-    int64_t w = rundengerade(x);
-    if (w > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-    if (w < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
-    return static_cast<int16_t>(w);
-}
+int32_t zuint32(double x) { return saettigenauf<int32_t>(rundengerade(x)); }
+int32_t zuint32(Festkomma x) { return saettigenauf<int32_t>(rundengerade(x)); }
+int16_t zuint16(double x) { return saettigenauf<int16_t>(rundengerade(x)); }
 
 std::string festkommatext(Festkomma x) {
     std::string nach = std::to_string(x.nachkomma());

@@ -64,6 +64,17 @@ char32_t utf8lesen(std::string_view s, size_t& i) {
     return c;
 }
 
+// The next n bytes of a record buffer, or a layout fault when the field runs past its end.
+template <typename Span>
+Span feldbereich(Span puffer, size_t& pos, size_t n) {
+    if (pos + n > puffer.size())
+        throw Satzlayoutfehler("Satzfeld reicht über das Satzende: " + std::to_string(pos + n) + " > " +
+                               std::to_string(puffer.size()));
+    auto s = puffer.subspan(pos, n);
+    pos += n;
+    return s;
+}
+
 }  // namespace
 
 std::string nachwindows1252(std::string_view utf8) {
@@ -105,14 +116,7 @@ std::string trimmen(std::string_view text) {
 
 // --- Satzschreiber ---------------------------------------------------------------------------
 
-std::span<std::byte> Satzschreiber::platz(size_t n) {
-    if (pos_ + n > puffer_.size())
-        throw Satzlayoutfehler("Satzfeld reicht über das Satzende: " + std::to_string(pos_ + n) + " > " +
-                               std::to_string(puffer_.size()));
-    auto s = puffer_.subspan(pos_, n);
-    pos_ += n;
-    return s;
-}
+std::span<std::byte> Satzschreiber::platz(size_t n) { return feldbereich(puffer_, pos_, n); }
 
 namespace {
 template <typename T>
@@ -162,14 +166,7 @@ void Satzschreiber::fertig() const {
 
 // --- Satzleser -------------------------------------------------------------------------------
 
-std::span<const std::byte> Satzleser::platz(size_t n) {
-    if (pos_ + n > puffer_.size())
-        throw Satzlayoutfehler("Satzfeld reicht über das Satzende: " + std::to_string(pos_ + n) + " > " +
-                               std::to_string(puffer_.size()));
-    auto s = puffer_.subspan(pos_, n);
-    pos_ += n;
-    return s;
-}
+std::span<const std::byte> Satzleser::platz(size_t n) { return feldbereich(puffer_, pos_, n); }
 
 int16_t Satzleser::i16() { return kleinendianlesen<int16_t>(platz(2)); }
 int32_t Satzleser::i32() { return kleinendianlesen<int32_t>(platz(4)); }

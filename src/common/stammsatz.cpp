@@ -1,7 +1,24 @@
 #include "common/stammsatz.h"
 
+#include "common/satzfelder.h"
+
 namespace soldara {
 
 Stammsatz stammsatz;
+
+int beschriftungsindex(int zeile) {
+    constexpr int zeilen[] = {12, 13, 14, 19, 6, 42, 43, 44};
+    for (int i = 0; i < 8; ++i)
+        if (zeilen[i] == zeile) return i;
+    return -1;
+}
+
+std::array<std::byte, stammsatzlaenge> stammsatzkodieren(const Stammsatz& satz) {
+    return satzkodieren<stammsatzlaenge>(satz);
+}
+
+Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer) {
+    return satzdekodieren<stammsatzlaenge, Stammsatz>(puffer);
+}
 
 }  // namespace soldara

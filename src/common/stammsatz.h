@@ -1,28 +1,184 @@
 #pragma once
-// The master record of the loaded case (one per case, year and working level): the fields the
-// calculation reads and writes. Loaded with the case month and written back by the month save and
-// by the steps that change it.
+// The master record of one case for one working year and level, 1920 bytes, record n of the year
+// file "G<year><I|P|R>.13" belongs to case n: personal and bank data, remarks, the user's own line
+// captions, special-rule codes, the per-month and per-level bookkeeping of contribution ceilings
+// and the settings of several calculator windows. Fields named "frei" are unused but kept.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
+
+#include "common/festkomma.h"
 
 namespace soldara {
 
+inline constexpr size_t stammsatzlaenge = 1920;
+
 struct Stammsatz {
-    // Remaining contribution ceilings carried into a month, cents: [month 0..11][level 0..2].
-    std::array<std::array<int32_t, 3>, 12> kvgrenzrest{};
-    std::array<std::array<int32_t, 3>, 12> rvgrenzrest{};
-    // Per working level, from an earlier employment in the year (cents).
-    std::array<int32_t, 3> vorarbeitsentgelt{};
-    std::array<int32_t, 3> vorkvgrenzrest{};
-    std::array<int32_t, 3> vorrvgrenzrest{};
-    int16_t atzaltvereinbarung = 0;   // -1: part-time retirement agreed before the cut-off date
-    int16_t zusatzumlagegezahlt = 0;  // -1: the additional levy of 12/01 and 01/02 was paid
-    int16_t u1pflicht = 0;            // -1: the employer owes levy U1 for the case
-    int16_t u2pflicht = 0;            // -1: levy U2
-    int16_t u3pflicht = 0;            // -1: the insolvency-money levy
+    std::string geburtsdatum;            //    0, 10
+    std::string eintrittsdatum;          //   10, 10
+    std::string stufenbeginn;            //   20, 10: step-start date remembered for the case
+    std::string viertesdatum;            //   30, 10
+    std::string personalnummer;          //   40, 7
+    std::string fallnummertext;          //   47, 3
+    std::string namenszeile1;            //   50, 30
+    std::string namenszeile2;            //   80, 30
+    std::string kontonummer;             //  110, 12
+    std::string bankleitzahl;            //  122, 8
+    std::string zusatzzeile;             //  130, 40: extra line of the salary calculation
+    std::string frei170;                 //  170, 1
+    std::string eintrag171;              //  171, 15
+    std::string anrede;                  //  186, 1: "a" none, "b" Herrn, "c" Frau, "d" Fräulein
+    std::string novembermarke;           //  187, 1: "|" in a new case
+    std::array<std::string, 3> bemerkungen{};  // 188, 3 x 48
+    std::string bemerkung4;              //  332, 47
+    std::string frei379;                 //  379, 1
+    // (level, month) at offset + 4 (level + 3 month): element [level + 3 * month].
+    std::array<int32_t, 36> kvgrenzrest{};    //  380: remaining health ceiling carried into the month
+    std::array<int32_t, 36> rvgrenzrest{};    //  524: the same for the pension ceiling
+    std::array<int32_t, 3> vorarbeitsentgelt{};  // 668: per level, taxable pay of an earlier job
+    std::array<int32_t, 3> vorkvgrenzrest{};     // 680
+    std::array<int32_t, 3> vorrvgrenzrest{};     // 692
+    int16_t atzaltvereinbarung = 0;      //  704
+    int16_t zusatzumlagegezahlt = 0;     //  706
+    std::string eintrag708;              //  708, 50
+    int16_t frei758 = 0;                 //  758 (a blank case holds 123)
+    std::array<int32_t, 12> atzbetraege{};   // 760: per month, kept by part-time retirement
+    std::string bemerkungabrechnung;     //  808, 100
+    std::string bemerkungjahr;           //  908, 95
+    std::string rechtsmerker;            // 1003, 12 x 1: per month "j" federal, "n" the Land's rules
+    // 1015..1260: own captions of lines 12, 13, 14, 19, 6 (job title), 42, 43, 44.
+    std::array<std::string, 8> beschriftungen{};
+    std::array<std::string, 5> sonderregelcodes{};  // 1295, 5 x 6: indices 40 to 44
+    std::array<std::string, 2> frei1325{};   // 1325, 2 x 35
+    std::string beschriftung24;          // 1395, 35
+    std::string beschriftung47;          // 1430, 35
+    std::array<int32_t, 7> stammzeilenbetraege{};  // 1465: own amounts of lines 8 to 14, cents
+    std::string altstufendatum;          // 1493, 10
+    std::array<int16_t, 3> frei1503{};   // 1503
+    int32_t ausgangsbetrag8 = 0;         // 1509: line 8 before the rise of May 2008, cents
+    int32_t ausgangsbetrag9 = 0;         // 1513: line 9 likewise
+    int16_t altstufe = 0;                // 1517: step under the old step scheme
+    int32_t frei1519 = 0;                // 1519
+    std::string frei1523;                // 1523, 12
+    std::string fallname;                // 1535, 35: the case's entry in the case list
+    std::string strukturschluessel;      // 1570, 35
+    std::string frei1605;                // 1605, 35
+    std::string beschriftung3;           // 1640, 35: own caption of line 3
+    int16_t umlage1pflicht = 0;          // 1675: -1 liable to levy U1
+    int16_t umlage2pflicht = 0;          // 1677
+    int16_t umlage3pflicht = 0;          // 1679: insolvency-money levy
+    std::array<int16_t, 2> gruppestufe2008{};  // 1681: rows 5 and 7 for pay scheme 11 in January 2008
+    int16_t frei1685 = 0;                // 1685
+    std::string frei1687;                // 1687, 17
+    Festkomma atznettodurchschnitt;      // 1704
+    std::array<Festkomma, 6> septemberbasis{};  // 1712
+    int16_t rentenbeginnjahr = 0;        // 1760: 2005 stands for 2005 or earlier
+    int16_t rentenmonate = 0;            // 1762
+    std::array<int32_t, 2> rentenbetraege{};  // 1764
+    std::string strukturauswahl;         // 1772, 6
+    int16_t zuschlagsmodus = 0;          // 1778
+    std::array<int16_t, 3> zuschlagscodes1{};  // 1780
+    std::array<int32_t, 3> zuschlagssaetze1{};  // 1786
+    std::array<int16_t, 3> zuschlagscodes2{};  // 1798
+    std::array<int32_t, 3> zuschlagssaetze2{};  // 1804
+    int32_t zuschlagswert1 = 0;          // 1816
+    int32_t zuschlagswert2 = 0;          // 1820
+    int16_t zuschlagswert3 = 0;          // 1824
+    int16_t stammsatzmerker = 0;         // 1826: 22 = transferred into the social services table
+    std::string frei1828;                // 1828, 17
+    std::string frei1845;                // 1845, 75
+
+    // Element 3 of the own amounts: protected holdings of line 11, at most 200000 cents.
+    int32_t& besitzstandsbetrag() { return stammzeilenbetraege[3]; }
+    int32_t& kvgrenzrestvon(int ebene, int monat) { return kvgrenzrest[ebene + 3 * monat]; }
+    int32_t& rvgrenzrestvon(int ebene, int monat) { return rvgrenzrest[ebene + 3 * monat]; }
+
+    template <class V>
+    void felder(V& v) {
+        v.text(geburtsdatum, 10);
+        v.text(eintrittsdatum, 10);
+        v.text(stufenbeginn, 10);
+        v.text(viertesdatum, 10);
+        v.text(personalnummer, 7);
+        v.text(fallnummertext, 3);
+        v.text(namenszeile1, 30);
+        v.text(namenszeile2, 30);
+        v.text(kontonummer, 12);
+        v.text(bankleitzahl, 8);
+        v.text(zusatzzeile, 40);
+        v.text(frei170, 1);
+        v.text(eintrag171, 15);
+        v.text(anrede, 1);
+        v.text(novembermarke, 1);
+        v.text(bemerkungen, 48);
+        v.text(bemerkung4, 47);
+        v.text(frei379, 1);
+        v.i32(kvgrenzrest);
+        v.i32(rvgrenzrest);
+        v.i32(vorarbeitsentgelt);
+        v.i32(vorkvgrenzrest);
+        v.i32(vorrvgrenzrest);
+        v.i16(atzaltvereinbarung);
+        v.i16(zusatzumlagegezahlt);
+        v.text(eintrag708, 50);
+        v.i16(frei758);
+        v.i32(atzbetraege);
+        v.text(bemerkungabrechnung, 100);
+        v.text(bemerkungjahr, 95);
+        v.text(rechtsmerker, 12);
+        v.text(beschriftungen, 35);
+        v.text(sonderregelcodes, 6);
+        v.text(frei1325, 35);
+        v.text(beschriftung24, 35);
+        v.text(beschriftung47, 35);
+        v.i32(stammzeilenbetraege);
+        v.text(altstufendatum, 10);
+        v.i16(frei1503);
+        v.i32(ausgangsbetrag8);
+        v.i32(ausgangsbetrag9);
+        v.i16(altstufe);
+        v.i32(frei1519);
+        v.text(frei1523, 12);
+        v.text(fallname, 35);
+        v.text(strukturschluessel, 35);
+        v.text(frei1605, 35);
+        v.text(beschriftung3, 35);
+        v.i16(umlage1pflicht);
+        v.i16(umlage2pflicht);
+        v.i16(umlage3pflicht);
+        v.i16(gruppestufe2008);
+        v.i16(frei1685);
+        v.text(frei1687, 17);
+        v.festkomma(atznettodurchschnitt);
+        v.festkomma(septemberbasis);
+        v.i16(rentenbeginnjahr);
+        v.i16(rentenmonate);
+        v.i32(rentenbetraege);
+        v.text(strukturauswahl, 6);
+        v.i16(zuschlagsmodus);
+        v.i16(zuschlagscodes1);
+        v.i32(zuschlagssaetze1);
+        v.i16(zuschlagscodes2);
+        v.i32(zuschlagssaetze2);
+        v.i32(zuschlagswert1);
+        v.i32(zuschlagswert2);
+        v.i16(zuschlagswert3);
+        v.i16(stammsatzmerker);
+        v.text(frei1828, 17);
+        v.text(frei1845, 75);
+    }
 };
 
+// Index into `beschriftungen` of the own caption of a sheet line, -1 for a line without one there.
+int beschriftungsindex(int zeile);
+
+std::array<std::byte, stammsatzlaenge> stammsatzkodieren(const Stammsatz& satz);
+Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer);
+
+// The one master-record buffer every routine shares: the current case's master record.
 extern Stammsatz stammsatz;
 
 }  // namespace soldara

@@ -6,6 +6,7 @@
 #include "calc/gleitzone.h"
 #include "calc/jahreswerte.h"
 #include "calc/kvcode.h"
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/zusatzversorgung.h"
 #include "common/arbeitsstand.h"
@@ -22,16 +23,15 @@ int32_t zeile(int n) { return zuint32(ergebnisspalte[n]); }
 // KV/PV 3,712.50 EUR, RV/AV 5,500 EUR West and 4,800 EUR East, extras 0.9 % and 0.25 %.
 void jahr2011setzen() {
     arbeitsjahr = 2011;
-    auto& g = svrechengroessen;
-    g.pvhalbsatz = Festkomma::ausroh(9750);
-    g.rvhalbsatz = Festkomma::ausroh(99500);
-    g.avhalbsatz = Festkomma::ausroh(15000);
-    g.kvgrenze = {371250.0f, 371250.0f};
-    g.pvgrenze = {371250.0f, 371250.0f};
-    g.rvgrenze = {550000.0f, 480000.0f};
-    g.avgrenze = {550000.0f, 480000.0f};
-    g.kvzusatzsatz = 0.9f;
-    g.pvkinderlosenzuschlag = 0.25f;
+    pvhalbsatz = Festkomma::ausroh(9750);
+    rvhalbsatz = Festkomma::ausroh(99500);
+    avhalbsatz = Festkomma::ausroh(15000);
+    kvbemessungsgrenze = {371250.0f, 371250.0f};
+    pvbemessungsgrenze = {371250.0f, 371250.0f};
+    rvbemessungsgrenze = {550000.0f, 480000.0f};
+    avbemessungsgrenze = {550000.0f, 480000.0f};
+    kvzusatzsatz = 0.9f;
+    pvzusatzsatz = 0.25f;
 }
 
 class Sozialversicherung : public ::testing::Test {
@@ -41,7 +41,8 @@ protected:
         rechenstandzuruecksetzen();
         stammsatz = {};
         rechendienste = {};
-        svrechengroessen = {};
+        jahreswertezuruecksetzen();
+        monatsstandzuruecksetzen();
         jahr2011setzen();
         svmerker.fill(-1);
         zvkmerker.fill(-1);
@@ -147,7 +148,7 @@ TEST_F(Sozialversicherung, MonatsgrenzenNachTagenUndGebiet) {
     };
     for (const auto& f : faelle) {
         SetUp();
-        svrechengroessen.kvgrenze = {371250.0f, 360000.0f};  // a distinct East value shows the choice
+        kvbemessungsgrenze = {371250.0f, 360000.0f};  // a distinct East value shows the choice
         gehaltsetzen(900000);
         Fallkopf[2] = static_cast<int16_t>(f.land);
         ostschalter = f.ost;
@@ -157,8 +158,8 @@ TEST_F(Sozialversicherung, MonatsgrenzenNachTagenUndGebiet) {
         Fallkopf[37] = 98;
         svberechnen();
         SCOPED_TRACE(testing::Message() << "Land " << f.land << " Kuerzung " << f.kuerzung << " Tage " << f.tage);
-        EXPECT_EQ(kvbemessungsgrenze, f.kv);
-        EXPECT_EQ(rvbemessungsgrenze, f.rv);
+        EXPECT_EQ(kvmonatsgrenze, f.kv);
+        EXPECT_EQ(rvmonatsgrenze, f.rv);
     }
 }
 
@@ -168,8 +169,8 @@ TEST_F(Sozialversicherung, EinmalzahlungNimmtDenGetragenenGrenzrest) {
     Fallkopf[20] = 1;
     arbeitsebene = 2;
     sonderzahlungsmerker[0] = 0;
-    stammsatz.kvgrenzrest[0][2] = 30000;
-    stammsatz.rvgrenzrest[0][2] = 250000;
+    stammsatz.kvgrenzrestvon(2, 0) = 30000;
+    stammsatz.rvgrenzrestvon(2, 0) = 250000;
     gehaltsetzen(300000, 100000);
     Fallkopf[37] = 98;
     svberechnen();
@@ -178,17 +179,17 @@ TEST_F(Sozialversicherung, EinmalzahlungNimmtDenGetragenenGrenzrest) {
     EXPECT_EQ(svzeilen[12], 30000);
     EXPECT_EQ(svzeilen[13], 30000);
     EXPECT_EQ(svzeilen[14], 330000);
-    EXPECT_EQ(stammsatz.kvgrenzrest[1][2], 0);       // nothing left for March
+    EXPECT_EQ(stammsatz.kvgrenzrestvon(2, 1), 0);       // nothing left for March
     EXPECT_EQ(svzeilen[16], 100000);                  // the RV remainder takes all of it
     EXPECT_EQ(svzeilen[17], 400000);
-    EXPECT_EQ(stammsatz.rvgrenzrest[1][2], 150000);
+    EXPECT_EQ(stammsatz.rvgrenzrestvon(2, 1), 150000);
 }
 
 TEST_F(Sozialversicherung, GrenzrestSammeltSichUeberDieMonate) {
     // Line 7 in the special-payment base: each month adds what its regular pay leaves of the
     // ceiling; January starts from the earlier employment.
     bool geschrieben = false;
-    rechendienste.stammsatzschreiben = [&] { geschrieben = true; };
+    rechendienste.stammsatzspeichern = [&] { geschrieben = true; };
     arbeitsebene = 1;
     stammsatz.vorkvgrenzrest[1] = 5000;
     Fallkopf[20] = 0;
@@ -197,30 +198,30 @@ TEST_F(Sozialversicherung, GrenzrestSammeltSichUeberDieMonate) {
     svberechnen();
     EXPECT_TRUE(geschrieben);
     EXPECT_EQ(svzeilen[12], 371250 - 300000 + 5000);
-    EXPECT_EQ(stammsatz.kvgrenzrest[0][1], 76250);
+    EXPECT_EQ(stammsatz.kvgrenzrestvon(1, 0), 76250);
 
     Fallkopf[20] = 1;  // February with a one-time payment above the remainder
     gehaltsetzen(300000, 200000);
     svberechnen();
     EXPECT_EQ(svzeilen[12], 71250 + 76250);
     EXPECT_EQ(svzeilen[13], 147500);
-    EXPECT_EQ(stammsatz.kvgrenzrest[1][1], 0);
+    EXPECT_EQ(stammsatz.kvgrenzrestvon(1, 1), 0);
 }
 
 TEST_F(Sozialversicherung, NettoBruttoSchieberLassenDieGrenzresteStehen) {
     bool geschrieben = false;
-    rechendienste.stammsatzschreiben = [&] { geschrieben = true; };
+    rechendienste.stammsatzspeichern = [&] { geschrieben = true; };
     rueckrechnungsmodus = 1;
     Fallkopf[20] = 1;
     sonderzahlungsmerker[0] = 0;
-    stammsatz.kvgrenzrest[0][0] = 30000;
-    stammsatz.kvgrenzrest[1][0] = 777;
-    stammsatz.rvgrenzrest[1][0] = 888;
+    stammsatz.kvgrenzrestvon(0, 0) = 30000;
+    stammsatz.kvgrenzrestvon(0, 1) = 777;
+    stammsatz.rvgrenzrestvon(0, 1) = 888;
     gehaltsetzen(300000, 100000);
     Fallkopf[37] = 98;
     svberechnen();
-    EXPECT_EQ(stammsatz.kvgrenzrest[1][0], 777);
-    EXPECT_EQ(stammsatz.rvgrenzrest[1][0], 888);
+    EXPECT_EQ(stammsatz.kvgrenzrestvon(0, 1), 777);
+    EXPECT_EQ(stammsatz.rvgrenzrestvon(0, 1), 888);
     EXPECT_EQ(svzeilen[13], 0);
     EXPECT_FALSE(geschrieben);
 }
@@ -340,7 +341,7 @@ TEST_F(Sozialversicherung, GleitzoneInAllenZweigen) {
     Fallkopf[38] = 7;
     Fallkopf[39] = 7;
     Fallkopf[40] = 3;
-    stammsatz.u1pflicht = -1;
+    stammsatz.umlage1pflicht = -1;
     kvsatztabelle[1][4][5] = rate(180);
     svberechnen();
     // KV: employer 46.50; reduced base 548.70; total 2 x 42.52 = 85.04; employee 38.54.
@@ -366,15 +367,15 @@ TEST_F(Sozialversicherung, GleitzoneInAllenZweigen) {
 TEST_F(Sozialversicherung, UmlagenUndInsolvenzgeld) {
     gehaltsetzen(300000);
     Fallkopf[37] = 98;
-    stammsatz.u1pflicht = -1;
-    stammsatz.u2pflicht = -1;
+    stammsatz.umlage1pflicht = -1;
+    stammsatz.umlage2pflicht = -1;
     kvsatztabelle[1][4][5] = rate(180);
     kvsatztabelle[2][4][5] = rate(14);
     svberechnen();
     EXPECT_EQ(arbeitgeberanteile[29], 5400);  // 1.80 % of 3,000 EUR
     EXPECT_EQ(arbeitgeberanteile[30], 420);
 
-    stammsatz.u2pflicht = 0;
+    stammsatz.umlage2pflicht = 0;
     svberechnen();
     EXPECT_EQ(arbeitgeberanteile[30], 0);
 
@@ -398,7 +399,7 @@ TEST_F(Sozialversicherung, ArbeitgeberTraegtAlles) {
     Fallkopf[37] = 98;
     Fallkopf[26] = 3;
     Fallkopf[29] = 1;
-    stammsatz.u1pflicht = -1;
+    stammsatz.umlage1pflicht = -1;
     kvsatztabelle[1][4][5] = rate(180);
     svberechnen();
     for (int n : {26, 37, 38, 39, 40}) EXPECT_EQ(zeile(n), 0) << n;

@@ -7,7 +7,7 @@
 
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
-#include "calc/kirchensteuer.h"
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
@@ -28,9 +28,10 @@ protected:
         rechenstandzuruecksetzen();
         stammsatz = {};
         rechendienste = {};
-        svrechengroessen = {};
+        jahreswertezuruecksetzen();
+        monatsstandzuruecksetzen();
         arbeitsjahr = 2011;
-        svrechengroessen.rvgrenze = {550000.0f, 480000.0f};
+        rvbemessungsgrenze = {550000.0f, 480000.0f};
         umlagebemessungsgrenzen = {1375000, 1162500};
         zusatzumlagegrenzen = {621046, 621046, 621046, 621046, 621046, 621046, 621046, 621046};
         zvkmerker.fill(-1);
@@ -134,22 +135,22 @@ TEST_F(Zusatzversorgung, AufzehrmodellBrauchtDenJahresfreibetragAuf) {
 
     // April after three months of 193.50 EUR levy each: 79.50 EUR left of the tax-free amount.
     std::vector<int> gelesen;
-    rechendienste.monatsauszuglesen = [&](int monat, Monatsauszug& a) {
+    rechendienste.monatsauszuglesen = [&](int monat) {
         gelesen.push_back(monat);
-        a = {};
-        a.zeile31 = 19350;
-        return true;
+        Monatsauszug a;
+        a.rechenspalte[31] = 19350;
+        return a;
     };
     Fallkopf[20] = 3;
     zvkberechnen();
-    EXPECT_EQ(gelesen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(gelesen, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(zvkzeilen[10], -58050);
     EXPECT_EQ(zvkzeilen[0], 7950);
     EXPECT_EQ(zvkzeilen[14], 9203);
     EXPECT_EQ(zvkzeilen[19], 10000);
 
-    // A month that cannot be read counts nothing rather than something made up.
-    rechendienste.monatsauszuglesen = [](int, Monatsauszug&) { return false; };
+    // Months that were never stored count nothing.
+    rechendienste.monatsauszuglesen = nullptr;
     zvkberechnen();
     EXPECT_EQ(zvkzeilen[0], 66000);
 }
@@ -276,6 +277,11 @@ TEST_F(Zusatzversorgung, ArbeitnehmeranteilNachCode) {
     EXPECT_EQ(ergebnisspalte[41], Festkomma{});
 }
 
+void vorgabensetzen(int64_t umlage, int64_t referenz) {
+    zvkeigenwerte.vorgabewerte[zvkvorgabeumlagesatz] = prozent(umlage);
+    zvkeigenwerte.vorgabewerte[zvkvorgabebezugssatz] = prozent(referenz);
+}
+
 TEST_F(Zusatzversorgung, AnteilVorgeben) {
     std::vector<std::string> meldungen;
     bool gespeichert = false;
@@ -289,8 +295,7 @@ TEST_F(Zusatzversorgung, AnteilVorgeben) {
         {786, 504, 786, 141}, {787, 504, 787, 142}, {785, 504, 785, 140}, {400, 504, 400, 0},
     };
     for (const auto& f : faelle) {
-        atvvorgabeumlagesatz = prozent(f.umlage);
-        atvreferenzumlagesatz = prozent(f.referenz);
+        vorgabensetzen(f.umlage, f.referenz);
         Fallkopf[2] = 1;
         zvkanteilvorgeben();
         EXPECT_EQ(Fallkopf[25], 0);
@@ -301,16 +306,14 @@ TEST_F(Zusatzversorgung, AnteilVorgeben) {
     EXPECT_TRUE(meldungen.empty());
     EXPECT_TRUE(gespeichert);
 
-    atvvorgabeumlagesatz = prozent(1800);
-    atvreferenzumlagesatz = prozent(500);
+    vorgabensetzen(1800, 500);
     zvkanteilvorgeben();
     EXPECT_EQ(Fallkopf[41], 0);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].rfind("AN-Anteil zur ATV-Betriebsrente: Der AN-Anteil", 0), 0u);
 
     // Land 6 and the schemes 28 and 29.
-    atvvorgabeumlagesatz = prozent(786);
-    atvreferenzumlagesatz = prozent(504);
+    vorgabensetzen(786, 504);
     Fallkopf[2] = 6;
     zvkanteilvorgeben();
     EXPECT_EQ(zvkmerker[3], -1);

@@ -1,0 +1,379 @@
+#include "calc/fortschreibung.h"
+
+#include <string>
+
+#include "calc/dienste.h"
+#include "calc/monatsberechnung.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "calc/stufenaufstieg.h"
+#include "calc/versorgungsumlage.h"
+#include "common/arbeitsstand.h"
+#include "common/festkomma.h"
+#include "common/satzkodierung.h"
+
+namespace soldara {
+
+namespace {
+
+int fk(int element) { return Fallkopf[static_cast<size_t>(element)]; }
+int16_t& fkref(int element) { return Fallkopf[static_cast<size_t>(element)]; }
+int32_t& zeile(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
+int32_t& eingabe(int n) { return Eingabespalte[static_cast<size_t>(n)]; }
+void beidespalten(int n, int32_t wert) { zeile(n) = eingabe(n) = wert; }
+
+void regel(int zeile) {
+    if (rechendienste.regelzeileanwenden) rechendienste.regelzeileanwenden(zeile);
+}
+void listeladen(int zeile) {
+    if (rechendienste.auswahllisteladen) rechendienste.auswahllisteladen(zeile);
+}
+void kassensaetze(int fonds) {
+    if (rechendienste.kassensaetzeladen) rechendienste.kassensaetzeladen(fonds);
+}
+void monatladen() { dienstaufrufen(rechendienste.fallmonatladen); }
+void stammsatzspeichern() { dienstaufrufen(rechendienste.stammsatzspeichern); }
+
+// The slot of a special line in the special-rule codes: 24, 47, 42, 43, 44.
+int sonderslot(int zeile) { return zeile == 24 ? 0 : zeile == 47 ? 1 : zeile - 40; }
+bool einmaligerbezug(int zeile) { return sonderregelziffer(sonderslot(zeile), 1) == 1; }
+
+Festkomma kvsatz(int tabelle) {
+    const int monat = fk(20);
+    const int fonds = fk(46);
+    if (monat < 0 || monat > 11 || fonds < 0 || fonds > 35) return {};
+    return kvsatztabelle[static_cast<size_t>(tabelle)][static_cast<size_t>(monat)][static_cast<size_t>(fonds)];
+}
+
+bool kvfondsmitsatz() {
+    const int fonds = fk(46);
+    return (fonds >= 0 && fonds <= 32) || fonds == 34;
+}
+
+// The rate codes of row 37 follow the month's rate of the fund; a code that still fits the rate
+// (the employee's even code or the employer's odd one) stays.
+void kvcodeableiten() {
+    if (fk(37) >= 122 || !kvfondsmitsatz()) return;
+    const Festkomma r = kvsatz(fk(52) == 10 || fk(52) == 11 ? 3 : 0);
+    const int64_t passend = rundengerade((r - Festkomma::ausganzzahl(1000)) / 5);
+    if (fk(37) == passend || fk(37) == passend + 1) return;
+    int64_t code = 0;
+    if (r > Festkomma{}) {
+        const int64_t basis = r <= Festkomma::ausganzzahl(1600) ? 1000 : 1610;
+        code = rundengerade((r - Festkomma::ausganzzahl(basis)) / 5);
+        if (fk(52) == 1) code += 1;
+    }
+    fkref(37) = static_cast<int16_t>(code);
+}
+
+void kvcodeallgemeinableiten() {
+    if (fk(37) >= 122 || !kvfondsmitsatz()) return;
+    const Festkomma r = kvsatz(0);
+    fkref(37) = static_cast<int16_t>(r <= Festkomma{} ? 0 : rundengerade((r - Festkomma::ausganzzahl(1000)) / 5));
+}
+
+void atzprozentsetzen() {
+    if (fk(22) == 2 || fk(22) == 3 || fk(22) == 7)
+        atzteilzeitprozent = static_cast<int32_t>(rundengerade(eingabe(3) / 100000.0));
+}
+
+bool erhoehungsfall() {
+    return (fk(4) == 11 || fk(4) == 19) && arbeitsjahr == 2008 && ostschalter == 1;
+}
+
+int32_t erhoeht(int32_t betrag) { return zuint32(betrag * 1.029); }
+
+void erhoehungzeile8() {
+    if (!erhoehungsfall() || fk(8) != 0) return;
+    const int monat = fk(20);
+    if (monat == 4) {
+        stammwerte.ausgangsbetrag8 = aenderungsbetrag;
+        stammsatzspeichern();
+        eingabe(8) = erhoeht(zeile(8));
+        fkref(8) = 2;
+    } else if (monat > 4) {
+        fkref(8) = 2;
+    }
+}
+
+void erhoehungzeile9(int aenderungsmonat) {
+    if (!erhoehungsfall()) return;
+    const int monat = fk(20);
+    const int n = fk(9);
+    if (monat == 4) {
+        if (n == 0 || n == 1) {
+            zeile(9) = erhoeht(stammwerte.ausgangsbetrag9);
+        } else if (n == 2) {
+            stammwerte.ausgangsbetrag9 = eingabe(9);
+            stammsatzspeichern();
+            eingabe(9) = erhoeht(stammwerte.ausgangsbetrag9);
+        }
+    } else if (monat >= 5 && monat <= 9) {
+        if (n >= 0 && n <= 2) {
+            eingabe(9) = erhoeht(stammwerte.ausgangsbetrag9);
+            if (n == 2 && aenderungsmonat >= 4) fkref(9) = 6;
+        }
+    } else if (monat >= 10) {
+        if (n >= 0 && n <= 2) zeile(9) = 0;
+    }
+}
+
+bool betragscode(int code) {
+    const int n = code - 200;
+    return n == 0 || n == 1 || (n >= 4 && n <= 7) || (n >= 10 && n <= 13) || n == 23 || (n >= 25 && n <= 41) ||
+           n == 45 || n == 46 || (n >= 48 && n <= 50);
+}
+
+void optionsfolge(int code) {
+    const int zeile = code - 100;
+    const int jahr = arbeitsjahr;
+    const int schema = fk(4);
+    if (zeile >= 1 && zeile <= 9) {
+        regel(zeile);
+        return;
+    }
+    switch (code) {
+    case 111:
+        if (schema == 26) fkref(11) = 8;
+        break;
+    case 112: case 113: case 114: {
+        const bool bund2009 = (fk(2) == 3 || fk(2) == 17) && jahr == 2009 && fk(20) == 6;
+        bool schemapasst = code == 112 ? schema <= 4 : ((schema >= 1 && schema <= 3) || (schema == 4 && fk(5) > 1));
+        if (bund2009 && schemapasst && rechendienste.zulagentextwaehlen) {
+            zulagenzeile = static_cast<int16_t>(zeile);
+            aenderungswert = static_cast<int16_t>(rechendienste.zulagentextwaehlen(zeile));
+            fkref(zeile) = aenderungswert;
+        }
+        break;
+    }
+    case 115: case 116:
+        sonderzahlungsmerker[static_cast<size_t>(zeile - 7)] = fk(zeile) == 1 ? -1 : 0;
+        break;
+    case 117: case 118:
+        if (schema <= 4 || schema == 6 || schema == 7) regel(zeile);
+        break;
+    case 119:
+        zvkmerker[12] = -1;
+        break;
+    case 121: case 122: case 125: case 128: case 133: case 134: case 145: case 146: case 148:
+        regel(zeile);
+        break;
+    case 137:
+        if (fk(37) == 128) { fkref(38) = 7; fkref(39) = 7; fkref(40) = 3; }
+        regel(37);
+        if (fk(52) < 2) {
+            const bool gerade = fk(37) % 2 == 0;
+            fkref(38) = static_cast<int16_t>(fk(2) == 13 ? (gerade ? 2 : 3) : (gerade ? 0 : 1));
+        }
+        if (fk(37) == 128) fkref(38) = 7;
+        break;
+    case 141:
+        if (fk(41) == 0) Rechenspalte[41] = 0;
+        break;
+    case 142: case 143: case 144:
+        if (einmaligerbezug(zeile)) Rechenspalte[static_cast<size_t>(zeile)] = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void merkersetzen(Zeilenmerker& merker, int code, int basis, int16_t wert) {
+    const int zeile = code - basis;
+    if (zeile >= 7 && zeile <= 19) merker[static_cast<size_t>(zeile - 7)] = wert;
+}
+
+// Applies the change to the later month just loaded; false: the carry-forward stops here.
+bool aenderunganwenden(int aenderungsmonat) {
+    const int code = aenderungscode;
+    if (code >= 100 && code <= 150) {
+        fkref(code - 100) = aenderungswert;
+        optionsfolge(code);
+        return true;
+    }
+    if (betragscode(code)) {
+        beidespalten(code - 200, aenderungsbetrag);
+        return true;
+    }
+    switch (code) {
+    case 202: case 203:
+        if (fk(4) >= 5 || stammwerte.atzaltvereinbarung != -1) return false;
+        if (fk(22) > 1) eingabe(3) = 6000000;
+        break;
+    case 208:
+        beidespalten(8, aenderungsbetrag);
+        erhoehungzeile8();
+        break;
+    case 209:
+        beidespalten(9, aenderungsbetrag);
+        erhoehungzeile9(aenderungsmonat);
+        break;
+    case 214:
+        // Time surcharges the allowance assistant entered belong to their own month.
+        if (trimmen(stammwerte.zeilentext14) != "Zeitzuschläge SV-pflichtig") beidespalten(14, aenderungsbetrag);
+        break;
+    case 215: case 216:
+        if (fk(code - 200) != 0) eingabe(code - 200) = aenderungsbetrag;
+        break;
+    case 224: case 242: case 243: case 247:
+        eingabe(code - 200) = einmaligerbezug(code - 200) ? 0 : aenderungsbetrag;
+        break;
+    case 244:
+        if (!(arbeitsjahr >= 2009 && fk(44) > 43)) eingabe(44) = einmaligerbezug(44) ? 0 : aenderungsbetrag;
+        break;
+    case 251: case 257: case 260:
+        zeile(code - 200) = aenderungsbetrag;
+        break;
+    case 253:
+        zeile(53) = aenderungsbetrag;
+        stufenaufstiegberechnen();
+        break;
+    case 258: case 259:
+        eingabe(code - 200) = aenderungsbetrag;
+        break;
+    case 901:
+        datumsfeld = aenderungsdatum;
+        stufenaufstiegberechnen();
+        break;
+    case 903:
+        if (hilfswerte[6] == 1) { fkref(15) = 1; beidespalten(15, hilfswerte[7]); }
+        if (hilfswerte[8] == 1) { fkref(16) = 1; beidespalten(16, hilfswerte[9]); }
+        break;
+    case 904:
+        fkref(21) = static_cast<int16_t>(hilfswerte[6]);
+        beidespalten(0, hilfswerte[7]);
+        beidespalten(1, hilfswerte[8]);
+        break;
+    case 906:
+        zvkanteilsteuerfrei = aenderungsbetrag != 0 ? -1 : 0;
+        break;
+    default:
+        if (code >= 307 && code <= 319) merkersetzen(steuermerker, code, 300, steuermerkerwert);
+        else if (code >= 407 && code <= 419) merkersetzen(svmerker, code, 400, svmerkerwert);
+        else if (code >= 507 && code <= 519) merkersetzen(zvkmerker, code, 500, zvkmerkerwert);
+        else if (code >= 607 && code <= 619) merkersetzen(sonderzahlungsmerker, code, 600, sonderzahlungsmerkerwert);
+        else if (code >= 707 && code <= 719) merkersetzen(teilzeitmerker, code, 700, teilzeitmerkerwert);
+        else if (code >= 807 && code <= 819) merkersetzen(atzmerker, code, 800, atzmerkerwert);
+        break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int kalendertage(int monatsindex, int jahr) {
+    if (monatsindex < 0 || monatsindex > 11) return 0;
+    if (monatsindex == 1) return jahr % 4 == 0 ? 29 : 28;
+    if (monatsindex == 3 || monatsindex == 5 || monatsindex == 8 || monatsindex == 10) return 30;
+    return 31;
+}
+
+void monatstagesetzen() {
+    const int tage = kalendertage(fk(20), arbeitsjahr);
+    if (tage == 0) return;
+    beidespalten(2, tage * 100000);
+    beidespalten(3, tage * 100000);
+}
+
+void monatneuberechnen() {
+    monatberechnen();
+    dienstaufrufen(rechendienste.rechenblattanzeigen);
+    if (fk(20) < 11 && rueckrechnungsmodus == 0) {
+        if (folgemonate) {
+            const bool tagesaenderung = aenderungscode == 202 || aenderungscode == 203;
+            if (!tagesaenderung || (fk(22) > 1 && stammwerte.atzaltvereinbarung == -1)) aenderungfortschreiben();
+        }
+        stammsatzspeichern();
+    }
+    programmaenderung = false;
+}
+
+void aenderungfortschreiben() {
+    const int index = fk(20);
+    if (index < 0 || index > 10) return;
+    for (monatsnummer = index + 2; monatsnummer <= 12; ++monatsnummer) {
+        for (int n = 0; n <= 46; ++n) eingabe(n) = 0;
+        monatladen();
+        fkref(20) = static_cast<int16_t>(monatsnummer - 1);
+        if (!aenderunganwenden(index)) break;
+        if (zeile(2) == 0 || (zeile(3) == zeile(2) && fk(22) == 0)) monatstagesetzen();
+        if (fk(20) == 6 && fk(25) == 4 && fk(4) < 5) versorgungsaufwandberechnen();
+        if (fk(25) > 9) kassensaetze(fk(25));
+        kvcodeableiten();
+        atzprozentsetzen();
+        soldatenmerker = soldatenschalter == 1 ? -1 : 0;
+        if (fk(2) == 14 && (fk(4) == 0 || fk(4) == 4) && fk(20) == 2) {
+            stammwerte.altstufe = fk(7);
+            stammwerte.altstufendatum = datumsfeld;
+        }
+        const int monat = monatsnummer;
+        monatberechnen();
+        monatsnummer = monat;
+    }
+    if (seitencode >= 2000) return;
+    fkref(20) = static_cast<int16_t>(index);
+    monatsnummer = index + 1;
+    monatladen();
+    fkref(20) = static_cast<int16_t>(index);
+    listeladen(5);
+    listeladen(7);
+    if (arbeitsjahr == 2009 && (fk(2) == 3 || fk(2) == 17) && fk(4) < 5) {
+        listeladen(12);
+        listeladen(9);
+    }
+    if (fk(25) > 4) kassensaetze(fk(25));
+    monatberechnen();
+    dienstaufrufen(rechendienste.rechenblattanzeigen);
+}
+
+void folgemonateberechnen() {
+    if (!folgemonate) return;
+    folgemonatslauf = 1;
+    const int16_t index = Fallkopf[20];
+    const int16_t stufe = Fallkopf[7];
+    const int16_t zeile9option = Fallkopf[9];
+    const std::string datum = datumsfeld;
+    const float tage = tagefaktor;
+    const Spalte gemerkt = Rechenspalte;
+    if (fk(15) == 0) beidespalten(15, 0);
+    if (fk(16) == 0) beidespalten(16, 0);
+    static const char* const ebenen[] = {" Info ", " Plan ", " Real  "};
+    while (true) {
+        fkref(20) = static_cast<int16_t>(fk(20) + 1);
+        if (seitencode >= 94 && seitencode <= 98 && rechendienste.statuszeilezeigen) {
+            const int ebene = arbeitsebene >= 0 && arbeitsebene <= 2 ? arbeitsebene : 0;
+            rechendienste.statuszeilezeigen(std::to_string(fallnummer) + ebenen[ebene] + std::to_string(fk(20) + 1) +
+                                            " fertig");
+        }
+        if (tagefaktor == 1.0f && fk(22) == 0) monatstagesetzen();
+        if (fk(20) >= 12) break;
+        for (int n = 17; n <= 19; ++n) beidespalten(n, 0);
+        if (fk(20) == 6 && fk(25) == 4 && fk(4) < 5) versorgungsaufwandberechnen();
+        kvcodeallgemeinableiten();
+        if (fk(4) <= 9 || fk(4) >= 28) stufenaufstiegberechnen();
+        if (fk(25) > 4) kassensaetze(fk(25));
+        atzprozentsetzen();
+        if (fk(25) > 4) {
+            dienstaufrufen(rechendienste.atvkassenladen);
+            kassensaetze(fk(25));
+        }
+        monatberechnen();
+        if (fk(20) >= 11) break;
+    }
+    fkref(20) = index;
+    monatstagesetzen();
+    fkref(7) = stufe;
+    fkref(9) = zeile9option;
+    datumsfeld = datum;
+    eingabe(2) = gemerkt[2];
+    eingabe(3) = gemerkt[3];
+    tagefaktor = tage;
+    folgemonatslauf = 0;
+    for (int n : {9, 15, 16, 17, 18, 19}) beidespalten(n, gemerkt[static_cast<size_t>(n)]);
+    if (fk(4) <= 9 || fk(4) >= 28) stufenaufstiegberechnen();
+    kvcodeallgemeinableiten();
+    atzprozentsetzen();
+    monatberechnen();
+}
+
+}  // namespace soldara

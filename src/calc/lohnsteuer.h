@@ -1,0 +1,74 @@
+#pragma once
+// The wage-tax program flow of the finance administration for the working years 2008 to 2012:
+// wage tax, solidarity surcharge and church-tax base of one pay period.
+//
+// The flow is a module with input and output variables under the names of the published flow.
+// A caller sets every input, calls `lohnsteuerberechnen` and reads `LSTLZZ`, `SOLZLZZ` and `BK`.
+// Inputs and outputs are fixed point holding cents; inside, the flow computes with exact decimals
+// at the scales and rounding directions of the published flow, so that a result matches the
+// published one to the cent.
+//
+// Besides its variables the flow reads `arbeitsjahr`, `Fallkopf` elements 19, 20, 23 and 32 and
+// sheet lines 19 and 23, and writes sheet lines 54 to 56 (taxes by the fifth rule, negative whole
+// euros).
+
+#include <cstdint>
+
+#include "common/dezimal.h"
+#include "common/festkomma.h"
+
+namespace soldara::lohnsteuer {
+
+// --- Inputs (cents unless a code) ------------------------------------------------------------------
+extern int16_t LZZ;        // pay period: 1 year, 2 month, 3 week, 4 day; 1 after every call
+extern Festkomma RE4;      // wage of the period, pension payments included
+extern Festkomma VBEZ;     // pension payments of the period: set by the flow from sheet line 23
+extern Festkomma LZZFREIB; // allowance of the period from the tax card
+extern Festkomma LZZHINZU; // add-on amount of the period
+extern Festkomma JFREIB;   // annual allowance (fifth rule only)
+extern Festkomma JHINZU;   // annual add-on amount (fifth rule only)
+extern Festkomma JRE4;     // annual wage without the payment for several years (fifth rule)
+extern int16_t STKL;       // tax class 1 to 6 (20 and 25 are the flat rates of the month step)
+extern Festkomma ZKF;      // number of child allowances, halves allowed
+extern int16_t KRV;        // 2008/09: 0 insured, >0 not; from 2010: 0 West, 1 East, 2 not insured
+extern int16_t ALTER1;     // not 0: old-age relief applies
+extern int16_t AJAHR;      // year after the 64th birthday (before 2006 reads 2005 afterwards)
+extern int16_t VJAHR;      // year of the first pension payment (likewise)
+extern Festkomma VBEZM;    // monthly pension payment
+extern Festkomma VBEZS;    // special pension payments of the year
+extern Festkomma PKPV;     // monthly private health and care contribution
+extern int16_t PKV;        // 0 statutory, 1 private, 2 private with employer subsidy
+extern int16_t PVS;        // 1: care-insurance rates of Saxony
+extern int16_t PVZ;        // 1: care surcharge for the childless
+extern int16_t R;          // above 0: liable to church tax
+extern Festkomma F;        // factor of the factor procedure, 1 when not used
+extern Festkomma VMT;      // payment for work over several years (fifth rule)
+extern Festkomma VKAPA;    // capital payment of pensions (fifth rule); a negative value becomes 0
+extern Festkomma kirchensteueranteil;  // the case's church-tax rate as a fraction, for line 56
+extern int16_t ZMVB;       // months of pension payments in the year; 12
+extern int16_t KENNVMT;    // 0 ordinary, 1 with the fifth rule, 2 the whole payment at once
+
+// --- Outputs (cents) ----------------------------------------------------------------------------------
+extern Festkomma LSTLZZ;   // wage tax of the period, whole cents
+extern Festkomma SOLZLZZ;  // solidarity surcharge of the period
+extern Festkomma BK;       // church-tax base of the period; 0 when R is 0
+
+// --- Intermediate values (euros unless a comment says cents), read by the explanation pages --------
+extern Dezimal ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;
+extern Dezimal VBEZB;                  // cents
+extern Dezimal FVB, FVBZ, FVBSO, FVBZSO, ALTE, ANP, EFA, SAP, KFB, ZTABFB;
+extern int16_t KZTAB;
+extern Dezimal ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X, ST, LSTJAHR, JBMG;
+extern Dezimal JW, ANTEIL1;            // cents
+extern Dezimal VBEZBSO, JRE4ENT, SONSTENT;  // cents
+extern Dezimal TAB1, TAB2, TAB3, TAB4, TAB5;
+extern Dezimal STV, SOLZV, BKV;        // cents: the taxes on the fifth-rule payment
+
+// The whole flow for one pay period.
+void lohnsteuerberechnen();
+// Clears every intermediate value; inputs, ZMVB, KENNVMT and the outputs stay.
+void lohnsteuerwerteloeschen();
+// The annual amount JW (cents) as the amount of one period LZZ, into ANTEIL1.
+void zeitraumanteilberechnen();
+
+}  // namespace soldara::lohnsteuer

@@ -1,0 +1,351 @@
+#include "calc/monatsberechnung.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "calc/abzugsgrundlagen.h"
+#include "calc/besoldungsindex.h"
+#include "calc/dienste.h"
+#include "calc/einmalzahlungen.h"
+#include "calc/jahreswerte.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "calc/sonderzahlung.h"
+#include "calc/tarifwerte.h"
+#include "calc/versorgungsumlage.h"
+#include "calc/zeitanteile.h"
+#include "common/arbeitsdateien.h"
+#include "common/arbeitsstand.h"
+
+namespace soldara {
+
+namespace {
+
+constexpr int32_t vollzeitstunden = 3850000;  // 38.5 hours
+constexpr int32_t monatstage = 3000000;       // 30 days
+
+int fk(int element) { return Fallkopf[static_cast<size_t>(element)]; }
+int32_t& zeile(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
+int32_t& eingabe(int n) { return Eingabespalte[static_cast<size_t>(n)]; }
+void auseingabe(int n) { zeile(n) = eingabe(n); }
+
+int32_t kindergeld(int kinder) {
+    if (kinder < 1 || kinder > static_cast<int>(kindergeldsummen.size())) return 0;
+    return kindergeldsummen[static_cast<size_t>(kinder - 1)];
+}
+
+void ohnebezuege() {
+    for (int n = 7; n <= 19; ++n) zeile(n) = eingabe(n) = 0;
+    teilzeitbetraege = {};
+    monatsbetraege = {};
+}
+
+void eingabenuebernehmen() {
+    for (int n : {0, 1, 2, 3, 4, 23, 24, 25, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59}) auseingabe(n);
+    ergebnisspalte[23] = Festkomma::ausganzzahl(eingabe(23));
+}
+
+void tariftabellenzeilen() {
+    const int schema = fk(4);
+    if ((schema <= 24 || schema >= 28) && tarifdateien[0].offen()) {
+        tarifwertelesen();
+    } else {
+        zeile(7) = zeile(8) = zeile(9) = 0;
+    }
+}
+
+void eingabezeilen() {
+    const int schema = fk(4);
+    auseingabe(4);
+    auseingabe(5);
+    if (schema == 33 && fk(7) == 8) auseingabe(7);
+    if (schema == 25) {
+        auseingabe(7);
+        auseingabe(8);
+        auseingabe(9);
+    }
+    for (int n : {15, 16, 18, 19}) auseingabe(n);
+    if (fk(10) > 6) auseingabe(10);
+    if (fk(11) == 0 || fk(11) == 11) auseingabe(11);
+    for (int r = 12; r <= 14; ++r) {
+        const int c = fk(r);
+        if (c == 0 || c > 89) auseingabe(r);
+        else if (c == 30 && schema > 7) zeile(r) = 0;
+    }
+}
+
+void beamtensonderzahlung() {
+    besoldungsindexsetzen();
+    sonderzahlungssatzladen();
+    beamtensonderzahlungberechnen();
+}
+
+void sonderzahlungen() {
+    const int schema = fk(4);
+    const int land = fk(2);
+    const int jahr = arbeitsjahr;
+    zeile(17) = 0;
+    zeile(18) = 0;
+    if (schema <= 7) {
+        auto wielandnull = [&] {
+            if (fk(17) == 7) {
+                auseingabe(17);
+            } else {
+                zeile(17) = 0;
+                eingabe(17) = 0;
+            }
+        };
+        auto wiefachland = [&] {
+            if (fk(18) >= 7) {
+                auseingabe(17);
+                auseingabe(18);
+            } else {
+                beamtensonderzahlung();
+            }
+        };
+        if (land == 0) wielandnull();
+        else if (land >= 1 && land <= 15) wiefachland();
+        else if (land == 16) {
+            if (jahr >= 2009 || fk(20) >= 6) wielandnull();
+            else wiefachland();
+        } else if (land == 17) {
+            if (jahr >= 2009 || fk(18) >= 7) {
+                auseingabe(17);
+                auseingabe(18);
+            } else {
+                beamtensonderzahlung();
+            }
+        }
+    } else if (schema == 25) {
+        auseingabe(18);
+    } else if (schema == 27) {
+        zeile(18) = 0;
+    } else {
+        const bool eingabe18 = schema == 22 ? fk(18) == 1 : fk(18) == 7;
+        if (fk(20) == 10) {
+            if (eingabe18) auseingabe(18);
+            else jahressonderzahlungberechnen();
+        } else if (fk(18) == 7) {
+            auseingabe(18);
+        }
+    }
+}
+
+void ruecklaufzeilen() {
+    zeile(7) = zeile(20);
+    zeile(21) = zuint32(static_cast<double>(teilzeitfaktor) * zeile(20));
+    zeile(22) = zuint32(static_cast<double>(tagefaktor) * zeile(21));
+    monatsbetraege[0] = Festkomma::ausganzzahl(zeile(22));
+    ergebnisspalte[22] = monatsbetraege[0];
+}
+
+// A rule digit that says "reduces" (1) or "increases" (2) follows the sign of its line.
+void zifferanpassen(int slot, int ziffer, int32_t wert) {
+    int16_t& z = sonderregelziffer(slot, ziffer);
+    if (wert < 0 && z == 2) z = 1;
+    else if (wert > 0 && z == 1) z = 2;
+}
+
+void vorzeichensetzen() {
+    for (int slot = 0; slot <= 1; ++slot) {
+        const int n = slot == 0 ? 24 : 47;
+        zeile(n) = fk(n) >= 13 ? -std::abs(zeile(n)) : std::abs(zeile(n));
+        zifferanpassen(slot, 2, zeile(n));
+    }
+    for (int n = 42; n <= 44; ++n) {
+        const int k = fk(n);
+        if (k > 24) zeile(n) = std::abs(zeile(n));
+        else if (k >= 1) zeile(n) = -std::abs(zeile(n));
+        for (int ziffer = 2; ziffer <= 4; ++ziffer) zifferanpassen(n - 40, ziffer, zeile(n));
+    }
+}
+
+void ohnezusatzversorgung() {
+    zvkzeilen = {};
+    for (int i : {4, 5, 6}) arbeitgeberanteile[static_cast<size_t>(i)] = 0;
+    for (int i = 20; i <= 30; ++i) arbeitgeberanteile[static_cast<size_t>(i)] = 0;
+    arbeitgeberumlagesatz = Festkomma{};
+}
+
+void zusatzversorgung() {
+    const int art = fk(25);
+    if (art >= 5 && art <= 38) {
+        dienstaufrufen(rechendienste.zvkberechnen);
+    } else if (art == 39) {
+        ohnezusatzversorgung();
+        for (int n : {5, 6, 30, 31, 32}) {
+            zeile(n) = 0;
+            ergebnisspalte[static_cast<size_t>(n)] = Festkomma{};
+        }
+    } else if (art >= 0 && art <= 4) {
+        ohnezusatzversorgung();
+        versorgungsumlageberechnen();
+        ergebnisspalte[32] = Festkomma{};
+        for (int n : {5, 6, 30, 31, 32}) zeile(n) = 0;
+    }
+}
+
+void lohnsteuerzeile() {
+    const Festkomma steuerbrutto = Festkomma::ausganzzahl(steuerzeilen[7]);
+    switch (fk(33)) {
+    case 52:
+        ergebnisspalte[33] = ergebnisspalte[35] = ergebnisspalte[36] = Festkomma{};
+        break;
+    case 53:
+        ergebnisspalte[33] = ergebnisspalte[35] = ergebnisspalte[36] = Festkomma{};
+        arbeitgeberanteile[4] = static_cast<int32_t>(rundengerade(steuerbrutto * Festkomma::ausroh(200)));
+        break;
+    case 54:
+        ergebnisspalte[33] = -Festkomma::ausganzzahl(rundengerade(steuerbrutto * Festkomma::ausroh(200)));
+        ergebnisspalte[35] = ergebnisspalte[36] = Festkomma{};
+        arbeitgeberanteile[4] = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void altersteilzeit() {
+    const int k = fk(22);
+    if (k != 2 && k != 3 && k != 7) return;
+    const int schema = fk(4);
+    if (schema <= 4 || schema == 6 || schema == 7) {
+        dienstaufrufen(rechendienste.aufstockungberechnen);
+        dienstaufrufen(rechendienste.teilzeitfaktorensetzen);
+    } else if (schema >= 8) {
+        dienstaufrufen(rechendienste.atzberechnen);
+        for (int i : {2, 4, 5, 6})
+            arbeitgeberanteile[static_cast<size_t>(i)] = zuint32(arbeitgeberanteilskopie[static_cast<size_t>(i)]);
+        zeile(33) = zuint32(variantenzelle(3, 23));
+        for (int n = 35; n <= 41; ++n) zeile(n) = zuint32(variantenzelle(3, n - 11));
+        if (fk(34) < 10) zeile(34) = zuint32(variantenzelle(10, 10));
+    }
+}
+
+void auszahlung() {
+    int64_t summe = 0;
+    for (int n = 33; n <= 44; ++n) summe += zeile(n);
+    summe += (static_cast<int64_t>(zeile(54)) + zeile(55) + zeile(56)) * 100;
+    summe += zeile(22);
+    summe += zeile(26);
+    zeile(45) = static_cast<int32_t>(summe);
+}
+
+void ohnebezugleeren() {
+    for (int n = 4; n <= 50; ++n) zeile(n) = eingabe(n) = 0;
+    for (int i = 0; i <= 35; ++i) arbeitgeberanteile[static_cast<size_t>(i)] = 0;
+    teilzeitbetraege = {};
+    monatsbetraege = {};
+}
+
+void pauschalsteuern() {
+    const Festkomma kirchensatz = kirchensteuersatz;
+    auto pauschal = [&](int32_t basis, Festkomma satz) {
+        const Festkomma steuer = Festkomma::ausganzzahl(basis) * satz;
+        arbeitgeberanteile[4] += static_cast<int32_t>(rundengerade(steuer));
+        arbeitgeberanteile[5] += static_cast<int32_t>(rundengerade(steuer * Festkomma::ausroh(550)));
+        arbeitgeberanteile[6] += static_cast<int32_t>(rundengerade(kirchensatz * steuer / 100));
+    };
+    pauschal(abzugsgrundlagen[33], Festkomma::ausroh(2000));
+    pauschal(abzugsgrundlagen[34], Festkomma::ausroh(2500));
+    pauschal(abzugsgrundlagen[32], Festkomma::ausroh(1500));
+}
+
+}  // namespace
+
+void faktorenbilden() {
+    // A working time or month of 0 (or a negative remnant) would divide by zero.
+    if (zeile(0) <= 0) zeile(0) = vollzeitstunden;
+    if (zeile(2) <= 0) zeile(2) = monatstage;
+    teilzeitfaktor = einfachgenau(static_cast<double>(zeile(1)) / zeile(0));
+    tagefaktor = einfachgenau(static_cast<double>(zeile(3)) / zeile(2));
+    if (zeile(3) == 0 || teilzeitfaktor == 0.0f) tagefaktor = 0;
+    if (teilzeitfaktor > 2.0f) {
+        teilzeitfaktor = 2.0f;
+        zeile(0) = eingabe(0) = 100000;
+        zeile(1) = eingabe(1) = 200000;
+    }
+    if (tagefaktor > 2.0f) {
+        tagefaktor = 2.0f;
+        zeile(2) = 100000;
+        zeile(3) = 200000;
+    }
+}
+
+int32_t kindergeldzeile() {
+    const int option = fk(34);
+    if (option == 0) return 0;
+    if (option >= 1 && option <= 6) return kindergeld(option) * 100;
+    if (option == 7 || option == 10) return eingabe(34);
+    if (option == 11) {
+        if (std::to_string(zaehlkinderkennung).size() < 3) zaehlkinderkennung = 10000000;
+        const std::string ziffern = std::to_string(zaehlkinderkennung);
+        auto ziffer = [&](int k) {
+            return static_cast<size_t>(k) <= ziffern.size() ? ziffern[static_cast<size_t>(k - 1)] - '0' : 0;
+        };
+        int32_t summe = ziffer(3) == 1 ? kindergeld(1) : 0;
+        for (int k = 2; k <= 6; ++k)
+            if (ziffer(k + 2) == k) summe += kindergeld(k) - kindergeld(k - 1);
+        return summe * 100;
+    }
+    return zeile(34);
+}
+
+void monatberechnen() {
+    const int schema = fk(4);
+    if (schema == 27) ohnebezuege();
+    eingabenuebernehmen();
+    faktorenbilden();
+
+    if (rueckrechnungsmodus != 1) {
+        tariftabellenzeilen();
+        eingabezeilen();
+        vwlsetzen();
+        sonderzahlungen();
+        einmalzahlungensetzen();
+        zeitanteilebilden();
+    } else {
+        ruecklaufzeilen();
+    }
+
+    // The signs come before the hand-over so that the first calculation after an entry gives what
+    // every later one gives (the stored line carries its sign into the entry).
+    vorzeichensetzen();
+    for (int n = 20; n <= 26; ++n) ergebnisspalte[static_cast<size_t>(n)] = Festkomma::ausganzzahl(zeile(n));
+    ergebnisspalte[24] += Festkomma::ausganzzahl(zeile(47));
+
+    abzugsgrundlagenbilden();
+    zusatzversorgung();
+
+    variantenspalte = 0;
+    dienstaufrufen(rechendienste.steuerberechnen);
+    lohnsteuerzeile();
+    dienstaufrufen(rechendienste.svberechnen);
+    dienstaufrufen(rechendienste.zvkanteilberechnen);
+
+    zeile(27) = steuerzeilen[7];
+    zeile(29) = svzeilen[14];
+    zeile(28) = svzeilen[17];
+    zeile(30) = zvkzeilen[7];
+
+    if (aenderungscode != 148)
+        for (int i = 0; i <= 6; ++i)
+            arbeitgeberanteilskopie[static_cast<size_t>(i)] = Festkomma::ausganzzahl(arbeitgeberanteile[static_cast<size_t>(i)]);
+
+    for (int n : {26, 31, 32, 33, 35, 36, 37, 38, 39, 40, 41}) zeile(n) = zuint32(ergebnisspalte[static_cast<size_t>(n)]);
+    zeile(34) = kindergeldzeile();
+
+    altersteilzeit();
+    auszahlung();
+    if (schema == 27) ohnebezugleeren();
+
+    if (folgemonatslauf == 0 && (seitencode == 6 || seitencode == 7 || seitencode == 8 || seitencode == 35)) {
+        if (rechendienste.tablettseiteaktualisieren) rechendienste.tablettseiteaktualisieren(seitencode);
+    }
+
+    pauschalsteuern();
+    if (rueckrechnungsmodus != 1) septemberbasisspeichern();
+    if (rueckrechnungsmodus == 0) dienstaufrufen(rechendienste.fallmonatpacken);
+}
+
+}  // namespace soldara

@@ -1,0 +1,7 @@
+#include "calc/stufenaufstieg.h"
+
+namespace soldara {
+
+void stufenaufstiegberechnen() {}
+
+}  // namespace soldara

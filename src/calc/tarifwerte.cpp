@@ -1,0 +1,656 @@
+#include "calc/tarifwerte.h"
+
+#include <array>
+#include <string>
+
+#include "calc/dienste.h"
+#include "calc/jahreswerte.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/festkomma.h"
+#include "common/tarifsatz.h"
+
+namespace soldara {
+
+namespace {
+
+// Section start per pay scheme 0 to 37 inside a Land area; -1: no pay section.
+constexpr std::array<int16_t, 38> abschnittstarts = {
+    1,   23,  35,  49,  39,  52,  60,  90,  120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320,
+    340, 360, 370, 380, 400, 420, -1,  -1,  -1,  440, 463, 485, 505, 525, 545, 565, 585, 605, 615,
+};
+
+// Offset of the allowance section per pay scheme 0 to 37.
+constexpr std::array<int8_t, 38> zulagenversaetze = {
+    0,  0,  0,  0,  0,  0,  0,  0,   // civil servants
+    12, 12,                          // church schemes
+    18, 24, 30, 30, 30, 30, 30, 24, 18, 24, 30, 30, 30, 30, 12,
+    0,  0,  0,                       // 25 to 27 read the civil servants' section
+    6,  6,  12, 12, 12, 12, 6,  6,  12, 12,
+};
+
+constexpr int gebietsgroesse = 660;
+
+// The lines 7 to 9 taken from the entry are not multiplied by the factor of line 51.
+bool eingabe7 = false;
+bool eingabe8 = false;
+bool eingabe9 = false;
+
+int fk(int element) { return Fallkopf[static_cast<size_t>(element)]; }
+int32_t& zeile(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
+int32_t& eingabe(int n) { return Eingabespalte[static_cast<size_t>(n)]; }
+
+// An index outside the row reads 0: a step or option beyond the table is no amount.
+int32_t tw(int i) { return i >= 0 && i < 27 ? tarifwerte[static_cast<size_t>(i)] : 0; }
+int32_t puffer(int i) { return i >= 0 && i < 27 ? tarifsatzpuffer[static_cast<size_t>(i)] : 0; }
+
+int monatsindex() { return fk(20); }
+int land() { return fk(2); }
+int schema() { return fk(4); }
+int gruppe() { return fk(5); }
+int stufe() { return fk(7); }
+
+float faktor() { return einfachgenau(tabellenfaktor); }
+int32_t malfaktor(int32_t betrag) { return zuint32(static_cast<double>(betrag) * faktor()); }
+
+void pufferlesen(int satznummer, int monat = -1) {
+    tarifsatzpuffer = tarifsatzlesen(monat < 0 ? monatsindex() : monat, satznummer).betraege;
+}
+
+bool istbund(int l) { return l == 3 || l == 17; }
+bool westbox() { return leistungsmerker[1] == 1; }
+
+void zeile7auseingabe() { zeile(7) = eingabe(7); eingabe7 = true; }
+void zeile8auseingabe() { zeile(8) = eingabe(8); eingabe8 = true; }
+void zeile9auseingabe() { zeile(9) = eingabe(9); eingabe9 = true; }
+
+bool prozentcode(int c) { return c == 17 || c == 30 || c >= 90; }
+
+// --- Steps 1 to 4: record number and allowance rows ---------------------------------------------
+
+void zulagenzeilenlesen(int32_t zeile7anfang) {
+    const int l = land();
+    const int jahr = arbeitsjahr;
+    const int versatz = zulagenabschnittversatz(schema());
+    int basis = -1;  // allowance record before the offset; -1: none yet
+    for (int r = 12; r <= 14; ++r) {
+        zulagenzeile = static_cast<int16_t>(r);
+        const int c = fk(r);
+        if (c == 0) basis = -1;
+        else if (c >= 1 && c <= 89) basis = (westbox() && ostschalter == 1 ? 112 : 625) + c / 18;
+        else if (c >= 90 && c <= 107) basis = 630;
+        const int a = basis < 0 ? -1 : basis + versatz;
+
+        auto tabellenbetrag = [&](bool sonderregel63) {
+            if (sonderregel63 && c == 63) {
+                pufferlesen(l * gebietsgroesse + 9);
+                tarifwerteuebernehmen();
+                eingabe(r) = zuint32((static_cast<double>(tw(stufe())) - zeile7anfang) / 2.0);
+                zeile(r) = eingabe(r);
+            } else {
+                tarifwerteuebernehmen();
+                zeile(r) = tw(c % 18);
+            }
+            zeile(r) = malfaktor(zeile(r));
+            eingabe(r) = zeile(r);
+        };
+        auto prozentbetrag = [&] {
+            dienstaufrufen(rechendienste.tabellenzulageberechnen);
+            eingabe(r) = malfaktor(eingabe(r));
+            zeile(r) = eingabe(r);
+        };
+
+        if (c != 0 && a >= 0) {
+            if (!prozentcode(c)) {
+                if (schema() == 11 && (jahr == 2008 || jahr == 2009)) {
+                    const int g = gruppe();
+                    if (g >= 6 && g <= 14) pufferlesen(a);
+                    else if ((g >= 0 && g <= 5) || (g >= 15 && g <= 25)) pufferlesen(a + l * gebietsgroesse);
+                } else {
+                    pufferlesen(a + l * gebietsgroesse);
+                }
+                tabellenbetrag(true);
+            } else {
+                const bool tabellenwert = (l == 0 && jahr >= 2011) || (istbund(l) && jahr >= 2010) ||
+                                          (istbund(l) && jahr < 2010 && stammwerte.stammsatzmerker == 22);
+                pufferlesen(a + l * gebietsgroesse);
+                if (tabellenwert) tabellenbetrag(false);
+                else prozentbetrag();
+            }
+            // The federal areas handle the row once more; the second result stands.
+            const bool neuesbundesrecht = schema() <= 5 && (jahr > 2009 || (jahr == 2009 && monatsindex() >= 6));
+            if (istbund(l) && !neuesbundesrecht) {
+                if (!prozentcode(c)) {
+                    pufferlesen(a + l * gebietsgroesse);
+                    tabellenbetrag(false);
+                } else {
+                    prozentbetrag();
+                }
+            }
+        }
+        if (schema() >= 10 && schema() <= 19) {
+            if (c == 16 || c == 17) {
+                int32_t betrag = stammwerte.stammzeilenbetraege[static_cast<size_t>(r)];
+                zeile(r) = betrag > 100000 ? 0 : betrag;
+            }
+        } else {
+            zeile(r) = eingabe(r);
+        }
+    }
+}
+
+// --- Step 5: line 7 -------------------------------------------------------------------------------
+
+void vergleichszeile() {
+    zeile(52) = zeile(53) != 0 ? tw(stufe()) - tw(fk(55)) : 0;
+}
+
+void grundgehalteingabeuebernehmen() {
+    const int s = stufe();
+    const int g = gruppe();
+    if ((schema() == 0 || schema() == 4) && s > 15) zeile(7) = tw(s + 7);
+    int eingabestufe = -1;
+    if (g == 2 || g == 19 || g == 20) eingabestufe = 15;
+    else if (g == 3 || g == 5) eingabestufe = 16;
+    else if (g == 4 || g == 6) eingabestufe = 17;
+    else if (g >= 7 && g <= 18) eingabestufe = 18;
+    if (eingabestufe >= 0 && s == eingabestufe) zeile(7) = eingabe(7);
+}
+
+void zeile7bilden() {
+    const int s = stufe();
+    const int g = gruppe();
+    const int jahr = arbeitsjahr;
+    auto eingabeohne52 = [] { zeile7auseingabe(); zeile(52) = 0; };
+    auto eingabeohne5253 = [] { zeile7auseingabe(); zeile(52) = 0; zeile(53) = 0; };
+    switch (schema()) {
+    case 0: case 1: case 2: case 3: case 4: case 5:
+        if (s == stufenzahl) zeile7auseingabe();
+        else zeile(7) = tw(s);
+        if (land() == 14 && ((jahr == 2011 && monatsindex() >= 3) || jahr > 2011)) grundgehalteingabeuebernehmen();
+        break;
+    case 6: case 7: case 20:
+        if (s <= 3) zeile(7) = tw(s);
+        else zeile7auseingabe();
+        break;
+    case 8: {
+        constexpr std::array<int8_t, 18> stufen = {12, 12, 11, 11, 11, 10, 10, 10, 9, 10, 10, 11, 9, 8, 9, 9, 9, 2};
+        if (g >= 0 && g <= 17) stufenzahl = stufen[static_cast<size_t>(g)];
+        if (s == stufenzahl) zeile7auseingabe();
+        else if (g >= 0 && g <= 16) zeile(7) = tw(s);
+        else if (g == 17) {
+            if (s == 1) zeile(7) = eingabe(7);
+            else { zeile(7) = tw(fk(6)); eingabe7 = true; }
+        } else if (g == 18) {
+            if (s == 4) zeile7auseingabe(); else zeile(7) = tw(s);
+        } else if (g == 19) {
+            if (s == 5) zeile7auseingabe(); else zeile(7) = tw(s);
+        }
+        break;
+    }
+    case 9:
+        if (s <= 8) zeile(7) = tw(s);
+        else zeile7auseingabe();
+        break;
+    case 10:
+        zeile(7) = tw(s);
+        vergleichszeile();
+        if (((g <= 6 || g == 16) && s >= 5) || (g >= 7 && g <= 15 && s >= 6) || g == 17) eingabeohne52();
+        break;
+    case 11: {
+        zeile(7) = tw(s);
+        vergleichszeile();
+        if (jahr >= 2010) {
+            if ((g <= 6 && s >= 5) || (((g >= 7 && g <= 14) || (g >= 16 && g <= 18)) && s >= 6) || g == 15)
+                eingabeohne52();
+        } else {
+            int grenze = 0;
+            if (g <= 6 || g == 15 || g == 20) grenze = 5;
+            else if ((g >= 7 && g <= 14) || g == 19 || g == 21 || g == 22) grenze = 6;
+            else if (g >= 16 && g <= 18) grenze = 3;
+            if (grenze > 0 && s >= grenze) eingabeohne52();
+        }
+        if (zeile(53) == 0) zeile(52) = 0;
+        break;
+    }
+    case 12: case 14: case 16: case 22: case 23:
+        vergleichszeile();
+        if (s >= 6) eingabeohne5253();
+        else zeile(7) = tw(s);
+        if (schema() == 16 && g == 20 && jahr >= 2010) eingabeohne52();
+        break;
+    case 13:
+        vergleichszeile();
+        if (g <= 19) {
+            if (s >= 6) eingabeohne5253(); else zeile(7) = tw(s);
+        } else if (g == 20) {
+            eingabeohne5253();
+        }
+        break;
+    case 15:
+        vergleichszeile();
+        if (g <= 17) zeile(7) = tw(s);
+        else eingabeohne5253();
+        break;
+    case 17: {
+        vergleichszeile();
+        bool eingabe = false;
+        if (((g <= 14 || g == 19) && s >= 6) || (g == 15 && s >= 5) || ((g == 17 || g == 18) && s >= 3) || g == 20)
+            eingabe = true;
+        if (g == 16) {
+            int grenze = jahr < 2009 ? 3 : jahr == 2009 ? (monatsindex() <= 3 ? 3 : 4) : 4;
+            if (s >= grenze) eingabe = true;
+        }
+        if (eingabe) eingabeohne5253();
+        else if (g <= 19) zeile(7) = tw(s);
+        break;
+    }
+    case 18: case 19:
+        if (fk(6) == 0) {
+            if (s >= 4) zeile7auseingabe(); else zeile(7) = tw(s + 4);
+        } else if (fk(6) == 1) {
+            if (s >= 3) zeile7auseingabe(); else zeile(7) = tw(s);
+        }
+        break;
+    case 21:
+        if (s != 0) zeile7auseingabe();
+        else zeile(7) = g < 10 ? tw(0) : tw(4);
+        break;
+    case 24: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35:
+        zeile(7) = tw(s);
+        break;
+    case 36:
+        if (s == 4) zeile7auseingabe(); else zeile(7) = tw(s);
+        break;
+    case 37: {
+        const int o = fk(8);
+        if (g >= 0 && g <= 8) {
+            zeile(7) = tw(2 * g + s);
+            zeile(8) = o != 0 ? tw(2 * g + o) : 0;
+        } else if (g == 9) {
+            zeile(7) = s != 0 ? tw(20) : tw(18);
+            zeile(8) = o != 0 ? (s != 0 ? tw(21) : tw(19)) : 0;
+        } else if (g == 10) {
+            zeile(7) = tw(22);
+            zeile(8) = tw(23);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- Step 7: line 8 -----------------------------------------------------------------------------
+
+// Digit k (1 = the leading digit) of the counting-children code, 0 when it has no such digit.
+int kennungsziffer(int k) {
+    std::string text = std::to_string(zaehlkinderkennung);
+    if (k < 1 || static_cast<size_t>(k) > text.size()) return 0;
+    return text[static_cast<size_t>(k - 1)] - '0';
+}
+
+void familienzuschlagsregel() {
+    const int o = fk(8);
+    if (schema() <= 5 && (land() == 6 || land() == 14)) tarifwerte[15] = 0;
+    int32_t verheiratet;
+    if (fk(3) == 0) {
+        verheiratet = tw(16) + tw(15);
+    } else {
+        // Half the married share: an odd amount is first made even so that both halves are whole cents.
+        if (tarifwerte[16] % 2 != 0) tarifwerte[16] += 1;
+        verheiratet = tw(16) / 2 + tw(15);
+    }
+    if (o == 0) zeile(8) = tw(15);
+    else if (o == 1) zeile(8) = verheiratet;
+    else if (o >= 2 && o <= 7) zeile(8) = verheiratet + tw(o + 15);
+    else if (o >= 8 && o <= 13) zeile(8) = tw(o + 9) + tw(15);
+    else if (o == 15) zeile(8) = tw(20);
+    else if (o == 16) {
+        int32_t betrag = kennungsziffer(2) == 2 ? verheiratet : 0;
+        if (kennungsziffer(3) == 1) betrag += tw(17);
+        for (int kind = 2; kind <= 6; ++kind)
+            if (kennungsziffer(kind + 2) == kind) betrag += tw(kind + 16) - tw(kind + 15);
+        zeile(8) = betrag;
+    } else if (o == 14) {
+        const int s = schema();
+        const int g = gruppe();
+        if (s == 0 || s == 5) {
+            if (g <= 14) zeile(8) = tw(23);
+            else if (g <= 20) zeile(8) = 0;
+        } else if (s >= 1 && s <= 4) {
+            zeile(8) = 0;
+        } else if (s == 8 || s == 30) {
+            if (g <= 3) zeile(8) = 0;
+            else if (g <= 8) zeile(8) = tw(23);
+            else if (g <= 16) zeile(8) = tw(24);
+        } else if (s == 9 || s == 31) {
+            if (g == 13) zeile(8) = 0;
+            else if (g >= 7 && g <= 12) zeile(8) = tw(23);
+            else if (g >= 0 && g <= 6) zeile(8) = tw(24);
+        } else if (s == 28 || s == 29) {
+            if (g <= 4) zeile(8) = 0;
+            else if (g <= 10) zeile(8) = tw(23);
+            else if (g <= 19) zeile(8) = tw(24);
+        }
+    }
+    if ((schema() == 8 || schema() == 9) && arbeitsjahr >= 2008) {
+        if (o == 0) zeile8auseingabe();
+        else if (o == 1) { zeile(8) = 0; eingabe(8) = 0; }
+        else if (o >= 2 && o <= 7) zeile(8) = (o - 1) * tw(15);
+        else if (o >= 8 && o <= 14) zeile(8) = tw(o + 9);
+    }
+}
+
+void zeile8bilden() {
+    const int o = fk(8);
+    const int s = schema();
+    if ((s >= 10 && s <= 19) || s == 24) {
+        if (o == 0) zeile8auseingabe();
+        else if (o == 1) { zeile(8) = 0; eingabe(8) = 0; }
+        else zeile(8) = tw(o + 15);
+    } else if (s == 21) {
+        const std::string jahrtext = datumsfeld.size() >= 10 ? datumsfeld.substr(6, 4) : std::string();
+        int datumsjahr = 0;
+        for (char z : jahrtext) datumsjahr = (z >= '0' && z <= '9') ? datumsjahr * 10 + (z - '0') : -100000;
+        if (datumsjahr == 2005) zeile(8) = monatsindex() < 9 ? tw(16) : 0;
+        else if (datumsjahr > 2005 && (o == 0 || o == 1)) zeile(8) = 0;
+    } else if (s == 22) {
+        if (o == 0) {
+            zeile8auseingabe();
+        } else if (o == 1) {
+            pufferlesen(tarifsatznummer - 1);
+            int32_t differenz = puffer(stufe()) - zeile(7);
+            zeile(8) = differenz < 0 ? 0 : differenz;
+            pufferlesen(tarifsatznummer);
+            tarifwerteuebernehmen();
+        }
+    } else if (s == 6 || s == 7) {
+        if (o == 0) zeile(8) = 0;
+        else if (o >= 1 && o <= 6) zeile(8) = tw(o + 16);
+        else if (o == 7) zeile8auseingabe();
+    } else if (s >= 33 && s <= 35) {
+        zeile(8) = tw(o + 16);
+    } else if (s == 36) {
+        zeile(8) = tw(o + 15);
+    } else if (s <= 5 || s == 8 || s == 9 || s == 20 || s == 23 || (s >= 28 && s <= 32)) {
+        familienzuschlagsregel();
+    }
+    if ((o == 15 && (s <= 9 || (s >= 28 && s <= 32) || s == 36 || s == 37)) || (o == 7 && s >= 33 && s <= 35))
+        zeile8auseingabe();
+}
+
+// --- Step 8: line 9 -----------------------------------------------------------------------------
+
+void stellenzulagesetzen() {
+    const int n = fk(9);
+    if (n == 0) zeile(9) = tw(25);
+    else if (n == 1) {
+        if (stufe() <= 13) zeile(9) = tw(14);
+        if (schema() == 4) zeile(9) = 0;
+    } else if (n == 2) {
+        zeile(9) = eingabe(9);
+    }
+}
+
+void zeile9bilden() {
+    const int n = fk(9);
+    const int s = schema();
+    const int jahr = arbeitsjahr;
+    if (s <= 5) {
+        if (istbund(land())) {
+            if (jahr < 2009 || (jahr == 2009 && monatsindex() < 6)) stellenzulagesetzen();
+            else zeile9auseingabe();
+        } else if (land() == 1) {
+            stellenzulagesetzen();
+            if (jahr >= 2011 && s == 0 && (gruppe() == 3 || gruppe() == 5) && n == 1) zeile(9) = tw(25);
+        } else if (land() == 14) {
+            if (s == 4) { if (n != 2) zeile(9) = 0; }
+            else stellenzulagesetzen();
+        } else {
+            stellenzulagesetzen();
+        }
+        if (n == 3) { zeile(9) = 0; eingabe(9) = 0; }
+    } else if (s >= 28 && s <= 37) {
+        if (n == 0) zeile(9) = tw(25);
+        else if (n == 1) { if (stufe() <= 13) zeile(9) = tw(14); }
+        else if (n == 2) zeile9auseingabe();
+    } else if (s == 6 || s == 7) {
+        zeile(9) = 0;
+    } else if (s == 8 || s == 9) {
+        if (n == 0) zeile(9) = 0;
+        else if (n == 1) {
+            if (fk(3) == 0) zeile(9) = tw(16);
+            else if (fk(3) == 1 || fk(3) == 2) zeile(9) = zuint32(tw(16) / 2.0);
+            else if (fk(3) == 3) zeile(9) = zuint32(tw(16) * static_cast<double>(teilzeitfaktor));
+        } else if (n == 2) {
+            zeile9auseingabe();
+        }
+    } else if (s >= 20 && s <= 23) {
+        zeile(9) = eingabe(9);
+    }
+}
+
+// --- Step 9: line 11 ----------------------------------------------------------------------------
+
+void leistungsentgeltberechnen() {
+    int64_t summe = 0;
+    for (int n : {7, 8, 9, 10, 12, 13, 14, 15, 16})
+        if (sonderzahlungsmerker[static_cast<size_t>(n - 7)] == -1) summe += zeile(n);
+    eingabe(11) = zuint32(zeile(60) / 10000.0 * static_cast<double>(summe));
+}
+
+int32_t differenz(int a, int b) {
+    int32_t d = tw(a) - tw(b);
+    return d > 0 ? d : 0;
+}
+// Made even by taking off an odd cent, then halved.
+int32_t geradehalb(int32_t betrag) { return (betrag - (betrag % 2)) / 2; }
+int32_t halbgerundet(int32_t betrag) {
+    int32_t h = zuint32(betrag / 2.0);
+    return h > 0 ? h : 0;
+}
+
+void zeile11bilden() {
+    const int k = fk(11);
+    const int s = schema();
+    const int st = stufe();
+    const int jahr = arbeitsjahr;
+    const int32_t besitzstand = stammwerte.besitzstandsbetrag;
+    if (s >= 10 && s <= 24) {
+        if (s == 10) {
+            if (besitzstand > 0) eingabe(11) = besitzstand;
+        } else if (s == 11 || s == 17 || s == 19) {
+            if (besitzstand >= 1) {
+                eingabe(11) = besitzstand;
+                if (k == 1 || k == 4 || k == 5) {
+                    const int g = gruppe();
+                    double erhoehung = 0;
+                    if (jahr == 2008 && ostschalter == 1 && monatsindex() > 3 && ((g >= 6 && g <= 14) || g == 22))
+                        erhoehung = 1.029;
+                    else if (jahr == 2009 && monatsindex() >= 2) erhoehung = 1.03;
+                    else if ((jahr == 2010 || jahr == 2011) && monatsindex() >= 2) erhoehung = 1.012;
+                    if (erhoehung > 0) eingabe(11) = zuint32(besitzstand * erhoehung);
+                }
+            }
+        } else {
+            if (besitzstand >= 1) eingabe(11) = besitzstand;
+        }
+        if (k == 6) leistungsentgeltberechnen();
+        zeile(11) = eingabe(11);
+        return;
+    }
+    if (s == 6 || s == 7) {
+        if (k == 0) zeile(11) = eingabe(11);
+        else if (k == 1) zeile(11) = 0;
+        else if (k >= 2 && k <= 5) zeile(11) = tw(k + 3);
+        return;
+    }
+    if (!(s <= 4 || s == 8 || s == 9 || s >= 28)) return;
+    switch (k) {
+    case 0:
+        if (land() == 1 && jahr == 2008 && (s == 8 || s == 9)) {
+            if (monatsindex() < 6) {
+                zeile(11) = 0;
+            } else {
+                pufferlesen(tarifsatznummer, 5);
+                tarifwerteuebernehmen();
+                int32_t betrag = zeile(7) - tw(st);
+                const int g = gruppe();
+                if (s == 8 && g >= 14 && g <= 16) betrag -= 5000;
+                else if (s == 8 && g > 16) betrag = 0;
+                else if (s == 9 && g <= 1) betrag -= 5000;
+                zeile(11) = betrag;
+                pufferlesen(tarifsatznummer);
+                tarifwerteuebernehmen();
+            }
+        }
+        break;
+    case 1:
+        if (s == 9 || (s == 8 && land() == 1 && jahr == 2008)) zeile(11) = eingabe(11);
+        else zeile(11) = st >= 14 ? 0 : halbgerundet(tw(st + 1) - tw(st));
+        break;
+    case 2: zeile(11) = st >= 14 ? 0 : differenz(st + 1, st); break;
+    case 3:
+        zeile(11) = (st >= 14 ? 0 : differenz(st + 1, st)) + (st >= 13 ? 0 : halbgerundet(tw(st + 2) - tw(st + 1)));
+        break;
+    case 4: zeile(11) = st >= 13 ? 0 : differenz(st + 2, st); break;
+    case 5: zeile(11) = st < 1 ? 0 : -geradehalb(differenz(st, st - 1)); break;
+    case 6: zeile(11) = st < 1 ? 0 : -differenz(st, st - 1); break;
+    case 7: {
+        int32_t a = st >= 1 ? differenz(st, st - 1) : 0;
+        int32_t b = st >= 2 ? geradehalb(differenz(st - 1, st - 2)) : 0;
+        zeile(11) = -(a + b);
+        break;
+    }
+    case 8: zeile(11) = st < 2 ? 0 : -differenz(st, st - 2); break;
+    case 9: {
+        int32_t a = st >= 1 ? differenz(st, st - 1) : 0;
+        int32_t b = st >= 2 ? differenz(st - 1, st - 2) : 0;
+        int32_t c = st >= 3 ? geradehalb(differenz(st - 2, st - 3)) : 0;
+        zeile(11) = -(a + b + c);
+        break;
+    }
+    case 10: zeile(11) = st < 3 ? 0 : -differenz(st, st - 3); break;
+    case 11:
+        if (s <= 4) zeile(11) = zuint32((static_cast<double>(zeile(7)) + zeile(9)) * -0.04);
+        break;
+    case 13:
+        if (s <= 4) zeile(11) = zuint32(zeile(60) / 10000.0 * zeile(7));
+        break;
+    default:
+        break;
+    }
+    if (k > 0) zeile(11) = malfaktor(zeile(11));
+    eingabe(11) = zeile(11);
+}
+
+// --- Steps 10 and 11: multipliers and the factor of line 51 -------------------------------------
+
+int32_t malmultiplikator(int32_t betrag, Festkomma multiplikator) {
+    return static_cast<int32_t>(rundengerade(Festkomma::ausganzzahl(betrag) * multiplikator));
+}
+
+// A multiplier of 0 or below was never set (the parameter page allows 0.900 to 1.100); applying
+// it would wipe the pay.
+bool multiplikatorgueltig(Festkomma m) { return m > Festkomma{}; }
+
+void multiplikatorenanwenden() {
+    const int s = schema();
+    if (s <= 7) {
+        if (monatsindex() < beamtenmultiplikatorab || !multiplikatorgueltig(beamtenmultiplikator)) return;
+        const Festkomma m = beamtenmultiplikator;
+        zeile(7) = malmultiplikator(zeile(7), m);
+        if (fk(8) < 15) zeile(8) = malmultiplikator(zeile(8), m);
+        if (fk(9) < 2) zeile(9) = malmultiplikator(zeile(9), m);
+        if (land() == 13 && m == Festkomma::ausroh(9950)) {
+            if (fk(10) < 7) zeile(10) = malmultiplikator(zeile(10), m);
+            for (int n = 11; n <= 15; ++n)
+                if (fk(n) > 0) zeile(n) = malmultiplikator(zeile(n), m);
+        }
+    } else {
+        if (monatsindex() < angestelltenmultiplikatorab || !multiplikatorgueltig(angestelltenmultiplikator)) return;
+        const Festkomma m = angestelltenmultiplikator;
+        zeile(7) = malmultiplikator(zeile(7), m);
+        if (fk(8) != 15) zeile(8) = malmultiplikator(zeile(8), m);
+        if (fk(9) < 2) zeile(9) = malmultiplikator(zeile(9), m);
+    }
+}
+
+void faktoranwenden() {
+    if (!eingabe7) zeile(7) = malfaktor(zeile(7));
+    if (!eingabe8 && fk(8) < 15) zeile(8) = malfaktor(zeile(8));
+    if (!eingabe9 && fk(9) < 2) zeile(9) = malfaktor(zeile(9));
+}
+
+}  // namespace
+
+int tarifabschnittstart(int besoldungsart) {
+    if (besoldungsart < 0 || besoldungsart >= static_cast<int>(abschnittstarts.size())) return -1;
+    return abschnittstarts[static_cast<size_t>(besoldungsart)];
+}
+
+int zulagenabschnittversatz(int besoldungsart) {
+    if (besoldungsart < 0 || besoldungsart >= static_cast<int>(zulagenversaetze.size())) return 0;
+    return zulagenversaetze[static_cast<size_t>(besoldungsart)];
+}
+
+void tarifabschnittsetzen() {
+    int start = tarifabschnittstart(schema());
+    if (start >= 0) tarifsatznummer = start;
+}
+
+int32_t tarifsatznummerermitteln() {
+    const int s = schema();
+    int32_t nummer = tarifabschnittstart(s);
+    if (nummer < 0) return 0;
+    const int g = gruppe();
+    if (westbox() && s <= 4 && arbeitsjahr < 2010) {
+        if (ostschalter == 1) nummer += 60;
+        if (land() == 2) nummer += 60;
+    }
+    if (s != 37) nummer += g;
+    if (s == 21 && g >= 10) nummer -= 10;
+    if (s == 14 && g == 20) nummer = 239;
+    if (s == 11 && arbeitsjahr < 2010) {
+        if (g == 19) return 0;
+        if (g == 20) nummer = 177;
+        else if (g == 21) nummer = 178;
+        else if (g == 22) nummer = 179;
+        else if (g == 23) nummer = 199;
+    }
+    return nummer + land() * gebietsgroesse;
+}
+
+void tarifwerteuebernehmen() {
+    tarifwerte = tarifsatzpuffer;
+    if (fk(6) == 4) {
+        const int bis = schema() == 8 ? 12 : (schema() == 11 || schema() == 12) ? 5 : -1;
+        for (int i = 0; i <= bis; ++i) tarifwerte[static_cast<size_t>(i)] -= tarifwerte[23];
+    }
+}
+
+void tarifwertelesen() {
+    eingabe7 = eingabe8 = eingabe9 = false;
+    const int32_t zeile7anfang = zeile(7);
+    const int32_t nummer = tarifsatznummerermitteln();
+    if (nummer == 0) return;
+    tarifsatznummer = nummer;
+    tarifdateinummer = static_cast<int16_t>(monatsindex() + 41);
+
+    zulagenzeilenlesen(zeile7anfang);
+
+    pufferlesen(tarifsatznummer);
+    tarifwerteuebernehmen();
+
+    zeile7bilden();
+    if (zuschlagsassistentaktiv == -1) return;
+    zeile8bilden();
+    zeile9bilden();
+    zeile11bilden();
+    multiplikatorenanwenden();
+    faktoranwenden();
+}
+
+}  // namespace soldara

@@ -1,0 +1,25 @@
+#include "common/monatssatz.h"
+
+#include "common/satzfelder.h"
+
+namespace soldara {
+
+Monatssatz monatssatz;
+
+std::string datumsfeld;
+std::array<int32_t, 3> arbeitnehmerpauschalsteuern{};
+int32_t zaehlkinderkennung = 0;
+int16_t soldatenmerker = 0;
+int16_t zvkanteilsteuerfrei = 0;
+int32_t atzteilzeitprozent = 0;
+Festkomma vorlageumlagesatz;
+
+std::array<std::byte, monatssatzlaenge> monatssatzkodieren(const Monatssatz& satz) {
+    return satzkodieren<monatssatzlaenge>(satz);
+}
+
+Monatssatz monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puffer) {
+    return satzdekodieren<monatssatzlaenge, Monatssatz>(puffer);
+}
+
+}  // namespace soldara

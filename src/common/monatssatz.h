@@ -1,0 +1,88 @@
+#pragma once
+// The month record: one personnel case in one month of one year and working level, 864 bytes,
+// record n of the month files "G<year><I|P|R>.<1..12>" belongs to case n. It keeps what the
+// calculation needs to reproduce the month and what prints and statements read back from months
+// other than the one on screen.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "common/festkomma.h"
+
+namespace soldara {
+
+inline constexpr size_t monatssatzlaenge = 864;
+
+struct Monatssatz {
+    std::array<int16_t, 50> fallkopf{};           //   0: Fallkopf elements 1 to 50
+    std::array<int32_t, 56> zeilen{};             // 100: sheet lines 0 to 53; 54 unused; 55 = Fallkopf 52
+    std::array<int32_t, 13> teilzeitbetraege{};   // 324: lines 7 to 19 after the part-time factor, cents
+    std::array<int32_t, 13> monatsbetraege{};     // 376: lines 7 to 19 as due in the month, cents
+    // 428: employer block: 0..6 and 20..34 employer shares, 7..19 the month amounts again,
+    // 35..38 sheet lines 57 to 60, 39..50 unused.
+    std::array<int32_t, 51> arbeitgeberblock{};
+    std::array<int16_t, 13> steuermerker{};       // 632
+    std::array<int16_t, 13> svmerker{};           // 658
+    std::array<int16_t, 13> zvkmerker{};          // 684
+    std::array<int16_t, 13> sonderzahlungsmerker{};  // 710
+    std::array<int16_t, 13> teilzeitmerker{};     // 736
+    std::array<int16_t, 13> atzmerker{};          // 762
+    std::array<int16_t, 13> leistungsmerker{};    // 788
+    std::string datumsfeld;                       // 814: "TT.MM.JJJJ" or blank, 10 characters
+    int16_t tageskuerzung = 0;                    // 824: 0, or 1000 = deductions not scaled by days
+    int16_t stufenverlauf = 0;                    // 826: Fallkopf element 55
+    std::array<int32_t, 3> pauschalsteuern{};     // 828: employer's flat-rate tax, surcharge, church tax
+    int32_t kinderkennung = 0;                    // 840: digit-coded children of the family allowance
+    int16_t soldatenmerker = 0;                   // 844: check box "Soldat", -1 ticked
+    int16_t zvkanteilsteuerfrei = 0;              // 846: check box "frei", -1 ticked
+    std::string reserve;                          // 848: 16 characters, unused
+
+    template <class V>
+    void felder(V& v) {
+        v.i16(fallkopf);
+        v.i32(zeilen);
+        v.i32(teilzeitbetraege);
+        v.i32(monatsbetraege);
+        v.i32(arbeitgeberblock);
+        v.i16(steuermerker);
+        v.i16(svmerker);
+        v.i16(zvkmerker);
+        v.i16(sonderzahlungsmerker);
+        v.i16(teilzeitmerker);
+        v.i16(atzmerker);
+        v.i16(leistungsmerker);
+        v.text(datumsfeld, 10);
+        v.i16(tageskuerzung);
+        v.i16(stufenverlauf);
+        v.i32(pauschalsteuern);
+        v.i32(kinderkennung);
+        v.i16(soldatenmerker);
+        v.i16(zvkanteilsteuerfrei);
+        v.text(reserve, 16);
+    }
+};
+
+std::array<std::byte, monatssatzlaenge> monatssatzkodieren(const Monatssatz& satz);
+Monatssatz monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puffer);
+
+// The one month-record buffer every routine shares: reading another month or case into it
+// overwrites it, so the current month is packed from the working state right before each save.
+extern Monatssatz monatssatz;
+
+// --- Working state the month record mirrors, beside the arrays of the calculation -----------------
+// The calculation reads and writes these; case storage loads and saves them with the month.
+
+extern std::string datumsfeld;                        // the sheet's date field, "TT.MM.JJJJ" or ""
+extern std::array<int32_t, 3> arbeitnehmerpauschalsteuern;  // flat-rate tax, surcharge, church tax
+extern int32_t zaehlkinderkennung;                    // children code of the family allowance
+extern int16_t soldatenmerker;                        // -1: the soldiers' step durations apply
+extern int16_t zvkanteilsteuerfrei;                   // -1: employee's pension share tax-free ("frei")
+// Part-time percentage in part-time retirement: days of line 3 while row 22 is 2, 3 or 7.
+extern int32_t atzteilzeitprozent;
+// Line 25 of the template month record / 100: the levy rate a new case starts from.
+extern Festkomma vorlageumlagesatz;
+
+}  // namespace soldara

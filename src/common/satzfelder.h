@@ -1,0 +1,71 @@
+#pragma once
+// One field list per record serves both directions: a record type describes its fields once, in
+// offset order, through a visitor, and the writer or the reader below walks it. Encoding and
+// decoding therefore cannot drift apart, and the codec's size check covers both.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "common/satzkodierung.h"
+
+namespace soldara {
+
+class Feldschreiber {
+public:
+    explicit Feldschreiber(std::span<std::byte> puffer) : s_(puffer) {}
+    void i16(int16_t& w) { s_.i16(w); }
+    void i32(int32_t& w) { s_.i32(w); }
+    void f32(float& w) { s_.f32(w); }
+    void festkomma(Festkomma& w) { s_.festkomma(w); }
+    void text(std::string& w, size_t breite) { s_.text(w, breite); }
+    template <size_t N> void i16(std::array<int16_t, N>& a) { for (auto& w : a) s_.i16(w); }
+    template <size_t N> void i32(std::array<int32_t, N>& a) { for (auto& w : a) s_.i32(w); }
+    template <size_t N> void festkomma(std::array<Festkomma, N>& a) { for (auto& w : a) s_.festkomma(w); }
+    template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { for (auto& w : a) s_.text(w, breite); }
+    void fertig() const { s_.fertig(); }
+
+private:
+    Satzschreiber s_;
+};
+
+class Feldleser {
+public:
+    explicit Feldleser(std::span<const std::byte> puffer) : l_(puffer) {}
+    void i16(int16_t& w) { w = l_.i16(); }
+    void i32(int32_t& w) { w = l_.i32(); }
+    void f32(float& w) { w = l_.f32(); }
+    void festkomma(Festkomma& w) { w = l_.festkomma(); }
+    void text(std::string& w, size_t breite) { w = l_.text(breite); }
+    template <size_t N> void i16(std::array<int16_t, N>& a) { for (auto& w : a) w = l_.i16(); }
+    template <size_t N> void i32(std::array<int32_t, N>& a) { for (auto& w : a) w = l_.i32(); }
+    template <size_t N> void festkomma(std::array<Festkomma, N>& a) { for (auto& w : a) w = l_.festkomma(); }
+    template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { for (auto& w : a) w = l_.text(breite); }
+    void fertig() const { l_.fertig(); }
+
+private:
+    Satzleser l_;
+};
+
+// Encodes a record whose type offers `template <class V> void felder(V&)`.
+template <size_t Laenge, class Satz>
+std::array<std::byte, Laenge> satzkodieren(const Satz& satz) {
+    std::array<std::byte, Laenge> puffer{};
+    Feldschreiber schreiber(puffer);
+    const_cast<Satz&>(satz).felder(schreiber);  // the writer only reads the fields
+    schreiber.fertig();
+    return puffer;
+}
+
+template <size_t Laenge, class Satz>
+Satz satzdekodieren(std::span<const std::byte, Laenge> puffer) {
+    Satz satz{};
+    Feldleser leser(puffer);
+    satz.felder(leser);
+    leser.fertig();
+    return satz;
+}
+
+}  // namespace soldara

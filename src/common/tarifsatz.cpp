@@ -1,0 +1,33 @@
+#include "common/tarifsatz.h"
+
+#include "common/arbeitsdateien.h"
+#include "common/satzkodierung.h"
+
+namespace soldara {
+
+std::array<std::byte, tarifsatzlaenge> tarifsatzkodieren(const Tarifsatz& satz) {
+    std::array<std::byte, tarifsatzlaenge> daten{};
+    Satzschreiber schreiber(daten);
+    for (int32_t betrag : satz.betraege) schreiber.i32(betrag);
+    schreiber.fertig();
+    return daten;
+}
+
+Tarifsatz tarifsatzdekodieren(std::span<const std::byte, tarifsatzlaenge> daten) {
+    Tarifsatz satz;
+    Satzleser leser(daten);
+    for (int32_t& betrag : satz.betraege) betrag = leser.i32();
+    leser.fertig();
+    return satz;
+}
+
+Tarifsatz tarifsatzlesen(int monatsindex, int satznummer) {
+    if (monatsindex < 0 || monatsindex > 11 || satznummer < 1) return {};
+    const Satzdatei& datei = tarifdateien[static_cast<size_t>(monatsindex)];
+    if (!datei.offen() || datei.satzlaenge() != tarifsatzlaenge) return {};
+    std::array<std::byte, tarifsatzlaenge> daten{};
+    datei.lesen(static_cast<size_t>(satznummer), daten);
+    return tarifsatzdekodieren(daten);
+}
+
+}  // namespace soldara

@@ -1,0 +1,133 @@
+#include "storage/einstellungen.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
+#include "storage/falldateien.h"
+
+namespace soldara {
+
+Einstellungssatz einstellungssatz;
+std::array<std::string, 3> briefkopf;
+std::string schlusstext;
+Fensterlage hauptfenstergeometrie{0, 0, 9330, 11160};
+Fensterlage form2geometrie;
+Fensterlage form3geometrie;
+std::array<int, 2> geometriereserve{};
+int startbenutzer = 1;
+
+namespace {
+
+// Screen size in twips assumed for the windows that open full screen in a new folder.
+constexpr int bildschirmhoehe = 11520;
+constexpr int bildschirmbreite = 15360;
+constexpr int standardhoehe = 9330;
+constexpr int standardbreite = 11160;
+
+// The fields are 16-bit: a window dragged far off screen must not wrap into a different place.
+int16_t feld(int wert) {
+    return static_cast<int16_t>(std::clamp(wert, int{std::numeric_limits<int16_t>::min()},
+                                           int{std::numeric_limits<int16_t>::max()}));
+}
+
+void dateisichern() {
+    if (!einstellungsdatei.offen()) einstellungsdatei.oeffnen(benutzerpfad() / "soldara11.dim", einstellungssatzlaenge);
+}
+
+void satzschreiben() {
+    dateisichern();
+    einstellungsdatei.schreiben(1, einstellungssatzkodieren(einstellungssatz));
+}
+
+Fensterlage lagelesen(const Einstellungssatz& s, size_t ab) {
+    return {s.geometrie[ab], s.geometrie[ab + 1], s.geometrie[ab + 2], s.geometrie[ab + 3]};
+}
+
+void lageschreiben(Einstellungssatz& s, size_t ab, const Fensterlage& l) {
+    s.geometrie[ab] = feld(l.oben);
+    s.geometrie[ab + 1] = feld(l.links);
+    s.geometrie[ab + 2] = feld(l.hoehe);
+    s.geometrie[ab + 3] = feld(l.breite);
+}
+
+// A stored size that cannot be a window (zero, negative) falls back to the default.
+Fensterlage lagepruefen(Fensterlage l, int hoehe, int breite) {
+    if (l.hoehe <= 0) l.hoehe = hoehe;
+    if (l.breite <= 0) l.breite = breite;
+    return l;
+}
+
+}  // namespace
+
+Einstellungssatz einstellungsvorgaben() {
+    Einstellungssatz s;
+    s.briefkopf1 = "S T A D T   V A D E Z O Z U D";
+    s.briefkopf2 = "- Personalstelle -";
+    s.schlusstext = "Die Berechnung dient der Information$und ergeht ohne Gewähr.$ $Mit freundlichem Gruß$Ihr Personalamt$";
+    s.jahr = static_cast<int16_t>(arbeitsjahr == 0 ? 2011 : arbeitsjahr);
+    s.fall = 1;
+    s.monat = 1;
+    s.ebene = 0;
+    s.fallzahlen.fill(1);
+    s.geometrie = {0, 0, standardhoehe, standardbreite, 0, 0, bildschirmhoehe, bildschirmbreite, 0, 0,
+                   bildschirmhoehe, bildschirmbreite, 0, 0, bildschirmhoehe, bildschirmbreite, 0, 1};
+    s.startbenutzer = 1;
+    return s;
+}
+
+void einstellungenladen() {
+    dateisichern();
+    if (einstellungsdatei.satzanzahl() == 0) {
+        einstellungssatz = einstellungsvorgaben();
+        satzschreiben();
+    }
+    auto roh = einstellungsdatei.lesen(1);
+    einstellungssatz = einstellungssatzdekodieren(std::span<const std::byte, einstellungssatzlaenge>(roh.data(), roh.size()));
+    const Einstellungssatz& s = einstellungssatz;
+    briefkopf = {trimmen(s.briefkopf1), trimmen(s.briefkopf2), trimmen(s.briefkopf3)};
+    schlusstext = trimmen(s.schlusstext);
+    // The calculation knows the years 2008 to 2012 only; a record from elsewhere opens 2011.
+    arbeitsjahr = (s.jahr >= 2008 && s.jahr <= 2012) ? s.jahr : 2011;
+    fallanzahl = 1;
+    if (arbeitsjahr >= 2008 && arbeitsjahr <= 2012) fallanzahl = std::max<int>(1, s.fallzahlen[fallzahlindex(arbeitsjahr)]);
+    monatsnummer = (s.monat >= 1 && s.monat <= 13) ? s.monat : 1;
+    fallnummer = std::max<int>(1, s.fall);
+    Fallkopf[20] = static_cast<int16_t>(monatsnummer - 1);
+    arbeitsebene = (s.ebene >= 0 && s.ebene <= 2) ? s.ebene : 0;
+    hauptfenstergeometrie = lagepruefen(lagelesen(s, 0), standardhoehe, standardbreite);
+    form2geometrie = lagepruefen(lagelesen(s, 4), bildschirmhoehe, bildschirmbreite);
+    form3geometrie = lagepruefen(lagelesen(s, 8), bildschirmhoehe, bildschirmbreite);
+    geometriereserve = {s.geometrie[12], s.geometrie[13]};
+    startbenutzer = (s.startbenutzer >= 1 && s.startbenutzer <= 100) ? s.startbenutzer : 1;
+}
+
+void einstellungenspeichern() {
+    Einstellungssatz& s = einstellungssatz;
+    s.briefkopf1 = briefkopf[0];
+    s.briefkopf2 = briefkopf[1];
+    s.briefkopf3 = briefkopf[2];
+    s.schlusstext = schlusstext;
+    s.jahr = feld(arbeitsjahr);
+    s.fall = feld(fallnummer);
+    s.monat = feld(monatsnummer);
+    s.ebene = feld(arbeitsebene);
+    if (int i = fallzahlindex(arbeitsjahr); i >= 0) s.fallzahlen[static_cast<size_t>(i)] = feld(fallanzahl);
+    Fensterlage& h = hauptfenstergeometrie;
+    if (h.oben > 8000) h.oben = 0;
+    if (h.links < 0) h.links = 0;
+    if (h.oben < 0) h.oben = 0;
+    if (speicherdienste.hauptfensterlage)
+        if (auto jetzt = speicherdienste.hauptfensterlage()) h = *jetzt;
+    if (h.links > 20000) h.links = 0;
+    lageschreiben(s, 0, h);
+    lageschreiben(s, 4, form2geometrie);
+    lageschreiben(s, 8, form3geometrie);
+    s.geometrie[12] = feld(geometriereserve[0]);
+    s.geometrie[13] = feld(geometriereserve[1]);
+    s.startbenutzer = feld(startbenutzer);
+    satzschreiben();
+}
+
+}  // namespace soldara

@@ -1,0 +1,30 @@
+#pragma once
+// The user folder's settings record "soldara11.dim" and the working state it feeds.
+
+#include <array>
+#include <string>
+
+#include "common/einstellungssatz.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+// The record buffer; its switches (internetsperre, realsperre, tresoraus, ...) are read in place.
+extern Einstellungssatz einstellungssatz;
+
+extern std::array<std::string, 3> briefkopf;  // employer, paying office, date of the letters
+extern std::string schlusstext;               // closing text of the salary calculation, "$" = break
+extern Fensterlage hauptfenstergeometrie;     // main window, twips
+extern Fensterlage form2geometrie;
+extern Fensterlage form3geometrie;
+extern std::array<int, 2> geometriereserve;   // fields 524 and 526, kept and written back
+extern int startbenutzer;                     // user folder to start with, 1 to 100
+
+// Reads the record (creating it with its defaults when the file is empty) into the working state.
+void einstellungenladen();
+// Writes the working state into the record and the record to the file.
+void einstellungenspeichern();
+// The record of a new folder.
+Einstellungssatz einstellungsvorgaben();
+
+}  // namespace soldara

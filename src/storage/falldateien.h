@@ -1,0 +1,82 @@
+#pragma once
+// The files of a user folder: names and paths, the working files that stay open while the folder
+// is active (month and year files of the working year and level, the settings, the template case,
+// the pay tables and the text catalogue), and the complete set of per-case files, in which record
+// n belongs to case n everywhere.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/satzdatei.h"
+
+namespace soldara {
+
+namespace fs = std::filesystem;
+
+// --- Names -------------------------------------------------------------------------------------
+
+char ebenenbuchstabe(int ebene);  // 'I', 'P', 'R'
+// "G2011I.1" to "G2011I.12", and "G2011I.13" for the year file.
+std::string falldateiname(int jahr, int ebene, int monat);
+std::string jahresendung(int jahr);  // "011" for 2011
+
+// The user folder: `datenpfad` followed by `benutzerordner`.
+fs::path benutzerpfad();
+// "User001" to "User100".
+std::string benutzerordnername(int nummer);
+
+// A file of the folder by its name, matched without regard to upper and lower case, so that a
+// folder written by another installation ("G2011i.1") is found under the canonical name. When no
+// file matches, the canonical path is returned.
+fs::path dateisuchen(const fs::path& ordner, const std::string& name);
+
+// Whether `ordner` is an existing folder whose own name is exactly the last part of the path.
+bool ordnervorhanden(const fs::path& ordner);
+
+// --- Working files -------------------------------------------------------------------------------
+
+extern std::array<Satzdatei, 12> monatsdateien;  // month m of the working year and level at m - 1
+extern Satzdatei jahresdatei;                    // "G<year><L>.13"
+extern Satzdatei einstellungsdatei;              // "soldara11.dim"
+extern Satzdatei vorlagemonatsdatei;             // "soldara11.vaa"
+extern Satzdatei vorlagestammdatei;              // "soldara11.vbb"
+
+// -1 while the correction records of the text catalogues are still to be copied in this run.
+extern int korrekturenfaellig;
+// Cost-centre names: 0 "Keine Kostenstelle", n = text record 4800 + n of the year's catalogue.
+extern std::array<std::string, 121> kostenstellennamen;
+
+// Closes every file of the folder that storage keeps open.
+void alledateienschliessen();
+// Closes all files and opens the working set for `datenpfad`, `benutzerordner`, `arbeitsjahr`
+// and `arbeitsebene`; copies the correction records once per start. A pending rewrite of the
+// folder is completed first, so that no case file is created empty in its place.
+void arbeitsdateienoeffnen();
+// Creates every missing folder along `datenpfad`.
+void verzeichnissichern();
+void kostenstellennamenladen();
+// Clears lines 17 to 19 in the month-record buffer, in both per-line blocks and in `Rechenspalte`.
+void einmalzahlungenloeschen();
+
+// Records in the January file of the working year and level.
+int januarsatzanzahl();
+int monatsdateisatzanzahl(int jahr, int ebene);
+
+// --- The per-case files ---------------------------------------------------------------------------
+
+struct Falldatei {
+    fs::path pfad;
+    size_t satzlaenge = 0;
+    bool monatoderjahr = false;  // one of the 39 month and year files of the three levels
+};
+
+// Every per-case file of the user folder for `jahr`: the twelve month files and the year file of
+// INFO, PLAN and REAL, the companion files of the year (bda, jda, ZuschlägeA, ZuschlägeB, Urlaub,
+// SV) and the companion files without a year (SundE.ttt, EDZ.ttt, BesÜG.ttt).
+std::vector<Falldatei> falldateiensatz(int jahr);
+std::vector<Falldatei> jahresbegleitdateien(int jahr);
+std::vector<Falldatei> begleitdateienohnejahr();
+
+}  // namespace soldara

@@ -1,0 +1,351 @@
+#include "storage/fallverwaltung.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "calc/dienste.h"
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
+#include "common/satzkodierung.h"
+#include "common/stammsatz.h"
+#include "storage/einstellungen.h"
+#include "storage/falldateien.h"
+#include "storage/meldung.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+int fallnummereingabe = 0;
+std::vector<int> kostenstellenfaelle;
+
+namespace {
+
+// Highest option index of each row a loaded month may hold; a larger one is reset to 0 and
+// reported. Rows 0, 32 and 49 have no limit here.
+struct Grenze {
+    int element;
+    int hoechstwert;
+};
+constexpr Grenze auswahlgrenzen[] = {
+    {1, 5},    {2, 17},   {3, 22},   {4, 38},   {5, 26},   {6, 70},   {7, 22},   {8, 18},   {9, 6},
+    {10, 7},   {11, 13},  {12, 107}, {13, 107}, {14, 107}, {15, 3},   {16, 1},   {17, 7},   {18, 8},
+    {19, 9},   {20, 12},  {21, 3},   {22, 7},   {23, 7},   {24, 15},  {25, 39},  {26, 6},   {27, 121},
+    {28, 6},   {29, 3},   {30, 1},   {31, 9},   {33, 54},  {34, 12},  {35, 3},   {36, 8},   {37, 129},
+    {38, 8},   {39, 13},  {40, 6},   {41, 403}, {42, 45},  {43, 45},  {44, 45},  {45, 1},   {46, 35},
+    {47, 15},  {48, 40},  {50, 12},  {51, 22},  {52, 12},  {53, 62},
+};
+
+constexpr int ostlaender[] = {4, 8, 13, 14, 16, 17};
+
+int32_t alsint32(int64_t wert) {
+    return static_cast<int32_t>(std::clamp<int64_t>(wert, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+Monatssatz monatlesen(const Satzdatei& datei, int nummer) {
+    std::array<std::byte, monatssatzlaenge> roh;
+    datei.lesen(static_cast<size_t>(nummer), roh);
+    return monatssatzdekodieren(roh);
+}
+
+Stammsatz stammlesen(const Satzdatei& datei, int nummer) {
+    std::array<std::byte, stammsatzlaenge> roh;
+    datei.lesen(static_cast<size_t>(nummer), roh);
+    return stammsatzdekodieren(roh);
+}
+
+void stammsatzschreiben() { jahresdatei.schreiben(static_cast<size_t>(fallnummer), stammsatzkodieren(stammsatz)); }
+
+// Stored dates may use "/" (another locale) and never-finished input "_".
+std::string datumnormalisieren(std::string datum) {
+    if (datum.size() >= 6 && datum[2] == '/') {
+        datum[2] = '.';
+        datum[5] = '.';
+    }
+    if (datum.find('_') != std::string::npos) return std::string();
+    return trimmen(datum);
+}
+
+}  // namespace
+
+std::string leerfallname(int nummer) { return "Personalfall " + std::to_string(nummer); }
+
+std::string fallnamelesen(int fall) { return trimmen(stammlesen(jahresdatei, fall).fallname); }
+
+void nichtstun() {}
+
+void fallmonatladen() {
+    if (monatsnummer < 1 || monatsnummer > 12) monatsnummer = 1;
+    if (fallnummer < 1) fallnummer = 1;
+    if (monatsdateien[0].satzanzahl() == 0) {
+        fallanzahl = 1;
+        fallnummer = 1;
+        fallanlegen();
+    }
+    if (jahresdatei.satzanzahl() == 0) {
+        auto vorlage = vorlagestammdatei.lesen(1);
+        jahresdatei.schreiben(static_cast<size_t>(fallnummer), vorlage);
+    }
+    monatssatz = monatlesen(monatsdateien[static_cast<size_t>(monatsnummer - 1)], fallnummer);
+    const Monatssatz& s = monatssatz;
+
+    for (int k = 1; k <= 47; ++k) {
+        int wert = std::abs(int{s.fallkopf[static_cast<size_t>(k - 1)]});
+        Fallkopf[static_cast<size_t>(k)] = static_cast<int16_t>(wert > std::numeric_limits<int16_t>::max() ? 0 : wert);
+    }
+    int hoechstesrueckgesetzt = 0;
+    for (const Grenze& g : auswahlgrenzen) {
+        if (Fallkopf[static_cast<size_t>(g.element)] > g.hoechstwert) {
+            Fallkopf[static_cast<size_t>(g.element)] = 0;
+            hoechstesrueckgesetzt = std::max(hoechstesrueckgesetzt, g.element);
+        }
+    }
+    if (hoechstesrueckgesetzt > 0)
+        meldungzeigen("Es wurden Einstellungen verändert, um einen Programmabsturz zu vermeiden",
+                      "Achtung (" + std::to_string(50 + hoechstesrueckgesetzt) + ")");
+    Fallkopf[52] = static_cast<int16_t>((s.zeilen[55] >= 0 && s.zeilen[55] <= 11) ? s.zeilen[55] : 0);
+    Fallkopf[55] = static_cast<int16_t>((s.stufenverlauf >= 0 && s.stufenverlauf <= 5) ? s.stufenverlauf : 0);
+    if (Fallkopf[3] > 10) Fallkopf[3] = 0;
+    if (Fallkopf[48] < 0) Fallkopf[48] = 0;
+    ostschalter = std::find(std::begin(ostlaender), std::end(ostlaender), Fallkopf[2]) != std::end(ostlaender) ? 1 : 0;
+    Fallkopf[20] = static_cast<int16_t>(monatsnummer - 1);
+
+    for (size_t z = 0; z <= 53; ++z) {
+        Rechenspalte[z] = s.zeilen[z];
+        Eingabespalte[z] = s.zeilen[z];
+    }
+    if (Rechenspalte[46] > 10000) Rechenspalte[46] = Eingabespalte[46] = 10000;
+    if (Rechenspalte[51] < 1000) Rechenspalte[51] = 10000;
+    if (Rechenspalte[52] > 1000000) Rechenspalte[52] = 0;
+    if (Rechenspalte[53] > 1000) Rechenspalte[53] = 0;
+    tabellenfaktor = Rechenspalte[51] / 10000.0;
+    if (Fallkopf[22] == 2 || Fallkopf[22] == 3 || Fallkopf[22] == 7)
+        atzteilzeitprozent = static_cast<int32_t>(rundengerade(Festkomma::ausganzzahl(Rechenspalte[3]) / 100000));
+    if (Rechenspalte[25] < 0) Rechenspalte[25] = 0;
+
+    for (size_t i = 0; i <= 34; ++i)
+        if (i <= 6 || i >= 20) arbeitgeberanteile[i] = s.arbeitgeberblock[i];
+    for (size_t i = 7; i <= 19; ++i) arbeitgeberanteile[i] = s.arbeitgeberblock[i];
+    for (size_t i = 0; i < 4; ++i) Rechenspalte[57 + i] = s.arbeitgeberblock[35 + i];
+    Eingabespalte[58] = Rechenspalte[58];
+    Eingabespalte[59] = Rechenspalte[59];
+    for (size_t i = 0; i < 13; ++i) {
+        teilzeitbetraege[i] = Festkomma::ausganzzahl(s.teilzeitbetraege[i]);
+        monatsbetraege[i] = Festkomma::ausganzzahl(s.monatsbetraege[i]);
+    }
+    steuermerker = s.steuermerker;
+    svmerker = s.svmerker;
+    zvkmerker = s.zvkmerker;
+    sonderzahlungsmerker = s.sonderzahlungsmerker;
+    teilzeitmerker = s.teilzeitmerker;
+    atzmerker = s.atzmerker;
+    leistungsmerker = s.leistungsmerker;
+    if (leistungsmerker[1] > 1) leistungsmerker[1] = 0;
+    datumsfeld = datumnormalisieren(s.datumsfeld);
+    tageskuerzung = s.tageskuerzung;
+    soldatenmerker = s.soldatenmerker;
+    zvkanteilsteuerfrei = s.zvkanteilsteuerfrei != 0 ? -1 : 0;
+
+    stammsatz = stammlesen(jahresdatei, fallnummer);
+    if (stammsatz.rentenbeginnjahr < 2005) stammsatz.rentenbeginnjahr = 2005;
+    if (stammsatz.besitzstandsbetrag() > 200000) {
+        stammsatz.besitzstandsbetrag() = 0;
+        stammsatzschreiben();
+    }
+}
+
+void fallmonatpacken() {
+    if (Fallkopf[20] > 11 || Fallkopf[20] < 0) return;
+    Monatssatz& s = monatssatz;
+    for (size_t k = 1; k <= 50; ++k) s.fallkopf[k - 1] = Fallkopf[k];
+    for (size_t z = 0; z <= 53; ++z) s.zeilen[z] = Rechenspalte[z];
+    // Lines 54 to 56 hold whole euros that are stored only inside lines 33, 35 and 36.
+    s.zeilen[33] = alsint32(int64_t{Rechenspalte[33]} + 100 * int64_t{Rechenspalte[54]});
+    s.zeilen[35] = alsint32(int64_t{Rechenspalte[35]} + 100 * int64_t{Rechenspalte[55]});
+    s.zeilen[36] = alsint32(int64_t{Rechenspalte[36]} + 100 * int64_t{Rechenspalte[56]});
+    s.zeilen[55] = Fallkopf[52];
+    for (size_t i = 0; i < 13; ++i) {
+        s.teilzeitbetraege[i] = alsint32(rundengerade(teilzeitbetraege[i]));
+        s.monatsbetraege[i] = alsint32(rundengerade(monatsbetraege[i]));
+        s.arbeitgeberblock[7 + i] = s.monatsbetraege[i];
+    }
+    for (size_t i = 0; i <= 34; ++i)
+        if (i <= 6 || i >= 20) s.arbeitgeberblock[i] = arbeitgeberanteile[i];
+    for (size_t i = 0; i < 4; ++i) s.arbeitgeberblock[35 + i] = Rechenspalte[57 + i];
+    s.steuermerker = steuermerker;
+    s.svmerker = svmerker;
+    s.zvkmerker = zvkmerker;
+    s.sonderzahlungsmerker = sonderzahlungsmerker;
+    s.teilzeitmerker = teilzeitmerker;
+    s.atzmerker = atzmerker;
+    s.leistungsmerker = leistungsmerker;
+    s.datumsfeld = datumsfeld;
+    s.tageskuerzung = tageskuerzung;
+    s.stufenverlauf = Fallkopf[55];
+    s.pauschalsteuern = arbeitnehmerpauschalsteuern;
+    s.kinderkennung = zaehlkinderkennung;
+    s.soldatenmerker = soldatenmerker;
+    s.zvkanteilsteuerfrei = zvkanteilsteuerfrei;
+    monatsnummer = Fallkopf[20] + 1;
+    monatsdateien[static_cast<size_t>(monatsnummer - 1)].schreiben(static_cast<size_t>(fallnummer), monatssatzkodieren(s));
+    stammsatzschreiben();
+}
+
+void fallwechseln() {
+    if (programmaenderung) return;
+    fallnummer = fallnummereingabe;
+    if (fallnummer < 1) fallnummer = 1;
+    Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+    int gemerkt = monatsnummer;
+    if (fallnummer > fallanzahl) {
+        fallanzahl += 1;
+        if (fallnamen.size() < static_cast<size_t>(fallanzahl)) fallnamen.resize(static_cast<size_t>(fallanzahl) + 200);
+        fallnamen[static_cast<size_t>(fallanzahl - 1)] = leerfallname(fallanzahl);
+        fallnummer = fallanzahl;
+        monatsnummer = 1;
+        fallanlegen();
+        speicherdienst(speicherdienste.zvktexteaufbauen);
+    }
+    monatsnummer = gemerkt;
+    if (monatsnummer == 13) {
+        monatsnummer = 1;
+        speicherdienst(speicherdienste.zvktexteaufbauen);
+    }
+    fallmonatladen();
+    speicherdienst(speicherdienste.atzmodusbeenden);
+    speicherdienst(speicherdienste.monatanzeigen);
+}
+
+void leerfallvorbelegen() {
+    // From zero: a new case or template must not inherit fields of the case read last.
+    monatssatz = Monatssatz{};
+    stammsatz = Stammsatz{};
+    int n = fallanzahl;
+    Monatssatz& m = monatssatz;
+    m.datumsfeld.assign(10, ' ');
+    m.reserve.assign(16, ' ');
+    constexpr std::pair<int, int16_t> fallkopfwerte[] = {{4, 25},  {5, 1},  {9, 2},  {10, 7},  {17, 1},  {18, 7}, {25, 39},
+                                                         {26, 3},  {30, 1}, {32, 9}, {37, 78}, {41, 1}};
+    for (auto [element, wert] : fallkopfwerte) m.fallkopf[static_cast<size_t>(element - 1)] = wert;
+    m.zeilen[0] = m.zeilen[1] = 3850000;  // 38.5 hours
+    m.zeilen[2] = m.zeilen[3] = 3100000;  // 31 days
+    m.zeilen[51] = 100;
+    //                               line: 7   8   9  10  11  12  13  14  15  16  17  18  19
+    m.steuermerker =         {-1, -1, -1, -1, -1, -1, -1, -1, -1,  0, -1, -1, -1};
+    m.svmerker =             {-1, -1, -1, -1, -1, -1, -1, -1, -1,  0, -1, -1, -1};
+    m.zvkmerker =            {-1, -1, -1,  0, -1, -1, -1, -1, -1,  0,  0, -1, -1};
+    m.sonderzahlungsmerker = {-1, -1, -1,  0, -1, -1, -1, -1, -1,  0,  0,  0,  0};
+    m.teilzeitmerker =       {-1, -1, -1, -1, -1, -1, -1, -1,  0,  0, -1,  0,  0};
+    m.atzmerker =            { 1,  1,  1,  1,  1,  1,  1,  1,  0,  0,  1,  0,  0};
+    for (size_t z = 0; z < 4; ++z) Eingabespalte[z] = Rechenspalte[z] = m.zeilen[z];
+    Fallkopf[46] = 0;
+
+    Stammsatz& st = stammsatz;
+    for (std::string* t : {&st.geburtsdatum, &st.eintrittsdatum, &st.stufenbeginn, &st.viertesdatum, &st.namenszeile1,
+                           &st.namenszeile2, &st.kontonummer, &st.bankleitzahl, &st.zusatzzeile, &st.bemerkung4,
+                           &st.eintrag708, &st.bemerkungabrechnung, &st.bemerkungjahr, &st.altstufendatum, &st.frei1523,
+                           &st.frei1605, &st.frei1687, &st.frei1828})
+        t->clear();
+    st.frei170 = " ";
+    st.eintrag171 = std::string(15, ' ');
+    st.anrede = "a";
+    st.novembermarke = "|";
+    st.personalnummer = std::to_string(1000000 + n);
+    st.fallnummertext = std::to_string(n);
+    st.fallname = leerfallname(n);
+    st.beschriftungen = {"Zulage lt. Eingabe",      "Zulage lt. Eingabe",      "Zulage lt. Eingabe",
+                         "Sonstiger Bezug lt. Eingabe", "Dienstbezeichnung lt. Eingabe", "Einbehalt 1 lt. Eingabe",
+                         "Einbehalt 2 lt. Eingabe", "Einbehalt 3 lt. Eingabe"};
+    st.beschriftung24 = st.beschriftung47 = "Sachbezug lt. Eingabe";
+    st.beschriftung3 = "Dienststelle lt. Eingabe";
+    st.sonderregelcodes.fill("000000");
+    st.frei758 = 123;
+    st.umlage2pflicht = -1;
+    st.rentenbeginnjahr = 2005;
+    st.rentenmonate = 12;
+    st.zuschlagswert1 = 40;
+    st.zuschlagswert2 = 4;
+}
+
+void vorlagefallladen() {
+    if (!vorlagemonatsdatei.offen()) vorlagemonatsdatei.oeffnen(benutzerpfad() / "soldara11.vaa", monatssatzlaenge);
+    if (!vorlagestammdatei.offen()) vorlagestammdatei.oeffnen(benutzerpfad() / "soldara11.vbb", stammsatzlaenge);
+    if (vorlagemonatsdatei.satzanzahl() == 0) {
+        leerfallvorbelegen();
+        vorlagemonatsdatei.schreiben(1, monatssatzkodieren(monatssatz));
+        vorlagestammdatei.schreiben(1, stammsatzkodieren(stammsatz));
+    }
+    monatssatz = monatlesen(vorlagemonatsdatei, 1);
+    vorlageumlagesatz = Festkomma::ausganzzahl(monatssatz.zeilen[25]) / 100;
+    stammsatz = stammlesen(vorlagestammdatei, 1);
+}
+
+void fallanlegen() {
+    if (fallanzahl < 1) fallanzahl = 1;
+    int gemerkteebene = arbeitsebene;
+    // The new case is computed as itself, with no change of the case that was on screen.
+    int gemerkterfall = fallnummer;
+    int gemerkteraenderungscode = aenderungscode;
+    for (int ebene = 0; ebene <= 2; ++ebene) {
+        arbeitsebene = ebene;
+        arbeitsdateienoeffnen();
+        if (vorlagemonatsdatei.satzanzahl() == 0) {
+            leerfallvorbelegen();
+            vorlagemonatsdatei.schreiben(1, monatssatzkodieren(monatssatz));
+            vorlagestammdatei.schreiben(1, stammsatzkodieren(stammsatz));
+        }
+        monatssatz = monatlesen(vorlagemonatsdatei, 1);
+        monatssatz.datumsfeld.assign(10, ' ');
+        Eingabespalte[25] = monatssatz.zeilen[25];
+        stammsatz = stammlesen(vorlagestammdatei, 1);
+        stammsatz.personalnummer = std::to_string(1000000 + fallanzahl);
+        stammsatz.fallnummertext = std::to_string(fallanzahl);
+        stammsatz.fallname = leerfallname(fallanzahl);
+        jahresdatei.schreiben(static_cast<size_t>(fallanzahl), stammsatzkodieren(stammsatz));
+        for (size_t z = 0; z < 4; ++z) Eingabespalte[z] = monatssatz.zeilen[z];
+        auto roh = monatssatzkodieren(monatssatz);
+        for (auto& datei : monatsdateien) datei.schreiben(static_cast<size_t>(fallanzahl), roh);
+        monatsnummer = 1;
+        fallnummer = fallanzahl;
+        aenderungscode = 0;
+        fallmonatladen();
+        speicherdienst(speicherdienste.monatberechnen);
+        speicherdienst(speicherdienste.aenderungfortschreiben);
+    }
+    fallnummer = gemerkterfall;
+    aenderungscode = gemerkteraenderungscode;
+    arbeitsebene = gemerkteebene;
+    arbeitsdateienoeffnen();
+    monatsnummer = Fallkopf[20] + 1;
+    einstellungenspeichern();
+}
+
+void fallnamenladen() {
+    if (monatsdateien[0].satzanzahl() == 0) fallanlegen();
+    fallnamen.assign(static_cast<size_t>(std::max(fallanzahl, 0)) + 201, std::string());
+    kostenstellenfaelle.assign(fallnamen.size(), 0);
+    for (int i = 1; i <= fallanzahl; ++i) fallnamen[static_cast<size_t>(i - 1)] = fallnamelesen(i);
+    if (Fallkopf[0] > fallanzahl - 1) Fallkopf[0] = static_cast<int16_t>(fallanzahl - 1);
+    if (Fallkopf[0] < 0) {
+        Fallkopf[0] = 0;
+        fallanzahl = 1;
+    }
+}
+
+void monatsmerkersetzen() {
+    if (Fallkopf[4] < 0 || Fallkopf[4] > 7) return;
+    char merker = (Fallkopf[2] == 3 || Fallkopf[2] == 17) ? 'j' : 'n';
+    std::string& m = stammsatz.rechtsmerker;
+    if (m.size() < 12) m.resize(12, ' ');
+    for (int monat = std::max<int>(0, Fallkopf[20]); monat <= 11; ++monat) m[static_cast<size_t>(monat)] = merker;
+    stammsatzschreiben();
+}
+
+void speicherregistrieren() {
+    rechendienste.fallmonatladen = fallmonatladen;
+    rechendienste.fallmonatpacken = fallmonatpacken;
+}
+
+}  // namespace soldara

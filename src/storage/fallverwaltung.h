@@ -1,0 +1,34 @@
+#pragma once
+// Moving one case month between the case files and the working state: loading (with the repair of
+// option indices outside their lists), saving, switching case, the list of case names, new cases
+// from the folder's template case, the blank-case values and the per-month law marks.
+
+#include <string>
+#include <vector>
+
+namespace soldara {
+
+// The case number asked for by the main window's case-number field and its step buttons.
+extern int fallnummereingabe;
+// Case numbers of the cost-centre views, dimensioned together with `fallnamen`.
+extern std::vector<int> kostenstellenfaelle;
+
+void fallmonatladen();
+void fallmonatpacken();
+void fallwechseln();
+void vorlagefallladen();
+void leerfallvorbelegen();
+void fallanlegen();
+void fallnamenladen();
+void monatsmerkersetzen();
+void nichtstun();
+
+// Reads record `fall` of the open year file without touching the shared master buffer.
+std::string fallnamelesen(int fall);
+// "Personalfall " followed by the number: the name of a blank case.
+std::string leerfallname(int nummer);
+
+// Connects the calculation's hooks for loading and saving the case month to this module.
+void speicherregistrieren();
+
+}  // namespace soldara

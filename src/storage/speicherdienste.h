@@ -1,0 +1,63 @@
+#pragma once
+// Services case storage calls in other subsystems: the calculation and its carrying forward, the
+// main window and the panel (which sit above storage), and the yearly parameters. Each is a hook
+// its owner sets when the program is put together; an unset hook does nothing, which is what a
+// storage test without those subsystems wants.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace soldara {
+
+// Position and size of the main window in twips.
+struct Fensterlage {
+    int oben = 0;
+    int links = 0;
+    int hoehe = 0;
+    int breite = 0;
+};
+
+struct Speicherdienste {
+    // Calculation (monthly pay, deductions).
+    std::function<void()> monatberechnen;
+    std::function<void()> aenderungfortschreiben;
+    std::function<void()> folgemonateberechnen;
+    std::function<void()> stufenaufstiegberechnen;
+    std::function<void()> kvcodeermitteln;
+    // Showing the current case month on the main window (loads, calculates and draws it).
+    std::function<void()> monatanzeigen;
+    std::function<void()> monatwaehlen;
+    // Sheet rows.
+    std::function<void()> zusatzkassewaehlen;
+    std::function<void()> zvktexteaufbauen;
+    std::function<void()> auswahllistenladen;
+    std::function<void()> geburtsjahrgaengeladen;
+    std::function<void()> atzmodusanzeigen;
+    std::function<void()> atzmodusbeenden;
+    // Main window appearance and state.
+    std::function<void()> farbenanwenden;
+    std::function<void(const std::string&)> fenstertitelanzeigen;
+    std::function<void(const std::string&)> fusszeileanzeigen;
+    std::function<void(int)> fallnummerfeldsetzen;  // the case-number field; its change handling loads the case
+    std::function<int()> fallnummerfeldwert;
+    std::function<std::optional<Fensterlage>()> hauptfensterlage;  // nothing while minimised
+    std::function<void()> hauptfensterzeigen;
+    std::function<void()> hauptfensterverbergen;
+    std::function<void()> markierungenanzeigen;  // year, level and month marks
+    // Yearly parameters and the folder's parameter files.
+    std::function<void()> jahresvorgabenladen;
+    std::function<void()> parameterdateienoeffnen;  // soldara11.vee, atv.vee, kipausch.vee, ...
+    std::function<void()> atvkassenladen;
+    std::function<void()> kirchensteuerladen;
+    std::function<void()> sonderzahlungladen;
+};
+
+extern Speicherdienste speicherdienste;
+
+template <typename... Args>
+void speicherdienst(const std::function<void(Args...)>& dienst, Args... args) {
+    if (dienst) dienst(args...);
+}
+
+}  // namespace soldara

@@ -1,0 +1,107 @@
+// Every pay period of the independently computed check data through the wage-tax flow.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/lohnsteuer.h"
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+
+namespace soldara {
+namespace {
+
+namespace ls = lohnsteuer;
+
+// "1.5" or "0.899" as fixed point.
+Festkomma dezimaltext(const std::string& text) { return dezimalkonstante(text.c_str()).zufestkomma(); }
+
+struct Pruefzeile {
+    int zeilennummer;
+    std::map<std::string, std::string> werte;
+    int64_t ganz(const std::string& name) const { return std::stoll(werte.at(name)); }
+    Festkomma cent(const std::string& name) const { return Festkomma::ausganzzahl(ganz(name)); }
+};
+
+std::vector<Pruefzeile> pruefdatenlesen(const std::filesystem::path& datei) {
+    std::ifstream ein(datei);
+    std::vector<Pruefzeile> zeilen;
+    std::vector<std::string> spalten;
+    std::string zeile;
+    int nummer = 0;
+    while (std::getline(ein, zeile)) {
+        ++nummer;
+        if (zeile.empty() || zeile[0] == '#') continue;
+        std::vector<std::string> felder;
+        std::stringstream s(zeile);
+        for (std::string feld; std::getline(s, feld, '\t');) felder.push_back(feld);
+        if (spalten.empty()) { spalten = felder; continue; }
+        Pruefzeile p{nummer, {}};
+        for (size_t i = 0; i < spalten.size() && i < felder.size(); ++i) p.werte[spalten[i]] = felder[i];
+        zeilen.push_back(std::move(p));
+    }
+    return zeilen;
+}
+
+// Sets every input of the flow from one line; what the line does not name is 0.
+void eingabensetzen(const Pruefzeile& p) {
+    arbeitsstandzuruecksetzen();
+    rechenstandzuruecksetzen();
+    arbeitsjahr = static_cast<int>(p.ganz("jahr"));
+    // The flow takes the pension payments from sheet line 23 when row 23 marks them as such.
+    Fallkopf[23] = 2;
+    Rechenspalte[23] = static_cast<int32_t>(p.ganz("VBEZ"));
+    ls::LZZ = static_cast<int16_t>(p.ganz("LZZ"));
+    ls::RE4 = p.cent("RE4");
+    ls::STKL = static_cast<int16_t>(p.ganz("STKL"));
+    ls::ZKF = dezimaltext(p.werte.at("ZKF"));
+    ls::KRV = static_cast<int16_t>(p.ganz("KRV"));
+    ls::PKV = static_cast<int16_t>(p.ganz("PKV"));
+    ls::PKPV = p.cent("PKPV");
+    ls::PVS = static_cast<int16_t>(p.ganz("PVS"));
+    ls::PVZ = static_cast<int16_t>(p.ganz("PVZ"));
+    ls::R = static_cast<int16_t>(p.ganz("R"));
+    ls::F = p.ganz("AF") != 0 ? dezimaltext(p.werte.at("F")) : Festkomma::ausganzzahl(1);
+    ls::ALTER1 = static_cast<int16_t>(p.ganz("ALTER1"));
+    ls::AJAHR = static_cast<int16_t>(p.ganz("AJAHR"));
+    ls::VBEZM = p.cent("VBEZM");
+    ls::VJAHR = static_cast<int16_t>(p.ganz("VJAHR"));
+    ls::LZZFREIB = p.cent("LZZFREIB");
+    ls::LZZHINZU = p.cent("LZZHINZU");
+    ls::VBEZS = ls::JFREIB = ls::JHINZU = ls::JRE4 = ls::VMT = ls::VKAPA = Festkomma{};
+    ls::ZMVB = 12;
+}
+
+TEST(LohnsteuerPruefdaten, JedeZeileAufDenCent) {
+    const std::filesystem::path ordner = SOLDARA_PRUEFDATEN;
+    const std::filesystem::path datei = ordner / "lohnsteuer-pruefdaten.tsv";
+    if (!std::filesystem::is_directory(ordner)) GTEST_SKIP() << "no check-data folder at " << ordner;
+    ASSERT_TRUE(std::filesystem::exists(datei)) << "check data missing: " << datei;
+
+    auto zeilen = pruefdatenlesen(datei);
+    ASSERT_EQ(zeilen.size(), 1500u);
+    int fehler = 0;
+    for (const auto& p : zeilen) {
+        eingabensetzen(p);
+        ls::lohnsteuerberechnen();
+        // The year period keeps fractions of a cent in the surcharge and the church-tax base; the
+        // published results are whole cents.
+        int64_t lst = abschneiden(ls::LSTLZZ), solz = abschneiden(ls::SOLZLZZ), bk = abschneiden(ls::BK);
+        if (lst != p.ganz("LSTLZZ") || solz != p.ganz("SOLZLZZ") || bk != p.ganz("BK")) {
+            if (++fehler <= 25) {
+                ADD_FAILURE() << "line " << p.zeilennummer << " (" << p.werte.at("jahr") << ", LZZ " << p.werte.at("LZZ")
+                              << ", STKL " << p.werte.at("STKL") << "): LSTLZZ " << lst << "/" << p.ganz("LSTLZZ")
+                              << " SOLZLZZ " << solz << "/" << p.ganz("SOLZLZZ") << " BK " << bk << "/" << p.ganz("BK");
+            }
+        }
+    }
+    EXPECT_EQ(fehler, 0) << "lines differing from the published flow";
+}
+
+}  // namespace
+}  // namespace soldara

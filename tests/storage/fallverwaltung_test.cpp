@@ -1,0 +1,228 @@
+// Loading, saving and creating case months on a real user folder.
+#include <cstring>
+
+#include "speicherfixture.h"
+
+namespace soldara {
+namespace {
+
+using test::Speichertest;
+
+class Fallverwaltung : public Speichertest {};
+
+Monatssatz monatvondisk(const std::filesystem::path& pfad, int fall) {
+    Satzdatei d(pfad, monatssatzlaenge);
+    std::array<std::byte, monatssatzlaenge> roh;
+    d.lesen(static_cast<size_t>(fall), roh);
+    return monatssatzdekodieren(roh);
+}
+
+Stammsatz stammvondisk(const std::filesystem::path& pfad, int fall) {
+    Satzdatei d(pfad, stammsatzlaenge);
+    std::array<std::byte, stammsatzlaenge> roh;
+    d.lesen(static_cast<size_t>(fall), roh);
+    return stammsatzdekodieren(roh);
+}
+
+TEST_F(Fallverwaltung, LeererOrdnerErhaeltFallEinsAufAllenEbenen) {
+    ordneroeffnen();
+    EXPECT_EQ(fallanzahl, 1);
+    for (char e : {'I', 'P', 'R'}) {
+        auto pfad = datei(std::string("G2011") + e + ".1");
+        EXPECT_EQ(std::filesystem::file_size(pfad), monatssatzlaenge) << e;
+        EXPECT_EQ(trimmen(stammvondisk(datei(std::string("G2011") + e + ".13"), 1).fallname), "Personalfall 1");
+    }
+    // The blank case stores line 51 as 100; loaded it is a factor of 1.
+    EXPECT_EQ(monatvondisk(datei("G2011I.1"), 1).zeilen[51], 100);
+    EXPECT_EQ(Rechenspalte[51], 10000);
+    EXPECT_DOUBLE_EQ(tabellenfaktor, 1.0);
+    EXPECT_EQ(Fallkopf[4], 25);
+    EXPECT_EQ(Fallkopf[37], 78);
+}
+
+TEST_F(Fallverwaltung, PackenUndLadenMitDenEuroZeilen) {
+    ordneroeffnen();
+    Rechenspalte[33] = -10000;
+    Rechenspalte[35] = -550;
+    Rechenspalte[36] = -800;
+    Rechenspalte[54] = -12;
+    Rechenspalte[55] = 0;
+    Rechenspalte[56] = -1;
+    Fallkopf[48] = 33;
+    teilzeitbetraege[0] = Festkomma::ausganzzahl(123456);
+    arbeitgeberanteile[29] = 777;
+    Rechenspalte[58] = 4242;
+    datumsfeld = "01.04.2011";
+    Fallkopf[20] = 2;
+    fallmonatpacken();
+    EXPECT_EQ(monatsnummer, 3);
+    auto s = monatvondisk(datei("G2011I.3"), 1);
+    EXPECT_EQ(s.zeilen[33], -11200);
+    EXPECT_EQ(s.zeilen[35], -550);
+    EXPECT_EQ(s.zeilen[36], -900);
+    EXPECT_EQ(Rechenspalte[33], -10000);  // the working column keeps its own amounts
+    EXPECT_EQ(s.teilzeitbetraege[0], 123456);
+    EXPECT_EQ(s.arbeitgeberblock[29], 777);
+    EXPECT_EQ(s.arbeitgeberblock[36], 4242);
+
+    // Elements 48 to 50 are saved but not loaded: they survive a change of month.
+    Fallkopf[48] = 7;
+    Rechenspalte = {};
+    fallmonatladen();
+    EXPECT_EQ(Fallkopf[48], 7);
+    EXPECT_EQ(Fallkopf[20], 2);
+    EXPECT_EQ(Eingabespalte[58], 4242);
+    EXPECT_EQ(arbeitgeberanteile[29], 777);
+    EXPECT_EQ(teilzeitbetraege[0], Festkomma::ausganzzahl(123456));
+    EXPECT_EQ(datumsfeld, "01.04.2011");
+}
+
+TEST_F(Fallverwaltung, ImJahresblickWirdNichtsGespeichert) {
+    ordneroeffnen();
+    auto vorher = test::dateiinhalt(datei("G2011I.1"));
+    Fallkopf[20] = 12;
+    Rechenspalte[7] = 99999;
+    fallmonatpacken();
+    EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), vorher);
+}
+
+TEST_F(Fallverwaltung, LadenRepariertAuswahlUndDatum) {
+    ordneroeffnen();
+    Satzdatei jan(datei("G2011I.1"), monatssatzlaenge);
+    auto s = monatvondisk(datei("G2011I.1"), 1);
+
+    struct Fall {
+        int element;
+        int16_t gespeichert;
+        int16_t geladen;
+        const char* titel;  // nullptr: no message
+    };
+    const Fall faelle[] = {
+        {27, 130, 0, "Achtung (77)"},
+        {3, 15, 0, nullptr},       // 11 to 22 cleared silently
+        {3, 23, 0, "Achtung (53)"},
+        {5, -4, 4, nullptr},       // a stored negative index comes back positive
+        {46, 35, 35, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        auto kopie = s;
+        kopie.fallkopf[static_cast<size_t>(f.element - 1)] = f.gespeichert;
+        jan.schreiben(1, monatssatzkodieren(kopie));
+        meldungen.clear();
+        if (f.titel) antworten.push_back(Meldungsantwort::ok);
+        monatsnummer = 1;
+        fallmonatladen();
+        EXPECT_EQ(Fallkopf[static_cast<size_t>(f.element)], f.geladen) << f.element << "/" << f.gespeichert;
+        if (f.titel) {
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0].titel, f.titel);
+        } else {
+            EXPECT_TRUE(meldungen.empty());
+        }
+    }
+
+    // Two elements out of range: one message, named after the higher one.
+    auto kopie = s;
+    kopie.fallkopf[26] = 130;
+    kopie.fallkopf[40] = 500;
+    kopie.datumsfeld = "01/04/2011";
+    jan.schreiben(1, monatssatzkodieren(kopie));
+    meldungen.clear();
+    antworten.push_back(Meldungsantwort::ok);
+    fallmonatladen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].titel, "Achtung (91)");
+    EXPECT_EQ(meldungen[0].text, "Es wurden Einstellungen verändert, um einen Programmabsturz zu vermeiden");
+    EXPECT_EQ(datumsfeld, "01.04.2011");
+
+    kopie.fallkopf[26] = 0;
+    kopie.fallkopf[40] = 0;
+    kopie.datumsfeld = "01.0_.2011";
+    jan.schreiben(1, monatssatzkodieren(kopie));
+    fallmonatladen();
+    EXPECT_EQ(datumsfeld, "");
+}
+
+TEST_F(Fallverwaltung, StammsatzReparaturen) {
+    ordneroeffnen();
+    Satzdatei jahr(datei("G2011I.13"), stammsatzlaenge);
+    for (int32_t betrag : {200001, 200000}) {
+        auto st = stammvondisk(datei("G2011I.13"), 1);
+        st.besitzstandsbetrag() = betrag;
+        st.rentenbeginnjahr = 1998;
+        jahr.schreiben(1, stammsatzkodieren(st));
+        fallmonatladen();
+        EXPECT_EQ(stammsatz.rentenbeginnjahr, 2005);
+        int32_t erwartet = betrag > 200000 ? 0 : betrag;
+        EXPECT_EQ(stammsatz.besitzstandsbetrag(), erwartet);
+        // The cleared amount is written back at once, with the whole record; otherwise the
+        // repaired year of the pension reaches the disk only with the next save.
+        auto disk = stammvondisk(datei("G2011I.13"), 1);
+        EXPECT_EQ(disk.besitzstandsbetrag(), erwartet);
+        EXPECT_EQ(disk.rentenbeginnjahr, betrag > 200000 ? 2005 : 1998);
+    }
+}
+
+TEST_F(Fallverwaltung, NeuerFallHintenAufAllenEbenenOhneFremdeAenderung) {
+    ordneroeffnen();
+    // A pending change of case 1 must not reach the new case, and case 1 stays untouched.
+    int berechnet = 0;
+    std::vector<int> fortgeschriebenfuer;
+    speicherdienste.monatberechnen = [&] { ++berechnet; };
+    speicherdienste.aenderungfortschreiben = [&] { fortgeschriebenfuer.push_back(aenderungscode); };
+    aenderungscode = 207;
+    for (int i = 2; i <= 7; ++i) {
+        fallnummereingabe = i;
+        fallwechseln();
+    }
+    auto fall1vorher = test::dateiinhalt(datei("G2011R.1")).substr(0, monatssatzlaenge);
+    fallnummereingabe = 8;
+    fallwechseln();
+    EXPECT_EQ(fallanzahl, 8);
+    EXPECT_EQ(fallnummer, 8);
+    for (char e : {'I', 'P', 'R'}) {
+        EXPECT_EQ(std::filesystem::file_size(datei(std::string("G2011") + e + ".12")), 8 * monatssatzlaenge);
+        auto st = stammvondisk(datei(std::string("G2011") + e + ".13"), 8);
+        EXPECT_EQ(trimmen(st.fallname), "Personalfall 8");
+        EXPECT_EQ(trimmen(st.personalnummer), "1000008");
+        EXPECT_EQ(trimmen(st.fallnummertext), "8");
+    }
+    EXPECT_EQ(test::dateiinhalt(datei("G2011R.1")).substr(0, monatssatzlaenge), fall1vorher);
+    for (int code : fortgeschriebenfuer) EXPECT_EQ(code, 0);
+    EXPECT_EQ(aenderungscode, 207);
+    EXPECT_EQ(berechnet, 3 * 7);
+    EXPECT_EQ(einstellungssatz.fallzahlen[static_cast<size_t>(fallzahlindex(2011))], 8);
+}
+
+TEST_F(Fallverwaltung, LeerfallUeberschreibtAlleFelder) {
+    stammsatz.eintrag708 = "Rest eines anderen Falls";
+    monatssatz.zeilen[54] = 4711;
+    monatssatz.arbeitgeberblock[45] = 13;
+    fallanzahl = 4;
+    leerfallvorbelegen();
+    EXPECT_EQ(trimmen(stammsatz.eintrag708), "");
+    EXPECT_EQ(monatssatz.zeilen[54], 0);
+    EXPECT_EQ(monatssatz.arbeitgeberblock[45], 0);
+    EXPECT_EQ(stammsatz.fallname, "Personalfall 4");
+    EXPECT_EQ(stammsatz.novembermarke, "|");
+}
+
+TEST_F(Fallverwaltung, MonatsmerkerAbDemLaufendenMonat) {
+    ordneroeffnen();
+    struct Fall {
+        int land, schema;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {{3, 2, "    jjjjjjjj"}, {5, 7, "    nnnnnnnn"}, {3, 8, "            "}};
+    for (const Fall& f : faelle) {
+        stammsatz.rechtsmerker = std::string(12, ' ');
+        Fallkopf[2] = static_cast<int16_t>(f.land);
+        Fallkopf[4] = static_cast<int16_t>(f.schema);
+        Fallkopf[20] = 4;
+        monatsmerkersetzen();
+        EXPECT_EQ(stammsatz.rechtsmerker, f.erwartet) << f.land << "/" << f.schema;
+    }
+}
+
+}  // namespace
+}  // namespace soldara

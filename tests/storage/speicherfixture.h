@@ -1,0 +1,83 @@
+#pragma once
+// A user folder in a fresh temporary data path, with the working state of a fresh start and the
+// message boxes answered from a script.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
+#include "common/satzkodierung.h"
+#include "common/stammsatz.h"
+#include "storage/einstellungen.h"
+#include "storage/falldateien.h"
+#include "storage/fallverwaltung.h"
+#include "storage/meldung.h"
+#include "storage/speicherdienste.h"
+#include "testhilfe/tempordner.h"
+
+namespace soldara::test {
+
+struct Meldung {
+    std::string text;
+    std::string titel;
+};
+
+class Speichertest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alledateienschliessen();
+        arbeitsstandzuruecksetzen();
+        rechenstandzuruecksetzen();
+        speicherdienste = Speicherdienste{};
+        korrekturenfaellig = -1;
+        datenpfad = ordner.pfad().string() + "/";
+        programmpfad = datenpfad;
+        benutzerordner = "User001";
+        benutzernummer = 1;
+        arbeitsjahr = 2011;
+        arbeitsebene = 0;
+        monatsnummer = 1;
+        fallnummer = 1;
+        fallanzahl = 1;
+        std::filesystem::create_directories(benutzerpfad());
+        meldungsdienst = [this](const std::string& text, const std::string& titel, Meldungsknoepfe, Meldungssymbol) {
+            meldungen.push_back({text, titel});
+            if (antworten.empty()) {
+                ADD_FAILURE() << "Unerwartete Meldung: " << titel << ": " << text;
+                return Meldungsantwort::abbrechen;
+            }
+            auto a = antworten.front();
+            antworten.pop_front();
+            return a;
+        };
+    }
+    void TearDown() override {
+        alledateienschliessen();
+        meldungsdienst = nullptr;
+        speicherdienste = Speicherdienste{};
+    }
+
+    // Opens the working files and loads case 1, January, as the start does.
+    void ordneroeffnen() {
+        arbeitsdateienoeffnen();
+        einstellungenladen();
+        arbeitsjahr = 2011;
+        arbeitsebene = 0;
+        vorlagefallladen();
+        fallnamenladen();
+        fallmonatladen();
+    }
+
+    std::filesystem::path datei(const std::string& name) const { return benutzerpfad() / name; }
+
+    Tempordner ordner;
+    std::vector<Meldung> meldungen;
+    std::deque<Meldungsantwort> antworten;
+};
+
+}  // namespace soldara::test

@@ -19,8 +19,6 @@ int16_t soldatenschalter = 0;
 
 std::array<std::string, 5> sonderregelcodes{"000000", "000000", "000000", "000000", "000000"};
 std::array<int16_t, 40> sonderregelziffern{};
-// datumsfeld, zaehlkinderkennung, soldatenmerker, zvkanteilsteuerfrei and atzteilzeitprozent are
-// kept with the month record and defined with it (common/monatssatz.cpp).
 
 int32_t einmalzahlungsbetrag = 0;
 int16_t familienanteilregel = 0;
@@ -50,13 +48,8 @@ void monatsstandzuruecksetzen() {
     hilfswerte = {};
     folgemonatslauf = 0;
     soldatenschalter = 0;
-    datumsfeld.clear();
-    zaehlkinderkennung = 10000000;
-    soldatenmerker = 0;
-    zvkanteilsteuerfrei = 0;
     sonderregelcodes = {"000000", "000000", "000000", "000000", "000000"};
     sonderregelziffern = {};
-    atzteilzeitprozent = 0;
     einmalzahlungsbetrag = 0;
     familienanteilregel = 0;
     bezugsmonate = 0;

@@ -10,6 +10,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/festkomma.h"
+#include "common/monatssatz.h"
 
 namespace soldara {
 
@@ -31,17 +32,13 @@ extern int16_t folgemonatslauf;
 extern int16_t soldatenschalter;
 
 // --- Kept with the month beside the columns ----------------------------------------------------
-extern std::string datumsfeld;            // date of sheet row 1, "TT.MM.JJJJ" or empty
-extern int32_t zaehlkinderkennung;        // 1abcdefg: b = 2 married share, digit k + 2 = k child k counts
-extern int16_t soldatenmerker;            // -1 the soldiers' step durations apply
-extern int16_t zvkanteilsteuerfrei;       // -1 the employee's supplementary-pension share is tax-free
+// `datumsfeld`, `zaehlkinderkennung`, `soldatenmerker`, `zvkanteilsteuerfrei` and
+// `atzteilzeitprozent` belong to the month record (common/monatssatz.h).
 // Special-rule codes of the lines 24, 47, 42, 43, 44 (slots 0 to 4), six digits each; "000000" none.
 extern std::array<std::string, 5> sonderregelcodes;
 // Digit j (1 to 6) of slot s at element 5 * j + s.
 extern std::array<int16_t, 40> sonderregelziffern;
 inline int16_t& sonderregelziffer(int slot, int ziffer) { return sonderregelziffern[static_cast<size_t>(5 * ziffer + slot)]; }
-// The civil servant's working percentage in part-time retirement.
-extern int32_t atzteilzeitprozent;
 
 // --- Intermediate values of one calculation ----------------------------------------------------
 // Line 17 after the civil servants' one-off rules, 0 when none.

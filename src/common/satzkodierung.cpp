@@ -30,6 +30,8 @@ int bytevonzeichen(char32_t c) {
     return -1;
 }
 
+}  // namespace
+
 void utf8anhaengen(std::string& s, char32_t c) {
     if (c < 0x80) {
         s += static_cast<char>(c);
@@ -63,6 +65,8 @@ char32_t utf8lesen(std::string_view s, size_t& i) {
     i += laenge;
     return c;
 }
+
+namespace {
 
 // The next n bytes of a record buffer, or a layout fault when the field runs past its end.
 template <typename Span>

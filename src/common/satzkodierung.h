@@ -23,6 +23,9 @@ std::string auswindows1252(std::string_view cp1252);
 // Number of characters of a UTF-8 text, and its first n characters.
 size_t zeichenanzahl(std::string_view utf8);
 std::string zeichenanfang(std::string_view utf8, size_t n);
+// One character appended as UTF-8, and the character at byte i (i advanced past it).
+void utf8anhaengen(std::string& s, char32_t c);
+char32_t utf8lesen(std::string_view s, size_t& i);
 
 // Blanks and NULs removed at both ends (a never-written text field reads as NULs).
 std::string trimmen(std::string_view text);

@@ -5,7 +5,7 @@
 
 namespace soldara {
 
-std::function<void()> ersetzungsunterbrechung;
+std::function<void(int)> ersetzungsunterbrechung;
 
 namespace {
 
@@ -53,12 +53,13 @@ void Ersetzungsjournal::vollziehen() {
         datei.schliessen();
     }
     ordnersichern(ordner_);
+    if (ersetzungsunterbrechung) ersetzungsunterbrechung(1);
     std::ostringstream journal;
     for (const auto& [ziel, neu] : paare_) journal << ziel.filename().string() << '\n';
     std::string text = journal.str();
     dateiersetzen(ordner_ / journalname, std::as_bytes(std::span(text.data(), text.size())));
     journalgeschrieben_ = true;
-    if (ersetzungsunterbrechung) ersetzungsunterbrechung();
+    if (ersetzungsunterbrechung) ersetzungsunterbrechung(2);
     for (const auto& [ziel, neu] : paare_) umbenennen(neu, ziel);
     ordnersichern(ordner_);
     std::error_code ec;

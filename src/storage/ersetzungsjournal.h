@@ -46,8 +46,8 @@ private:
 // Called before any case file of the folder is opened.
 void journalabschliessen(const fs::path& ordner);
 
-// For tests: called after the journal is on disk and before the first rename. A test throws from
-// it to stand for a crash at the worst moment.
-extern std::function<void()> ersetzungsunterbrechung;
+// For tests: called when the new versions are on disk but no journal yet (stage 1), and when the
+// journal is on disk before the first rename (stage 2). A test throws from it to stand for a crash.
+extern std::function<void(int stufe)> ersetzungsunterbrechung;
 
 }  // namespace soldara

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/dienste.h"
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
@@ -56,7 +57,61 @@ Stammsatz stammlesen(const Satzdatei& datei, int nummer) {
     return stammsatzdekodieren(roh);
 }
 
+// The master fields the calculation works on live in its own `stammwerte` while a month is loaded.
+void stammwerteuebernehmen() {
+    Stammwerte& w = stammwerte;
+    const Stammsatz& st = stammsatz;
+    for (size_t i = 0; i < w.septemberbasis.size(); ++i) w.septemberbasis[i] = st.septemberbasis[i];
+    w.novembermarke = st.novembermarke.empty() ? std::string(" ") : st.novembermarke;
+    w.atzaltvereinbarung = st.atzaltvereinbarung;
+    w.zusatzumlagegezahlt = st.zusatzumlagegezahlt;
+    w.ausgangsbetrag8 = st.ausgangsbetrag8;
+    w.ausgangsbetrag9 = st.ausgangsbetrag9;
+    w.altstufe = st.altstufe;
+    w.altstufendatum = trimmen(st.altstufendatum);
+    w.zeilentext14 = st.beschriftungen[2];
+    w.stammsatzmerker = st.stammsatzmerker;
+    w.stammzeilenbetraege = {};
+    for (size_t k = 0; k < 7; ++k) w.stammzeilenbetraege[8 + k] = st.stammzeilenbetraege[k];
+    w.besitzstandsbetrag = st.stammzeilenbetraege[3];
+    sonderregelcodes = st.sonderregelcodes;
+}
+
+void stammwertezurueckschreiben() {
+    const Stammwerte& w = stammwerte;
+    Stammsatz& st = stammsatz;
+    for (size_t i = 0; i < w.septemberbasis.size(); ++i) st.septemberbasis[i] = w.septemberbasis[i];
+    st.novembermarke = w.novembermarke;
+    st.atzaltvereinbarung = w.atzaltvereinbarung;
+    st.zusatzumlagegezahlt = w.zusatzumlagegezahlt;
+    st.ausgangsbetrag8 = w.ausgangsbetrag8;
+    st.ausgangsbetrag9 = w.ausgangsbetrag9;
+    st.altstufe = w.altstufe;
+    st.altstufendatum = w.altstufendatum;
+    st.beschriftungen[2] = w.zeilentext14;
+    st.stammsatzmerker = w.stammsatzmerker;
+    for (size_t k = 0; k < 7; ++k) st.stammzeilenbetraege[k] = w.stammzeilenbetraege[8 + k];
+    // Line 11's amount is also the protected holding; a change made under that name wins.
+    if (w.besitzstandsbetrag != w.stammzeilenbetraege[11]) st.stammzeilenbetraege[3] = w.besitzstandsbetrag;
+    st.sonderregelcodes = sonderregelcodes;
+}
+
 void stammsatzschreiben() { jahresdatei.schreiben(static_cast<size_t>(fallnummer), stammsatzkodieren(stammsatz)); }
+
+Monatsauszug auszuglesen(int monat) {
+    Monatsauszug a;
+    if (monat < 1 || monat > 12 || fallnummer < 1) return a;
+    Monatssatz s = monatlesen(monatsdateien[static_cast<size_t>(monat - 1)], fallnummer);
+    for (size_t k = 1; k <= 50; ++k) a.fallkopf[k] = s.fallkopf[k - 1];
+    a.fallkopf[52] = static_cast<int16_t>(s.zeilen[55]);
+    a.fallkopf[55] = s.stufenverlauf;
+    for (size_t z = 0; z <= 53; ++z) a.rechenspalte[z] = s.zeilen[z];
+    for (size_t i = 0; i < 4; ++i) a.rechenspalte[57 + i] = s.arbeitgeberblock[35 + i];
+    a.teilzeitbetraege = s.teilzeitbetraege;
+    a.monatsbetraege = s.monatsbetraege;
+    a.sonderzahlungsmerker = s.sonderzahlungsmerker;
+    return a;
+}
 
 // Stored dates may use "/" (another locale) and never-finished input "_".
 std::string datumnormalisieren(std::string datum) {
@@ -154,6 +209,7 @@ void fallmonatladen() {
         stammsatz.besitzstandsbetrag() = 0;
         stammsatzschreiben();
     }
+    stammwerteuebernehmen();
 }
 
 void fallmonatpacken() {
@@ -190,6 +246,7 @@ void fallmonatpacken() {
     s.zvkanteilsteuerfrei = zvkanteilsteuerfrei;
     monatsnummer = Fallkopf[20] + 1;
     monatsdateien[static_cast<size_t>(monatsnummer - 1)].schreiben(static_cast<size_t>(fallnummer), monatssatzkodieren(s));
+    stammwertezurueckschreiben();
     stammsatzschreiben();
 }
 
@@ -340,12 +397,18 @@ void monatsmerkersetzen() {
     std::string& m = stammsatz.rechtsmerker;
     if (m.size() < 12) m.resize(12, ' ');
     for (int monat = std::max<int>(0, Fallkopf[20]); monat <= 11; ++monat) m[static_cast<size_t>(monat)] = merker;
+    stammwertezurueckschreiben();
     stammsatzschreiben();
 }
 
 void speicherregistrieren() {
     rechendienste.fallmonatladen = fallmonatladen;
     rechendienste.fallmonatpacken = fallmonatpacken;
+    rechendienste.monatsauszuglesen = auszuglesen;
+    rechendienste.stammsatzspeichern = [] {
+        stammwertezurueckschreiben();
+        stammsatzschreiben();
+    };
 }
 
 }  // namespace soldara

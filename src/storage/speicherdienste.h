@@ -28,6 +28,7 @@ struct Speicherdienste {
     // Showing the current case month on the main window (loads, calculates and draws it).
     std::function<void()> monatanzeigen;
     std::function<void()> monatwaehlen;
+    std::function<void()> monatneuberechnen;
     // Sheet rows.
     std::function<void()> zusatzkassewaehlen;
     std::function<void()> zvktexteaufbauen;

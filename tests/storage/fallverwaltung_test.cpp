@@ -1,6 +1,7 @@
 // Loading, saving and creating case months on a real user folder.
 #include <cstring>
 
+#include "calc/dienste.h"
 #include "speicherfixture.h"
 
 namespace soldara {
@@ -222,6 +223,42 @@ TEST_F(Fallverwaltung, MonatsmerkerAbDemLaufendenMonat) {
         monatsmerkersetzen();
         EXPECT_EQ(stammsatz.rechtsmerker, f.erwartet) << f.land << "/" << f.schema;
     }
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+class Rechenanbindung : public test::Speichertest {};
+
+TEST_F(Rechenanbindung, StammwerteUndMonatsauszugUeberDieHaken) {
+    ordneroeffnen();
+    speicherregistrieren();
+    EXPECT_EQ(stammwerte.novembermarke, "|");  // a blank case
+    stammwerte.novembermarke = " ";
+    stammwerte.ausgangsbetrag8 = 250000;
+    stammwerte.septemberbasis[4] = Festkomma::ausganzzahl(310000);
+    stammwerte.stammzeilenbetraege[12] = 4500;
+    Rechenspalte[7] = 312345;
+    Fallkopf[20] = 2;
+    dienstaufrufen(rechendienste.fallmonatpacken);
+
+    Monatsauszug maerz = rechendienste.monatsauszuglesen(3);
+    EXPECT_EQ(maerz.rechenspalte[7], 312345);
+    EXPECT_EQ(maerz.fallkopf[4], 25);
+    EXPECT_EQ(rechendienste.monatsauszuglesen(4).rechenspalte[7], 0);
+
+    stammwerte = Stammwerte{};
+    monatsnummer = 3;
+    dienstaufrufen(rechendienste.fallmonatladen);
+    EXPECT_EQ(stammwerte.novembermarke, " ");
+    EXPECT_EQ(stammwerte.ausgangsbetrag8, 250000);
+    EXPECT_EQ(stammwerte.septemberbasis[4], Festkomma::ausganzzahl(310000));
+    EXPECT_EQ(stammwerte.stammzeilenbetraege[12], 4500);
+    EXPECT_EQ(stammsatz.stammzeilenbetraege[4], 4500);
+    rechendienste = Rechendienste{};
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
@@ -33,6 +34,7 @@ protected:
         alledateienschliessen();
         arbeitsstandzuruecksetzen();
         rechenstandzuruecksetzen();
+        monatsstandzuruecksetzen();
         speicherdienste = Speicherdienste{};
         korrekturenfaellig = -1;
         datenpfad = ordner.pfad().string() + "/";

@@ -1,0 +1,262 @@
+// The flex grid model.
+
+#include <algorithm>
+
+#include "platform/fenster.h"
+
+namespace soldara {
+
+namespace {
+const std::string leertext;
+}
+
+Gitter::Gitter(Steuerelement& besitzer) : besitzer_(besitzer) { umformen(zeilen_, spalten_); }
+
+void Gitter::geaendert() { besitzer_.geaendert(); }
+
+void Gitter::umformen(int zeilen, int spalten) {
+    zeilen = std::max(0, zeilen);
+    spalten = std::max(0, spalten);
+    std::vector<Zelle> neu(static_cast<size_t>(zeilen) * spalten);
+    for (int z = 0; z < std::min(zeilen, zeilen_); ++z)
+        for (int s = 0; s < std::min(spalten, spalten_); ++s)
+            if (!zellen_.empty()) neu[static_cast<size_t>(z) * spalten + s] = std::move(zelle(z, s));
+    zellen_ = std::move(neu);
+    zeilen_ = zeilen;
+    spalten_ = spalten;
+    spaltenbreiten_.resize(static_cast<size_t>(spalten), -1);
+    spaltenausrichtungen_.resize(static_cast<size_t>(spalten), 0);
+    spaltenverbinden_.resize(static_cast<size_t>(spalten), false);
+    zeilenhoehen_.resize(static_cast<size_t>(zeilen), -1);
+    zeilenverbinden_.resize(static_cast<size_t>(zeilen), false);
+    festzeilen_ = std::min(festzeilen_, std::max(0, zeilen - 1));
+    festspalten_ = std::min(festspalten_, std::max(0, spalten - 1));
+    zeile_ = std::clamp(zeile_, 0, std::max(0, zeilen - 1));
+    spalte_ = std::clamp(spalte_, 0, std::max(0, spalten - 1));
+    oberstezeile_ = std::clamp(oberstezeile_, festzeilen_, std::max(festzeilen_, zeilen - 1));
+    linkespalte_ = std::clamp(linkespalte_, festspalten_, std::max(festspalten_, spalten - 1));
+    geaendert();
+}
+
+void Gitter::zeilensetzen(int n) { umformen(n, spalten_); }
+void Gitter::spaltensetzen(int n) { umformen(zeilen_, n); }
+
+void Gitter::festzeilensetzen(int n) {
+    // The original required at least one scrolling row; keep that and refuse the rest quietly.
+    festzeilen_ = std::clamp(n, 0, std::max(0, zeilen_ - 1));
+    oberstezeile_ = std::max(oberstezeile_, festzeilen_);
+    if (zeile_ < festzeilen_) zeile_ = std::min(festzeilen_, zeilen_ - 1);
+    geaendert();
+}
+
+void Gitter::festspaltensetzen(int n) {
+    festspalten_ = std::clamp(n, 0, std::max(0, spalten_ - 1));
+    linkespalte_ = std::max(linkespalte_, festspalten_);
+    if (spalte_ < festspalten_) spalte_ = std::min(festspalten_, spalten_ - 1);
+    geaendert();
+}
+
+const std::string& Gitter::textmatrix(int z, int s) const { return gueltig(z, s) ? zelle(z, s).text : leertext; }
+
+void Gitter::textmatrixsetzen(int z, int s, std::string_view text) {
+    if (!gueltig(z, s) || zelle(z, s).text == text) return;
+    zelle(z, s).text = text;
+    geaendert();
+}
+
+int32_t Gitter::zellhintergrund(int z, int s) const { return gueltig(z, s) ? zelle(z, s).hintergrund : -1; }
+int32_t Gitter::zellvordergrund(int z, int s) const { return gueltig(z, s) ? zelle(z, s).vordergrund : -1; }
+bool Gitter::zellfett(int z, int s) const { return gueltig(z, s) && zelle(z, s).fett; }
+int Gitter::zellausrichtung(int z, int s) const { return gueltig(z, s) ? zelle(z, s).ausrichtung : -1; }
+
+void Gitter::zellhintergrundsetzen(int z, int s, int32_t farbe) {
+    if (!gueltig(z, s)) return;
+    zelle(z, s).hintergrund = farbe;
+    geaendert();
+}
+void Gitter::zellvordergrundsetzen(int z, int s, int32_t farbe) {
+    if (!gueltig(z, s)) return;
+    zelle(z, s).vordergrund = farbe;
+    geaendert();
+}
+void Gitter::zellfettsetzen(int z, int s, bool fett) {
+    if (!gueltig(z, s)) return;
+    zelle(z, s).fett = fett;
+    geaendert();
+}
+void Gitter::zellausrichtungsetzen(int z, int s, int ausrichtung) {
+    if (!gueltig(z, s)) return;
+    zelle(z, s).ausrichtung = ausrichtung;
+    geaendert();
+}
+
+int32_t Gitter::spaltenbreite(int s) const {
+    if (s < 0 || s >= spalten_) return 0;
+    int32_t b = spaltenbreiten_[static_cast<size_t>(s)];
+    return b < 0 ? standardspaltenbreite : b;
+}
+
+int32_t Gitter::zeilenhoehe(int z) const {
+    if (z < 0 || z >= zeilen_) return 0;
+    int32_t h = zeilenhoehen_[static_cast<size_t>(z)];
+    return h < 0 ? standardzeilenhoehe : h;
+}
+
+void Gitter::spaltenbreitesetzen(int s, int32_t breite) {
+    if (s < 0 || s >= spalten_) return;
+    spaltenbreiten_[static_cast<size_t>(s)] = breite;
+    geaendert();
+}
+
+void Gitter::zeilenhoehesetzen(int z, int32_t hoehe) {
+    if (z < 0 || z >= zeilen_) return;
+    zeilenhoehen_[static_cast<size_t>(z)] = hoehe;
+    geaendert();
+}
+
+int Gitter::spaltenausrichtung(int s) const {
+    return s >= 0 && s < spalten_ ? spaltenausrichtungen_[static_cast<size_t>(s)] : 0;
+}
+
+void Gitter::spaltenausrichtungsetzen(int s, int ausrichtung) {
+    if (s < 0 || s >= spalten_) return;
+    spaltenausrichtungen_[static_cast<size_t>(s)] = ausrichtung;
+    geaendert();
+}
+
+void Gitter::zellewaehlen(int z, int s) {
+    if (!gueltig(z, s) || (z == zeile_ && s == spalte_)) return;
+    Ereignisrahmen rahmen;
+    besitzer_.ausloesen(&Ereignisse::zellverlassen);
+    zeile_ = z;
+    spalte_ = s;
+    geaendert();
+    besitzer_.ausloesen(&Ereignisse::zellbetreten);
+}
+
+void Gitter::obersteZeilesetzen(int z) {
+    z = std::clamp(z, festzeilen_, std::max(festzeilen_, zeilen_ - 1));
+    if (z == oberstezeile_) return;
+    oberstezeile_ = z;
+    geaendert();
+}
+
+void Gitter::linkeSpaltesetzen(int s) {
+    s = std::clamp(s, festspalten_, std::max(festspalten_, spalten_ - 1));
+    if (s == linkespalte_) return;
+    linkespalte_ = s;
+    geaendert();
+}
+
+void Gitter::verbindungsartsetzen(int art) {
+    verbindungsart_ = std::clamp(art, 0, 4);
+    geaendert();
+}
+
+bool Gitter::zeileverbunden(int z) const { return z >= 0 && z < zeilen_ && zeilenverbinden_[static_cast<size_t>(z)]; }
+bool Gitter::spalteverbunden(int s) const {
+    return s >= 0 && s < spalten_ && spaltenverbinden_[static_cast<size_t>(s)];
+}
+
+void Gitter::zeileverbindensetzen(int z, bool an) {
+    if (z < 0 || z >= zeilen_) return;
+    zeilenverbinden_[static_cast<size_t>(z)] = an;
+    geaendert();
+}
+
+void Gitter::spalteverbindensetzen(int s, bool an) {
+    if (s < 0 || s >= spalten_) return;
+    spaltenverbinden_[static_cast<size_t>(s)] = an;
+    geaendert();
+}
+
+// Equal neighbours merge in rows and columns switched on for it. Under the restricting modes a
+// cell merges across a row only where the cells above merge as well, and down a column only
+// where the cells to the left merge as well, so that blocks stay rectangular.
+bool Gitter::waagrechtgleich(int z, int s) const {
+    if (verbindungsart_ == verbinden_nie || !zeileverbunden(z) || !gueltig(z, s + 1)) return false;
+    if (zelle(z, s).text != zelle(z, s + 1).text) return false;
+    if ((verbindungsart_ == verbinden_zeilen || verbindungsart_ == verbinden_beide) && z > 0)
+        return waagrechtgleich(z - 1, s) || !zeileverbunden(z - 1);
+    return true;
+}
+
+bool Gitter::senkrechtgleich(int z, int s) const {
+    if (verbindungsart_ == verbinden_nie || !spalteverbunden(s) || !gueltig(z + 1, s)) return false;
+    if (zelle(z, s).text != zelle(z + 1, s).text) return false;
+    if ((verbindungsart_ == verbinden_spalten || verbindungsart_ == verbinden_beide) && s > 0 && spalteverbunden(s - 1))
+        return senkrechtgleich(z, s - 1);
+    return true;
+}
+
+Zellbereich Gitter::verbund(int z, int s) const {
+    Zellbereich b{z, s, z, s};
+    if (!gueltig(z, s)) return b;
+    while (b.spalte1 > 0 && waagrechtgleich(z, b.spalte1 - 1)) --b.spalte1;
+    while (waagrechtgleich(z, b.spalte2)) ++b.spalte2;
+    if (b.spalte1 == b.spalte2) {
+        while (b.zeile1 > 0 && senkrechtgleich(b.zeile1 - 1, s)) --b.zeile1;
+        while (senkrechtgleich(b.zeile2, s)) ++b.zeile2;
+    }
+    return b;
+}
+
+void Gitter::mehrzeiligsetzen(bool an) {
+    mehrzeilig_ = an;
+    geaendert();
+}
+void Gitter::festfarbesetzen(int32_t farbe) {
+    festfarbe_ = farbe;
+    geaendert();
+}
+void Gitter::gitterlinienfarbesetzen(int32_t farbe) {
+    linienfarbe_ = farbe;
+    geaendert();
+}
+
+int32_t Gitter::spaltenlinks(int spalte) const {
+    if (spalte < 0 || spalte >= spalten_) return -1;
+    if (spalte >= festspalten_ && spalte < linkespalte_) return -1;
+    int32_t x = 0;
+    for (int s = 0; s < festspalten_ && s < spalte; ++s) x += spaltenbreite(s);
+    if (spalte >= festspalten_)
+        for (int s = linkespalte_; s < spalte; ++s) x += spaltenbreite(s);
+    return x;
+}
+
+int32_t Gitter::zeilenoben(int zeile) const {
+    if (zeile < 0 || zeile >= zeilen_ || zeilenhoehe(zeile) == 0) return -1;
+    if (zeile >= festzeilen_ && zeile < oberstezeile_) return -1;
+    int32_t y = 0;
+    for (int z = 0; z < festzeilen_ && z < zeile; ++z) y += zeilenhoehe(z);
+    if (zeile >= festzeilen_)
+        for (int z = oberstezeile_; z < zeile; ++z) y += zeilenhoehe(z);
+    return y;
+}
+
+std::pair<int, int> Gitter::treffer(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0) return {-1, -1};
+    auto suchen = [](int32_t pos, int fest, int erste, int anzahl, auto masse) {
+        int32_t rand = 0;
+        for (int i = 0; i < fest; ++i) {
+            rand += masse(i);
+            if (pos < rand) return i;
+        }
+        for (int i = erste; i < anzahl; ++i) {
+            rand += masse(i);
+            if (pos < rand) return i;
+        }
+        return -1;
+    };
+    int z = suchen(y, festzeilen_, oberstezeile_, zeilen_, [this](int i) { return zeilenhoehe(i); });
+    int s = suchen(x, festspalten_, linkespalte_, spalten_, [this](int i) { return spaltenbreite(i); });
+    if (z < 0 || s < 0) return {-1, -1};
+    return {z, s};
+}
+
+void Gitter::leeren() {
+    for (auto& z : zellen_) z.text.clear();
+    geaendert();
+}
+
+}  // namespace soldara

@@ -1,0 +1,115 @@
+// Number texts of the formatted fields and the patterns of the file lists.
+
+#include "platform/zahlformat.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace soldara {
+
+std::string zahlformatieren(double wert, std::string_view format) {
+    if (format.empty()) {
+        char puffer[64];
+        std::snprintf(puffer, sizeof puffer, "%.10f", wert);
+        std::string t = puffer;
+        while (!t.empty() && t.back() == '0') t.pop_back();
+        if (!t.empty() && t.back() == '.') t.pop_back();
+        for (char& c : t)
+            if (c == '.') c = ',';
+        return t == "-0" ? "0" : t;
+    }
+    size_t punkt = format.find('.');
+    std::string_view ganz = format.substr(0, punkt);
+    int nachkomma = 0, pflichtnachkomma = 0;
+    if (punkt != std::string_view::npos)
+        for (char c : format.substr(punkt + 1)) {
+            if (c == '0' || c == '#') ++nachkomma;
+            if (c == '0') pflichtnachkomma = nachkomma;
+        }
+    bool tausender = ganz.find(',') != std::string_view::npos;
+    int mindeststellen = 0;
+    for (char c : ganz)
+        if (c == '0') ++mindeststellen;
+
+    double faktor = std::pow(10.0, nachkomma);
+    // Round half away from zero on the shown digits; the small nudge absorbs binary noise such
+    // as 0.125 stored as 0.12499999.
+    double gerundet = std::round(std::fabs(wert) * faktor * (1 + 1e-15)) / faktor;
+    bool negativ = wert < 0 && gerundet != 0;
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, gerundet);
+    std::string ziffern = puffer;
+    std::string ganzteil = ziffern.substr(0, ziffern.find('.'));
+    std::string bruch = nachkomma > 0 ? ziffern.substr(ziffern.find('.') + 1) : "";
+    // "#" decimals show only when they are not zero.
+    while (static_cast<int>(bruch.size()) > pflichtnachkomma && bruch.back() == '0') bruch.pop_back();
+    // Leading zeros only as the pattern asks for them ("#.##" shows ",5").
+    while (ganzteil.size() > 1 && ganzteil[0] == '0') ganzteil.erase(0, 1);
+    if (ganzteil == "0" && mindeststellen == 0) ganzteil.clear();
+    while (static_cast<int>(ganzteil.size()) < mindeststellen) ganzteil.insert(0, "0");
+    if (tausender)
+        for (int i = static_cast<int>(ganzteil.size()) - 3; i > 0; i -= 3) ganzteil.insert(static_cast<size_t>(i), ".");
+    std::string ergebnis = (negativ ? "-" : "") + ganzteil;
+    if (!bruch.empty()) ergebnis += "," + bruch;
+    return ergebnis;
+}
+
+double zahllesen(std::string_view text) {
+    std::string t;
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) t += text[i++];
+    bool komma = false;
+    std::string roh;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            roh += c;
+        } else if (c == ',' && !komma) {
+            komma = true;
+            roh += '.';
+        } else if (c == '.' && !komma) {
+            // A point followed by exactly three digits groups thousands; otherwise it is the
+            // decimal point of a value typed the English way.
+            size_t j = i + 1, n = 0;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j, ++n;
+            if (n == 3 && (j == text.size() || text[j] == '.' || text[j] == ',' || text[j] == ' ')) continue;
+            komma = true;
+            roh += '.';
+        } else {
+            break;
+        }
+    }
+    t += roh;
+    if (roh.empty() || roh == ".") return 0;
+    return std::strtod(t.c_str(), nullptr);
+}
+
+bool musterpasst(std::string_view name, std::string_view muster) {
+    if (muster == "*.*" || muster == "*") return true;
+    // Iterative wildcard match with one back-tracking point.
+    size_t n = 0, m = 0, stern = std::string_view::npos, merk = 0;
+    auto gleich = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    while (n < name.size()) {
+        if (m < muster.size() && (muster[m] == '?' || gleich(muster[m], name[n]))) {
+            ++n;
+            ++m;
+        } else if (m < muster.size() && muster[m] == '*') {
+            stern = m++;
+            merk = n;
+        } else if (stern != std::string_view::npos) {
+            m = stern + 1;
+            n = ++merk;
+        } else {
+            return false;
+        }
+    }
+    while (m < muster.size() && muster[m] == '*') ++m;
+    return m == muster.size();
+}
+
+}  // namespace soldara

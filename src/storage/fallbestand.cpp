@@ -1,0 +1,305 @@
+#include "storage/fallbestand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+#include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
+#include "common/satzkodierung.h"
+#include "common/stammsatz.h"
+#include "storage/einstellungen.h"
+#include "storage/ersetzungsjournal.h"
+#include "storage/fallverwaltung.h"
+#include "storage/meldung.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+std::function<void(const std::string&)> sortierfortschritt;
+int geladenesjahr = 0;
+
+namespace {
+
+void fortschritt(const std::string& text) {
+    if (sortierfortschritt) sortierfortschritt(text);
+}
+
+// Records of the longest month file of the year: every record there belongs to a case or the spare.
+int satzanzahlimjahr(int jahr) {
+    int n = 0;
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (int m = 1; m <= 12; ++m) {
+            std::error_code ec;
+            auto laenge = fs::file_size(dateisuchen(benutzerpfad(), falldateiname(jahr, ebene, m)), ec);
+            if (!ec) n = std::max(n, static_cast<int>(laenge / monatssatzlaenge));
+        }
+    return n;
+}
+
+std::vector<int> gleichereihenfolge(int n) {
+    std::vector<int> r(static_cast<size_t>(n));
+    std::iota(r.begin(), r.end(), 1);
+    return r;
+}
+
+void dateientfernen(const fs::path& pfad) {
+    std::error_code ec;
+    fs::remove(pfad, ec);
+    if (ec) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelöscht werden (" + ec.message() + ").");
+}
+
+bool nichtleer(const fs::path& pfad) {
+    std::error_code ec;
+    return fs::exists(pfad, ec) && fs::file_size(pfad, ec) > 0 && !ec;
+}
+
+void verschieben(int a, int b) {
+    int n = satzanzahlimjahr(arbeitsjahr);
+    int ebene = arbeitsebene;
+    int fall = fallnummer;
+    auto quelle = gleichereihenfolge(n);
+    std::swap(quelle[static_cast<size_t>(a - 1)], quelle[static_cast<size_t>(b - 1)]);
+    try {
+        falldateienumordnen(arbeitsjahr, quelle);
+    } catch (...) {
+        arbeitsebene = ebene;
+        arbeitsdateienoeffnen();
+        throw;
+    }
+    arbeitsebene = ebene;
+    fallnummer = fall;
+    arbeitsdateienoeffnen();
+    Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+}
+
+}  // namespace
+
+bool dateivorgang(const std::function<void()>& vorgang) {
+    try {
+        vorgang();
+        return true;
+    } catch (const Dateifehler& fehler) {
+        dateifehlerzeigen(fehler.what());
+    } catch (const std::exception& fehler) {
+        dateifehlerzeigen(std::string("Der Vorgang wurde abgebrochen: ") + fehler.what());
+    }
+    return false;
+}
+
+void falldateienumordnen(int jahr, const std::vector<int>& quelle) {
+    alledateienschliessen();
+    Ersetzungsjournal journal(benutzerpfad());
+    bool etwaszutun = false;
+    for (const Falldatei& d : falldateiensatz(jahr)) {
+        if (!fs::exists(d.pfad)) continue;
+        Satzdatei alt(d.pfad, d.satzlaenge);
+        size_t bestand = alt.satzanzahl();
+        size_t neulaenge = 0;
+        bool gleich = true;
+        for (size_t k = 1; k <= quelle.size(); ++k) {
+            auto q = static_cast<size_t>(quelle[k - 1]);
+            if (q >= 1 && q <= bestand) neulaenge = k;
+        }
+        for (size_t k = 1; k <= neulaenge; ++k)
+            if (static_cast<size_t>(quelle[k - 1]) != k) gleich = false;
+        if (gleich && neulaenge == bestand) continue;
+        Satzdatei& neu = journal.neuefassung(d.pfad, d.satzlaenge);
+        std::vector<std::byte> null(d.satzlaenge);
+        for (size_t k = 1; k <= neulaenge; ++k) {
+            auto q = static_cast<size_t>(quelle[k - 1]);
+            if (q >= 1 && q <= bestand)
+                neu.schreiben(k, alt.lesen(q));
+            else
+                neu.schreiben(k, null);
+        }
+        etwaszutun = true;
+    }
+    if (etwaszutun) journal.vollziehen();
+}
+
+std::string sortierschluessel(const std::string& name) {
+    std::string kodiert = nachwindows1252(trimmen(name)).substr(0, 5);
+    for (char& c : kodiert) {
+        auto b = static_cast<unsigned char>(c);
+        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 32);
+        // Windows-1252 lower-case letters with accents and umlauts; 0xF7 is the division sign.
+        else if (b >= 0xE0 && b <= 0xFE && b != 0xF7) b = static_cast<unsigned char>(b - 32);
+        c = static_cast<char>(b);
+    }
+    kodiert.resize(35, ' ');
+    return kodiert;
+}
+
+std::vector<int> sortierreihenfolge(const std::vector<std::string>& namen, int anzahl) {
+    auto reihenfolge = gleichereihenfolge(anzahl);
+    if (anzahl <= 2) return reihenfolge;
+    auto schluessel = [&](int satz) {
+        auto i = static_cast<size_t>(satz - 1);
+        return sortierschluessel(i < namen.size() ? namen[i] : std::string());
+    };
+    auto vergleich = [&](int a, int b) {
+        std::string sa = schluessel(a), sb = schluessel(b);
+        return std::lexicographical_compare(sa.begin(), sa.end(), sb.begin(), sb.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
+    };
+    // Equal keys keep their order; the spare (last record) stays last.
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end() - 1, vergleich);
+    return reihenfolge;
+}
+
+void faellesortieren() {
+    dateivorgang([] {
+        fortschritt("Sortiere Personalfälle ....");
+        int n = std::max(fallanzahl, satzanzahlimjahr(arbeitsjahr));
+        std::vector<std::string> namen(fallnamen.begin(), fallnamen.end());
+        for (int i = static_cast<int>(namen.size()) + 1; i <= n; ++i) namen.push_back(std::string());
+        auto reihenfolge = sortierreihenfolge(namen, n);
+        try {
+            falldateienumordnen(arbeitsjahr, reihenfolge);
+        } catch (...) {
+            arbeitsdateienoeffnen();
+            throw;
+        }
+        fortschritt("Sortierung abgeschlossen.");
+        arbeitsebene = 0;
+        fallnummer = 1;
+        arbeitsdateienoeffnen();
+        fallnamenladen();
+    });
+}
+
+void fallloeschen(int x) {
+    dateivorgang([x] {
+        int n = std::max(fallanzahl, satzanzahlimjahr(arbeitsjahr));
+        if (x >= n) {
+            meldungzeigen("Der letzte Datensatz ist der leere Reservefall und kann nicht gelöscht werden.",
+                          "Löschen nicht möglich");
+            return;
+        }
+        if (x < 1) return;
+        int ebene = arbeitsebene;
+        std::vector<int> quelle;
+        for (int k = 1; k <= n; ++k)
+            if (k != x) quelle.push_back(k);
+        try {
+            falldateienumordnen(arbeitsjahr, quelle);
+        } catch (...) {
+            arbeitsdateienoeffnen();
+            throw;
+        }
+        fallanzahl = std::max(1, n - 1);
+        if (fallnummer > fallanzahl) fallnummer = fallanzahl;
+        arbeitsebene = ebene;
+        arbeitsdateienoeffnen();
+        fallnummereingabe = std::clamp(x, 1, fallanzahl);
+        fallnamenladen();
+        monatsnummer = Fallkopf[20] + 1;
+        einstellungenspeichern();
+    });
+}
+
+void fallnachobenverschieben(int r) {
+    int n = satzanzahlimjahr(arbeitsjahr);
+    if (r <= 1 || r >= n) return;
+    dateivorgang([r] { verschieben(r - 1, r); });
+}
+
+void fallnachuntenverschieben(int r) {
+    int n = satzanzahlimjahr(arbeitsjahr);
+    if (r < 1 || r > fallanzahl - 1 || r + 1 >= n) return;
+    dateivorgang([r] { verschieben(r, r + 1); });
+}
+
+void fallkopieren(int quelle, int ziel) {
+    dateivorgang([quelle, ziel] {
+        fs::path ordner = benutzerpfad();
+        auto n = static_cast<size_t>(fallnummer);
+        auto pfad = [&](int ebene, int monat) { return dateisuchen(ordner, falldateiname(arbeitsjahr, ebene, monat)); };
+        // Everything is read before anything is written: a missing source copies nothing.
+        std::vector<std::vector<std::byte>> monate;
+        for (int m = 1; m <= 13; ++m) {
+            fs::path p = pfad(quelle, m);
+            size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+            std::error_code ec;
+            if (!fs::exists(p, ec) || fs::file_size(p, ec) < n * laenge) {
+                meldungzeigen("Die Datei " + p.filename().string() + " enthält den Personalfall " + std::to_string(n) +
+                                  " nicht. Es wurde nichts kopiert.",
+                              "Kopieren nicht möglich");
+                return;
+            }
+            monate.push_back(Satzdatei(p, laenge).lesen(n));
+        }
+        auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(monate[12].data(), stammsatzlaenge));
+        for (int monat = 0; monat < 12; ++monat) {
+            st.kvgrenzrestvon(ziel, monat) = st.kvgrenzrestvon(quelle, monat);
+            st.rvgrenzrestvon(ziel, monat) = st.rvgrenzrestvon(quelle, monat);
+        }
+        for (auto* feld : {&st.vorarbeitsentgelt, &st.vorkvgrenzrest, &st.vorrvgrenzrest})
+            (*feld)[static_cast<size_t>(ziel)] = (*feld)[static_cast<size_t>(quelle)];
+        for (int m = 1; m <= 12; ++m) Satzdatei(pfad(ziel, m), monatssatzlaenge).schreiben(n, monate[static_cast<size_t>(m - 1)]);
+        Satzdatei(pfad(ziel, 13), stammsatzlaenge).schreiben(n, stammsatzkodieren(st));
+    });
+}
+
+void infonachplankopieren() { fallkopieren(ebeneinfo, ebeneplan); }
+void plannachrealkopieren() { fallkopieren(ebeneplan, ebenereal); }
+void plannachinfokopieren() { fallkopieren(ebeneplan, ebeneinfo); }
+void realnachplankopieren() { fallkopieren(ebenereal, ebeneplan); }
+void infonachrealkopieren() { fallkopieren(ebeneinfo, ebenereal); }
+void realnachinfokopieren() { fallkopieren(ebenereal, ebeneinfo); }
+
+void personaldatenloeschen() {
+    seitencode = 22;
+    int jahr = arbeitsjahr;
+    auto antwort = meldungzeigen("Warnung! Bei Auswahl von  O K  werden   a l l e  bisher für  " + std::to_string(jahr) +
+                                     "  eingegebenen Namen und die dazu gehörenden Personaldaten einschließlich der "
+                                     "Kostenstellen gelöscht. Änderungen in den Tarifdateien und der Textdatei bleiben erhalten.",
+                                 "Personaldaten löschen?", Meldungsknoepfe::okabbrechen, Meldungssymbol::stopp);
+    if (antwort != Meldungsantwort::ok) {
+        // The working files of the loaded year are still open; the year returns to it.
+        arbeitsjahr = geladenesjahr;
+        return;
+    }
+    bool fertig = dateivorgang([jahr] {
+        alledateienschliessen();
+        fs::path ordner = benutzerpfad();
+        journalabschliessen(ordner);
+        for (int ebene = 0; ebene <= 2; ++ebene) {
+            if (!nichtleer(dateisuchen(ordner, falldateiname(jahr, ebene, 1)))) continue;
+            for (int m = 1; m <= 13; ++m) {
+                fs::path p = dateisuchen(ordner, falldateiname(jahr, ebene, m));
+                if (fs::exists(p)) dateientfernen(p);
+            }
+        }
+        if (jahr == 2009) {
+            fs::path besueg = dateisuchen(ordner, "BesÜG.ttt");
+            if (nichtleer(besueg)) dateientfernen(besueg);
+        }
+        // The template case stays: it is the folder's own default for every year.
+        for (const Falldatei& d : jahresbegleitdateien(jahr))
+            if (nichtleer(d.pfad)) dateientfernen(d.pfad);
+    });
+    if (jahr == geladenesjahr && fertig) {
+        dateivorgang([] {
+            arbeitsdateienoeffnen();
+            fallanzahl = 1;
+            fallnummer = 1;
+            fallnummereingabe = 1;
+            Fallkopf[20] = 0;
+            monatsnummer = 1;
+            fallanlegen();
+            einstellungenspeichern();
+            fallnamenladen();
+            speicherdienst(speicherdienste.monatwaehlen);
+            speicherdienst(speicherdienste.monatneuberechnen);
+            speicherdienst(speicherdienste.folgemonateberechnen);
+        });
+        return;
+    }
+    arbeitsjahr = geladenesjahr;
+    dateivorgang([] { arbeitsdateienoeffnen(); });
+}
+
+}  // namespace soldara

@@ -1,0 +1,58 @@
+#pragma once
+// Operations on the whole set of cases of a user folder: sorting, deleting, moving, copying a case
+// between working levels and clearing a year. Every per-case file of the folder (the month and
+// year files of the three levels, the companion files of the year and those without a year) gets
+// the same new order, written through one journaled swap so that an interruption leaves either
+// the old or the new order in every file.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "storage/falldateien.h"
+
+namespace soldara {
+
+// Runs a storage operation started by the user: a file failure stops it and is shown as a
+// message box; the result says whether it ran to its end.
+bool dateivorgang(const std::function<void()>& vorgang);
+
+// Puts new record k of every per-case file of `jahr` from old record quelle[k - 1]. Month and
+// year files receive all records; a file that holds fewer records than the cases keeps only what
+// it has (it is never lengthened), and a missing file stays missing.
+void falldateienumordnen(int jahr, const std::vector<int>& quelle);
+
+// Sort key of a case name: the first five characters upper-cased, padded to 35, compared as
+// Windows-1252 bytes (blank, digits, A to Z, then the upper-case umlauts).
+std::string sortierschluessel(const std::string& name);
+
+// The case order of page 150's sort: names of records 1 to `fallanzahl` - 1 of the current level,
+// stable, the spare last. Result: old record number per new position.
+std::vector<int> sortierreihenfolge(const std::vector<std::string>& namen, int anzahl);
+
+// Progress of the sort for the button that started it.
+extern std::function<void(const std::string&)> sortierfortschritt;
+
+void faellesortieren();
+// Deletes case `x` (1 to `fallanzahl` - 1); the spare record cannot be deleted.
+void fallloeschen(int x);
+// Exchanges case r with its upper (r - 1) or lower (r + 1) neighbour in every per-case file.
+// Nothing happens for the first case upwards, the last case downwards or the spare.
+void fallnachobenverschieben(int r);
+void fallnachuntenverschieben(int r);
+
+// Copies the current case's twelve months and master record from level `quelle` to level `ziel`.
+void fallkopieren(int quelle, int ziel);
+void infonachplankopieren();
+void plannachrealkopieren();
+void plannachinfokopieren();
+void realnachplankopieren();
+void infonachrealkopieren();
+void realnachinfokopieren();
+
+// The year being worked in when the command to clear a year was given.
+extern int geladenesjahr;
+// Clears the personnel data of year `arbeitsjahr` after asking; returns to `geladenesjahr`.
+void personaldatenloeschen();
+
+}  // namespace soldara

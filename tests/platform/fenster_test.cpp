@@ -1,0 +1,345 @@
+// The headless window model: event order, design state after unload, keyboard preview, key
+// sending, the redraw freeze, option groups and the resizer.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "testhilfe/fensterprobe.h"
+
+namespace soldara {
+namespace {
+
+class Fenstermodell : public test::Fensterprobe {
+protected:
+    std::vector<std::string> ablauf;
+
+    // A small form: two amount fields t(0..1), a button, a combo, a scroll bar, a label.
+    void SetUp() override {
+        Fensterprobe::SetUp();
+        formularanmelden("probe", [this](Formular& f) {
+            f.beschriftungsetzen("Probe");
+            f.feldanlegen(Steuerart::betragsfeld, "t", 0, 1);
+            f.steuer("t", 0).tabindexsetzen(0);
+            f.steuer("t", 1).tabindexsetzen(1);
+            f.steuer("t", 1).obensetzen(400);
+            f.feld("t")
+                .beiFokuserhalt([this](Steuerelement& s) { ablauf.push_back("GotFocus " + std::to_string(s.index())); })
+                .beiFokusverlust([this](Steuerelement& s) { ablauf.push_back("LostFocus " + std::to_string(s.index())); })
+                .beiTastendruck([this](Steuerelement& s, int& z) {
+                    ablauf.push_back("KeyPress " + std::to_string(s.index()) + " " + std::to_string(z));
+                    if (z == taste::eingabe || z == taste::tab) z = 0;
+                });
+            f.anlegen(Steuerart::knopf, "ok").beschriftungsetzen("OK");
+            f.steuer("ok").tabindexsetzen(2);
+            f.anlegen(Steuerart::auswahlliste, "combo");
+            f.steuer("combo").beiKlick([this](Steuerelement& s) { ablauf.push_back("Click " + s.text()); });
+            f.anlegen(Steuerart::bildlauf, "scroll").grenzensetzen(0, 100);
+            f.steuer("scroll")
+                .beiAenderung([this](Steuerelement& s) { ablauf.push_back("Change " + std::to_string(int(s.wert()))); })
+                .beiBildlauf([this](Steuerelement&) { ablauf.push_back("Scroll"); });
+            f.anlegen(Steuerart::beschriftung, "Tip").beschriftungsetzen("Entwurf");
+        });
+    }
+};
+
+TEST_F(Fenstermodell, BetragsfeldEreignisfolgeMitEingabeUndTab) {
+    Formular& f = formular("probe");
+    f.zeigen();  // the first field in tab order takes the focus
+    auto& t0 = f.steuer("t", 0);
+    t0.tippen("12,5");
+    t0.tastedruecken(taste::eingabe);
+    t0.tastedruecken(taste::tab);  // delivered to KeyPress; the field keeps the focus
+    EXPECT_TRUE(t0.hatfokus());
+    f.steuer("t", 1).fokussetzen();
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"GotFocus 0", "KeyPress 0 49", "KeyPress 0 50", "KeyPress 0 44",
+                                                 "KeyPress 0 53", "KeyPress 0 13", "KeyPress 0 9", "LostFocus 0",
+                                                 "GotFocus 1"}));
+    EXPECT_EQ(t0.text(), "12,5");
+    EXPECT_DOUBLE_EQ(t0.wert(), 12.5);
+}
+
+TEST_F(Fenstermodell, TabAufEinemKnopfWechseltZumNaechstenFeld) {
+    Formular& f = formular("probe");
+    f.zeigen();
+    f.steuer("ok").fokussetzen();
+    f.steuer("ok").tastedruecken(taste::tab);
+    // Wraps round to the first tab stop: the amount field t(0).
+    EXPECT_TRUE(f.steuer("t", 0).hatfokus());
+}
+
+TEST_F(Fenstermodell, AuswahllisteFuellenOhneKlickUndIndexMitKlick) {
+    Formular& f = formular("probe");
+    auto& c = f.steuer("combo");
+    c.eintraghinzufuegen("Januar");
+    c.eintraghinzufuegen("Februar");
+    EXPECT_EQ(c.listenindex(), -1);
+    EXPECT_TRUE(ablauf.empty());
+    c.listenindexsetzen(1);
+    c.listenindexsetzen(1);   // unchanged: no second Click
+    c.listenindexsetzen(7);   // outside the list: refused without a fault
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Click Februar"}));
+    c.listeleeren();
+    EXPECT_EQ(c.listenindex(), -1);
+    EXPECT_EQ(c.text(), "");
+}
+
+TEST_F(Fenstermodell, BildlaufChangeBeimSetzenUndScrollBeimZiehen) {
+    formular("probe").zeigen();
+    ablauf.clear();
+    auto& s = formular("probe").steuer("scroll");
+    s.wertsetzen(30);
+    s.wertsetzen(30);
+    s.wertsetzen(500);  // clamped to the maximum
+    s.bildlaufziehen(40);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Change 30", "Change 100", "Scroll", "Change 40"}));
+}
+
+TEST_F(Fenstermodell, EntladenStelltBeimNaechstenZugriffDenEntwurfHer) {
+    Formular& f = formular("probe");
+    f.steuer("Tip").beschriftungsetzen("geändert");
+    f.steuer("Tip").linkssetzen(5000);
+    f.anlegen(Steuerart::knopf, "dazu");
+    EXPECT_TRUE(f.entladen());
+    EXPECT_FALSE(formulargeladen("probe"));
+    EXPECT_EQ(formular("probe").steuer("Tip").beschriftung(), "Entwurf");
+    EXPECT_EQ(formular("probe").steuer("Tip").links(), 0);
+    EXPECT_FALSE(formular("probe").gibt("dazu"));
+}
+
+TEST_F(Fenstermodell, EntladenImEigenenKlickLaesstDasSteuerelementBisZumEndeLesbar) {
+    std::string gelesen;
+    formularanmelden("selbst", [&](Formular& f) {
+        f.anlegen(Steuerart::knopf, "zu").beschriftungsetzen("Schließen");
+        f.steuer("zu").beiKlick([&](Steuerelement& s) {
+            s.formular().entladen();
+            gelesen = s.beschriftung();  // still alive until the event has ended
+        });
+    });
+    formular("selbst").zeigen();
+    formular("selbst").steuer("zu").klicken();
+    EXPECT_EQ(gelesen, "Schließen");
+    EXPECT_FALSE(formulargeladen("selbst"));
+}
+
+TEST_F(Fenstermodell, EntladenKannAbgebrochenWerden) {
+    formularanmelden("zaeh", [](Formular& f) { f.beiEntladen([](Formular&, int& abbrechen) { abbrechen = 1; }); });
+    formular("zaeh").zeigen();
+    EXPECT_FALSE(formular("zaeh").entladen());
+    EXPECT_TRUE(formulargeladen("zaeh"));
+    formular("zaeh").beiEntladen(nullptr);
+}
+
+TEST_F(Fenstermodell, TastenvorschauSiehtTasteabZuerstUndKannSieSchlucken) {
+    formularanmelden("vorschau", [this](Formular& f) {
+        f.tastenvorschausetzen(true);
+        f.beiTasteab([this](Formular&, int& code, int) {
+            ablauf.push_back("Form " + std::to_string(code));
+            if (code == taste::escape) code = 0;
+        });
+        f.anlegen(Steuerart::textfeld, "Text").beiTasteab([this](Steuerelement&, int& code, int) {
+            ablauf.push_back("Text " + std::to_string(code));
+        });
+    });
+    Formular& f = formular("vorschau");
+    f.zeigen();
+    f.steuer("Text").tastedruecken('A');
+    f.steuer("Text").tastedruecken(taste::escape);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Form 65", "Text 65", "Form 27"}));
+    EXPECT_EQ(f.steuer("Text").text(), "a");
+}
+
+TEST_F(Fenstermodell, GesendeteTasteKommtNachDemLaufendenEreignisAn) {
+    Formular& f = formular("probe");
+    f.zeigen();
+    f.steuer("ok").beiKlick([&](Steuerelement&) {
+        f.steuer("t", 1).textsetzen("7");
+        f.steuer("t", 1).fokussetzen();
+        tastesenden(taste::eingabe);
+        ablauf.push_back("Klick zu Ende");
+    });
+    ablauf.clear();
+    f.steuer("ok").klicken();
+    ASSERT_GE(ablauf.size(), 2u);
+    EXPECT_EQ(ablauf[ablauf.size() - 2], "Klick zu Ende");
+    EXPECT_EQ(ablauf.back(), "KeyPress 1 13");
+}
+
+TEST_F(Fenstermodell, OptionsknoepfeEinerGruppeSchliessenSichAus) {
+    formularanmelden("optionen", [](Formular& f) {
+        f.feldanlegen(Steuerart::optionsknopf, "opt", 0, 2);
+        f.anlegen(Steuerart::tafel, "Rahmen");
+        f.anlegen(Steuerart::optionsknopf, "fremd").behaeltersetzen(&f.steuer("Rahmen"));
+    });
+    Formular& f = formular("optionen");
+    f.zeigen();
+    f.steuer("fremd").wertsetzen(1);
+    f.steuer("opt", 0).klicken();
+    f.steuer("opt", 2).klicken();
+    EXPECT_EQ(f.steuer("opt", 0).wert(), 0);
+    EXPECT_EQ(f.steuer("opt", 2).wert(), 1);
+    EXPECT_EQ(f.steuer("fremd").wert(), 1);  // another container is another group
+}
+
+TEST_F(Fenstermodell, KontrollkastenKlickSchaltetUndMeldet) {
+    int klicks = 0;
+    formularanmelden("kasten", [&](Formular& f) { f.anlegen(Steuerart::kontrollkasten, "Check").beiKlick([&](Steuerelement&) { ++klicks; }); });
+    Formular& f = formular("kasten");
+    f.zeigen();
+    f.steuer("Check").klicken();
+    EXPECT_EQ(f.steuer("Check").wert(), 1);
+    f.steuer("Check").wertsetzen(0);
+    f.steuer("Check").wertsetzen(0);
+    EXPECT_EQ(klicks, 2);
+    f.steuer("Check").aktivsetzen(false);
+    f.steuer("Check").klicken();  // a disabled control takes no click
+    EXPECT_EQ(klicks, 2);
+}
+
+TEST_F(Fenstermodell, AktivierenUndDeaktivierenZwischenFenstern) {
+    formularanmelden("haupt", [this](Formular& f) {
+        f.beiAktivieren([this](Formular&) { ablauf.push_back("haupt Activate"); });
+        f.beiDeaktivieren([this](Formular&) { ablauf.push_back("haupt Deactivate"); });
+    });
+    formularanmelden("tafel", [this](Formular& f) {
+        f.rahmenstilsetzen(0);
+        f.beiLaden([this](Formular&) { ablauf.push_back("tafel Load"); });
+        f.beiAktivieren([this](Formular&) { ablauf.push_back("tafel Activate"); });
+        f.beiEntladen([this](Formular&, int&) { ablauf.push_back("tafel Unload"); });
+    });
+    formular("haupt").zeigen();
+    formular("tafel").zeigen(Anzeigeart::nichtmodal, &formular("haupt"));
+    formular("tafel").entladen();
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"haupt Activate", "tafel Load", "haupt Deactivate", "tafel Activate",
+                                                 "tafel Unload", "haupt Activate"}));
+    EXPECT_EQ(aktivesformular(), &formular("haupt"));
+}
+
+TEST_F(Fenstermodell, ModalesFensterLaeuftDasSkript) {
+    formularanmelden("frage", [](Formular& f) {
+        f.anlegen(Steuerart::textfeld, "Eingabe");
+        f.anlegen(Steuerart::knopf, "ok").beiKlick([](Steuerelement& s) { s.formular().verbergen(); });
+    });
+    skript().modal("frage", [](Formular& f) {
+        f.steuer("Eingabe").tippen("Müller");
+        f.steuer("ok").klicken();
+    });
+    formular("frage").zeigen(Anzeigeart::modal);
+    EXPECT_FALSE(formular("frage").sichtbar());
+    EXPECT_EQ(formular("frage").steuer("Eingabe").text(), "Müller");
+}
+
+TEST_F(Fenstermodell, AusnahmeImHandlerWirdZurMeldung) {
+    Formular& f = formular("probe");
+    f.zeigen();
+    f.steuer("ok").beiKlick([](Steuerelement&) { throw std::runtime_error("Datei fehlt"); });
+    skript().antworten(Antwort::ok, "Datei fehlt");
+    f.steuer("ok").klicken();
+    ASSERT_EQ(skript().protokoll().size(), 1u);
+    EXPECT_EQ(skript().protokoll()[0].symbol, Symbol::kritisch);
+}
+
+TEST_F(Fenstermodell, NeuzeichnensperreIstVerschachtelbarUndFreigebbar) {
+    EXPECT_FALSE(Neuzeichnensperre::aktiv());
+    {
+        Neuzeichnensperre aussen;
+        {
+            Neuzeichnensperre innen;
+            EXPECT_TRUE(Neuzeichnensperre::aktiv());
+        }
+        EXPECT_TRUE(Neuzeichnensperre::aktiv());  // the outer freeze still holds
+        Neuzeichnensperre::freigeben();
+        EXPECT_FALSE(Neuzeichnensperre::aktiv());
+        Neuzeichnensperre neu;
+        EXPECT_TRUE(Neuzeichnensperre::aktiv());
+    }
+    // The outer guard, released early, must not lift a freeze taken after the release.
+    Neuzeichnensperre spaet;
+    {
+        Neuzeichnensperre kurz;
+    }
+    EXPECT_TRUE(Neuzeichnensperre::aktiv());
+}
+
+TEST_F(Fenstermodell, SanduhrStelltDenZeigerZurueck) {
+    bildschirmzeigersetzen(Mauszeiger::standard);
+    {
+        Sanduhr s;
+        EXPECT_EQ(bildschirmzeiger(), Mauszeiger::sanduhr);
+    }
+    EXPECT_EQ(bildschirmzeiger(), Mauszeiger::standard);
+}
+
+TEST_F(Fenstermodell, GroessenanpassungSkaliertSteuerelementeUndSchrift) {
+    formularanmelden("skala", [](Formular& f) {
+        f.rahmenstilsetzen(0);
+        f.lagesetzen(0, 0, 6000, 4000);
+        f.anlegen(Steuerart::knopf, "k").lagesetzen(600, 400, 1200, 400);
+        f.steuer("k").schriftgroessesetzen(10);
+        f.groessenanpassungsetzen(true);
+    });
+    Formular& f = formular("skala");
+    f.lagesetzen(0, 0, 12000, 8000);
+    auto& k = f.steuer("k");
+    EXPECT_EQ(k.links(), 1200);
+    EXPECT_EQ(k.breite(), 2400);
+    EXPECT_DOUBLE_EQ(k.schrift().groesse, 20);
+    k.linkssetzen(3000);  // moved by code while scaled: kept at that place through the next resize
+    f.lagesetzen(0, 0, 6000, 4000);
+    EXPECT_EQ(k.links(), 1500);
+    EXPECT_EQ(k.hoehe(), 400);
+}
+
+TEST_F(Fenstermodell, DatumsfeldFuelltDieMaske) {
+    formularanmelden("datum", [](Formular& f) { f.anlegen(Steuerart::datumsfeld, "Datumsfeld"); });
+    Formular& f = formular("datum");
+    f.zeigen();
+    auto& d = f.steuer("Datumsfeld");
+    EXPECT_EQ(d.text(), "__.__.____");
+    d.tippen("0108194");
+    EXPECT_EQ(d.text(), "01.08.194_");
+    d.tippen("5x9");  // the letter is refused, the last digit finds no place
+    EXPECT_EQ(d.text(), "01.08.1945");
+    d.tastedruecken(taste::rueck);
+    EXPECT_EQ(d.text(), "01.08.194_");
+}
+
+TEST_F(Fenstermodell, UnbekanntesSteuerelementIstEinProgrammfehler) {
+    EXPECT_THROW(formular("probe").steuer("t", 70), std::logic_error);
+    EXPECT_THROW(formular("gibtesnicht"), std::logic_error);
+}
+
+TEST_F(Fenstermodell, ZeitgeberTicktNurWennEr_laeuft) {
+    int ticks = 0;
+    formularanmelden("uhr", [&](Formular& f) {
+        f.anlegen(Steuerart::zeitgeber, "Timer2").beiZeitgeber([&](Steuerelement&) { ++ticks; });
+    });
+    auto& t = formular("uhr").steuer("Timer2");
+    t.ticken();  // interval 0: does not run
+    t.intervallsetzen(2000);
+    t.ticken();
+    t.aktivsetzen(false);
+    t.ticken();
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Fenstermodell, WerkzeugleisteOeffnetMenueUndMeldetDenSchluessel) {
+    std::string gewaehlt;
+    formularanmelden("leiste", [&](Formular& f) {
+        auto& c = f.anlegen(Steuerart::werkzeugleiste, "Coolbar1");
+        c.werkzeugknopfhinzufuegen({"Start", "", {{"Y01", "Y01  Bedienungsanleitung"}, {"Y11", "Y11  Beenden"}}});
+        c.werkzeugknopfhinzufuegen({"18.12.2011", "", {}});
+        c.beiMenuewahl([&](Steuerelement&, const std::string& k) { gewaehlt = k; });
+    });
+    auto& c = formular("leiste").steuer("Coolbar1");
+    c.werkzeugknopfklicken(1);
+    EXPECT_EQ(c.offenesmenue(), 1);
+    c.menueeintragwaehlen("Y11");
+    EXPECT_EQ(gewaehlt, "Y11");
+    EXPECT_EQ(c.offenesmenue(), 0);
+    c.werkzeugknopfklicken(2);  // no menu
+    EXPECT_EQ(c.offenesmenue(), 0);
+}
+
+}  // namespace
+}  // namespace soldara

@@ -1,0 +1,274 @@
+// Sorting, deleting, moving and copying cases: every per-case file follows, and an interruption
+// leaves each case whole.
+#include <cstring>
+
+#include "speicherfixture.h"
+#include "storage/ersetzungsjournal.h"
+#include "storage/fallbestand.h"
+
+namespace soldara {
+namespace {
+
+class Fallbestand : public test::Speichertest {
+protected:
+    // Cases 1 to 5 and the spare 6; every record carries its case number so its travels can be
+    // followed: month records in line 7 (case * 100 + level), companion records in their first byte.
+    void SetUp() override {
+        Speichertest::SetUp();
+        ordneroeffnen();
+        for (int i = 2; i <= 6; ++i) {
+            fallnummereingabe = i;
+            fallwechseln();
+        }
+        const char* namen[] = {"Zorn", "meier", "Ärger", "Meier", "Ott"};
+        for (int ebene = 0; ebene <= 2; ++ebene) {
+            for (int m = 1; m <= 12; ++m) {
+                Satzdatei d(datei(falldateiname(2011, ebene, m)), monatssatzlaenge);
+                for (int fall = 1; fall <= 6; ++fall) {
+                    auto roh = d.lesen(static_cast<size_t>(fall));
+                    auto s = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
+                    s.zeilen[7] = fall * 100 + ebene;
+                    d.schreiben(static_cast<size_t>(fall), monatssatzkodieren(s));
+                }
+            }
+            Satzdatei j(datei(falldateiname(2011, ebene, 13)), stammsatzlaenge);
+            for (int fall = 1; fall <= 5; ++fall) {
+                auto roh = j.lesen(static_cast<size_t>(fall));
+                auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
+                st.fallname = namen[fall - 1];
+                j.schreiben(static_cast<size_t>(fall), stammsatzkodieren(st));
+            }
+        }
+        begleiter("bda.011", 730, 3);
+        begleiter("SV.011", 624, 6);
+        begleiter("SundE.ttt", 75, 6);
+        begleiter("EDZ.ttt", 819, 5);
+        begleiter("BesÜG.ttt", 95, 4);
+        alledateienschliessen();
+        arbeitsebene = 2;
+        arbeitsdateienoeffnen();
+        fallnamenladen();
+    }
+
+    void begleiter(const std::string& name, size_t laenge, int anzahl) {
+        Satzdatei d(datei(name), laenge);
+        for (int fall = 1; fall <= anzahl; ++fall)
+            d.schreiben(static_cast<size_t>(fall), std::vector<std::byte>(laenge, std::byte(fall)));
+    }
+
+    // Case numbers in the order of a file's records (0 for a record of zeros).
+    std::vector<int> reihe(const std::string& name, size_t laenge) {
+        auto inhalt = test::dateiinhalt(datei(name));
+        std::vector<int> r;
+        for (size_t i = 0; i + laenge <= inhalt.size(); i += laenge) r.push_back(static_cast<unsigned char>(inhalt[i]));
+        return r;
+    }
+    std::vector<int> monatsreihe(int ebene, int monat) {
+        auto inhalt = test::dateiinhalt(datei(falldateiname(2011, ebene, monat)));
+        std::vector<int> r;
+        for (size_t i = 0; i + monatssatzlaenge <= inhalt.size(); i += monatssatzlaenge) {
+            int32_t zeile7;
+            std::memcpy(&zeile7, inhalt.data() + i + 100 + 4 * 7, 4);
+            EXPECT_EQ(zeile7 % 100, ebene);
+            r.push_back(zeile7 / 100);
+        }
+        return r;
+    }
+    std::vector<std::string> namensreihe(int ebene) {
+        std::vector<std::string> r;
+        Satzdatei j(datei(falldateiname(2011, ebene, 13)), stammsatzlaenge);
+        for (size_t k = 1; k <= j.satzanzahl(); ++k) {
+            auto roh = j.lesen(k);
+            r.push_back(trimmen(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size())).fallname));
+        }
+        return r;
+    }
+    void alleebenenpruefen(const std::vector<int>& erwartet) {
+        for (int ebene = 0; ebene <= 2; ++ebene)
+            for (int m : {1, 7, 12}) EXPECT_EQ(monatsreihe(ebene, m), erwartet) << ebene << "/" << m;
+    }
+    std::string gesamtstand() {
+        std::string alles;
+        for (const auto& d : falldateiensatz(2011))
+            if (std::filesystem::exists(d.pfad)) alles += d.pfad.filename().string() + test::dateiinhalt(d.pfad);
+        return alles;
+    }
+    void TearDown() override {
+        ersetzungsunterbrechung = nullptr;
+        sortierfortschritt = nullptr;
+        Speichertest::TearDown();
+    }
+};
+
+TEST(Sortierschluessel, FuenfZeichenGrossUndUmlauteHinten) {
+    EXPECT_EQ(sortierschluessel("meier"), sortierschluessel("Meier"));
+    EXPECT_EQ(sortierschluessel("Müller Bernd"), sortierschluessel("Müller Anna"));
+    std::vector<std::string> namen = {"Zeller", "Ärger", "Otten", "Ott", "12ab", "Personalfall 6"};
+    EXPECT_EQ(sortierreihenfolge(namen, 6), (std::vector<int>{5, 4, 3, 1, 2, 6}));
+    EXPECT_EQ(sortierreihenfolge({"b", "a"}, 2), (std::vector<int>{1, 2}));
+}
+
+TEST_F(Fallbestand, SortierenNimmtJedeDateiMit) {
+    std::vector<std::string> fortschritte;
+    sortierfortschritt = [&](const std::string& t) { fortschritte.push_back(t); };
+    faellesortieren();
+    std::vector<int> neu = {2, 4, 5, 1, 3, 6};
+    alleebenenpruefen(neu);
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        EXPECT_EQ(namensreihe(ebene), (std::vector<std::string>{"meier", "Meier", "Ott", "Zorn", "Ärger", "Personalfall 6"}));
+    EXPECT_EQ(reihe("SV.011", 624), neu);
+    EXPECT_EQ(reihe("SundE.ttt", 75), neu);
+    // Short companion files keep only what they hold; missing records read as zeros.
+    EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{2, 0, 0, 1, 3}));
+    EXPECT_EQ(reihe("BesÜG.ttt", 95), (std::vector<int>{2, 4, 0, 1, 3}));
+    EXPECT_EQ(reihe("EDZ.ttt", 819), (std::vector<int>{2, 4, 5, 1, 3}));
+    EXPECT_FALSE(std::filesystem::exists(datei("jda.011")));
+    EXPECT_EQ(arbeitsebene, 0);
+    EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(fallnamen[0], "meier");
+    EXPECT_EQ(fortschritte.back(), "Sortierung abgeschlossen.");
+}
+
+TEST_F(Fallbestand, LoeschenRuecktAlleDateienAuf) {
+    arbeitsebene = 1;
+    arbeitsdateienoeffnen();
+    fallnummer = 6;
+    fallloeschen(3);
+    alleebenenpruefen({1, 2, 4, 5, 6});
+    EXPECT_EQ(reihe("SV.011", 624), (std::vector<int>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{1, 2}));
+    EXPECT_EQ(reihe("BesÜG.ttt", 95), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(fallanzahl, 5);
+    EXPECT_EQ(fallnummer, 5);
+    EXPECT_EQ(arbeitsebene, 1);
+    EXPECT_EQ(einstellungssatz.fallzahlen[static_cast<size_t>(fallzahlindex(2011))], 5);
+
+    fallloeschen(1);
+    alleebenenpruefen({2, 4, 5, 6});
+}
+
+TEST_F(Fallbestand, ReservefallWirdNichtGeloescht) {
+    auto vorher = gesamtstand();
+    antworten.push_back(Meldungsantwort::ok);
+    fallloeschen(6);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(gesamtstand(), vorher);
+}
+
+TEST_F(Fallbestand, VerschiebenTauschtNachbarnUeberall) {
+    auto vorher = gesamtstand();
+    fallnachobenverschieben(1);
+    fallnachobenverschieben(6);
+    fallnachuntenverschieben(5);
+    fallnachuntenverschieben(6);
+    EXPECT_EQ(gesamtstand(), vorher);
+
+    fallnachobenverschieben(3);
+    alleebenenpruefen({1, 3, 2, 4, 5, 6});
+    EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(reihe("SundE.ttt", 75), (std::vector<int>{1, 3, 2, 4, 5, 6}));
+    fallnachuntenverschieben(3);
+    alleebenenpruefen({1, 3, 4, 2, 5, 6});
+    EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{1, 3, 0, 2}));
+}
+
+TEST_F(Fallbestand, UnterbrechungVorDemJournalLaesstAllesAlt) {
+    auto vorher = gesamtstand();
+    ersetzungsunterbrechung = [](int stufe) {
+        if (stufe == 1) throw Dateifehler("Stromausfall");
+    };
+    antworten.push_back(Meldungsantwort::ok);
+    faellesortieren();
+    ersetzungsunterbrechung = nullptr;
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].titel, "Dateifehler");
+    arbeitsdateienoeffnen();  // the next start
+    EXPECT_EQ(gesamtstand(), vorher);
+    for (const auto& e : std::filesystem::directory_iterator(benutzerpfad()))
+        EXPECT_EQ(e.path().filename().string().find(".neu"), std::string::npos) << e.path();
+}
+
+TEST_F(Fallbestand, UnterbrechungNachDemJournalWirdVollendet) {
+    ersetzungsunterbrechung = [](int stufe) {
+        if (stufe == 2) throw Dateifehler("Stromausfall");
+    };
+    antworten.push_back(Meldungsantwort::ok);
+    fallloeschen(2);
+    ersetzungsunterbrechung = nullptr;
+    alledateienschliessen();
+    arbeitsdateienoeffnen();  // the next start completes the swap
+    alleebenenpruefen({1, 3, 4, 5, 6});
+    EXPECT_EQ(reihe("SV.011", 624), (std::vector<int>{1, 3, 4, 5, 6}));
+    EXPECT_FALSE(std::filesystem::exists(datei(journalname)));
+}
+
+TEST_F(Fallbestand, BeschaedigteDateiStopptOhneVerlust) {
+    alledateienschliessen();
+    // A torn month file of another level: the sort refuses before anything is replaced.
+    auto pfad = datei("G2011P.5");
+    std::filesystem::resize_file(pfad, 6 * monatssatzlaenge - 100);
+    auto vorher = gesamtstand();
+    arbeitsdateienoeffnen();
+    antworten.push_back(Meldungsantwort::ok);
+    faellesortieren();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].text.find("G2011P.5"), std::string::npos);
+    EXPECT_EQ(gesamtstand(), vorher);
+}
+
+TEST_F(Fallbestand, KopierenZwischenEbenen) {
+    {
+        Satzdatei j(datei("G2011I.13"), stammsatzlaenge);
+        auto roh = j.lesen(4);
+        auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
+        st.kvgrenzrestvon(0, 2) = 12345;
+        st.kvgrenzrestvon(1, 2) = 555;
+        st.vorarbeitsentgelt = {1, 2, 3};
+        j.schreiben(4, stammsatzkodieren(st));
+    }
+    fallnummer = 4;
+    int anzahl = fallanzahl;
+    infonachrealkopieren();
+    Satzdatei j(datei("G2011R.13"), stammsatzlaenge);
+    auto roh = j.lesen(4);
+    auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
+    EXPECT_EQ(st.kvgrenzrestvon(2, 2), 12345);
+    EXPECT_EQ(st.kvgrenzrestvon(1, 2), 555);  // the PLAN column as read from INFO
+    EXPECT_EQ(st.vorarbeitsentgelt, (std::array<int32_t, 3>{1, 2, 1}));
+    EXPECT_EQ(fallanzahl, anzahl);
+    // The month records are INFO's, byte for byte (level 0 in line 7's marker).
+    auto inhalt = test::dateiinhalt(datei("G2011R.7"));
+    int32_t z7;
+    std::memcpy(&z7, inhalt.data() + 3 * monatssatzlaenge + 100 + 28, 4);
+    EXPECT_EQ(z7, 400);
+}
+
+TEST_F(Fallbestand, JahrLoeschenFragtUndKehrtZurueck) {
+    // Data of 2010 beside the working year 2011.
+    for (int m = 1; m <= 13; ++m)
+        test::dateischreiben(datei(falldateiname(2010, 0, m)), std::string(m == 13 ? stammsatzlaenge : monatssatzlaenge, 'x'));
+    test::dateischreiben(datei("SV.010"), std::string(624, 'x'));
+    auto stand2011 = gesamtstand();
+
+    geladenesjahr = 2011;
+    arbeitsjahr = 2010;
+    antworten.push_back(Meldungsantwort::abbrechen);
+    personaldatenloeschen();
+    EXPECT_EQ(arbeitsjahr, 2011);
+    EXPECT_TRUE(std::filesystem::exists(datei("G2010I.1")));
+    EXPECT_NE(meldungen[0].text.find("für  2010  eingegebenen"), std::string::npos);
+
+    arbeitsjahr = 2010;
+    antworten.push_back(Meldungsantwort::ok);
+    personaldatenloeschen();
+    EXPECT_EQ(arbeitsjahr, 2011);
+    EXPECT_FALSE(std::filesystem::exists(datei("G2010I.1")));
+    EXPECT_FALSE(std::filesystem::exists(datei("G2010I.13")));
+    EXPECT_FALSE(std::filesystem::exists(datei("SV.010")));
+    EXPECT_TRUE(std::filesystem::exists(datei("soldara11.vaa")));
+    EXPECT_EQ(gesamtstand(), stand2011);
+    EXPECT_TRUE(monatsdateien[0].offen());
+}
+
+}  // namespace
+}  // namespace soldara

@@ -7,12 +7,11 @@ namespace soldara {
 Monatssatz monatssatz;
 
 std::string datumsfeld;
-int32_t zaehlkinderkennung = 10000000;
+std::array<int32_t, 3> arbeitnehmerpauschalsteuern{};
+int32_t zaehlkinderkennung = 0;
 int16_t soldatenmerker = 0;
 int16_t zvkanteilsteuerfrei = 0;
 int32_t atzteilzeitprozent = 0;
-
-std::array<int32_t, 3> arbeitnehmerpauschalsteuern{};
 Festkomma vorlageumlagesatz;
 
 std::array<std::byte, monatssatzlaenge> monatssatzkodieren(const Monatssatz& satz) {

@@ -72,14 +72,16 @@ Monatssatz monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puf
 // overwrites it, so the current month is packed from the working state right before each save.
 extern Monatssatz monatssatz;
 
-// --- Values kept with the month beside the columns -------------------------------------------------
-extern std::string datumsfeld;          // the sheet's date field, "TT.MM.JJJJ" or ""
-extern int32_t zaehlkinderkennung;      // 1abcdefg: b = 2 married share, digit k + 2 = k child k counts
-extern int16_t soldatenmerker;          // -1: the soldiers' step durations apply
-extern int16_t zvkanteilsteuerfrei;     // -1: the employee's supplementary-pension share is tax-free
-extern int32_t atzteilzeitprozent;      // the civil servant's working percentage in part-time retirement
+// --- Working state the month record mirrors, beside the arrays of the calculation -----------------
+// The calculation reads and writes these; case storage loads and saves them with the month.
 
+extern std::string datumsfeld;                        // the sheet's date field, "TT.MM.JJJJ" or ""
 extern std::array<int32_t, 3> arbeitnehmerpauschalsteuern;  // flat-rate tax, surcharge, church tax
+extern int32_t zaehlkinderkennung;                    // children code of the family allowance
+extern int16_t soldatenmerker;                        // -1: the soldiers' step durations apply
+extern int16_t zvkanteilsteuerfrei;                   // -1: employee's pension share tax-free ("frei")
+// Part-time percentage in part-time retirement: days of line 3 while row 22 is 2, 3 or 7.
+extern int32_t atzteilzeitprozent;
 // Line 25 of the template month record / 100: the levy rate a new case starts from.
 extern Festkomma vorlageumlagesatz;
 

@@ -5,21 +5,11 @@
 namespace soldara {
 
 Speicherdienste speicherdienste;
-Meldungsdienst meldungsdienst;
 
-Meldungsantwort meldungzeigen(const std::string& text, const std::string& titel, Meldungsknoepfe knoepfe,
-                              Meldungssymbol symbol) {
-    if (meldungsdienst) return meldungsdienst(text, titel, knoepfe, symbol);
-    switch (knoepfe) {
-        case Meldungsknoepfe::ok: return Meldungsantwort::ok;
-        case Meldungsknoepfe::okabbrechen: return Meldungsantwort::abbrechen;
-        case Meldungsknoepfe::janein: return Meldungsantwort::nein;
-    }
-    return Meldungsantwort::abbrechen;
+Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol symbol) {
+    return meldung(text, titel, knoepfe, symbol);
 }
 
-void dateifehlerzeigen(const std::string& text) {
-    meldungzeigen(text, "Dateifehler", Meldungsknoepfe::ok, Meldungssymbol::fehler);
-}
+void dateifehlerzeigen(const std::string& text) { meldungzeigen(text, "Dateifehler", Knoepfe::ok, Symbol::kritisch); }
 
 }  // namespace soldara

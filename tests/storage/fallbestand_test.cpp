@@ -149,9 +149,9 @@ TEST_F(Fallbestand, LoeschenRuecktAlleDateienAuf) {
 
 TEST_F(Fallbestand, ReservefallWirdNichtGeloescht) {
     auto vorher = gesamtstand();
-    antworten.push_back(Meldungsantwort::ok);
+    antworten().antworten(Antwort::ok);
     fallloeschen(6);
-    ASSERT_EQ(meldungen.size(), 1u);
+    ASSERT_EQ(meldungen().size(), 1u);
     EXPECT_EQ(gesamtstand(), vorher);
 }
 
@@ -177,11 +177,11 @@ TEST_F(Fallbestand, UnterbrechungVorDemJournalLaesstAllesAlt) {
     ersetzungsunterbrechung = [](int stufe) {
         if (stufe == 1) throw Dateifehler("Stromausfall");
     };
-    antworten.push_back(Meldungsantwort::ok);
+    antworten().antworten(Antwort::ok);
     faellesortieren();
     ersetzungsunterbrechung = nullptr;
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].titel, "Dateifehler");
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(meldungen()[0].titel, "Dateifehler");
     arbeitsdateienoeffnen();  // the next start
     EXPECT_EQ(gesamtstand(), vorher);
     for (const auto& e : std::filesystem::directory_iterator(benutzerpfad()))
@@ -192,7 +192,7 @@ TEST_F(Fallbestand, UnterbrechungNachDemJournalWirdVollendet) {
     ersetzungsunterbrechung = [](int stufe) {
         if (stufe == 2) throw Dateifehler("Stromausfall");
     };
-    antworten.push_back(Meldungsantwort::ok);
+    antworten().antworten(Antwort::ok);
     fallloeschen(2);
     ersetzungsunterbrechung = nullptr;
     alledateienschliessen();
@@ -209,10 +209,10 @@ TEST_F(Fallbestand, BeschaedigteDateiStopptOhneVerlust) {
     std::filesystem::resize_file(pfad, 6 * monatssatzlaenge - 100);
     auto vorher = gesamtstand();
     arbeitsdateienoeffnen();
-    antworten.push_back(Meldungsantwort::ok);
+    antworten().antworten(Antwort::ok);
     faellesortieren();
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_NE(meldungen[0].text.find("G2011P.5"), std::string::npos);
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_NE(meldungen()[0].text.find("G2011P.5"), std::string::npos);
     EXPECT_EQ(gesamtstand(), vorher);
 }
 
@@ -252,14 +252,14 @@ TEST_F(Fallbestand, JahrLoeschenFragtUndKehrtZurueck) {
 
     geladenesjahr = 2011;
     arbeitsjahr = 2010;
-    antworten.push_back(Meldungsantwort::abbrechen);
+    antworten().antworten(Antwort::abbrechen);
     personaldatenloeschen();
     EXPECT_EQ(arbeitsjahr, 2011);
     EXPECT_TRUE(std::filesystem::exists(datei("G2010I.1")));
-    EXPECT_NE(meldungen[0].text.find("für  2010  eingegebenen"), std::string::npos);
+    EXPECT_NE(meldungen()[0].text.find("für  2010  eingegebenen"), std::string::npos);
 
     arbeitsjahr = 2010;
-    antworten.push_back(Meldungsantwort::ok);
+    antworten().antworten(Antwort::ok);
     personaldatenloeschen();
     EXPECT_EQ(arbeitsjahr, 2011);
     EXPECT_FALSE(std::filesystem::exists(datei("G2010I.1")));

@@ -109,16 +109,17 @@ TEST_F(Fallverwaltung, LadenRepariertAuswahlUndDatum) {
         auto kopie = s;
         kopie.fallkopf[static_cast<size_t>(f.element - 1)] = f.gespeichert;
         jan.schreiben(1, monatssatzkodieren(kopie));
-        meldungen.clear();
-        if (f.titel) antworten.push_back(Meldungsantwort::ok);
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        if (f.titel) antworten().antworten(Antwort::ok);
         monatsnummer = 1;
         fallmonatladen();
         EXPECT_EQ(Fallkopf[static_cast<size_t>(f.element)], f.geladen) << f.element << "/" << f.gespeichert;
         if (f.titel) {
-            ASSERT_EQ(meldungen.size(), 1u);
-            EXPECT_EQ(meldungen[0].titel, f.titel);
+            ASSERT_EQ(meldungen().size(), 1u);
+            EXPECT_EQ(meldungen()[0].titel, f.titel);
         } else {
-            EXPECT_TRUE(meldungen.empty());
+            EXPECT_TRUE(meldungen().empty());
         }
     }
 
@@ -128,12 +129,13 @@ TEST_F(Fallverwaltung, LadenRepariertAuswahlUndDatum) {
     kopie.fallkopf[40] = 500;
     kopie.datumsfeld = "01/04/2011";
     jan.schreiben(1, monatssatzkodieren(kopie));
-    meldungen.clear();
-    antworten.push_back(Meldungsantwort::ok);
+    dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    antworten().antworten(Antwort::ok);
     fallmonatladen();
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].titel, "Achtung (91)");
-    EXPECT_EQ(meldungen[0].text, "Es wurden Einstellungen verändert, um einen Programmabsturz zu vermeiden");
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(meldungen()[0].titel, "Achtung (91)");
+    EXPECT_EQ(meldungen()[0].text, "Es wurden Einstellungen verändert, um einen Programmabsturz zu vermeiden");
     EXPECT_EQ(datumsfeld, "01.04.2011");
 
     kopie.fallkopf[26] = 0;

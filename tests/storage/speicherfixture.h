@@ -23,11 +23,6 @@
 
 namespace soldara::test {
 
-struct Meldung {
-    std::string text;
-    std::string titel;
-};
-
 class Speichertest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,20 +42,14 @@ protected:
         fallnummer = 1;
         fallanzahl = 1;
         std::filesystem::create_directories(benutzerpfad());
-        meldungsdienst = [this](const std::string& text, const std::string& titel, Meldungsknoepfe, Meldungssymbol) {
-            meldungen.push_back({text, titel});
-            if (antworten.empty()) {
-                ADD_FAILURE() << "Unerwartete Meldung: " << titel << ": " << text;
-                return Meldungsantwort::abbrechen;
-            }
-            auto a = antworten.front();
-            antworten.pop_front();
-            return a;
-        };
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
     }
     void TearDown() override {
         alledateienschliessen();
-        meldungsdienst = nullptr;
+        dialogskript().fehlerhook = nullptr;
+        EXPECT_EQ(dialogskript().offen(), 0u) << "Nicht gezeigte Meldungen erwartet";
+        dialogskript().zuruecksetzen();
         speicherdienste = Speicherdienste{};
     }
 
@@ -78,8 +67,9 @@ protected:
     std::filesystem::path datei(const std::string& name) const { return benutzerpfad() / name; }
 
     Tempordner ordner;
-    std::vector<Meldung> meldungen;
-    std::deque<Meldungsantwort> antworten;
+    // Boxes shown so far and the script that answers them.
+    const std::vector<Dialogaufruf>& meldungen() const { return dialogskript().protokoll(); }
+    Dialogskript& antworten() { return dialogskript(); }
 };
 
 }  // namespace soldara::test

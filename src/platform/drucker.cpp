@@ -1,0 +1,247 @@
+// The printer model and the recording output.
+
+#include "platform/drucker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "common/satzkodierung.h"
+
+namespace soldara {
+
+namespace {
+
+struct Benannte {
+    const char* name;  // lower case
+    Schriftmetrik metrik;
+};
+
+// xAvgCharWidth and win ascent/descent of each face divided by its 2048 units per em.
+constexpr Benannte bekannte[] = {
+    {"courier new", {1229.0 / 2048, 1705.0 / 2048, 615.0 / 2048, true}},
+    {"courier", {1229.0 / 2048, 1705.0 / 2048, 615.0 / 2048, true}},
+    {"arial", {904.0 / 2048, 1854.0 / 2048, 434.0 / 2048, false}},
+    {"arial narrow", {741.0 / 2048, 1854.0 / 2048, 434.0 / 2048, false}},
+    {"times new roman", {821.0 / 2048, 1825.0 / 2048, 443.0 / 2048, false}},
+};
+
+std::string klein(std::string_view s) {
+    std::string k;
+    for (char c : s) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return trimmen(k);
+}
+
+double punktinTwips(double punkte) { return punkte * 20.0; }
+
+// Width of a character in em for the recording: a coarse table of the proportional faces that
+// keeps narrow and wide letters apart, so that a proportional line is shorter than its
+// monospaced twin as it is on paper.
+double zeichenem(char32_t c) {
+    static constexpr std::string_view schmal = "il.,;:'|!`Iijtf()[]{} ";
+    static constexpr std::string_view breit = "mwMW@%";
+    if (c < 0x80 && schmal.find(static_cast<char>(c)) != std::string_view::npos) return 0.278;
+    if (c < 0x80 && breit.find(static_cast<char>(c)) != std::string_view::npos) return 0.833;
+    if (c >= '0' && c <= '9') return 0.556;
+    if ((c >= 'A' && c <= 'Z') || c == U'Ä' || c == U'Ö' || c == U'Ü') return 0.667;
+    return 0.5;
+}
+
+}  // namespace
+
+const Schriftmetrik& schriftmetrik(std::string_view name) {
+    std::string k = klein(name);
+    for (const auto& b : bekannte)
+        if (k == b.name) return b.metrik;
+    return bekannte[2].metrik;
+}
+
+int32_t durchschnittsbreite(const Schrift& schrift) {
+    return static_cast<int32_t>(std::lround(punktinTwips(schrift.groesse) * schriftmetrik(schrift.name).zeichenbreite));
+}
+
+int32_t zeilenhoehe(const Schrift& schrift) {
+    const Schriftmetrik& m = schriftmetrik(schrift.name);
+    return static_cast<int32_t>(std::lround(punktinTwips(schrift.groesse) * (m.oberlaenge + m.unterlaenge)));
+}
+
+// ---------------------------------------------------------------- recording
+
+std::string Druckseite::klartext() const {
+    std::vector<const Drucktext*> sortiert;
+    for (const auto& t : texte) sortiert.push_back(&t);
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](auto* a, auto* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
+    std::string aus;
+    for (size_t i = 0; i < sortiert.size(); ++i) {
+        if (i > 0) aus += sortiert[i]->y != sortiert[i - 1]->y ? "\n" : " ";
+        aus += sortiert[i]->text;
+    }
+    return aus;
+}
+
+void Druckaufzeichnung::leeren() {
+    auftraege_.clear();
+    laufend_ = {};
+    laeuft_ = false;
+}
+
+std::optional<std::string> Druckaufzeichnung::beginnen(Ausrichtung ausrichtung) {
+    if (fehlerbeimbeginn) return fehlerbeimbeginn;
+    laufend_ = {};
+    laufend_.ausrichtung = ausrichtung;
+    laufend_.seiten.emplace_back();
+    laeuft_ = true;
+    return std::nullopt;
+}
+
+int32_t Druckaufzeichnung::seitenbreite(Ausrichtung a) const { return a == Ausrichtung::querformat ? a4hoehe : a4breite; }
+int32_t Druckaufzeichnung::seitenhoehe(Ausrichtung a) const { return a == Ausrichtung::querformat ? a4breite : a4hoehe; }
+
+int32_t Druckaufzeichnung::textbreite(const Schrift& schrift, std::string_view text) {
+    const Schriftmetrik& m = schriftmetrik(schrift.name);
+    if (m.festbreite) return durchschnittsbreite(schrift) * static_cast<int32_t>(zeichenanzahl(text));
+    double em = 0;
+    for (size_t i = 0; i < text.size();) em += zeichenem(utf8lesen(text, i));
+    // The table is Arial's; the other faces scale by their average width against it.
+    em *= m.zeichenbreite / (904.0 / 2048);
+    if (schrift.fett) em *= 1.05;
+    return static_cast<int32_t>(std::lround(em * punktinTwips(schrift.groesse)));
+}
+
+void Druckaufzeichnung::text(int32_t x, int32_t y, const Schrift& schrift, std::string_view text) {
+    if (laeuft_) laufend_.seiten.back().texte.push_back({x, y, schrift, std::string(text)});
+}
+
+void Druckaufzeichnung::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) {
+    if (laeuft_) laufend_.seiten.back().linien.push_back({x1, y1, x2, y2, breite});
+}
+
+void Druckaufzeichnung::bild(const Bild& b, int32_t x, int32_t y, int32_t breite, int32_t hoehe) {
+    if (laeuft_) laufend_.seiten.back().bilder.push_back({x, y, breite, hoehe, b.breite, b.hoehe});
+}
+
+void Druckaufzeichnung::neueseite() {
+    if (laeuft_) laufend_.seiten.emplace_back();
+}
+
+std::optional<std::string> Druckaufzeichnung::beenden() {
+    if (!laeuft_) return std::nullopt;
+    laeuft_ = false;
+    if (fehlerbeimende) return fehlerbeimende;
+    auftraege_.push_back(std::move(laufend_));
+    laufend_ = {};
+    return std::nullopt;
+}
+
+void Druckaufzeichnung::abbrechen() {
+    laeuft_ = false;
+    laufend_ = {};
+}
+
+// ---------------------------------------------------------------- printer
+
+Drucker& drucker() {
+    static Drucker d;
+    return d;
+}
+
+void Drucker::ausgabesetzen(Druckausgabe* ausgabe) {
+    if (imauftrag_) abbrechen();
+    ausgabe_ = ausgabe;
+}
+
+Druckausgabe& Drucker::ausgabe() { return ausgabe_ ? *ausgabe_ : aufzeichnung_; }
+
+bool Drucker::bereit() {
+    if (fehler_) return false;
+    if (imauftrag_) return true;
+    // The position set before the first output stays: reports place their first line by it.
+    seite_ = 1;
+    imauftrag_ = true;
+    if (auto f = ausgabe().beginnen(ausrichtung_)) {
+        fehler_ = *f;
+        return false;
+    }
+    return true;
+}
+
+void Drucker::tab(int spalte) {
+    if (!bereit()) return;
+    int32_t ziel = static_cast<int32_t>(std::max(0, spalte - 1)) * spaltenbreite();
+    if (x_ > ziel) zeilenende();
+    x_ = ziel;
+}
+
+void Drucker::drucken(std::string_view text) {
+    if (!bereit()) return;
+    if (!text.empty()) ausgabe().text(x_, y_, schrift_, text);
+    x_ += ausgabe().textbreite(schrift_, text);
+}
+
+void Drucker::zeilenende() {
+    if (!bereit()) return;
+    x_ = 0;
+    y_ += zeilenhoehe(schrift_);
+}
+
+void Drucker::drucken(std::initializer_list<Druckteil> teile, bool zeilehalten) {
+    for (const auto& t : teile) {
+        if (const Tab* tb = std::get_if<Tab>(&t)) tab(tb->spalte);
+        else drucken(std::get<std::string_view>(t));
+    }
+    if (!zeilehalten) zeilenende();
+}
+
+void Drucker::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) {
+    if (!bereit()) return;
+    ausgabe().linie(x1, y1, x2, y2, breite);
+    x_ = x2;
+    y_ = y2;
+}
+
+void Drucker::bilddrucken(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) {
+    if (!bereit()) return;
+    ausgabe().bild(bild, x, y, breite, hoehe);
+}
+
+int32_t Drucker::textbreite(std::string_view text) { return ausgabe().textbreite(schrift_, text); }
+int32_t Drucker::seitenbreite() { return ausgabe().seitenbreite(ausrichtung_); }
+int32_t Drucker::seitenhoehe() { return ausgabe().seitenhoehe(ausrichtung_); }
+
+void Drucker::neueseite() {
+    if (!bereit()) return;
+    ausgabe().neueseite();
+    ++seite_;
+    x_ = 0;
+    y_ = 0;
+}
+
+Druckergebnis Drucker::dokumentbeenden() {
+    Druckergebnis ergebnis;
+    if (!imauftrag_) return ergebnis;
+    if (fehler_) {
+        ausgabe().abbrechen();
+        ergebnis = {false, *fehler_};
+    } else if (auto f = ausgabe().beenden()) {
+        ergebnis = {false, *f};
+    }
+    imauftrag_ = false;
+    fehler_.reset();
+    x_ = 0;
+    y_ = 0;
+    seite_ = 0;
+    return ergebnis;
+}
+
+void Drucker::abbrechen() {
+    if (imauftrag_) ausgabe().abbrechen();
+    imauftrag_ = false;
+    fehler_.reset();
+    x_ = 0;
+    y_ = 0;
+    seite_ = 0;
+}
+
+}  // namespace soldara

@@ -1,0 +1,63 @@
+#pragma once
+// Services of the operating system: file times, opening a web page or document in the desktop's
+// browser, downloading, unpacking archives, the login name, creating folder paths and starting
+// other programs.
+//
+// Every service that can fail returns a Dienstergebnis with a German message for the user;
+// none reports success for a failure.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace soldara {
+
+struct Dienstergebnis {
+    bool ok = true;
+    std::string meldung;  // German, when not ok
+};
+
+// Local date and time of a file, to the second.
+struct Zeitpunkt {
+    int jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
+    bool operator==(const Zeitpunkt&) const = default;
+};
+std::optional<Zeitpunkt> dateizeitlesen(const std::filesystem::path& datei);
+Dienstergebnis dateizeitsetzen(const std::filesystem::path& datei, const Zeitpunkt& zeit);
+
+// Opens an address (web page) or a document with the desktop's default program (xdg-open). The
+// address is handed over as one argument, never through a shell.
+Dienstergebnis dokumentoeffnen(std::string_view adresse);
+
+// Downloads a URL into a file. The file appears complete or not at all; an HTTP error status
+// (a missing page) is a failure, not a download of the error page.
+Dienstergebnis herunterladen(std::string_view url, const std::filesystem::path& ziel);
+
+// Unpacks a zip archive into a folder. Members with an absolute path, a drive letter or a ".."
+// step, links, and paths that would leave the folder through a link inside it are refused;
+// when any member is refused nothing is written.
+Dienstergebnis archiventpacken(const std::filesystem::path& archiv, const std::filesystem::path& zielordner);
+
+// The user's login name.
+std::string anmeldename();
+
+// Creates a folder and every missing folder above it; true when it exists afterwards.
+bool ordnerpfadanlegen(const std::filesystem::path& ordner);
+
+// Starts another program when it is installed (without waiting for it).
+Dienstergebnis programmstarten(const std::filesystem::path& programm);
+
+// Another running window with this title: there is none to find on this platform.
+bool fensterfinden(std::string_view titel);
+
+// Replacements for tests and for the renderer: when set, they run instead of the real service.
+struct Systemhaken {
+    std::function<Dienstergebnis(std::string_view adresse)> oeffnen;
+    std::function<Dienstergebnis(std::string_view url, const std::filesystem::path& ziel)> herunterladen;
+};
+extern Systemhaken systemhaken;
+
+}  // namespace soldara

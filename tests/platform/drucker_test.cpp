@@ -1,0 +1,128 @@
+// The printer model on the recording output: columns, line advance, pages and failures.
+
+#include <gtest/gtest.h>
+
+#include "platform/drucker.h"
+
+namespace soldara {
+namespace {
+
+class Druckermodell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        drucker().ausgabesetzen(nullptr);
+        drucker().abbrechen();
+        aufzeichnung().leeren();
+        aufzeichnung().fehlerbeimbeginn.reset();
+        aufzeichnung().fehlerbeimende.reset();
+        drucker().schriftsetzen({"courier new", 10, false, false, false});
+        drucker().ausrichtungsetzen(Ausrichtung::hochformat);
+    }
+    static Druckaufzeichnung& aufzeichnung() { return drucker().aufzeichnung(); }
+    static const Druckseite& seite(size_t n) { return aufzeichnung().auftraege().at(0).seiten.at(n); }
+};
+
+TEST_F(Druckermodell, TabMitCourierSetztAufGanzeZeichen) {
+    Drucker& d = drucker();
+    EXPECT_EQ(d.spaltenbreite(), 120);  // 10 pt Courier New: 0.6 em
+    d.drucken({Tab(9), "Gehalt", Tab(63), "1.234,56"});
+    d.drucken({Tab(9), "Zulage"});
+    ASSERT_TRUE(d.dokumentbeenden().ok);
+    const auto& t = seite(0).texte;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].x, 8 * 120);
+    EXPECT_EQ(t[1].x, 62 * 120);
+    EXPECT_EQ(t[2].y, zeilenhoehe(d.schrift()));
+    EXPECT_EQ(seite(0).klartext(), "Gehalt 1.234,56\nZulage");
+}
+
+TEST_F(Druckermodell, TabRueckwaertsGehtInDieNaechsteZeileGenauDortBleibtEs) {
+    Drucker& d = drucker();
+    d.drucken({Tab(20), "ABCDEFGHIJ"}, true);  // ends at column 30
+    d.tab(31);  // exactly there: no move
+    d.drucken("x");
+    d.tab(5);   // left of the position: next line
+    d.drucken("y");
+    d.dokumentbeenden();
+    const auto& t = seite(0).texte;
+    EXPECT_EQ(t[1].x, 30 * 120);
+    EXPECT_EQ(t[1].y, 0);
+    EXPECT_EQ(t[2].x, 4 * 120);
+    EXPECT_EQ(t[2].y, zeilenhoehe(d.schrift()));
+}
+
+TEST_F(Druckermodell, TabMitProportionalschriftNachDurchschnittsbreite) {
+    Drucker& d = drucker();
+    d.schriftsetzen({"Arial", 8, false, false, false});
+    int32_t w = d.spaltenbreite();
+    EXPECT_EQ(w, 71);  // 160 twips * 904/2048
+    // Ten narrow letters end before column 10, ten wide ones beyond it: the same statement
+    // stays on its line in the first case and moves to the next in the second.
+    d.drucken({"iiiiiiiiii", Tab(10), "a"});
+    d.drucken({"WWWWWWWWWW", Tab(10), "b"});
+    d.dokumentbeenden();
+    const auto& t = seite(0).texte;
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[1].x, 9 * w);
+    EXPECT_EQ(t[1].y, t[0].y);
+    EXPECT_EQ(t[3].x, 9 * w);
+    EXPECT_EQ(t[3].y, t[2].y + zeilenhoehe(d.schrift()));
+}
+
+TEST_F(Druckermodell, ZeilenvorschubNachDerSchriftAmZeilenende) {
+    Drucker& d = drucker();
+    d.drucken({"klein"}, true);
+    d.schriftsetzen({"courier new", 14, true, false, false});
+    d.drucken({"GROSS"});
+    EXPECT_EQ(d.y(), zeilenhoehe({"courier new", 14, true, false, false}));
+    EXPECT_EQ(d.x(), 0);
+    d.drucken({});  // an empty statement at the start of a line: one empty line
+    EXPECT_EQ(d.y(), 2 * zeilenhoehe(d.schrift()));
+    d.dokumentbeenden();
+}
+
+TEST_F(Druckermodell, SeitenumbruchUndEinAuftragJeDokument) {
+    Drucker& d = drucker();
+    d.ysetzen(15100);
+    d.xsetzen(5500);
+    d.drucken({"Seite 1"});
+    d.neueseite();
+    EXPECT_EQ(d.y(), 0);
+    d.xsetzen(5500);
+    d.drucken({"Seite 2"});
+    d.linie(1000, 500, 9000, 500);
+    EXPECT_TRUE(d.dokumentbeenden().ok);
+    d.drucken({"Nächstes Dokument"});
+    EXPECT_TRUE(d.dokumentbeenden().ok);
+    ASSERT_EQ(aufzeichnung().auftraege().size(), 2u);
+    ASSERT_EQ(aufzeichnung().auftraege()[0].seiten.size(), 2u);
+    EXPECT_EQ(seite(0).texte[0].x, 5500);  // the preset position of the first line holds
+    EXPECT_EQ(seite(0).texte[0].y, 15100);
+    EXPECT_EQ(seite(1).klartext(), "Seite 2");
+    EXPECT_EQ(seite(1).linien.size(), 1u);
+}
+
+TEST_F(Druckermodell, FehlerWerdenAmEndeGemeldetNieAlsErfolg) {
+    aufzeichnung().fehlerbeimbeginn = "Es ist kein Drucker eingerichtet.";
+    drucker().drucken({"Text"});
+    auto e = drucker().dokumentbeenden();
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.meldung, "Es ist kein Drucker eingerichtet.");
+    EXPECT_TRUE(aufzeichnung().auftraege().empty());
+
+    aufzeichnung().fehlerbeimbeginn.reset();
+    aufzeichnung().fehlerbeimende = "Die Druckdatei konnte nicht geschrieben werden.";
+    drucker().drucken({"Text"});
+    EXPECT_FALSE(drucker().dokumentbeenden().ok);
+
+    aufzeichnung().fehlerbeimende.reset();
+    EXPECT_TRUE(drucker().dokumentbeenden().ok);  // no output, no job, nothing to report
+}
+
+TEST_F(Druckermodell, QuerformatTauschtDieSeitenmasse) {
+    drucker().ausrichtungsetzen(Ausrichtung::querformat);
+    EXPECT_GT(drucker().seitenbreite(), drucker().seitenhoehe());
+}
+
+}  // namespace
+}  // namespace soldara

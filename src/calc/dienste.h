@@ -22,6 +22,8 @@ struct Rechendienste {
     std::function<Monatsauszug(int monat)> monatsauszuglesen;
     std::function<void()> stammsatzspeichern;  // write the case's master record from `stammwerte`
     std::function<void()> jahresvorgabenspeichern;  // write the year's settings record
+    // Year totals of the case for the year view (monthly calculation).
+    std::function<void()> jahressummebilden;
 
     // Main window and its option model.
     std::function<void()> rechenblattanzeigen;            // redraw the sheet from the working state
@@ -33,6 +35,8 @@ struct Rechendienste {
     // The code of a row's allowance in the federal list valid from July 2009 (0: none).
     std::function<int(int zeile)> zulagentextwaehlen;
     std::function<void(const std::string&)> statuszeilezeigen;  // the main window's status panel
+    // The caption of the church-tax icon of the flat-rate taxes ("P 9 %").
+    std::function<void(const std::string&)> pauschalkirchensteueranzeigen;
     std::function<void(int seite)> tablettseiteaktualisieren;   // refresh an open explanation page
     std::function<void()> avtexteaufbauen;  // renew the option texts of row 40 from the AV rate
     // A message box with an OK button: text, title.

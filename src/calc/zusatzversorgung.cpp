@@ -4,6 +4,7 @@
 
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
+#include "calc/kirchensteuer.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/anteil.h"
@@ -184,6 +185,7 @@ void zvkberechnen() {
     auto& z = zvkzeilen;
     auto& ag = arbeitgeberanteile;
 
+    kirchensteuersatzsetzen();
     ag[4] = ag[5] = ag[6] = 0;
 
     // Pay scheme 11 in the East: the pay group decides between the two East funds.

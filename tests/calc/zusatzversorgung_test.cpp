@@ -43,7 +43,8 @@ protected:
         arbeitnehmerumlagesatz = prozent(141);
         besteuerungsmodell = 1;
         freibetragsmodell = 0;
-        kirchensteuersatz = Festkomma::ausganzzahl(8);
+        kirchensteuerschalter = 0;
+        kirchensteuerlaender[0][2] = 8;  // flat-rate church tax of the case's Land, percent
         Rechenspalte[2] = 3000000;
         Rechenspalte[3] = 3000000;
         ergebnisspalte[25] = cent(786);

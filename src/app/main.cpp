@@ -3,11 +3,13 @@
 #include <QMainWindow>
 
 #include "common/arbeitsstand.h"
+#include "storage/jahresvorgaben.h"
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
     anwendung.setApplicationName("Soldara");
     soldara::programmpfad = QCoreApplication::applicationDirPath().toStdString() + "/";
+    soldara::jahresvorgabendiensteanmelden();
 
     QMainWindow hauptfenster;
     hauptfenster.setWindowTitle("Soldara");

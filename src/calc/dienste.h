@@ -21,6 +21,8 @@ struct Rechendienste {
     // loaded month and the working state stay as they are.
     std::function<Monatsauszug(int monat)> monatsauszuglesen;
     std::function<void()> stammsatzspeichern;  // write the case's master record from `stammwerte`
+    // Year totals of the case for the year view (monthly calculation).
+    std::function<void()> jahressummebilden;
 
     // Main window and its option model.
     std::function<void()> rechenblattanzeigen;            // redraw the sheet from the working state
@@ -32,6 +34,8 @@ struct Rechendienste {
     // The code of a row's allowance in the federal list valid from July 2009 (0: none).
     std::function<int(int zeile)> zulagentextwaehlen;
     std::function<void(const std::string&)> statuszeilezeigen;  // the main window's status panel
+    // The caption of the church-tax icon of the flat-rate taxes ("P 9 %").
+    std::function<void(const std::string&)> pauschalkirchensteueranzeigen;
     std::function<void(int seite)> tablettseiteaktualisieren;   // refresh an open explanation page
 
     // Part-time retirement.

@@ -380,7 +380,7 @@ void klasse56tarifberechnen() {
     }
 }
 
-void tarifanwenden() {
+void tarifanwendenimjahr() {
     if (ZVE < D(1)) {
         ZVE = Dezimal{};
         X = Dezimal{};
@@ -395,7 +395,7 @@ void tarifanwenden() {
 
 Dezimal gesichertZRE4, gesichertZTABFB, gesichertFVBZ;  // 2008 fifth rule: the run without it
 
-void jahreslohnsteuerberechnen() {
+void jahressteuerberechnen() {
     if (jw->jahr >= 2010 || STKL < 5) vorsorgepauschaleberechnen();
     else VSP = Dezimal{};
 
@@ -410,25 +410,25 @@ void jahreslohnsteuerberechnen() {
         } else {
             ZVE = abschneiden(ZRE4 - ZTABFB - VSP, 2);
         }
-        tarifanwenden();
+        tarifanwendenimjahr();
         return;
     }
     bool fuenftel = jw->jahr == 2009 ? KENNVMT != 0 : KENNVMT == 1;
     if (!fuenftel) {
         ZVE = abschneiden(ZRE4 - ZTABFB - VSP, 2);
-        tarifanwenden();
+        tarifanwendenimjahr();
         return;
     }
     ZVE = abschneiden(ZRE4 - ZTABFB - VSP - vmt - vkapa, 2);
     if (ZVE.negativ()) {
         ZVE = geteiltabschneiden(ZVE + vmt + vkapa, D(5), 2);
-        tarifanwenden();
+        tarifanwendenimjahr();
         ST = abschneiden(ST * D(5), 0);
     } else {
-        tarifanwenden();
+        tarifanwendenimjahr();
         STOVMT = ST;
         ZVE = abschneiden(ZVE + geteiltabschneiden(C(VMT) + C(VKAPA), D(500), 6), 2);
-        tarifanwenden();
+        tarifanwendenimjahr();
         ST = abschneiden((ST - STOVMT) * D(5) + STOVMT, 0);
     }
 }
@@ -441,7 +441,7 @@ void solidaritaetszuschlagberechnen() {
         SOLZJ = geteiltabschneiden(abschneiden(JBMG * K("5.5"), 0), hundert, 2);
         SOLZMIN = geteiltabschneiden((JBMG - SOLZFREI) * D(20), hundert, 4);
         if (SOLZMIN < SOLZJ) SOLZJ = SOLZMIN;
-        JW = SOLZJ * hundert;
+        JW = abschneiden(SOLZJ * hundert, 0);
         zeitraumanteilberechnen();
         SOLZLZZ = ANTEIL1.zufestkomma();
     } else {
@@ -472,7 +472,7 @@ void lohnsteuerohnesonstigeberechnen() {
     jahresarbeitslohnberechnen();
     if (jw->jahr >= 2011) ZRE4VP = ZRE4VP - geteiltabschneiden(JRE4ENT, hundert, 6);
     tabellenfreibetraegeberechnen();
-    jahreslohnsteuerberechnen();
+    jahressteuerberechnen();
     LSTOSO = ST * hundert;
 }
 
@@ -514,23 +514,23 @@ void fuenftelregelungberechnen() {
         gesichertZTABFB = ZTABFB;
         gesichertFVBZ = FVBZ;
         jahreswertesonstigeermitteln();
-        jahreslohnsteuerberechnen();
+        jahressteuerberechnen();
         LST3 = ST * hundert;
         ZTABFB = ZTABFB - FVBZ + gesichertFVBZ;
         KENNVMT = 1;
         if ((C(JRE4) - C(JFREIB) + C(JHINZU)).negativ()) KENNVMT = 2;
-        jahreslohnsteuerberechnen();
+        jahressteuerberechnen();
         LST2 = ST * hundert;
         STV = (LST2 - LST1) * D(5);
     } else {
         if (jw->jahr >= 2010) KENNVMT = 2;
         jahreswertesonstigeermitteln();
-        jahreslohnsteuerberechnen();
+        jahressteuerberechnen();
         LST3 = ST * hundert;
         jahresarbeitslohnberechnen();
         entschaedigungabziehen();
         KENNVMT = 1;
-        jahreslohnsteuerberechnen();
+        jahressteuerberechnen();
         LST2 = ST * hundert;
         STV = LST2 - LST1;
     }
@@ -544,6 +544,16 @@ void fuenftelregelungberechnen() {
 }
 
 }  // namespace
+
+void jahreslohnsteuerberechnen() {
+    jahrwaehlen();
+    jahressteuerberechnen();
+}
+
+void tarifanwenden() {
+    jahrwaehlen();
+    tarifanwendenimjahr();
+}
 
 void zeitraumanteilberechnen() {
     switch (LZZ) {
@@ -583,7 +593,7 @@ void lohnsteuerberechnen() {
     jahresarbeitslohnberechnen();
     tabellenfreibetraegeberechnen();
 
-    jahreslohnsteuerberechnen();
+    jahressteuerberechnen();
     const Dezimal faktor = C(F);
     LSTJAHR = jw->jahr >= 2010 ? abschneiden(ST * faktor, 0) : ST;
 
@@ -598,7 +608,7 @@ void lohnsteuerberechnen() {
     if (ZKF > Festkomma{}) {
         ZTABFB = ZTABFB + KFB;
         if (jw->jahr >= 2010) jahresarbeitslohnberechnen();
-        jahreslohnsteuerberechnen();
+        jahressteuerberechnen();
         JBMG = jw->jahr >= 2010 ? abschneiden(ST * faktor, 0) : ST;
     } else {
         JBMG = LSTJAHR;

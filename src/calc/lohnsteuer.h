@@ -70,5 +70,9 @@ void lohnsteuerberechnen();
 void lohnsteuerwerteloeschen();
 // The annual amount JW (cents) as the amount of one period LZZ, into ANTEIL1.
 void zeitraumanteilberechnen();
+// The annual tax ST from ZRE4, ZTABFB and the provision lump sum (by KENNVMT with the fifth rule
+// for VMT and VKAPA), and the tariff of `arbeitsjahr` on ZVE alone (STKL, KZTAB).
+void jahreslohnsteuerberechnen();
+void tarifanwenden();
 
 }  // namespace soldara::lohnsteuer

@@ -22,7 +22,7 @@ struct Monatssatz {
     std::array<int32_t, 13> teilzeitbetraege{};   // 324: lines 7 to 19 after the part-time factor, cents
     std::array<int32_t, 13> monatsbetraege{};     // 376: lines 7 to 19 as due in the month, cents
     // 428: employer block: 0..6 and 20..34 employer shares, 7..19 the month amounts again,
-    // 35..38 sheet lines 57 to 60, 39..50 unused.
+    // 35..38 sheet lines 57 to 60, 39..41 sheet lines 54 to 56 (whole euros), 42..50 unused.
     std::array<int32_t, 51> arbeitgeberblock{};
     std::array<int16_t, 13> steuermerker{};       // 632
     std::array<int16_t, 13> svmerker{};           // 658

@@ -107,6 +107,7 @@ Monatsauszug auszuglesen(int monat) {
     a.fallkopf[55] = s.stufenverlauf;
     for (size_t z = 0; z <= 53; ++z) a.rechenspalte[z] = s.zeilen[z];
     for (size_t i = 0; i < 4; ++i) a.rechenspalte[57 + i] = s.arbeitgeberblock[35 + i];
+    for (size_t i = 0; i < 3; ++i) a.rechenspalte[54 + i] = s.arbeitgeberblock[39 + i];
     a.teilzeitbetraege = s.teilzeitbetraege;
     a.monatsbetraege = s.monatsbetraege;
     a.sonderzahlungsmerker = s.sonderzahlungsmerker;
@@ -230,6 +231,9 @@ void fallmonatpacken() {
     for (size_t i = 0; i <= 34; ++i)
         if (i <= 6 || i >= 20) s.arbeitgeberblock[i] = arbeitgeberanteile[i];
     for (size_t i = 0; i < 4; ++i) s.arbeitgeberblock[35 + i] = Rechenspalte[57 + i];
+    // The fifth-rule taxes once more on their own: the December adjustment leaves them out of the
+    // taxes the earlier months deducted.
+    for (size_t i = 0; i < 3; ++i) s.arbeitgeberblock[39 + i] = Rechenspalte[54 + i];
     s.steuermerker = steuermerker;
     s.svmerker = svmerker;
     s.zvkmerker = zvkmerker;

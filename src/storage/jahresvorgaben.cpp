@@ -8,6 +8,7 @@
 #include "calc/parameterdateien.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
+#include "storage/speicherdienste.h"
 
 namespace soldara {
 
@@ -219,6 +220,14 @@ void jahresvorgabenladen() {
     arbeitsjahr = gemerkt;
     jahresvorgabenpuffer = jahresvorgabendekodieren(jahresvorgabendatei.lesen(satznummer(arbeitsjahr)));
     pufferuebernehmen();
+}
+
+void jahresvorgabendiensteanmelden() {
+    speicherdienste.jahresvorgabenladen = jahresvorgabenladen;
+    speicherdienste.parameterdateienoeffnen = parameterdateienoeffnen;
+    speicherdienste.atvkassenladen = atvkassenladen;
+    speicherdienste.kirchensteuerladen = kirchensteuervorgabenladen;
+    rechendienste.atvkassenladen = atvkassenladen;
 }
 
 }  // namespace soldara

@@ -24,4 +24,7 @@ void jahresvorgabenspeichern();
 // `arbeitsjahr` is restored afterwards (2011 when it lay outside 2008 to 2012).
 void jahresvorgabenerstellen();
 
+// Sets the hooks through which case storage and the calculation reach the yearly parameters.
+void jahresvorgabendiensteanmelden();
+
 }  // namespace soldara

@@ -16,6 +16,12 @@ inline void rechenfallvorbereiten(int jahr = 2011, int monatsindex = 0) {
     monatsstandzuruecksetzen();
     jahreswertezuruecksetzen();
     rechendienste = Rechendienste{};
+    stammwerte = Stammwerte{};
+    datumsfeld.clear();
+    zaehlkinderkennung = 10000000;
+    soldatenmerker = 0;
+    zvkanteilsteuerfrei = 0;
+    atzteilzeitprozent = 0;
     arbeitsjahr = jahr;
     tabellenfaktor = 1.0;
     beamtenmultiplikator = angestelltenmultiplikator = Festkomma::ausganzzahl(1);

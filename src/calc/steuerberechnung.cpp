@@ -1,0 +1,513 @@
+#include "calc/steuerberechnung.h"
+
+#include <cstdlib>
+
+#include "calc/abzugsgrundlagen.h"
+#include "calc/dienste.h"
+#include "calc/jahreswerte.h"
+#include "calc/kirchensteuer.h"
+#include "calc/lohnsteuer.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/dezimal.h"
+#include "common/monatssatz.h"
+#include "common/stammsatz.h"
+
+namespace soldara {
+
+int16_t& steuerklasse = lohnsteuer::STKL;
+Festkomma& steuerfaktor = lohnsteuer::F;
+int32_t steuerpflichtigeeinmalzahlung = 0;
+
+namespace {
+
+namespace ls = lohnsteuer;
+
+// Sheet rows (elements of `Fallkopf`).
+constexpr int zeileland = 2;
+constexpr int zeiledienstverhaeltnis = 4;
+constexpr int zeilemonat = 20;
+constexpr int zeileminderung = 22;   // 0 none; 2 and 3 part-time retirement
+constexpr int zeilefreibetrag = 23;  // 0 monthly allowance, 1 add-on, 2 and above pensions
+constexpr int zeilesachbezug = 24;   // option 15: line 24 is an allowance
+constexpr int zeilepvzuschlag = 26;
+constexpr int zeilekonfession = 28;
+constexpr int zeilejahresausgleich = 30;  // 0 with the employer's adjustment in December
+constexpr int zeilejahrgang = 31;
+constexpr int zeilesteuerklasse = 33;
+constexpr int zeilesoli = 35;
+constexpr int zeilekirchensteuer = 36;
+constexpr int zeilepv = 38;
+constexpr int zeilerv = 39;
+constexpr int zeilezvkanteil = 41;
+constexpr int zeilekv = 52;
+
+constexpr int freibetragsachbezug = 15;
+constexpr int steuerlauteingabe = 51;
+
+int64_t naechster(Dezimal x) { return rundengerade(x, 0).ganzteil(); }
+int64_t gekappt(Dezimal x) { return abschneiden(x, 0).ganzteil(); }
+Dezimal dz(int64_t cent) { return Dezimal::ganz(cent); }
+Dezimal dz(Festkomma f) { return Dezimal::ausfestkomma(f); }
+int64_t cent(Festkomma f) { return rundengerade(f); }
+int32_t alsint32(int64_t x) {
+    if (x > INT32_MAX) return INT32_MAX;
+    if (x < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(x);
+}
+// An amount in cents times a single-precision factor.
+double malfaktor(int64_t betrag, float faktor) { return static_cast<double>(betrag) * static_cast<double>(faktor); }
+double malfaktor(Festkomma betrag, float faktor) { return betrag.alsdouble() * static_cast<double>(faktor); }
+
+bool enthalten(int wert, std::initializer_list<int> liste) {
+    for (int w : liste) if (w == wert) return true;
+    return false;
+}
+
+int32_t& sz(int element) { return steuerzeilen[static_cast<size_t>(element)]; }
+int32_t az(int element) { return abzugsgrundlagen[static_cast<size_t>(element)]; }
+int32_t zz(int element) { return zvkzeilen[static_cast<size_t>(element)]; }
+
+int monatsindex() { return Fallkopf[zeilemonat]; }
+bool variante(std::initializer_list<int> spalten) { return enthalten(variantenspalte, spalten); }
+
+// The church-tax share of the case's row-36 kind; other kinds keep what was there.
+void kirchensteueranteilsetzen() {
+    static constexpr const char* anteile[] = {"0.08", "0.09", "0", "0", "0.07", "0.06", "0.05", "0.04"};
+    int art = Fallkopf[zeilekirchensteuer];
+    if (art >= 0 && art <= 7) ls::kirchensteueranteil = dezimalkonstante(anteile[art]).zufestkomma();
+}
+
+void pauschalsteuernberechnen() {
+    // Flat taxes of the special rows at 15, 20 and 25 %, borne by the employee (a35..a37) and by
+    // the employer (a32..a34).
+    auto pauschal = [](int basis) {
+        return dz(int64_t{15} * az(basis) + int64_t{20} * az(basis + 1) + int64_t{25} * az(basis + 2)) *
+               Dezimal::aus(1, 2);
+    };
+    Dezimal satz = dz(kirchensteuersatz) * Dezimal::aus(1, 2);
+    sz(30) = alsint32(naechster(pauschal(35)));
+    sz(31) = alsint32(gekappt(dz(sz(30)) * dezimalkonstante("0.055")));
+    sz(32) = Fallkopf[zeilekirchensteuer] == 3 ? 0 : alsint32(naechster(dz(sz(30)) * satz));
+    sz(33) = alsint32(naechster(-pauschal(32)));
+    sz(34) = alsint32(gekappt(dz(sz(33)) * dezimalkonstante("0.055")));
+    sz(35) = kirchensteuersatz > Festkomma{} ? alsint32(naechster(dz(sz(33)) * satz)) : 0;
+    arbeitnehmerpauschalsteuern = {-sz(30), -sz(31), -sz(32)};
+}
+
+// Steps 9 to 14: the gross of the month, what is not taxable, the one-time payments.
+void bruttoaufteilen() {
+    sz(1) = alsint32(cent(ergebnisspalte[22]));
+    if (tagefaktor == 0.0f) sz(1) = 0;
+    if (enthalten(Fallkopf[zeileminderung], {2, 3}) && variantenspalte == 2) sz(1) = 0;
+
+    int64_t nichtsteuerpflichtig = 0, einmal = 0, umlageeinmal = 0;
+    for (int zeile = 7; zeile <= 16; ++zeile)
+        if (steuermerker[static_cast<size_t>(zeile - 7)] != -1) nichtsteuerpflichtig += cent(ergebnisspalte[static_cast<size_t>(zeile)]);
+
+    int land = Fallkopf[zeileland];
+    bool angestellt = Fallkopf[zeiledienstverhaeltnis] >= 8;
+    size_t monat = static_cast<size_t>(monatsindex());
+    bool bundesrecht = !angestellt && monat < stammsatz.rechtsmerker.size() && stammsatz.rechtsmerker[monat] == 'j';
+    for (int zeile = 17; zeile <= 19; ++zeile) {
+        size_t i = static_cast<size_t>(zeile - 7);
+        int64_t betrag = cent(ergebnisspalte[static_cast<size_t>(zeile)]);
+        bool steuerpflichtig = steuermerker[i] == -1;
+        if (angestellt || bundesrecht) {
+            if (steuerpflichtig) einmal += betrag;
+            else nichtsteuerpflichtig += betrag;
+            if (angestellt && zvkmerker[i] == -1) umlageeinmal += betrag;
+        } else if (steuerpflichtig) {
+            if (!(zeile == 17 && land == 7)) einmal += betrag;
+        } else if (land == 11) {
+            nichtsteuerpflichtig += betrag;
+        }
+    }
+    sz(2) = alsint32(-nichtsteuerpflichtig);
+
+    // The share of the levy taxed with the one-time payments.
+    sz(28) = 0;
+    if (arbeitgeberumlagesatz > Festkomma{} && zz(5) > 0 && einmal != 0) {
+        int64_t anteil = geteiltgerade(dz(-int64_t{zz(12)}) * dz(umlageeinmal), dz(zz(5)), 0).ganzteil();
+        if (anteil < -int64_t{zz(15)}) anteil = -int64_t{zz(15)};
+        sz(28) = alsint32(anteil);
+    }
+    einmal += int64_t{az(9)} + az(1) - az(25) - az(17);
+    steuerpflichtigeeinmalzahlung = alsint32(einmal);
+    sz(3) = alsint32(-einmal);
+}
+
+// Step 15: the tax-card amounts of the month; every other period input is set anew so that
+// nothing of an earlier case or month is taxed into this one.
+void freibetraegesetzen() {
+    ls::LZZFREIB = ls::LZZHINZU = ls::JFREIB = ls::JHINZU = ls::JRE4 = Festkomma{};
+    ls::VMT = Festkomma::ausganzzahl(sonderzeilevmt);
+    ls::VKAPA = Festkomma::ausganzzahl(sonderzeilevkapa);
+    // The pension data are the case's own.
+    ls::VJAHR = stammsatz.rentenbeginnjahr;
+    ls::VBEZM = Festkomma::ausganzzahl(stammsatz.rentenbetraege[0]);
+    ls::VBEZS = Festkomma::ausganzzahl(stammsatz.rentenbetraege[1]);
+
+    int32_t zeile23 = Rechenspalte[23];
+    switch (Fallkopf[zeilefreibetrag]) {
+        case 0: ls::LZZFREIB = Festkomma::ausganzzahl(zeile23); sz(4) = -zeile23; break;
+        case 1: ls::LZZHINZU = Festkomma::ausganzzahl(zeile23); sz(4) = zeile23; break;
+        default: sz(4) = 0; break;
+    }
+    if (variantenspalte == 5) sz(4) = 0;
+    if (Fallkopf[zeilesachbezug] == freibetragsachbezug) ls::LZZFREIB = Festkomma::ausganzzahl(-int64_t{Rechenspalte[24]});
+}
+
+// Steps 16 to 18: the supplementary-pension levy and the special lines.
+void sonderzeilenuebernehmen() {
+    bool klasse6 = Fallkopf[zeilesteuerklasse] == 48;
+    int code = Fallkopf[zeilezvkanteil];
+    sz(5) = klasse6 ? zz(32) + zz(12) : zz(13);
+    sz(6) = -zz(14);
+    if (code <= 400) sz(36) = zz(15) + (klasse6 ? zz(32) : 0);
+    sz(37) = az(8) + az(9);
+    sz(38) = az(0) + az(1);
+    sz(39) = -(az(32) + az(33) + az(34));
+    sz(40) = -(az(35) + az(36) + az(37));
+    sz(41) = az(24) + az(25) + az(16) + az(17);
+
+    if (zvkanteilsteuerfrei == -1) {
+        if ((code <= 400 && kapitalbeitragssatzarbeitnehmer > Festkomma{}) || code == 402) {
+            sz(41) += alsint32(cent(ergebnisspalte[41]));
+        } else if (code == 403 && Fallkopf[zeileland] == 6) {
+            ergebnisspalte[41] = -(Festkomma::ausganzzahl(zz(7)) * Festkomma::ausroh(125));
+            sz(41) += alsint32(cent(ergebnisspalte[41]));
+        }
+    }
+}
+
+// Step 21: the regular pay of the month through the flow.
+void laufendenlohnbesteuern() {
+    int minderung = Fallkopf[zeileminderung];
+    bool tagekuerzen = minderung == 0 && tageskuerzung != 1000;
+    if (minderung == 0 && tagefaktor > 0.0f && tageskuerzung != 1000) {
+        sz(9) = alsint32(rundengerade(static_cast<double>(sz(8)) / static_cast<double>(tagefaktor)));
+    } else if (minderung == 0 && tagefaktor == 0.0f) {
+        sz(9) = 0;
+    } else {
+        sz(9) = sz(8);
+    }
+    ls::RE4 = Festkomma::ausganzzahl(int64_t{sz(9)} - sz(4));
+    if (variante({5, 8})) {
+        ls::RE4 = variantenzelle(variantenspalte, 22);
+        ls::ZKF = Festkomma{};
+    }
+    ls::LZZ = 2;
+    ls::lohnsteuerberechnen();
+
+    Dezimal kirchensteuer = dz(ls::BK) * dz(ls::kirchensteueranteil);
+    if (tagekuerzen) {
+        sz(10) = alsint32(rundengerade(malfaktor(ls::LSTLZZ, tagefaktor)));
+        sz(11) = alsint32(rundengerade(malfaktor(ls::SOLZLZZ, tagefaktor)));
+        sz(12) = alsint32(static_cast<int64_t>(malfaktor(kirchensteuer.zufestkomma(), tagefaktor)));
+    } else {
+        sz(10) = alsint32(abschneiden(ls::LSTLZZ));
+        sz(11) = alsint32(abschneiden(ls::SOLZLZZ));
+        sz(12) = alsint32(gekappt(kirchensteuer));
+    }
+    if (variante({5, 8})) sz(12) = alsint32(gekappt(dz(ls::BK) * dezimalkonstante("0.08")));
+
+    // Some Länder cap the church tax at a share of the taxable pay.
+    if (minderung == 0) {
+        int land = Fallkopf[zeileland];
+        const char* kappung = enthalten(land, {2, 3, 4, 5, 6, 8, 15}) ? "0.03"
+                              : enthalten(land, {9, 13, 14, 16})      ? "0.035"
+                                                                      : nullptr;
+        if (kappung) {
+            int64_t grenze = naechster(dz(ls::RE4) * dezimalkonstante(kappung));
+            if (sz(12) > grenze) sz(12) = alsint32(grenze);
+        }
+    }
+}
+
+// Step 22: the one-time payments by the annual method.
+void einmalzahlungbesteuern() {
+    int m = monatsindex();
+    vormonatesummieren();
+    Festkomma laufend = ls::RE4;
+    sz(15) = alsint32(cent(laufend * (12 - m)));
+
+    int32_t& vorentgelt = stammsatz.vorarbeitsentgelt[static_cast<size_t>(arbeitsebene)];
+    if (vorentgelt > 10000000) {
+        // A stale entry of an earlier year.
+        vorentgelt = 0;
+        dienstaufrufen(rechendienste.stammsatzspeichern);
+    }
+    sz(16) = alsint32(int64_t{sz(15)} + sz(14) + vorentgelt);
+    sz(17) = alsint32(int64_t{steuerpflichtigeeinmalzahlung} - sz(28));
+    sz(18) = alsint32(int64_t{sz(16)} + sz(17));
+
+    int64_t restmonate = 12 - m;
+    int64_t monatsfreibetrag = std::abs(int64_t{sz(4)});
+    if (Fallkopf[zeilefreibetrag] == 0 || Fallkopf[zeilesachbezug] == freibetragsachbezug)
+        ls::LZZFREIB = -ls::LZZFREIB + Festkomma::ausganzzahl(monatsfreibetrag * restmonate);
+    else if (Fallkopf[zeilefreibetrag] == 1)
+        ls::LZZHINZU += Festkomma::ausganzzahl(monatsfreibetrag * restmonate);
+
+    ls::LZZ = 1;
+    ls::RE4 = ls::JRE4 = Festkomma::ausganzzahl(sz(16));
+    ls::lohnsteuerberechnen();
+    sz(19) = alsint32(abschneiden(ls::LSTLZZ));
+    ls::LZZ = 1;
+    ls::RE4 += Festkomma::ausganzzahl(int64_t{steuerpflichtigeeinmalzahlung} - sz(28));
+    ls::lohnsteuerberechnen();
+    sz(20) = alsint32(abschneiden(ls::LSTLZZ));
+
+    sz(21) = sz(20) - sz(19);
+    sz(22) = alsint32(gekappt(dz(sz(21)) * dezimalkonstante("0.055")));
+    sz(23) = alsint32(naechster(dz(sz(21)) * dz(ls::kirchensteueranteil)));
+}
+
+void pauschalbesteuern() {
+    // F1 to F8: the whole month at 20 % or 25 %.
+    sz(1) = alsint32(cent(ergebnisspalte[22]));
+    int64_t frei = 0;
+    for (int zeile = 7; zeile <= 19; ++zeile)
+        if (steuermerker[static_cast<size_t>(zeile - 7)] == 0) frei += cent(ergebnisspalte[static_cast<size_t>(zeile)]);
+    sz(2) = alsint32(frei);
+    sz(3) = 0;
+    switch (Fallkopf[zeilefreibetrag]) {
+        case 0: sz(4) = -Rechenspalte[23]; break;
+        case 1: sz(4) = Rechenspalte[23]; break;
+        default: sz(4) = 0; break;
+    }
+    sz(5) = Fallkopf[zeiledienstverhaeltnis] > 7 ? zz(15) : 0;
+    sz(6) = Rechenspalte[24];
+    int64_t lohn = int64_t{sz(1)} - sz(2) + sz(5) + sz(6) + sz(4);
+    sz(7) = sz(8) = sz(9) = alsint32(lohn < 0 ? 0 : lohn);
+
+    sz(10) = alsint32(naechster(dz(sz(7)) * dz(int64_t{steuerklasse}) * Dezimal::aus(1, 2)));
+    if (Fallkopf[zeilesteuerklasse] == steuerlauteingabe) sz(10) = Eingabespalte[33];
+    sz(11) = alsint32(gekappt(dz(sz(10)) * dezimalkonstante("0.055")));
+    static constexpr const char* saetze[] = {"0.08", "0.09", nullptr, "0", "0.07", "0.06", "0.05", "0.04"};
+    int art = Fallkopf[zeilekirchensteuer];
+    if (variante({5, 8})) {
+        sz(12) = alsint32(naechster(dz(sz(10)) * dezimalkonstante("0.08")));
+    } else if (art == 2) {
+        sz(12) = Eingabespalte[36];
+    } else if (art >= 0 && art <= 7) {
+        sz(12) = alsint32(naechster(dz(sz(10)) * dezimalkonstante(saetze[art])));
+    } else {
+        sz(12) = 0;
+    }
+    ergebnisspalte[33] = Festkomma::ausganzzahl(-int64_t{sz(10)});
+    ergebnisspalte[35] = Festkomma::ausganzzahl(-int64_t{sz(11)});
+    ergebnisspalte[36] = Festkomma::ausganzzahl(-int64_t{sz(12)});
+    if (Fallkopf[zeilesoli] == 1) ergebnisspalte[35] = Festkomma::ausganzzahl(Eingabespalte[35]);
+    if (art == 2) ergebnisspalte[36] = Festkomma::ausganzzahl(Eingabespalte[36]);
+}
+
+void regulaerbesteuern() {
+    pauschalsteuernberechnen();
+    bruttoaufteilen();
+    freibetraegesetzen();
+    sonderzeilenuebernehmen();
+
+    int64_t lohn = int64_t{sz(1)} + sz(2) + sz(36) + sz(37) + sz(38) + sz(39) + sz(40) + sz(41);
+    sz(7) = alsint32(lohn < 0 ? 0 : lohn);
+    int64_t regulaer = int64_t{sz(7)} + sz(3) + sz(28) + sz(4);
+    sz(8) = alsint32(regulaer < 0 ? 0 : regulaer);
+
+    laufendenlohnbesteuern();
+    if (!variante({4, 5, 7, 8})) einmalzahlungbesteuern();
+
+    sz(24) = sz(21) + sz(10) + sz(30);
+    sz(25) = sz(22) + sz(11) + sz(31);
+    sz(26) = sz(23) + sz(12) + sz(32);
+    ergebnisspalte[33] = Festkomma::ausganzzahl(-int64_t{sz(24)});
+    ergebnisspalte[35] = Festkomma::ausganzzahl(-int64_t{sz(25)});
+    ergebnisspalte[36] = Festkomma::ausganzzahl(-int64_t{sz(26)});
+
+    int art = Fallkopf[zeilekirchensteuer];
+    if (art == 2) ergebnisspalte[36] = Festkomma::ausganzzahl(Eingabespalte[36]);
+    if (art == 3) ergebnisspalte[36] = Festkomma{};
+    if (monatsindex() == 11 && Fallkopf[zeilejahresausgleich] == 0) jahresausgleichberechnen();
+    if (Fallkopf[zeilesteuerklasse] == steuerlauteingabe) ergebnisspalte[33] = Festkomma::ausganzzahl(Eingabespalte[33]);
+    if (Fallkopf[zeilesoli] == 1) ergebnisspalte[35] = Festkomma::ausganzzahl(Eingabespalte[35]);
+    if (variante({5, 8})) ergebnisspalte[36] = Festkomma{};
+}
+
+// Step 27: the minimum church tax of the Land.
+void mindestkirchensteuerpruefen() {
+    int art = Fallkopf[zeilekirchensteuer];
+    if (art != 0 && art != 1) return;
+    if (monatsindex() == 11 && Fallkopf[zeilejahresausgleich] == 0) return;
+    int klasse = Fallkopf[zeilesteuerklasse];
+    int64_t minimum;
+    if (klasse >= 0 && klasse <= 46) minimum = mindestkirchensteuer[0];
+    else if (klasse == 47 || klasse == 48) minimum = mindestkirchensteuer[1];
+    else return;
+    int minderung = Fallkopf[zeileminderung];
+    if (ergebnisspalte[36] > Festkomma::ausganzzahl(-minimum)) {
+        if (enthalten(minderung, {0, 1, 4}))
+            ergebnisspalte[36] = Festkomma::ausdouble(malfaktor(-minimum, tagefaktor));
+        else if (enthalten(minderung, {2, 3}))
+            ergebnisspalte[36] = Festkomma::ausganzzahl(-minimum);
+    }
+    if (ergebnisspalte[33] == Festkomma{}) ergebnisspalte[36] = Festkomma{};
+}
+
+}  // namespace
+
+void versorgungsjahrsetzen() {
+    ls::AJAHR = 2005;
+    int option = Fallkopf[zeilejahrgang];
+    if (option <= 0) {
+        ls::ALTER1 = 0;
+        return;
+    }
+    ls::ALTER1 = 1;
+    int jahr = arbeitsjahr + 1 - option;
+    ls::AJAHR = static_cast<int16_t>(jahr < 2005 ? 2005 : jahr);
+}
+
+void steuerklassesetzen() {
+    int option = Fallkopf[zeilesteuerklasse];
+    if (option >= 0 && option <= 8) steuerklasse = 1;
+    else if (option >= 9 && option <= 20) steuerklasse = 2;
+    else if (option >= 21 && option <= 33) steuerklasse = 3;
+    else if (option >= 34 && option <= 46) steuerklasse = 4;
+    else if (option == 47) steuerklasse = 5;
+    else if (option == 48) steuerklasse = 6;
+    else if (option == 49) steuerklasse = 20;
+    else if (option == 50) steuerklasse = 25;
+}
+
+void steuermerkmalesetzen() {
+    // Child allowances in halves: each class's block of options counts up from 0.5.
+    int option = Fallkopf[zeilesteuerklasse];
+    int halbe = -1;
+    if (option >= 0 && option <= 8) halbe = option;
+    else if (option >= 9 && option <= 20) halbe = option - 8;
+    else if (option >= 21 && option <= 33) halbe = option - 21;
+    else if (option >= 34 && option <= 46) halbe = option - 34;
+    else if (option == 47 || option == 48) halbe = 0;
+    if (halbe >= 0) ls::ZKF = Festkomma::ausroh(int64_t{halbe} * 5000);
+
+    kirchensteueranteilsetzen();
+    if (Fallkopf[zeilekonfession] == 6) {
+        ls::kirchensteueranteil = Festkomma{};
+        Eingabespalte[36] = 0;
+    }
+    if (arbeitsjahr < 2010) ls::KRV = Fallkopf[zeilerv] != 0 ? 1 : 0;
+}
+
+void vormonatesummieren() {
+    sz(42) = 0;
+    sz(14) = 0;
+    ls::JFREIB = ls::JHINZU = ls::LZZFREIB = ls::LZZHINZU = Festkomma{};
+    for (int monat = 1; monat <= monatsindex(); ++monat) {
+        Monatsauszug a = monatsauszuglesen(monat);
+        sz(14) += a.rechenspalte[27];
+        int64_t zeile23 = std::abs(int64_t{a.rechenspalte[23]});
+        if (a.fallkopf[zeilefreibetrag] == 0) {
+            ls::LZZFREIB -= Festkomma::ausganzzahl(zeile23);
+            sz(42) = alsint32(cent(ls::LZZFREIB));
+        } else if (a.fallkopf[zeilefreibetrag] == 1) {
+            ls::LZZHINZU += Festkomma::ausganzzahl(zeile23);
+            sz(42) = alsint32(cent(ls::LZZHINZU));
+        }
+        if (a.fallkopf[zeilesachbezug] == freibetragsachbezug) {
+            // The allowance of such a month stands in line 24.
+            ls::LZZFREIB -= Festkomma::ausganzzahl(std::abs(int64_t{a.rechenspalte[24]}));
+            sz(42) = alsint32(cent(ls::LZZFREIB));
+        }
+    }
+}
+
+void steuerschrittregistrieren() { rechendienste.steuerberechnen = steuerberechnen; }
+
+void steuerberechnen() {
+    versorgungsjahrsetzen();
+    ls::LZZ = monatsindex() == 12 ? 1 : 2;
+    ls::R = Fallkopf[zeilekirchensteuer] == 2 ? 0 : 1;
+    if (variante({5, 8})) ls::R = 1;
+    steuerklassesetzen();
+    steuermerkmalesetzen();
+    for (int e = 1; e <= 36; ++e) sz(e) = 0;
+    arbeitnehmerpauschalsteuern = {};
+    steuerpflichtigeeinmalzahlung = 0;
+
+    if (monatsindex() < 0 || monatsindex() > 11) {
+        if (monatsindex() == 12) dienstaufrufen(rechendienste.jahressummebilden);
+        return;
+    }
+    // The taxes on a payment for several years are the flow's of this run alone.
+    if (variantenspalte == 0) Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 0;
+
+    int32_t faktor = Rechenspalte[57];
+    steuerfaktor = faktor >= 1 && faktor <= 999 ? Festkomma::ausroh(int64_t{faktor} * 10) : Festkomma::ausganzzahl(1);
+
+    int kv = Fallkopf[zeilekv], pv = Fallkopf[zeilepv];
+    if (arbeitsjahr >= 2010) ls::KRV = Fallkopf[zeilerv] == 1 ? 2 : static_cast<int16_t>(ostschalter);
+    int64_t privat = (enthalten(kv, {1, 3, 8, 11}) ? Rechenspalte[58] : 0) + (enthalten(pv, {1, 3, 4, 5}) ? Rechenspalte[59] : 0);
+    ls::PKPV = Festkomma::ausganzzahl(privat);
+    ls::PKV = enthalten(kv, {1, 8, 11}) ? 2 : (enthalten(kv, {3, 6}) ? 1 : 0);
+    ls::PVS = enthalten(pv, {2, 3}) ? 1 : 0;
+    ls::PVZ = enthalten(Fallkopf[zeilepvzuschlag], {2, 3}) ? 1 : 0;
+
+    if (steuerklasse >= 20) pauschalbesteuern();
+    else regulaerbesteuern();
+    mindestkirchensteuerpruefen();
+
+    // Without wage tax, or with the employer's 2 % flat tax, no tax by the fifth rule is due.
+    if (enthalten(Fallkopf[zeilesteuerklasse], {52, 53, 54})) Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 0;
+}
+
+void jahresausgleichberechnen() {
+    int64_t a = 0, b = 0, c = 0, d = 0;
+    for (int monat = 1; monat <= 11; ++monat) {
+        Monatsauszug m = monatsauszuglesen(monat);
+        const Spalte& z = m.rechenspalte;
+        a += z[27];
+        // An allowance was deducted from the month's pay, an add-on added; pension payments are
+        // part of the taxable pay already.
+        int art = m.fallkopf[zeilefreibetrag];
+        if (art == 0) a -= z[23];
+        else if (art == 1) a += z[23];
+        // Stored lines 33, 35 and 36 contain the month's taxes by the fifth rule (lines 54 to 56,
+        // whole euros); those payments are not part of the annual pay taxed here.
+        b += int64_t{z[33]} - 100 * int64_t{z[54]};
+        c += int64_t{z[35]} - 100 * int64_t{z[55]};
+        d += int64_t{z[36]} - 100 * int64_t{z[56]};
+    }
+    monatsnummer = monatsindex() + 1;
+
+    int64_t e = a + sz(8) - sz(3) - sz(28);
+    ls::LZZ = 1;
+    ls::RE4 = Festkomma::ausganzzahl(e);
+    // The annual pay has every month's allowance and add-on applied already.
+    ls::LZZFREIB = ls::LZZHINZU = Festkomma{};
+    ls::lohnsteuerberechnen();
+
+    int64_t zeile33 = -(abschneiden(ls::LSTLZZ) + b);
+    int64_t zeile35 = -(abschneiden(ls::SOLZLZZ) + c);
+    int64_t kirchensteuerjahr = gekappt(dz(ls::BK) * dz(ls::kirchensteueranteil));
+    int64_t zeile36 = -(kirchensteuerjahr + d);
+
+    // A refund of church tax is limited by the Land's cap on the annual pay; a Land without a cap
+    // (0) limits nothing.
+    int land = Fallkopf[zeileland];
+    int64_t kappung = land >= 0 && land < static_cast<int>(kirchensteuerlaender.size())
+                          ? kirchensteuerlaender[static_cast<size_t>(land)][1]
+                          : 0;
+    if (kappung > 0) {
+        Dezimal grenze = dz(kappung * e) * Dezimal::aus(1, 3);
+        if (grenze < dz(zeile36)) zeile36 = naechster(grenze);
+    }
+
+    Rechenspalte[33] = alsint32(zeile33);
+    Rechenspalte[35] = alsint32(zeile35);
+    Rechenspalte[36] = alsint32(zeile36);
+    ergebnisspalte[33] = Festkomma::ausganzzahl(zeile33);
+    ergebnisspalte[35] = Festkomma::ausganzzahl(zeile35);
+    ergebnisspalte[36] = Festkomma::ausganzzahl(zeile36);
+}
+
+}  // namespace soldara

@@ -1,0 +1,35 @@
+#pragma once
+// The wage-tax step of the month: wage tax, solidarity surcharge and church tax of the current
+// case and month into `ergebnisspalte` lines 33, 35 and 36 (negative for a deduction), derived
+// step by step in `steuerzeilen` for the explanation page. The regular pay is taxed by the
+// published flow (calc/lohnsteuer.h), one-time payments by the annual method, and December
+// carries the employer's annual adjustment.
+
+#include <cstdint>
+
+#include "common/festkomma.h"
+
+namespace soldara {
+
+// The tax class of the flow (1 to 6; 20 and 25 the flat rates of 20 % and 25 %) and its factor of
+// the factor procedure: the flow's own `STKL` and `F` under the names the month step uses.
+extern int16_t& steuerklasse;
+extern Festkomma& steuerfaktor;
+// The month's taxable one-time payments, cents.
+extern int32_t steuerpflichtigeeinmalzahlung;
+
+void steuerberechnen();
+// Hands `steuerberechnen` to the monthly calculation.
+void steuerschrittregistrieren();
+
+// Sub-steps, each also used by the part-time-retirement variants.
+void versorgungsjahrsetzen();   // ALTER1 and AJAHR from the birth-cohort row 31
+void steuerklassesetzen();      // `steuerklasse` from row 33
+void steuermerkmalesetzen();    // ZKF, the church-tax share and, before 2010, KRV
+void vormonatesummieren();      // taxable pay and allowances of the earlier months of the year
+
+// December with row 30 on option 0: the year's taxes from the annual taxable pay, less what
+// January to November deducted.
+void jahresausgleichberechnen();
+
+}  // namespace soldara

@@ -1,0 +1,265 @@
+// The wage-tax flow on the worked cases of its steps: tariff, classes 5 and 6, period share, the
+// surcharge base with child allowances, the fifth rule and the independence of successive calls.
+
+#include "calc/lohnsteuer.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+
+namespace soldara {
+namespace {
+
+namespace ls = lohnsteuer;
+
+Festkomma cent(int64_t c) { return Festkomma::ausganzzahl(c); }
+
+// A whole month of a West employee in statutory insurance without allowances.
+void monatsfallsetzen(int jahr, int64_t re4) {
+    arbeitsstandzuruecksetzen();
+    rechenstandzuruecksetzen();
+    arbeitsjahr = jahr;
+    ls::LZZ = 2;
+    ls::RE4 = cent(re4);
+    ls::STKL = 1;
+    ls::ZKF = Festkomma{};
+    ls::KRV = 0;
+    ls::ALTER1 = 0;
+    ls::AJAHR = ls::VJAHR = 0;
+    ls::VBEZM = ls::VBEZS = ls::PKPV = Festkomma{};
+    ls::PKV = ls::PVS = ls::PVZ = 0;
+    ls::R = 1;
+    ls::F = Festkomma::ausganzzahl(1);
+    ls::LZZFREIB = ls::LZZHINZU = ls::JFREIB = ls::JHINZU = ls::JRE4 = Festkomma{};
+    ls::VMT = ls::VKAPA = Festkomma{};
+    ls::kirchensteueranteil = Festkomma::ausroh(900);
+    ls::ZMVB = 12;
+}
+
+int64_t tarif(int jahr, int stkl, int64_t zve) {
+    arbeitsjahr = jahr;
+    ls::STKL = static_cast<int16_t>(stkl);
+    ls::KZTAB = stkl == 3 ? 2 : 1;
+    ls::ZVE = Dezimal::ganz(zve);
+    ls::tarifanwenden();
+    return ls::ST.ganzteil();
+}
+
+TEST(Lohnsteuer, TarifDerJahre) {
+    struct Fall { int64_t x; int64_t st2008, st2009, st2010; };
+    constexpr Fall faelle[] = {
+        {10000, 398, 347, 315},
+        {20000, 2850, 2759, 2701},
+        {60000, 17286, 17136, 17028},
+        {300000, 119586, 119424, 119306},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(tarif(2008, 1, f.x), f.st2008) << f.x;
+        EXPECT_EQ(tarif(2009, 1, f.x), f.st2009) << f.x;
+        for (int jahr : {2010, 2011, 2012}) EXPECT_EQ(tarif(jahr, 1, f.x), f.st2010) << f.x << " " << jahr;
+    }
+    // The zone limits belong to the upper zone.
+    EXPECT_EQ(tarif(2010, 1, 8004), 0);
+    EXPECT_EQ(tarif(2010, 1, 8100), 13);
+    EXPECT_EQ(tarif(2009, 1, 250400), 97104);
+    EXPECT_EQ(tarif(2009, 1, 250401), 97104);
+    // Splitting for class 3; an income below one euro is none.
+    EXPECT_EQ(tarif(2010, 3, 40000), 2 * 2701);
+    ls::STKL = 1;
+    ls::KZTAB = 1;
+    ls::ZVE = dezimalkonstante("0.99");
+    ls::tarifanwenden();
+    EXPECT_TRUE(ls::ZVE.null());
+    EXPECT_TRUE(ls::ST.null());
+}
+
+TEST(Lohnsteuer, KlassenFuenfUndSechs) {
+    struct Fall { int jahr; int64_t x; int64_t st; };
+    constexpr Fall faelle[] = {
+        {2010, 5000, 700},  {2010, 9000, 1260},     {2010, 15000, 3634},
+        {2010, 30000, 9402}, {2010, 250000, 103285}, {2008, 5000, 750},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(tarif(f.jahr, 5, f.x), f.st) << f.jahr << " " << f.x;
+        EXPECT_EQ(tarif(f.jahr, 6, f.x), f.st) << f.jahr << " " << f.x;
+    }
+}
+
+TEST(Lohnsteuer, ZeitraumanteilWirdAbgeschnitten) {
+    struct Fall { int16_t lzz; int64_t anteil; };
+    constexpr Fall faelle[] = {{1, 100000}, {2, 8333}, {3, 1944}, {4, 277}};
+    for (const auto& f : faelle) {
+        ls::LZZ = f.lzz;
+        ls::JW = Dezimal::ganz(100000);
+        ls::zeitraumanteilberechnen();
+        EXPECT_EQ(ls::ANTEIL1.ganzteil(), f.anteil) << f.lzz;
+    }
+}
+
+TEST(Lohnsteuer, GanzerMonat) {
+    struct Fall { int jahr; const char* zkf; int64_t lst, solz, bk; };
+    constexpr Fall faelle[] = {
+        {2010, "0", 48258, 2654, 48258},
+        {2011, "0", 47591, 2617, 47591},
+        // A child allowance lowers only the base of the surcharges.
+        {2010, "1", 48258, 1685, 30641},
+    };
+    for (const auto& f : faelle) {
+        monatsfallsetzen(f.jahr, 300000);
+        ls::ZKF = dezimalkonstante(f.zkf).zufestkomma();
+        ls::lohnsteuerberechnen();
+        EXPECT_EQ(ls::LSTLZZ, cent(f.lst)) << f.jahr;
+        EXPECT_EQ(ls::SOLZLZZ, cent(f.solz)) << f.jahr;
+        EXPECT_EQ(ls::BK, cent(f.bk)) << f.jahr;
+        EXPECT_EQ(ls::LZZ, 1) << "the flow leaves the period at 1";
+    }
+    // Without church tax the base is 0 while the surcharge stays.
+    monatsfallsetzen(2010, 300000);
+    ls::R = 0;
+    ls::lohnsteuerberechnen();
+    EXPECT_EQ(ls::BK, Festkomma{});
+    EXPECT_EQ(ls::SOLZLZZ, cent(2654));
+}
+
+TEST(Lohnsteuer, VersorgungsbezuegeNurAusZeile23) {
+    // A caller's VBEZ is replaced by line 23 when row 23 marks pensions, else by 0.
+    monatsfallsetzen(2010, 300000);
+    ls::lohnsteuerberechnen();
+    Festkomma ohne = ls::LSTLZZ;
+    monatsfallsetzen(2010, 300000);
+    ls::VBEZ = cent(200000);
+    ls::VBEZM = cent(200000);
+    ls::VJAHR = 2008;
+    ls::lohnsteuerberechnen();
+    EXPECT_EQ(ls::VBEZ, Festkomma{});
+    EXPECT_EQ(ls::LSTLZZ, ohne);
+
+    Fallkopf[23] = 2;
+    Rechenspalte[23] = 200000;
+    ls::LZZ = 2;  // every call needs the period anew
+    ls::lohnsteuerberechnen();
+    EXPECT_EQ(ls::VBEZ, cent(200000));
+    // Pension since 2008: 35.2 % of 24,000 euros, capped at 2,640, with the surcharge of 792.
+    EXPECT_EQ(ls::FVB, Dezimal::ganz(2640));
+    EXPECT_EQ(ls::FVBZ, Dezimal::ganz(792));
+    EXPECT_LT(ls::LSTLZZ, ohne);
+
+    // A year before 2006 reads 2005 afterwards.
+    ls::VJAHR = 1995;
+    ls::AJAHR = 1990;
+    ls::LZZ = 2;
+    ls::lohnsteuerberechnen();
+    EXPECT_EQ(ls::VJAHR, 2005);
+    EXPECT_EQ(ls::AJAHR, 2005);
+    EXPECT_EQ(ls::TAB2, Dezimal::ganz(3000));
+}
+
+TEST(Lohnsteuer, FuenftelregelungImJahressteuerschritt) {
+    // No pension part (KRV 2) and no lump-sum base (ZRE4VP 0): the provision lump sum is 0.
+    struct Fall { int64_t zre4; int64_t vmt; int64_t st; };
+    constexpr Fall faelle[] = {
+        {40000, 1000000, 8825},  // (6,265 - 5,625) x 5 + 5,625
+        {50000, 6000000, 1575},  // income without the payment negative: 5 x tax on 10,000
+    };
+    for (const auto& f : faelle) {
+        arbeitsjahr = 2010;
+        ls::STKL = 1;
+        ls::KZTAB = 1;
+        ls::KRV = 2;
+        ls::PKV = 1;
+        ls::PKPV = Festkomma{};
+        ls::ZRE4 = Dezimal::ganz(f.zre4);
+        ls::ZRE4VP = Dezimal{};
+        ls::ZTABFB = Dezimal{};
+        ls::VMT = cent(f.vmt);
+        ls::VKAPA = Festkomma{};
+        ls::KENNVMT = 1;
+        ls::jahreslohnsteuerberechnen();
+        EXPECT_EQ(ls::ST.ganzteil(), f.st) << f.zre4;
+    }
+    ls::VMT = Festkomma{};
+    ls::KENNVMT = 0;
+}
+
+// Tax of the tariff on an income, in cents.
+int64_t tarifcent(int64_t zve) { return tarif(2010, 1, zve) * 100; }
+
+TEST(Lohnsteuer, FuenftelregelungSchreibtZeilen54Bis56) {
+    // 2010, class 1, annual pay 40,000 euros and 10,000 euros for several years: allowances
+    // 956 (lump sums) and a provision lump sum of 1,900 (no pension part, private insurance
+    // without contribution) stay the same in every run.
+    monatsfallsetzen(2010, 4000000);
+    ls::LZZ = 1;
+    ls::JRE4 = cent(4000000);
+    ls::KRV = 2;
+    ls::PKV = 1;
+    ls::VMT = cent(1000000);
+    Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 7;
+    ls::lohnsteuerberechnen();
+    int64_t ohne = tarifcent(40000 - 956 - 1900);
+    int64_t stv = std::min(5 * (tarifcent(40000 - 956 - 1900 + 2000) - ohne), tarifcent(50000 - 956 - 1900) - ohne);
+    EXPECT_EQ(ls::STV, Dezimal::ganz(stv));
+    auto euro = [](Dezimal cent) { return -rundengerade(cent * Dezimal::aus(1, 2), 0).ganzteil(); };
+    EXPECT_EQ(Rechenspalte[54], euro(Dezimal::ganz(stv)));
+    EXPECT_EQ(Rechenspalte[55], euro(abschneiden(Dezimal::ganz(stv) * dezimalkonstante("0.055"), 2)));
+    EXPECT_EQ(Rechenspalte[56], euro(Dezimal::ganz(stv) * dezimalkonstante("0.09")));
+    EXPECT_LT(Rechenspalte[54], 0);
+
+    // Without such a payment the lines are cleared, whatever they held; 2008 writes them too.
+    for (int jahr : {2010, 2008}) {
+        monatsfallsetzen(jahr, 300000);
+        Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 7;
+        ls::lohnsteuerberechnen();
+        EXPECT_EQ(Rechenspalte[54], 0) << jahr;
+        EXPECT_EQ(Rechenspalte[56], 0) << jahr;
+    }
+    monatsfallsetzen(2008, 4000000);
+    ls::LZZ = 1;
+    ls::JRE4 = cent(4000000);
+    ls::VMT = cent(1000000);
+    ls::lohnsteuerberechnen();
+    EXPECT_LT(Rechenspalte[54], 0);
+    EXPECT_LT(Rechenspalte[55], 0);
+
+    // A negative capital payment counts as none, also in the caller's variable.
+    monatsfallsetzen(2010, 300000);
+    ls::VKAPA = cent(-5000);
+    ls::lohnsteuerberechnen();
+    EXPECT_EQ(ls::VKAPA, Festkomma{});
+}
+
+TEST(Lohnsteuer, AufeinanderfolgendeAufrufeSindUnabhaengig) {
+    monatsfallsetzen(2011, 250000);
+    ls::lohnsteuerberechnen();
+    Festkomma allein = ls::LSTLZZ;
+    monatsfallsetzen(2011, 900000);
+    ls::STKL = 3;
+    ls::ZKF = cent(2);
+    ls::LZZFREIB = cent(30000);
+    ls::lohnsteuerberechnen();
+    monatsfallsetzen(2011, 250000);
+    ls::lohnsteuerberechnen();
+    EXPECT_EQ(ls::LSTLZZ, allein);
+}
+
+TEST(Lohnsteuer, Dezember2011MitNeuemPauschbetrag) {
+    // A monthly wage below the lump sum: in December 2011 the period lump sum is 1,880 euros.
+    auto lohnsteuer = [](int monatsindex) {
+        monatsfallsetzen(2011, 100000);
+        ls::STKL = 6;
+        Fallkopf[20] = static_cast<int16_t>(monatsindex);
+        ls::lohnsteuerberechnen();
+        Dezimal klasse6 = ls::ANP;
+        monatsfallsetzen(2011, 100000);
+        Fallkopf[20] = static_cast<int16_t>(monatsindex);
+        ls::lohnsteuerberechnen();
+        return std::pair{klasse6, ls::ANP};
+    };
+    EXPECT_EQ(lohnsteuer(10).second, Dezimal::ganz(920));
+    EXPECT_EQ(lohnsteuer(11).second, Dezimal::ganz(1880));
+    EXPECT_TRUE(lohnsteuer(11).first.null()) << "class 6 has no lump sum";
+}
+
+}  // namespace
+}  // namespace soldara

@@ -1,0 +1,175 @@
+#include "calc/parameterdateien.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/jahresvorgabewerte.h"
+#include "calc/jahreswerte.h"
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "testhilfe/tempordner.h"
+
+namespace soldara {
+namespace {
+
+class Parameterdateien : public ::testing::Test {
+protected:
+    void SetUp() override {
+        arbeitsstandzuruecksetzen();
+        rechenstandzuruecksetzen();
+        jahreswertezuruecksetzen();
+        datenpfad = ordner.pfad().string() + "/";
+        benutzerordner = "User001";
+        std::filesystem::create_directories(ordner / "User001");
+        arbeitsjahr = 2011;
+        parameterdateienoeffnen();
+    }
+    void TearDown() override { parameterdateienschliessen(); }
+    Sonderzahlungssatz sonderzahlung(size_t nummer) { return sonderzahlungssatzdekodieren(sonderzahlungsdatei.lesen(nummer)); }
+    Atvkassensatz kasse(size_t nummer) { return atvkassensatzdekodieren(atvdatei.lesen(nummer)); }
+
+    test::Tempordner ordner;
+};
+
+bool wertspaltenleer(const Sonderzahlungssatz& s) {
+    for (auto spalte : {s.laufendgehaltprozent, s.laufendfamilienzuschlagprozent, s.laufendkinderbetrag, s.laufendfestbetrag,
+                        s.julifestbetrag, s.julikinderbetrag, s.dezembergehaltprozent, s.dezemberfestbetrag,
+                        s.dezemberkinderbetrag, s.dezemberfamilienzuschlagprozent})
+        for (float w : spalte)
+            if (w != 0.0f) return false;
+    return true;
+}
+
+TEST_F(Parameterdateien, SonderzahlungFuerAlleArbeitgeberUndJahre) {
+    EXPECT_EQ(sonderzahlungsdatei.satzanzahl(), 198u);
+    const auto bw = sonderzahlung(101);
+    EXPECT_TRUE(wertspaltenleer(bw));
+    EXPECT_EQ((std::array<int16_t, 11>{0, 1, 1, 0, 1, 1, 0, 1, 1, 0, 0}),
+              (std::array<int16_t, 11>{bw.teilzeitkuerzung[0], bw.teilzeitkuerzung[1], bw.teilzeitkuerzung[2],
+                                       bw.teilzeitkuerzung[3], bw.teilzeitkuerzung[4], bw.teilzeitkuerzung[5],
+                                       bw.teilzeitkuerzung[6], bw.teilzeitkuerzung[7], bw.teilzeitkuerzung[8],
+                                       bw.teilzeitkuerzung[9], bw.teilzeitkuerzung[10]}));
+    // The Federation: slots 3 and 17 agree until 2009 and part from 2010.
+    EXPECT_TRUE(wertspaltenleer(sonderzahlung(144)));
+    EXPECT_TRUE(wertspaltenleer(sonderzahlung(158)));
+    EXPECT_TRUE(wertspaltenleer(sonderzahlung(164)));
+    EXPECT_EQ(sonderzahlung(178).dezembergehaltprozent[5], 2.44f);
+    EXPECT_EQ(sonderzahlung(178).dezemberfamilienzuschlagprozent[32], 2.44f);
+    EXPECT_EQ(sonderzahlung(104).satzkennung, 17);
+    EXPECT_EQ(sonderzahlung(104).bemessungsart[2], 1);
+    // Quotients are stored as the nearest single.
+    const auto bayern = sonderzahlung(sonderzahlungssatznummer(2011, 1));
+    EXPECT_EQ(bayern.dezembergehaltprozent[2], 5.8333335f);
+    EXPECT_EQ(bayern.dezembergehaltprozent[12], 5.4166665f);
+    EXPECT_EQ(bayern.dezemberfamilienzuschlagprozent[20], 7.0241666f);
+    // Hessen 2009: the July amount raised by 500 except for candidates.
+    const auto hessen = sonderzahlung(sonderzahlungssatznummer(2009, 7));
+    EXPECT_EQ(hessen.julifestbetrag[8], 661.17f);
+    EXPECT_EQ(hessen.julifestbetrag[28], 500.0f);
+    EXPECT_EQ(hessen.julifestbetrag[29], 0.0f);
+    EXPECT_EQ(hessen.julifestbetrag[1], 0.0f);
+    EXPECT_EQ(sonderzahlung(sonderzahlungssatznummer(2011, 6)).bemessungsart[1], 1);
+}
+
+TEST_F(Parameterdateien, JahressonderzahlungJeBereich) {
+    EXPECT_EQ(jahressonderzahlungsdatei.satzanzahl(), 120u);
+    auto anteil = [&](size_t nummer, int element) {
+        return jahressonderzahlungssatzdekodieren(jahressonderzahlungsdatei.lesen(nummer)).anteile[element];
+    };
+    const auto p = [](double prozent) { return Festkomma::ausdouble(prozent); };
+    EXPECT_EQ(anteil(46, 0), p(60));
+    EXPECT_EQ(anteil(46, 25 + 23), p(60));
+    EXPECT_EQ(anteil(120, 6), p(60));
+    EXPECT_EQ(anteil(120, 14), p(90));
+    EXPECT_EQ(anteil(jahressonderzahlungssatznummer(2009, 5), 0), p(60));
+    EXPECT_EQ(anteil(jahressonderzahlungssatznummer(2010, 5), 0), p(80));
+    EXPECT_EQ(anteil(jahressonderzahlungssatznummer(2009, 12), 24), p(100));
+    EXPECT_EQ(anteil(jahressonderzahlungssatznummer(2010, 12), 25), p(61.6));
+    EXPECT_EQ(anteil(jahressonderzahlungssatznummer(2011, 14), 17), p(90));
+    EXPECT_EQ(anteil(jahressonderzahlungssatznummer(2011, 14), 25 + 17), p(45));
+
+    // Areas outside 1 to 15 change nothing; area 15 and the Hessen writer give the same record.
+    jahressonderzahlungspuffer.anteile[0] = p(1);
+    jahressonderzahlungvorgeben(16);
+    jahressonderzahlungvorgeben(0);
+    EXPECT_EQ(jahressonderzahlungspuffer.anteile[0], p(1));
+    jahressonderzahlungvorgeben(15);
+    const auto bereich15 = jahressonderzahlungsdatei.lesen(jahressonderzahlungssatznummer(2011, 15));
+    hessensonderzahlungvorgeben();
+    EXPECT_EQ(jahressonderzahlungsdatei.lesen(jahressonderzahlungssatznummer(2011, 15)), bereich15);
+
+    // The calculation's variant fills the buffer and writes nothing.
+    auto vorher = test::dateiinhalt(ordner / "User001" / "Jasoza.vee");
+    jahressonderzahlungspuffer = {};
+    jahressonderzahlungvorgabenfuellen(15);
+    EXPECT_EQ(jahressonderzahlungspuffer.anteile[7], p(90));
+    EXPECT_EQ(test::dateiinhalt(ordner / "User001" / "Jasoza.vee"), vorher);
+}
+
+TEST_F(Parameterdateien, ZusatzversorgungskassenJeJahr) {
+    EXPECT_EQ(std::filesystem::file_size(ordner / "User001" / "atv.vee"), 7656u);
+    for (size_t n = 1; n < 125; ++n) EXPECT_TRUE(nullsatz(atvdatei.lesen(n))) << n;
+    for (int jahr = 2009; jahr <= 2012; ++jahr)
+        for (int k = 0; k < 5; ++k) EXPECT_TRUE(nullsatz(atvdatei.lesen(atvkassensatznummer(jahr, k))));
+    for (int jahr = 2008; jahr <= 2012; ++jahr) {
+        EXPECT_EQ(atvdatei.lesen(atvkassensatznummer(jahr, 5)), atvdatei.lesen(atvkassensatznummer(jahr, 27)));
+        EXPECT_TRUE(nullsatz(atvdatei.lesen(atvkassensatznummer(jahr, 16))));
+        EXPECT_TRUE(nullsatz(atvdatei.lesen(atvkassensatznummer(jahr, 39))));
+        EXPECT_EQ(kasse(atvkassensatznummer(jahr, 35)).kapitalanteilan, 125);
+    }
+    const auto k5 = kasse(125);
+    EXPECT_EQ((std::array<int, 5>{k5.besteuerungsart, k5.umlagesatz, k5.umlageanteilan, k5.sanierungsgeld, k5.kapitalbeitrag}),
+              (std::array<int, 5>{1, 786, 141, 200, 0}));
+    EXPECT_EQ(kasse(atvkassensatznummer(2008, 28)).umlagesatz, 170);
+    EXPECT_EQ(kasse(atvkassensatznummer(2010, 28)).umlagesatz, 120);
+    EXPECT_EQ(kasse(atvkassensatznummer(2008, 36)).kapitalanteilan, 50);
+    EXPECT_EQ(kasse(atvkassensatznummer(2009, 36)).kapitalanteilan, 200);
+    EXPECT_EQ(kasse(atvkassensatznummer(2010, 31)).kapitalbeitrag, 400);
+    arbeitsjahr = 2009;
+    atvkassenladen();
+    EXPECT_EQ(atvkassentabellen[10].sanierungsgeld, 250);
+    EXPECT_EQ(atvkassentabellen[13].sanierungsgeld, 140);
+}
+
+TEST(Jahresvorgabewerte, JahreOhneVorgabenLassenWerteStehen) {
+    for (int jahr : {2005, 2013}) {
+        arbeitsjahr = jahr;
+        kvzusatzsatz = 1.25f;
+        pvhalbsatz = Festkomma::ausganzzahl(3);
+        svrechengroessensetzen();
+        EXPECT_EQ(kvzusatzsatz, 1.25f);
+        EXPECT_EQ(pvhalbsatz, Festkomma::ausganzzahl(3));
+        zusatzumlagegrenzen[0] = 1;
+        atvjahreswertesetzen();
+        EXPECT_EQ(zusatzumlagegrenzen[0], 1);
+        EXPECT_EQ(kirchensteuersatz, Festkomma::ausganzzahl(8));
+    }
+    arbeitsjahr = 2007;
+    kindergeldsetzen();
+    EXPECT_EQ(kindergeldsummen[5], 999);
+    arbeitsjahr = 2006;
+    atvjahreswertesetzen();
+    EXPECT_EQ(zusatzumlagegrenzen[3], 535877);  // the East value of row 2 differs in 2006
+    EXPECT_EQ(zusatzumlagegrenzen[1], 535827);
+}
+
+TEST(Jahresvorgabewerte, SechzehnBitFelderWeisenZuGrosseWerteAb) {
+    arbeitsjahr = 2010;
+    kindergeldsetzen();
+    EXPECT_EQ(kindergeldsummenbilden({200, 184, 190, 215, 215, 215}), "");
+    EXPECT_EQ(kindergeldtabelle, (std::array<int16_t, 8>{0, 200, 384, 574, 789, 1004, 1219, 0}));
+    const auto meldung = kindergeldsummenbilden({9999, 9999, 9999, 9999, 9999, 9999});
+    EXPECT_NE(meldung.find("zu groß"), std::string::npos);
+    EXPECT_EQ(kindergeldsummen[5], 1219);  // nothing changed, nothing wrapped
+
+    EXPECT_EQ(wochenarbeitszeitsetzen(3, 2, 38.5), "");
+    EXPECT_EQ(wochenarbeitszeit[2][3], 3850);
+    EXPECT_NE(wochenarbeitszeitsetzen(3, 2, 327.68), "");
+    EXPECT_EQ(wochenarbeitszeit[2][3], 3850);
+    EXPECT_EQ(wochenarbeitszeitsetzen(3, 2, 327.67), "");
+    EXPECT_EQ(arbeitszeitgruppe(15, 5), 8);
+    EXPECT_EQ(arbeitszeitgruppe(15, 9), 7);
+    EXPECT_EQ(arbeitszeitgruppe(6, 0), -1);
+}
+
+}  // namespace
+}  // namespace soldara

@@ -222,12 +222,8 @@ void jahresvorgabenladen() {
     pufferuebernehmen();
 }
 
-void jahresvorgabendiensteanmelden() {
-    speicherdienste.jahresvorgabenladen = jahresvorgabenladen;
-    speicherdienste.parameterdateienoeffnen = parameterdateienoeffnen;
-    speicherdienste.atvkassenladen = atvkassenladen;
-    speicherdienste.kirchensteuerladen = kirchensteuervorgabenladen;
-    rechendienste.atvkassenladen = atvkassenladen;
-}
+// Case storage calls the yearly parameters and the parameter files directly (same library); only
+// the calculation needs a hook.
+void jahresvorgabendiensteanmelden() { rechendienste.atvkassenladen = atvkassenladen; }
 
 }  // namespace soldara

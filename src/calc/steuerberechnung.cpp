@@ -33,6 +33,7 @@ constexpr int zeilefreibetrag = 23;  // 0 monthly allowance, 1 add-on, 2 and abo
 constexpr int zeilesachbezug = 24;   // option 15: line 24 is an allowance
 constexpr int zeilepvzuschlag = 26;
 constexpr int zeilekonfession = 28;
+constexpr int zeilevorgabe = 32;       // option 2: line 23 holds pension payments
 constexpr int zeilejahresausgleich = 30;  // 0 with the employer's adjustment in December
 constexpr int zeilejahrgang = 31;
 constexpr int zeilesteuerklasse = 33;
@@ -71,6 +72,25 @@ int32_t zz(int element) { return zvkzeilen[static_cast<size_t>(element)]; }
 
 int monatsindex() { return Fallkopf[zeilemonat]; }
 bool variante(std::initializer_list<int> spalten) { return enthalten(variantenspalte, spalten); }
+
+// The flow takes the pension payments from sheet line 23, which holds the month's; the runs for a
+// whole year see the year's, summed from the stored months, while they last.
+int64_t versorgungvormonate = 0;  // pension payments of the earlier months, cents
+
+bool versorgungsbezug(int zeile23art, int zeile32art) { return zeile23art == 2 || zeile32art == 2; }
+
+class Jahresversorgung {
+public:
+    explicit Jahresversorgung(int64_t jahresbetrag) : gemerkt_(Rechenspalte[23]) {
+        if (versorgungsbezug(Fallkopf[zeilefreibetrag], Fallkopf[zeilevorgabe])) Rechenspalte[23] = alsint32(jahresbetrag);
+    }
+    ~Jahresversorgung() { Rechenspalte[23] = gemerkt_; }
+    Jahresversorgung(const Jahresversorgung&) = delete;
+    Jahresversorgung& operator=(const Jahresversorgung&) = delete;
+
+private:
+    int32_t gemerkt_;
+};
 
 // The church-tax share of the case's row-36 kind; other kinds keep what was there.
 void kirchensteueranteilsetzen() {
@@ -250,6 +270,7 @@ void einmalzahlungbesteuern() {
     else if (Fallkopf[zeilefreibetrag] == 1)
         ls::LZZHINZU += Festkomma::ausganzzahl(monatsfreibetrag * restmonate);
 
+    Jahresversorgung versorgung(versorgungvormonate + int64_t{Rechenspalte[23]} * restmonate);
     ls::LZZ = 1;
     ls::RE4 = ls::JRE4 = Festkomma::ausganzzahl(sz(16));
     ls::lohnsteuerberechnen();
@@ -402,9 +423,11 @@ void vormonatesummieren() {
     sz(42) = 0;
     sz(14) = 0;
     ls::JFREIB = ls::JHINZU = ls::LZZFREIB = ls::LZZHINZU = Festkomma{};
+    versorgungvormonate = 0;
     for (int monat = 1; monat <= monatsindex(); ++monat) {
         Monatsauszug a = monatsauszuglesen(monat);
         sz(14) += a.rechenspalte[27];
+        if (versorgungsbezug(a.fallkopf[zeilefreibetrag], a.fallkopf[zeilevorgabe])) versorgungvormonate += a.rechenspalte[23];
         int64_t zeile23 = std::abs(int64_t{a.rechenspalte[23]});
         if (a.fallkopf[zeilefreibetrag] == 0) {
             ls::LZZFREIB -= Festkomma::ausganzzahl(zeile23);
@@ -461,11 +484,12 @@ void steuerberechnen() {
 }
 
 void jahresausgleichberechnen() {
-    int64_t a = 0, b = 0, c = 0, d = 0;
+    int64_t a = 0, b = 0, c = 0, d = 0, versorgung = 0;
     for (int monat = 1; monat <= 11; ++monat) {
         Monatsauszug m = monatsauszuglesen(monat);
         const Spalte& z = m.rechenspalte;
         a += z[27];
+        if (versorgungsbezug(m.fallkopf[zeilefreibetrag], m.fallkopf[zeilevorgabe])) versorgung += z[23];
         // An allowance was deducted from the month's pay, an add-on added; pension payments are
         // part of the taxable pay already.
         int art = m.fallkopf[zeilefreibetrag];
@@ -484,7 +508,10 @@ void jahresausgleichberechnen() {
     ls::RE4 = Festkomma::ausganzzahl(e);
     // The annual pay has every month's allowance and add-on applied already.
     ls::LZZFREIB = ls::LZZHINZU = Festkomma{};
-    ls::lohnsteuerberechnen();
+    {
+        Jahresversorgung jahresversorgung(versorgung + Rechenspalte[23]);
+        ls::lohnsteuerberechnen();
+    }
 
     int64_t zeile33 = -(abschneiden(ls::LSTLZZ) + b);
     int64_t zeile35 = -(abschneiden(ls::SOLZLZZ) + c);

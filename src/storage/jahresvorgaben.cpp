@@ -7,6 +7,7 @@
 #include "calc/jahreswerte.h"
 #include "calc/parameterdateien.h"
 #include "calc/rechenstand.h"
+#include "calc/tabellenzulagen.h"
 #include "common/arbeitsstand.h"
 #include "storage/speicherdienste.h"
 
@@ -223,7 +224,10 @@ void jahresvorgabenladen() {
 }
 
 // Case storage calls the yearly parameters and the parameter files directly (same library); only
-// the calculation needs a hook.
-void jahresvorgabendiensteanmelden() { rechendienste.atvkassenladen = atvkassenladen; }
+// the calculation needs hooks.
+void jahresvorgabendiensteanmelden() {
+    rechendienste.atvkassenladen = atvkassenladen;
+    rechendienste.tabellenzulageberechnen = tabellenzulageberechnen;
+}
 
 }  // namespace soldara

@@ -122,6 +122,27 @@ TEST(Lohnsteuer, GanzerMonat) {
     EXPECT_EQ(ls::SOLZLZZ, cent(2654));
 }
 
+TEST(Lohnsteuer, Faktorverfahren) {
+    // From 2010 the annual tax times the factor, cut to whole euros; the base of the surcharges
+    // with child allowances likewise (5,791 x 0.95 = 5,501.45; 3,677 x 0.95 = 3,493.15).
+    monatsfallsetzen(2010, 300000);
+    ls::F = Festkomma::ausroh(9500);
+    ls::ZKF = cent(1);
+    ls::lohnsteuerberechnen();
+    EXPECT_EQ(ls::LSTJAHR, Dezimal::ganz(5501));
+    EXPECT_EQ(ls::LSTLZZ, cent(550100 / 12));
+    EXPECT_EQ(ls::JBMG, Dezimal::ganz(3493));
+    EXPECT_EQ(ls::BK, cent(349300 / 12));
+    // Before 2010 the factor plays no part.
+    monatsfallsetzen(2009, 300000);
+    ls::lohnsteuerberechnen();
+    Festkomma ohne = ls::LSTLZZ;
+    monatsfallsetzen(2009, 300000);
+    ls::F = Festkomma::ausroh(9500);
+    ls::lohnsteuerberechnen();
+    EXPECT_EQ(ls::LSTLZZ, ohne);
+}
+
 TEST(Lohnsteuer, VersorgungsbezuegeNurAusZeile23) {
     // A caller's VBEZ is replaced by line 23 when row 23 marks pensions, else by 0.
     monatsfallsetzen(2010, 300000);

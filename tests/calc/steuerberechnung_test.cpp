@@ -373,6 +373,26 @@ TEST_F(Jahresausgleich, VersorgungsbezuegeUndFreibetraegeNurEinmal) {
     EXPECT_EQ(zeile(33), -(jahressteuer(3600000 - 240000).lst - 11 * 40000));
 }
 
+TEST_F(Jahresausgleich, VersorgungsbezuegeDesGanzenJahres) {
+    // 2,500 euros a month, 2,000 of them pension payments since 2008, taxed month by month at
+    // what a twelfth of the annual tax is: the adjustment leaves (almost) nothing to settle.
+    stammsatz.rentenbeginnjahr = 2008;
+    stammsatz.rentenbetraege = {200000, 0};
+    ls::VJAHR = 2008;
+    ls::VBEZM = cent(200000);
+    Fallkopf[23] = 2;
+    Rechenspalte[23] = 2400000;
+    Jahressteuer jahr = jahressteuer(3000000);
+    int32_t monatlich = static_cast<int32_t>(jahr.lst / 12);
+    for (int m = 1; m <= 11; ++m) vormonat(m, 250000, -monatlich).rechenspalte[23] = 200000;
+    monatsetzen(2011, 11, 250000);
+    Fallkopf[30] = 0;
+    Rechenspalte[23] = 200000;
+    steuerberechnen();
+    EXPECT_EQ(zeile(33), -(jahr.lst - 11 * int64_t{monatlich}));
+    EXPECT_EQ(Rechenspalte[23], 200000) << "the month's line is back after the year's runs";
+}
+
 // --- Church-tax settings -------------------------------------------------------------------------
 
 TEST_F(Steuerschritt, KirchensteuerartNachLand) {

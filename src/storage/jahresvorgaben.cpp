@@ -7,7 +7,6 @@
 #include "calc/jahreswerte.h"
 #include "calc/parameterdateien.h"
 #include "calc/rechenstand.h"
-#include "calc/tabellenzulagen.h"
 #include "common/arbeitsstand.h"
 #include "storage/speicherdienste.h"
 
@@ -229,7 +228,6 @@ void jahresvorgabendiensteanmelden() {
     speicherdienste.atvkassenladen = atvkassenladen;
     speicherdienste.kirchensteuerladen = kirchensteuervorgabenladen;
     rechendienste.atvkassenladen = atvkassenladen;
-    rechendienste.tabellenzulageberechnen = tabellenzulageberechnen;
 }
 
 }  // namespace soldara

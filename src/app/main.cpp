@@ -1,19 +1,34 @@
-// Entry point: the Qt application around the program's own start-up.
+// Entry point: the Qt application, the renderer of the window model, then the program's start.
 #include <QApplication>
-#include <QMainWindow>
+#include <QStyleFactory>
 
+#include "app/anwendungsstart.h"
 #include "common/arbeitsstand.h"
+#include "platform/drucker.h"
+#include "platform/fenster.h"
+#include "platform/qt/darstellung.h"
+#include "platform/qt/qtdrucker.h"
 #include "storage/jahresvorgaben.h"
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
     anwendung.setApplicationName("Soldara");
+    // Fusion honours the colours the windows set on buttons and panels.
+    anwendung.setStyle(QStyleFactory::create("Fusion"));
+    anwendung.setQuitOnLastWindowClosed(false);
     soldara::programmpfad = QCoreApplication::applicationDirPath().toStdString() + "/";
+    soldara::anwendungstitel = "Soldara";
     soldara::jahresvorgabendiensteanmelden();
 
-    QMainWindow hauptfenster;
-    hauptfenster.setWindowTitle("Soldara");
-    hauptfenster.resize(1024, 720);
-    hauptfenster.show();
-    return anwendung.exec();
+    soldara::qt::Darstellung darstellung;
+    soldara::qt::qtdiensteeinrichten(darstellung);
+    soldara::qt::Systemdruckerausgabe systemdrucker;
+    soldara::drucker().ausgabesetzen(&systemdrucker);
+    QObject::connect(&darstellung, &soldara::qt::Darstellung::keinfensteroffen, &anwendung, &QApplication::quit);
+
+    soldara::anwendungstarten();
+    int ergebnis = anwendung.exec();
+    soldara::alleformulareentladen();
+    soldara::drucker().ausgabesetzen(nullptr);
+    return ergebnis;
 }

@@ -208,6 +208,7 @@ void pauschbetragdezember2011berechnen() {
 
 void tabellenfreibetraegeberechnen() {
     ANP = Dezimal{};
+    // The published flow takes the whole euros of the remaining pension here.
     if (!ZVBEZ.negativ() && ZVBEZ < FVBZ) FVBZ = abschneiden(ZVBEZ, 0);
     bool mitpauschbetrag = STKL >= 1 && STKL <= 5;
     if (mitpauschbetrag) {

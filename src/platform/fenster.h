@@ -503,6 +503,8 @@ public:
 
     // Change counter for the renderer: the value of modellstand() at the last change.
     uint64_t stand() const { return stand_; }
+    // A number no other control of this run has had (the renderer's key for its widget).
+    uint64_t kennnummer() const { return kennnummer_; }
     void geaendert();
 
     // Handlers of this control; for an array the array's handler applies where none is set.
@@ -574,6 +576,7 @@ private:
     Grundlage grundlage_;
     uint64_t stand_ = 0;
     bool inmaus_ = false;
+    uint64_t kennnummer_;
     bool begrenzt_ = false;  // amount field: grenzensetzen was called
     bool tot_ = false;       // destroyed with its form, freed at the end of the event
 };
@@ -715,6 +718,9 @@ public:
     void naechstesfokussieren(bool rueckwaerts = false);
 
     // ---- user actions on the form itself
+    // A key typed into the window: to the control with the focus, or to the form's own key
+    // events when no control has it.
+    void tastedruecken(int code, int umschalt = 0);
     void klicken();
     void mausbewegen(int32_t x, int32_t y);
     // The user or the system asks to close the window (close box): QueryUnload, then unload.

@@ -380,6 +380,21 @@ bool Formular::zeichenvorschaugeben(int& zeichen) {
     return zeichen != 0 && geladen_;
 }
 
+void Formular::tastedruecken(int code, int umschalt) {
+    if (!geladen_) return;
+    if (fokus_) {
+        fokus_->tastedruecken(code, umschalt);
+        return;
+    }
+    Ereignisrahmen rahmen;
+    int c = code;
+    rufen(ereignisse_.tasteab, *this, c, umschalt);
+    int z = (code == taste::eingabe || code == taste::escape || code == taste::rueck) ? code : 0;
+    if (z != 0 && geladen_) rufen(ereignisse_.tastendruck, *this, z);
+    c = code;
+    if (geladen_) rufen(ereignisse_.tasteauf, *this, c, umschalt);
+}
+
 void Formular::klicken() {
     if (!geladen_) return;
     Ereignisrahmen rahmen;

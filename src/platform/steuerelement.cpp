@@ -26,6 +26,11 @@ size_t byteposition(std::string_view text, size_t n) {
     return i;
 }
 
+uint64_t naechstekennnummer() {
+    static uint64_t zaehler = 0;
+    return ++zaehler;
+}
+
 bool istfokusart(Steuerart a) {
     switch (a) {
         case Steuerart::beschriftung:
@@ -70,7 +75,7 @@ void begraben(std::unique_ptr<Steuerelement> s);
 }
 
 Steuerelement::Steuerelement(Formular& formular, Steuerart art, std::string name, int index)
-    : formular_(&formular), art_(art), name_(std::move(name)), index_(index) {
+    : formular_(&formular), art_(art), name_(std::move(name)), index_(index), kennnummer_(naechstekennnummer()) {
     switch (art) {
         case Steuerart::beschriftung:
         case Steuerart::tafel:

@@ -243,6 +243,21 @@ TEST(Lohnsteuer, FuenftelregelungSchreibtZeilen54Bis56) {
     EXPECT_LT(Rechenspalte[54], 0);
     EXPECT_LT(Rechenspalte[55], 0);
 
+    // A capital payment of pensions gets the pension allowance: less tax than the same amount
+    // paid for several years.
+    auto fuenfteltaxe = [](bool kapital) {
+        monatsfallsetzen(2011, 4000000);
+        ls::LZZ = 1;
+        ls::JRE4 = cent(4000000);
+        ls::VJAHR = 2011;
+        (kapital ? ls::VKAPA : ls::VMT) = cent(1000000);
+        ls::lohnsteuerberechnen();
+        return Rechenspalte[54];
+    };
+    int32_t kapital = fuenfteltaxe(true), mehrjaehrig = fuenfteltaxe(false);
+    EXPECT_LT(kapital, 0);
+    EXPECT_GT(kapital, mehrjaehrig);
+
     // A negative capital payment counts as none, also in the caller's variable.
     monatsfallsetzen(2010, 300000);
     ls::VKAPA = cent(-5000);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "calc/jahresvorgabewerte.h"
 #include "calc/jahreswerte.h"
 #include "calc/rechenstand.h"
@@ -128,6 +130,56 @@ TEST_F(Parameterdateien, ZusatzversorgungskassenJeJahr) {
     atvkassenladen();
     EXPECT_EQ(atvkassentabellen[10].sanierungsgeld, 250);
     EXPECT_EQ(atvkassentabellen[13].sanierungsgeld, 140);
+}
+
+template <typename T>
+T roh(const std::string& datei, size_t satz, size_t laenge, size_t offset) {
+    T w{};
+    std::memcpy(&w, datei.data() + (satz - 1) * laenge + offset, sizeof(T));
+    return w;
+}
+
+TEST_F(Parameterdateien, NeuerOrdnerHatDieFelderAnDenStellenDerSaetze) {
+    const auto sz = test::dateiinhalt(ordner / "User001" / "sonderzahlung.vee");
+    ASSERT_EQ(sz.size(), 198u * 1550);
+    EXPECT_EQ(roh<int16_t>(sz, 178, 1550, 0), 17);
+    EXPECT_EQ(roh<float>(sz, 178, 1550, 818), 0.0f);   // element 1 belongs to no pay group
+    EXPECT_EQ(roh<float>(sz, 178, 1550, 822), 2.44f);  // dezembergehaltprozent, A 2
+    EXPECT_EQ(roh<float>(sz, 178, 1550, 1226 + 4), 2.44f);
+    EXPECT_EQ(roh<int16_t>(sz, 178, 1550, 1498), 1);   // teilzeitkuerzung element 1
+    EXPECT_EQ(roh<int16_t>(sz, 178, 1550, 1502), 0);   // element 3
+    EXPECT_EQ(roh<int16_t>(sz, 178, 1550, 1526), 1);   // bemessungsart element 2
+    EXPECT_EQ(sz.substr(0, 100 * 1550), std::string(100 * 1550, '\0'));
+
+    const auto js = test::dateiinhalt(ordner / "User001" / "Jasoza.vee");
+    ASSERT_EQ(js.size(), 120u * 400);
+    EXPECT_EQ(roh<int64_t>(js, 46, 400, 0), 600000);
+    EXPECT_EQ(roh<int64_t>(js, 46, 400, 200 + 23 * 8), 600000);
+    EXPECT_EQ(roh<int64_t>(js, 106, 400, 200 + 7 * 8), 675000);
+
+    const auto atv = test::dateiinhalt(ordner / "User001" / "atv.vee");
+    EXPECT_EQ(roh<int16_t>(atv, 125, 24, 0), 1);
+    EXPECT_EQ(roh<int64_t>(atv, 125, 24, 2), 0);
+    EXPECT_EQ(roh<int16_t>(atv, 125, 24, 14), 786);
+    EXPECT_EQ(roh<int16_t>(atv, 125, 24, 16), 141);
+    EXPECT_EQ(roh<int16_t>(atv, 125, 24, 18), 200);
+    EXPECT_EQ(roh<int16_t>(atv, 126, 24, 20), 400);
+    EXPECT_EQ(roh<int16_t>(atv, 126, 24, 22), 200);
+
+    const auto ki = test::dateiinhalt(ordner / "User001" / "kipausch.vee");
+    ASSERT_EQ(ki.size(), 7u * 218);
+    EXPECT_EQ(ki.substr(0, 2 * 218), std::string(2 * 218, '\0'));
+    EXPECT_EQ((std::array<int16_t, 4>{roh<int16_t>(ki, 6, 218, 0), roh<int16_t>(ki, 6, 218, 2), roh<int16_t>(ki, 6, 218, 4),
+                                      roh<int16_t>(ki, 6, 218, 6)}),
+              (std::array<int16_t, 4>{8, 35, 60, 0}));
+    EXPECT_EQ(roh<int16_t>(ki, 6, 218, 12 * 1 + 2), 0);   // Bayern has no cap
+    EXPECT_EQ(roh<int16_t>(ki, 6, 218, 12 * 7 + 2), 40);  // Hessen
+    EXPECT_EQ(roh<int16_t>(ki, 6, 218, 12 * 7 + 6), 15);
+    EXPECT_EQ(roh<int16_t>(ki, 3, 218, 4), 65);           // Baden-Württemberg 2008
+    EXPECT_EQ(roh<int16_t>(ki, 3, 218, 6), 30);
+    EXPECT_EQ(roh<int16_t>(ki, 6, 218, 204), 9);          // federal administration East
+    EXPECT_EQ(roh<int16_t>(ki, 6, 218, 206), 30);
+    EXPECT_EQ(roh<int16_t>(ki, 6, 218, 216), -1);
 }
 
 TEST(Jahresvorgabewerte, JahreOhneVorgabenLassenWerteStehen) {

@@ -260,6 +260,23 @@ TEST_F(Steuerschritt, FallBNachFallAWieFallBAllein) {
     EXPECT_EQ((std::array{zeile(33), zeile(35), zeile(36)}), alleinlinien);
 }
 
+TEST_F(Steuerschritt, VariantenspalteDerAltersteilzeit) {
+    // Variant 5 taxes the variant's gross without children, at 8 % church tax kept out of line 36,
+    // and leaves one-time payments to the ordinary run.
+    Fallkopf[33] = 2;  // one child allowance
+    Fallkopf[36] = 3;  // no church tax in the ordinary run
+    einmalzahlungsetzen(100000);
+    variantenspalte = 5;
+    variantenzelle(5, 22) = cent(300000);
+    steuerberechnen();
+    EXPECT_EQ(ls::ZKF, Festkomma{});
+    EXPECT_EQ(ls::R, 1);
+    EXPECT_EQ(steuerzeilen[10], 47591);
+    EXPECT_EQ(steuerzeilen[12], 47591 * 8 / 100);
+    EXPECT_EQ(steuerzeilen[21], 0);
+    EXPECT_EQ(zeile(36), 0);
+}
+
 TEST_F(Steuerschritt, FuenftelregelungBeiKeinerLohnsteuerOhneWirkung) {
     sonderzeilevmt = 1000000;
     steuerberechnen();
@@ -307,6 +324,12 @@ TEST_F(Jahresausgleich, ErstattungUndNachzahlung) {
         EXPECT_EQ(zeile(35), -(jahr.solz - 11 * 2000));
         EXPECT_EQ(zeile(36), -(jahr.bk * 9 / 100 - 11 * 3000));
     }
+    // Without the adjustment December is taxed as any other month (in 2011 with the period lump
+    // sum of 1,880 euros: 5,409 euros a year).
+    Fallkopf[30] = 1;
+    steuerberechnen();
+    EXPECT_EQ(zeile(33), -45075);
+    Fallkopf[30] = 0;
     // What December stored before plays no part, and no minimum church tax applies.
     gespeichert[12].rechenspalte[33] = -999999;
     mindestkirchensteuer = {30000, 30000};

@@ -1,0 +1,853 @@
+// The Qt renderer of the window model.
+
+#include "platform/qt/darstellung.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <set>
+
+#include "platform/qt/qthilfen.h"
+
+namespace soldara::qt {
+
+namespace {
+
+const char* const eigenschaftformular = "soldara_formular";
+const char* const eigenschaftkennung = "soldara_kennung";
+
+QString qtext(const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+int px(int32_t twips) { return pixelaustwips(twips); }
+
+bool formularlebt(Formular* f) {
+    for (Formular* g : geladeneformulare())
+        if (g == f) return true;
+    return false;
+}
+
+// The top-level window of a form.
+class Formfenster : public QWidget {
+public:
+    explicit Formfenster(Formular* f) : formular_(f) {
+        setProperty(eigenschaftformular, QVariant::fromValue(static_cast<void*>(f)));
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    bool wirdgesetzt = false;  // geometry set by the renderer, not by the user
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (!formularlebt(formular_)) return;
+        formular_->schliessenanfragen();
+        if (formularlebt(formular_) && formular_->sichtbar()) e->ignore();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (wirdgesetzt || !formularlebt(formular_)) return;
+        int32_t rahmenb = formular_->breite() - formular_->innenbreite();
+        int32_t rahmenh = formular_->hoehe() - formular_->innenhoehe();
+        formular_->lagesetzen(formular_->links(), formular_->oben(), twipsauspixel(width()) + rahmenb,
+                              twipsauspixel(height()) + rahmenh);
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && formularlebt(formular_))
+            formular_->aktivieren();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (formularlebt(formular_)) p.fillRect(rect(), qtfarbe(formular_->hintergrundfarbe()));
+    }
+
+private:
+    Formular* formular_;
+};
+
+// A 3D panel: caption in nine positions, bevels and an outline.
+class Tafelwidget : public QFrame {
+public:
+    using QFrame::QFrame;
+    QString text;
+    int ausrichtung = 7, aussen = 0, innen = 0, fasenbreite = 1;
+    bool umriss = false;
+    QColor hintergrund, vordergrund;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), hintergrund);
+        auto fase = [&](QRect r, int art, int breite) {
+            if (art == 0) return r;
+            QColor hell = art == 2 ? Qt::white : Qt::gray, dunkel = art == 2 ? Qt::gray : Qt::white;
+            for (int i = 0; i < breite; ++i) {
+                p.setPen(hell);
+                p.drawLine(r.topLeft(), r.topRight());
+                p.drawLine(r.topLeft(), r.bottomLeft());
+                p.setPen(dunkel);
+                p.drawLine(r.bottomLeft(), r.bottomRight());
+                p.drawLine(r.topRight(), r.bottomRight());
+                r.adjust(1, 1, -1, -1);
+            }
+            return r;
+        };
+        QRect r = rect();
+        if (umriss) {
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            r.adjust(1, 1, -1, -1);
+        }
+        r = fase(r.adjusted(0, 0, -1, -1), aussen, std::max(1, fasenbreite));
+        r = fase(r, innen, std::max(1, fasenbreite));
+        if (text.isEmpty()) return;
+        // 0-2 left, 3-5 right, 6-8 centre; within each top, middle, bottom.
+        Qt::Alignment waag = ausrichtung <= 2 ? Qt::AlignLeft : ausrichtung <= 5 ? Qt::AlignRight : Qt::AlignHCenter;
+        int v = ausrichtung % 3;
+        Qt::Alignment senk = v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+        p.setPen(vordergrund);
+        p.setFont(font());
+        p.drawText(r.adjusted(2, 1, -2, -1), int(waag | senk) | Qt::TextWordWrap, text);
+    }
+};
+
+class Linienwidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPoint von, bis;
+    QColor farbe;
+    int breite = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(farbe, breite));
+        p.drawLine(von, bis);
+    }
+};
+
+// The flex grid, painted from the model.
+class Gitterwidget : public QWidget {
+public:
+    Gitterwidget(Formular* f, uint64_t kennung, QWidget* eltern) : QWidget(eltern), formular_(f), kennung_(kennung) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        Steuerelement* s = Darstellung::aufloesen(formular_, kennung_);
+        if (!s) return;
+        const Gitter& g = s->gitter();
+        QPainter p(this);
+        p.fillRect(rect(), qtfarbe(s->hintergrundfarbe()));
+        p.setFont(bildschirmschrift(s->schrift()));
+        std::set<std::pair<int, int>> gezeichnet;
+        for (int z = 0; z < g.zeilen(); ++z) {
+            if (g.zeilenoben(z) < 0) continue;
+            for (int sp = 0; sp < g.spalten(); ++sp) {
+                if (g.spaltenlinks(sp) < 0) continue;
+                Zellbereich b = g.verbund(z, sp);
+                if (!gezeichnet.insert({b.zeile1, b.spalte1}).second) continue;
+                // The block from its first visible cell to its last.
+                int32_t x1 = g.spaltenlinks(sp), y1 = g.zeilenoben(z);
+                int32_t x2 = x1, y2 = y1;
+                for (int k = sp; k <= b.spalte2; ++k)
+                    if (g.spaltenlinks(k) >= 0) x2 = g.spaltenlinks(k) + g.spaltenbreite(k);
+                for (int k = z; k <= b.zeile2; ++k)
+                    if (g.zeilenoben(k) >= 0) y2 = g.zeilenoben(k) + g.zeilenhoehe(k);
+                QRect r(px(x1), px(y1), px(x2) - px(x1), px(y2) - px(y1));
+                bool fest = z < g.festzeilen() || sp < g.festspalten();
+                int32_t hg = g.zellhintergrund(b.zeile1, b.spalte1);
+                p.fillRect(r, qtfarbe(hg >= 0 ? hg : fest ? g.festfarbe() : s->hintergrundfarbe()));
+                p.setPen(qtfarbe(g.gitterlinienfarbe()));
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+                int32_t vg = g.zellvordergrund(b.zeile1, b.spalte1);
+                p.setPen(qtfarbe(vg >= 0 ? vg : s->vordergrundfarbe()));
+                QFont f = p.font();
+                f.setBold(g.zellfett(b.zeile1, b.spalte1) || s->schrift().fett);
+                p.setFont(f);
+                int a = g.zellausrichtung(b.zeile1, b.spalte1);
+                if (a < 0) a = g.spaltenausrichtung(b.spalte1);
+                Qt::Alignment waag = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+                int flags = int(waag | Qt::AlignVCenter) | (g.mehrzeilig() ? Qt::TextWordWrap : 0);
+                p.drawText(r.adjusted(2, 0, -2, 0), flags, qtext(g.textmatrix(b.zeile1, b.spalte1)));
+            }
+        }
+        if (hasFocus() && g.zeilenoben(g.zeile()) >= 0 && g.spaltenlinks(g.spalte()) >= 0) {
+            QRect r(px(g.spaltenlinks(g.spalte())), px(g.zeilenoben(g.zeile())), px(g.spaltenbreite(g.spalte())),
+                    px(g.zeilenhoehe(g.zeile())));
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(r.adjusted(1, 1, -2, -2));
+        }
+    }
+
+private:
+    Formular* formular_;
+    uint64_t kennung_;
+};
+
+class Drehwidget : public QSpinBox {
+public:
+    Drehwidget(Formular* f, uint64_t kennung, QWidget* eltern) : QSpinBox(eltern), formular_(f), kennung_(kennung) {}
+    void stepBy(int schritte) override {
+        Steuerelement* s = Darstellung::aufloesen(formular_, kennung_);
+        if (!s) return;
+        for (int i = 0; i < std::abs(schritte); ++i) schritte > 0 ? s->hochdrehen() : s->runterdrehen();
+    }
+
+private:
+    Formular* formular_;
+    uint64_t kennung_;
+};
+
+bool istbearbeitungswidget(Steuerart a) {
+    return a == Steuerart::textfeld || a == Steuerart::betragsfeld || a == Steuerart::datumsfeld;
+}
+
+}  // namespace
+
+Darstellung::Darstellung(QObject* eltern) : QObject(eltern) {
+    takt_.setInterval(25);
+    connect(&takt_, &QTimer::timeout, this, [this] { abgleichen(); });
+    takt_.start();
+}
+
+Darstellung::~Darstellung() {
+    for (auto& [f, e] : fenster_) delete e.fenster.data();
+}
+
+Steuerelement* Darstellung::aufloesen(Formular* f, uint64_t kennnummer) {
+    if (!f || !formularlebt(f)) return nullptr;
+    for (Steuerelement* s : f->steuerelemente())
+        if (s->kennnummer() == kennnummer) return s;
+    return nullptr;
+}
+
+QWidget* Darstellung::fensterwidget(const Formular& f) const {
+    auto it = fenster_.find(const_cast<Formular*>(&f));
+    return it == fenster_.end() ? nullptr : it->second.fenster.data();
+}
+
+QWidget* Darstellung::steuerwidget(const Steuerelement& s) const {
+    auto it = fenster_.find(&s.formular());
+    if (it == fenster_.end()) return nullptr;
+    auto st = it->second.steuer.find(s.kennnummer());
+    return st == it->second.steuer.end() ? nullptr : st->second.widget.data();
+}
+
+template <typename F>
+void Darstellung::handeln(QObject* quelle, F aktion) {
+    if (abgleichend_) return;
+    auto* f = static_cast<Formular*>(quelle->property(eigenschaftformular).value<void*>());
+    Steuerelement* s = aufloesen(f, quelle->property(eigenschaftkennung).toULongLong());
+    if (!s) return;
+    aktion(*s);
+    abgleichen();
+}
+
+void Darstellung::abgleichen() {
+    if (abgleichend_) return;
+    // The hourglass follows the model even while windows are frozen.
+    bool sanduhr = bildschirmzeiger() == Mauszeiger::sanduhr;
+    if (sanduhr != sanduhr_) {
+        sanduhr_ = sanduhr;
+        if (sanduhr) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else QApplication::restoreOverrideCursor();
+    }
+    if (Neuzeichnensperre::aktiv() || modellstand() == zuletzt_) return;
+    abgleichend_ = true;
+    auto geladen = geladeneformulare();
+    std::set<Formular*> lebend(geladen.begin(), geladen.end());
+    for (auto it = fenster_.begin(); it != fenster_.end();) {
+        if (!lebend.contains(it->first)) {
+            if (it->second.fenster) {
+                it->second.fenster->hide();
+                it->second.fenster->deleteLater();
+            }
+            it = fenster_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Formular* f : geladen) {
+        auto it = fenster_.find(f);
+        if (!f->sichtbar()) {
+            if (it != fenster_.end() && it->second.fenster) it->second.fenster->hide();
+            continue;
+        }
+        fensterabgleichen(*f, fenster_[f]);
+    }
+    zuletzt_ = modellstand();
+    abgleichend_ = false;
+    bool offen = std::any_of(geladen.begin(), geladen.end(), [](Formular* f) { return f->sichtbar(); });
+    if (warfensteroffen_ && !offen) emit keinfensteroffen();
+    warfensteroffen_ = offen;
+}
+
+void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
+    bool neu = !e.fenster;
+    if (neu) {
+        e.fenster = new Formfenster(&f);
+        e.fenster->installEventFilter(this);
+    }
+    auto* w = static_cast<Formfenster*>(e.fenster.data());
+    if (neu || f.stand() != e.stand) {
+        if (f.rahmenstil() != e.rahmenstil || f.intaskleiste() != e.intaskleiste) {
+            Qt::WindowFlags flags = Qt::Window;
+            if (f.rahmenstil() == 0) flags |= Qt::FramelessWindowHint;
+            if (f.rahmenstil() == 4 || !f.intaskleiste()) flags |= Qt::Tool;
+            if (f.rahmenstil() == 3) flags |= Qt::Dialog;
+            w->setWindowFlags(flags);
+            e.rahmenstil = f.rahmenstil();
+            e.intaskleiste = f.intaskleiste();
+        }
+        w->setWindowTitle(QString::fromStdString(f.beschriftung()));
+        w->setFont(bildschirmschrift(f.schrift()));
+        w->wirdgesetzt = true;
+        QSize groesse(px(f.innenbreite()), px(f.innenhoehe()));
+        if (f.rahmenstil() == 2) {
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            w->resize(groesse);
+        } else {
+            w->setFixedSize(groesse);
+        }
+        w->move(px(f.links()), px(f.oben()));
+        w->wirdgesetzt = false;
+        if (f.modal()) w->setWindowModality(Qt::ApplicationModal);
+        e.stand = f.stand();
+        w->update();
+    }
+    steuerabgleichen(f, e);
+    if (!w->isVisible()) {
+        w->wirdgesetzt = true;
+        switch (f.fensterzustand()) {
+            case Fensterzustand::maximiert: w->showMaximized(); break;
+            case Fensterzustand::minimiert: w->showMinimized(); break;
+            default: w->show(); break;
+        }
+        w->wirdgesetzt = false;
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    }
+    if (f.aktiv()) {
+        if (!w->isActiveWindow()) w->activateWindow();
+        if (Steuerelement* fokus = f.fokus()) {
+            auto it = e.steuer.find(fokus->kennnummer());
+            if (it != e.steuer.end() && it->second.widget && !it->second.widget->hasFocus())
+                it->second.widget->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
+    std::set<uint64_t> vorhanden;
+    auto steuer = f.steuerelemente();
+    // Containers first, so that their children find their parent widget.
+    std::stable_partition(steuer.begin(), steuer.end(), [](Steuerelement* s) { return s->behaelter() == nullptr; });
+    for (Steuerelement* s : steuer) {
+        vorhanden.insert(s->kennnummer());
+        auto& se = e.steuer[s->kennnummer()];
+        QWidget* eltern = e.fenster;
+        if (s->behaelter()) {
+            auto b = e.steuer.find(s->behaelter()->kennnummer());
+            if (b != e.steuer.end() && b->second.widget) eltern = b->second.widget;
+        }
+        if (s->art() == Steuerart::zeitgeber) {
+            if (!se.zeitgeber) {
+                se.zeitgeber = new QTimer(e.fenster);
+                se.zeitgeber->setProperty(eigenschaftformular, QVariant::fromValue(static_cast<void*>(&f)));
+                se.zeitgeber->setProperty(eigenschaftkennung, QVariant::fromValue<qulonglong>(s->kennnummer()));
+                QTimer* t = se.zeitgeber;
+                connect(t, &QTimer::timeout, this, [this, t] { handeln(t, [](Steuerelement& z) { z.ticken(); }); });
+            }
+            if (s->zeitgeberlaeuft()) {
+                if (!se.zeitgeber->isActive() || se.zeitgeber->interval() != s->intervall())
+                    se.zeitgeber->start(s->intervall());
+            } else {
+                se.zeitgeber->stop();
+            }
+            continue;
+        }
+        if (!se.widget || se.art != s->art()) {
+            delete se.widget.data();
+            se.widget = widgeterzeugen(f, *s, eltern);
+            se.art = s->art();
+            se.stand = 0;
+            se.behaelter = s->behaelter();
+        }
+        if (se.widget->parentWidget() != eltern) {
+            se.widget->setParent(eltern);
+            se.stand = 0;
+        }
+        if (se.stand != s->stand()) {
+            eigenschaftenuebertragen(*s, se.widget);
+            se.stand = s->stand();
+        }
+    }
+    for (auto it = e.steuer.begin(); it != e.steuer.end();) {
+        if (!vorhanden.contains(it->first)) {
+            if (it->second.widget) {
+                it->second.widget->hide();
+                it->second.widget->deleteLater();
+            }
+            if (it->second.zeitgeber) it->second.zeitgeber->deleteLater();
+            it = e.steuer.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+QWidget* Darstellung::widgeterzeugen(Formular& f, Steuerelement& s, QWidget* eltern) {
+    QWidget* w = nullptr;
+    switch (s.art()) {
+        case Steuerart::beschriftung: w = new QLabel(eltern); break;
+        case Steuerart::tafel: w = new Tafelwidget(eltern); break;
+        case Steuerart::rahmen: w = new QGroupBox(eltern); break;
+        case Steuerart::knopf: w = new QPushButton(eltern); break;
+        case Steuerart::kontrollkasten: w = new QCheckBox(eltern); break;
+        case Steuerart::optionsknopf: {
+            auto* r = new QRadioButton(eltern);
+            r->setAutoExclusive(false);
+            w = r;
+            break;
+        }
+        case Steuerart::textfeld:
+            w = s.mehrzeilig() ? static_cast<QWidget*>(new QPlainTextEdit(eltern)) : new QLineEdit(eltern);
+            break;
+        case Steuerart::betragsfeld:
+        case Steuerart::datumsfeld: w = new QLineEdit(eltern); break;
+        case Steuerart::drehfeld: w = new Drehwidget(&f, s.kennnummer(), eltern); break;
+        case Steuerart::auswahlliste: w = new QComboBox(eltern); break;
+        case Steuerart::liste:
+        case Steuerart::laufwerksliste:
+        case Steuerart::ordnerliste:
+        case Steuerart::dateiliste: w = new QListWidget(eltern); break;
+        case Steuerart::bildlauf: w = new QScrollBar(s.breite() >= s.hoehe() ? Qt::Horizontal : Qt::Vertical, eltern); break;
+        case Steuerart::kalender: w = new QCalendarWidget(eltern); break;
+        case Steuerart::werkzeugleiste: {
+            w = new QWidget(eltern);
+            auto* l = new QHBoxLayout(w);
+            l->setContentsMargins(0, 0, 0, 0);
+            l->setSpacing(2);
+            break;
+        }
+        case Steuerart::bild: w = new QLabel(eltern); break;
+        case Steuerart::linie: {
+            w = new Linienwidget(eltern);
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+            break;
+        }
+        case Steuerart::gitter: w = new Gitterwidget(&f, s.kennnummer(), eltern); break;
+        case Steuerart::zeitgeber: break;
+    }
+    w->setProperty(eigenschaftformular, QVariant::fromValue(static_cast<void*>(&f)));
+    w->setProperty(eigenschaftkennung, QVariant::fromValue<qulonglong>(s.kennnummer()));
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+    verbinden(f, s, w);
+    return w;
+}
+
+void Darstellung::verbinden(Formular&, Steuerelement& s, QWidget* w) {
+    switch (s.art()) {
+        case Steuerart::knopf:
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
+                    [this, w] { handeln(w, [](Steuerelement& st) { st.klicken(); }); });
+            break;
+        case Steuerart::kontrollkasten:
+        case Steuerart::optionsknopf:
+            connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, w] {
+                handeln(w, [](Steuerelement& st) { st.klicken(); });
+                zuletzt_ = 0;  // the model may have refused Qt's own toggle
+            });
+            break;
+        case Steuerart::auswahlliste:
+            connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
+                    [this, w](int i) { handeln(w, [i](Steuerelement& st) { st.listenindexsetzen(i); }); });
+            break;
+        case Steuerart::liste:
+        case Steuerart::laufwerksliste:
+        case Steuerart::ordnerliste:
+        case Steuerart::dateiliste:
+            connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this,
+                    [this, w](int i) { handeln(w, [i](Steuerelement& st) { st.listenindexsetzen(i); }); });
+            break;
+        case Steuerart::bildlauf:
+            connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this,
+                    [this, w](int v) { handeln(w, [v](Steuerelement& st) { st.bildlaufziehen(v); }); });
+            break;
+        case Steuerart::kalender:
+            connect(static_cast<QCalendarWidget*>(w), &QCalendarWidget::clicked, this, [this, w](QDate d) {
+                handeln(w, [d](Steuerelement& st) {
+                    st.textsetzen(d.toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+                    st.klicken();
+                });
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
+    QRect r(px(s.links()), px(s.oben()), std::max(1, px(s.breite())), std::max(1, px(s.hoehe())));
+    if (s.art() == Steuerart::linie) {
+        auto* l = static_cast<Linienwidget*>(w);
+        QRect box = QRect(QPoint(px(s.x1()), px(s.y1())), QPoint(px(s.x2()), px(s.y2()))).normalized();
+        box.adjust(-s.linienbreite(), -s.linienbreite(), s.linienbreite(), s.linienbreite());
+        l->setGeometry(box);
+        l->von = QPoint(px(s.x1()), px(s.y1())) - box.topLeft();
+        l->bis = QPoint(px(s.x2()), px(s.y2())) - box.topLeft();
+        l->farbe = qtfarbe(s.vordergrundfarbe());
+        l->breite = s.linienbreite();
+        l->setVisible(s.sichtbar());
+        l->update();
+        return;
+    }
+    w->setGeometry(r);
+    w->setVisible(s.sichtbar());
+    w->setEnabled(s.aktiv());
+    w->setFont(bildschirmschrift(s.schrift()));
+    w->setToolTip(QString::fromStdString(s.hinweistext()));
+    QPalette pal = w->palette();
+    QColor hg = qtfarbe(s.hintergrundfarbe()), vg = qtfarbe(s.vordergrundfarbe());
+    pal.setColor(QPalette::Window, hg);
+    pal.setColor(QPalette::Button, hg);
+    pal.setColor(QPalette::Base, hg);
+    pal.setColor(QPalette::WindowText, vg);
+    pal.setColor(QPalette::ButtonText, vg);
+    pal.setColor(QPalette::Text, vg);
+    w->setPalette(pal);
+    if (s.mauszeiger() == Mauszeiger::hand) w->setCursor(Qt::PointingHandCursor);
+    else if (s.mauszeiger() == Mauszeiger::sanduhr) w->setCursor(Qt::WaitCursor);
+    else w->unsetCursor();
+    QString text = qtext(s.text());
+    switch (s.art()) {
+        case Steuerart::beschriftung: {
+            auto* l = static_cast<QLabel*>(w);
+            l->setText(text);
+            l->setWordWrap(s.wortumbruch());
+            Qt::Alignment a = s.ausrichtung() == 1 ? Qt::AlignRight : s.ausrichtung() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+            l->setAlignment(a | Qt::AlignTop);
+            l->setAutoFillBackground(!s.transparent());
+            l->setFrameShape(s.randstil() == 1 ? QFrame::Box : QFrame::NoFrame);
+            break;
+        }
+        case Steuerart::tafel: {
+            auto* t = static_cast<Tafelwidget*>(w);
+            t->text = text;
+            t->ausrichtung = s.ausrichtung();
+            t->aussen = s.aussenfase();
+            t->innen = s.innenfase();
+            t->fasenbreite = s.fasenbreite();
+            t->umriss = s.umriss();
+            t->hintergrund = hg;
+            t->vordergrund = vg;
+            t->update();
+            break;
+        }
+        case Steuerart::rahmen: static_cast<QGroupBox*>(w)->setTitle(text); w->setAutoFillBackground(true); break;
+        case Steuerart::knopf: {
+            auto* k = static_cast<QPushButton*>(w);
+            k->setText(text);
+            k->setIcon(s.bildname().empty() ? QIcon() : QIcon(QString::fromStdString(s.bildname())));
+            k->setAutoFillBackground(true);
+            break;
+        }
+        case Steuerart::kontrollkasten: {
+            auto* c = static_cast<QCheckBox*>(w);
+            c->setText(text);
+            c->setTristate(s.wert() == 2);
+            c->setCheckState(s.wert() == 1 ? Qt::Checked : s.wert() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+            break;
+        }
+        case Steuerart::optionsknopf: {
+            auto* o = static_cast<QRadioButton*>(w);
+            o->setText(text);
+            o->setChecked(s.wert() != 0);
+            break;
+        }
+        case Steuerart::textfeld:
+        case Steuerart::betragsfeld:
+        case Steuerart::datumsfeld: {
+            if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+                if (p->toPlainText() != text) p->setPlainText(text);
+                p->setReadOnly(s.gesperrt());
+                break;
+            }
+            auto* e = static_cast<QLineEdit*>(w);
+            if (e->text() != text) e->setText(text);
+            e->setEchoMode(s.kennwortzeichen().empty() ? QLineEdit::Normal : QLineEdit::Password);
+            e->setAlignment(s.art() == Steuerart::betragsfeld ? Qt::AlignRight | Qt::AlignVCenter
+                            : s.ausrichtung() == 2 || s.art() == Steuerart::datumsfeld ? Qt::AlignCenter
+                                                                                       : Qt::AlignLeft | Qt::AlignVCenter);
+            e->setReadOnly(s.gesperrt());
+            e->setCursorPosition(static_cast<int>(s.markierungsanfang()));
+            if (s.markierungslaenge() > 0)
+                e->setSelection(static_cast<int>(s.markierungsanfang()), static_cast<int>(s.markierungslaenge()));
+            break;
+        }
+        case Steuerart::drehfeld: {
+            auto* d = static_cast<QSpinBox*>(w);
+            d->setRange(static_cast<int>(std::min(s.minimum(), s.maximum())), static_cast<int>(std::max(s.minimum(), s.maximum())));
+            d->setValue(static_cast<int>(s.wert()));
+            break;
+        }
+        case Steuerart::auswahlliste: {
+            auto* c = static_cast<QComboBox*>(w);
+            QStringList eintraege;
+            for (const auto& t : s.eintraege()) eintraege << qtext(t);
+            QStringList alt;
+            for (int i = 0; i < c->count(); ++i) alt << c->itemText(i);
+            if (alt != eintraege) {
+                c->clear();
+                c->addItems(eintraege);
+            }
+            c->setCurrentIndex(s.listenindex());
+            break;
+        }
+        case Steuerart::liste:
+        case Steuerart::laufwerksliste:
+        case Steuerart::ordnerliste:
+        case Steuerart::dateiliste: {
+            auto* l = static_cast<QListWidget*>(w);
+            QStringList eintraege;
+            for (const auto& t : s.eintraege()) eintraege << qtext(t);
+            QStringList alt;
+            for (int i = 0; i < l->count(); ++i) alt << l->item(i)->text();
+            if (alt != eintraege) {
+                l->clear();
+                l->addItems(eintraege);
+            }
+            l->setCurrentRow(s.listenindex());
+            break;
+        }
+        case Steuerart::bildlauf: {
+            auto* b = static_cast<QScrollBar*>(w);
+            b->setRange(static_cast<int>(std::min(s.minimum(), s.maximum())), static_cast<int>(std::max(s.minimum(), s.maximum())));
+            b->setSingleStep(static_cast<int>(s.kleinschritt()));
+            b->setPageStep(static_cast<int>(s.grossschritt()));
+            b->setValue(static_cast<int>(s.wert()));
+            break;
+        }
+        case Steuerart::kalender: {
+            QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+            if (d.isValid()) static_cast<QCalendarWidget*>(w)->setSelectedDate(d);
+            break;
+        }
+        case Steuerart::werkzeugleiste: {
+            auto* l = static_cast<QHBoxLayout*>(w->layout());
+            while (QLayoutItem* it = l->takeAt(0)) {
+                delete it->widget();
+                delete it;
+            }
+            int nummer = 0;
+            for (const auto& k : s.werkzeugknoepfe()) {
+                ++nummer;
+                auto* b = new QToolButton(w);
+                b->setText(qtext(k.text));
+                b->setProperty(eigenschaftformular, w->property(eigenschaftformular));
+                b->setProperty(eigenschaftkennung, w->property(eigenschaftkennung));
+                b->setProperty("soldara_knopf", nummer);
+                b->installEventFilter(this);
+                if (!k.bild.empty()) b->setIcon(QIcon(QString::fromStdString(k.bild)));
+                if (!k.menue.empty()) {
+                    auto* m = new QMenu(b);
+                    for (const auto& eintrag : k.menue) {
+                        QAction* a = m->addAction(qtext(eintrag.text));
+                        std::string schluessel = eintrag.schluessel;
+                        connect(a, &QAction::triggered, this, [this, b, schluessel] {
+                            handeln(b, [&](Steuerelement& st) { st.menueeintragwaehlen(schluessel); });
+                        });
+                        connect(a, &QAction::hovered, this, [this, b, schluessel] {
+                            handeln(b, [&](Steuerelement& st) { st.menueeintragzeigen(schluessel); });
+                        });
+                    }
+                    b->setMenu(m);
+                    b->setPopupMode(QToolButton::InstantPopup);
+                }
+                connect(b, &QToolButton::pressed, this,
+                        [this, b, nummer] { handeln(b, [&](Steuerelement& st) { st.werkzeugknopfklicken(nummer); }); });
+                l->addWidget(b);
+            }
+            l->addStretch();
+            break;
+        }
+        case Steuerart::bild: {
+            auto* l = static_cast<QLabel*>(w);
+            QPixmap bild(QString::fromStdString(s.bildname()));
+            l->setPixmap(bild.isNull() ? QPixmap() : bild.scaled(r.size()));
+            break;
+        }
+        case Steuerart::gitter: w->update(); break;
+        default: break;
+    }
+}
+
+bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (abgleichend_) return false;
+    auto* f = static_cast<Formular*>(objekt->property(eigenschaftformular).value<void*>());
+    if (!f || !formularlebt(f)) return false;
+    bool istfenster = !objekt->property(eigenschaftkennung).isValid();
+    auto* w = qobject_cast<QWidget*>(objekt);
+    auto twips = [](QPoint p) { return std::pair{twipsauspixel(p.x()), twipsauspixel(p.y())}; };
+
+    if (istfenster) {
+        switch (ereignis->type()) {
+            case QEvent::KeyPress: {
+                auto* k = static_cast<QKeyEvent*>(ereignis);
+                f->tastedruecken(tastencode(*k), umschaltzustand(k->modifiers()));
+                abgleichen();
+                return true;
+            }
+            case QEvent::MouseButtonRelease:
+                f->klicken();
+                abgleichen();
+                return false;
+            case QEvent::MouseMove: {
+                auto [x, y] = twips(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
+                f->mausbewegen(x, y);
+                abgleichen();
+                return false;
+            }
+            default: return false;
+        }
+    }
+
+    Steuerelement* s = aufloesen(f, objekt->property(eigenschaftkennung).toULongLong());
+    if (!s) return false;
+    QVariant knopf = objekt->property("soldara_knopf");
+    switch (ereignis->type()) {
+        case QEvent::FocusIn:
+            if (!s->hatfokus()) {
+                s->fokussetzen();
+                abgleichen();
+            }
+            return false;
+        case QEvent::Enter:
+            if (knopf.isValid()) s->werkzeugknopfzeigen(knopf.toInt());
+            else s->mausbetreten();
+            abgleichen();
+            return false;
+        case QEvent::Leave:
+            if (!knopf.isValid()) s->mausverlassen();
+            abgleichen();
+            return false;
+        case QEvent::MouseMove: {
+            auto [x, y] = twips(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
+            s->mausbewegen(x, y);
+            abgleichen();
+            return false;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(ereignis);
+            auto [x, y] = twips(m->position().toPoint());
+            if (s->art() == Steuerart::gitter) {
+                s->klicken(x, y);
+                abgleichen();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(ereignis);
+            if (!w || !w->rect().contains(m->position().toPoint())) return false;
+            auto [x, y] = twips(m->position().toPoint());
+            switch (s->art()) {
+                case Steuerart::beschriftung:
+                case Steuerart::tafel:
+                case Steuerart::rahmen:
+                case Steuerart::bild:
+                    s->klicken(x, y);
+                    abgleichen();
+                    return false;
+                case Steuerart::textfeld:
+                case Steuerart::betragsfeld:
+                case Steuerart::datumsfeld: {
+                    // The click puts the cursor where Qt put it, then the model's click runs.
+                    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                        int anfang = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+                        int laenge = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
+                        s->klicken(x, y);
+                        s->markierungsetzen(static_cast<size_t>(anfang), static_cast<size_t>(laenge));
+                    } else {
+                        s->klicken(x, y);
+                    }
+                    abgleichen();
+                    return false;
+                }
+                default: return false;
+            }
+        }
+        case QEvent::MouseButtonDblClick:
+            if (s->art() != Steuerart::knopf) {
+                s->ausloesen(&Ereignisse::doppelklick);
+                abgleichen();
+            }
+            return false;
+        case QEvent::Wheel:
+            if (s->art() == Steuerart::gitter) {
+                auto* r = static_cast<QWheelEvent*>(ereignis);
+                Gitter& g = s->gitter();
+                g.obersteZeilesetzen(g.obersteZeile() + (r->angleDelta().y() < 0 ? 3 : -3));
+                abgleichen();
+                return true;
+            }
+            return false;
+        case QEvent::ShortcutOverride:
+            // Keys are the model's, not Qt's shortcuts, while a field has the focus.
+            if (istbearbeitungswidget(s->art())) {
+                ereignis->accept();
+                return true;
+            }
+            return false;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(ereignis);
+            int code = tastencode(*k);
+            int umschalt = umschaltzustand(k->modifiers());
+            QString text = k->text();
+            bool zeichen = !text.isEmpty() && text.at(0).isPrint() && !(umschalt & (umschalt_strg | umschalt_alt));
+            if (istbearbeitungswidget(s->art()) || s->art() == Steuerart::gitter || code == taste::tab ||
+                code == taste::eingabe || code == taste::escape) {
+                if (zeichen && code != taste::leer) s->tippen(text.toStdString());
+                else if (zeichen) s->tippen(" ");
+                else s->tastedruecken(code, umschalt);
+                if (s->art() == Steuerart::knopf && code == taste::eingabe) s->klicken();
+                abgleichen();
+                return true;
+            }
+            // Other controls: the model sees the key, Qt still navigates lists and presses buttons.
+            if (zeichen) s->tippen(text.toStdString());
+            else if (code != 0) s->tastedruecken(code, umschalt);
+            abgleichen();
+            return false;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace soldara::qt

@@ -1,0 +1,77 @@
+#pragma once
+// The Qt renderer: mirrors every shown form of the window model as a top-level QWidget with
+// absolutely placed child widgets (twips to pixels by bildschirmdpi), keeps them in step with
+// the model, and turns Qt's input into the model's user actions. The model stays the one truth:
+// typed keys go to the model, which decides what the field shows.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+
+#include "platform/fenster.h"
+
+namespace soldara::qt {
+
+class Darstellung : public QObject {
+    Q_OBJECT
+public:
+    explicit Darstellung(QObject* eltern = nullptr);
+    ~Darstellung() override;
+
+    // Brings every widget in step with the model now (also runs by itself after every input and
+    // on a short timer).
+    void abgleichen();
+    // The window of a form and the widget of a control, when shown.
+    QWidget* fensterwidget(const Formular& formular) const;
+    QWidget* steuerwidget(const Steuerelement& steuer) const;
+
+    // The control behind a widget of this renderer, or nullptr when it is gone.
+    static Steuerelement* aufloesen(Formular* formular, uint64_t kennnummer);
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+signals:
+    // The last shown form has gone: the program has ended its windows.
+    void keinfensteroffen();
+
+private:
+    struct Steuereintrag {
+        QPointer<QWidget> widget;
+        QPointer<QTimer> zeitgeber;
+        uint64_t stand = 0;
+        Steuerelement* behaelter = nullptr;
+        Steuerart art{};
+    };
+    struct Fenstereintrag {
+        QPointer<QWidget> fenster;
+        uint64_t stand = 0;
+        int rahmenstil = -1;
+        bool intaskleiste = true;
+        std::map<uint64_t, Steuereintrag> steuer;
+    };
+
+    void fensterabgleichen(Formular& f, Fenstereintrag& e);
+    void steuerabgleichen(Formular& f, Fenstereintrag& e);
+    QWidget* widgeterzeugen(Formular& f, Steuerelement& s, QWidget* eltern);
+    void eigenschaftenuebertragen(Steuerelement& s, QWidget* w);
+    void verbinden(Formular& f, Steuerelement& s, QWidget* w);
+    // Runs a user action on the control behind a widget and brings the screen in step.
+    template <typename F>
+    void handeln(QObject* quelle, F aktion);
+
+    std::map<Formular*, Fenstereintrag> fenster_;
+    QTimer takt_;
+    uint64_t zuletzt_ = 0;
+    bool abgleichend_ = false;
+    bool sanduhr_ = false;
+    bool warfensteroffen_ = false;
+};
+
+// Installs the Qt services: dialogs, hard copy, the screen resolution. Call once after the
+// QApplication exists and before the first form is shown.
+void qtdiensteeinrichten(Darstellung& darstellung);
+
+}  // namespace soldara::qt

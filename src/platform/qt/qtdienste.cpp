@@ -1,0 +1,145 @@
+// The Qt dialog service and the hard copy of a window.
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/dialoge.h"
+#include "platform/qt/darstellung.h"
+#include "platform/qt/qtdrucker.h"
+#include "platform/qt/qthilfen.h"
+
+namespace soldara::qt {
+
+namespace {
+
+QString zeilen(const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+class Qtdialoge : public Dialogdienst {
+public:
+    explicit Qtdialoge(Darstellung& d) : darstellung_(d) {}
+
+    QWidget* elternfenster() {
+        Formular* a = aktivesformular();
+        return a ? darstellung_.fensterwidget(*a) : nullptr;
+    }
+
+    Antwort meldung(const Dialogaufruf& a) override {
+        darstellung_.abgleichen();
+        QMessageBox box(elternfenster());
+        box.setWindowTitle(QString::fromStdString(a.titel));
+        box.setText(zeilen(a.text));
+        switch (a.symbol) {
+            case Symbol::kritisch: box.setIcon(QMessageBox::Critical); break;
+            case Symbol::frage: box.setIcon(QMessageBox::Question); break;
+            case Symbol::ausruf: box.setIcon(QMessageBox::Warning); break;
+            case Symbol::information: box.setIcon(QMessageBox::Information); break;
+            default: break;
+        }
+        switch (a.knoepfe) {
+            case Knoepfe::ok: box.setStandardButtons(QMessageBox::Ok); break;
+            case Knoepfe::okabbrechen: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+            case Knoepfe::janein: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case Knoepfe::janeinabbrechen:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                break;
+        }
+        if (auto* k = box.button(QMessageBox::Yes)) k->setText(QStringLiteral("Ja"));
+        if (auto* k = box.button(QMessageBox::No)) k->setText(QStringLiteral("Nein"));
+        if (auto* k = box.button(QMessageBox::Cancel)) k->setText(QStringLiteral("Abbrechen"));
+        switch (box.exec()) {
+            case QMessageBox::Yes: return Antwort::ja;
+            case QMessageBox::No: return Antwort::nein;
+            case QMessageBox::Ok: return Antwort::ok;
+            default: return a.knoepfe == Knoepfe::ok ? Antwort::ok : Antwort::abbrechen;
+        }
+    }
+
+    std::optional<std::string> eingabe(const Dialogaufruf& a) override {
+        darstellung_.abgleichen();
+        bool ok = false;
+        QString t = QInputDialog::getText(elternfenster(), QString::fromStdString(a.titel), zeilen(a.text),
+                                          QLineEdit::Normal, QString::fromStdString(a.vorgabe), &ok);
+        if (!ok) return std::nullopt;
+        return t.toStdString();
+    }
+
+    void modalausfuehren(Formular& f) override {
+        darstellung_.abgleichen();
+        QEventLoop schleife;
+        QTimer pruefung;
+        QObject::connect(&pruefung, &QTimer::timeout, &schleife, [&] {
+            if (!formulargeladen(f.name()) || !f.sichtbar()) schleife.quit();
+        });
+        pruefung.start(30);
+        schleife.exec();
+        darstellung_.abgleichen();
+    }
+
+    std::optional<std::string> ordnerwaehlen(const Dialogaufruf& a) override {
+        QString o = QFileDialog::getExistingDirectory(elternfenster(), zeilen(a.text), QString::fromStdString(a.vorgabe));
+        if (o.isEmpty()) return std::nullopt;
+        return o.toStdString();
+    }
+
+    std::optional<int32_t> farbewaehlen(const Dialogaufruf& a) override {
+        QColor c = QColorDialog::getColor(qtfarbe(a.farbe), elternfenster());
+        if (!c.isValid()) return std::nullopt;
+        return rgbfarbe(c.red(), c.green(), c.blue());
+    }
+
+    bool druckereinrichten(const Dialogaufruf&) override {
+        auto* s = dynamic_cast<Systemdruckerausgabe*>(&drucker().ausgabe());
+        if (!s) return false;
+        QPrintDialog dialog(&s->qtdrucker(), elternfenster());
+        dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    Darstellung& darstellung_;
+};
+
+}  // namespace
+
+void qtdiensteeinrichten(Darstellung& darstellung) {
+    static std::unique_ptr<Qtdialoge> dialoge;
+    dialoge = std::make_unique<Qtdialoge>(darstellung);
+    dialogdienstsetzen(dialoge.get());
+    if (QScreen* s = QGuiApplication::primaryScreen()) bildschirmdpi = s->logicalDotsPerInch();
+    abbildhook = [&darstellung](Formular& f) {
+        darstellung.abgleichen();
+        QWidget* w = darstellung.fensterwidget(f);
+        if (!w) {
+            auto haken = std::move(abbildhook);
+            abbildhook = nullptr;
+            Bild b = formularabbilden(f);
+            abbildhook = std::move(haken);
+            return b;
+        }
+        QImage bild = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        Bild b;
+        b.breite = bild.width();
+        b.hoehe = bild.height();
+        b.pixel.resize(static_cast<size_t>(b.breite) * b.hoehe);
+        for (int y = 0; y < b.hoehe; ++y) {
+            auto* zeile = reinterpret_cast<const uint32_t*>(bild.constScanLine(y));
+            std::copy(zeile, zeile + b.breite, b.pixel.begin() + static_cast<ptrdiff_t>(y) * b.breite);
+        }
+        return b;
+    };
+}
+
+}  // namespace soldara::qt

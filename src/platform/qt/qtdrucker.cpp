@@ -1,0 +1,148 @@
+// Printer outputs through Qt.
+
+#include "platform/qt/qtdrucker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+#include "platform/qt/qthilfen.h"
+
+namespace soldara::qt {
+
+namespace {
+
+// A quarter inch, the unprintable edge of a common office printer.
+const QMarginsF druckrand(6.35, 6.35, 6.35, 6.35);
+
+QPageLayout::Orientation qtausrichtung(Ausrichtung a) {
+    return a == Ausrichtung::querformat ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+}  // namespace
+
+Malausgabe::~Malausgabe() = default;
+
+int32_t Malausgabe::seitenbreite(Ausrichtung a) const { return a == Ausrichtung::querformat ? a4hoehe : a4breite; }
+int32_t Malausgabe::seitenhoehe(Ausrichtung a) const { return a == Ausrichtung::querformat ? a4breite : a4hoehe; }
+
+std::optional<std::string> Malausgabe::malenbeginnen(QPagedPaintDevice& geraet, double dpi) {
+    maler_ = std::make_unique<QPainter>();
+    if (!maler_->begin(&geraet)) {
+        maler_.reset();
+        return std::string("Der Druckauftrag konnte nicht begonnen werden.");
+    }
+    skala_ = dpi / 1440.0;
+    maler_->scale(skala_, skala_);
+    return std::nullopt;
+}
+
+int32_t Malausgabe::textbreite(const Schrift& schrift, std::string_view text) {
+    // Measured at 1440 dpi so that the width is in twips whatever the device.
+    QFont f = druckschrift(schrift);
+    QImage messung(1, 1, QImage::Format_Mono);
+    messung.setDotsPerMeterX(static_cast<int>(std::lround(1440 / 0.0254)));
+    messung.setDotsPerMeterY(static_cast<int>(std::lround(1440 / 0.0254)));
+    QFontMetricsF m(f, &messung);
+    return static_cast<int32_t>(std::lround(m.horizontalAdvance(QString::fromStdString(std::string(text)))));
+}
+
+void Malausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_view text) {
+    if (!maler_) return;
+    QFont f = druckschrift(schrift);
+    maler_->setFont(f);
+    maler_->setPen(Qt::black);
+    // The model places the top of the line; the face's ascent in the model's metrics gives the
+    // base line, so that lines of mixed faces share it as they did on the original printer.
+    const Schriftmetrik& m = schriftmetrik(schrift.name);
+    double grundlinie = y + schrift.groesse * 20.0 * m.oberlaenge;
+    maler_->drawText(QPointF(x, grundlinie), QString::fromStdString(std::string(text)));
+}
+
+void Malausgabe::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) {
+    if (!maler_) return;
+    // Line widths are printer pixels of the original (600 dpi): 2.4 twips each.
+    maler_->setPen(QPen(Qt::black, std::max(1, breite) * 2.4));
+    maler_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void Malausgabe::bild(const Bild& b, int32_t x, int32_t y, int32_t breite, int32_t hoehe) {
+    if (!maler_ || b.breite <= 0 || b.hoehe <= 0) return;
+    QImage bild(reinterpret_cast<const uchar*>(b.pixel.data()), b.breite, b.hoehe, b.breite * 4, QImage::Format_ARGB32);
+    maler_->drawImage(QRectF(x, y, breite, hoehe), bild);
+}
+
+void Malausgabe::neueseite() {
+    if (!maler_) return;
+    if (QPagedPaintDevice* g = geraet()) g->newPage();
+}
+
+std::optional<std::string> Malausgabe::beenden() {
+    if (!maler_) return std::string("Es wurde kein Druckauftrag begonnen.");
+    bool ok = maler_->end();
+    maler_.reset();
+    geraetschliessen(false);
+    if (!ok) return std::string("Der Druckauftrag konnte nicht abgeschlossen werden.");
+    return std::nullopt;
+}
+
+void Malausgabe::abbrechen() {
+    if (maler_) maler_->end();
+    maler_.reset();
+    geraetschliessen(true);
+}
+
+// ---------------------------------------------------------------- PDF
+
+Pdfausgabe::Pdfausgabe(QString datei) : datei_(std::move(datei)) {}
+Pdfausgabe::~Pdfausgabe() { abbrechen(); }
+
+std::optional<std::string> Pdfausgabe::beginnen(Ausrichtung a) {
+    QFileInfo info(datei_);
+    if (!info.absoluteDir().exists())
+        return "Der Ordner für die Druckdatei " + datei_.toStdString() + " existiert nicht.";
+    auto schreiber = std::make_unique<QPdfWriter>(datei_);
+    schreiber->setResolution(1440);
+    schreiber->setCreator(QStringLiteral("Soldara"));
+    schreiber->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qtausrichtung(a), druckrand, QPageLayout::Millimeter));
+    schreiber_ = std::move(schreiber);
+    if (auto f = malenbeginnen(*schreiber_, 1440)) {
+        schreiber_.reset();
+        return "Die Druckdatei " + datei_.toStdString() + " kann nicht geschrieben werden.";
+    }
+    return std::nullopt;
+}
+
+QPagedPaintDevice* Pdfausgabe::geraet() { return schreiber_.get(); }
+
+void Pdfausgabe::geraetschliessen(bool abgebrochen) {
+    schreiber_.reset();
+    if (abgebrochen) QFile::remove(datei_);
+}
+
+// ---------------------------------------------------------------- system printer
+
+Systemdruckerausgabe::Systemdruckerausgabe() : drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+Systemdruckerausgabe::~Systemdruckerausgabe() { abbrechen(); }
+
+std::optional<std::string> Systemdruckerausgabe::beginnen(Ausrichtung a) {
+    if (drucker_->outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
+        return std::string("Es ist kein Drucker eingerichtet. Bitte richten Sie einen Drucker ein.");
+    drucker_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qtausrichtung(a), druckrand, QPageLayout::Millimeter));
+    drucker_->setFullPage(false);
+    if (!drucker_->isValid()) return std::string("Der Drucker ist nicht bereit.");
+    return malenbeginnen(*drucker_, drucker_->resolution());
+}
+
+QPagedPaintDevice* Systemdruckerausgabe::geraet() { return drucker_.get(); }
+
+void Systemdruckerausgabe::geraetschliessen(bool) {}
+
+}  // namespace soldara::qt

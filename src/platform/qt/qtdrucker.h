@@ -1,0 +1,73 @@
+#pragma once
+// Printer outputs through Qt: a PDF file (A4) and the system printer with its set-up dialog.
+// Both draw with a painter at 1440 dots an inch, so that one device unit is one twip, and place
+// text with the metric-compatible faces of the fonts the reports name.
+
+#include <QString>
+#include <memory>
+
+#include "platform/drucker.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace soldara::qt {
+
+class Malausgabe : public Druckausgabe {
+public:
+    ~Malausgabe() override;
+    int32_t seitenbreite(Ausrichtung ausrichtung) const override;
+    int32_t seitenhoehe(Ausrichtung ausrichtung) const override;
+    int32_t textbreite(const Schrift& schrift, std::string_view text) override;
+    void text(int32_t x, int32_t y, const Schrift& schrift, std::string_view text) override;
+    void linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) override;
+    void bild(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) override;
+    void neueseite() override;
+    std::optional<std::string> beenden() override;
+    void abbrechen() override;
+
+protected:
+    // Opens the painter on the device of the job; a German message when it cannot.
+    std::optional<std::string> malenbeginnen(QPagedPaintDevice& geraet, double dpi);
+    virtual QPagedPaintDevice* geraet() = 0;
+    virtual void geraetschliessen(bool abgebrochen) = 0;
+
+private:
+    std::unique_ptr<QPainter> maler_;
+    double skala_ = 1;  // device units per twip
+};
+
+// Writes each job to one PDF file.
+class Pdfausgabe : public Malausgabe {
+public:
+    explicit Pdfausgabe(QString datei);
+    ~Pdfausgabe() override;
+    std::optional<std::string> beginnen(Ausrichtung ausrichtung) override;
+
+protected:
+    QPagedPaintDevice* geraet() override;
+    void geraetschliessen(bool abgebrochen) override;
+
+private:
+    QString datei_;
+    std::unique_ptr<QPagedPaintDevice> schreiber_;
+};
+
+// The system printer; druckereinrichten of the dialog service shows its set-up dialog.
+class Systemdruckerausgabe : public Malausgabe {
+public:
+    Systemdruckerausgabe();
+    ~Systemdruckerausgabe() override;
+    std::optional<std::string> beginnen(Ausrichtung ausrichtung) override;
+    QPrinter& qtdrucker() { return *drucker_; }
+
+protected:
+    QPagedPaintDevice* geraet() override;
+    void geraetschliessen(bool abgebrochen) override;
+
+private:
+    std::unique_ptr<QPrinter> drucker_;
+};
+
+}  // namespace soldara::qt

@@ -1,0 +1,105 @@
+// Conversions between the window model and Qt.
+
+#include "platform/qt/qthilfen.h"
+
+#include <cmath>
+
+namespace soldara::qt {
+
+namespace {
+
+struct Ersatz {
+    const char* name;     // lower case, as the program names it
+    const char* familie;  // installed face
+    int dehnung;          // QFont stretch in percent
+};
+
+constexpr Ersatz ersatzschriften[] = {
+    {"courier new", "Liberation Mono", 100},
+    {"courier", "Liberation Mono", 100},
+    {"arial", "Liberation Sans", 100},
+    {"arial narrow", "Liberation Sans", 82},
+    {"times new roman", "Liberation Serif", 100},
+    {"ms sans serif", "Liberation Sans", 100},
+    {"verdana", "DejaVu Sans", 100},
+    {"tahoma", "DejaVu Sans", 100},
+};
+
+const Ersatz* ersatzfuer(const std::string& name) {
+    QString klein = QString::fromStdString(name).trimmed().toLower();
+    for (const auto& e : ersatzschriften)
+        if (klein == QLatin1String(e.name)) return &e;
+    return nullptr;
+}
+
+QFont grundschrift(const Schrift& schrift) {
+    QFont f(schriftfamilie(schrift.name));
+    f.setBold(schrift.fett);
+    f.setItalic(schrift.kursiv);
+    f.setUnderline(schrift.unterstrichen);
+    if (const Ersatz* e = ersatzfuer(schrift.name); e && e->dehnung != 100) f.setStretch(e->dehnung);
+    return f;
+}
+
+}  // namespace
+
+QColor qtfarbe(int32_t farbe) {
+    int32_t f = farbeaufloesen(farbe);
+    return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF);
+}
+
+QString schriftfamilie(const std::string& name) {
+    if (const Ersatz* e = ersatzfuer(name)) return QString::fromLatin1(e->familie);
+    return QString::fromStdString(name);
+}
+
+QFont bildschirmschrift(const Schrift& schrift) {
+    QFont f = grundschrift(schrift);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(schrift.groesse * bildschirmdpi / 72.0))));
+    return f;
+}
+
+QFont druckschrift(const Schrift& schrift) {
+    QFont f = grundschrift(schrift);
+    f.setPointSizeF(std::max(1.0, schrift.groesse));
+    return f;
+}
+
+int tastencode(const QKeyEvent& e) {
+    int k = e.key();
+    switch (k) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return taste::eingabe;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return taste::tab;
+        case Qt::Key_Escape: return taste::escape;
+        case Qt::Key_Backspace: return taste::rueck;
+        case Qt::Key_Delete: return taste::entf;
+        case Qt::Key_Insert: return taste::einfg;
+        case Qt::Key_Left: return taste::links;
+        case Qt::Key_Right: return taste::rechts;
+        case Qt::Key_Up: return taste::hoch;
+        case Qt::Key_Down: return taste::runter;
+        case Qt::Key_Home: return taste::pos1;
+        case Qt::Key_End: return taste::ende;
+        case Qt::Key_PageUp: return taste::bildauf;
+        case Qt::Key_PageDown: return taste::bildab;
+        case Qt::Key_Space: return taste::leer;
+        case Qt::Key_Shift: return taste::umschalt;
+        case Qt::Key_Control: return taste::strg;
+        default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return taste::f1 + (k - Qt::Key_F1);
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+    return 0;
+}
+
+int umschaltzustand(Qt::KeyboardModifiers m) {
+    int u = 0;
+    if (m & Qt::ShiftModifier) u |= umschalt_shift;
+    if (m & Qt::ControlModifier) u |= umschalt_strg;
+    if (m & Qt::AltModifier) u |= umschalt_alt;
+    return u;
+}
+
+}  // namespace soldara::qt

@@ -55,7 +55,7 @@ struct Jahresvorgaben {
     Festkomma beamtenmultiplikatorab{};         // month index as a whole number
     Festkomma angestelltenmultiplikator{};
     Festkomma angestelltenmultiplikatorab{};
-    std::array<std::byte, 32> frei4588{};
+    std::array<int32_t, 8> frei4588{};          // 32 bytes, not used
     int32_t atzaufstockungangestellte = 0;      // percent minus 70
     int32_t atzaufstockungbeamte = 0;           // percent minus 70
     std::array<int32_t, 18> farbtabelle{};
@@ -64,17 +64,58 @@ struct Jahresvorgaben {
     std::array<int16_t, 6> kindergeldsummen{};  // euros for 1 to 6 children together
     Festkomma zvksanierungsgeldsatz{};
     Festkomma zvkpauschalierungsbetrag{};
-    std::array<std::byte, 16> frei4732{};
+    std::array<int32_t, 4> frei4732{};          // 16 bytes, not used
     float kvzusatzsatz = 0;
     float pvzusatzsatz = 0;
     std::array<std::string, 16> sachbezugsregeln;  // six characters each
     std::array<std::string, 51> einbehaltsregeln;
     std::array<int16_t, 228> wochenarbeitszeit{};  // group 19 + Land, hours x 100
     std::array<int16_t, 19> versorgungssaetze{};   // percent x 100 per Land; [18] insolvency levy
-    std::array<std::byte, 22> frei5652{};
+    std::array<int32_t, 2> frei5652{};          // 8 bytes, not used
+    std::string frei5660;                       // 14 characters, not used
+
+    template <class V>
+    void felder(V& v) {
+        v.i16(kvsaetze);
+        v.festkomma(halbsaetze);
+        v.i16(mitgefuehrtwert);
+        v.i16(mitgefuehrttabelle1);
+        v.i16(mitgefuehrttabelle2);
+        v.i16(mitgefuehrttabelle3);
+        v.i16(mitgefuehrttabelle4);
+        v.i16(mitgefuehrtschalter);
+        v.festkomma(grenzpaare);
+        v.i32(atvjahreswerte);
+        v.festkomma(zvkvorgabewerte);
+        v.festkomma(dienstverhaeltnisprozente);
+        v.i16(zuschlagsvorgaben);
+        v.i16(zuschlagsvorgabeflags);
+        v.festkomma(beamtenmultiplikator);
+        v.festkomma(beamtenmultiplikatorab);
+        v.festkomma(angestelltenmultiplikator);
+        v.festkomma(angestelltenmultiplikatorab);
+        v.i32(frei4588);
+        v.i32(atzaufstockungangestellte);
+        v.i32(atzaufstockungbeamte);
+        v.i32(farbtabelle);
+        v.i16(zvksvevnichterfuellt);
+        v.i16(frei4702);
+        v.i16(kindergeldsummen);
+        v.festkomma(zvksanierungsgeldsatz);
+        v.festkomma(zvkpauschalierungsbetrag);
+        v.i32(frei4732);
+        v.f32(kvzusatzsatz);
+        v.f32(pvzusatzsatz);
+        v.text(sachbezugsregeln, 6);
+        v.text(einbehaltsregeln, 6);
+        v.i16(wochenarbeitszeit);
+        v.i16(versorgungssaetze);
+        v.i32(frei5652);
+        v.text(frei5660, 14);
+    }
 };
 
 std::array<std::byte, jahresvorgabenlaenge> jahresvorgabenkodieren(const Jahresvorgaben& satz);
-Jahresvorgaben jahresvorgabendekodieren(std::span<const std::byte> daten);
+Jahresvorgaben jahresvorgabendekodieren(std::span<const std::byte, jahresvorgabenlaenge> daten);
 
 }  // namespace soldara

@@ -181,6 +181,12 @@ void jahresvorgabenvorgeben(int jahr) {
     insolvenzumlagesatz = Festkomma::ausganzzahl(insolvenzumlagevorgabe(jahr));
 }
 
+Jahresvorgaben jahresvorgabenlesen(size_t nummer) {
+    std::array<std::byte, jahresvorgabenlaenge> daten{};
+    jahresvorgabendatei.lesen(nummer, daten);
+    return jahresvorgabendekodieren(daten);
+}
+
 void jahresvorgabendateioeffnen() {
     parameterdateioeffnen(jahresvorgabendatei, benutzerdatei("soldara11.vee"), jahresvorgabenlaenge);
 }
@@ -218,7 +224,7 @@ void jahresvorgabenladen() {
         jahresvorgabenspeichern();
     }
     arbeitsjahr = gemerkt;
-    jahresvorgabenpuffer = jahresvorgabendekodieren(jahresvorgabendatei.lesen(satznummer(arbeitsjahr)));
+    jahresvorgabenpuffer = jahresvorgabenlesen(satznummer(arbeitsjahr));
     pufferuebernehmen();
 }
 

@@ -21,6 +21,7 @@ struct Rechendienste {
     // loaded month and the working state stay as they are.
     std::function<Monatsauszug(int monat)> monatsauszuglesen;
     std::function<void()> stammsatzspeichern;  // write the case's master record from `stammwerte`
+    std::function<void()> jahresvorgabenspeichern;  // write the year's settings record
     // Year totals of the case for the year view (monthly calculation).
     std::function<void()> jahressummebilden;
 
@@ -39,6 +40,9 @@ struct Rechendienste {
     // The caption of the church-tax icon of the flat-rate taxes ("P 9 %").
     std::function<void(const std::string&)> pauschalkirchensteueranzeigen;
     std::function<void(int seite)> tablettseiteaktualisieren;   // refresh an open explanation page
+    std::function<void()> avtexteaufbauen;  // renew the option texts of row 40 from the AV rate
+    // A message box with an OK button: text, title.
+    std::function<void(const std::string&, const std::string&)> hinweiszeigen;
 
     // Part-time retirement.
     std::function<void()> aufstockungberechnen;

@@ -1,0 +1,556 @@
+#include "calc/sozialversicherung.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "calc/dienste.h"
+#include "calc/gleitzone.h"
+#include "calc/jahreswerte.h"
+#include "calc/kvcode.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "calc/zusatzversorgung.h"
+#include "common/anteil.h"
+#include "common/arbeitsstand.h"
+#include "common/stammsatz.h"
+
+namespace soldara {
+
+int32_t kvmonatsgrenze = 0;
+int32_t rvmonatsgrenze = 0;
+int16_t atzgemerkterkvcode = 0;
+int16_t atzgemerktepvart = 0;
+
+namespace {
+
+// Land 13 (Saxony) keeps the holiday given up for the care insurance: the employee bears half a
+// point more, the employer half a point less.
+constexpr int sachsen = 13;
+// Land 3 always takes the West health ceiling.
+constexpr int landwestkvgrenze = 3;
+
+constexpr Festkomma prozent(int64_t hundertstel) { return Festkomma::ausroh(hundertstel * 100); }
+constexpr Festkomma cent(int64_t c) { return Festkomma::ausganzzahl(c); }
+
+// Contributions and levies: a share of a base in cents, half a cent up on the exact amount.
+int32_t beitrag(int64_t basis, Festkomma satz, int64_t teiler = 100) {
+    return static_cast<int32_t>(anteilhalbauf(cent(basis), satz, teiler));
+}
+int32_t alscent(Festkomma x) { return zuint32(x); }
+int32_t betragvon(Festkomma x) { return std::abs(zuint32(x)); }
+
+bool altersteilzeit() { return Fallkopf[22] == 2 || Fallkopf[22] == 3; }
+int monatsindex() { return std::clamp<int>(Fallkopf[20], 0, 11); }
+
+// The column of the variant table that a part-time-retirement variant writes.
+Festkomma& variante(int zeile) { return variantenzelle(variantenspalte, zeile); }
+bool festsatzvariante() { return variantenspalte == 5 || variantenspalte == 8; }
+
+int32_t grenzebilden(const std::array<float, 2>& paar, int seite, bool nachtagen) {
+    double grenze = paar[seite];
+    if (nachtagen) grenze *= static_cast<double>(tagefaktor);
+    return zuint32(grenze);
+}
+
+// --- Contribution bases (steps 3 to 7) -------------------------------------------------------
+
+void grundlagenbilden() {
+    auto& s = svzeilen;
+    const auto& a = abzugsgrundlagen;
+    const int v = variantenspalte;
+    // In part-time retirement the ordinary run and variant 2 leave the gross to the variants.
+    if (!altersteilzeit() || v == 1 || (v >= 3 && v <= 9)) s[1] = alscent(ergebnisspalte[22]);
+
+    Festkomma frei;
+    for (int zeile = 7; zeile <= 19; ++zeile)
+        if (svmerker[zeile - 7] == 0) frei += ergebnisspalte[zeile];
+    s[2] = -alscent(frei);
+    if (s[1] + s[2] < 0) s[2] = -s[1];
+    s[28] = a[2];
+    s[29] = a[18] + a[26];
+
+    if (zvkanteilsteuerfrei == -1) {
+        const int code = Fallkopf[41];
+        if ((code >= 1 && code <= 400 && kapitalbeitragssatzarbeitnehmer.roh() > 0) || code == 402) {
+            s[29] += alscent(ergebnisspalte[41]);
+        } else if (code == 403 && Fallkopf[2] == 6) {
+            ergebnisspalte[41] = -anteil(cent(zvkzeilen[7]), Festkomma::ausroh(12500), 100);
+            s[29] += alscent(ergebnisspalte[41]);
+        }
+    }
+
+    // One-time payments of lines 17 to 19 and of the special lines.
+    s[27] = 0;
+    for (int zeile = 17; zeile <= 19; ++zeile) {
+        if (svmerker[zeile - 7] == -1) s[3] -= alscent(ergebnisspalte[zeile]);
+        if (zvkmerker[zeile - 7] == -1) s[27] += alscent(ergebnisspalte[zeile]);
+    }
+    s[3] += a[11] + a[27] + a[3];
+    s[27] += a[13] + a[29] + a[5] + a[21];
+    s[3] = std::min(s[3], 0);
+    s[27] = std::max(s[27], 0);
+
+    // The contribution-liable levy falls on the one-time payments by their share of the levy pay.
+    if (zvkzeilen[5] > 0 && s[3] != 0) {
+        s[27] = static_cast<int32_t>(anteilgerade(cent(-zvkzeilen[12]), cent(s[27]), zvkzeilen[5]));
+        s[27] = std::max(s[27], -zvkzeilen[18]);
+    } else {
+        s[27] = 0;
+    }
+    if (rueckrechnungsmodus == 1) s[3] = s[27] = 0;
+
+    s[4] = zvkzeilen[18];
+    s[5] = a[10];
+    s[6] = std::max(0, s[1] + s[2] + s[3] + s[4] + s[5] + s[27] + s[28] + s[29]);
+}
+
+// Step 8: the month ceilings of the case.
+void monatsgrenzensetzen() {
+    const int seite = ostschalter == 1 ? 1 : 0;
+    const int kvseite = Fallkopf[2] == landwestkvgrenze ? 0 : seite;
+    const int art = Fallkopf[22];
+    const bool nachtagen = !(art >= 1 && art <= 3) && tageskuerzung != 1000;
+    kvmonatsgrenze = grenzebilden(kvbemessungsgrenze, kvseite, nachtagen);
+    rvmonatsgrenze = grenzebilden(rvbemessungsgrenze, seite, nachtagen);
+}
+
+// Step 9: part-time-retirement variants 5 and 8 take the liable pay in 5-euro steps.
+void variantengrundlagebilden() {
+    auto& s = svzeilen;
+    s[6] -= s[3] + s[27];
+    s[3] = s[27] = 0;
+    variante(21) = cent(s[6]);
+    int64_t tausender = s[6] / 1000 * 1000;
+    int64_t rest = s[6] % 1000;
+    int64_t gestuft = rest < 250 ? tausender : rest < 750 ? tausender + 500 : tausender + 1000;
+    if (variantenspalte == 5) {
+        int64_t grenze = zuint32(static_cast<double>(rvbemessungsgrenze[ostschalter == 1 ? 1 : 0]));
+        gestuft = std::min(gestuft, grenze);
+        rvmonatsgrenze = static_cast<int32_t>(gestuft);
+    }
+    variante(22) = cent(gestuft);
+    if (variantenspalte == 5) variante(32) = cent(gestuft) * Festkomma::ausroh(2000);
+}
+
+int32_t variantenbasis(bool rvgrenze) {
+    int64_t v = rundengerade(variante(22));
+    int64_t grenze = rvgrenze ? zuint32(static_cast<double>(rvbemessungsgrenze[ostschalter == 1 ? 1 : 0]))
+                              : rvmonatsgrenze;
+    return static_cast<int32_t>(std::min(v, grenze));
+}
+
+// Steps 11 to 13: what is left of the ceilings of the year so far takes the one-time payments.
+void grenzrestefuehren() {
+    auto& s = svzeilen;
+    const int v = variantenspalte;
+    const bool fuehren = !(v == 4 || v == 5 || v == 7 || v == 8) && rueckrechnungsmodus != 1;
+    const int m = monatsindex();
+    const int l = std::clamp(arbeitsebene, 0, 2);
+    auto kv = [](int monat, int ebene) -> int32_t& { return stammsatz.kvgrenzrestvon(ebene, monat); };
+    auto rv = [](int monat, int ebene) -> int32_t& { return stammsatz.rvgrenzrestvon(ebene, monat); };
+
+    if (fuehren) {
+        if (sonderzahlungsmerker[0] == -1) {
+            if (m == 0) {
+                kv(0, l) = stammsatz.vorkvgrenzrest[l];
+                rv(0, l) = stammsatz.vorrvgrenzrest[l];
+            }
+            const int vorher = m == 0 ? 0 : m - 1;
+            s[12] = kvmonatsgrenze - s[7] + kv(vorher, l);
+            s[15] = rvmonatsgrenze - s[8] + rv(vorher, l);
+        } else if (sonderzahlungsmerker[0] == 0) {
+            if (m == 0) {
+                kv(0, l) = stammsatz.vorkvgrenzrest[l];
+                rv(0, l) = stammsatz.vorrvgrenzrest[l];
+            } else {
+                kv(m, l) = kv(m - 1, l);
+                rv(m, l) = rv(m - 1, l);
+            }
+            s[12] = kv(m, l);
+            s[15] = rv(m, l);
+        }
+    }
+
+    if (s[3] < 0) {
+        const int32_t einmal = -(s[27] + s[3] - abzugsgrundlagen[19]);
+        s[13] = std::max(0, std::min(einmal, s[12]));
+        s[16] = std::max(0, std::min(einmal, s[15]));
+    }
+    if (!(altersteilzeit() && festsatzvariante())) s[14] = s[13] + s[7];
+    if (fuehren) kv(m, l) = s[12] - s[13];
+}
+
+// --- Health insurance (step 14) ----------------------------------------------------------------
+
+void pauschsteuerminijob(int32_t basis) {
+    // Marginal jobs: the 2 % flat tax, borne by the employer (option 53) or the employee (54).
+    if (Fallkopf[33] == 53) {
+        arbeitgeberanteile[4] = beitrag(basis, prozent(200));
+    } else if (Fallkopf[33] == 54) {
+        ergebnisspalte[33] = -anteil(cent(basis), prozent(200), 100);
+        Eingabespalte[33] = static_cast<int32_t>(rundenhalbauf(ergebnisspalte[33]));
+    }
+}
+
+void kvberechnen() {
+    auto& s = svzeilen;
+    auto& zeile37 = ergebnisspalte[37];
+    const int c = Fallkopf[37];
+
+    if (festsatzvariante()) {
+        s[14] = variantenbasis(false);
+        zeile37 = -cent(beitrag(s[14], prozent(715)));
+        variante(37) = zeile37;
+        return;
+    }
+
+    if (c < kvcodeminijob10) {
+        const int art = Fallkopf[52];
+        if (art != 1 && art != 3 && art != 8 && art != 11) Rechenspalte[58] = Rechenspalte[59] = 0;
+        const int32_t betrag = beitrag(s[14], kvcodesatz(c), 200);
+        if (c % 2 == 0) {
+            arbeitgeberanteile[0] = betrag;
+            zeile37 = -cent(betrag);
+        } else {
+            int32_t zuschuss = betrag;
+            if (Fallkopf[46] == 33) {
+                // A private insurer's premium: the subsidy is at most half of it.
+                if (Rechenspalte[49] == 0) Rechenspalte[49] = betrag;
+                zuschuss = std::min<int32_t>(zuschuss, static_cast<int32_t>(rundenhalbauf(cent(Rechenspalte[49]) / 2)));
+            }
+            arbeitgeberanteile[0] = zuschuss;
+            zeile37 = cent(zuschuss);
+        }
+    } else {
+        switch (c) {
+        case kvcodeminijob10:
+            zeile37 = {};
+            Eingabespalte[37] = 0;
+            arbeitgeberanteile[0] = beitrag(s[14], prozent(1000));
+            break;
+        case kvcodebefreit:
+            zeile37 = {};
+            Eingabespalte[37] = 0;
+            arbeitgeberanteile[0] = 0;
+            break;
+        case kvcodeeingabe:
+            zeile37 = cent(Eingabespalte[37]);
+            arbeitgeberanteile[0] = -Eingabespalte[37];
+            break;
+        case kvcodezuschusseingabe:
+            zeile37 = cent(Eingabespalte[37]);
+            arbeitgeberanteile[0] = Eingabespalte[37];
+            break;
+        case kvcodeminijob13:
+            arbeitgeberanteile[0] = beitrag(s[14], prozent(1300));
+            zeile37 = {};
+            pauschsteuerminijob(s[14]);
+            break;
+        case kvcodeminijob0:
+            arbeitgeberanteile[0] = 0;
+            zeile37 = {};
+            pauschsteuerminijob(s[14]);
+            if (Fallkopf[33] == 54) arbeitgeberanteile[4] = 0;
+            break;
+        case kvcodegleitzone: {
+            const int kasse = std::clamp<int>(Fallkopf[46], 0, 35);
+            gleitzone::beitragssatz = kvsatztabelle[0][monatsindex()][kasse] / 100;
+            gleitzone::beitragsentgelt = cent(s[14]);
+            gleitzoneberechnen();
+            zeile37 = -gleitzone::arbeitnehmerbeitrag;
+            arbeitgeberanteile[0] = alscent(gleitzone::arbeitgeberbeitrag);
+            s[14] = alscent(gleitzone::bemessungsgrundlage);
+            break;
+        }
+        case kvcodegleitzoneeingabe:
+            // The employee's amount comes from a calculation of its own; the employer's share is
+            // not known here and is not left over from an earlier month.
+            zeile37 = cent(Eingabespalte[37]);
+            arbeitgeberanteile[0] = 0;
+            break;
+        default:
+            break;
+        }
+    }
+    if (variantenspalte == 9 && atzgemerkterkvcode == kvcodezuschusseingabe)
+        zeile37 = -cent(std::abs(Eingabespalte[37]));
+}
+
+// --- Care insurance and extras (step 15) -----------------------------------------------------
+
+void pvberechnen() {
+    auto& s = svzeilen;
+    auto& zeile38 = ergebnisspalte[38];
+    const int o = Fallkopf[38];
+    const int m = monatsindex();
+    const bool erstehalbjahr2008 = arbeitsjahr == 2008 && m <= 5;
+    if (arbeitsjahr == 2008) pvhalbsatz = erstehalbjahr2008 ? prozent(85) : Festkomma::ausroh(9750);
+    const Festkomma halb = pvhalbsatz;
+    const int32_t basis = s[14];
+    const Festkomma einpunkt = Festkomma::ausganzzahl(1);
+
+    if (festsatzvariante()) {
+        zeile38 = cent(beitrag(variantenbasis(false), prozent(85)));
+        if (o == 4) zeile38 = -zeile38;
+    } else {
+        switch (o) {
+        case 0:
+        case 1:
+            arbeitgeberanteile[1] = beitrag(basis, halb);
+            zeile38 = cent(arbeitgeberanteile[1]);
+            break;
+        case 2:
+            zeile38 = cent(beitrag(basis, halb * 2 + einpunkt, 200));
+            arbeitgeberanteile[1] = beitrag(basis, halb * 2 - einpunkt, 200);
+            break;
+        case 3:
+            arbeitgeberanteile[1] = beitrag(basis, halb * 2 - einpunkt, 200);
+            zeile38 = cent(arbeitgeberanteile[1]);
+            break;
+        case 4:
+            zeile38 = {};
+            arbeitgeberanteile[1] = 0;
+            if (variantenspalte == 6 || variantenspalte == 9) zeile38 = -anteil(cent(basis), halb, 100);
+            break;
+        case 5:
+        case 6:
+            arbeitgeberanteile[1] = Eingabespalte[38];
+            zeile38 = cent(Eingabespalte[38]);
+            break;
+        case 7:
+            if (Fallkopf[2] == sachsen) {
+                const Festkomma agsatz = erstehalbjahr2008 ? prozent(35) : Festkomma::ausroh(4750);
+                const Festkomma gesamtsatz = erstehalbjahr2008 ? prozent(170) : prozent(195);
+                const int32_t ag = beitrag(basis, agsatz);
+                gleitzone::bemessungsgrundlage = gleitzonenbemessung(cent(basis), arbeitsjahr);
+                const int32_t gesamt = static_cast<int32_t>(anteilhalbauf(gleitzone::bemessungsgrundlage, gesamtsatz, 100));
+                zeile38 = -cent(gesamt - ag);
+                arbeitgeberanteile[1] = ag;
+            } else {
+                gleitzone::beitragssatz = halb * 2;
+                gleitzone::beitragsentgelt = cent(s[6] + s[13]);
+                gleitzoneberechnen();
+                zeile38 = -gleitzone::arbeitnehmerbeitrag;
+                arbeitgeberanteile[1] = alscent(gleitzone::arbeitgeberbeitrag);
+            }
+            break;
+        case 8:
+            zeile38 = cent(Eingabespalte[38]);
+            arbeitgeberanteile[1] = 0;
+            // The extras below take the reduced base of this month, not one left by another case.
+            gleitzone::bemessungsgrundlage = gleitzonenbemessung(cent(basis), arbeitsjahr);
+            break;
+        default:
+            break;
+        }
+    }
+
+    zeile38 = cent(rundenhalbauf(zeile38));
+    if (o == 0 || o == 2) zeile38 = -cent(betragvon(zeile38));
+    if ((o == 5 || o == 6) && zeile38.roh() < 0) arbeitgeberanteile[1] = std::abs(arbeitgeberanteile[1]);
+    if (variantenspalte == 9 && (atzgemerktepvart == 5 || atzgemerktepvart == 6) && Eingabespalte[38] > 0)
+        zeile38 = -cent(Eingabespalte[38]);
+}
+
+void zusatzbeitraegeberechnen() {
+    auto& s = svzeilen;
+    auto& zeile26 = ergebnisspalte[26];
+    auto& ag = arbeitgeberanteile;
+    const int o = Fallkopf[26];
+    Festkomma basis = cent(s[22]);
+    if (Fallkopf[38] == 7 || Fallkopf[38] == 8) basis = gleitzone::bemessungsgrundlage;
+    const Festkomma kvsatz = Festkomma::ausdouble(kvzusatzsatz);
+    const Festkomma pvsatz = Festkomma::ausdouble(pvzusatzsatz);
+    auto zusatz = [&](Festkomma satz) { return -static_cast<int32_t>(anteilhalbauf(basis, satz, 100)); };
+
+    if (variantenspalte == 5 || variantenspalte == 6 || variantenspalte == 8) {
+        zeile26 = {};
+        ag[26] = ag[27] = 0;
+        return;
+    }
+    switch (o) {
+    case 1: ag[26] = zusatz(kvsatz); ag[27] = 0; zeile26 = cent(ag[26]); break;
+    case 2: ag[26] = 0; ag[27] = zusatz(pvsatz); zeile26 = cent(ag[27]); break;
+    case 3: ag[26] = zusatz(kvsatz); ag[27] = zusatz(pvsatz); zeile26 = cent(ag[26] + ag[27]); break;
+    case 4:
+    case 6: zeile26 = cent(Eingabespalte[26]); ag[26] = Eingabespalte[26]; ag[27] = 0; break;
+    case 5: zeile26 = cent(Eingabespalte[26]); ag[26] = 0; ag[27] = Eingabespalte[26]; break;
+    default: zeile26 = {}; ag[26] = ag[27] = 0; break;
+    }
+}
+
+// --- Pension and unemployment insurance (step 17) -------------------------------------------
+
+void rvberechnen() {
+    auto& s = svzeilen;
+    auto& zeile39 = ergebnisspalte[39];
+    auto& ag = arbeitgeberanteile;
+    const Festkomma halb = rvhalbsatz;
+    const int32_t basis = s[17];
+    const Festkomma pauschal = prozent(1500);  // marginal jobs: the employer's flat 15 %
+
+    if (festsatzvariante()) {
+        zeile39 = -cent(beitrag(variantenbasis(true), prozent(975)));
+        return;
+    }
+    switch (Fallkopf[39]) {
+    case 0:
+    case 8:
+        zeile39 = -cent(beitrag(basis, halb));
+        ag[2] = betragvon(zeile39);
+        break;
+    case 1: zeile39 = {}; ag[2] = 0; break;
+    case 2: zeile39 = {}; ag[2] = beitrag(basis, pauschal); break;
+    case 3: {
+        // A marginal job topped up by the employee: the full rate less the employer's 15 %, on at
+        // least 155 euros.
+        ag[2] = beitrag(basis, pauschal);
+        zeile39 = -cent(beitrag(basis, halb * 2 - pauschal));
+        constexpr int64_t mindestbasis = 15500;
+        if (ergebnisspalte[22] < cent(mindestbasis)) {
+            const Festkomma voll = anteil(cent(mindestbasis), halb * 2, 100);
+            zeile39 = -cent(rundenhalbauf(voll - cent(ag[2])));
+        }
+        break;
+    }
+    case 4: zeile39 = cent(Eingabespalte[39]); ag[2] = std::abs(Eingabespalte[39]); break;
+    case 5: zeile39 = cent(beitrag(basis, halb)); ag[2] = alscent(zeile39); break;
+    case 6: zeile39 = {}; ag[2] = beitrag(basis, halb); break;
+    case 7:
+        gleitzone::beitragssatz = halb * 2;
+        gleitzone::beitragsentgelt = cent(basis);
+        gleitzoneberechnen();
+        zeile39 = -gleitzone::arbeitnehmerbeitrag;
+        ag[2] = alscent(gleitzone::arbeitgeberbeitrag);
+        s[17] = alscent(gleitzone::bemessungsgrundlage);
+        break;
+    case 9:
+    case 10:
+        // By entry; the employer's share is not known here and not left over from an earlier month.
+        zeile39 = cent(Eingabespalte[39]);
+        ag[2] = 0;
+        break;
+    case 11:
+    case 12:
+    case 13:
+        zeile39 = {};
+        Eingabespalte[39] = 0;
+        Rechenspalte[39] = 0;
+        ag[2] = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void avberechnen() {
+    auto& s = svzeilen;
+    auto& zeile40 = ergebnisspalte[40];
+    auto& ag = arbeitgeberanteile;
+    const Festkomma halb = avhalbsatz;
+    s[24] = s[17];
+    const int32_t basis = s[17];
+
+    if (festsatzvariante()) {
+        zeile40 = -cent(beitrag(variantenbasis(true), prozent(325)));
+        ag[3] = betragvon(zeile40);
+        return;
+    }
+    switch (Fallkopf[40]) {
+    case 0: ag[3] = beitrag(basis, halb); zeile40 = -cent(ag[3]); break;
+    case 1: zeile40 = cent(Eingabespalte[40]); ag[3] = -Eingabespalte[40]; break;
+    case 2: zeile40 = {}; ag[3] = 0; break;
+    case 3:
+        gleitzone::beitragssatz = halb * 2;
+        gleitzone::beitragsentgelt = cent(s[6] + s[16]);
+        gleitzoneberechnen();
+        zeile40 = -gleitzone::arbeitnehmerbeitrag;
+        ag[3] = alscent(gleitzone::arbeitgeberbeitrag);
+        break;
+    case 4: zeile40 = cent(Eingabespalte[40]); ag[3] = 0; break;
+    case 5: zeile40 = {}; ag[3] = beitrag(basis, halb * 2); break;
+    case 6: zeile40 = {}; ag[3] = beitrag(basis, halb); break;
+    default: break;
+    }
+}
+
+// --- Levies U1 and U2 --------------------------------------------------------------------------
+
+int32_t umlageberechnen(int tabelle, bool pflicht) {
+    if (!pflicht) return 0;
+    int kasse = std::clamp<int>(Fallkopf[46], 0, 35);
+    if (kasse == 33 || kasse == 35) kasse = 32;  // funds with a rate by entry take fund 32's levies
+    return static_cast<int32_t>(anteilhalbauf(cent(arbeitgeberanteile[28]), kvsatztabelle[tabelle][monatsindex()][kasse], 10000));
+}
+
+// Row 29 option 1: the employer bears the employee's contributions as well.
+void arbeitgebertraegtalles() {
+    auto& ag = arbeitgeberanteile;
+    ag[0] += betragvon(ergebnisspalte[37]) + std::abs(ag[26]);
+    ag[1] += betragvon(ergebnisspalte[38]) + std::abs(ag[27]);
+    ag[2] += betragvon(ergebnisspalte[39]);
+    ag[3] += betragvon(ergebnisspalte[40]);
+    for (int zeile : {26, 37, 38, 39, 40}) {
+        ergebnisspalte[zeile] = {};
+        Rechenspalte[zeile] = 0;
+    }
+    ag[26] = ag[27] = ag[29] = ag[30] = 0;
+}
+
+}  // namespace
+
+void svberechnen() {
+    auto& s = svzeilen;
+    if (arbeitsjahr == 2010 && rechendienste.avtexteaufbauen) rechendienste.avtexteaufbauen();
+    s.fill(0);
+
+    grundlagenbilden();
+    monatsgrenzensetzen();
+    if (festsatzvariante()) variantengrundlagebilden();
+    s[7] = std::min(s[6], kvmonatsgrenze);
+    s[8] = std::min(s[6], rvmonatsgrenze);
+    grenzrestefuehren();
+
+    kvberechnen();
+    s[20] = s[14];
+    pvberechnen();
+    s[22] = s[14];
+    zusatzbeitraegeberechnen();
+
+    s[17] = s[16] + s[8];
+    arbeitgeberanteile[28] = s[8];
+    const int v = variantenspalte;
+    if (!(v == 4 || v == 5 || v == 7 || v == 8) && rueckrechnungsmodus != 1)
+        stammsatz.rvgrenzrestvon(std::clamp(arbeitsebene, 0, 2), monatsindex()) = s[15] - s[16];
+    arbeitgeberanteile[34] = s[17];
+
+    rvberechnen();
+    avberechnen();
+    if (Fallkopf[37] == kvcodegleitzone) {
+        const bool rvaufgestockt = Fallkopf[39] == 8 && s[8] >= gleitzoneanfang && s[8] <= gleitzoneende;
+        if (!rvaufgestockt) s[8] = alscent(gleitzonenbemessung(cent(s[8]), arbeitsjahr));
+    }
+    arbeitgeberanteile[29] = umlageberechnen(1, stammsatz.umlage1pflicht == -1);
+    arbeitgeberanteile[30] = umlageberechnen(2, stammsatz.umlage2pflicht == -1);
+    s[26] = s[17];
+
+    if (variantenspalte == 5) variantenzelle(11, 11) = cent(s[6]);
+
+    // The carried ceilings belong to the master record; the sliders of the net-to-gross mode
+    // store nothing.
+    if (rueckrechnungsmodus != 1) dienstaufrufen(rechendienste.stammsatzspeichern);
+
+    if (Fallkopf[29] == 1) arbeitgebertraegtalles();
+}
+
+void abzugsschritteanmelden() {
+    rechendienste.zvkberechnen = zvkberechnen;
+    rechendienste.svberechnen = svberechnen;
+    rechendienste.zvkanteilberechnen = zvkanteilberechnen;
+}
+
+int32_t insolvenzgeldumlageberechnen(int32_t basis) {
+    return static_cast<int32_t>(anteilhalbauf(cent(basis), insolvenzumlagesatz, 100000));
+}
+
+}  // namespace soldara

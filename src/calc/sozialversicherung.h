@@ -1,0 +1,37 @@
+#pragma once
+// The social-insurance step of the month: health (KV), long-term care (PV), pension (RV) and
+// unemployment insurance (AV) with their ceilings and the carry of the remaining ceilings into
+// one-time payments, the employee-only extras, the sliding zone, the marginal-job rules and the
+// employer's levies U1 and U2.
+//
+// The employee's amounts go into lines 26 and 37 to 40 of `ergebnisspalte` (negative when
+// deducted, positive when the employer pays a subsidy out); the employer's side into
+// `arbeitgeberanteile`; the derivation into `svzeilen`.
+
+#include <cstdint>
+
+#include "common/festkomma.h"
+
+namespace soldara {
+
+// Month ceilings of the case after the day factor, cents (the yearly pairs they come from are
+// `kvbemessungsgrenze` and `rvbemessungsgrenze` of the yearly values).
+extern int32_t kvmonatsgrenze;
+extern int32_t rvmonatsgrenze;
+
+// The case's KV code (row 37) and PV kind (row 38) as they stood before the part-time-retirement
+// driver ran its variants; its variant column 9 reads them.
+extern int16_t atzgemerkterkvcode;
+extern int16_t atzgemerktepvart;
+
+// Runs the step for the loaded case month and writes the master record (the carried ceilings).
+void svberechnen();
+
+// Registers the social-insurance and supplementary-pension steps with the monthly calculation.
+void abzugsschritteanmelden();
+
+// The insolvency-money levy of a month on the levy base `arbeitgeberanteile` 34 at
+// `insolvenzumlagesatz` (thousandths of a percent): cents, a half cent up.
+int32_t insolvenzgeldumlageberechnen(int32_t basis);
+
+}  // namespace soldara

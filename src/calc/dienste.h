@@ -35,8 +35,6 @@ struct Rechendienste {
     // The code of a row's allowance in the federal list valid from July 2009 (0: none).
     std::function<int(int zeile)> zulagentextwaehlen;
     std::function<void(const std::string&)> statuszeilezeigen;  // the main window's status panel
-    // A message box with an OK button: text (a "\n" breaks the line) and title.
-    std::function<void(const std::string& text, const std::string& titel)> hinweiszeigen;
     // The caption of the church-tax icon of the flat-rate taxes ("P 9 %").
     std::function<void(const std::string&)> pauschalkirchensteueranzeigen;
     std::function<void(int seite)> tablettseiteaktualisieren;   // refresh an open explanation page

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "calc/parameterdateien.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
@@ -11,6 +12,7 @@
 #include "common/stammsatz.h"
 #include "common/textsatz.h"
 #include "storage/ersetzungsjournal.h"
+#include "storage/jahresvorgaben.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -124,6 +126,8 @@ void alledateienschliessen() {
     vorlagestammdatei.schliessen();
     for (auto& d : tarifdateien) d.schliessen();
     textkatalog.schliessen();
+    jahresvorgabendatei.schliessen();
+    parameterdateienschliessen();
 }
 
 void verzeichnissichern() {
@@ -155,7 +159,7 @@ void arbeitsdateienoeffnen() {
     einstellungsdatei.oeffnen(ordner / "soldara11.dim", 584);
     vorlagemonatsdatei.oeffnen(dateisuchen(ordner, "soldara11.vaa"), monatssatzlaenge);
     vorlagestammdatei.oeffnen(dateisuchen(ordner, "soldara11.vbb"), stammsatzlaenge);
-    speicherdienst(speicherdienste.parameterdateienoeffnen);
+    parameterdateienoeffnen();
     if (korrekturenfaellig == -1) {
         korrekturenuebernehmen();
         korrekturenfaellig = 0;

@@ -229,11 +229,9 @@ void jahresvorgabenladen() {
     pufferuebernehmen();
 }
 
+// Case storage calls the yearly parameters and the parameter files directly (same library); only
+// the calculation needs hooks.
 void jahresvorgabendiensteanmelden() {
-    speicherdienste.jahresvorgabenladen = jahresvorgabenladen;
-    speicherdienste.parameterdateienoeffnen = parameterdateienoeffnen;
-    speicherdienste.atvkassenladen = atvkassenladen;
-    speicherdienste.kirchensteuerladen = kirchensteuervorgabenladen;
     rechendienste.atvkassenladen = atvkassenladen;
     rechendienste.tabellenzulageberechnen = tabellenzulageberechnen;
 }

@@ -43,15 +43,10 @@ struct Speicherdienste {
     std::function<void(int)> fallnummerfeldsetzen;  // the case-number field; its change handling loads the case
     std::function<int()> fallnummerfeldwert;
     std::function<std::optional<Fensterlage>()> hauptfensterlage;  // nothing while minimised
+    std::function<void(const Fensterlage&)> hauptfensterlagesetzen;  // only in the normal window state
     std::function<void()> hauptfensterzeigen;
     std::function<void()> hauptfensterverbergen;
     std::function<void()> markierungenanzeigen;  // year, level and month marks
-    // Yearly parameters and the folder's parameter files.
-    std::function<void()> jahresvorgabenladen;
-    std::function<void()> parameterdateienoeffnen;  // soldara11.vee, atv.vee, kipausch.vee, ...
-    std::function<void()> atvkassenladen;
-    std::function<void()> kirchensteuerladen;
-    std::function<void()> sonderzahlungladen;
 };
 
 extern Speicherdienste speicherdienste;

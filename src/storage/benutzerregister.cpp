@@ -1,0 +1,272 @@
+#include "storage/benutzerregister.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <vector>
+
+#include "common/arbeitsstand.h"
+#include "common/satzdatei.h"
+#include "common/satzkodierung.h"
+#include "storage/falldateien.h"
+#include "storage/meldung.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+int tabellenschutz = 0;
+
+namespace {
+
+constexpr const char* schutzein = "Schutz ein";
+// The marker older registries used for "on"; read so that an existing protection stays on.
+constexpr const char* altschutzein = "Jithks fmy";
+constexpr int hashrunden = 60000;
+constexpr size_t salzlaenge = 6;   // 8 characters in base64
+constexpr size_t hashlaenge = 18;  // 24 characters in base64
+
+Benutzersatz satzaus(std::span<const std::byte> roh) {
+    return benutzersatzdekodieren(roh.first<benutzersatzlaenge>());
+}
+
+std::string base64(const unsigned char* daten, size_t n) {
+    std::vector<unsigned char> aus(4 * ((n + 2) / 3) + 1);
+    int laenge = EVP_EncodeBlock(aus.data(), daten, static_cast<int>(n));
+    return std::string(reinterpret_cast<const char*>(aus.data()), static_cast<size_t>(laenge));
+}
+
+std::vector<unsigned char> base64zurueck(const std::string& text) {
+    std::vector<unsigned char> aus(text.size());
+    int laenge = EVP_DecodeBlock(aus.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (laenge < 0) return {};
+    aus.resize(static_cast<size_t>(laenge));
+    return aus;
+}
+
+std::array<unsigned char, hashlaenge> ableiten(const std::string& passwort, const unsigned char* salz) {
+    std::array<unsigned char, hashlaenge> ergebnis{};
+    PKCS5_PBKDF2_HMAC(passwort.data(), static_cast<int>(passwort.size()), salz, salzlaenge, hashrunden, EVP_sha256(),
+                      static_cast<int>(ergebnis.size()), ergebnis.data());
+    return ergebnis;
+}
+
+std::string registerlabel(int nummer) {
+    if (nummer == 1) return "User001 (immer öffentlich)";
+    if (nummer == 2) return "Bürgermeister";
+    if (nummer >= 3 && nummer <= 7) {
+        constexpr const char* personen[] = {"Frau Albers", "Herr Brandt", "Frau Conrad", "Herr Dietz", "Frau Ebert"};
+        return personen[nummer - 3];
+    }
+    if (nummer <= 100) {
+        if (nummer % 10 == 1 && nummer >= 11 && nummer <= 91) {
+            constexpr const char* leiter[] = {"Amtsleiter 10", "Amtsleiter 11", "Amtsleiter 20", "Amtsleiter 60", "Amtsleiter 32",
+                                             "Amtsleiter 50", "Amtsleiter 40", "Amtsleiter 14", "Amtsleiter 17"};
+            return leiter[nummer / 10 - 1];
+        }
+        return benutzerordnername(nummer);
+    }
+    constexpr const char* gruppen[] = {"Dezernenten",    "10 Hauptamt",      "11Personalamt",   "20 Stadtkämmerei",
+                                       "32 Ordnungsamt", "40 Kulturamt",     "50 Sozialamt",    "60 Bauverwaltungsamt",
+                                       "14 Rechnungssprüfungsamt", "17 Personalrat"};
+    if (nummer <= 110) return gruppen[nummer - 101];
+    return "0";
+}
+
+// Stores a new password's hash in a record; false (after a message) when it cannot be stored.
+bool passwortspeichern(int nummer, const std::string& passwort) {
+    if (auto fehler = passwortfehler(passwort)) {
+        meldungzeigen(*fehler, "Passwort nicht möglich");
+        return false;
+    }
+    Benutzersatz s = registersatzlesen(nummer);
+    s.passwort = passworthashbilden(passwort);
+    registersatzschreiben(nummer, s);
+    return true;
+}
+
+bool beginntmit(const std::string& text, const std::string& anfang) { return text.compare(0, anfang.size(), anfang) == 0; }
+
+void neufassungkopieren(const fs::path& quelle, const fs::path& ziel) {
+    fs::path neu = fs::path(ziel.string() + ".neu");
+    std::error_code ec;
+    fs::copy_file(quelle, neu, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw Dateifehler("Die Datei " + neu.string() + " kann nicht geschrieben werden (" + ec.message() + ").");
+    fs::rename(neu, ziel, ec);
+    if (ec) {
+        fs::remove(neu, ec);
+        throw Dateifehler("Die Datei " + ziel.string() + " kann nicht ersetzt werden.");
+    }
+}
+
+}  // namespace
+
+fs::path registerpfad() { return fs::path(programmpfad) / "soldara11.sr"; }
+
+bool registervorhanden() {
+    std::error_code ec;
+    return fs::exists(registerpfad(), ec) && fs::file_size(registerpfad(), ec) > 0;
+}
+
+void registeranlegen() {
+    std::vector<std::byte> inhalt;
+    inhalt.reserve(registersaetze * benutzersatzlaenge);
+    // A root too long for the field stays blank: blank means the program folder.
+    std::string pfad = zeichenanzahl(datenpfad) <= benutzerpfadbreite ? datenpfad : std::string();
+    for (int n = 1; n <= registersaetze; ++n) {
+        Benutzersatz s;
+        s.bezeichnung = registerlabel(n);
+        if (n <= 100) s.pfad = pfad;
+        if (n >= ersterserversatz)
+            s.pfad = "Bitte Programmverzeichnis auf dem " + std::to_string(n - 110) + ". Server eintragen";
+        auto roh = benutzersatzkodieren(s);
+        inhalt.insert(inhalt.end(), roh.begin(), roh.end());
+    }
+    dateiersetzen(registerpfad(), inhalt);
+    tabellenschutz = 0;
+}
+
+Benutzersatz registersatzlesen(int nummer) {
+    Satzdatei datei(registerpfad(), benutzersatzlaenge);
+    return satzaus(datei.lesen(static_cast<size_t>(nummer)));
+}
+
+void registersatzschreiben(int nummer, const Benutzersatz& satz) {
+    Satzdatei datei(registerpfad(), benutzersatzlaenge);
+    datei.schreiben(static_cast<size_t>(nummer), benutzersatzkodieren(satz));
+    datei.sichern();
+}
+
+std::string datenpfadlesen(int nummer) {
+    std::string pfad = trimmen(registersatzlesen(nummer).pfad);
+    if (pfad.empty()) return programmpfad;
+    auto ersetzen = [&](const std::string& ordner, const std::string& alt, const std::string& neu) {
+        std::error_code ec;
+        if (!fs::exists(ordner, ec) && beginntmit(pfad, alt)) pfad = neu + pfad.substr(alt.size());
+    };
+    ersetzen("C:\\Program Files (x86)\\Soldara2011", "C:\\Program Files (x86)", "C:\\Programme");
+    ersetzen("C:\\Programme (x86)\\Soldara2011", "C:\\Programme (x86)", "C:\\Programme");
+    ersetzen("C:\\Programme", "C:\\Programme", "C:\\Program Files (x86)");
+    return pfad;
+}
+
+bool datenpfadspeichern(int nummer, const std::string& pfad) {
+    if (zeichenanzahl(pfad) > benutzerpfadbreite) {
+        meldungzeigen("Der Pfad \"" + pfad + "\" ist länger als " + std::to_string(benutzerpfadbreite) +
+                          " Zeichen und kann nicht gespeichert werden. Bitte wählen Sie einen kürzeren Pfad.",
+                      "Pfad zu lang");
+        return false;
+    }
+    Benutzersatz s = registersatzlesen(nummer);
+    s.pfad = pfad;
+    registersatzschreiben(nummer, s);
+    return true;
+}
+
+void tabellenschutzlesen() {
+    std::string feld = trimmen(registersatzlesen(schutzsatz).passwort);
+    tabellenschutz = (feld == schutzein || feld == altschutzein) ? -1 : 0;
+}
+
+void tabellenschutzsetzen(bool an) {
+    Benutzersatz s = registersatzlesen(schutzsatz);
+    s.passwort = an ? schutzein : "";
+    registersatzschreiben(schutzsatz, s);
+    tabellenschutz = an ? -1 : 0;
+}
+
+std::optional<std::string> passwortfehler(const std::string& passwort) {
+    std::string p = trimmen(passwort);
+    if (p.empty()) return "Bitte geben Sie ein Passwort ein.";
+    if (zeichenanzahl(p) > benutzerpasswortbreite)
+        return "Ein Passwort darf höchstens " + std::to_string(benutzerpasswortbreite) + " Zeichen lang sein.";
+    if (auswindows1252(nachwindows1252(p)) != p)
+        return "Das Passwort enthält Zeichen, die nicht gespeichert werden können. Bitte verwenden Sie nur "
+               "Buchstaben (auch Umlaute), Ziffern und übliche Satzzeichen.";
+    return std::nullopt;
+}
+
+std::string passworthashbilden(const std::string& passwort) {
+    std::array<unsigned char, salzlaenge> salz{};
+    if (RAND_bytes(salz.data(), static_cast<int>(salz.size())) != 1)
+        throw Dateifehler("Für das Passwort steht kein Zufall zur Verfügung.");
+    auto hash = ableiten(nachwindows1252(trimmen(passwort)), salz.data());
+    return "$" + base64(salz.data(), salz.size()) + base64(hash.data(), hash.size());
+}
+
+bool passwortpasst(const std::string& gespeichert, const std::string& eingabe) {
+    std::string feld = trimmen(gespeichert);
+    if (feld.size() != 33 || feld[0] != '$') return false;
+    auto salz = base64zurueck(feld.substr(1, 8));
+    auto soll = base64zurueck(feld.substr(9, 24));
+    if (salz.size() != salzlaenge || soll.size() != hashlaenge) return false;
+    auto ist = ableiten(nachwindows1252(trimmen(eingabe)), salz.data());
+    unsigned char unterschied = 0;
+    for (size_t i = 0; i < hashlaenge; ++i) unterschied |= static_cast<unsigned char>(ist[i] ^ soll[i]);
+    return unterschied == 0;
+}
+
+bool bereichgeschuetzt(int nummer) { return nummer > 1 && !trimmen(registersatzlesen(nummer).passwort).empty(); }
+
+bool bereichspasswortpruefen(int nummer, const std::string& eingabe) {
+    if (!bereichgeschuetzt(nummer)) return true;
+    return passwortpasst(registersatzlesen(nummer).passwort, eingabe);
+}
+
+bool bereichspasswortsetzen(int nummer, const std::string& passwort) {
+    if (nummer == 1) {
+        meldungzeigen("Der Speicherbereich des Users 001 ist öffentlich und kann nicht mit einem Paßwort geschützt werden.",
+                      "Öffentlicher Speicherbereich");
+        return false;
+    }
+    return passwortspeichern(nummer, passwort);
+}
+
+void bereichspasswortzuruecksetzen(int nummer) {
+    Benutzersatz s = registersatzlesen(nummer);
+    s.passwort.clear();
+    registersatzschreiben(nummer, s);
+}
+
+bool adminpasswortvorhanden() { return !trimmen(registersatzlesen(adminsatz).passwort).empty(); }
+
+bool adminpasswortsetzen(const std::string& passwort) { return passwortspeichern(adminsatz, passwort); }
+
+bool adminzugangpruefen(const std::string& eingabe) {
+    return adminpasswortvorhanden() && passwortpasst(registersatzlesen(adminsatz).passwort, eingabe);
+}
+
+std::string fenstertitel() {
+    if (benutzerordner == "User001") return "SOLDARA 2011";
+    std::string label = registersatzlesen(benutzernummer).bezeichnung;
+    // The label as stored: its 35 characters, blanks included.
+    size_t zeichen = zeichenanzahl(label);
+    if (zeichen < 35) label.append(35 - zeichen, ' ');
+    return "geschützter Bereich für " + label + "    " + benutzerordner;
+}
+
+void fenstertitelsetzen() {
+    if (benutzernummer >= 1 && benutzernummer < 1000) benutzerordner = benutzerordnername(benutzernummer);
+    std::string titel = registervorhanden() || benutzerordner == "User001" ? fenstertitel() : "SOLDARA 2011";
+    if (speicherdienste.fenstertitelanzeigen) speicherdienste.fenstertitelanzeigen(titel);
+}
+
+void registerverteilen() {
+    for (int k = 0; k <= 9; ++k) {
+        Benutzersatz s = registersatzlesen(ersterserversatz + k);
+        std::string ordner = trimmen(s.pfad);
+        if (trimmen(s.bezeichnung) != "1") continue;
+        fs::path ziel = fs::path(ordner) / "soldara11.sr";
+        std::error_code ec;
+        if (!fs::exists(ziel, ec)) {
+            if (!beginntmit(ordner, "Bitte"))
+                meldungzeigen("Das Verzeichnis " + ordner +
+                                  " ist kein Programmverzeichnis von Soldara. Das Benutzerregister wurde dorthin nicht kopiert.",
+                              "Bitte anschließend korrigieren!");
+            return;
+        }
+        neufassungkopieren(registerpfad(), ziel);
+    }
+}
+
+}  // namespace soldara

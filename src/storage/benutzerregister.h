@@ -1,0 +1,73 @@
+#pragma once
+// The user registry "soldara11.sr" in the program folder: user areas 1 to 100 with their label,
+// root folder and password, the group names (101 to 110), the table protection (101) and the
+// office servers that receive a copy of the registry (111 to 120).
+//
+// Passwords are stored as a salted one-way hash (PBKDF2 with SHA-256) that fits the 35-character
+// field; an area whose field is blank has no password. The administrator's password is kept the
+// same way in record 102 and is set by the administrator on first use.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/benutzersatz.h"
+
+namespace soldara {
+
+namespace fs = std::filesystem;
+
+inline constexpr int registersaetze = 120;
+inline constexpr int schutzsatz = 101;
+inline constexpr int adminsatz = 102;
+inline constexpr int ersterserversatz = 111;
+
+// -1 while the pay tables and text files are protected, else 0.
+extern int tabellenschutz;
+
+fs::path registerpfad();
+bool registervorhanden();
+// Creates the 120 records, every area pointing at `datenpfad`.
+void registeranlegen();
+Benutzersatz registersatzlesen(int nummer);
+void registersatzschreiben(int nummer, const Benutzersatz& satz);
+
+// The root folder of user area `nummer`: its stored path, with the program-folder fix-ups for an
+// installation moved between a 32-bit and a 64-bit Windows; blank means the program folder.
+std::string datenpfadlesen(int nummer);
+// Stores a new root for an area; a path longer than the field is refused with a message (false).
+bool datenpfadspeichern(int nummer, const std::string& pfad);
+
+// Reads the protection switch of record 101 into `tabellenschutz`.
+void tabellenschutzlesen();
+void tabellenschutzsetzen(bool an);
+
+// --- Passwords ---------------------------------------------------------------------------------
+// Nothing when the password can be stored, else the German reason (too long, characters the
+// field's code page lacks, empty).
+std::optional<std::string> passwortfehler(const std::string& passwort);
+std::string passworthashbilden(const std::string& passwort);
+bool passwortpasst(const std::string& gespeichert, const std::string& eingabe);
+
+bool bereichgeschuetzt(int nummer);
+// Checks the typed password of an area (blanks around it do not count).
+bool bereichspasswortpruefen(int nummer, const std::string& eingabe);
+// Sets a new password; false (after a message) when it cannot be stored.
+bool bereichspasswortsetzen(int nummer, const std::string& passwort);
+// Clears an area's password (the administrator's reset): the area is open until a new one is set.
+void bereichspasswortzuruecksetzen(int nummer);
+
+bool adminpasswortvorhanden();
+bool adminpasswortsetzen(const std::string& passwort);
+// True when the typed text is the administrator's password.
+bool adminzugangpruefen(const std::string& eingabe);
+
+// --- Caption and distribution ------------------------------------------------------------------
+// Sets `benutzerordner` from `benutzernummer` and the main window's caption.
+void fenstertitelsetzen();
+std::string fenstertitel();
+// Copies the registry into every server folder whose switch is "1", each through a new file
+// renamed into place. Stops with a message at a server folder that holds no registry.
+void registerverteilen();
+
+}  // namespace soldara

@@ -1,0 +1,145 @@
+#include "storage/jahreswechsel.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "calc/sonderzahlung.h"
+#include "common/arbeitsstand.h"
+#include "platform/fenster.h"
+#include "storage/benutzerregister.h"
+#include "storage/einstellungen.h"
+#include "storage/falldateien.h"
+#include "storage/fallverwaltung.h"
+#include "storage/jahresvorgaben.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+int jahresindex = 3;
+int zieljahr = 2011;
+
+namespace {
+
+void monatzeigen() {
+    if (speicherdienste.monatanzeigen)
+        speicherdienste.monatanzeigen();
+    else
+        fallmonatladen();
+}
+
+}  // namespace
+
+void benutzerbereichwechseln() {
+    benutzerordner = benutzerordnername(benutzernummer);
+    datenpfad = datenpfadlesen(benutzernummer);
+    verzeichnissichern();
+    std::filesystem::path ordner = benutzerpfad();
+    if (!ordnervorhanden(ordner)) {
+        std::error_code ec;
+        std::filesystem::create_directories(ordner, ec);
+        if (ec) throw Dateifehler("Der Benutzerordner " + ordner.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+    }
+    alledateienschliessen();
+    arbeitsjahr = 0;
+    einstellungenladen();
+    speicherdienst(speicherdienste.hauptfensterverbergen);
+    arbeitsdateienoeffnen();
+    jahresvorgabenladen();
+    speicherdienst(speicherdienste.farbenanwenden);
+    fallanzahl = std::max(1, januarsatzanzahl());
+    fallnamenladen();
+    jahresindex = arbeitsjahr - 2008;
+    jahrwechseln();
+    fenstertitelsetzen();
+    monatzeigen();
+    speicherdienst(speicherdienste.hauptfensterzeigen);
+}
+
+void jahrwechseln() {
+    zieljahr = arbeitsjahr;
+    arbeitsjahr = jahresindex + 2008;
+    fallanzahl = monatsdateisatzanzahl(arbeitsjahr, ebeneinfo);
+    if (fallnummereingabe > fallanzahl) fallnummereingabe = fallanzahl;
+    if (fallnummereingabe < 1) fallnummereingabe = 1;
+    if (programmaenderung) {
+        if (speicherdienste.fallnummerfeldsetzen) speicherdienste.fallnummerfeldsetzen(fallnummereingabe);
+        return;
+    }
+    zieljahr = arbeitsjahr;
+    if (arbeitsjahr >= 2008 && arbeitsjahr <= 2012) jahrwaehlen(arbeitsjahr);
+    jahresknoepfemarkieren();
+}
+
+void jahrwaehlen(int jahr) {
+    einstellungenspeichern();
+    kinderbetrag = Festkomma::ausganzzahl(2556);
+    zieljahr = jahr;
+    ebenewechseln();
+}
+
+void jahr2008waehlen() { jahrwaehlen(2008); }
+void jahr2009waehlen() { jahrwaehlen(2009); }
+void jahr2010waehlen() { jahrwaehlen(2010); }
+void jahr2011waehlen() { jahrwaehlen(2011); }
+void jahr2012waehlen() { jahrwaehlen(2012); }
+
+void ebenewechseln() {
+    Sanduhr sanduhr;
+    int ebene = arbeitsebene;
+    int monat = monatsnummer;
+    int fall = fallnummer;
+    einstellungssatz.jahr = static_cast<int16_t>(zieljahr);
+    einstellungenspeichern();
+    einstellungenladen();
+    monatsnummer = monat;
+    einstellungssatz.monat = static_cast<int16_t>(monat);
+    arbeitsjahr = zieljahr;
+    Fallkopf[20] = static_cast<int16_t>(std::min(monat, 13) - 1);
+    arbeitsebene = ebene;
+    einstellungssatz.ebene = static_cast<int16_t>(ebene);
+    arbeitsdateienoeffnen();
+    fallanzahl = januarsatzanzahl();
+    if (fallanzahl == 0) {
+        fallanzahl = 1;
+        fallnummer = 1;
+        fallanlegen();
+    }
+    if (fallanzahl < fall) fall = fallanzahl;
+    einstellungssatz.fall = static_cast<int16_t>(fall);
+    fallnummer = fall;
+    fallnummereingabe = fall;
+    seitencode = 49;
+    jahresvorgabenladen();
+    fenstertitelsetzen();
+    speicherdienst(speicherdienste.auswahllistenladen);
+    fallnamenladen();
+    kostenstellennamenladen();
+    if (speicherdienste.fallnummerfeldwert && speicherdienste.fallnummerfeldsetzen &&
+        speicherdienste.fallnummerfeldwert() != fallnummer)
+        speicherdienste.fallnummerfeldsetzen(fallnummer);
+    else
+        monatzeigen();
+    if (Fallkopf[22] == 2 || Fallkopf[22] == 3)
+        speicherdienst(speicherdienste.atzmodusanzeigen);
+    else
+        speicherdienst(speicherdienste.atzmodusbeenden);
+    speicherdienst(speicherdienste.geburtsjahrgaengeladen);
+    speicherdienst(speicherdienste.farbenanwenden);
+    auswahlknoepfemarkieren();
+    ebenenknoepfemarkieren();
+}
+
+void jahresknoepfemarkieren() {
+    jahresindex = arbeitsjahr - 2008;
+    speicherdienst(speicherdienste.markierungenanzeigen);
+}
+
+void ebenenknoepfemarkieren() { speicherdienst(speicherdienste.markierungenanzeigen); }
+
+void auswahlknoepfemarkieren() {
+    Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+    Fallkopf[20] = static_cast<int16_t>(monatsnummer - 1);
+    speicherdienst(speicherdienste.markierungenanzeigen);
+}
+
+}  // namespace soldara

@@ -1,0 +1,212 @@
+#include "storage/programmstart.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "calc/sonderzahlung.h"
+#include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
+#include "common/stammsatz.h"
+#include "platform/fenster.h"
+#include "storage/benutzerregister.h"
+#include "storage/einstellungen.h"
+#include "storage/ersetzungsjournal.h"
+#include "storage/fallbestand.h"
+#include "storage/falldateien.h"
+#include "storage/fallverwaltung.h"
+#include "storage/jahresvorgaben.h"
+#include "storage/jahreswechsel.h"
+#include "storage/meldung.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+int tarifefehlen = 0;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Set when the splash window loads at the start of the process (seitencode 0); the roll-over's wait
+// notice loads it with 333 and must never restart the program.
+bool startausstehend = false;
+
+constexpr int kleinstefenstergroesse = 5000;
+
+std::string katalogname(int jahr) { return "MyText" + std::string(jahr % 100 < 10 ? "0" : "") + std::to_string(jahr % 100) + ".txt"; }
+
+bool leeroderfehlt(const fs::path& pfad) {
+    std::error_code ec;
+    return !fs::exists(pfad, ec) || fs::file_size(pfad, ec) == 0;
+}
+
+// A new user folder needs the catalogues of every year; the 2011 catalogue stands in where one is
+// missing. Catalogues that exist are shared by all folders and are never overwritten.
+void katalogeergaenzen() {
+    fs::path texte = fs::path(datenpfad) / "Texte";
+    fs::path quelle = dateisuchen(texte, katalogname(2011));
+    if (leeroderfehlt(quelle)) return;
+    for (int jahr : {2008, 2009, 2010, 2012}) {
+        fs::path ziel = dateisuchen(texte, katalogname(jahr));
+        if (!leeroderfehlt(ziel)) continue;
+        std::error_code ec;
+        fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, ec);
+        if (ec) throw Dateifehler("Der Textkatalog " + ziel.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+    }
+}
+
+bool fallakten(const fs::path& ordner) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(ordner, ec)) {
+        std::string name = e.path().filename().string();
+        if (name.size() > 7 && (name[0] == 'G' || name[0] == 'g') && e.is_regular_file(ec) && e.file_size(ec) > 0) return true;
+    }
+    return false;
+}
+
+void fenstergeometrieanwenden() {
+    Fensterlage& l = hauptfenstergeometrie;
+    l.breite = std::max(l.breite, kleinstefenstergroesse);
+    l.hoehe = std::max(l.hoehe, kleinstefenstergroesse);
+    if (speicherdienste.hauptfensterlagesetzen) speicherdienste.hauptfensterlagesetzen(l);
+}
+
+void starten() {
+    datenpfad = programmpfad;
+    verzeichnissichern();
+    if (benutzernummer == 0) benutzernummer = 1;
+    arbeitsjahr = 2011;
+    folgemonate = true;
+    korrekturenfaellig = -1;
+    alledateienschliessen();
+    if (!registervorhanden()) {
+        registeranlegen();
+    } else {
+        datenpfad = datenpfadlesen(benutzernummer);
+        verzeichnissichern();
+        tabellenschutzlesen();
+    }
+    if (benutzernummer >= 1 && benutzernummer <= 100) benutzerordner = benutzerordnername(benutzernummer);
+    fs::path ordner = benutzerpfad();
+    if (!ordnervorhanden(ordner)) {
+        std::error_code ec;
+        fs::create_directories(ordner, ec);
+        if (ec) throw Dateifehler("Der Benutzerordner " + ordner.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+        katalogeergaenzen();
+    }
+    journalabschliessen(ordner);
+    bool einstellungenfehlten = leeroderfehlt(ordner / "soldara11.dim") && fallakten(ordner);
+    alledateienschliessen();
+    arbeitsjahr = 2011;
+    fallanzahl = 1;
+    vorlagefallladen();
+    einstellungenladen();
+    if (einstellungenfehlten)
+        meldungzeigen("Die Einstellungen dieses Benutzerbereichs (soldara11.dim) fehlten. Sie wurden mit den "
+                      "Standardwerten neu angelegt; die Personalfälle sind davon nicht betroffen.",
+                      "Einstellungen neu angelegt");
+    jahresindex = arbeitsjahr - 2008;
+    kinderbetrag = Festkomma::ausganzzahl(2556);
+    if (monatsnummer == 13) {
+        monatsnummer = 1;
+        Fallkopf[20] = 0;
+    }
+    arbeitsdateienoeffnen();
+    nichtstun();
+    int gemerkt = arbeitsjahr;
+    jahresvorgabenladen();
+    arbeitsjahr = gemerkt;
+    vorlagefallladen();
+    speicherdienst(speicherdienste.farbenanwenden);
+    fs::path januartabelle = dateisuchen(fs::path(datenpfad) / "Tarife", std::to_string(arbeitsjahr) + "1.ttt");
+    tarifefehlen = fs::exists(januartabelle) ? 0 : -1;
+    fenstergeometrieanwenden();
+    // The case count comes from the January file itself; the stored count is only a note.
+    fallanzahl = std::max(1, januarsatzanzahl());
+    fallnummer = std::clamp(fallnummer, 1, fallanzahl);
+    fallnummereingabe = fallnummer;
+    fallnamenladen();
+    if (speicherdienste.monatanzeigen)
+        speicherdienste.monatanzeigen();
+    else
+        fallmonatladen();
+    fenstertitelsetzen();
+    speicherdienst(speicherdienste.markierungenanzeigen);
+}
+
+void splashentwerfen(Formular& f) {
+    f.beschriftungsetzen("");
+    f.lagesetzen(0, 0, 4605, 2595);
+    f.rahmenstilsetzen(1);
+    f.intaskleistesetzen(false);
+    f.hintergrundfarbesetzen(rgbfarbe(0, 128, 0));
+    f.mauszeigersetzen(Mauszeiger::sanduhr);
+    Schrift arial{"Arial", 12, false, false, false};
+    Schrift arialfett = arial;
+    arialfett.fett = true;
+    auto zeile = [&f](const char* name, int32_t oben, const char* text, const Schrift& schrift) {
+        auto& l = f.anlegen(Steuerart::beschriftung, name);
+        l.lagesetzen(120, oben, 4365, 500);
+        l.textsetzen(text);
+        l.schriftsetzen(schrift);
+        l.ausrichtungsetzen(2);
+        l.vordergrundfarbesetzen(rgbfarbe(0x80, 0xFF, 0x80));
+        l.hintergrundfarbesetzen(rgbfarbe(0, 128, 0));
+    };
+    zeile("Label1", 120, "Ihr Gehalt mit wenigen Klicks ganz im Blick", arial);
+    zeile("Label2", 1920, "Soldara 2011", arialfett);
+    auto& l7 = f.anlegen(Steuerart::beschriftung, "Label7");
+    l7.lagesetzen(3240, 1440, 1200, 300);
+    l7.textsetzen("Version");
+    l7.schriftsetzen(Schrift{"Arial", 9.75, true, false, false});
+    l7.hintergrundfarbesetzen(grundfarbe(15));
+    auto& uhr = f.anlegen(Steuerart::zeitgeber, "Timer1");
+    uhr.intervallsetzen(1000);
+    uhr.beiZeitgeber([](Steuerelement&) {
+        if (seitencode == 333 || !startausstehend) return;
+        startausstehend = false;
+        programmstarten();
+    });
+    f.beiLaden([](Formular&) { startausstehend = seitencode == 0; });
+    f.beiDeaktivieren([](Formular&) { seitencode = 97; });
+    f.beiFokusverlust([](Formular&) { seitencode = 97; });
+}
+
+// The main window until its own design is registered: caption, position and size only.
+void hauptfensterentwerfen(Formular& f) {
+    f.beschriftungsetzen("SOLDARA 2011");
+    f.lagesetzen(0, 0, 11160, 9330);
+}
+
+}  // namespace
+
+void startfensteranmelden() {
+    formularanmelden("Splash", splashentwerfen);
+    if (!formularangemeldet("form1")) formularanmelden("form1", hauptfensterentwerfen);
+    speicherregistrieren();
+    speicherdienste.fenstertitelanzeigen = [](const std::string& titel) { formular("form1").beschriftungsetzen(titel); };
+    speicherdienste.hauptfensterlagesetzen = [](const Fensterlage& l) {
+        Formular& f = formular("form1");
+        if (f.fensterzustand() == Fensterzustand::normal) f.lagesetzen(l.links, l.oben, l.breite, l.hoehe);
+    };
+    speicherdienste.hauptfensterlage = []() -> std::optional<Fensterlage> {
+        if (!formulargeladen("form1")) return std::nullopt;
+        Formular& f = formular("form1");
+        if (f.fensterzustand() == Fensterzustand::minimiert) return std::nullopt;
+        return Fensterlage{f.oben(), f.links(), f.hoehe(), f.breite()};
+    };
+}
+
+void programmbeginnen() {
+    startfensteranmelden();
+    formular("Splash").zeigen();
+}
+
+void programmstarten() {
+    bool gelungen = dateivorgang(starten);
+    if (!gelungen) fenstertitelsetzen();
+    if (formulargeladen("Splash")) formular("Splash").entladen();
+    formular("form1").zeigen();
+}
+
+}  // namespace soldara

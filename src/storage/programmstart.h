@@ -1,0 +1,19 @@
+#pragma once
+// Start-up: the splash window whose timer starts the program, and `programmstarten`, which builds
+// the whole working state (registry, user folder, template case, settings, yearly parameters,
+// working files) and shows the main window. It is also how a new data path, a restored backup or
+// a new password takes effect.
+
+namespace soldara {
+
+// -1 when the January pay table of the working year is missing.
+extern int tarifefehlen;
+
+// Registers the start-up window and, until the main window's own design is registered, a main
+// window that shows only its caption; connects storage to the calculation.
+void startfensteranmelden();
+// What `main` calls: registers the windows and shows the start-up window, whose timer starts.
+void programmbeginnen();
+void programmstarten();
+
+}  // namespace soldara

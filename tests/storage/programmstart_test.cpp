@@ -1,0 +1,155 @@
+// Start-up on an empty and on an existing program folder, driven through the start-up window.
+#include "platform/fenster.h"
+#include "speicherfixture.h"
+#include "storage/benutzerregister.h"
+#include "storage/jahreswechsel.h"
+#include "storage/programmstart.h"
+
+namespace soldara {
+namespace {
+
+class Programmstart : public test::Speichertest {
+protected:
+    void SetUp() override {
+        Speichertest::SetUp();
+        formularezuruecksetzen();
+        std::filesystem::remove_all(benutzerpfad());
+        benutzerordner.clear();
+        datenpfad.clear();
+    }
+    void TearDown() override {
+        formularezuruecksetzen();
+        Speichertest::TearDown();
+    }
+    std::filesystem::path user001() const { return ordner.pfad() / "User001"; }
+};
+
+TEST_F(Programmstart, ErsterStartLegtAllesAnUndZweiterFindetEsWieder) {
+    programmbeginnen();
+    Formular& splash = formular("Splash");
+    EXPECT_TRUE(splash.sichtbar());
+    splash.steuer("Timer1").ticken();
+
+    EXPECT_FALSE(formulargeladen("Splash"));
+    EXPECT_TRUE(formular("form1").sichtbar());
+    EXPECT_EQ(formular("form1").beschriftung(), "SOLDARA 2011");
+    EXPECT_EQ(std::filesystem::file_size(ordner.pfad() / "soldara11.sr"), 120u * 170u);
+    for (const char* name : {"soldara11.vaa", "soldara11.vbb", "soldara11.dim", "soldara11.vee", "G2011I.1", "G2011R.13"})
+        EXPECT_TRUE(std::filesystem::exists(user001() / name)) << name;
+    EXPECT_EQ(std::filesystem::file_size(user001() / "G2011I.1"), monatssatzlaenge);
+    EXPECT_EQ(arbeitsjahr, 2011);
+    EXPECT_EQ(fallanzahl, 1);
+    EXPECT_EQ(trimmen(stammsatz.fallname), "Personalfall 1");
+    EXPECT_EQ(registersatzlesen(2).bezeichnung.substr(0, 14), "Bürgermeister");
+
+    auto januar = test::dateiinhalt(user001() / "G2011I.1");
+    auto register_ = test::dateiinhalt(ordner.pfad() / "soldara11.sr");
+    formularezuruecksetzen();
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    EXPECT_EQ(test::dateiinhalt(user001() / "G2011I.1"), januar);
+    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "soldara11.sr"), register_);
+    EXPECT_EQ(arbeitsjahr, 2011);
+    EXPECT_EQ(fallanzahl, 1);
+}
+
+TEST_F(Programmstart, WartehinweisStartetNie) {
+    startfensteranmelden();
+    seitencode = 333;
+    formular("Splash").zeigen();
+    for (int i = 0; i < 5; ++i) formular("Splash").steuer("Timer1").ticken();
+    EXPECT_FALSE(std::filesystem::exists(ordner.pfad() / "soldara11.sr"));
+    seitencode = 0;
+}
+
+TEST_F(Programmstart, FallzahlKommtAusDerJanuardatei) {
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    for (int i = 2; i <= 4; ++i) {
+        fallnummereingabe = i;
+        fallwechseln();
+    }
+    // The stored count says 1 for 2011 and a later month file is damaged: the count follows the
+    // January file, and the damage is shown, not padded over.
+    einstellungssatz.fallzahlen[static_cast<size_t>(fallzahlindex(2011))] = 1;
+    Satzdatei(user001() / "soldara11.dim", 584).schreiben(1, einstellungssatzkodieren(einstellungssatz));
+    formularezuruecksetzen();
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    EXPECT_EQ(fallanzahl, 4);
+
+    alledateienschliessen();
+    std::filesystem::resize_file(user001() / "G2011I.7", 4 * monatssatzlaenge - 10);
+    auto rest = test::dateiinhalt(user001() / "G2011I.7");
+    formularezuruecksetzen();
+    antworten().antworten(Antwort::ok, "G2011I.7");
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    EXPECT_EQ(meldungen().back().titel, "Dateifehler");
+    EXPECT_EQ(test::dateiinhalt(user001() / "G2011I.7"), rest);
+    EXPECT_TRUE(formular("form1").sichtbar());
+}
+
+TEST_F(Programmstart, FehlendeEinstellungenWerdenGemeldet) {
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    alledateienschliessen();
+    std::filesystem::remove(user001() / "soldara11.dim");
+    auto januar = test::dateiinhalt(user001() / "G2011P.1");
+    formularezuruecksetzen();
+    antworten().antworten(Antwort::ok, "soldara11.dim");
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    EXPECT_EQ(meldungen().back().titel, "Einstellungen neu angelegt");
+    EXPECT_EQ(test::dateiinhalt(user001() / "G2011P.1"), januar);
+}
+
+TEST_F(Programmstart, NeuerOrdnerErgaenztNurFehlendeKataloge) {
+    std::filesystem::create_directories(ordner.pfad() / "Texte");
+    test::dateischreiben(ordner.pfad() / "Texte" / "MyText11.txt", std::string(35 * 3, 'e'));
+    test::dateischreiben(ordner.pfad() / "Texte" / "MyText09.txt", std::string(35 * 2, 'n'));
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Texte" / "MyText09.txt"), std::string(70, 'n'));
+    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Texte" / "MyText08.txt"), std::string(105, 'e'));
+    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Texte" / "MyText12.txt"), std::string(105, 'e'));
+}
+
+TEST_F(Programmstart, JahreswechselBehaeltEbeneMonatUndFall) {
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    for (int i = 2; i <= 7; ++i) {
+        fallnummereingabe = i;
+        fallwechseln();
+    }
+    // 2010 with four records on every level.
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (int m = 1; m <= 13; ++m)
+            test::dateischreiben(user001() / falldateiname(2010, ebene, m),
+                                 test::dateiinhalt(user001() / falldateiname(2011, ebene, m))
+                                     .substr(0, 4 * (m == 13 ? stammsatzlaenge : monatssatzlaenge)));
+    arbeitsebene = 1;
+    monatsnummer = 5;
+    fallnummer = 7;
+    fallnummereingabe = 7;
+    arbeitsdateienoeffnen();
+    jahresindex = 2;
+    jahrwechseln();
+    EXPECT_EQ(arbeitsjahr, 2010);
+    EXPECT_EQ(arbeitsebene, 1);
+    EXPECT_EQ(monatsnummer, 5);
+    EXPECT_EQ(fallnummer, 4);
+    EXPECT_EQ(fallanzahl, 4);
+    EXPECT_EQ(monatsdateien[0].pfad().filename(), "G2010P.1");
+
+    // A year without files starts with case 1 from the template.
+    jahresindex = 1;
+    jahrwechseln();
+    EXPECT_EQ(arbeitsjahr, 2009);
+    EXPECT_EQ(fallanzahl, 1);
+    EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(std::filesystem::file_size(user001() / "G2009R.3"), monatssatzlaenge);
+}
+
+}  // namespace
+}  // namespace soldara

@@ -754,6 +754,8 @@ private:
     bool geladen_ = false, laedt_ = false, sichtbar_ = false, modal_ = false;
     Eigenschaften e_;
     std::vector<std::unique_ptr<Steuerelement>> steuer_;
+    // Name and index to control: window code looks controls up by name in its loops.
+    std::map<std::string, std::map<int, Steuerelement*>, std::less<>> verzeichnis_;
     std::map<std::string, Ereignisse, std::less<>> feldereignisse_;
     Formularereignisse ereignisse_;
     Steuerelement* fokus_ = nullptr;

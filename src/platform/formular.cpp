@@ -69,6 +69,7 @@ void Formular::zuruecksetzen() {
         fensterintern::begraben(std::move(s));
     }
     steuer_.clear();
+    verzeichnis_.clear();
     feldereignisse_.clear();
     ereignisse_ = {};
     e_ = {};
@@ -120,6 +121,7 @@ Steuerelement& Formular::anlegen(Steuerart art, std::string_view name, int index
         throw std::logic_error("Steuerelement doppelt angelegt: " + name_ + "." + std::string(name) +
                                (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
     steuer_.push_back(std::make_unique<Steuerelement>(*this, art, std::string(name), index));
+    verzeichnis_[std::string(name)][index] = steuer_.back().get();
     geaendert();
     return *steuer_.back();
 }
@@ -138,6 +140,8 @@ void Formular::entfernen(std::string_view name, int index) {
     for (auto& k : steuer_)
         if (k->behaelter_ == s) k->behaelter_ = nullptr;
     s->tot_ = true;
+    auto v = verzeichnis_.find(name);
+    if (v != verzeichnis_.end()) v->second.erase(index);
     fensterintern::begraben(std::move(*it));
     steuer_.erase(it);
     geaendert();
@@ -145,9 +149,10 @@ void Formular::entfernen(std::string_view name, int index) {
 
 Steuerelement* Formular::suchen(std::string_view name, int index) {
     if (!geladen_ && !laedt_) laden();
-    for (auto& s : steuer_)
-        if (s->index() == index && s->name() == name) return s.get();
-    return nullptr;
+    auto v = verzeichnis_.find(name);
+    if (v == verzeichnis_.end()) return nullptr;
+    auto s = v->second.find(index);
+    return s == v->second.end() ? nullptr : s->second;
 }
 
 Steuerelement& Formular::steuer(std::string_view name, int index) {

@@ -807,9 +807,10 @@ void Steuerelement::menueeintragzeigen(const std::string& schluessel) {
 
 std::vector<Steuerelement*> Steuerfeld::elemente() const {
     std::vector<Steuerelement*> v;
-    for (Steuerelement* s : formular_.steuerelemente())
-        if (s->name() == name_) v.push_back(s);
-    std::sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->index() < b->index(); });
+    formular_.steuerelemente();  // loads the form when needed
+    auto it = formular_.verzeichnis_.find(name_);
+    if (it != formular_.verzeichnis_.end())
+        for (auto [index, s] : it->second) v.push_back(s);
     return v;
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -223,6 +225,10 @@ private:
     uint64_t kennung_;
 };
 
+bool istpassiv(Steuerart a) {
+    return a == Steuerart::beschriftung || a == Steuerart::tafel || a == Steuerart::rahmen || a == Steuerart::bild;
+}
+
 bool istbearbeitungswidget(Steuerart a) {
     return a == Steuerart::textfeld || a == Steuerart::betragsfeld || a == Steuerart::datumsfeld;
 }
@@ -424,7 +430,13 @@ void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
 QWidget* Darstellung::widgeterzeugen(Formular& f, Steuerelement& s, QWidget* eltern) {
     QWidget* w = nullptr;
     switch (s.art()) {
-        case Steuerart::beschriftung: w = new QLabel(eltern); break;
+        case Steuerart::beschriftung: {
+            // Captions are plain text: a "<" in a text must not switch the label to HTML.
+            auto* l = new QLabel(eltern);
+            l->setTextFormat(Qt::PlainText);
+            w = l;
+            break;
+        }
         case Steuerart::tafel: w = new Tafelwidget(eltern); break;
         case Steuerart::rahmen: w = new QGroupBox(eltern); break;
         case Steuerart::knopf: w = new QPushButton(eltern); break;
@@ -661,40 +673,63 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
         }
         case Steuerart::werkzeugleiste: {
             auto* l = static_cast<QHBoxLayout*>(w->layout());
-            while (QLayoutItem* it = l->takeAt(0)) {
-                delete it->widget();
-                delete it;
-            }
-            int nummer = 0;
+            // Rebuilt only when the buttons change: a rebuild under an open menu would pull
+            // the menu from under the user.
+            QString signatur;
             for (const auto& k : s.werkzeugknoepfe()) {
-                ++nummer;
-                auto* b = new QToolButton(w);
-                b->setText(qtext(k.text));
-                b->setProperty(eigenschaftformular, w->property(eigenschaftformular));
-                b->setProperty(eigenschaftkennung, w->property(eigenschaftkennung));
-                b->setProperty("soldara_knopf", nummer);
-                b->installEventFilter(this);
-                if (!k.bild.empty()) b->setIcon(QIcon(QString::fromStdString(k.bild)));
-                if (!k.menue.empty()) {
-                    auto* m = new QMenu(b);
-                    for (const auto& eintrag : k.menue) {
-                        QAction* a = m->addAction(qtext(eintrag.text));
-                        std::string schluessel = eintrag.schluessel;
-                        connect(a, &QAction::triggered, this, [this, b, schluessel] {
-                            handeln(b, [&](Steuerelement& st) { st.menueeintragwaehlen(schluessel); });
-                        });
-                        connect(a, &QAction::hovered, this, [this, b, schluessel] {
-                            handeln(b, [&](Steuerelement& st) { st.menueeintragzeigen(schluessel); });
-                        });
-                    }
-                    b->setMenu(m);
-                    b->setPopupMode(QToolButton::InstantPopup);
-                }
-                connect(b, &QToolButton::pressed, this,
-                        [this, b, nummer] { handeln(b, [&](Steuerelement& st) { st.werkzeugknopfklicken(nummer); }); });
-                l->addWidget(b);
+                signatur += QString::fromStdString(k.text + "\x1f" + k.bild);
+                for (const auto& m : k.menue) signatur += QString::fromStdString("\x1e" + m.schluessel + "\x1f" + m.text);
+                signatur += QLatin1Char('\x1d');
             }
-            l->addStretch();
+            if (w->property("soldara_signatur").toString() != signatur || l->count() == 0) {
+                w->setProperty("soldara_signatur", signatur);
+                while (QLayoutItem* it = l->takeAt(0)) {
+                    delete it->widget();
+                    delete it;
+                }
+                int nummer = 0;
+                for (const auto& k : s.werkzeugknoepfe()) {
+                    ++nummer;
+                    auto* b = new QToolButton(w);
+                    b->setText(qtext(k.text));
+                    b->setProperty(eigenschaftformular, w->property(eigenschaftformular));
+                    b->setProperty(eigenschaftkennung, w->property(eigenschaftkennung));
+                    b->setProperty("soldara_knopf", nummer);
+                    b->installEventFilter(this);
+                    if (!k.bild.empty()) b->setIcon(QIcon(QString::fromStdString(k.bild)));
+                    if (!k.menue.empty()) {
+                        auto* m = new QMenu(b);
+                        for (const auto& eintrag : k.menue) {
+                            QAction* a = m->addAction(qtext(eintrag.text));
+                            std::string schluessel = eintrag.schluessel;
+                            connect(a, &QAction::triggered, this, [this, b, schluessel] {
+                                handeln(b, [&](Steuerelement& st) { st.menueeintragwaehlen(schluessel); });
+                            });
+                            connect(a, &QAction::hovered, this, [this, b, schluessel] {
+                                handeln(b, [&](Steuerelement& st) { st.menueeintragzeigen(schluessel); });
+                            });
+                        }
+                        // Closed without a choice: the model's menu is closed as well.
+                        connect(m, &QMenu::aboutToHide, this,
+                                [this, b] { handeln(b, [](Steuerelement& st) { st.menueoeffnen(0); }); });
+                        b->setMenu(m);
+                        b->setPopupMode(QToolButton::DelayedPopup);
+                    }
+                    connect(b, &QToolButton::clicked, this,
+                            [this, b, nummer] { handeln(b, [&](Steuerelement& st) { st.werkzeugknopfklicken(nummer); }); });
+                    l->addWidget(b);
+                }
+                l->addStretch();
+            }
+            // The model opens a menu (a click or the keyboard commands); the renderer shows it.
+            int offen = s.offenesmenue();
+            if (offen > 0 && offen <= l->count()) {
+                auto* b = qobject_cast<QToolButton*>(l->itemAt(offen - 1)->widget());
+                if (b && b->menu() && !b->menu()->isVisible())
+                    QTimer::singleShot(0, b, [b] {
+                        if (b->menu() && !b->menu()->isVisible()) b->showMenu();
+                    });
+            }
             break;
         }
         case Steuerart::bild: {
@@ -771,11 +806,12 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
                 abgleichen();
                 return true;
             }
-            return false;
+            // A click on a label or panel is theirs; it must not fall through to the form.
+            return istpassiv(s->art());
         }
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(ereignis);
-            if (!w || !w->rect().contains(m->position().toPoint())) return false;
+            if (!w || !w->rect().contains(m->position().toPoint())) return istpassiv(s->art());
             auto [x, y] = twips(m->position().toPoint());
             switch (s->art()) {
                 case Steuerart::beschriftung:
@@ -784,7 +820,7 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
                 case Steuerart::bild:
                     s->klicken(x, y);
                     abgleichen();
-                    return false;
+                    return true;
                 case Steuerart::textfeld:
                 case Steuerart::betragsfeld:
                 case Steuerart::datumsfeld: {
@@ -825,10 +861,29 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
                 return true;
             }
             return false;
+        case QEvent::InputMethod: {
+            // Composed characters (dead keys, input methods) arrive here instead of as keys.
+            auto* e = static_cast<QInputMethodEvent*>(ereignis);
+            if (istbearbeitungswidget(s->art()) && !e->commitString().isEmpty()) {
+                s->tippen(e->commitString().toStdString());
+                abgleichen();
+                return true;
+            }
+            return false;
+        }
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(ereignis);
             int code = tastencode(*k);
             int umschalt = umschaltzustand(k->modifiers());
+            if (istbearbeitungswidget(s->art()) && k->matches(QKeySequence::Paste)) {
+                // Pasting types the clipboard's first line, so the field's key handling sees it.
+                QString t = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
+                t.remove(QLatin1Char('\r'));
+                if (!t.isEmpty()) s->tippen(t.toStdString());
+                abgleichen();
+                return true;
+            }
+            if (istbearbeitungswidget(s->art()) && k->matches(QKeySequence::Copy)) return false;
             QString text = k->text();
             bool zeichen = !text.isEmpty() && text.at(0).isPrint() && !(umschalt & (umschalt_strg | umschalt_alt));
             if (istbearbeitungswidget(s->art()) || s->art() == Steuerart::gitter || code == taste::tab ||

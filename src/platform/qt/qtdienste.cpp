@@ -40,6 +40,7 @@ public:
         darstellung_.abgleichen();
         QMessageBox box(elternfenster());
         box.setWindowTitle(QString::fromStdString(a.titel));
+        box.setTextFormat(Qt::PlainText);
         box.setText(zeilen(a.text));
         switch (a.symbol) {
             case Symbol::kritisch: box.setIcon(QMessageBox::Critical); break;

@@ -127,6 +127,15 @@ TEST_F(Qtdarstellung, KlickInQtErreichtDenHandlerDesModells) {
     EXPECT_TRUE(f.steuer("com", 1).hatfokus());
 }
 
+TEST_F(Qtdarstellung, KlickAufBeschriftungGehoertNichtDemFenster) {
+    Formular& f = gezeigt();
+    f.beiKlick([this](Formular&) { ablauf.push_back("Form Click"); });
+    f.steuer("Tip").beiKlick([this](Steuerelement&) { ablauf.push_back("Tip Click"); });
+    mausklick(darstellung->steuerwidget(f.steuer("Tip")));
+    mausklick(darstellung->fensterwidget(f));
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Tip Click", "Form Click"}));
+}
+
 TEST_F(Qtdarstellung, TastenGehenDurchDasModell) {
     Formular& f = gezeigt();
     QWidget* w = darstellung->steuerwidget(f.steuer("t", 7));

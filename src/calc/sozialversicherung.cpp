@@ -543,7 +543,7 @@ void svberechnen() {
     if (Fallkopf[29] == 1) arbeitgebertraegtalles();
 }
 
-void abzugsschritteanmelden() {
+void svschritteregistrieren() {
     rechendienste.zvkberechnen = zvkberechnen;
     rechendienste.svberechnen = svberechnen;
     rechendienste.zvkanteilberechnen = zvkanteilberechnen;

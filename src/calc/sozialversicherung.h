@@ -27,8 +27,8 @@ extern int16_t atzgemerktepvart;
 // Runs the step for the loaded case month and writes the master record (the carried ceilings).
 void svberechnen();
 
-// Registers the social-insurance and supplementary-pension steps with the monthly calculation.
-void abzugsschritteanmelden();
+// Hands the social-insurance and supplementary-pension steps to the monthly calculation.
+void svschritteregistrieren();
 
 // The insolvency-money levy of a month on the levy base `arbeitgeberanteile` 34 at
 // `insolvenzumlagesatz` (thousandths of a percent): cents, a half cent up.

@@ -47,10 +47,6 @@ struct Rechendienste {
     std::function<void()> teilzeitfaktorensetzen;
     std::function<void()> atzberechnen;
 
-    // The percentage routine of the allowance rows (yearly parameters): sets the entry of the
-    // row `zulagenzeile` from `tarifsatzpuffer`.
-    std::function<void()> tabellenzulageberechnen;
-
     // Deduction steps of the month, registered by their modules.
     std::function<void()> zvkberechnen;
     std::function<void()> steuerberechnen;

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "calc/dienste.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
+#include "calc/tabellenzulagen.h"
 #include "common/arbeitsstand.h"
 #include "common/festkomma.h"
 #include "common/tarifsatz.h"
@@ -96,7 +96,7 @@ void zulagenzeilenlesen(int32_t zeile7anfang) {
             eingabe(r) = zeile(r);
         };
         auto prozentbetrag = [&] {
-            dienstaufrufen(rechendienste.tabellenzulageberechnen);
+            tabellenzulageberechnen();
             eingabe(r) = malfaktor(eingabe(r));
             zeile(r) = eingabe(r);
         };

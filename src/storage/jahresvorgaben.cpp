@@ -7,7 +7,6 @@
 #include "calc/jahreswerte.h"
 #include "calc/parameterdateien.h"
 #include "calc/rechenstand.h"
-#include "calc/tabellenzulagen.h"
 #include "common/arbeitsstand.h"
 #include "storage/speicherdienste.h"
 
@@ -233,7 +232,6 @@ void jahresvorgabenladen() {
 // the calculation needs hooks.
 void jahresvorgabendiensteanmelden() {
     rechendienste.atvkassenladen = atvkassenladen;
-    rechendienste.tabellenzulageberechnen = tabellenzulageberechnen;
 }
 
 }  // namespace soldara

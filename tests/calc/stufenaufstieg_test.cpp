@@ -1,0 +1,106 @@
+#include "calc/stufenaufstieg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rechenfall.h"
+
+namespace soldara {
+namespace {
+
+// The date `m` month boundaries before the loaded month (the day does not count).
+std::string datumvor(int m, int jahr, int monatsindex) {
+    int index = jahr * 12 + monatsindex - m;
+    int monat = index % 12 + 1;
+    return std::string("15.") + (monat < 10 ? "0" : "") + std::to_string(monat) + "." + std::to_string(index / 12);
+}
+
+struct Fall {
+    int jahr, monat, land, schema, gruppe, datumsart, m;
+    int stufevorher;
+    int erwartet;
+};
+
+void vorbereiten(const Fall& f) {
+    test::rechenfallvorbereiten(f.jahr, f.monat);
+    Fallkopf[1] = static_cast<int16_t>(f.datumsart);
+    Fallkopf[2] = static_cast<int16_t>(f.land);
+    Fallkopf[4] = static_cast<int16_t>(f.schema);
+    Fallkopf[5] = static_cast<int16_t>(f.gruppe);
+    Fallkopf[7] = static_cast<int16_t>(f.stufevorher);
+    stufenzahl = 20;
+    datumsfeld = datumvor(f.m, f.jahr, f.monat);
+}
+
+TEST(Stufenaufstieg, Leitern) {
+    const Fall faelle[] = {
+        {2011, 5, 5, 0, 5, 0, 23, 0, 0},
+        {2011, 5, 5, 0, 5, 0, 24, 0, 1},
+        {2011, 5, 5, 0, 5, 0, 384, 0, 11},
+        {2011, 5, 0, 21, 9, 0, 12, 0, 0},
+        {2011, 5, 0, 21, 9, 0, 13, 0, 1},
+        {2011, 5, 0, 2, 1, 0, 50, 0, 2},          // m / 24
+        {2011, 5, 0, 20, 1, 0, 50, 0, 4},         // m / 12
+        {2011, 5, 0, 36, 1, 0, 50, 0, 3},         // m / 12, at most 3
+        {2011, 5, 0, 10, 3, 0, 40, 0, 2},         // general employee ladder
+        {2011, 5, 0, 10, 3, 0, 40, 6, 6},         // guard 6: a step of 6 stays
+        {2011, 5, 0, 10, 3, 0, 130, 0, 4},        // step 5 becomes 4 in groups 0 to 6
+        {2011, 7, 2, 0, 8, 0, 97, 0, 2},          // Land 2 from August 2011: 98, not 96
+        {2011, 5, 0, 1, 3, 0, 100, 5, 0},         // always step 0
+        {2011, 5, 0, 24, 3, 0, 100, 5, 5},        // never changed
+        {2011, 5, 0, 25, 3, 0, 100, 5, 5},
+        {2011, 5, 0, 19, 6, 0, 100, 0, 3},        // row 6 option 0, group 5 or above
+    };
+    for (const auto& f : faelle) {
+        vorbereiten(f);
+        stufenaufstiegberechnen();
+        EXPECT_EQ(Fallkopf[7], f.erwartet) << "Schema " << f.schema << " Gruppe " << f.gruppe << " m " << f.m;
+    }
+}
+
+TEST(Stufenaufstieg, MonateOhneTagUndUngueltigeDaten) {
+    test::rechenfallvorbereiten(2011, 5);
+    Fallkopf[4] = 0;
+    Fallkopf[2] = 5;
+    stufenzahl = 20;
+    datumsfeld = "15.03.2009";
+    stufenaufstiegberechnen();
+    EXPECT_EQ(stufenmonate, 27);
+    EXPECT_EQ(Fallkopf[7], 1);
+    for (const char* datum : {"__.__.____", "15.03.1919", "15.03.2021", "", "15.  .2009"}) {
+        Fallkopf[7] = 4;
+        datumsfeld = datum;
+        stufenaufstiegberechnen();
+        EXPECT_EQ(Fallkopf[7], 4) << datum;
+    }
+}
+
+TEST(Stufenaufstieg, ZweiterDurchgangNachZeile53) {
+    vorbereiten({2011, 5, 0, 13, 8, 0, 40, 0, 0});
+    Rechenspalte[53] = 6;
+    stufenaufstiegberechnen();
+    EXPECT_EQ(Fallkopf[55], 2);
+    EXPECT_EQ(Fallkopf[7], 2);  // m' = 34 gives 1, raised to 2
+}
+
+TEST(Stufenaufstieg, GrenzeDerStufenzahl) {
+    vorbereiten({2011, 5, 5, 0, 5, 0, 384, 0, 0});
+    stufenzahl = 8;
+    rechendienste.stufenzahlermitteln = [] {};
+    stufenaufstiegberechnen();
+    EXPECT_EQ(Fallkopf[7], 7);
+}
+
+TEST(Stufenaufstieg, SoldatenImBund2009) {
+    vorbereiten({2009, 8, 3, 0, 9, 1, 65, 0, 0});
+    soldatenmerker = -1;
+    stufenaufstiegberechnen();
+    EXPECT_EQ(Fallkopf[7], 1);  // thresholds 36, 75 for groups 8 and above
+    soldatenmerker = 0;
+    stufenaufstiegberechnen();
+    EXPECT_EQ(Fallkopf[7], 2);  // ladder B: 24, 60
+}
+
+}  // namespace
+}  // namespace soldara

@@ -3,6 +3,7 @@
 #include <QStyleFactory>
 
 #include "app/anwendungsstart.h"
+#include "calc/regelvorgaben.h"
 #include "common/arbeitsstand.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     soldara::programmpfad = QCoreApplication::applicationDirPath().toStdString() + "/";
     soldara::anwendungstitel = "Soldara";
     soldara::jahresvorgabendiensteanmelden();
+    soldara::regelvorgabenregistrieren();
 
     soldara::qt::Darstellung darstellung;
     soldara::qt::qtdiensteeinrichten(darstellung);

@@ -4,6 +4,8 @@
 
 #include "app/anwendungsstart.h"
 #include "calc/regelvorgaben.h"
+#include "calc/sozialversicherung.h"
+#include "calc/steuerberechnung.h"
 #include "common/arbeitsstand.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
@@ -21,6 +23,8 @@ int main(int argc, char* argv[]) {
     soldara::anwendungstitel = "Soldara";
     soldara::jahresvorgabendiensteanmelden();
     soldara::regelvorgabenregistrieren();
+    soldara::steuerschrittregistrieren();
+    soldara::svschritteregistrieren();
 
     soldara::qt::Darstellung darstellung;
     soldara::qt::qtdiensteeinrichten(darstellung);

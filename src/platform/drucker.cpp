@@ -147,6 +147,14 @@ Drucker& drucker() {
     return d;
 }
 
+void formulardrucken(Formular& formular) {
+    Bild bild = formularabbilden(formular);
+    Drucker& d = drucker();
+    double breite = twipsauspixel(bild.breite), hoehe = twipsauspixel(bild.hoehe);
+    double faktor = std::min({1.0, d.seitenbreite() / breite, d.seitenhoehe() / hoehe});
+    d.bilddrucken(bild, 0, 0, static_cast<int32_t>(breite * faktor), static_cast<int32_t>(hoehe * faktor));
+}
+
 void Drucker::ausgabesetzen(Druckausgabe* ausgabe) {
     if (imauftrag_) abbrechen();
     ausgabe_ = ausgabe;

@@ -206,4 +206,8 @@ private:
 // The one printer of the program.
 Drucker& drucker();
 
+// Prints a window's client area as a picture at the top left of the page (the original's window
+// print), shrunk to the printable area when it is larger; the caller ends the document.
+void formulardrucken(Formular& formular);
+
 }  // namespace soldara

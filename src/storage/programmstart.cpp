@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "calc/fortschreibung.h"
+#include "calc/kvcode.h"
+#include "calc/monatsberechnung.h"
 #include "calc/sonderzahlung.h"
+#include "calc/stufenaufstieg.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
@@ -180,10 +184,20 @@ void hauptfensterentwerfen(Formular& f) {
 
 }  // namespace
 
+void speicherdiensteverbinden() {
+    speicherregistrieren();
+    speicherdienste.monatberechnen = monatberechnen;
+    speicherdienste.aenderungfortschreiben = aenderungfortschreiben;
+    speicherdienste.folgemonateberechnen = folgemonateberechnen;
+    speicherdienste.stufenaufstiegberechnen = stufenaufstiegberechnen;
+    speicherdienste.monatneuberechnen = monatneuberechnen;
+    speicherdienste.kvcodeermitteln = kvcodesetzen;
+}
+
 void startfensteranmelden() {
+    speicherdiensteverbinden();
     formularanmelden("Splash", splashentwerfen);
     if (!formularangemeldet("form1")) formularanmelden("form1", hauptfensterentwerfen);
-    speicherregistrieren();
     speicherdienste.fenstertitelanzeigen = [](const std::string& titel) { formular("form1").beschriftungsetzen(titel); };
     speicherdienste.hauptfensterlagesetzen = [](const Fensterlage& l) {
         Formular& f = formular("form1");

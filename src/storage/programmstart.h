@@ -12,6 +12,8 @@ extern int tarifefehlen;
 // Registers the start-up window and, until the main window's own design is registered, a main
 // window that shows only its caption; connects storage to the calculation.
 void startfensteranmelden();
+// Points storage's hooks for the calculation at the calculation itself.
+void speicherdiensteverbinden();
 // What `main` calls: registers the windows and shows the start-up window, whose timer starts.
 void programmbeginnen();
 void programmstarten();

@@ -119,6 +119,21 @@ TEST_F(Druckermodell, FehlerWerdenAmEndeGemeldetNieAlsErfolg) {
     EXPECT_TRUE(drucker().dokumentbeenden().ok);  // no output, no job, nothing to report
 }
 
+TEST_F(Druckermodell, FensterdruckPasstDasBildAufDieSeite) {
+    formularanmelden("breit", [](Formular& f) {
+        f.rahmenstilsetzen(0);
+        f.lagesetzen(0, 0, 30000, 6000);  // wider than a landscape page
+    });
+    drucker().ausrichtungsetzen(Ausrichtung::querformat);
+    formulardrucken(formular("breit"));
+    ASSERT_TRUE(drucker().dokumentbeenden().ok);
+    const Druckbild& b = seite(0).bilder.at(0);
+    EXPECT_EQ(b.pixelbreite, pixelaustwips(30000));
+    EXPECT_LE(b.breite, drucker().seitenbreite());
+    EXPECT_NEAR(static_cast<double>(b.breite) / b.hoehe, 5.0, 0.05);
+    alleformulareentladen();
+}
+
 TEST_F(Druckermodell, QuerformatTauschtDieSeitenmasse) {
     drucker().ausrichtungsetzen(Ausrichtung::querformat);
     EXPECT_GT(drucker().seitenbreite(), drucker().seitenhoehe());

@@ -59,6 +59,22 @@ TEST_F(Fenstermodell, BetragsfeldEreignisfolgeMitEingabeUndTab) {
     EXPECT_DOUBLE_EQ(t0.wert(), 12.5);
 }
 
+TEST_F(Fenstermodell, TastendruckKannZeichenErsetzenUndVerwerfen) {
+    formularanmelden("ersetzen", [](Formular& f) {
+        f.anlegen(Steuerart::textfeld, "Text").beiTastendruck([](Steuerelement&, int& z) {
+            if (z == '.') z = ',';
+            if (z == 'x') z = 0;
+        });
+    });
+    Formular& f = formular("ersetzen");
+    f.zeigen();
+    f.steuer("Text").tippen("1.5x0");
+    f.steuer("Text").tastedruecken(taste::links);
+    f.steuer("Text").tastedruecken(taste::rueck);
+    EXPECT_EQ(f.steuer("Text").text(), "1,0");
+    EXPECT_EQ(f.steuer("Text").markierungsanfang(), 2u);
+}
+
 TEST_F(Fenstermodell, TabAufEinemKnopfWechseltZumNaechstenFeld) {
     Formular& f = formular("probe");
     f.zeigen();

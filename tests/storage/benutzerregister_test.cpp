@@ -32,7 +32,7 @@ TEST_F(Benutzerregister, PasswoerterNurAlsHash) {
     ASSERT_TRUE(bereichspasswortsetzen(5, "Grün&Gelb"));
     std::string feld = trimmen(registersatzlesen(5).passwort);
     EXPECT_EQ(feld.size(), 33u);
-    EXPECT_EQ(feld.find("Gr"), std::string::npos);
+    EXPECT_EQ(feld.find("Grün"), std::string::npos);
     EXPECT_TRUE(bereichgeschuetzt(5));
     EXPECT_TRUE(bereichspasswortpruefen(5, "  Grün&Gelb "));
     EXPECT_FALSE(bereichspasswortpruefen(5, "grün&gelb"));

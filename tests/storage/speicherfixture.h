@@ -54,10 +54,11 @@ protected:
     }
 
     // Opens the working files and loads case 1, January, as the start does.
-    void ordneroeffnen() {
+    void ordneroeffnen(int jahr = 2011) {
+        arbeitsjahr = jahr;
         arbeitsdateienoeffnen();
         einstellungenladen();
-        arbeitsjahr = 2011;
+        arbeitsjahr = jahr;
         arbeitsebene = 0;
         vorlagefallladen();
         fallnamenladen();

@@ -274,7 +274,7 @@ void Darstellung::handeln(QObject* quelle, F aktion) {
     abgleichen();
 }
 
-void Darstellung::abgleichen() {
+void Darstellung::abgleichen(bool trotzsperre) {
     if (abgleichend_) return;
     // The hourglass follows the model even while windows are frozen.
     bool sanduhr = bildschirmzeiger() == Mauszeiger::sanduhr;
@@ -283,7 +283,7 @@ void Darstellung::abgleichen() {
         if (sanduhr) QApplication::setOverrideCursor(Qt::WaitCursor);
         else QApplication::restoreOverrideCursor();
     }
-    if (Neuzeichnensperre::aktiv() || modellstand() == zuletzt_) return;
+    if ((Neuzeichnensperre::aktiv() && !trotzsperre) || modellstand() == zuletzt_) return;
     abgleichend_ = true;
     auto geladen = geladeneformulare();
     std::set<Formular*> lebend(geladen.begin(), geladen.end());
@@ -309,8 +309,10 @@ void Darstellung::abgleichen() {
     zuletzt_ = modellstand();
     abgleichend_ = false;
     bool offen = std::any_of(geladen.begin(), geladen.end(), [](Formular* f) { return f->sichtbar(); });
-    if (warfensteroffen_ && !offen) emit keinfensteroffen();
-    warfensteroffen_ = offen;
+    // Only between events: a handler may close one window before it shows the next, and a
+    // message box in between must not end the program.
+    if (warfensteroffen_ && !offen && Ereignisrahmen::tiefe() == 0) emit keinfensteroffen();
+    if (offen || Ereignisrahmen::tiefe() == 0) warfensteroffen_ = offen;
 }
 
 void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {

@@ -22,8 +22,9 @@ public:
     ~Darstellung() override;
 
     // Brings every widget in step with the model now (also runs by itself after every input and
-    // on a short timer).
-    void abgleichen();
+    // on a short timer). While a redraw freeze holds it waits, unless a picture of the windows is
+    // needed now (hard copy).
+    void abgleichen(bool trotzsperre = false);
     // The window of a form and the widget of a control, when shown.
     QWidget* fensterwidget(const Formular& formular) const;
     QWidget* steuerwidget(const Steuerelement& steuer) const;

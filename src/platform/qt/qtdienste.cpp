@@ -121,7 +121,7 @@ void qtdiensteeinrichten(Darstellung& darstellung) {
     dialogdienstsetzen(dialoge.get());
     if (QScreen* s = QGuiApplication::primaryScreen()) bildschirmdpi = s->logicalDotsPerInch();
     abbildhook = [&darstellung](Formular& f) {
-        darstellung.abgleichen();
+        darstellung.abgleichen(true);
         QWidget* w = darstellung.fensterwidget(f);
         if (!w) {
             auto haken = std::move(abbildhook);

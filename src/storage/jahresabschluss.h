@@ -1,0 +1,19 @@
+#pragma once
+// The year roll-over (December of one year into January of the next, on all three levels) and
+// the recalculation of every case of the working year and level.
+
+namespace soldara {
+
+// Carries the cases of year `altesjahr` into the next year: all of them, or only the current case
+// while `befehlscode` is 0.
+void jahrfortschreiben(int altesjahr);
+void jahr2009fortschreiben();
+void jahr2010fortschreiben();
+void jahr2011fortschreiben();
+
+// Recomputes months 1 to 12 of cases 1 to `fallanzahl` - 1 after asking.
+void allefaelleneuberechnen();
+// The health-insurance code rule of the recalculation (different from the monthly one).
+void neuberechnungkvcodesetzen(int monat);
+
+}  // namespace soldara

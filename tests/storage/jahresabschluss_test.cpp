@@ -1,0 +1,174 @@
+// The year roll-over and the recalculation of all cases.
+#include <cstring>
+
+#include "calc/rechenstand.h"
+#include "speicherfixture.h"
+#include "storage/jahresabschluss.h"
+#include "storage/jahreswechsel.h"
+
+namespace soldara {
+namespace {
+
+class Jahresabschluss : public test::Speichertest {
+protected:
+    // Cases 1 to 3 and the spare 4 in `jahr` on every level; December lines 17 to 19 hold one-off
+    // payments, line 7 the case number.
+    void faelleanlegen(int jahr) {
+        ordneroeffnen(jahr);
+        for (int i = 2; i <= 4; ++i) {
+            fallnummereingabe = i;
+            fallwechseln();
+        }
+        for (int ebene = 0; ebene <= 2; ++ebene) {
+            Satzdatei dez(datei(falldateiname(jahr, ebene, 12)), monatssatzlaenge);
+            for (int fall = 1; fall <= 3; ++fall) {
+                auto roh = dez.lesen(static_cast<size_t>(fall));
+                auto s = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
+                s.zeilen[7] = fall * 100 + ebene;
+                s.zeilen[17] = 15000;
+                s.zeilen[18] = 20000;
+                s.zeilen[19] = 5000;
+                s.monatsbetraege[10] = 15000;
+                s.teilzeitbetraege[12] = 5000;
+                s.zeilen[2] = 2800000;
+                s.fallkopf[21] = static_cast<int16_t>(fall == 2 ? 2 : 0);
+                dez.schreiben(static_cast<size_t>(fall), monatssatzkodieren(s));
+            }
+        }
+        std::filesystem::create_directories(ordner.pfad() / "Texte");
+        Satzdatei alt(ordner.pfad() / "Texte" / "MyText10.txt", 35);
+        Satzdatei neu(ordner.pfad() / "Texte" / "MyText11.txt", 35);
+        alt.schreiben(5002, std::vector<std::byte>(35, std::byte{'k'}));
+        neu.schreiben(5100, std::vector<std::byte>(35, std::byte{'n'}));
+    }
+    Monatssatz monat(int jahr, int ebene, int m, int fall) {
+        Satzdatei d(datei(falldateiname(jahr, ebene, m)), monatssatzlaenge);
+        auto roh = d.lesen(static_cast<size_t>(fall));
+        return monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
+    }
+    int berechnet = 0;
+    void zaehlen() {
+        speicherdienste.monatberechnen = [this] {
+            ++berechnet;
+            // The calculation starts from the entries.
+            for (size_t z = 0; z < 4; ++z) Rechenspalte[z] = Eingabespalte[z];
+            fallmonatpacken();
+        };
+    }
+};
+
+TEST_F(Jahresabschluss, AlleFaelleVonDezemberNachJanuar) {
+    faelleanlegen(2010);
+    zaehlen();
+    folgemonate = false;
+    befehlscode = 1;
+    antworten().antworten(Antwort::abbrechen, "Neuberechnen");
+    jahr2011fortschreiben();
+    EXPECT_EQ(arbeitsjahr, 2011);
+    EXPECT_EQ(berechnet, 3 * 3);
+    for (int ebene = 0; ebene <= 2; ++ebene) {
+        for (int fall = 1; fall <= 3; ++fall) {
+            auto jan = monat(2011, ebene, 1, fall);
+            EXPECT_EQ(jan.zeilen[7], fall * 100 + ebene);
+            EXPECT_EQ(jan.zeilen[17], 0);
+            EXPECT_EQ(jan.zeilen[18], 0);
+            EXPECT_EQ(jan.zeilen[19], 0);
+            EXPECT_EQ(jan.monatsbetraege[10], 0);
+            EXPECT_EQ(jan.teilzeitbetraege[12], 0);
+            EXPECT_EQ(jan.fallkopf[19], 0);  // recalculated as January
+            // Row 22 = 0 starts with 31 days; 2 keeps December's.
+            EXPECT_EQ(jan.zeilen[2], fall == 2 ? 2800000 : 3100000) << fall;
+        }
+        EXPECT_EQ(test::dateiinhalt(datei(falldateiname(2011, ebene, 13))).size(), 4 * stammsatzlaenge);
+        // A spare follows the last carried case.
+        EXPECT_EQ(std::filesystem::file_size(datei(falldateiname(2011, ebene, 1))), 4 * monatssatzlaenge);
+    }
+    auto neu = test::dateiinhalt(ordner.pfad() / "Texte" / "MyText11.txt");
+    EXPECT_EQ(neu.substr(5001 * 35, 35), std::string(35, 'k'));
+    EXPECT_EQ(neu.substr(5099 * 35, 35), std::string(35, 'n'));
+    EXPECT_EQ(befehlscode, 1);
+    befehlscode = 0;
+}
+
+TEST_F(Jahresabschluss, EinzelnerFallNurMitEigenenSaetzen) {
+    faelleanlegen(2010);
+    zaehlen();
+    folgemonate = false;
+    befehlscode = 0;
+    fallnummer = 3;
+    antworten().antworten(Antwort::abbrechen, "Neuberechnen");
+    jahr2011fortschreiben();
+    for (int ebene = 0; ebene <= 2; ++ebene) {
+        EXPECT_EQ(std::filesystem::file_size(datei(falldateiname(2011, ebene, 1))), 4 * monatssatzlaenge);
+        EXPECT_EQ(monat(2011, ebene, 1, 3).zeilen[7], 300 + ebene);
+        // The gaps hold the template case, named by their number.
+        EXPECT_EQ(monat(2011, ebene, 1, 1).zeilen[7], 0);
+        EXPECT_EQ(monat(2011, ebene, 1, 1).zeilen[51], 100);
+        Satzdatei jahr(datei(falldateiname(2011, ebene, 13)), stammsatzlaenge);
+        auto roh = jahr.lesen(2);
+        EXPECT_EQ(trimmen(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size())).fallname),
+                  "Personalfall 2");
+    }
+    EXPECT_EQ(berechnet, 3);
+}
+
+TEST_F(Jahresabschluss, NeuberechnungAllerFaelle) {
+    faelleanlegen(2011);
+    zaehlen();
+    arbeitsebene = 1;
+    arbeitsdateienoeffnen();
+    fallanzahl = 4;
+    auto reserve = test::dateiinhalt(datei("G2011P.6")).substr(3 * monatssatzlaenge);
+    std::vector<std::string> fusszeilen;
+    speicherdienste.fusszeileanzeigen = [&](const std::string& t) { fusszeilen.push_back(t); };
+    antworten().antworten(Antwort::ok, "- die Arbeitsebene PLAN.");
+    allefaelleneuberechnen();
+    EXPECT_EQ(berechnet, 36);
+    EXPECT_EQ(test::dateiinhalt(datei("G2011P.6")).substr(3 * monatssatzlaenge), reserve);
+    EXPECT_EQ(fusszeilen.back(), "Personalfall 3 12. Monat");
+    EXPECT_NE(meldungen()[0].text.find("- das Jahr2011\r"), std::string::npos);
+
+    berechnet = 0;
+    antworten().antworten(Antwort::abbrechen);
+    allefaelleneuberechnen();
+    EXPECT_EQ(berechnet, 0);
+
+    einstellungssatz.realsperre = 1;
+    arbeitsebene = 2;
+    antworten().antworten(Antwort::ok).antworten(Antwort::ok, "REAL derzeit gesperrt");
+    allefaelleneuberechnen();
+    EXPECT_EQ(berechnet, 0);
+
+    arbeitsebene = 0;
+    arbeitsdateienoeffnen();
+    fallanzahl = 1;
+    antworten().antworten(Antwort::ok);
+    allefaelleneuberechnen();
+    EXPECT_EQ(berechnet, 12);
+    EXPECT_EQ(fallanzahl, 2);
+}
+
+TEST_F(Jahresabschluss, KvCodeDerNeuberechnung) {
+    struct Fall {
+        int kasse, art;
+        int satz;  // hundredths of a percent, January
+        int16_t vorher, erwartet;
+    };
+    const Fall faelle[] = {
+        {5, 1, 1490, 0, 99},  {5, 1, 1495, 0, 100}, {5, 0, 1495, 0, 99}, {33, 0, 1400, 77, 77},
+        {33, 2, 1400, 77, 128}, {5, 10, 1500, 0, 100}, {34, 9, 1490, 0, 129},
+    };
+    for (const Fall& f : faelle) {
+        kvsatztabelle = {};
+        kvsatztabelle[0][0][static_cast<size_t>(f.kasse)] = Festkomma::ausganzzahl(f.satz);
+        kvsatztabelle[3][0][static_cast<size_t>(f.kasse)] = Festkomma::ausganzzahl(f.satz);
+        Fallkopf[46] = static_cast<int16_t>(f.kasse);
+        Fallkopf[52] = static_cast<int16_t>(f.art);
+        Fallkopf[37] = f.vorher;
+        neuberechnungkvcodesetzen(1);
+        EXPECT_EQ(Fallkopf[37], f.erwartet) << f.kasse << "/" << f.art << "/" << f.satz;
+    }
+}
+
+}  // namespace
+}  // namespace soldara

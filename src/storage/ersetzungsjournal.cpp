@@ -47,6 +47,17 @@ Satzdatei& Ersetzungsjournal::neuefassung(const fs::path& ziel, size_t satzlaeng
     return dateien_.back();
 }
 
+void Ersetzungsjournal::kopievorbereiten(const fs::path& ziel, const fs::path& quelle) {
+    fs::path neu = neupfad(ziel);
+    std::error_code ec;
+    fs::remove(neu, ec);
+    paare_.emplace_back(ziel, neu);
+    fs::copy_file(quelle, neu, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw Dateifehler("Die Datei " + quelle.string() + " kann nicht kopiert werden (" + ec.message() + ").");
+    // Opened as records of one byte only to force the copy to disk with the others.
+    dateien_.emplace_back(neu, 1);
+}
+
 void Ersetzungsjournal::vollziehen() {
     for (auto& datei : dateien_) {
         datei.sichern();

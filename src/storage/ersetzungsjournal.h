@@ -31,6 +31,8 @@ public:
 
     // Opens a fresh, empty new version of `ziel` (a file of the folder) for writing records.
     Satzdatei& neuefassung(const fs::path& ziel, size_t satzlaenge);
+    // A new version of `ziel` that is a copy of the file `quelle`.
+    void kopievorbereiten(const fs::path& ziel, const fs::path& quelle);
     // Forces every new version to disk, writes the journal, renames them all into place.
     void vollziehen();
 

@@ -94,7 +94,7 @@ void altersteilzeitaufstocken() {
     auto& z = zvkzeilen;
     z[7] = z[28];
     const int v = variantenspalte;
-    if (v == 1 || v == 5 || v == 8 || Fallkopf[22] < 2 || stammsatz.atzaltvereinbarung != 0) return;
+    if (v == 1 || v == 5 || v == 8 || Fallkopf[22] < 2 || stammwerte.atzaltvereinbarung != 0) return;
     const Festkomma achtzehntel = Festkomma::ausroh(8000);
     for (int zeile = 7; zeile <= 19; ++zeile) {
         const int i = zeile - 7;
@@ -234,7 +234,7 @@ void zvkberechnen() {
 
     if (ergebnisspalte[25].roh() > 0) {
         const double ueber = static_cast<double>(z[7]) - static_cast<double>(zusatzumlagegrenze);
-        if (ueber > 0 && stammsatz.zusatzumlagegezahlt == -1) {
+        if (ueber > 0 && stammwerte.zusatzumlagegezahlt == -1) {
             z[11] = static_cast<int32_t>(anteilhalbauf(Festkomma::ausdouble(ueber), Festkomma::ausganzzahl(9), 100));
             ag[20] = z[11];
             ag[21] = ganz(ueber);

@@ -362,6 +362,39 @@ TEST_F(Sozialversicherung, GleitzoneInAllenZweigen) {
     EXPECT_EQ(svzeilen[8], 54870);
 }
 
+// --- Part-time-retirement variants ----------------------------------------------------------------
+
+TEST_F(Sozialversicherung, FestsatzvarianteInFuenfEuroSchritten) {
+    // Variant column 5 takes the liable pay in 5-euro steps (3,123.40 EUR -> 3,125 EUR) and fixed
+    // rates: KV 7.15 %, PV 0.85 %, RV 9.75 %, AV 3.25 %; the carried ceilings stay untouched.
+    Fallkopf[22] = 2;
+    Fallkopf[37] = 98;
+    variantenspalte = 5;
+    stammsatz.kvgrenzrestvon(0, 4) = 4242;
+    gehaltsetzen(312340);
+    svberechnen();
+    EXPECT_EQ(variantenzelle(5, 21), cent(312340));
+    EXPECT_EQ(variantenzelle(5, 22), cent(312500));
+    EXPECT_EQ(variantenzelle(5, 32), cent(62500));
+    EXPECT_EQ(rvmonatsgrenze, 312500);
+    EXPECT_EQ(zeile(37), -22344);
+    EXPECT_EQ(variantenzelle(5, 37), cent(-22344));
+    EXPECT_EQ(zeile(38), -2656);
+    EXPECT_EQ(zeile(39), -30469);
+    EXPECT_EQ(zeile(40), -10156);
+    EXPECT_EQ(zeile(26), 0);
+    EXPECT_EQ(variantenzelle(11, 11), cent(312340));
+    EXPECT_EQ(stammsatz.kvgrenzrestvon(0, 4), 4242);
+
+    struct Stufe { int64_t pay, gestuft; };
+    constexpr Stufe stufen[] = {{312249, 312000}, {312250, 312500}, {312749, 312500}, {312750, 313000}};
+    for (const auto& st : stufen) {
+        gehaltsetzen(st.pay);
+        svberechnen();
+        EXPECT_EQ(variantenzelle(5, 22), cent(st.gestuft)) << st.pay;
+    }
+}
+
 // --- Levies and the employer bearing all -----------------------------------------------------------
 
 TEST_F(Sozialversicherung, UmlagenUndInsolvenzgeld) {

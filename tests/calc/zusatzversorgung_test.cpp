@@ -10,6 +10,7 @@
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
 #include "common/stammsatz.h"
 
 namespace soldara {
@@ -83,6 +84,59 @@ TEST_F(Zusatzversorgung, UmlageUndIhreAufteilung) {
     EXPECT_EQ(ergebnisspalte[30], cent(300000));
     EXPECT_EQ(ergebnisspalte[31], cent(19350));
     EXPECT_EQ(ergebnisspalte[32], cent(1841));
+}
+
+TEST_F(Zusatzversorgung, PauschalgrenzeJeBesteuerungsmodell) {
+    // 6,000 EUR: a levy of 387.00 EUR, far above 55 EUR tax-free plus any limit. Model 3 is the
+    // limit of 1,752 EUR a year (146 EUR a month); model 5 the fund's own amount.
+    struct Fall { int modell; int32_t grenze; };
+    constexpr Fall faelle[] = {{0, 8948}, {1, 9203}, {2, 12782}, {3, 14600}, {4, 0}, {5, 20000}};
+    for (const auto& f : faelle) {
+        SetUp();
+        gehaltsetzen(600000);
+        besteuerungsmodell = f.modell;
+        pauschalierungsbetrag = cent(20000);
+        zvkberechnen();
+        EXPECT_EQ(zvkzeilen[14], f.grenze) << f.modell;
+        EXPECT_EQ(zvkzeilen[15], 38700 - 5500 - f.grenze) << f.modell;
+        EXPECT_EQ(zvkzeilen[22], (f.grenze * 2 + 5) / 10) << f.modell;  // 20 %
+    }
+    // A model outside 0 to 5 keeps the limit the fund had.
+    besteuerungsmodell = 9;
+    zvkberechnen();
+    EXPECT_EQ(pauschalierungsgrenze, 20000);
+}
+
+TEST_F(Zusatzversorgung, UmlagebemessungsgrenzeWestUndOst) {
+    gehaltsetzen(1500000);
+    zvkberechnen();
+    EXPECT_EQ(zvkzeilen[5], 1500000);
+    EXPECT_EQ(zvkzeilen[28], 1375000);
+    EXPECT_EQ(zvkzeilen[7], 1375000);
+    EXPECT_EQ(zvkzeilen[8], 88688);  // 6.45 % of 13,750 EUR = 886.875 EUR, half a cent up
+    ostschalter = 1;
+    zusatzumlagegrenzen[1] = 591722;
+    zvkberechnen();
+    EXPECT_EQ(zvkzeilen[28], 1162500);
+}
+
+TEST_F(Zusatzversorgung, AufwandAlsBetrag) {
+    // Fund code 3: the pension expense is entered as an amount; the levy-liable pay is what it
+    // stands for at the template case's levy rate.
+    Fallkopf[25] = 3;
+    gehaltsetzen(300000);
+    Eingabespalte[25] = 15000;
+    ergebnisspalte[25] = cent(15000);
+    vorlageumlagesatz = Festkomma::ausroh(75000);  // 7.5 %
+    zvkberechnen();
+    EXPECT_EQ(zvkzeilen[7], 200000);
+    EXPECT_EQ(zvkzeilen[8], 15000);
+    EXPECT_EQ(zvkzeilen[14], 9203);
+    EXPECT_EQ(arbeitgeberumlagesatz, Festkomma{});
+
+    vorlageumlagesatz = {};
+    zvkberechnen();
+    EXPECT_EQ(zvkzeilen[7], 15000);
 }
 
 TEST_F(Zusatzversorgung, FreibetragDecktKleineUmlage) {
@@ -163,7 +217,7 @@ TEST_F(Zusatzversorgung, ZusatzumlageUeberDerSchwelle) {
     EXPECT_EQ(arbeitgeberanteile[20], 0);
     EXPECT_EQ(arbeitgeberanteile[21], 0);
 
-    stammsatz.zusatzumlagegezahlt = -1;
+    stammwerte.zusatzumlagegezahlt = -1;
     zvkberechnen();
     EXPECT_EQ(zvkzeilen[11], 7106);  // 9 % of 789.54 EUR = 71.0586 EUR
     EXPECT_EQ(arbeitgeberanteile[20], 7106);
@@ -172,7 +226,7 @@ TEST_F(Zusatzversorgung, ZusatzumlageUeberDerSchwelle) {
 }
 
 TEST_F(Zusatzversorgung, NovemberHebtGrenzeUndSchwelle) {
-    stammsatz.zusatzumlagegezahlt = -1;
+    stammwerte.zusatzumlagegezahlt = -1;
     Fallkopf[20] = 10;
     ergebnisspalte[7] = cent(1300000);
     ergebnisspalte[18] = cent(300000);
@@ -218,7 +272,7 @@ TEST_F(Zusatzversorgung, AltersteilzeitZahltAufEinsKommaAcht) {
     EXPECT_EQ(zvkzeilen[28], 150000);
     EXPECT_EQ(zvkzeilen[7], 270000);
 
-    stammsatz.atzaltvereinbarung = -1;
+    stammwerte.atzaltvereinbarung = -1;
     zvkberechnen();
     EXPECT_EQ(zvkzeilen[7], 150000);
 }

@@ -151,8 +151,8 @@ void neuberechnungkvcodesetzen(int monat) {
     if (k >= 2 && k <= 9) Fallkopf[37] = festecodes[k - 2];
 }
 
-void jahrfortschreiben(int y) {
-    dateivorgang([y] {
+bool jahrfortschreiben(int y) {
+    bool gelungen = dateivorgang([y] {
         int ebene = arbeitsebene;
         if (arbeitsjahr != y) jahrwaehlen(y);
         Sanduhr sanduhr;
@@ -197,7 +197,8 @@ void jahrfortschreiben(int y) {
         jahresindex = y + 1 - 2008;
         jahresknoepfemarkieren();
     });
-    allefaelleneuberechnen();
+    if (gelungen) allefaelleneuberechnen();
+    return gelungen;
 }
 
 void jahr2009fortschreiben() { jahrfortschreiben(2008); }

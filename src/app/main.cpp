@@ -3,6 +3,9 @@
 #include <QStyleFactory>
 
 #include "app/anwendungsstart.h"
+#include "calc/regelvorgaben.h"
+#include "calc/sozialversicherung.h"
+#include "calc/steuerberechnung.h"
 #include "common/arbeitsstand.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
@@ -19,6 +22,9 @@ int main(int argc, char* argv[]) {
     soldara::programmpfad = QCoreApplication::applicationDirPath().toStdString() + "/";
     soldara::anwendungstitel = "Soldara";
     soldara::jahresvorgabendiensteanmelden();
+    soldara::regelvorgabenregistrieren();
+    soldara::steuerschrittregistrieren();
+    soldara::svschritteregistrieren();
 
     soldara::qt::Darstellung darstellung;
     soldara::qt::qtdiensteeinrichten(darstellung);

@@ -11,6 +11,22 @@
 // raises what it raised there (a new text raises Change, a new list index Click, a new scroll
 // value Change). An exception that escapes a handler is caught at the event boundary and shown
 // to the user as a message; it never unwinds through the window system.
+//
+// A window is a design function registered under its name; touching the form loads it:
+//
+//   void tablettentwerfen(Formular& f) {
+//       f.rahmenstilsetzen(0);
+//       f.tastenvorschausetzen(true);
+//       f.feldanlegen(Steuerart::tafel, "Kasten", 0, 36);
+//       f.feld("Kasten").beiKlick([](Steuerelement& k) { kastenklicken(k.index()); });
+//       f.beiTasteab([](Formular& f, int& code, int) { if (code == taste::escape) f.entladen(); });
+//   }
+//   formularanmelden("Tablett", tablettentwerfen);
+//   formular("Tablett").steuer("Kasten", 5).beschriftungsetzen("Summe");
+//   formular("Tablett").zeigen(Anzeigeart::nichtmodal, &formular("form1"));
+//
+// Tests act as the user: steuer(...).klicken(), .tippen("12,5"), .tastedruecken(taste::eingabe),
+// .fokussetzen(), .ticken(); message boxes are answered by dialogskript() (dialoge.h).
 
 #include <cstdint>
 #include <functional>

@@ -5,8 +5,12 @@
 #include <limits>
 
 #include "calc/dienste.h"
+#include "calc/fortschreibung.h"
+#include "calc/jahressumme.h"
+#include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
+#include "calc/stufenaufstieg.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -413,6 +417,12 @@ void speicherregistrieren() {
         stammwertezurueckschreiben();
         stammsatzschreiben();
     };
+    rechendienste.jahressummebilden = jahressummebilden;
+    // The monthly calculation that storage runs for new cases, the roll-over and recalculations.
+    speicherdienste.monatberechnen = monatberechnen;
+    speicherdienste.aenderungfortschreiben = aenderungfortschreiben;
+    speicherdienste.folgemonateberechnen = folgemonateberechnen;
+    speicherdienste.stufenaufstiegberechnen = stufenaufstiegberechnen;
 }
 
 }  // namespace soldara

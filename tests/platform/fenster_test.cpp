@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testhilfe/fensterprobe.h"
+#include "testhilfe/tempordner.h"
 
 namespace soldara {
 namespace {
@@ -318,6 +319,28 @@ TEST_F(Fenstermodell, DatumsfeldFuelltDieMaske) {
     EXPECT_EQ(d.text(), "01.08.1945");
     d.tastedruecken(taste::rueck);
     EXPECT_EQ(d.text(), "01.08.194_");
+}
+
+TEST_F(Fenstermodell, OrdnerUndDateilistenLesenDenPfad) {
+    test::Tempordner tmp;
+    std::filesystem::create_directory(tmp / "Tarife");
+    std::filesystem::create_directory(tmp / "Texte");
+    test::dateischreiben(tmp / "201101.ttt", "");
+    test::dateischreiben(tmp / "201102.TTT", "");
+    test::dateischreiben(tmp / "Links.txt", "");
+    int wechsel = 0;
+    formularanmelden("listen", [&](Formular& f) {
+        f.anlegen(Steuerart::ordnerliste, "Dir1").beiAenderung([&](Steuerelement&) { ++wechsel; });
+        f.anlegen(Steuerart::dateiliste, "File1").mustersetzen("*.ttt");
+    });
+    Formular& f = formular("listen");
+    f.steuer("Dir1").pfadsetzen(tmp.pfad().string());
+    f.steuer("File1").pfadsetzen(tmp.pfad().string());
+    EXPECT_EQ(f.steuer("Dir1").eintraege(), (std::vector<std::string>{"Tarife", "Texte"}));
+    EXPECT_EQ(f.steuer("File1").eintraege(), (std::vector<std::string>{"201101.ttt", "201102.TTT"}));
+    EXPECT_EQ(wechsel, 1);
+    f.steuer("File1").listenindexsetzen(1);
+    EXPECT_EQ(f.steuer("File1").text(), "201102.TTT");
 }
 
 TEST_F(Fenstermodell, UnbekanntesSteuerelementIstEinProgrammfehler) {

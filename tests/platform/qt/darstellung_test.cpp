@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -158,6 +160,34 @@ TEST_F(Qtdarstellung, EntladenEntferntDasFenster) {
     f.entladen();
     darstellung->abgleichen();
     EXPECT_EQ(darstellung->fensterwidget(f), nullptr);
+}
+
+TEST_F(Qtdarstellung, ModalesFensterWartetBisEsGeschlossenIst) {
+    qt::qtdiensteeinrichten(*darstellung);
+    formularanmelden("frage", [](Formular& f) {
+        f.rahmenstilsetzen(3);
+        f.anlegen(Steuerart::knopf, "ok").beiKlick([](Steuerelement& s) { s.formular().entladen(); });
+    });
+    QTimer::singleShot(50, [this] {
+        mausklick(darstellung->steuerwidget(formular("frage").steuer("ok")));
+    });
+    formular("frage").zeigen(Anzeigeart::modal);
+    EXPECT_FALSE(formulargeladen("frage"));
+    dialogdienstsetzen(nullptr);
+    abbildhook = nullptr;
+}
+
+TEST(Systemdrucker, OhneDruckerKeinErfolg) {
+    qtanwendung();
+    qt::Systemdruckerausgabe system;
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "Auf diesem Rechner ist ein Drucker eingerichtet";
+    Drucker& d = drucker();
+    d.ausgabesetzen(&system);
+    d.drucken({"Text"});
+    Druckergebnis e = d.dokumentbeenden();
+    d.ausgabesetzen(nullptr);
+    EXPECT_FALSE(e.ok);
+    EXPECT_NE(e.meldung.find("kein Drucker"), std::string::npos) << e.meldung;
 }
 
 TEST(Pdfdruck, SchreibtEineDateiMitDemText) {

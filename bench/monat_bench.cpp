@@ -1,0 +1,134 @@
+// The month a user waits on after every input: one calculation of a full month with its save, and
+// a change carried from January through the eleven later months with their record writes, on the
+// real case files of a temporary user folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "calc/fortschreibung.h"
+#include "calc/jahreswerte.h"
+#include "calc/monatsberechnung.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "calc/sozialversicherung.h"
+#include "calc/steuerberechnung.h"
+#include "common/arbeitsdateien.h"
+#include "common/arbeitsstand.h"
+#include "common/tarifsatz.h"
+#include "storage/einstellungen.h"
+#include "storage/falldateien.h"
+#include "storage/fallverwaltung.h"
+
+namespace soldara {
+namespace {
+
+class Benutzerordner {
+public:
+    Benutzerordner() {
+        std::string muster = (std::filesystem::temp_directory_path() / "soldara-bench-XXXXXX").string();
+        pfad_ = ::mkdtemp(muster.data());
+        arbeitsstandzuruecksetzen();
+        rechenstandzuruecksetzen();
+        monatsstandzuruecksetzen();
+        datenpfad = pfad_.string() + "/";
+        programmpfad = datenpfad;
+        benutzerordner = "User001";
+        arbeitsjahr = 2011;
+        arbeitsebene = 0;
+        monatsnummer = 1;
+        fallnummer = 1;
+        fallanzahl = 1;
+        std::filesystem::create_directories(benutzerpfad());
+        arbeitsdateienoeffnen();
+        einstellungenladen();
+        arbeitsjahr = 2011;
+        vorlagefallladen();
+        fallnamenladen();
+        speicherregistrieren();
+        steuerschrittregistrieren();
+        svschritteregistrieren();
+        tabellenschreiben();
+        fallmonatladen();
+        fallanlegen();
+    }
+    ~Benutzerordner() {
+        alledateienschliessen();
+        for (auto& t : tarifdateien) t.schliessen();
+        std::error_code ec;
+        std::filesystem::remove_all(pfad_, ec);
+    }
+
+private:
+    // A municipal pay row and an allowance row in every month's table.
+    void tabellenschreiben() {
+        std::filesystem::create_directories(pfad_ / "Tarife");
+        Tarifsatz entgelt;
+        for (int s = 0; s <= 5; ++s) entgelt.betraege[static_cast<size_t>(s)] = 250000 + 5000 * s;
+        Tarifsatz zulagen;
+        zulagen.betraege[4] = 5000;
+        for (int monat = 1; monat <= 12; ++monat) {
+            auto pfad = pfad_ / "Tarife" / ("2011" + std::to_string(monat) + ".ttt");
+            Satzdatei datei(pfad, tarifsatzlaenge);
+            datei.schreiben(208, tarifsatzkodieren(entgelt));
+            datei.schreiben(657, tarifsatzkodieren(zulagen));
+            tarifdateien[static_cast<size_t>(monat - 1)].schliessen();
+            tarifdateien[static_cast<size_t>(monat - 1)].oeffnen(pfad, tarifsatzlaenge);
+        }
+    }
+
+    void fallanlegen() {
+        Fallkopf[4] = 12;
+        Fallkopf[5] = 8;
+        Fallkopf[7] = 3;
+        Fallkopf[8] = 1;
+        Fallkopf[10] = 2;
+        Fallkopf[13] = 40;
+        Fallkopf[25] = 39;
+        beamtenmultiplikator = angestelltenmultiplikator = Festkomma::ausganzzahl(1);
+        Eingabespalte[0] = 3850000;
+        Eingabespalte[1] = 1925000;
+        for (auto* merker : {&steuermerker, &svmerker, &zvkmerker, &sonderzahlungsmerker, &teilzeitmerker})
+            merker->fill(-1);
+        atzmerker.fill(1);
+        Rechenspalte[51] = 10000;
+        tabellenfaktor = 1.0;
+        for (int m = 0; m < 12; ++m) {
+            Fallkopf[20] = static_cast<int16_t>(m);
+            monatstagesetzen();
+            monatberechnen();
+        }
+        monatsnummer = 1;
+        fallmonatladen();
+    }
+
+    std::filesystem::path pfad_;
+};
+
+void BM_MonatBerechnen(benchmark::State& state) {
+    Benutzerordner ordner;
+    for (auto _ : state) {
+        monatberechnen();
+        benchmark::DoNotOptimize(Rechenspalte[45]);
+    }
+}
+BENCHMARK(BM_MonatBerechnen)->Unit(benchmark::kMicrosecond);
+
+void BM_AenderungFortschreiben(benchmark::State& state) {
+    Benutzerordner ordner;
+    folgemonate = true;
+    int32_t betrag = 265000;
+    for (auto _ : state) {
+        betrag = betrag == 265000 ? 270000 : 265000;
+        Eingabespalte[7] = betrag;
+        aenderungscode = 207;
+        aenderungsbetrag = betrag;
+        monatneuberechnen();
+        benchmark::DoNotOptimize(Rechenspalte[45]);
+    }
+}
+BENCHMARK(BM_AenderungFortschreiben)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace soldara

@@ -150,13 +150,16 @@ std::string datenpfadlesen(int nummer) {
     return pfad;
 }
 
+bool pfadpasst(const std::string& pfad) {
+    if (zeichenanzahl(pfad) <= benutzerpfadbreite) return true;
+    meldungzeigen("Der Pfad \"" + pfad + "\" ist länger als " + std::to_string(benutzerpfadbreite) +
+                      " Zeichen und kann nicht gespeichert werden. Bitte wählen Sie einen kürzeren Pfad.",
+                  "Pfad zu lang");
+    return false;
+}
+
 bool datenpfadspeichern(int nummer, const std::string& pfad) {
-    if (zeichenanzahl(pfad) > benutzerpfadbreite) {
-        meldungzeigen("Der Pfad \"" + pfad + "\" ist länger als " + std::to_string(benutzerpfadbreite) +
-                          " Zeichen und kann nicht gespeichert werden. Bitte wählen Sie einen kürzeren Pfad.",
-                      "Pfad zu lang");
-        return false;
-    }
+    if (!pfadpasst(pfad)) return false;
     Benutzersatz s = registersatzlesen(nummer);
     s.pfad = pfad;
     registersatzschreiben(nummer, s);

@@ -35,6 +35,8 @@ void registersatzschreiben(int nummer, const Benutzersatz& satz);
 // The root folder of user area `nummer`: its stored path, with the program-folder fix-ups for an
 // installation moved between a 32-bit and a 64-bit Windows; blank means the program folder.
 std::string datenpfadlesen(int nummer);
+// Whether a path fits the registry's field; a longer one is refused with a message, never cut.
+bool pfadpasst(const std::string& pfad);
 // Stores a new root for an area; a path longer than the field is refused with a message (false).
 bool datenpfadspeichern(int nummer, const std::string& pfad);
 

@@ -138,8 +138,8 @@ void neuberechnungkvcodesetzen(int monat) {
     monatskvcodesetzen(monat - 1);
 }
 
-void jahrfortschreiben(int y) {
-    dateivorgang([y] {
+bool jahrfortschreiben(int y) {
+    bool gelungen = dateivorgang([y] {
         int ebene = arbeitsebene;
         if (arbeitsjahr != y) jahrwaehlen(y);
         Sanduhr sanduhr;
@@ -184,7 +184,8 @@ void jahrfortschreiben(int y) {
         jahresindex = y + 1 - 2008;
         jahresknoepfemarkieren();
     });
-    allefaelleneuberechnen();
+    if (gelungen) allefaelleneuberechnen();
+    return gelungen;
 }
 
 void jahr2009fortschreiben() { jahrfortschreiben(2008); }

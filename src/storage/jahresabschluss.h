@@ -6,7 +6,8 @@ namespace soldara {
 
 // Carries the cases of year `altesjahr` into the next year: all of them, or only the current case
 // while `befehlscode` is 0.
-void jahrfortschreiben(int altesjahr);
+// False when a file failure stopped it (after its message).
+bool jahrfortschreiben(int altesjahr);
 void jahr2009fortschreiben();
 void jahr2010fortschreiben();
 void jahr2011fortschreiben();

@@ -28,12 +28,10 @@ struct Rechendienste {
     // Main window and its option model.
     std::function<void()> rechenblattanzeigen;            // redraw the sheet from the working state
     std::function<void(int zeile)> regelzeileanwenden;    // the rule of a row after its option changed
-    std::function<void(int zeile)> auswahllisteladen;     // rebuild the option list of a row (5, 7, 8, 9, 12)
+    std::function<void(int zeile)> auswahllisteladen;     // rebuild the option list of row 5 or 7
     std::function<void(int fondsoption)> kassensaetzeladen;  // supplementary-pension fund parameters
     std::function<void()> atvkassenladen;                 // fund tables of the year
     std::function<void()> stufenzahlermitteln;            // `stufenzahl` from the step row's list
-    // The code of a row's allowance in the federal list valid from July 2009 (0: none).
-    std::function<int(int zeile)> zulagentextwaehlen;
     std::function<void(const std::string&)> statuszeilezeigen;  // the main window's status panel
     // The caption of the church-tax icon of the flat-rate taxes ("P 9 %").
     std::function<void(const std::string&)> pauschalkirchensteueranzeigen;

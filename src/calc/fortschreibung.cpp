@@ -5,6 +5,7 @@
 #include "calc/dienste.h"
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
+#include "calc/optionstexte.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
 #include "calc/versorgungsumlage.h"
@@ -139,9 +140,10 @@ void optionsfolge(int code) {
     case 112: case 113: case 114: {
         const bool bund2009 = (fk(2) == 3 || fk(2) == 17) && jahr == 2009 && fk(20) == 6;
         bool schemapasst = code == 112 ? schema <= 4 : ((schema >= 1 && schema <= 3) || (schema == 4 && fk(5) > 1));
-        if (bund2009 && schemapasst && rechendienste.zulagentextwaehlen) {
+        if (bund2009 && schemapasst) {
+            // The months from July carry the allowance under its code of the new federal list.
             zulagenzeile = static_cast<int16_t>(zeile);
-            aenderungswert = static_cast<int16_t>(rechendienste.zulagentextwaehlen(zeile));
+            aenderungswert = static_cast<int16_t>(zulagentextwaehlen(fk(zeile)));
             fkref(zeile) = aenderungswert;
         }
         break;
@@ -318,8 +320,8 @@ void aenderungfortschreiben() {
     listeladen(5);
     listeladen(7);
     if (arbeitsjahr == 2009 && (fk(2) == 3 || fk(2) == 17) && fk(4) < 5) {
-        listeladen(12);
-        listeladen(9);
+        zulagenbenennen();
+        tarifzeilenbenennen();
     }
     if (fk(25) > 4) kassensaetze(fk(25));
     monatberechnen();

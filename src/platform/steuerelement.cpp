@@ -77,8 +77,11 @@ void begraben(std::unique_ptr<Steuerelement> s);
 Steuerelement::Steuerelement(Formular& formular, Steuerart art, std::string name, int index)
     : formular_(&formular), art_(art), name_(std::move(name)), index_(index), kennnummer_(naechstekennnummer()) {
     switch (art) {
-        case Steuerart::beschriftung:
         case Steuerart::tafel:
+            ausrichtung_ = 7;  // caption centred, as a panel comes
+            tabstop_ = false;
+            break;
+        case Steuerart::beschriftung:
         case Steuerart::rahmen:
             tabstop_ = false;
             break;
@@ -157,7 +160,10 @@ void Steuerelement::skalieren(double fx, double fy) {
 }
 
 void Steuerelement::behaeltersetzen(Steuerelement* behaelter) {
-    if (behaelter == this) return;
+    // A container inside its own child would make a loop; it is refused.
+    for (Steuerelement* b = behaelter; b; b = b->behaelter_)
+        if (b == this) return;
+    if (behaelter && &behaelter->formular() != formular_) return;
     behaelter_ = behaelter;
     geaendert();
 }

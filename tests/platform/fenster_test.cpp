@@ -343,6 +343,23 @@ TEST_F(Fenstermodell, OrdnerUndDateilistenLesenDenPfad) {
     EXPECT_EQ(f.steuer("File1").text(), "201102.TTT");
 }
 
+TEST_F(Fenstermodell, BildschirmabbildOhneDarstellungZeigtFarbflaechen) {
+    formularanmelden("bild", [](Formular& f) {
+        f.rahmenstilsetzen(0);
+        f.lagesetzen(0, 0, 1500, 1500);  // 100 x 100 pixels
+        f.hintergrundfarbesetzen(grundfarbe(15));
+        auto& k = f.anlegen(Steuerart::tafel, "Abereich", 13);
+        k.lagesetzen(150, 150, 300, 300);
+        k.hintergrundfarbesetzen(grundfarbe(12));
+        f.anlegen(Steuerart::tafel, "versteckt").sichtbarsetzen(false);
+    });
+    Bild b = formularabbilden(formular("bild"));
+    ASSERT_EQ(b.breite, 100);
+    ASSERT_EQ(b.hoehe, 100);
+    EXPECT_EQ(b.pixel[15 * 100 + 15], 0xFFFF0000u);  // light red panel
+    EXPECT_EQ(b.pixel[90 * 100 + 90], 0xFFFFFFFFu);  // white form
+}
+
 TEST_F(Fenstermodell, UnbekanntesSteuerelementIstEinProgrammfehler) {
     EXPECT_THROW(formular("probe").steuer("t", 70), std::logic_error);
     EXPECT_THROW(formular("gibtesnicht"), std::logic_error);

@@ -373,8 +373,13 @@ void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
 void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
     std::set<uint64_t> vorhanden;
     auto steuer = f.steuerelemente();
-    // Containers first, so that their children find their parent widget.
-    std::stable_partition(steuer.begin(), steuer.end(), [](Steuerelement* s) { return s->behaelter() == nullptr; });
+    // Outer containers first, so that every child finds its parent widget.
+    auto tiefe = [](Steuerelement* s) {
+        int t = 0;
+        for (Steuerelement* b = s->behaelter(); b && t < 64; b = b->behaelter()) ++t;
+        return t;
+    };
+    std::stable_sort(steuer.begin(), steuer.end(), [&](Steuerelement* a, Steuerelement* b) { return tiefe(a) < tiefe(b); });
     for (Steuerelement* s : steuer) {
         vorhanden.insert(s->kennnummer());
         auto& se = e.steuer[s->kennnummer()];

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/dienste.h"
+#include "calc/kvcode.h"
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "calc/optionstexte.h"
@@ -39,39 +40,19 @@ void stammsatzspeichern() { dienstaufrufen(rechendienste.stammsatzspeichern); }
 int sonderslot(int zeile) { return zeile == 24 ? 0 : zeile == 47 ? 1 : zeile - 40; }
 bool einmaligerbezug(int zeile) { return sonderregelziffer(sonderslot(zeile), 1) == 1; }
 
-Festkomma kvsatz(int tabelle) {
-    const int monat = fk(20);
-    const int fonds = fk(46);
-    if (monat < 0 || monat > 11 || fonds < 0 || fonds > 35) return {};
-    return kvsatztabelle[static_cast<size_t>(tabelle)][static_cast<size_t>(monat)][static_cast<size_t>(fonds)];
-}
-
 bool kvfondsmitsatz() {
     const int fonds = fk(46);
     return (fonds >= 0 && fonds <= 32) || fonds == 34;
 }
 
-// The rate codes of row 37 follow the month's rate of the fund; a code that still fits the rate
-// (the employee's even code or the employer's odd one) stays.
+// The rate codes of row 37 follow the month's rate of the fund, by the one rule of the KV code;
+// the fixed codes stay.
 void kvcodeableiten() {
     if (fk(37) >= 122 || !kvfondsmitsatz()) return;
-    const Festkomma r = kvsatz(fk(52) == 10 || fk(52) == 11 ? 3 : 0);
-    const int64_t passend = rundengerade((r - Festkomma::ausganzzahl(1000)) / 5);
-    if (fk(37) == passend || fk(37) == passend + 1) return;
-    int64_t code = 0;
-    if (r > Festkomma{}) {
-        const int64_t basis = r <= Festkomma::ausganzzahl(1600) ? 1000 : 1610;
-        code = rundengerade((r - Festkomma::ausganzzahl(basis)) / 5);
-        if (fk(52) == 1) code += 1;
-    }
-    fkref(37) = static_cast<int16_t>(code);
+    monatskvcodesetzen(fk(20));
 }
 
-void kvcodeallgemeinableiten() {
-    if (fk(37) >= 122 || !kvfondsmitsatz()) return;
-    const Festkomma r = kvsatz(0);
-    fkref(37) = static_cast<int16_t>(r <= Festkomma{} ? 0 : rundengerade((r - Festkomma::ausganzzahl(1000)) / 5));
-}
+void kvcodeallgemeinableiten() { kvcodeableiten(); }
 
 void atzprozentsetzen() {
     if (fk(22) == 2 || fk(22) == 3 || fk(22) == 7)

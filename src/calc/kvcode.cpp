@@ -46,9 +46,12 @@ Festkomma kvcodesatz(int code) {
 }
 
 void kvcodesetzen() {
-    int art = Fallkopf[52];
     // The year view has no month of its own; its code follows January.
-    int monatsindex = (monatsnummer >= 1 && monatsnummer <= 12) ? monatsnummer - 1 : 0;
+    monatskvcodesetzen((monatsnummer >= 1 && monatsnummer <= 12) ? monatsnummer - 1 : 0);
+}
+
+void monatskvcodesetzen(int monatsindex) {
+    int art = Fallkopf[52];
     int code = Fallkopf[37];
     if (auto ratencode = kvratencodeermitteln(monatsindex, Fallkopf[46], art >= 10)) code = *ratencode;
 

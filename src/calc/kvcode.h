@@ -42,6 +42,8 @@ Festkomma kvcodesatz(int code);
 // a fund without a rate that month keeps its rate code. Minor employment (pay scheme 26) takes
 // its flat codes.
 void kvcodesetzen();
+// The same for month index 0..11 (the months a carry-forward or a recalculation walks through).
+void monatskvcodesetzen(int monatsindex);
 
 // The name the storage subsystem uses for the same rule.
 inline void kvcodeermitteln() { kvcodesetzen(); }

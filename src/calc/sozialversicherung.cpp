@@ -52,7 +52,7 @@ int32_t grenzebilden(const std::array<float, 2>& paar, int seite, bool nachtagen
     return zuint32(grenze);
 }
 
-// --- Contribution bases (steps 3 to 7) -------------------------------------------------------
+// --- Contribution bases -------------------------------------------------------------------------
 
 void grundlagenbilden() {
     auto& s = svzeilen;
@@ -104,7 +104,7 @@ void grundlagenbilden() {
     s[6] = std::max(0, s[1] + s[2] + s[3] + s[4] + s[5] + s[27] + s[28] + s[29]);
 }
 
-// Step 8: the month ceilings of the case.
+// The month ceilings of the case.
 void monatsgrenzensetzen() {
     const int seite = ostschalter == 1 ? 1 : 0;
     const int kvseite = Fallkopf[2] == landwestkvgrenze ? 0 : seite;
@@ -114,7 +114,7 @@ void monatsgrenzensetzen() {
     rvmonatsgrenze = grenzebilden(rvbemessungsgrenze, seite, nachtagen);
 }
 
-// Step 9: part-time-retirement variants 5 and 8 take the liable pay in 5-euro steps.
+// Part-time-retirement variants 5 and 8 take the liable pay in 5-euro steps.
 void variantengrundlagebilden() {
     auto& s = svzeilen;
     s[6] -= s[3] + s[27];
@@ -139,11 +139,17 @@ int32_t variantenbasis(bool rvgrenze) {
     return static_cast<int32_t>(std::min(v, grenze));
 }
 
-// Steps 11 to 13: what is left of the ceilings of the year so far takes the one-time payments.
+// Whether this run keeps the carry of the remaining ceilings: not the fixed-rate variants, not the
+// net-to-gross sliders, and only for a month of its own (the year view has none).
+bool grenzrestefuehrbar() {
+    const int v = variantenspalte;
+    return !(v == 4 || v == 5 || v == 7 || v == 8) && rueckrechnungsmodus != 1 && Fallkopf[20] >= 0 && Fallkopf[20] <= 11;
+}
+
+// What is left of the ceilings of the year so far takes the one-time payments.
 void grenzrestefuehren() {
     auto& s = svzeilen;
-    const int v = variantenspalte;
-    const bool fuehren = !(v == 4 || v == 5 || v == 7 || v == 8) && rueckrechnungsmodus != 1;
+    const bool fuehren = grenzrestefuehrbar();
     const int m = monatsindex();
     const int l = std::clamp(arbeitsebene, 0, 2);
     auto kv = [](int monat, int ebene) -> int32_t& { return stammsatz.kvgrenzrestvon(ebene, monat); };
@@ -180,7 +186,7 @@ void grenzrestefuehren() {
     if (fuehren) kv(m, l) = s[12] - s[13];
 }
 
-// --- Health insurance (step 14) ----------------------------------------------------------------
+// --- Health insurance ---------------------------------------------------------------------------
 
 void pauschsteuerminijob(int32_t basis) {
     // Marginal jobs: the 2 % flat tax, borne by the employer (option 53) or the employee (54).
@@ -276,7 +282,7 @@ void kvberechnen() {
         zeile37 = -cent(std::abs(Eingabespalte[37]));
 }
 
-// --- Care insurance and extras (step 15) -----------------------------------------------------
+// --- Care insurance and extras ------------------------------------------------------------------
 
 void pvberechnen() {
     auto& s = svzeilen;
@@ -379,7 +385,7 @@ void zusatzbeitraegeberechnen() {
     }
 }
 
-// --- Pension and unemployment insurance (step 17) -------------------------------------------
+// --- Pension and unemployment insurance ---------------------------------------------------------
 
 void rvberechnen() {
     auto& s = svzeilen;
@@ -519,8 +525,7 @@ void svberechnen() {
 
     s[17] = s[16] + s[8];
     arbeitgeberanteile[28] = s[8];
-    const int v = variantenspalte;
-    if (!(v == 4 || v == 5 || v == 7 || v == 8) && rueckrechnungsmodus != 1)
+    if (grenzrestefuehrbar())
         stammsatz.rvgrenzrestvon(std::clamp(arbeitsebene, 0, 2), monatsindex()) = s[15] - s[16];
     arbeitgeberanteile[34] = s[17];
 

@@ -68,7 +68,7 @@ void pauschalgrenzesetzen(double tage) {
     if (Fallkopf[33] == steuerklassesechs) svevfreibetrag = 0;
 }
 
-// Steps 7 to 11: the levy-liable pay and the ceiling of the month.
+// The levy-liable pay and the ceiling of the month.
 void umlageentgeltbilden(double tage) {
     auto& z = zvkzeilen;
     const auto& a = abzugsgrundlagen;
@@ -88,7 +88,7 @@ void umlageentgeltbilden(double tage) {
     z[28] = std::min(z[5], z[6]);
 }
 
-// Step 12: in part-time retirement agreed after the cut-off date the levy is paid on 1.8 times the
+// In part-time retirement agreed after the cut-off date the levy is paid on 1.8 times the
 // halved pay: 0.8 of each halved liable line is added.
 void altersteilzeitaufstocken() {
     auto& z = zvkzeilen;
@@ -109,7 +109,7 @@ void altersteilzeitaufstocken() {
     }
 }
 
-// Step 20, first model: the tax-free amount is spread, one twelfth a month.
+// Tax-free amount spread over the year, one twelfth a month.
 void verteilmodell() {
     auto& z = zvkzeilen;
     z[10] = -Rechenspalte[5];
@@ -131,7 +131,7 @@ void verteilmodell() {
     z[19] = z[12] - z[16];
 }
 
-// Step 20, second model: the tax-free amount of the year is used up from January on.
+// Tax-free amount of the year used up from January on.
 void aufzehrmodell() {
     auto& z = zvkzeilen;
     int64_t verbraucht = 0;

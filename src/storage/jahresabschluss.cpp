@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "calc/kvcode.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
@@ -134,21 +135,7 @@ void uebertragen(int y, int von, int bis) {
 }  // namespace
 
 void neuberechnungkvcodesetzen(int monat) {
-    const int f = Fallkopf[46];
-    const int k = Fallkopf[52];
-    auto code = [&](int block) {
-        Festkomma satz = kvsatztabelle[static_cast<size_t>(block)][static_cast<size_t>(monat - 1)][static_cast<size_t>(f)];
-        return static_cast<int16_t>(rundengerade((satz - Festkomma::ausganzzahl(1000)) / 5));
-    };
-    const bool eigenerkassensatz = f == 34 || (f >= 0 && f < 33);
-    if (k == 10 || k == 11) {
-        if (eigenerkassensatz) Fallkopf[37] = code(3);
-        return;
-    }
-    if (eigenerkassensatz) Fallkopf[37] = code(0);
-    constexpr int16_t festecodes[] = {128, 123, 122, 126, 127, 124, 125, 129};
-    if (k == 1) Fallkopf[37] = static_cast<int16_t>(Fallkopf[37] + 1);
-    if (k >= 2 && k <= 9) Fallkopf[37] = festecodes[k - 2];
+    monatskvcodesetzen(monat - 1);
 }
 
 bool jahrfortschreiben(int y) {

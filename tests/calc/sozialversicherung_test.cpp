@@ -226,6 +226,17 @@ TEST_F(Sozialversicherung, NettoBruttoSchieberLassenDieGrenzresteStehen) {
     EXPECT_FALSE(geschrieben);
 }
 
+TEST_F(Sozialversicherung, JahresansichtFuehrtKeineGrenzreste) {
+    Fallkopf[20] = 12;
+    Fallkopf[37] = 98;
+    stammsatz.kvgrenzrestvon(0, 11) = 4242;
+    stammsatz.rvgrenzrestvon(0, 11) = 4343;
+    gehaltsetzen(300000, 100000);
+    svberechnen();
+    EXPECT_EQ(stammsatz.kvgrenzrestvon(0, 11), 4242);
+    EXPECT_EQ(stammsatz.rvgrenzrestvon(0, 11), 4343);
+}
+
 // --- Care insurance and extras -------------------------------------------------------------------
 
 TEST_F(Sozialversicherung, PflegeversicherungNachArt) {

@@ -155,8 +155,12 @@ TEST_F(Jahresabschluss, KvCodeDerNeuberechnung) {
         int16_t vorher, erwartet;
     };
     const Fall faelle[] = {
-        {5, 1, 1490, 0, 99},  {5, 1, 1495, 0, 100}, {5, 0, 1495, 0, 99}, {33, 0, 1400, 77, 77},
+        // 14.95 % gives 99: the subsidy keeps it, a contribution takes the even 98.
+        {5, 1, 1490, 0, 99},  {5, 1, 1495, 0, 99}, {5, 0, 1495, 0, 98},
+        {33, 0, 1400, 77, 76},  // fund 33 keeps its rate code, a contribution makes it even
         {33, 2, 1400, 77, 128}, {5, 10, 1500, 0, 100}, {34, 9, 1490, 0, 129},
+        {5, 0, 1650, 0, 8},     // above 16 % counted from 16.1 %, not beyond the list
+        {5, 0, 0, 42, 42},      // no rate that month: the code stays
     };
     for (const Fall& f : faelle) {
         kvsatztabelle = {};

@@ -75,6 +75,7 @@ void eingabezeilen() {
 }
 
 void beamtensonderzahlung() {
+    beamtensonderzahlunggerechnet = true;
     besoldungsindexsetzen();
     sonderzahlungssatzladen();
     beamtensonderzahlungberechnen();
@@ -86,6 +87,7 @@ void sonderzahlungen() {
     const int jahr = arbeitsjahr;
     zeile(17) = 0;
     zeile(18) = 0;
+    beamtensonderzahlunggerechnet = false;
     if (schema <= 7) {
         auto wielandnull = [&] {
             if (fk(17) == 7) {

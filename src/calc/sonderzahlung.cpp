@@ -13,6 +13,7 @@
 
 namespace soldara {
 
+bool beamtensonderzahlunggerechnet = false;
 std::array<float, 3> sonderzahlungszwischenwerte{};
 int16_t kindermonate = 0;
 float jahresbezugsumme = 0;

@@ -19,6 +19,12 @@ void teilzeitsonderzahlungberechnen();
 void sonderzahlungberechnen();
 void februarzahlungsetzen();
 
+// True when this calculation took lines 17 and 18 from the civil servants' special payment; the
+// part-time and paid variants then follow it. Otherwise the lines came from the entries (or were
+// cleared) and are prorated like any other line, never recomputed from a parameter record that
+// may belong to another Land or case.
+extern bool beamtensonderzahlunggerechnet;
+
 // The monthly part, the July part and the December accumulator (single precision).
 extern std::array<float, 3> sonderzahlungszwischenwerte;
 extern int16_t kindermonate;

@@ -117,6 +117,9 @@ void stufe1teilzeit() {
         if (teilzeitvoll()) {
             t(17) = betrag(zeile(17));
             t(18) = betrag(zeile(18));
+        } else if (!beamtensonderzahlunggerechnet) {
+            t(17) = anteil(17);
+            t(18) = anteil(18);
         } else {
             besoldungsindexsetzen();
             teilzeitsonderzahlungberechnen();
@@ -254,10 +257,12 @@ void stufe3atzbeamte() {
         } else {
             m(18) = t(18);
         }
-    } else {
+    } else if (beamtensonderzahlunggerechnet) {
         besoldungsindexsetzen();
         sonderzahlungberechnen();
         if (fk(17) < 7 && einmalzahlungsbetrag > 0) m(17) = D(t(17));
+    } else {
+        m(18) = markiert(18) ? halb(t(18)) : t(18);
     }
     m(19) = atz(19) == 1 ? D(t(19)) : t(19);
 }

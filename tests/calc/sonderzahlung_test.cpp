@@ -250,3 +250,22 @@ TEST(Jahressonderzahlung, EinBasismonatMitKinderbetrag) {
 
 }  // namespace
 }  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// Land 0 pays no running special payment from a parameter record: a record left in memory by
+// another case must not give the part-time column an amount the full-time column lacks.
+TEST(Beamtensonderzahlung, TeilzeitOhneSonderzahlungsregelBleibtOhneBetrag) {
+    Beamtenfall fall(0, 2, 2011);
+    Eingabespalte[7] = 300000;
+    Eingabespalte[1] = 1925000;
+    spalte(sonderzahlungssatzpuffer.laufendgehaltprozent) = 4.17f;
+    monatberechnen();
+    EXPECT_EQ(Rechenspalte[17], 0);
+    EXPECT_EQ(teilzeitbetraege[10], Festkomma{});
+    EXPECT_EQ(monatsbetraege[10], Festkomma{});
+}
+
+}  // namespace
+}  // namespace soldara

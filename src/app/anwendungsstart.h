@@ -3,8 +3,8 @@
 
 namespace soldara {
 
-// The start-up of the storage module (its start-up window, whose timer starts the program)
-// belongs here; until it is built, a placeholder window shows that the program runs.
+// Registers the windows of case storage and shows the start-up window, whose timer starts the
+// program one second later.
 void anwendungstarten();
 
 }  // namespace soldara

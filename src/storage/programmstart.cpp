@@ -22,6 +22,7 @@
 #include "storage/jahreswechsel.h"
 #include "storage/meldung.h"
 #include "storage/speicherdienste.h"
+#include "storage/tresor.h"
 
 namespace soldara {
 
@@ -176,10 +177,15 @@ void splashentwerfen(Formular& f) {
     f.beiFokusverlust([](Formular&) { seitencode = 97; });
 }
 
-// The main window until its own design is registered: caption, position and size only.
+// The main window until its own design is registered: caption, position and size, and at its end
+// the settings and the backup safe.
 void hauptfensterentwerfen(Formular& f) {
     f.beschriftungsetzen("SOLDARA 2011");
     f.lagesetzen(0, 0, 11160, 9330);
+    f.beiEntladen([](Formular&, int&) {
+        dateivorgang(einstellungenspeichern);
+        if (einstellungssatz.tresoraus == 0) tresoraktivieren();
+    });
 }
 
 }  // namespace

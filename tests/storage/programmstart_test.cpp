@@ -44,7 +44,8 @@ TEST_F(Programmstart, ErsterStartLegtAllesAnUndZweiterFindetEsWieder) {
 
     auto januar = test::dateiinhalt(user001() / "G2011I.1");
     auto register_ = test::dateiinhalt(ordner.pfad() / "soldara11.sr");
-    formularezuruecksetzen();
+    formularezuruecksetzen();  // closing the main window ends the program with a backup
+    EXPECT_TRUE(std::filesystem::exists(user001() / "Backup1" / "G2011I.1"));
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
     EXPECT_EQ(test::dateiinhalt(user001() / "G2011I.1"), januar);
@@ -71,9 +72,9 @@ TEST_F(Programmstart, FallzahlKommtAusDerJanuardatei) {
     }
     // The stored count says 1 for 2011 and a later month file is damaged: the count follows the
     // January file, and the damage is shown, not padded over.
+    formularezuruecksetzen();
     einstellungssatz.fallzahlen[static_cast<size_t>(fallzahlindex(2011))] = 1;
     Satzdatei(user001() / "soldara11.dim", 584).schreiben(1, einstellungssatzkodieren(einstellungssatz));
-    formularezuruecksetzen();
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
     EXPECT_EQ(fallanzahl, 4);
@@ -85,6 +86,7 @@ TEST_F(Programmstart, FallzahlKommtAusDerJanuardatei) {
     antworten().antworten(Antwort::ok, "G2011I.7");
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
+    ASSERT_FALSE(meldungen().empty());
     EXPECT_EQ(meldungen().back().titel, "Dateifehler");
     EXPECT_EQ(test::dateiinhalt(user001() / "G2011I.7"), rest);
     EXPECT_TRUE(formular("form1").sichtbar());
@@ -93,13 +95,14 @@ TEST_F(Programmstart, FallzahlKommtAusDerJanuardatei) {
 TEST_F(Programmstart, FehlendeEinstellungenWerdenGemeldet) {
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
+    formularezuruecksetzen();  // the program ends (and saves its settings)
     alledateienschliessen();
     std::filesystem::remove(user001() / "soldara11.dim");
     auto januar = test::dateiinhalt(user001() / "G2011P.1");
-    formularezuruecksetzen();
     antworten().antworten(Antwort::ok, "soldara11.dim");
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
+    ASSERT_FALSE(meldungen().empty());
     EXPECT_EQ(meldungen().back().titel, "Einstellungen neu angelegt");
     EXPECT_EQ(test::dateiinhalt(user001() / "G2011P.1"), januar);
 }

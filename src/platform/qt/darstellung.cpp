@@ -759,6 +759,23 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
     auto twips = [](QPoint p) { return std::pair{twipsauspixel(p.x()), twipsauspixel(p.y())}; };
 
     if (istfenster) {
+        // Qt passes input a control did not use on to the window; the control has had it.
+        auto vonsteuer = [w](QEvent* e) {
+            if (e->type() == QEvent::KeyPress) {
+                QWidget* fokus = w->focusWidget();
+                return fokus && fokus != w;
+            }
+            return w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()) != nullptr;
+        };
+        switch (ereignis->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+                if (vonsteuer(ereignis)) return false;
+                break;
+            default:
+                break;
+        }
         switch (ereignis->type()) {
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(ereignis);

@@ -637,7 +637,12 @@ void jahressonderzahlungberechnen() {
 
 void teilzeitjahressonderzahlungberechnen() {
     const int schema = fk(4);
-    if (schema == 20) return;
+    if (schema == 20) {
+        // Trainees are paid the full-time amount; the proration cleared the part-time column
+        // before calling here, so it is set again rather than lost.
+        T(18) = cent(L(18));
+        return;
+    }
     T(18) = Festkomma{};
     teilzeitanteil = teilzeitsonderzahlung = Festkomma{};
     if (tarifschema(schema)) {

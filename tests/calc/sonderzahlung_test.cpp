@@ -5,6 +5,8 @@
 #include "calc/monatsberechnung.h"
 #include "rechenfall.h"
 #include "testhilfe/monatsspeicher.h"
+#include "testhilfe/tariftabellen.h"
+#include "testhilfe/tempordner.h"
 
 namespace soldara {
 namespace {
@@ -265,6 +267,29 @@ TEST(Beamtensonderzahlung, TeilzeitOhneSonderzahlungsregelBleibtOhneBetrag) {
     EXPECT_EQ(Rechenspalte[17], 0);
     EXPECT_EQ(teilzeitbetraege[10], Festkomma{});
     EXPECT_EQ(monatsbetraege[10], Festkomma{});
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+TEST(Jahressonderzahlung, AuszubildendeErhaltenSieImMonat) {
+    test::Tempordner ordner;
+    Tarifsatz satz;
+    satz.betraege[0] = 80000;
+    test::jahrestabellenschreiben(ordner.pfad(), 2011, {{361, satz}});
+    test::tarifdateienoeffnen(ordner.pfad(), 2011);
+    Angestelltenfall fall(20);
+    Fallkopf[5] = 1;
+    jahressonderzahlungspuffer.anteile[1] = Festkomma::ausganzzahl(90);
+    monatberechnen();
+    test::tarifdateienschliessen();
+    EXPECT_GT(Rechenspalte[18], 0);
+    EXPECT_EQ(teilzeitbetraege[11], Festkomma::ausganzzahl(Rechenspalte[18]));
+    EXPECT_EQ(monatsbetraege[11], Festkomma::ausganzzahl(Rechenspalte[18]));
+    EXPECT_EQ(Rechenspalte[22], Rechenspalte[20]);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,6 +75,12 @@ protected:
         int32_t rahmenh = formular_->hoehe() - formular_->innenhoehe();
         formular_->lagesetzen(formular_->links(), formular_->oben(), twipsauspixel(width()) + rahmenb,
                               twipsauspixel(height()) + rahmenh);
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        // The window's place is kept by the model: the main window stores it at the end.
+        if (wirdgesetzt || !formularlebt(formular_) || !isVisible()) return;
+        formular_->lagesetzen(twipsauspixel(x()), twipsauspixel(y()), formular_->breite(), formular_->hoehe());
     }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
@@ -759,6 +766,23 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
     auto twips = [](QPoint p) { return std::pair{twipsauspixel(p.x()), twipsauspixel(p.y())}; };
 
     if (istfenster) {
+        // Qt passes input a control did not use on to the window; the control has had it.
+        auto vonsteuer = [w](QEvent* e) {
+            if (e->type() == QEvent::KeyPress) {
+                QWidget* fokus = w->focusWidget();
+                return fokus && fokus != w;
+            }
+            return w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()) != nullptr;
+        };
+        switch (ereignis->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+                if (vonsteuer(ereignis)) return false;
+                break;
+            default:
+                break;
+        }
         switch (ereignis->type()) {
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(ereignis);

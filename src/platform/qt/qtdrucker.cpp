@@ -120,6 +120,15 @@ std::optional<std::string> Pdfausgabe::beginnen(Ausrichtung a) {
     return std::nullopt;
 }
 
+std::optional<std::string> Pdfausgabe::beenden() {
+    if (auto f = Malausgabe::beenden()) return f;
+    // The writer reports no failed write of its own: a file that is not there afterwards is one.
+    QFileInfo info(datei_);
+    if (!info.exists() || info.size() == 0)
+        return "Die Druckdatei " + datei_.toStdString() + " konnte nicht geschrieben werden.";
+    return std::nullopt;
+}
+
 QPagedPaintDevice* Pdfausgabe::geraet() { return schreiber_.get(); }
 
 void Pdfausgabe::geraetschliessen(bool abgebrochen) {

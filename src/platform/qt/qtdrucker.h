@@ -44,6 +44,7 @@ public:
     explicit Pdfausgabe(QString datei);
     ~Pdfausgabe() override;
     std::optional<std::string> beginnen(Ausrichtung ausrichtung) override;
+    std::optional<std::string> beenden() override;
 
 protected:
     QPagedPaintDevice* geraet() override;

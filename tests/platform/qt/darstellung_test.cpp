@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,9 @@ protected:
         darstellung->abgleichen();
         return f;
     }
-    static void mausklick(QWidget* w) {
-        QPointF mitte(w->width() / 2.0, w->height() / 2.0);
+    // A click in the middle of a widget, or at a point of it.
+    static void mausklick(QWidget* w, std::optional<QPointF> punkt = std::nullopt) {
+        QPointF mitte = punkt.value_or(QPointF(w->width() / 2.0, w->height() / 2.0));
         QPointF global = w->mapToGlobal(mitte);
         QMouseEvent ab(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent auf(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -134,8 +136,22 @@ TEST_F(Qtdarstellung, KlickAufBeschriftungGehoertNichtDemFenster) {
     f.beiKlick([this](Formular&) { ablauf.push_back("Form Click"); });
     f.steuer("Tip").beiKlick([this](Steuerelement&) { ablauf.push_back("Tip Click"); });
     mausklick(darstellung->steuerwidget(f.steuer("Tip")));
-    mausklick(darstellung->fensterwidget(f));
+    QWidget* fenster = darstellung->fensterwidget(f);
+    mausklick(fenster, QPointF(fenster->width() - 5, fenster->height() - 5));  // free background
+    mausklick(fenster, QPointF(fenster->width() / 2.0, fenster->height() / 2.0));  // on the grid
     EXPECT_EQ(ablauf, (std::vector<std::string>{"Tip Click", "Form Click"}));
+}
+
+TEST_F(Qtdarstellung, TasteAufEinemKnopfKommtEinmalAn) {
+    Formular& f = gezeigt();
+    int tasten = 0;
+    f.steuer("com", 0).beiTasteab([&](Steuerelement&, int&, int) { ++tasten; });
+    f.steuer("com", 0).fokussetzen();
+    darstellung->abgleichen();
+    // Qt passes a key the button does not use on to the window; the model sees it once.
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
+    QApplication::sendEvent(darstellung->steuerwidget(f.steuer("com", 0)), &k);
+    EXPECT_EQ(tasten, 1);
 }
 
 TEST_F(Qtdarstellung, TastenGehenDurchDasModell) {

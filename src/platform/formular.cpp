@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/satzkodierung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 
@@ -350,6 +351,11 @@ void Formular::fokusweitergeben(Steuerelement* neu) {
         rufen(alt->handler(&Ereignisse::fokusverlust), *alt);
     }
     if (fokus_ != neu || !neu || neu->tot_) return;
+    // An amount field is entered with its amount selected, so that typing replaces it.
+    if (neu->art_ == Steuerart::betragsfeld) {
+        neu->markanfang_ = 0;
+        neu->marklaenge_ = zeichenanzahl(neu->text_);
+    }
     neu->geaendert();
     rufen(neu->handler(&Ereignisse::fokuserhalt), *neu);
 }

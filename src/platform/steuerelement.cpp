@@ -65,7 +65,13 @@ void rufen(const H& h, A&... a) {
 int tastencodefuer(int zeichen) {
     if (zeichen >= 'a' && zeichen <= 'z') return zeichen - 32;
     if ((zeichen >= 'A' && zeichen <= 'Z') || (zeichen >= '0' && zeichen <= '9') || zeichen == ' ') return zeichen;
-    return 0;
+    switch (zeichen) {
+        case '+': return 187;
+        case ',': return 188;
+        case '-': return 189;
+        case '.': return 190;
+        default: return 0;
+    }
 }
 
 }  // namespace

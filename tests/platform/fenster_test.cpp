@@ -60,6 +60,17 @@ TEST_F(Fenstermodell, BetragsfeldEreignisfolgeMitEingabeUndTab) {
     EXPECT_DOUBLE_EQ(t0.wert(), 12.5);
 }
 
+TEST_F(Fenstermodell, BetragsfeldWirdMitMarkiertemBetragBetreten) {
+    Formular& f = formular("probe");
+    f.zeigen();
+    auto& t1 = f.steuer("t", 1);
+    t1.wertsetzen(1234.5);
+    t1.fokussetzen();
+    t1.tippen("7");
+    EXPECT_EQ(t1.text(), "7");
+    EXPECT_DOUBLE_EQ(t1.wert(), 7);
+}
+
 TEST_F(Fenstermodell, TastendruckKannZeichenErsetzenUndVerwerfen) {
     formularanmelden("ersetzen", [](Formular& f) {
         f.anlegen(Steuerart::textfeld, "Text").beiTastendruck([](Steuerelement&, int& z) {

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,6 +75,12 @@ protected:
         int32_t rahmenh = formular_->hoehe() - formular_->innenhoehe();
         formular_->lagesetzen(formular_->links(), formular_->oben(), twipsauspixel(width()) + rahmenb,
                               twipsauspixel(height()) + rahmenh);
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        // The window's place is kept by the model: the main window stores it at the end.
+        if (wirdgesetzt || !formularlebt(formular_) || !isVisible()) return;
+        formular_->lagesetzen(twipsauspixel(x()), twipsauspixel(y()), formular_->breite(), formular_->hoehe());
     }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);

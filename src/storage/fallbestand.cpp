@@ -212,6 +212,17 @@ void fallnachuntenverschieben(int r) {
     dateivorgang([r] { verschieben(r, r + 1); });
 }
 
+void reservesichern() {
+    dateivorgang([] {
+        int n = std::max(1, januarsatzanzahl());
+        fallanzahl = n;
+        if (fallnamelesen(n) == leerfallname(n)) return;
+        fallanzahl = n + 1;
+        fallanlegen();
+        fallnamenladen();
+    });
+}
+
 void fallkopieren(int quelle, int ziel) {
     dateivorgang([quelle, ziel] {
         fs::path ordner = benutzerpfad();

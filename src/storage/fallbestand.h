@@ -41,6 +41,11 @@ void fallloeschen(int x);
 void fallnachobenverschieben(int r);
 void fallnachuntenverschieben(int r);
 
+// When page 150 is left: the last record must be a blank spare. A last record that holds a case
+// (the user may have entered data into it through the case-number field) is kept, and a new
+// spare is appended behind it instead of writing the blank case over it.
+void reservesichern();
+
 // Copies the current case's twelve months and master record from level `quelle` to level `ziel`.
 void fallkopieren(int quelle, int ziel);
 void infonachplankopieren();

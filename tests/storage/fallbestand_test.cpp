@@ -155,6 +155,24 @@ TEST_F(Fallbestand, ReservefallWirdNichtGeloescht) {
     EXPECT_EQ(gesamtstand(), vorher);
 }
 
+TEST_F(Fallbestand, ReservefallMitDatenBleibtErhalten) {
+    auto vorher = gesamtstand();
+    reservesichern();
+    EXPECT_EQ(gesamtstand(), vorher);
+    // Data typed into the spare through the case-number field: it stays, a new spare follows.
+    {
+        Satzdatei j(datei("G2011R.13"), stammsatzlaenge);
+        auto roh = j.lesen(6);
+        auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
+        st.fallname = "Neumann";
+        j.schreiben(6, stammsatzkodieren(st));
+    }
+    reservesichern();
+    EXPECT_EQ(fallanzahl, 7);
+    EXPECT_EQ(namensreihe(2)[5], "Neumann");
+    EXPECT_EQ(namensreihe(0)[6], "Personalfall 7");
+}
+
 TEST_F(Fallbestand, VerschiebenTauschtNachbarnUeberall) {
     auto vorher = gesamtstand();
     fallnachobenverschieben(1);

@@ -1,0 +1,177 @@
+// What a user waits on in case storage: loading and saving one case month, recalculating every
+// month of 1,000 cases with their record writes, and sorting 1,000 cases across every per-case file.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "calc/fortschreibung.h"
+#include "calc/jahreswerte.h"
+#include "calc/monatsberechnung.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "calc/sozialversicherung.h"
+#include "calc/steuerberechnung.h"
+#include "common/arbeitsdateien.h"
+#include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
+#include "common/stammsatz.h"
+#include "common/tarifsatz.h"
+#include "platform/dialoge.h"
+#include "storage/einstellungen.h"
+#include "storage/fallbestand.h"
+#include "storage/falldateien.h"
+#include "storage/fallverwaltung.h"
+#include "storage/jahresabschluss.h"
+#include "storage/programmstart.h"
+
+namespace soldara {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A user folder with `anzahl` employee cases (and the spare) on all three levels of 2011, each a
+// calculated month of a municipal pay row, with a companion file of the year.
+class Fallbestand {
+public:
+    explicit Fallbestand(int anzahl) {
+        std::string muster = (fs::temp_directory_path() / "soldara-speicher-XXXXXX").string();
+        pfad_ = ::mkdtemp(muster.data());
+        arbeitsstandzuruecksetzen();
+        rechenstandzuruecksetzen();
+        monatsstandzuruecksetzen();
+        datenpfad = pfad_.string() + "/";
+        programmpfad = datenpfad;
+        benutzerordner = "User001";
+        arbeitsjahr = 2011;
+        arbeitsebene = 0;
+        monatsnummer = 1;
+        fallnummer = 1;
+        fallanzahl = 1;
+        fs::create_directories(benutzerpfad());
+        speicherdiensteverbinden();
+        steuerschrittregistrieren();
+        svschritteregistrieren();
+        tabellenschreiben();
+        arbeitsdateienoeffnen();
+        einstellungenladen();
+        arbeitsjahr = 2011;
+        vorlagefallladen();
+        fallnamenladen();
+        ersterfall();
+        vervielfaeltigen(anzahl);
+        alledateienschliessen();
+        arbeitsebene = 0;
+        arbeitsdateienoeffnen();
+        tabellenoeffnen();
+        fallanzahl = anzahl + 1;
+        fallnamenladen();
+        fallnummer = 1;
+        monatsnummer = 1;
+        fallmonatladen();
+    }
+    ~Fallbestand() {
+        alledateienschliessen();
+        std::error_code ec;
+        fs::remove_all(pfad_, ec);
+    }
+
+private:
+    void tabellenschreiben() {
+        fs::create_directories(pfad_ / "Tarife");
+        Tarifsatz entgelt;
+        for (int s = 0; s <= 5; ++s) entgelt.betraege[static_cast<size_t>(s)] = 250000 + 5000 * s;
+        for (int monat = 1; monat <= 12; ++monat) {
+            Satzdatei datei(pfad_ / "Tarife" / ("2011" + std::to_string(monat) + ".ttt"), tarifsatzlaenge);
+            datei.schreiben(208, tarifsatzkodieren(entgelt));
+        }
+    }
+    void tabellenoeffnen() {
+        for (int monat = 1; monat <= 12; ++monat)
+            tarifdateien[static_cast<size_t>(monat - 1)].oeffnen(pfad_ / "Tarife" / ("2011" + std::to_string(monat) + ".ttt"),
+                                                                  tarifsatzlaenge);
+    }
+    void ersterfall() {
+        tabellenoeffnen();
+        Fallkopf[4] = 12;
+        Fallkopf[5] = 8;
+        Fallkopf[7] = 3;
+        Fallkopf[25] = 39;
+        beamtenmultiplikator = angestelltenmultiplikator = Festkomma::ausganzzahl(1);
+        Eingabespalte[0] = Eingabespalte[1] = 3850000;
+        for (int m = 0; m < 12; ++m) {
+            Fallkopf[20] = static_cast<int16_t>(m);
+            monatstagesetzen();
+            monatberechnen();
+        }
+    }
+    // Record 1 of every file becomes records 1 to `anzahl`, named apart; the spare follows.
+    void vervielfaeltigen(int anzahl) {
+        alledateienschliessen();
+        fs::path ordner = benutzerpfad();
+        uint32_t zufall = 12345;
+        for (int ebene = 0; ebene <= 2; ++ebene) {
+            for (int m = 1; m <= 13; ++m) {
+                size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+                Satzdatei quelle(dateisuchen(ordner, falldateiname(2011, 0, m)), laenge);
+                auto satz = quelle.lesen(1);
+                Satzdatei ziel(dateisuchen(ordner, falldateiname(2011, ebene, m)), laenge);
+                for (int k = 1; k <= anzahl + 1; ++k) {
+                    if (m == 13) {
+                        auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(satz.data(), satz.size()));
+                        zufall = zufall * 1103515245u + 12345u;
+                        st.fallname = k > anzahl ? leerfallname(k) : std::string(1, static_cast<char>('A' + (zufall >> 16) % 26)) + "fall " + std::to_string(k);
+                        ziel.schreiben(static_cast<size_t>(k), stammsatzkodieren(st));
+                    } else {
+                        ziel.schreiben(static_cast<size_t>(k), satz);
+                    }
+                }
+            }
+        }
+        Satzdatei sv(ordner / "SV.011", 624);
+        for (int k = 1; k <= anzahl; ++k) sv.schreiben(static_cast<size_t>(k), std::vector<std::byte>(624, std::byte(k % 251)));
+    }
+
+    fs::path pfad_;
+};
+
+void BM_FallmonatLadenUndSpeichern(benchmark::State& state) {
+    Fallbestand bestand(100);
+    int fall = 1;
+    for (auto _ : state) {
+        fallnummer = fall;
+        monatsnummer = 1 + fall % 12;
+        fallmonatladen();
+        fallmonatpacken();
+        fall = fall % 100 + 1;
+        benchmark::DoNotOptimize(Rechenspalte[7]);
+    }
+}
+BENCHMARK(BM_FallmonatLadenUndSpeichern)->Unit(benchmark::kMicrosecond);
+
+void BM_AlleFaelleNeuBerechnen(benchmark::State& state) {
+    Fallbestand bestand(1000);
+    for (auto _ : state) {
+        dialogskript().zuruecksetzen();
+        dialogskript().antworten(Antwort::ok);
+        fallanzahl = 1001;
+        allefaelleneuberechnen();
+        benchmark::DoNotOptimize(Rechenspalte[45]);
+    }
+}
+BENCHMARK(BM_AlleFaelleNeuBerechnen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TausendFaelleSortieren(benchmark::State& state) {
+    Fallbestand bestand(1000);
+    for (auto _ : state) {
+        fallanzahl = 1001;
+        fallnamenladen();
+        faellesortieren();
+        benchmark::DoNotOptimize(fallnamen[0]);
+    }
+}
+BENCHMARK(BM_TausendFaelleSortieren)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace soldara

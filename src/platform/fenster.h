@@ -723,6 +723,8 @@ public:
     void zeigen(Anzeigeart art = Anzeigeart::nichtmodal, Formular* besitzer = nullptr);
     void verbergen();  // Hide
     bool sichtbar() const { return geladen_ && sichtbar_; }
+    // Visible = True shows the form modeless, False hides it.
+    void sichtbarsetzen(bool an) { an ? zeigen() : verbergen(); }
     bool modal() const { return modal_; }
     // Makes this the active form: Deactivate on the one before, Activate here.
     void aktivieren();

@@ -78,11 +78,13 @@ public:
     }
 
     void modalausfuehren(Formular& f) override {
-        darstellung_.abgleichen();
+        // A modal window must be usable even when its opener froze the redraw.
+        darstellung_.abgleichen(true);
         QEventLoop schleife;
         QTimer pruefung;
         QObject::connect(&pruefung, &QTimer::timeout, &schleife, [&] {
             if (!formulargeladen(f.name()) || !f.sichtbar()) schleife.quit();
+            else darstellung_.abgleichen(true);
         });
         pruefung.start(30);
         schleife.exec();

@@ -378,11 +378,7 @@ void bezugsmonatezaehlen() {
 
 void einmalzahlungensetzen() {
     const int jahr = arbeitsjahr;
-    if (jahr >= 2006 && jahr <= 2008) {
-        jahre2006bis2008();
-        if (schema() == 11 && monat() == 11 && fk(19) == 1 && jahr == 2007)
-            zeile(19) = zuint32(0.12 * monatsauszuglesen(9).monatsbetraege[0]);
-    }
+    if (jahr <= 2008) jahre2006bis2008();
     if (jahr == 2009) jahr2009();
     if (jahr == 2011) jahr2011();
     if (jahr > 2008) nach2008();

@@ -104,3 +104,41 @@ TEST(Stufenaufstieg, SoldatenImBund2009) {
 
 }  // namespace
 }  // namespace soldara
+
+namespace soldara {
+namespace {
+
+TEST(Stufenaufstieg, UmstellungLand14AbApril2011) {
+    struct Fall { int schema, gruppe, stufe; int erwartet; const char* datum; };
+    const Fall faelle[] = {
+        {0, 8, 5, 10, "01.05.2016"},   // old step 3 ends after 96 months; +7 in groups 8 to 12
+        {0, 7, 18, 18, ""},            // already the group's last step: the date goes
+        {4, 0, 5, 8, "01.05.2016"},    // 24 x (3 + 1) months; +5
+    };
+    for (const auto& f : faelle) {
+        test::rechenfallvorbereiten(2011, 3);
+        Fallkopf[1] = 1;
+        Fallkopf[2] = 14;
+        Fallkopf[4] = static_cast<int16_t>(f.schema);
+        Fallkopf[5] = static_cast<int16_t>(f.gruppe);
+        Fallkopf[7] = static_cast<int16_t>(f.stufe);
+        stufenzahl = 20;
+        stammwerte.altstufe = 3;
+        stammwerte.altstufendatum = "01.05.2008";
+        datumsfeld = "01.05.2008";
+        stufenaufstiegberechnen();
+        EXPECT_EQ(Fallkopf[7], f.erwartet) << f.schema << "/" << f.gruppe;
+        EXPECT_EQ(datumsfeld, f.datum) << f.schema << "/" << f.gruppe;
+    }
+    // In March the old ladder still applies.
+    test::rechenfallvorbereiten(2011, 2);
+    Fallkopf[2] = 14;
+    Fallkopf[5] = 8;
+    stufenzahl = 20;
+    datumsfeld = "01.05.2008";
+    stufenaufstiegberechnen();
+    EXPECT_EQ(Fallkopf[7], 1);
+}
+
+}  // namespace
+}  // namespace soldara

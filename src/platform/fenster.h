@@ -275,6 +275,9 @@ public:
     int32_t zeilenoben(int zeile) const;
 
     void leeren();  // all texts empty, formats kept
+    // Arrow, page and home/end keys move the current cell over the scrolling cells, past hidden
+    // rows, and scroll it into view. True when the key was one of them.
+    bool tastebewegen(int code);
 
 private:
     struct Zelle {

@@ -254,6 +254,38 @@ std::pair<int, int> Gitter::treffer(int32_t x, int32_t y) const {
     return {z, s};
 }
 
+bool Gitter::tastebewegen(int code) {
+    if (zeilen_ <= festzeilen_ || spalten_ <= festspalten_) return false;
+    auto sichtbar = [this](int z) { return zeilenhoehe(z) > 0; };
+    int z = std::max(zeile_, festzeilen_), s = std::max(spalte_, festspalten_);
+    auto schritt = [&](int von, int richtung) {
+        for (int k = von + richtung; k >= festzeilen_ && k < zeilen_; k += richtung)
+            if (sichtbar(k)) return k;
+        return von;
+    };
+    int seite = std::max(1, besitzer_.hoehe() / standardzeilenhoehe - festzeilen_ - 1);
+    switch (code) {
+        case taste::hoch: z = schritt(z, -1); break;
+        case taste::runter: z = schritt(z, 1); break;
+        case taste::links: s = std::max(festspalten_, s - 1); break;
+        case taste::rechts: s = std::min(spalten_ - 1, s + 1); break;
+        case taste::bildauf: for (int i = 0; i < seite; ++i) z = schritt(z, -1); break;
+        case taste::bildab: for (int i = 0; i < seite; ++i) z = schritt(z, 1); break;
+        case taste::pos1: s = festspalten_; break;
+        case taste::ende: s = spalten_ - 1; break;
+        default: return false;
+    }
+    zellewaehlen(z, s);
+    // Scroll the cell into view: above the top row, or below the grid's lower edge.
+    if (z < oberstezeile_) obersteZeilesetzen(z);
+    while (z > oberstezeile_ && (zeilenoben(z) < 0 || zeilenoben(z) + zeilenhoehe(z) > besitzer_.hoehe()))
+        obersteZeilesetzen(oberstezeile_ + 1);
+    if (s < linkespalte_) linkeSpaltesetzen(s);
+    while (s > linkespalte_ && (spaltenlinks(s) < 0 || spaltenlinks(s) + spaltenbreite(s) > besitzer_.breite()))
+        linkeSpaltesetzen(linkespalte_ + 1);
+    return true;
+}
+
 void Gitter::leeren() {
     for (auto& z : zellen_) z.text.clear();
     geaendert();

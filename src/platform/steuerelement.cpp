@@ -711,6 +711,9 @@ void Steuerelement::tasteverarbeiten(int code, int zeichen, int umschalt) {
         f.naechstesfokussieren((umschalt & umschalt_shift) != 0);
         return;
     }
+    // The grid moves its current cell by the keys its KeyDown handler left alone.
+    if (s.gitter_ && c != 0) s.gitter_->tastebewegen(c);
+    if (s.tot_ || !f.geladen()) return;
     int z = zeichen;
     if (z != 0 && f.zeichenvorschaugeben(z) && !s.tot_) rufen(s.handler(&Ereignisse::tastendruck), s, z);
     if (s.tot_ || !f.geladen()) return;

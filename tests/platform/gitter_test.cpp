@@ -73,6 +73,28 @@ TEST_F(Gittermodell, KlickAufZelleMeldetTrefferUndBetritt) {
     EXPECT_EQ(g().spalte(), 2);
 }
 
+TEST_F(Gittermodell, PfeiltastenUeberspringenVersteckteZeilenUndRollen) {
+    auto& s = formular("gitter").steuer("MSFlexGrid1");
+    s.hoehesetzen(3 * Gitter::standardzeilenhoehe);  // the fixed row and two more fit
+    g().zeilenhoehesetzen(2, 0);
+    formular("gitter").zeigen();
+    s.fokussetzen();
+    ablauf.clear();
+    s.tastedruecken(taste::runter);
+    EXPECT_EQ(g().zeile(), 3);  // row 2 is hidden
+    s.tastedruecken(taste::runter);
+    EXPECT_EQ(g().zeile(), 4);
+    EXPECT_GT(g().obersteZeile(), 1);  // scrolled so that row 4 shows
+    EXPECT_GE(g().zeilenoben(4), 0);
+    s.tastedruecken(taste::hoch);
+    s.tastedruecken(taste::hoch);
+    EXPECT_EQ(g().zeile(), 1);
+    EXPECT_EQ(g().obersteZeile(), 1);
+    s.tastedruecken(taste::hoch);  // the fixed row is not entered
+    EXPECT_EQ(g().zeile(), 1);
+    EXPECT_EQ(ablauf.front(), "EnterCell 3,1");
+}
+
 TEST_F(Gittermodell, AusserhalbLesenGibtLeerUndSchreibenWirdIgnoriert) {
     g().textmatrixsetzen(99, 0, "weg");
     EXPECT_EQ(g().textmatrix(99, 0), "");

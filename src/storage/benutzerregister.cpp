@@ -178,6 +178,17 @@ void tabellenschutzsetzen(bool an) {
     tabellenschutz = an ? -1 : 0;
 }
 
+bool schutzaufhebenfragen() {
+    if (tabellenschutz != -1) return false;
+    Antwort antwort = meldungzeigen("Die Tariftabellen und die Textdateien sind geschützt. Der Schutz kann nur mit dem "
+                                    "Administrator-Passwort aufgehoben werden. Wollen Sie den Schutz aufheben?",
+                                    "Schutz", Knoepfe::janein);
+    if (antwort == Antwort::nein) return false;
+    seitencode = 207;
+    speicherdienst(speicherdienste.benutzerseitezeigen);
+    return true;
+}
+
 std::optional<std::string> passwortfehler(const std::string& passwort) {
     std::string p = trimmen(passwort);
     if (p.empty()) return "Bitte geben Sie ein Passwort ein.";

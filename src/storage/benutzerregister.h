@@ -43,6 +43,9 @@ bool datenpfadspeichern(int nummer, const std::string& pfad);
 // Reads the protection switch of record 101 into `tabellenschutz`.
 void tabellenschutzlesen();
 void tabellenschutzsetzen(bool an);
+// Asked instead of opening the pay-table or text editor while the tables are protected: Yes leads
+// to the user page, where the protection is lifted. Returns the answer (Nein when unprotected).
+bool schutzaufhebenfragen();
 
 // --- Passwords ---------------------------------------------------------------------------------
 // Nothing when the password can be stored, else the German reason (too long, characters the

@@ -47,6 +47,7 @@ struct Speicherdienste {
     std::function<void()> hauptfensterzeigen;
     std::function<void()> hauptfensterverbergen;
     std::function<void()> markierungenanzeigen;  // year, level and month marks
+    std::function<void()> benutzerseitezeigen;   // the panel's user page (page code 207)
 };
 
 extern Speicherdienste speicherdienste;

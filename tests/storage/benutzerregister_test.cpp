@@ -144,3 +144,30 @@ TEST_F(Einstellungen, VorgabenUndGeometrie) {
 
 }  // namespace
 }  // namespace soldara
+
+namespace soldara {
+namespace {
+
+class Schutz : public test::Speichertest {};
+
+TEST_F(Schutz, FrageNurBeiGeschuetztenTabellen) {
+    registeranlegen();
+    int seiten = 0;
+    speicherdienste.benutzerseitezeigen = [&] { ++seiten; };
+    EXPECT_FALSE(schutzaufhebenfragen());
+    EXPECT_TRUE(meldungen().empty());
+    tabellenschutzsetzen(true);
+    tabellenschutz = 0;
+    tabellenschutzlesen();
+    EXPECT_EQ(tabellenschutz, -1);
+    antworten().antworten(Antwort::nein, "geschützt");
+    EXPECT_FALSE(schutzaufhebenfragen());
+    antworten().antworten(Antwort::ja, "geschützt");
+    EXPECT_TRUE(schutzaufhebenfragen());
+    EXPECT_EQ(seitencode, 207);
+    EXPECT_EQ(seiten, 1);
+    seitencode = 0;
+}
+
+}  // namespace
+}  // namespace soldara

@@ -3,6 +3,7 @@
 
 #include "calc/dienste.h"
 #include "speicherfixture.h"
+#include "storage/svstatusdatei.h"
 
 namespace soldara {
 namespace {
@@ -261,6 +262,29 @@ TEST_F(Rechenanbindung, StammwerteUndMonatsauszugUeberDieHaken) {
     EXPECT_EQ(stammwerte.stammzeilenbetraege[12], 4500);
     EXPECT_EQ(stammsatz.stammzeilenbetraege[4], 4500);
     rechendienste = Rechendienste{};
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+class Svstatus : public test::Speichertest {};
+
+TEST_F(Svstatus, DateiJeJahrUndFall) {
+    EXPECT_FALSE(svstatuslesen(7));
+    Svstatussatz s;
+    s.arbeitgeber = {"1. Arbeitgeber", "", "", ""};
+    s.monate = {12, 6};
+    svstatusschreiben(7, s);
+    EXPECT_EQ(std::filesystem::file_size(datei("SV.011")), 7u * 624u);
+    EXPECT_FALSE(svstatuslesen(3));  // never written: zeros
+    EXPECT_FALSE(svstatuslesen(8));  // beyond the end
+    auto gelesen = svstatuslesen(7);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(trimmen(gelesen->arbeitgeber[0]), "1. Arbeitgeber");  // a digit first is still the user's
+    EXPECT_EQ(gelesen->monate[1], 6);
 }
 
 }  // namespace

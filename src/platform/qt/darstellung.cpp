@@ -84,6 +84,12 @@ protected:
     }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange && !wirdgesetzt && formularlebt(formular_)) {
+            Fensterzustand z = isMinimized()   ? Fensterzustand::minimiert
+                               : isMaximized() ? Fensterzustand::maximiert
+                                               : Fensterzustand::normal;
+            if (z != formular_->fensterzustand()) formular_->fensterzustandsetzen(z);
+        }
         if (e->type() == QEvent::ActivationChange && isActiveWindow() && formularlebt(formular_))
             formular_->aktivieren();
     }
@@ -343,29 +349,35 @@ void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
         w->setFont(bildschirmschrift(f.schrift()));
         w->wirdgesetzt = true;
         QSize groesse(px(f.innenbreite()), px(f.innenhoehe()));
-        if (f.rahmenstil() == 2) {
+        if (f.fensterzustand() != Fensterzustand::normal) {
+            // A maximised or minimised window keeps the size the desktop gave it.
+        } else if (f.rahmenstil() == 2) {
             w->setMinimumSize(0, 0);
             w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             w->resize(groesse);
         } else {
             w->setFixedSize(groesse);
         }
-        w->move(px(f.links()), px(f.oben()));
+        if (f.fensterzustand() == Fensterzustand::normal) w->move(px(f.links()), px(f.oben()));
         w->wirdgesetzt = false;
         if (f.modal()) w->setWindowModality(Qt::ApplicationModal);
         e.stand = f.stand();
         w->update();
     }
     steuerabgleichen(f, e);
-    if (!w->isVisible()) {
+    Fensterzustand gezeigt = w->isMinimized()   ? Fensterzustand::minimiert
+                             : w->isMaximized() ? Fensterzustand::maximiert
+                                                : Fensterzustand::normal;
+    if (!w->isVisible() || gezeigt != f.fensterzustand()) {
+        bool neugezeigt = !w->isVisible();
         w->wirdgesetzt = true;
         switch (f.fensterzustand()) {
             case Fensterzustand::maximiert: w->showMaximized(); break;
             case Fensterzustand::minimiert: w->showMinimized(); break;
-            default: w->show(); break;
+            default: w->showNormal(); break;
         }
         w->wirdgesetzt = false;
-        if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+        if (neugezeigt && QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     }
     if (f.aktiv()) {
         if (!w->isActiveWindow()) w->activateWindow();

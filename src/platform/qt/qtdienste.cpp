@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -15,6 +17,7 @@
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtdrucker.h"
 #include "platform/qt/qthilfen.h"
+#include "platform/systemdienste.h"
 
 namespace soldara::qt {
 
@@ -122,6 +125,14 @@ void qtdiensteeinrichten(Darstellung& darstellung) {
     dialoge = std::make_unique<Qtdialoge>(darstellung);
     dialogdienstsetzen(dialoge.get());
     if (QScreen* s = QGuiApplication::primaryScreen()) bildschirmdpi = s->logicalDotsPerInch();
+    // Under the desktop, pages and documents open through it without waiting for the browser.
+    systemhaken.oeffnen = [](std::string_view adresse) {
+        if (adresse.empty()) return Dienstergebnis{false, "Es ist keine Adresse angegeben."};
+        QUrl url = QUrl::fromUserInput(QString::fromUtf8(adresse.data(), static_cast<qsizetype>(adresse.size())));
+        if (!url.isValid() || !QDesktopServices::openUrl(url))
+            return Dienstergebnis{false, "Die Seite \"" + std::string(adresse) + "\" konnte nicht geöffnet werden."};
+        return Dienstergebnis{};
+    };
     abbildhook = [&darstellung](Formular& f) {
         darstellung.abgleichen(true);
         QWidget* w = darstellung.fensterwidget(f);

@@ -230,7 +230,8 @@ void auszahlung() {
     summe += (static_cast<int64_t>(zeile(54)) + zeile(55) + zeile(56)) * 100;
     summe += zeile(22);
     summe += zeile(26);
-    zeile(45) = static_cast<int32_t>(summe);
+    // A sum beyond the 32-bit line stops at its limit instead of wrapping into the other sign.
+    zeile(45) = zuint32(Festkomma::ausganzzahl(summe));
 }
 
 void ohnebezugleeren() {

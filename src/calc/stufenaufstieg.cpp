@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/besoldungsindex.h"
+#include "calc/dienste.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
@@ -217,6 +218,9 @@ void stufendatumumstellen4(int m) {
 }
 
 void stufenbegrenzen() {
+    // Without the step lists of the option model the number of steps is unknown; cutting to a
+    // stale count would throw every case back to its first step.
+    if (!rechendienste.stufenzahlermitteln) return;
     stufenzahlermitteln();
     if (stufenzahl < 1) stufenzahl = 1;
     if (stufe() > stufenzahl - 1) setzen(stufenzahl - 1);

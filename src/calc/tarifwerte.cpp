@@ -166,7 +166,8 @@ void zeile7bilden() {
     auto eingabeohne5253 = [] { zeile7auseingabe(); zeile(52) = 0; zeile(53) = 0; };
     switch (schema()) {
     case 0: case 1: case 2: case 3: case 4: case 5:
-        if (s == stufenzahl) zeile7auseingabe();
+        // The step after the last one is the amount by entry; an unknown count (0) has none.
+        if (stufenzahl > 0 && s == stufenzahl) zeile7auseingabe();
         else zeile(7) = tw(s);
         if (land() == 14 && ((jahr == 2011 && monatsindex() >= 3) || jahr > 2011)) grundgehalteingabeuebernehmen();
         break;

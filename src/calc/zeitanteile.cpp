@@ -154,7 +154,7 @@ void stufe1teilzeit() {
 void stufe2summen() {
     int64_t summe = 0;
     for (int n = 7; n <= 19; ++n) summe += zeile(n);
-    Rechenspalte[20] = static_cast<int32_t>(summe);
+    Rechenspalte[20] = zuint32(Festkomma::ausganzzahl(summe));
     if (teilzeitvoll()) {
         Rechenspalte[21] = Rechenspalte[20];
     } else {

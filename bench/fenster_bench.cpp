@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 
 namespace {
@@ -59,5 +60,27 @@ void BM_Blattzeichnen(benchmark::State& state) {
     formularezuruecksetzen();
 }
 BENCHMARK(BM_Blattzeichnen);
+
+}  // namespace
+
+namespace {
+
+// A statement of 150 rows in six columns with page breaks, on the recording output: the cost of
+// the printer model's layout without a device.
+void BM_Nachweisdrucken(benchmark::State& state) {
+    Drucker& d = drucker();
+    d.ausgabesetzen(nullptr);
+    for (auto _ : state) {
+        d.aufzeichnung().leeren();
+        d.schriftsetzen({"courier new", 10, false, false, false});
+        for (int zeile = 0; zeile < 150; ++zeile) {
+            d.drucken({Tab(9), "Mustermann, Erika", Tab(40), "1.234,56", Tab(55), "234,56", Tab(70), "12,34",
+                       Tab(85), "987,65", Tab(100), "3.456,78"});
+            if (d.y() > 15000) d.neueseite();
+        }
+        benchmark::DoNotOptimize(d.dokumentbeenden());
+    }
+}
+BENCHMARK(BM_Nachweisdrucken);
 
 }  // namespace

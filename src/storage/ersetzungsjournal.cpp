@@ -101,7 +101,8 @@ void journalabschliessen(const fs::path& ordner) {
     for (const auto& eintrag : fs::directory_iterator(ordner, ec)) {
         std::string name = eintrag.path().filename().string();
         const std::string endung = neufassungsendung;
-        if (name.size() > endung.size() && name.compare(name.size() - endung.size(), endung.size(), endung) == 0)
+        if (eintrag.is_regular_file(ec) && name.size() > endung.size() &&
+            name.compare(name.size() - endung.size(), endung.size(), endung) == 0)
             fs::remove(eintrag.path(), ec);
     }
 }

@@ -388,7 +388,11 @@ void fallanlegen() {
 }
 
 void fallnamenladen() {
-    if (monatsdateien[0].satzanzahl() == 0) fallanlegen();
+    // An empty year starts with case 1; a stale count must not leave records of zeros before it.
+    if (monatsdateien[0].satzanzahl() == 0) {
+        fallanzahl = 1;
+        fallanlegen();
+    }
     fallnamen.assign(static_cast<size_t>(std::max(fallanzahl, 0)) + 201, std::string());
     kostenstellenfaelle.assign(fallnamen.size(), 0);
     for (int i = 1; i <= fallanzahl; ++i) fallnamen[static_cast<size_t>(i - 1)] = fallnamelesen(i);

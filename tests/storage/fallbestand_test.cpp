@@ -288,5 +288,27 @@ TEST_F(Fallbestand, JahrLoeschenFragtUndKehrtZurueck) {
     EXPECT_TRUE(monatsdateien[0].offen());
 }
 
+TEST_F(Fallbestand, ArbeitsjahrLoeschenBeginntMitEinemFall) {
+    test::dateischreiben(datei("G2010I.1"), std::string(monatssatzlaenge, 'x'));
+    auto vorlage = test::dateiinhalt(datei("soldara11.vaa"));
+    geladenesjahr = 2011;
+    arbeitsjahr = 2011;
+    antworten().antworten(Antwort::ok, "für  2011  eingegebenen");
+    personaldatenloeschen();
+    EXPECT_EQ(arbeitsjahr, 2011);
+    EXPECT_EQ(fallanzahl, 1);
+    for (int ebene = 0; ebene <= 2; ++ebene) {
+        EXPECT_EQ(std::filesystem::file_size(datei(falldateiname(2011, ebene, 1))), monatssatzlaenge);
+        EXPECT_EQ(namensreihe(ebene), std::vector<std::string>{"Personalfall 1"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(datei("SV.011")));
+    EXPECT_FALSE(std::filesystem::exists(datei("bda.011")));
+    EXPECT_TRUE(std::filesystem::exists(datei("SundE.ttt")));
+    EXPECT_TRUE(std::filesystem::exists(datei("EDZ.ttt")));
+    EXPECT_TRUE(std::filesystem::exists(datei("BesÜG.ttt")));  // only 2009 takes it along
+    EXPECT_EQ(test::dateiinhalt(datei("G2010I.1")), std::string(monatssatzlaenge, 'x'));
+    EXPECT_EQ(test::dateiinhalt(datei("soldara11.vaa")), vorlage);
+}
+
 }  // namespace
 }  // namespace soldara

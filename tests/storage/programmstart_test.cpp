@@ -34,7 +34,8 @@ TEST_F(Programmstart, ErsterStartLegtAllesAnUndZweiterFindetEsWieder) {
     EXPECT_TRUE(formular("form1").sichtbar());
     EXPECT_EQ(formular("form1").beschriftung(), "SOLDARA 2011");
     EXPECT_EQ(std::filesystem::file_size(ordner.pfad() / "soldara11.sr"), 120u * 170u);
-    for (const char* name : {"soldara11.vaa", "soldara11.vbb", "soldara11.dim", "soldara11.vee", "G2011I.1", "G2011R.13"})
+    for (const char* name : {"soldara11.vaa", "soldara11.vbb", "soldara11.dim", "soldara11.vee", "atv.vee", "kipausch.vee",
+                             "sonderzahlung.vee", "Jasoza.vee", "G2011I.1", "G2011R.13"})
         EXPECT_TRUE(std::filesystem::exists(user001() / name)) << name;
     EXPECT_EQ(std::filesystem::file_size(user001() / "G2011I.1"), monatssatzlaenge);
     EXPECT_EQ(arbeitsjahr, 2011);
@@ -144,6 +145,17 @@ TEST_F(Programmstart, JahreswechselBehaeltEbeneMonatUndFall) {
     EXPECT_EQ(fallnummer, 4);
     EXPECT_EQ(fallanzahl, 4);
     EXPECT_EQ(monatsdateien[0].pfad().filename(), "G2010P.1");
+
+    // While the program itself changes fields, a year switch only counts the cases.
+    programmaenderung = true;
+    jahresindex = 3;
+    jahrwechseln();
+    EXPECT_EQ(arbeitsjahr, 2011);
+    EXPECT_EQ(fallanzahl, 7);
+    EXPECT_EQ(monatsdateien[0].pfad().filename(), "G2010P.1");
+    programmaenderung = false;
+    jahresindex = 2;
+    jahrwechseln();
 
     // A year without files starts with case 1 from the template.
     jahresindex = 1;

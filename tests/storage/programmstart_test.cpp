@@ -93,6 +93,23 @@ TEST_F(Programmstart, FallzahlKommtAusDerJanuardatei) {
     EXPECT_TRUE(formular("form1").sichtbar());
 }
 
+TEST_F(Programmstart, FremdeDateiStattFalldateiWirdGemeldet) {
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    formularezuruecksetzen();
+    alledateienschliessen();
+    std::filesystem::remove(user001() / "G2011R.4");
+    std::filesystem::create_directories(user001() / "G2011R.4");  // a folder where a month file belongs
+    test::dateischreiben(user001() / "G2011I.4", "kein Monatssatz");
+    auto dezember = test::dateiinhalt(user001() / "G2011I.12");
+    antworten().antworten(Antwort::ok, "G2011I.4");
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    EXPECT_EQ(test::dateiinhalt(user001() / "G2011I.4"), "kein Monatssatz");
+    EXPECT_EQ(test::dateiinhalt(user001() / "G2011I.12"), dezember);
+    EXPECT_TRUE(formular("form1").sichtbar());
+}
+
 TEST_F(Programmstart, FehlendeEinstellungenWerdenGemeldet) {
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();

@@ -3,7 +3,6 @@
 #include <QStyleFactory>
 
 #include "app/anwendungsstart.h"
-#include "calc/regelvorgaben.h"
 #include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
 #include "common/arbeitsstand.h"
@@ -22,7 +21,6 @@ int main(int argc, char* argv[]) {
     soldara::programmpfad = QCoreApplication::applicationDirPath().toStdString() + "/";
     soldara::anwendungstitel = "Soldara";
     soldara::jahresvorgabendiensteanmelden();
-    soldara::regelvorgabenregistrieren();
     soldara::steuerschrittregistrieren();
     soldara::svschritteregistrieren();
 

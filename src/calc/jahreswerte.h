@@ -189,15 +189,9 @@ extern Satzdatei jahressonderzahlungsdatei;  // Jasoza.vee
 extern Satzdatei atvdatei;                   // atv.vee
 extern Satzdatei kirchensteuerdatei;         // kipausch.vee
 
-// Factory defaults of value groups whose tables belong to other modules (the monthly calculation's
-// rule codes, pension-allocation rates and allowance-assistant rates; the main window's colour
-// presets). Each owner assigns its hook; the creation of the yearly records calls them per year.
+// Factory defaults of value groups owned by libraries above the calculation (the main window's
+// colour presets). The owner assigns its hook; the creation of the yearly records calls it per year.
 struct Vorgabedienste {
-    std::function<void()> versorgungssaetzesetzen;
-    std::function<void()> sachbezugregelnvorgeben;
-    std::function<void()> einbehaltregelnvorgeben;
-    std::function<void()> zuschlagsvorgabeneinssetzen;
-    std::function<void()> zuschlagsvorgabenzweisetzen;
     std::function<void()> farbschemaladen;  // the preset of `arbeitsjahr` into `Farbtabelle`
 };
 extern Vorgabedienste vorgabedienste;

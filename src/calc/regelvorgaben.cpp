@@ -82,12 +82,4 @@ void zuschlagsvorgabeneinssetzen() { zuschlagsvorgabensetzen(0); }
 
 void zuschlagsvorgabenzweisetzen() { zuschlagsvorgabensetzen(1); }
 
-void regelvorgabenregistrieren() {
-    vorgabedienste.einbehaltregelnvorgeben = einbehaltregelnvorgeben;
-    vorgabedienste.sachbezugregelnvorgeben = sachbezugregelnvorgeben;
-    vorgabedienste.versorgungssaetzesetzen = versorgungssaetzesetzen;
-    vorgabedienste.zuschlagsvorgabeneinssetzen = zuschlagsvorgabeneinssetzen;
-    vorgabedienste.zuschlagsvorgabenzweisetzen = zuschlagsvorgabenzweisetzen;
-}
-
 }  // namespace soldara

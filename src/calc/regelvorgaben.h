@@ -12,7 +12,4 @@ void versorgungssaetzesetzen();
 void zuschlagsvorgabeneinssetzen();
 void zuschlagsvorgabenzweisetzen();
 
-// Hands the five routines to the creation of the yearly records (`vorgabedienste`).
-void regelvorgabenregistrieren();
-
 }  // namespace soldara

@@ -5,6 +5,7 @@
 #include "calc/dienste.h"
 #include "calc/jahresvorgabewerte.h"
 #include "calc/jahreswerte.h"
+#include "calc/regelvorgaben.h"
 #include "calc/parameterdateien.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
@@ -162,22 +163,15 @@ void jahresvorgabenvorgeben(int jahr) {
     kvsaetzesetzen(jahr);
     dienstaufrufen(vorgabedienste.farbschemaladen);
     dienstverhaeltnisprozentesetzen();
-    // Groups whose factory values belong to other modules start from neutral values, so that a
-    // record never carries another folder's or year's values when a module has not set its hook.
-    zuschlagsvorgaben = {};
-    zuschlagsvorgabeflags = {};
-    sachbezugsregeln.fill("000000");
-    einbehaltsregeln.fill("000000");
-    versorgungssaetze = {};
-    dienstaufrufen(vorgabedienste.zuschlagsvorgabeneinssetzen);
-    dienstaufrufen(vorgabedienste.zuschlagsvorgabenzweisetzen);
+    zuschlagsvorgabeneinssetzen();
+    zuschlagsvorgabenzweisetzen();
     atvjahreswertesetzen();
     kindergeldsetzen();
     atzaufstockungangestellte = atzaufstockungbeamte = 83;
-    dienstaufrufen(vorgabedienste.sachbezugregelnvorgeben);
-    dienstaufrufen(vorgabedienste.einbehaltregelnvorgeben);
+    sachbezugregelnvorgeben();
+    einbehaltregelnvorgeben();
     wochenarbeitszeitvorgeben();
-    dienstaufrufen(vorgabedienste.versorgungssaetzesetzen);
+    versorgungssaetzesetzen();
     insolvenzumlagesatz = Festkomma::ausganzzahl(insolvenzumlagevorgabe(jahr));
 }
 

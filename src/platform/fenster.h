@@ -245,10 +245,10 @@ public:
     void zeilewaehlen(int zeile) { zellewaehlen(zeile, spalte_); }
     void spaltewaehlen(int spalte) { zellewaehlen(zeile_, spalte); }
     void zellewaehlen(int zeile, int spalte);
-    int obersteZeile() const { return oberstezeile_; }
-    void obersteZeilesetzen(int zeile);
-    int linkeSpalte() const { return linkespalte_; }
-    void linkeSpaltesetzen(int spalte);
+    int oberstezeile() const { return oberstezeile_; }
+    void oberstezeilesetzen(int zeile);
+    int linkespalte() const { return linkespalte_; }
+    void linkespaltesetzen(int spalte);
 
     int verbindungsart() const { return verbindungsart_; }
     void verbindungsartsetzen(int art);
@@ -267,7 +267,7 @@ public:
     void gitterlinienfarbesetzen(int32_t farbe);
 
     // The cell at a point in twips inside the grid, -1/-1 outside the cells. Fixed rows and
-    // columns stay in place; the others scroll from obersteZeile/linkeSpalte; hidden rows take
+    // columns stay in place; the others scroll from oberstezeile/linkespalte; hidden rows take
     // no room.
     std::pair<int, int> treffer(int32_t x, int32_t y) const;
     // Left/top of a cell in twips inside the grid, or -1 when it is scrolled away or hidden.

@@ -134,14 +134,14 @@ void Gitter::zellewaehlen(int z, int s) {
     besitzer_.ausloesen(&Ereignisse::zellbetreten);
 }
 
-void Gitter::obersteZeilesetzen(int z) {
+void Gitter::oberstezeilesetzen(int z) {
     z = std::clamp(z, festzeilen_, std::max(festzeilen_, zeilen_ - 1));
     if (z == oberstezeile_) return;
     oberstezeile_ = z;
     geaendert();
 }
 
-void Gitter::linkeSpaltesetzen(int s) {
+void Gitter::linkespaltesetzen(int s) {
     s = std::clamp(s, festspalten_, std::max(festspalten_, spalten_ - 1));
     if (s == linkespalte_) return;
     linkespalte_ = s;
@@ -277,12 +277,12 @@ bool Gitter::tastebewegen(int code) {
     }
     zellewaehlen(z, s);
     // Scroll the cell into view: above the top row, or below the grid's lower edge.
-    if (z < oberstezeile_) obersteZeilesetzen(z);
+    if (z < oberstezeile_) oberstezeilesetzen(z);
     while (z > oberstezeile_ && (zeilenoben(z) < 0 || zeilenoben(z) + zeilenhoehe(z) > besitzer_.hoehe()))
-        obersteZeilesetzen(oberstezeile_ + 1);
-    if (s < linkespalte_) linkeSpaltesetzen(s);
+        oberstezeilesetzen(oberstezeile_ + 1);
+    if (s < linkespalte_) linkespaltesetzen(s);
     while (s > linkespalte_ && (spaltenlinks(s) < 0 || spaltenlinks(s) + spaltenbreite(s) > besitzer_.breite()))
-        linkeSpaltesetzen(linkespalte_ + 1);
+        linkespaltesetzen(linkespalte_ + 1);
     return true;
 }
 

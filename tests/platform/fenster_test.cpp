@@ -177,6 +177,28 @@ TEST_F(Fenstermodell, TastenvorschauSiehtTasteabZuerstUndKannSieSchlucken) {
     EXPECT_EQ(f.steuer("Text").text(), "a");
 }
 
+TEST_F(Fenstermodell, EscapeInDerVorschauEntlaedtDasFenster) {
+    bool feldsahtaste = false;
+    formularanmelden("Tablett", [&](Formular& f) {
+        f.rahmenstilsetzen(0);
+        f.tastenvorschausetzen(true);
+        f.beiTasteab([](Formular& f, int& code, int) {
+            if (code == taste::escape) f.entladen();
+        });
+        f.anlegen(Steuerart::textfeld, "Text", 0).beiTasteab([&](Steuerelement&, int&, int) { feldsahtaste = true; });
+    });
+    formular("Tablett").zeigen();
+    ASSERT_TRUE(formular("Tablett").steuer("Text", 0).hatfokus());
+    formular("Tablett").steuer("Text", 0).tastedruecken(taste::escape);
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    EXPECT_FALSE(feldsahtaste);
+    // Without a control with the focus the window's own key events get the key.
+    formular("Tablett").steuer("Text", 0).sichtbarsetzen(false);
+    formular("Tablett").zeigen();
+    formular("Tablett").tastedruecken(taste::escape);
+    EXPECT_FALSE(formulargeladen("Tablett"));
+}
+
 TEST_F(Fenstermodell, GesendeteTasteKommtNachDemLaufendenEreignisAn) {
     Formular& f = formular("probe");
     f.zeigen();
@@ -376,7 +398,7 @@ TEST_F(Fenstermodell, UnbekanntesSteuerelementIstEinProgrammfehler) {
     EXPECT_THROW(formular("gibtesnicht"), std::logic_error);
 }
 
-TEST_F(Fenstermodell, ZeitgeberTicktNurWennEr_laeuft) {
+TEST_F(Fenstermodell, ZeitgeberTicktNurWennErLaeuft) {
     int ticks = 0;
     formularanmelden("uhr", [&](Formular& f) {
         f.anlegen(Steuerart::zeitgeber, "Timer2").beiZeitgeber([&](Steuerelement&) { ++ticks; });

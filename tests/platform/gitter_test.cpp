@@ -44,7 +44,7 @@ TEST_F(Gittermodell, VersteckteZeilenBleibenLesbarUndNehmenKeinenPlatz) {
 
 TEST_F(Gittermodell, TrefferBeachtetBildlaufUndSpaltenbreiten) {
     g().spaltenbreitesetzen(0, 500);
-    g().obersteZeilesetzen(3);
+    g().oberstezeilesetzen(3);
     // Fixed row 0 stays; below it row 3 follows directly.
     EXPECT_EQ(g().treffer(600, 300), (std::pair<int, int>{3, 1}));
     EXPECT_EQ(g().treffer(499, 100), (std::pair<int, int>{0, 0}));
@@ -84,12 +84,12 @@ TEST_F(Gittermodell, PfeiltastenUeberspringenVersteckteZeilenUndRollen) {
     EXPECT_EQ(g().zeile(), 3);  // row 2 is hidden
     s.tastedruecken(taste::runter);
     EXPECT_EQ(g().zeile(), 4);
-    EXPECT_GT(g().obersteZeile(), 1);  // scrolled so that row 4 shows
+    EXPECT_GT(g().oberstezeile(), 1);  // scrolled so that row 4 shows
     EXPECT_GE(g().zeilenoben(4), 0);
     s.tastedruecken(taste::hoch);
     s.tastedruecken(taste::hoch);
     EXPECT_EQ(g().zeile(), 1);
-    EXPECT_EQ(g().obersteZeile(), 1);
+    EXPECT_EQ(g().oberstezeile(), 1);
     s.tastedruecken(taste::hoch);  // the fixed row is not entered
     EXPECT_EQ(g().zeile(), 1);
     EXPECT_EQ(ablauf.front(), "EnterCell 3,1");

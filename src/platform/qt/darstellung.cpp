@@ -892,7 +892,7 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
             if (s->art() == Steuerart::gitter) {
                 auto* r = static_cast<QWheelEvent*>(ereignis);
                 Gitter& g = s->gitter();
-                g.obersteZeilesetzen(g.obersteZeile() + (r->angleDelta().y() < 0 ? 3 : -3));
+                g.oberstezeilesetzen(g.oberstezeile() + (r->angleDelta().y() < 0 ? 3 : -3));
                 abgleichen();
                 return true;
             }

@@ -156,7 +156,8 @@ TEST_F(Benutzerordner, GeladenesJahrStehtInDenNamenDerRechnung) {
     EXPECT_EQ(wochenarbeitszeit[arbeitszeitgruppe(15, 9)][10], 4200);  // university doctors
     EXPECT_EQ(beamtenmultiplikator, Festkomma::ausganzzahl(1));
     EXPECT_EQ(atzaufstockungbeamte, 83);
-    EXPECT_EQ(sachbezugsregeln[15], "000000");
+    EXPECT_EQ(sachbezugsregeln[13], "011100");  // factory special rules of the benefits in kind
+    EXPECT_EQ(sachbezugsregeln[15], "010000");
     // Church tax of 2011, the federal administration East like the West.
     EXPECT_EQ(kirchensteuerlaender[0][2], 60);
     EXPECT_EQ(kirchensteuerlaender[7][3], 15);

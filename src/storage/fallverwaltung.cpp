@@ -17,6 +17,7 @@
 #include "common/stammsatz.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
+#include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
 #include "storage/speicherdienste.h"
 
@@ -422,6 +423,8 @@ void speicherregistrieren() {
         stammsatzschreiben();
     };
     rechendienste.jahressummebilden = jahressummebilden;
+    rechendienste.jahresvorgabenspeichern = jahresvorgabenspeichern;
+    rechendienste.hinweiszeigen = [](const std::string& text, const std::string& titel) { meldungzeigen(text, titel); };
     // The monthly calculation that storage runs for new cases, the roll-over and recalculations.
     speicherdienste.monatberechnen = monatberechnen;
     speicherdienste.aenderungfortschreiben = aenderungfortschreiben;

@@ -191,6 +191,10 @@ void sonderzeilenuebernehmen() {
     sz(39) = -(az(32) + az(33) + az(34));
     sz(40) = -(az(35) + az(36) + az(37));
     sz(41) = az(24) + az(25) + az(16) + az(17);
+    // From 2011 an employee's own share of the supplementary pension can be tax-free; the case
+    // marks it with 11 in its master record.
+    if (Fallkopf[zeiledienstverhaeltnis] > 9 && arbeitsjahr >= 2011 && stammsatz.stammsatzmerker == 11)
+        sz(41) += zz(30);
 
     if (zvkanteilsteuerfrei == -1) {
         if ((code <= 400 && kapitalbeitragssatzarbeitnehmer > Festkomma{}) || code == 402) {

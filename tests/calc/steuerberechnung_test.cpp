@@ -98,6 +98,24 @@ TEST_F(Steuerschritt, RegulaererMonat) {
     EXPECT_EQ(steuerzeilen[21], 0) << "no one-time payment";
 }
 
+TEST_F(Steuerschritt, SteuerfreierArbeitnehmeranteilDerZusatzversorgung) {
+    zvkzeilen[30] = -4500;
+    struct Fall { int jahr; int16_t dienstverhaeltnis; int16_t merker; int32_t element41; };
+    constexpr Fall faelle[] = {
+        {2011, 10, 11, -4500},  // employee from 2011, marked tax-free
+        {2010, 10, 11, 0},      // not before 2011
+        {2011, 5, 11, 0},       // not for civil servants
+        {2011, 10, 22, 0},      // another mark of the master record
+    };
+    for (const auto& f : faelle) {
+        monatsetzen(f.jahr, 0, 300000);
+        Fallkopf[4] = f.dienstverhaeltnis;
+        stammsatz.stammsatzmerker = f.merker;
+        steuerberechnen();
+        EXPECT_EQ(steuerzeilen[41], f.element41) << f.jahr << " " << f.dienstverhaeltnis << " " << f.merker;
+    }
+}
+
 TEST_F(Steuerschritt, SteuerfaktorAusZeile57) {
     struct Fall { int32_t zeile57; int64_t faktor; };
     constexpr Fall faelle[] = {{0, 10000}, {1000, 10000}, {750, 7500}, {1, 10}};

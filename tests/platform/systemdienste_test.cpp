@@ -98,7 +98,7 @@ TEST(Systemdienste, OrdnerProgrammeUndAnmeldename) {
     test::Tempordner tmp;
     EXPECT_TRUE(ordnerpfadanlegen(tmp / "a" / "b" / "c"));
     EXPECT_TRUE(fs::is_directory(tmp / "a" / "b" / "c"));
-    auto p = programmstarten(tmp / "Vorsorgara.exe");
+    auto p = programmstarten(tmp / "Zusatzprogramm.exe");
     EXPECT_FALSE(p.ok);
     EXPECT_NE(p.meldung.find("nicht installiert"), std::string::npos);
     EXPECT_FALSE(anmeldename().empty());

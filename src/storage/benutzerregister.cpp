@@ -185,7 +185,7 @@ bool schutzaufhebenfragen() {
                                     "Schutz", Knoepfe::janein);
     if (antwort == Antwort::nein) return false;
     seitencode = 207;
-    speicherdienst(speicherdienste.benutzerseitezeigen);
+    dienstaufrufen(speicherdienste.benutzerseitezeigen);
     return true;
 }
 

@@ -303,9 +303,9 @@ void personaldatenloeschen() {
             fallanlegen();
             einstellungenspeichern();
             fallnamenladen();
-            speicherdienst(speicherdienste.monatwaehlen);
-            speicherdienst(speicherdienste.monatneuberechnen);
-            speicherdienst(speicherdienste.folgemonateberechnen);
+            dienstaufrufen(speicherdienste.monatwaehlen);
+            dienstaufrufen(speicherdienste.monatneuberechnen);
+            dienstaufrufen(speicherdienste.folgemonateberechnen);
         });
         return;
     }

@@ -272,16 +272,16 @@ void fallwechseln() {
         fallnummer = fallanzahl;
         monatsnummer = 1;
         fallanlegen();
-        speicherdienst(speicherdienste.zvktexteaufbauen);
+        dienstaufrufen(speicherdienste.zvktexteaufbauen);
     }
     monatsnummer = gemerkt;
     if (monatsnummer == 13) {
         monatsnummer = 1;
-        speicherdienst(speicherdienste.zvktexteaufbauen);
+        dienstaufrufen(speicherdienste.zvktexteaufbauen);
     }
     fallmonatladen();
-    speicherdienst(speicherdienste.atzmodusbeenden);
-    speicherdienst(speicherdienste.monatanzeigen);
+    dienstaufrufen(speicherdienste.atzmodusbeenden);
+    dienstaufrufen(speicherdienste.monatanzeigen);
 }
 
 void leerfallvorbelegen() {
@@ -377,8 +377,8 @@ void fallanlegen() {
         fallnummer = fallanzahl;
         aenderungscode = 0;
         fallmonatladen();
-        speicherdienst(speicherdienste.monatberechnen);
-        speicherdienst(speicherdienste.aenderungfortschreiben);
+        dienstaufrufen(speicherdienste.monatberechnen);
+        dienstaufrufen(speicherdienste.aenderungfortschreiben);
     }
     fallnummer = gemerkterfall;
     aenderungscode = gemerkteraenderungscode;

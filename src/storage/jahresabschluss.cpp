@@ -168,9 +168,9 @@ bool jahrfortschreiben(int y) {
                 if (kuerzung == 0) Eingabespalte[2] = Eingabespalte[3] = 3100000;
                 if (kuerzung == 1) Eingabespalte[2] = Eingabespalte[3] = 10000000;
                 Fallkopf[20] = 0;
-                speicherdienst(speicherdienste.kvcodeermitteln);
-                speicherdienst(speicherdienste.monatberechnen);
-                if (folgemonate) speicherdienst(speicherdienste.folgemonateberechnen);
+                dienstaufrufen(speicherdienste.kvcodeermitteln);
+                dienstaufrufen(speicherdienste.monatberechnen);
+                if (folgemonate) dienstaufrufen(speicherdienste.folgemonateberechnen);
             }
             fusszeile("Satz " + std::to_string(n) + " von " + std::to_string(bis) + " Sätzen.");
         }
@@ -218,11 +218,11 @@ void allefaelleneuberechnen() {
                 Fallkopf[20] = static_cast<int16_t>(monat - 1);
                 const int kasse = Fallkopf[25];
                 if (ostschalter == 1 && (kasse == 6 || kasse == 29 || kasse == 30 || (kasse >= 36 && kasse <= 38)))
-                    speicherdienst(speicherdienste.zusatzkassewaehlen);
+                    dienstaufrufen(speicherdienste.zusatzkassewaehlen);
                 stufenzahl = 15;
-                speicherdienst(speicherdienste.stufenaufstiegberechnen);
+                dienstaufrufen(speicherdienste.stufenaufstiegberechnen);
                 neuberechnungkvcodesetzen(monat);
-                speicherdienst(speicherdienste.monatberechnen);
+                dienstaufrufen(speicherdienste.monatberechnen);
                 monatsnummer = monat;
                 fusszeile("Personalfall " + std::to_string(fallnummer) + " " + std::to_string(monat) + ". Monat");
             }
@@ -234,7 +234,7 @@ void allefaelleneuberechnen() {
         fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
         fallwechseln();
         befehlscode = 0;
-        speicherdienst(speicherdienste.monatwaehlen);
+        dienstaufrufen(speicherdienste.monatwaehlen);
     });
 }
 

@@ -42,17 +42,17 @@ void benutzerbereichwechseln() {
     alledateienschliessen();
     arbeitsjahr = 0;
     einstellungenladen();
-    speicherdienst(speicherdienste.hauptfensterverbergen);
+    dienstaufrufen(speicherdienste.hauptfensterverbergen);
     arbeitsdateienoeffnen();
     jahresvorgabenladen();
-    speicherdienst(speicherdienste.farbenanwenden);
+    dienstaufrufen(speicherdienste.farbenanwenden);
     fallanzahl = std::max(1, januarsatzanzahl());
     fallnamenladen();
     jahresindex = arbeitsjahr - 2008;
     jahrwechseln();
     fenstertitelsetzen();
     monatzeigen();
-    speicherdienst(speicherdienste.hauptfensterzeigen);
+    dienstaufrufen(speicherdienste.hauptfensterzeigen);
 }
 
 void jahrwechseln() {
@@ -111,7 +111,7 @@ void ebenewechseln() {
     seitencode = 49;
     jahresvorgabenladen();
     fenstertitelsetzen();
-    speicherdienst(speicherdienste.auswahllistenladen);
+    dienstaufrufen(speicherdienste.auswahllistenladen);
     fallnamenladen();
     kostenstellennamenladen();
     if (speicherdienste.fallnummerfeldwert && speicherdienste.fallnummerfeldsetzen &&
@@ -120,26 +120,26 @@ void ebenewechseln() {
     else
         monatzeigen();
     if (Fallkopf[22] == 2 || Fallkopf[22] == 3)
-        speicherdienst(speicherdienste.atzmodusanzeigen);
+        dienstaufrufen(speicherdienste.atzmodusanzeigen);
     else
-        speicherdienst(speicherdienste.atzmodusbeenden);
-    speicherdienst(speicherdienste.geburtsjahrgaengeladen);
-    speicherdienst(speicherdienste.farbenanwenden);
+        dienstaufrufen(speicherdienste.atzmodusbeenden);
+    dienstaufrufen(speicherdienste.geburtsjahrgaengeladen);
+    dienstaufrufen(speicherdienste.farbenanwenden);
     auswahlknoepfemarkieren();
     ebenenknoepfemarkieren();
 }
 
 void jahresknoepfemarkieren() {
     jahresindex = arbeitsjahr - 2008;
-    speicherdienst(speicherdienste.markierungenanzeigen);
+    dienstaufrufen(speicherdienste.markierungenanzeigen);
 }
 
-void ebenenknoepfemarkieren() { speicherdienst(speicherdienste.markierungenanzeigen); }
+void ebenenknoepfemarkieren() { dienstaufrufen(speicherdienste.markierungenanzeigen); }
 
 void auswahlknoepfemarkieren() {
     Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
     Fallkopf[20] = static_cast<int16_t>(monatsnummer - 1);
-    speicherdienst(speicherdienste.markierungenanzeigen);
+    dienstaufrufen(speicherdienste.markierungenanzeigen);
 }
 
 }  // namespace soldara

@@ -122,7 +122,7 @@ void starten() {
     jahresvorgabenladen();
     arbeitsjahr = gemerkt;
     vorlagefallladen();
-    speicherdienst(speicherdienste.farbenanwenden);
+    dienstaufrufen(speicherdienste.farbenanwenden);
     fs::path januartabelle = dateisuchen(fs::path(datenpfad) / "Tarife", std::to_string(arbeitsjahr) + "1.ttt");
     tarifefehlen = fs::exists(januartabelle) ? 0 : -1;
     fenstergeometrieanwenden();
@@ -136,7 +136,7 @@ void starten() {
     else
         fallmonatladen();
     fenstertitelsetzen();
-    speicherdienst(speicherdienste.markierungenanzeigen);
+    dienstaufrufen(speicherdienste.markierungenanzeigen);
 }
 
 void splashentwerfen(Formular& f) {

@@ -2,11 +2,13 @@
 // Services case storage calls in other subsystems: the calculation and its carrying forward, the
 // main window and the panel (which sit above storage), and the yearly parameters. Each is a hook
 // its owner sets when the program is put together; an unset hook does nothing, which is what a
-// storage test without those subsystems wants.
+// storage test without those subsystems wants. They are called through `dienstaufrufen`.
 
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "calc/dienste.h"
 
 namespace soldara {
 
@@ -51,10 +53,5 @@ struct Speicherdienste {
 };
 
 extern Speicherdienste speicherdienste;
-
-template <typename... Args>
-void speicherdienst(const std::function<void(Args...)>& dienst, Args... args) {
-    if (dienst) dienst(args...);
-}
 
 }  // namespace soldara

@@ -153,7 +153,7 @@ bool listenuebernehmen(const std::string& quellpfad) {
         bereichsziele = nullptr;
         ziele.clear();
         arbeitsdateienoeffnen();
-        speicherdienst(speicherdienste.auswahllistenladen);
+        dienstaufrufen(speicherdienste.auswahllistenladen);
         fortschritt("Fertig");
     });
 }

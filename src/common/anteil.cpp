@@ -1,20 +1,13 @@
 #include "common/anteil.h"
 
-#include <limits>
+#include "common/ganzzahlteilung.h"
 
 namespace soldara {
 
 namespace {
 
-using int128 = __int128;
-
-int64_t saettigen(int128 wert) {
-    constexpr int128 max = std::numeric_limits<int64_t>::max();
-    constexpr int128 min = std::numeric_limits<int64_t>::min();
-    if (wert > max) return std::numeric_limits<int64_t>::max();
-    if (wert < min) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(wert);
-}
+using teilung::int128;
+using teilung::saettigen;
 
 // Numerator and denominator of betrag x satz / teiler in whole units, the denominator positive.
 // A divisor of zero gives a zero share: no rate, no amount.
@@ -27,20 +20,8 @@ Bruch bruchbilden(Festkomma betrag, Festkomma satz, int64_t teiler, int128 einhe
     return {z, n};
 }
 
-int128 teilenhalbauf(Bruch b) {
-    int128 betrag = b.zaehler < 0 ? -b.zaehler : b.zaehler;
-    int128 q = (2 * betrag + b.nenner) / (2 * b.nenner);
-    return b.zaehler < 0 ? -q : q;
-}
-
-int128 teilengerade(Bruch b) {
-    int128 q = b.zaehler / b.nenner;
-    int128 r = b.zaehler % b.nenner;
-    if (r < 0) { r += b.nenner; q -= 1; }
-    int128 doppelt = 2 * r;
-    if (doppelt > b.nenner || (doppelt == b.nenner && q % 2 != 0)) q += 1;
-    return q;
-}
+int128 teilenhalbauf(Bruch b) { return teilung::halbauf(b.zaehler, b.nenner); }
+int128 teilengerade(Bruch b) { return teilung::gerade(b.zaehler, b.nenner); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "common/ganzzahlteilung.h"
+
 namespace soldara {
 
 namespace {
@@ -21,19 +23,12 @@ enum class Regel { abschneiden, aufrunden, gerade };
 
 // z / n (n > 0) by the rule, on the exact remainder.
 int128 teilen(int128 z, int128 n, Regel regel) {
-    int128 q = z / n;
-    int128 r = z % n;  // same sign as z
-    if (r == 0) return q;
-    int richtung = z < 0 ? -1 : 1;
-    int128 betragr = r < 0 ? -r : r;
     switch (regel) {
-        case Regel::abschneiden: return q;
-        case Regel::aufrunden: return q + richtung;
-        case Regel::gerade:
-            if (2 * betragr > n || (2 * betragr == n && q % 2 != 0)) return q + richtung;
-            return q;
+        case Regel::abschneiden: return teilung::abschneiden(z, n);
+        case Regel::aufrunden: return teilung::aufrunden(z, n);
+        case Regel::gerade: return teilung::gerade(z, n);
     }
-    return q;
+    return teilung::abschneiden(z, n);
 }
 
 Dezimal runden(Dezimal x, int dezimalen, Regel regel) {

@@ -3,45 +3,17 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ganzzahlteilung.h"
+
 namespace soldara {
 
 namespace {
 
-using int128 = __int128;
+using teilung::int128;
 
 constexpr int64_t zehnerpotenz[] = {1, 10, 100, 1000, 10000};
 
-// z / n for n > 0 by the rule of the caller; all of them work on the exact remainder.
-int128 teilengerade(int128 z, int128 n) {
-    int128 q = z / n;
-    int128 r = z % n;
-    if (r < 0) { r += n; q -= 1; }  // now z = q*n + r with 0 <= r < n, q = floor
-    int128 doppelt = 2 * r;
-    if (doppelt > n || (doppelt == n && (q % 2 != 0))) q += 1;
-    return q;
-}
-
-int128 teilenhalbauf(int128 z, int128 n) {
-    int128 betrag = z < 0 ? -z : z;
-    int128 q = (2 * betrag + n) / (2 * n);
-    return z < 0 ? -q : q;
-}
-
-int128 teilenabschneiden(int128 z, int128 n) { return z / n; }
-
-int128 teilenabrunden(int128 z, int128 n) {
-    int128 q = z / n;
-    if (z % n != 0 && z < 0) q -= 1;
-    return q;
-}
-
-int64_t saettigen(int128 wert) {
-    constexpr int128 max = std::numeric_limits<int64_t>::max();
-    constexpr int128 min = std::numeric_limits<int64_t>::min();
-    if (wert > max) return std::numeric_limits<int64_t>::max();
-    if (wert < min) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(wert);
-}
+using teilung::saettigen;
 
 int64_t stellenfaktor(int dezimalen) {
     if (dezimalen < 0) dezimalen = 0;
@@ -58,7 +30,7 @@ Festkomma Festkomma::ausdouble(double wert) {
 
 Festkomma Festkomma::operator*(Festkomma b) const {
     int128 produkt = static_cast<int128>(roh_) * b.roh_;
-    return ausroh(saettigen(teilengerade(produkt, skala)));
+    return ausroh(saettigen(teilung::gerade(produkt, skala)));
 }
 
 Festkomma Festkomma::operator/(Festkomma b) const {
@@ -66,7 +38,7 @@ Festkomma Festkomma::operator/(Festkomma b) const {
     int128 z = static_cast<int128>(roh_) * skala;
     int128 n = b.roh_;
     if (n < 0) { z = -z; n = -n; }
-    return ausroh(saettigen(teilengerade(z, n)));
+    return ausroh(saettigen(teilung::gerade(z, n)));
 }
 
 Festkomma Festkomma::operator/(int64_t n) const {
@@ -74,11 +46,11 @@ Festkomma Festkomma::operator/(int64_t n) const {
     int128 z = roh_;
     int128 nn = n;
     if (nn < 0) { z = -z; nn = -nn; }
-    return ausroh(saettigen(teilengerade(z, nn)));
+    return ausroh(saettigen(teilung::gerade(z, nn)));
 }
 
-int64_t rundengerade(Festkomma x) { return static_cast<int64_t>(teilengerade(x.roh(), Festkomma::skala)); }
-int64_t rundenhalbauf(Festkomma x) { return static_cast<int64_t>(teilenhalbauf(x.roh(), Festkomma::skala)); }
+int64_t rundengerade(Festkomma x) { return static_cast<int64_t>(teilung::gerade(x.roh(), Festkomma::skala)); }
+int64_t rundenhalbauf(Festkomma x) { return static_cast<int64_t>(teilung::halbauf(x.roh(), Festkomma::skala)); }
 
 int64_t rundenerstedezimale(Festkomma x) {
     // Only the first decimal decides: .4999 stays, .5000 goes up. On four exact decimals this is
@@ -90,18 +62,20 @@ int64_t rundenerstedezimale(Festkomma x) {
 }
 
 int64_t abschneiden(Festkomma x) { return x.ganzzahl(); }
-int64_t abrunden(Festkomma x) { return static_cast<int64_t>(teilenabrunden(x.roh(), Festkomma::skala)); }
+int64_t abrunden(Festkomma x) { return static_cast<int64_t>(teilung::abrunden(x.roh(), Festkomma::skala)); }
 
+namespace {
 // Rounds to `dezimalen` decimals by the given division rule, keeping the four-decimal scale.
 Festkomma aufstellenrunden(Festkomma x, int dezimalen, int128 (*teilen)(int128, int128)) {
     int64_t f = stellenfaktor(dezimalen);
     return Festkomma::ausroh(static_cast<int64_t>(teilen(x.roh(), f)) * f);
 }
+}  // namespace
 
-Festkomma rundengerade(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilengerade); }
-Festkomma rundenhalbauf(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilenhalbauf); }
-Festkomma abschneiden(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilenabschneiden); }
-Festkomma abrunden(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilenabrunden); }
+Festkomma rundengerade(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilung::gerade); }
+Festkomma rundenhalbauf(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilung::halbauf); }
+Festkomma abschneiden(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilung::abschneiden); }
+Festkomma abrunden(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilung::abrunden); }
 
 int64_t rundengerade(double x) {
     if (!std::isfinite(x)) return 0;

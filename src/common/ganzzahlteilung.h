@@ -1,0 +1,56 @@
+#pragma once
+// Division of 128-bit integers by a named rounding rule, decided on the exact remainder. Fixed
+// point, exact decimals and rate shares all settle their last digit here, so a rule is written once.
+
+#include <cstdint>
+#include <limits>
+
+namespace soldara::teilung {
+
+using int128 = __int128;
+
+// All functions expect n > 0.
+
+// Toward zero.
+constexpr int128 abschneiden(int128 z, int128 n) { return z / n; }
+
+// Toward minus infinity.
+constexpr int128 abrunden(int128 z, int128 n) {
+    int128 q = z / n;
+    return (z % n != 0 && z < 0) ? q - 1 : q;
+}
+
+// Away from zero.
+constexpr int128 aufrunden(int128 z, int128 n) {
+    int128 q = z / n;
+    if (z % n == 0) return q;
+    return z < 0 ? q - 1 : q + 1;
+}
+
+// Nearest, a half away from zero.
+constexpr int128 halbauf(int128 z, int128 n) {
+    int128 betrag = z < 0 ? -z : z;
+    int128 q = (2 * betrag + n) / (2 * n);
+    return z < 0 ? -q : q;
+}
+
+// Nearest, a half to the even neighbour.
+constexpr int128 gerade(int128 z, int128 n) {
+    int128 q = z / n;
+    int128 r = z % n;
+    if (r < 0) { r += n; q -= 1; }  // now q = floor(z / n), 0 <= r < n
+    int128 doppelt = 2 * r;
+    if (doppelt > n || (doppelt == n && q % 2 != 0)) q += 1;
+    return q;
+}
+
+// The value held to the range of 64 bits.
+constexpr int64_t saettigen(int128 wert) {
+    constexpr int128 max = std::numeric_limits<int64_t>::max();
+    constexpr int128 min = std::numeric_limits<int64_t>::min();
+    if (wert > max) return std::numeric_limits<int64_t>::max();
+    if (wert < min) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(wert);
+}
+
+}  // namespace soldara::teilung

@@ -21,63 +21,20 @@
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 
+#include "benchordner.h"
+
 namespace soldara {
 namespace {
 
-class Benutzerordner {
+// A half-time municipal employee with one allowance, computed for the whole year.
+class Benutzerordner : public bench::Benchordner {
 public:
     Benutzerordner() {
-        std::string muster = (std::filesystem::temp_directory_path() / "soldara-bench-XXXXXX").string();
-        pfad_ = ::mkdtemp(muster.data());
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
-        datenpfad = pfad_.string() + "/";
-        programmpfad = datenpfad;
-        benutzerordner = "User001";
-        arbeitsjahr = 2011;
-        arbeitsebene = 0;
-        monatsnummer = 1;
-        fallnummer = 1;
-        fallanzahl = 1;
-        std::filesystem::create_directories(benutzerpfad());
-        arbeitsdateienoeffnen();
-        einstellungenladen();
-        arbeitsjahr = 2011;
-        vorlagefallladen();
-        fallnamenladen();
-        speicherregistrieren();
-        steuerschrittregistrieren();
-        svschritteregistrieren();
-        tabellenschreiben();
         fallmonatladen();
         fallanlegen();
     }
-    ~Benutzerordner() {
-        alledateienschliessen();
-        for (auto& t : tarifdateien) t.schliessen();
-        std::error_code ec;
-        std::filesystem::remove_all(pfad_, ec);
-    }
 
 private:
-    // A municipal pay row and an allowance row in every month's table.
-    void tabellenschreiben() {
-        std::filesystem::create_directories(pfad_ / "Tarife");
-        Tarifsatz entgelt;
-        for (int s = 0; s <= 5; ++s) entgelt.betraege[static_cast<size_t>(s)] = 250000 + 5000 * s;
-        Tarifsatz zulagen;
-        zulagen.betraege[4] = 5000;
-        for (int monat = 1; monat <= 12; ++monat) {
-            auto pfad = pfad_ / "Tarife" / ("2011" + std::to_string(monat) + ".ttt");
-            Satzdatei datei(pfad, tarifsatzlaenge);
-            datei.schreiben(208, tarifsatzkodieren(entgelt));
-            datei.schreiben(657, tarifsatzkodieren(zulagen));
-            tarifdateien[static_cast<size_t>(monat - 1)].schliessen();
-            tarifdateien[static_cast<size_t>(monat - 1)].oeffnen(pfad, tarifsatzlaenge);
-        }
-    }
-
     void fallanlegen() {
         Fallkopf[4] = 12;
         Fallkopf[5] = 8;
@@ -103,7 +60,6 @@ private:
         fallmonatladen();
     }
 
-    std::filesystem::path pfad_;
 };
 
 void BM_MonatBerechnen(benchmark::State& state) {

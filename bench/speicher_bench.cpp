@@ -26,6 +26,8 @@
 #include "storage/jahresabschluss.h"
 #include "storage/programmstart.h"
 
+#include "benchordner.h"
+
 namespace soldara {
 namespace {
 
@@ -33,67 +35,23 @@ namespace fs = std::filesystem;
 
 // A user folder with `anzahl` employee cases (and the spare) on all three levels of 2011, each a
 // calculated month of a municipal pay row, with a companion file of the year.
-class Fallbestand {
+class Fallbestand : public bench::Benchordner {
 public:
     explicit Fallbestand(int anzahl) {
-        std::string muster = (fs::temp_directory_path() / "soldara-speicher-XXXXXX").string();
-        pfad_ = ::mkdtemp(muster.data());
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
-        datenpfad = pfad_.string() + "/";
-        programmpfad = datenpfad;
-        benutzerordner = "User001";
-        arbeitsjahr = 2011;
-        arbeitsebene = 0;
-        monatsnummer = 1;
-        fallnummer = 1;
-        fallanzahl = 1;
-        fs::create_directories(benutzerpfad());
-        speicherdiensteverbinden();
-        steuerschrittregistrieren();
-        svschritteregistrieren();
-        tabellenschreiben();
-        arbeitsdateienoeffnen();
-        einstellungenladen();
-        arbeitsjahr = 2011;
-        vorlagefallladen();
-        fallnamenladen();
         ersterfall();
         vervielfaeltigen(anzahl);
         alledateienschliessen();
         arbeitsebene = 0;
         arbeitsdateienoeffnen();
-        tabellenoeffnen();
         fallanzahl = anzahl + 1;
         fallnamenladen();
         fallnummer = 1;
         monatsnummer = 1;
         fallmonatladen();
     }
-    ~Fallbestand() {
-        alledateienschliessen();
-        std::error_code ec;
-        fs::remove_all(pfad_, ec);
-    }
 
 private:
-    void tabellenschreiben() {
-        fs::create_directories(pfad_ / "Tarife");
-        Tarifsatz entgelt;
-        for (int s = 0; s <= 5; ++s) entgelt.betraege[static_cast<size_t>(s)] = 250000 + 5000 * s;
-        for (int monat = 1; monat <= 12; ++monat) {
-            Satzdatei datei(pfad_ / "Tarife" / ("2011" + std::to_string(monat) + ".ttt"), tarifsatzlaenge);
-            datei.schreiben(208, tarifsatzkodieren(entgelt));
-        }
-    }
-    void tabellenoeffnen() {
-        for (int monat = 1; monat <= 12; ++monat)
-            tarifdateien[static_cast<size_t>(monat - 1)].oeffnen(pfad_ / "Tarife" / ("2011" + std::to_string(monat) + ".ttt"),
-                                                                  tarifsatzlaenge);
-    }
     void ersterfall() {
-        tabellenoeffnen();
         Fallkopf[4] = 12;
         Fallkopf[5] = 8;
         Fallkopf[7] = 3;
@@ -133,7 +91,6 @@ private:
         for (int k = 1; k <= anzahl; ++k) sv.schreiben(static_cast<size_t>(k), std::vector<std::byte>(624, std::byte(k % 251)));
     }
 
-    fs::path pfad_;
 };
 
 void BM_FallmonatLadenUndSpeichern(benchmark::State& state) {

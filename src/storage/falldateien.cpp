@@ -8,6 +8,7 @@
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
+#include "common/tarifsatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/textsatz.h"
@@ -149,7 +150,7 @@ void arbeitsdateienoeffnen() {
     if (fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt"))) {
         for (int m = 1; m <= 12; ++m) {
             fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
-            if (fs::exists(pfad)) tarifdateien[m - 1].oeffnen(pfad, 108);
+            if (fs::exists(pfad)) tarifdateien[m - 1].oeffnen(pfad, tarifsatzlaenge);
         }
     }
     fs::path texte = fs::path(datenpfad) / "Texte";

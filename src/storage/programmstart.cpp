@@ -192,10 +192,6 @@ void hauptfensterentwerfen(Formular& f) {
 
 void speicherdiensteverbinden() {
     speicherregistrieren();
-    speicherdienste.monatberechnen = monatberechnen;
-    speicherdienste.aenderungfortschreiben = aenderungfortschreiben;
-    speicherdienste.folgemonateberechnen = folgemonateberechnen;
-    speicherdienste.stufenaufstiegberechnen = stufenaufstiegberechnen;
     speicherdienste.monatneuberechnen = monatneuberechnen;
     speicherdienste.kvcodeermitteln = kvcodesetzen;
 }

@@ -1,9 +1,13 @@
 #include "app/anwendungsstart.h"
 
+#include "mainwindow/form1.h"
 #include "storage/programmstart.h"
 
 namespace soldara {
 
-void anwendungstarten() { programmbeginnen(); }
+void anwendungstarten() {
+    hauptfensteranmelden();
+    programmbeginnen();
+}
 
 }  // namespace soldara

@@ -188,7 +188,8 @@ void fallnummerfeldgeaendert() {
     auto wert = zahl ? skaliert(*zahl, 1) : std::nullopt;
     // No number or below 1 keeps the case; beyond the last record gives the last record.
     int fall = wert && *wert >= 1 ? std::min<int32_t>(*wert, fallanzahl) : fallnummer;
-    if (feld.text() != std::to_string(fall) || feld.wert() != fall) feld.wertsetzen(fall);
+    feld.wertsetzen(fall);
+    feld.textsetzen(std::to_string(fall));
     laeuft = false;
     if (!wert || *wert < 1) return;
     fallnummerwahl = fall;

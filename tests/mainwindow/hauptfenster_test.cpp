@@ -24,3 +24,47 @@ TEST_F(Hauptfenster, FrischerOrdnerStartetAufDemGezeichnetenBlatt) {
 
 }  // namespace
 }  // namespace soldara
+
+namespace soldara {
+namespace {
+
+class Auswahlknoepfe : public test::Hauptfensterprobe {
+protected:
+    void SetUp() override {
+        Hauptfensterprobe::SetUp();
+        starten();
+    }
+};
+
+TEST_F(Auswahlknoepfe, MonatsreiterZeigtDenMonatUndDasJahr) {
+    Formular& f = hauptfenster();
+    f.steuer("mon", 2).klicken();
+    EXPECT_EQ(monatsnummer, 3);
+    EXPECT_EQ(Fallkopf[20], 2);
+    EXPECT_EQ(f.steuer("mon", 2).aussenfase(), 1);
+    EXPECT_EQ(f.steuer("mon", 0).aussenfase(), 2);
+    EXPECT_TRUE(f.steuer("tdbnumber1").aktiv());
+    // The year view disables the case field; a year button there is refused with a message.
+    f.steuer("mon", 12).klicken();
+    EXPECT_EQ(monatsnummer, 13);
+    EXPECT_FALSE(f.steuer("tdbnumber1").aktiv());
+    skript().antworten(Antwort::ok, "Ein Jahreswechsel ist nur möglich");
+    f.steuer("year", 2).klicken();
+    EXPECT_EQ(arbeitsjahr, 2011);
+}
+
+TEST_F(Auswahlknoepfe, FallnummerfeldBleibtImBereich) {
+    Steuerelement& fall = hauptfenster().steuer("tdbnumber1");
+    fall.hochdrehen();  // the spare case 1 is the last record
+    EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(fall.text(), "1");
+    fall.textsetzen("2");  // beyond the last record: the last record
+    EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(fall.text(), "1");
+    fall.textsetzen("abc");
+    EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(fall.text(), "1");
+}
+
+}  // namespace
+}  // namespace soldara

@@ -16,6 +16,7 @@
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
 #include "platform/dialoge.h"
@@ -63,7 +64,7 @@ void zeile41auskassensatz(const Zahleingabe& z) {
     if (rest > 5000 || (rest == 5000 && (hundertstel % 2 != 0))) hundertstel += differenz < 0 ? -1 : 1;
     int wert = (hundertstel < 0 || hundertstel > 400) ? 0 : static_cast<int>(hundertstel);
     Fallkopf[41] = static_cast<int16_t>(wert);
-    blattsteuer("z", 41).beschriftungsetzen(zeile41text(wert));
+    blattsteuer("z", 41).beschriftungsetzen(auswahlknopftext(41));
 }
 
 // Field 53: months of a step shortening (negative) or extension.

@@ -15,7 +15,9 @@
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/auswahlstand.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
 #include "platform/dialoge.h"
@@ -175,7 +177,7 @@ void ebenenknopfklicken(int i) {
         ebenenknoepfemarkieren();
         auswahlknoepfemarkieren();
         monatanzeigen();
-        if (jahresansicht()) dienstaufrufen(hauptdienste.auswahlknoepfebeschriften);
+        if (jahresansicht()) auswahlknoepfebeschriften();
     });
 }
 

@@ -10,7 +10,6 @@ int betragsfeldnummer = 0;
 int monatsreiterwahl = 0;
 int bearbeitungszeile = 0;
 int editoroffen = 0;
-int assistentschritt = 0;
 int rechtsklickmerker = 0;
 int umbenennungszeile = 0;
 int neuanzeigemerker = 0;
@@ -25,7 +24,6 @@ void blattstandzuruecksetzen() {
     monatsreiterwahl = 0;
     bearbeitungszeile = 0;
     editoroffen = 0;
-    assistentschritt = 0;
     rechtsklickmerker = 0;
     umbenennungszeile = 0;
     neuanzeigemerker = 0;

@@ -9,7 +9,6 @@ extern int betragsfeldnummer;   // amount field 0 to 60 being handled
 extern int monatsreiterwahl;    // month tab to select: 0 to 11, 12 the year view
 extern int bearbeitungszeile;   // row whose caption the editor works on
 extern int editoroffen;         // -1 once the caption editor was opened from the keyboard command
-extern int assistentschritt;    // step of the new-case wizard, 1 to 99 while it runs
 extern int rechtsklickmerker;   // -1: the next click on an option button belongs to a right click
 extern int umbenennungszeile;   // row renamed by the inline editor
 extern int neuanzeigemerker;    // 1: another window changed the shown case; redisplay on activation

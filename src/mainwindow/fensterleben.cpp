@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
+#include "mainwindow/auswahlstand.h"
 #include "mainwindow/blattstand.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
@@ -86,6 +89,37 @@ void hauptfensterdiensteverbinden() {
     s.hauptfensterverbergen = [] {
         if (formulargeladen("form1")) form1().verbergen();
     };
+    Auswahlanzeige& a = auswahlanzeige;
+    a.knopfbeschriften = [](int zeile, const std::string& text) {
+        if (Steuerelement* z = form1().suchen("z", zeile)) z->beschriftungsetzen(trimmen(text));
+    };
+    a.knopfsichtbar = [](int zeile, bool an) {
+        for (const char* name : {"z", "com", "par"})
+            if (Steuerelement* s = form1().suchen(name, zeile)) s->sichtbarsetzen(an);
+    };
+    a.datumsfeldanzeigen = [](const std::string& text) {
+        Steuerelement& d = blattsteuer("bdabeginn");
+        d.textsetzen(text.empty() ? d.maske() : text);
+    };
+    a.zvkmerkeranzeigen = [](int zeile, bool an) {
+        if (Steuerelement* s = form1().suchen("zvk", zeile)) s->beschriftungsetzen(an ? "x" : "-");
+    };
+    a.tvdknopfsichtbar = [](bool an) { blattsteuer("TVD").sichtbarsetzen(an); };
+    a.zeileniconsichtbar = [](int zeile, bool an) {
+        if (Steuerelement* s = form1().suchen("extra", zeile)) s->sichtbarsetzen(an);
+    };
+    a.zeile3anordnen = [](bool monatsfelder) {
+        // Row 3 makes room for the months of a step change (line 53) or takes the whole line.
+        Steuerelement& z3 = blattsteuer("z", 3);
+        Steuerelement& dem53 = blattsteuer("dem", 53);
+        blattsteuer("t", 53).sichtbarsetzen(monatsfelder);
+        dem53.sichtbarsetzen(monatsfelder);
+        z3.breitesetzen((monatsfelder ? dem53.links() : blattsteuer("extra", 3).links()) - z3.links());
+    };
+    a.betragsfeldereinstellen = betragsfeldereinstellen;
+    a.svspaltezeigen = svspaltezeigen;
+    a.tablettseitezeigen = [](int seite) { befehlausfuehren(hauptdienste.tablettseitezeigen, "Seite der Tafel", seite); };
+    a.neuzeichnenfreigeben = [] { Neuzeichnensperre::freigeben(); };
     Rechendienste& r = rechendienste;
     r.rechenblattanzeigen = rechenblattanzeigen;
     r.statuszeilezeigen = [](const std::string& text) { tipzeigen(text); };

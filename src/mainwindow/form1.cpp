@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/arbeitsstand.h"
+#include "mainwindow/auswahlstand.h"
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/fensterleben.h"
@@ -445,6 +446,18 @@ void hauptfensterdienstetrennen() {
     rechendienste.rechenblattanzeigen = nullptr;
     rechendienste.statuszeilezeigen = nullptr;
     rechendienste.pauschalkirchensteueranzeigen = nullptr;
+    Auswahlanzeige& a = auswahlanzeige;
+    a.knopfbeschriften = nullptr;
+    a.knopfsichtbar = nullptr;
+    a.datumsfeldanzeigen = nullptr;
+    a.zvkmerkeranzeigen = nullptr;
+    a.tvdknopfsichtbar = nullptr;
+    a.zeileniconsichtbar = nullptr;
+    a.zeile3anordnen = nullptr;
+    a.betragsfeldereinstellen = nullptr;
+    a.svspaltezeigen = nullptr;
+    a.tablettseitezeigen = nullptr;
+    a.neuzeichnenfreigeben = nullptr;
 }
 
 Formular& form1() { return formular("form1"); }

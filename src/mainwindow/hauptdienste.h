@@ -36,21 +36,8 @@ struct Hauptdienste {
     std::function<void()> auswahlboxzeigen;   // the option box of row `zeilenwahl` on `Kcombo`/`zgrid`
     std::function<void()> auswahlanwenden;    // applies the option held in `Fallkopf` for `zeilenwahl`
     std::function<void()> optionsknoepfefaerben;
-    std::function<void()> auswahlknoepfebeschriften;  // captions of the option buttons in the year view
     std::function<void()> restjahrberechnen;  // the case from the current month to December
-    std::function<void()> steuerklassezerlegen;  // rows 50 and 51 from row 33
-    std::function<void()> kvartableiten;         // rows 52 and 53 from row 37
     std::function<void()> zusatzkasseabgleichen;
-    std::function<void()> batbezeichnungensetzen;  // names of pay-scheme options 29 to 31
-    // List rebuilds of a month load, in the order the month display calls them.
-    std::function<void()> gebietslisteladen;         // row 2
-    std::function<void()> gruppenlisteladen;         // row 5
-    std::function<void()> dienstbezeichnungenladen;  // row 6
-    std::function<void()> familienlisteladen;        // row 3
-    std::function<void()> stufenlisteladen;          // row 7
-    std::function<void()> datumsartenladen;          // row 1
-    std::function<void()> leistungslisteladen;       // row 11
-    std::function<void()> sonderzahlungslistenladen; // rows 17 and 18
     std::function<void()> assistentbeenden;          // ends a running new-case wizard
     // The explanation of an option button under the pointer (row k) for the footer line.
     std::function<void(int zeile)> zeilenerklaerungzeigen;

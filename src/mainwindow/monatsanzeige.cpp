@@ -16,7 +16,10 @@
 #include "common/stammsatz.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/auswahlstand.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/listenladen.h"
+#include "mainwindow/regeln.h"
 #include "mainwindow/rechenblatt.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
@@ -29,8 +32,6 @@ namespace {
 
 int fk(int n) { return Fallkopf[static_cast<size_t>(n)]; }
 Steuerelement& Z(int n) { return blattsteuer("z", n); }
-
-void zeilentext(int k) { Z(k).beschriftungsetzen(trimmen(auswahleintrag(k, fk(k)))); }
 
 void falltexteuebernehmen() {
     const Stammsatz& st = stammsatz;
@@ -76,19 +77,6 @@ void schlussschritte() {
 
 }  // namespace
 
-std::string zeile41text(int option) {
-    if (option == 0) return "Kein Beitrag zur ATV-Betriebsrente";
-    if (option >= 1 && option <= 400) {
-        char text[48];
-        std::snprintf(text, sizeof text, "ATV-Betriebsrente %d,%02d %%", option / 100, option % 100);
-        return text;
-    }
-    if (option == 401) return "Umlage ATV-Betriebsrente lt. Eing.";
-    if (option == 402) return "Beitrag ATV-Betriebsrente lt. Eing.";
-    if (option == 403) return "RG-Beitrag lt. HmbZVG 1,25 %";
-    return "";
-}
-
 void eingabenabgleichen() {
     for (int n = 0; n <= 45; ++n)
         if (n <= 14 || n >= 19) Eingabespalte[static_cast<size_t>(n)] = Rechenspalte[static_cast<size_t>(n)];
@@ -116,32 +104,6 @@ void svspaltezeigen() {
     entgeltartanzeigen();
 }
 
-void auswahlknoepfebeschriften() {
-    Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
-    if (fallnummer >= 1 && static_cast<size_t>(fallnummer) <= fallnamen.size())
-        Z(0).beschriftungsetzen(trimmen(fallnamen[static_cast<size_t>(fallnummer - 1)]));
-    if (Fallkopf[7] < 0) Fallkopf[7] = 0;
-    for (int k = 1; k <= 24; ++k) zeilentext(k);
-    if (fk(25) == 4) {
-        if (fk(4) < 8) {
-            Z(25).beschriftungsetzen("Vers.Aufw.=Juli(Endst.+FZ1+StZ)*%");
-        } else {
-            auswahleintragsetzen(25, 4, "Anderweitig mit Versorgungszusage");
-            Z(25).beschriftungsetzen("Anderweitig mit Versorgungszusage");
-        }
-    } else {
-        zeilentext(25);
-    }
-    for (int k = 26; k <= 31; ++k) zeilentext(k);
-    dienstaufrufen(hauptdienste.steuerklassezerlegen);
-    dienstaufrufen(hauptdienste.kvartableiten);
-    for (int k : {34, 35, 36, 38, 39, 40}) zeilentext(k);
-    std::string z41 = zeile41text(fk(41));
-    Z(41).beschriftungsetzen(z41.empty() ? trimmen(auswahleintrag(41, fk(41))) : z41);
-    for (int k = 42; k <= 47; ++k) zeilentext(k);
-    for (int k = 50; k <= 53; ++k) zeilentext(k);
-}
-
 void monatanzeigen() {
     if (assistentschritt >= 1 && assistentschritt <= 99) dienstaufrufen(hauptdienste.assistentbeenden);
     markierungsauswahl = 100;
@@ -161,30 +123,34 @@ void monatanzeigen() {
         stammsatz.rentenbeginnjahr = 2005;
         stammsatz.rentenbetraege = {};
     }
-    dienstaufrufen(hauptdienste.gebietslisteladen);
-    dienstaufrufen(hauptdienste.gruppenlisteladen);
-    dienstaufrufen(hauptdienste.dienstbezeichnungenladen);
-    dienstaufrufen(hauptdienste.familienlisteladen);
-    dienstaufrufen(hauptdienste.stufenlisteladen);
-    dienstaufrufen(hauptdienste.datumsartenladen);
+    gebietslisteladen();
+    gruppenlisteladen();
+    dienstbezeichnungenladen();
+    familienlisteladen();
+    stufenlisteladen();
+    datumsartenladen();
     familienzuschlagbenennen();
     tarifzeilenbenennen();
-    dienstaufrufen(hauptdienste.leistungslisteladen);
-    dienstaufrufen(hauptdienste.sonderzahlungslistenladen);
+    leistungslisteladen();
+    sonderzahlungslistenladen();
     eingabenabgleichen();
     if (seitencode == 48 || seitencode == 49) seitencode = 0;
     svspaltezeigen();
-    dienstaufrufen(hauptdienste.batbezeichnungensetzen);
+    batbezeichnungensetzen();
     falltexteuebernehmen();
     sonderregelnzerlegen();
     if (fk(25) < 5)
         dienstaufrufen(hauptdienste.zusatzkasseabgleichen);
     else if (rechendienste.kassensaetzeladen)
         rechendienste.kassensaetzeladen(fk(25));
+    Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+    if (Fallkopf[7] < 0) Fallkopf[7] = 0;
+    steuerklassezerlegen();
+    kvartableiten();
     auswahlknoepfebeschriften();
     kirchensteuersatzsetzen();
     datumsfeldbereinigen();
-    dienstaufrufen(hauptdienste.leistungslisteladen);
+    leistungslisteladen();
     monatberechnen();
     rechenblattanzeigen();
     steuerspalteanzeigen();

@@ -19,9 +19,5 @@ void monatwaehlen();
 void monatsreitermarkieren();
 // Year, level and month marks of the selectors.
 void markierungenanzeigen();
-// The option button captions of a loaded month.
-void auswahlknoepfebeschriften();
-// The caption of option 0 to 403 of row 41 (the employee's share of the supplementary pension).
-std::string zeile41text(int option);
 
 }  // namespace soldara

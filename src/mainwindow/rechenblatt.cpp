@@ -14,6 +14,7 @@
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
+#include "mainwindow/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
 #include "platform/dialoge.h"

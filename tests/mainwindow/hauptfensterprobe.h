@@ -10,9 +10,11 @@
 #include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
 #include "common/arbeitsstand.h"
+#include "mainwindow/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/regeln.h"
 #include "platform/fenster.h"
 #include "storage/falldateien.h"
 #include "storage/jahresvorgaben.h"
@@ -33,6 +35,7 @@ protected:
         rechenstandzuruecksetzen();
         monatsstandzuruecksetzen();
         blattstandzuruecksetzen();
+        auswahlstandzuruecksetzen();
         speicherdienste = Speicherdienste{};
         hauptdienste = Hauptdienste{};
         korrekturenfaellig = -1;
@@ -44,6 +47,7 @@ protected:
         steuerschrittregistrieren();
         svschritteregistrieren();
         hauptfensteranmelden();
+        auswahlregistrieren();
     }
     void TearDown() override {
         formularezuruecksetzen();

@@ -1,9 +1,13 @@
 #include "app/anwendungsstart.h"
 
+#include "mainwindow/regeln.h"
 #include "storage/programmstart.h"
 
 namespace soldara {
 
-void anwendungstarten() { programmbeginnen(); }
+void anwendungstarten() {
+    auswahlregistrieren();
+    programmbeginnen();
+}
 
 }  // namespace soldara

@@ -459,6 +459,22 @@ void blattereignissesetzen(Formular& f) {
         tipzeigen("  1. Personalfälle durchblättern. Datensatznummer eintippen. Ab eingestelltem Monat bis Dez. neu durchrechnen "
                   "mit Doppelklick.");
     });
+    Steuerelement& datum = f.steuer("bdabeginn");
+    datum.beiFokuserhalt([](Steuerelement& d) { d.vordergrundfarbesetzen(grundfarbe(9)); });
+    datum.beiFokusverlust([](Steuerelement& d) { d.vordergrundfarbesetzen(grundfarbe(0)); });
+    datum.beiMauseintritt([](Steuerelement&) {
+        tipzeigen(" " + zeilennummertext(1) + ".  Basisdatum für die Berechnung der Stufe in Zeile " + zeilennummertext(7) +
+                  ". Eingabe mit ENTER-Taste abschließen!");
+    });
+    datum.beiTastendruck([](Steuerelement&, int& zeichen) {
+        if (zeichen != taste::eingabe) return;
+        zeichen = 0;
+        if (jahresansicht()) {
+            jahrfix();
+            return;
+        }
+        datumsfeldannehmen();
+    });
     f.feld("z").beiKlick([](Steuerelement& s) { optionsknopfklicken(s.index()); });
     f.feld("z").beiFokusverlust([](Steuerelement&) { zeilenknoepfefaerben(); });
     f.feld("z").beiMauseintritt([](Steuerelement& s) {

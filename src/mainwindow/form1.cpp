@@ -10,6 +10,7 @@
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/fensterleben.h"
+#include "mainwindow/taschenrechner.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
@@ -423,6 +424,7 @@ void form1entwerfen(Formular& f) {
     sheetanlegen(f);
     ueberlagenanlegen(f);
     fussanlegen(f);
+    taschenrechneranlegen(f);
     f.groessenanpassungsetzen(true);
     blattereignissesetzen(f);
     fensterlebensetzen(f);

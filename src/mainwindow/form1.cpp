@@ -10,6 +10,7 @@
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/fensterleben.h"
+#include "mainwindow/schieberegler.h"
 #include "mainwindow/taschenrechner.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
@@ -425,6 +426,7 @@ void form1entwerfen(Formular& f) {
     ueberlagenanlegen(f);
     fussanlegen(f);
     taschenrechneranlegen(f);
+    schiebereglerpanelanlegen(f);
     f.groessenanpassungsetzen(true);
     blattereignissesetzen(f);
     fensterlebensetzen(f);

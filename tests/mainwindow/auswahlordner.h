@@ -26,59 +26,31 @@
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
-#include "testhilfe/tempordner.h"
+#include "storage/speicherfixture.h"
 
 namespace soldara::test {
 
-class Auswahlordner : public ::testing::Test {
+class Auswahlordner : public Speichertest {
 protected:
     void SetUp() override {
-        alledateienschliessen();
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
+        Speichertest::SetUp();
         auswahlstandzuruecksetzen();
+        auswahlanzeige = Auswahlanzeige{};
         rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
         speicherdiensteverbinden();
         jahresvorgabendiensteanmelden();
         steuerschrittregistrieren();
         svschritteregistrieren();
         auswahlregistrieren();
-        korrekturenfaellig = -1;
-        datenpfad = ordner.pfad().string() + "/";
-        programmpfad = datenpfad;
-        benutzerordner = "User001";
-        benutzernummer = 1;
-        arbeitsjahr = 2011;
-        arbeitsebene = 0;
-        monatsnummer = 1;
-        fallnummer = 1;
-        fallanzahl = 1;
-        std::filesystem::create_directories(benutzerpfad());
-        dialogskript().zuruecksetzen();
-        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
-        arbeitsdateienoeffnen();
-        einstellungenladen();
-        arbeitsjahr = 2011;
-        arbeitsebene = 0;
-        vorlagefallladen();
-        fallnamenladen();
-        fallmonatladen();
+        ordneroeffnen();
         folgemonate = true;
         tarifefehlen = 0;
         for (int n = 1; n <= 7000; ++n) textsatzschreiben(textkatalog, static_cast<size_t>(n), "R" + std::to_string(n));
-        auswahlstandzuruecksetzen();
-        auswahlanzeige = Auswahlanzeige{};
         auswahllistenladen();
     }
     void TearDown() override {
-        alledateienschliessen();
-        dialogskript().fehlerhook = nullptr;
-        EXPECT_EQ(dialogskript().offen(), 0u) << "Nicht gezeigte Meldungen erwartet";
-        dialogskript().zuruecksetzen();
+        Speichertest::TearDown();
         rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
         auswahlanzeige = Auswahlanzeige{};
     }
 
@@ -95,7 +67,6 @@ protected:
         monatneuberechnen();
     }
 
-    Tempordner ordner;
 };
 
 }  // namespace soldara::test

@@ -15,6 +15,7 @@
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/auswahlanwenden.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/listenladen.h"
@@ -315,7 +316,7 @@ void auswahlgridklicken() {
         break;
     }
     zeilenwahl = k;
-    dienstaufrufen(hauptdienste.auswahlanwenden);
+    auswahlanwenden();
     if (k == 2 && fk(4) <= 7 && (fk(2) == 3 || fk(2) == 17)) {
         zeilenwahl = 4;
         Fallkopf[4] = 0;
@@ -324,7 +325,7 @@ void auswahlgridklicken() {
         Fallkopf[7] = 0;
         Fallkopf[8] = 0;
         Fallkopf[9] = 0;
-        dienstaufrufen(hauptdienste.auswahlanwenden);
+        auswahlanwenden();
     }
 }
 

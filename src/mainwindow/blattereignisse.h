@@ -18,6 +18,11 @@ void fallnummerfeldgeaendert();
 // Option buttons and the option grid.
 void optionsknopfklicken(int k);
 void auswahlgridklicken();
+// A mouse button pressed on option button k: the right one opens the caption editor where the
+// row's caption is free.
+void optionsknopfgedrueckt(int k, int knopf);
+// A right click on entry `zeile` of the option box renames from inside the box.
+void auswahlgridrechtsklick(int zeile);
 
 // Marker columns: lst, soz, zvk, Wei, tei (the yes/no columns), bru and lei.
 void markerspalteklicken(const char* spalte, int n);

@@ -7,6 +7,7 @@
 
 #include "common/arbeitsstand.h"
 #include "mainwindow/auswahlstand.h"
+#include "mainwindow/beschriftungseditor.h"
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/fensterleben.h"
@@ -427,6 +428,7 @@ void form1entwerfen(Formular& f) {
     fussanlegen(f);
     taschenrechneranlegen(f);
     schiebereglerpanelanlegen(f);
+    beschriftungseditoranlegen(f);
     f.groessenanpassungsetzen(true);
     blattereignissesetzen(f);
     fensterlebensetzen(f);

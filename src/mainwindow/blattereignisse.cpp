@@ -372,6 +372,19 @@ struct Markerspalte {
     int16_t* wert;
 };
 
+const Markerspalte* markerspaltesuchen(const std::string& name) {
+    static const Markerspalte spalten[] = {{"lst", &steuermerker, 300, &steuermerkerwert},
+                                           {"soz", &svmerker, 400, &svmerkerwert},
+                                           {"zvk", &zvkmerker, 500, &zvkmerkerwert},
+                                           {"Wei", &sonderzahlungsmerker, 600, &sonderzahlungsmerkerwert},
+                                           {"tei", &teilzeitmerker, 700, &teilzeitmerkerwert}};
+    for (const Markerspalte& s : spalten)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
 // The performance-pay marker of line n into the stored months from the current one to December,
 // each read and written as a record of its own; the loaded month keeps its working state.
 void leistungsmerkerfortschreiben(int n, int16_t wert) {
@@ -386,19 +399,6 @@ void leistungsmerkerfortschreiben(int n, int16_t wert) {
         if (monat == monatsnummer) monatssatz.leistungsmerker = satz.leistungsmerker;
     }
 }
-
-const Markerspalte* markerspaltesuchen(const std::string& name) {
-    static const Markerspalte spalten[] = {{"lst", &steuermerker, 300, &steuermerkerwert},
-                                           {"soz", &svmerker, 400, &svmerkerwert},
-                                           {"zvk", &zvkmerker, 500, &zvkmerkerwert},
-                                           {"Wei", &sonderzahlungsmerker, 600, &sonderzahlungsmerkerwert},
-                                           {"tei", &teilzeitmerker, 700, &teilzeitmerkerwert}};
-    for (const Markerspalte& s : spalten)
-        if (name == s.name) return &s;
-    return nullptr;
-}
-
-}  // namespace
 
 void markerspalteklicken(const char* spalte, int n) {
     if (programmaenderung || n < 7 || n > 19) return;

@@ -2,6 +2,8 @@
 // The handlers of the sheet's controls and of the selectors: each reads its control, calls a
 // plain routine below and lets the sheet redraw.
 
+#include <cstdint>
+
 namespace soldara {
 
 class Formular;
@@ -28,6 +30,9 @@ void auswahlgridrechtsklick(int zeile);
 void markerspalteklicken(const char* spalte, int n);
 void atzspalteklicken(int n);
 void leistungsspalteklicken(int n);
+// The performance-pay marker of line n (line 8: the East/West switch) into the stored months from
+// the current one to December, each read and written as a record of its own.
+void leistungsmerkerfortschreiben(int n, int16_t wert);
 
 // Closes the option box (hides `Kcombo`).
 void auswahlboxschliessen();

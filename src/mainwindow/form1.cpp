@@ -9,6 +9,7 @@
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/beschriftungseditor.h"
 #include "mainwindow/blattereignisse.h"
+#include "mainwindow/blattknoepfe.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/fensterleben.h"
 #include "mainwindow/schieberegler.h"
@@ -431,6 +432,7 @@ void form1entwerfen(Formular& f) {
     beschriftungseditoranlegen(f);
     f.groessenanpassungsetzen(true);
     blattereignissesetzen(f);
+    blattknoepfesetzen(f);
     fensterlebensetzen(f);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/arbeitsstand.h"
+#include "common/ganzzahlteilung.h"
 
 namespace soldara::lohnsteuer {
 
@@ -42,19 +43,11 @@ constexpr int64_t euro = 100;           // cents a euro
 constexpr int64_t rohjecent = 10'000;   // fixed-point units a cent
 constexpr int64_t rohjeeuro = 1'000'000;
 
-// Integer division by a positive divisor, named by the flow's rounding directions.
-constexpr int64_t ab(int64_t z, int64_t n) { return z / n; }  // toward zero
-constexpr int64_t auf(int64_t z, int64_t n) {                 // away from zero
-    const int64_t q = z / n;
-    if (z % n == 0) return q;
-    return z < 0 ? q - 1 : q + 1;
-}
-constexpr int64_t gerade(int64_t z, int64_t n) {               // nearest, a half to the even neighbour
-    int64_t q = z / n, r = z % n;
-    if (r < 0) { r += n; --q; }
-    if (2 * r > n || (2 * r == n && q % 2 != 0)) ++q;
-    return q;
-}
+// The flow's rounding directions on a quotient: toward zero, away from zero, and (for the lines
+// in whole euros) to the nearest with a half to the even neighbour.
+constexpr int64_t ab(int64_t z, int64_t n) { return teilung::regel::abschneiden(z, n); }
+constexpr int64_t auf(int64_t z, int64_t n) { return teilung::regel::aufrunden(z, n); }
+constexpr int64_t gerade(int64_t z, int64_t n) { return teilung::regel::gerade(z, n); }
 // Cents to whole euros (in cents).
 constexpr int64_t euroab(int64_t cent) { return ab(cent, euro) * euro; }
 constexpr int64_t euroauf(int64_t cent) { return auf(cent, euro) * euro; }

@@ -199,7 +199,6 @@ void auswahlboxzeigen() {
 void auswahlfensteranmelden() {
     Hauptdienste& h = hauptdienste;
     h.auswahlboxzeigen = auswahlboxzeigen;
-    h.auswahlanwenden = auswahlanwenden;
     h.assistentbeenden = [] { assistentschritt = 100; };
 
     Auswahlanzeige& a = auswahlanzeige;

@@ -41,8 +41,6 @@ struct Hauptdienste {
     std::function<void()> restjahrberechnen;  // the case from the current month to December
     std::function<void()> zusatzkasseabgleichen;
     std::function<void()> assistentbeenden;          // ends a running new-case wizard
-    // The explanation of an option button under the pointer (row k) for the footer line.
-    std::function<void(int zeile)> zeilenerklaerungzeigen;
 };
 
 extern Hauptdienste hauptdienste;

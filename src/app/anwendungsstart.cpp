@@ -1,8 +1,22 @@
 #include "app/anwendungsstart.h"
 
+#include "calc/fallstand.h"
+#include "calc/sozialversicherung.h"
+#include "calc/steuerberechnung.h"
+#include "calculators/altersteilzeit.h"
+#include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 
 namespace soldara {
+
+void diensteregistrieren() {
+    speicherdiensteverbinden();
+    jahresvorgabendiensteanmelden();
+    steuerschrittregistrieren();
+    svschritteregistrieren();
+    fallstandregistrieren();
+    altersteilzeitregistrieren();
+}
 
 void anwendungstarten() { programmbeginnen(); }
 

@@ -96,5 +96,7 @@ Monatsauszug monatsauszuglesen(int monat);
 
 // Puts every value above back to the state of a fresh start.
 void monatsstandzuruecksetzen();
+// Only the intermediate values of one calculation and the decoded special-rule digits.
+void zwischenwertezuruecksetzen();
 
 }  // namespace soldara

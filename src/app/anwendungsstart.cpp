@@ -4,6 +4,7 @@
 #include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
 #include "calculators/altersteilzeit.h"
+#include "mainwindow/regeln.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 
@@ -16,6 +17,7 @@ void diensteregistrieren() {
     svschritteregistrieren();
     fallstandregistrieren();
     altersteilzeitregistrieren();
+    auswahlregistrieren();
 }
 
 void anwendungstarten() { programmbeginnen(); }

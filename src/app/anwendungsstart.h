@@ -5,7 +5,8 @@
 namespace soldara {
 
 // Connects every hook the libraries leave to each other: storage and the calculation, the
-// deduction steps, the yearly parameters, the fund rates and step count, part-time retirement.
+// deduction steps, the yearly parameters, the fund rates and step count, part-time retirement,
+// the rules of the sheet rows.
 // The program calls it once before the start; tests of whole months call it the same way.
 void diensteregistrieren();
 

@@ -308,6 +308,8 @@ void Steuerelement::aussenfasesetzen(int v) { if (uebernehmen(aussenfase_, v)) g
 void Steuerelement::innenfasesetzen(int v) { if (uebernehmen(innenfase_, v)) geaendert(); }
 void Steuerelement::fasenbreitesetzen(int v) { if (uebernehmen(fasenbreite_, v)) geaendert(); }
 void Steuerelement::umrisssetzen(bool an) { if (uebernehmen(umriss_, an)) geaendert(); }
+void Steuerelement::randbreitesetzen(int v) { if (uebernehmen(randbreite_, std::max(0, v))) geaendert(); }
+void Steuerelement::mauszeigerbildsetzen(std::string_view n) { if (uebernehmen(mauszeigerbild_, std::string(n))) geaendert(); }
 void Steuerelement::eingabemodussetzen(int m) { if (uebernehmen(eingabemodus_, m)) geaendert(); }
 void Steuerelement::gesperrtsetzen(bool an) { if (uebernehmen(gesperrt_, an)) geaendert(); }
 void Steuerelement::maxlaengesetzen(size_t n) { if (uebernehmen(maxlaenge_, n)) geaendert(); }
@@ -611,6 +613,18 @@ void Steuerelement::klicken(int32_t x, int32_t y) {
             break;
     }
     rufen(handler(&Ereignisse::klick), *this);
+}
+
+void Steuerelement::mausklicken(int32_t x, int32_t y, int knopf) {
+    if (knopf == maus_links) {
+        klicken(x, y);
+        return;
+    }
+    if (tot_ || !tatsaechlichsichtbar() || !tatsaechlichaktiv()) return;
+    Ereignisrahmen rahmen;
+    mausdruecken(x, y, knopf);
+    if (tot_) return;
+    mausloslassen(x, y, knopf);
 }
 
 void Steuerelement::doppelklicken() {

@@ -85,7 +85,7 @@ void starten() {
     korrekturenfaellig = -1;
     alledateienschliessen();
     if (!registervorhanden()) {
-        registeranlegen();
+        registerbereitstellen();
     } else {
         datenpfad = datenpfadlesen(benutzernummer);
         verzeichnissichern();

@@ -14,6 +14,10 @@ void teilzeitfaktorensetzen();
 // calculation takes lines 33 to 41 and 34 from.
 void atzberechnen();
 
+// Civil servants: the top-up of the month into line 34, the amount that lifts the net pay of the
+// phase to the Land's guaranteed share of the net at full time.
+void aufstockungberechnen();
+
 // Hands the three routines to the monthly calculation.
 void altersteilzeitregistrieren();
 

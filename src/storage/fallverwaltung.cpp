@@ -116,6 +116,7 @@ Monatsauszug auszuglesen(int monat) {
     a.teilzeitbetraege = s.teilzeitbetraege;
     a.monatsbetraege = s.monatsbetraege;
     a.sonderzahlungsmerker = s.sonderzahlungsmerker;
+    a.steuermerker = s.steuermerker;
     return a;
 }
 

@@ -54,7 +54,8 @@ const std::vector<Fall>& faelle() {
              person({7, 13, 6, 2, 13, 0, 3});
              Eingabespalte[1] = 1925000;  // 19.25 of 38.5 hours
          }},
-        {"Altersteilzeit, Fonds 7", [](int) { person({0, 12, 9, 4, 7}); Fallkopf[22] = 2; }},
+        {"Altersteilzeit, Fonds 7", [](int) { person({0, 12, 9, 4, 7}); test::optionwaehlen(22, 2); }},
+        {"Beamter in Altersteilzeit", [](int) { person({5, 0, 9, 5, 39, 21, 1}); test::optionwaehlen(34, 8); }},
         {"Einmalzahlung im Juni",
          [](int monat) {
              person({9, 10, 5, 2, 16});
@@ -183,6 +184,30 @@ TEST_F(Fallfolge, AltersteilzeitBehaeltAbzuege) {
     EXPECT_EQ(mai.zeilen[45], mai.zeilen[22] + abzuege + mai.zeilen[34] + mai.zeilen[26]);
 }
 
+// A civil servant in part-time retirement is paid half the pay and the top-up to the guaranteed
+// share of the net at full time.
+TEST_F(Fallfolge, BeamterInAltersteilzeitMitAufstockung) {
+    fallerfassen(1, faelle()[4].eingaben);
+    fallerfassen(2, [](int) { person({5, 0, 9, 5, 39, 21, 1}); });
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(1);
+    monatzeigen(5);
+    fallwaehlen(2);
+    monatzeigen(5);
+    const Monatssatz phase = monatssatzvon(1, 5);
+    const Monatssatz voll = monatssatzvon(2, 5);
+    EXPECT_EQ(phase.fallkopf[21], 2);
+    EXPECT_EQ(phase.zeilen[3], 5000000);
+    EXPECT_EQ(phase.zeilen[22], voll.zeilen[22] / 2);
+    EXPECT_GT(phase.zeilen[34], 0);
+    // The guaranteed share of the net at full time is reached, not more.
+    const int64_t nettovoll = voll.zeilen[22] + voll.zeilen[33] + voll.zeilen[35] + voll.zeilen[36];
+    const int64_t nettophase = phase.zeilen[22] + phase.zeilen[33] + phase.zeilen[35] + phase.zeilen[36];
+    EXPECT_LT(nettophase, nettovoll * 83 / 100);
+    EXPECT_GT(nettophase + phase.zeilen[34], nettovoll * 80 / 100);
+}
+
 // A civil servant at the step after the last one takes the amount typed into line 7, whatever the
 // case before had as its number of steps.
 TEST_F(Fallfolge, StufenzahlAusDerEigenenGruppe) {
@@ -275,7 +300,7 @@ TEST_F(Fallfolge, NovemberZaehltSichEinmal) {
 // A case with its own levy rate takes the employer's rate from that rate, not from the fund of the
 // case computed before.
 TEST_F(Fallfolge, EigenerUmlagesatzNachFonds) {
-    fallerfassen(1, faelle()[8].eingaben);
+    fallerfassen(1, faelle()[9].eingaben);
     fallerfassen(2, [](int) { person({2, 12, 8, 3, 10}); });
     programmbeenden();
     programmstarten(2011);

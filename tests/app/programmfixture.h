@@ -63,6 +63,14 @@ inline void volletarifeschreiben(const std::filesystem::path& datenwurzel, int j
 // What a user enters into one month of a case: options, amounts, markers.
 using Eingaben = std::function<void(int monat)>;
 
+// The user picks option `wert` in row `zeile`: the row's rule runs as the option box runs it.
+inline void optionwaehlen(int zeile, int wert) {
+    Fallkopf[static_cast<size_t>(zeile)] = static_cast<int16_t>(wert);
+    zeilenwahl = zeile;
+    aenderungswert = static_cast<int16_t>(wert);
+    if (rechendienste.regelzeileanwenden) rechendienste.regelzeileanwenden(zeile);
+}
+
 // Every file of a folder and its bytes.
 using Ordnerinhalt = std::map<std::string, std::string>;
 

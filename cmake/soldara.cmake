@@ -55,3 +55,9 @@ function(soldara_anwendung)
   set(SOLDARA_ORDNER ${SOLDARA_ORDNER} app PARENT_SCOPE)
   set(SOLDARA_BIBLIOTHEKEN soldara_app ${SOLDARA_BIBLIOTHEKEN} PARENT_SCOPE)
 endfunction()
+
+# The program's pictures are compiled in from data/bilder (src/platform/bilder.cpp); the folder
+# is installed beside the program as well, where further pictures of the same form are found.
+if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/data/bilder)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/bilder DESTINATION bin FILES_MATCHING PATTERN "*.xpm")
+endif()

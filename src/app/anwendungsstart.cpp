@@ -4,6 +4,7 @@
 #include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
 #include "calculators/altersteilzeit.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/regeln.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
@@ -20,6 +21,9 @@ void diensteregistrieren() {
     auswahlregistrieren();
 }
 
-void anwendungstarten() { programmbeginnen(); }
+void anwendungstarten() {
+    hauptfensteranmelden();
+    programmbeginnen();
+}
 
 }  // namespace soldara

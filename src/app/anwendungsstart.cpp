@@ -3,8 +3,10 @@
 #include "calc/fallstand.h"
 #include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
+#include "calc/zusatzkassen.h"
 #include "calculators/altersteilzeit.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
@@ -19,6 +21,7 @@ void diensteregistrieren() {
     fallstandregistrieren();
     altersteilzeitregistrieren();
     auswahlregistrieren();
+    hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
 }
 
 void anwendungstarten() {

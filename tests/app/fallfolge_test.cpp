@@ -8,6 +8,7 @@
 #include "calc/rechenstand.h"
 #include "common/stammsatz.h"
 #include "programmfixture.h"
+#include "storage/jahresabschluss.h"
 
 namespace soldara {
 namespace {
@@ -96,18 +97,21 @@ protected:
 TEST_F(Fallfolge, JederFallAlleinUndNachAnderenInVerschiedenenReihenfolgenGleich) {
     alleerfassen();
     // Alone: each case right after a fresh start of the program.
-    std::vector<std::string> allein;
+    std::vector<std::vector<std::string>> allein;
     for (int fall = 1; fall <= anzahl(); ++fall) {
         programmbeenden();
         programmstarten(2011);
         fallwaehlen(fall);
         jahrberechnen();
-        allein.push_back(jahresbytes(fall));
+        std::vector<std::string> monate;
+        for (int monat = 1; monat <= 12; ++monat) monate.push_back(monatsbytes(fall, monat));
+        allein.push_back(monate);
     }
     auto pruefen = [&](const char* reihenfolge) {
         for (int fall = 1; fall <= anzahl(); ++fall)
-            EXPECT_EQ(jahresbytes(fall), allein[static_cast<size_t>(fall - 1)])
-                << reihenfolge << ": " << faelle()[static_cast<size_t>(fall - 1)].name;
+            for (int monat = 1; monat <= 12; ++monat)
+                EXPECT_EQ(test::monatsunterschied(monatsbytes(fall, monat), allein[static_cast<size_t>(fall - 1)][static_cast<size_t>(monat - 1)]), "")
+                    << reihenfolge << ": " << faelle()[static_cast<size_t>(fall - 1)].name << ", Monat " << monat;
     };
 
     for (int fall = 1; fall <= anzahl(); ++fall) {
@@ -223,7 +227,18 @@ TEST_F(Fallfolge, StufenzahlAusDerEigenenGruppe) {
     monatzeigen(4);
     fallwaehlen(1);
     monatzeigen(4);
-    EXPECT_EQ(monatsbytes(1, 4), allein);
+    EXPECT_EQ(test::monatsunterschied(monatsbytes(1, 4), allein), "");
+}
+
+// The recalculation of all cases counts each case's steps from its own group.
+TEST_F(Fallfolge, AlleFaelleNeuBerechnenMitStufeLautEingabe) {
+    fallerfassen(1, [](int) { person({4, 8, 5, 3, 39}); });
+    fallerfassen(2, [](int) { person({2, 0, 14, 12, 39, 0, 0, 0, 123456}); });
+    fallerfassen(3, [](int) { person({}); });
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    allefaelleneuberechnen();
+    // Group A 14 has 12 steps until Land 2 took its table of 15 steps in August 2011.
+    for (int monat = 1; monat <= 7; ++monat) EXPECT_EQ(monatssatzvon(2, monat).zeilen[7], 123456) << monat;
 }
 
 // The minimum church tax is the case's own Land's, for civil servants too.
@@ -249,7 +264,7 @@ TEST_F(Fallfolge, MindestkirchensteuerDesEigenenLandes) {
     EXPECT_EQ(land13.zeilen[36], -30);
     fallwaehlen(2);
     monatzeigen(6);
-    EXPECT_EQ(monatsbytes(2, 6), allein);
+    EXPECT_EQ(test::monatsunterschied(monatsbytes(2, 6), allein), "");
     EXPECT_GT(monatssatzvon(2, 6).zeilen[36], -30);
 }
 
@@ -282,12 +297,10 @@ TEST_F(Fallfolge, NovemberZaehltSichEinmal) {
     jahrberechnen();
     fallwaehlen(2);
     jahrberechnen();
-    monatsnummer = 11;
-    fallmonatladen();
+    monatzeigen(11);
     Fallkopf[4] = 27;  // no pay
     monatberechnen();
-    monatsnummer = 11;
-    fallmonatladen();
+    monatzeigen(11);
     Fallkopf[4] = 12;
     monatberechnen();
     const auto einmal = test::ordnerinhalt(benutzer());
@@ -315,7 +328,7 @@ TEST_F(Fallfolge, EigenerUmlagesatzNachFonds) {
     monatzeigen(7);
     fallwaehlen(1);
     monatzeigen(7);
-    EXPECT_EQ(monatsbytes(1, 7), allein);
+    EXPECT_EQ(test::monatsunterschied(monatsbytes(1, 7), allein), "");
 }
 
 }  // namespace

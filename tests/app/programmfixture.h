@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/anwendungsstart.h"
@@ -93,6 +94,42 @@ inline std::vector<std::string> unterschiede(const Ordnerinhalt& vorher, const O
     return namen;
 }
 
+// What differs between two stored month records, field by field; empty when they are the same.
+inline std::string monatsunterschied(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    if (a.size() != monatssatzlaenge || b.size() != monatssatzlaenge) return "Satzlänge " + std::to_string(a.size()) + "/" + std::to_string(b.size());
+    std::array<std::byte, monatssatzlaenge> da{}, db{};
+    std::memcpy(da.data(), a.data(), da.size());
+    std::memcpy(db.data(), b.data(), db.size());
+    const Monatssatz x = monatssatzdekodieren(da), y = monatssatzdekodieren(db);
+    std::string text;
+    auto vergleichen = [&](const char* name, const auto& u, const auto& v) {
+        for (size_t i = 0; i < u.size(); ++i)
+            if (u[i] != v[i]) text += std::string(name) + "[" + std::to_string(i) + "] " + std::to_string(u[i]) + "/" + std::to_string(v[i]) + "; ";
+    };
+    vergleichen("fallkopf", x.fallkopf, y.fallkopf);
+    vergleichen("zeilen", x.zeilen, y.zeilen);
+    vergleichen("teilzeitbetraege", x.teilzeitbetraege, y.teilzeitbetraege);
+    vergleichen("monatsbetraege", x.monatsbetraege, y.monatsbetraege);
+    vergleichen("arbeitgeberblock", x.arbeitgeberblock, y.arbeitgeberblock);
+    vergleichen("steuermerker", x.steuermerker, y.steuermerker);
+    vergleichen("svmerker", x.svmerker, y.svmerker);
+    vergleichen("zvkmerker", x.zvkmerker, y.zvkmerker);
+    vergleichen("sonderzahlungsmerker", x.sonderzahlungsmerker, y.sonderzahlungsmerker);
+    vergleichen("teilzeitmerker", x.teilzeitmerker, y.teilzeitmerker);
+    vergleichen("atzmerker", x.atzmerker, y.atzmerker);
+    vergleichen("leistungsmerker", x.leistungsmerker, y.leistungsmerker);
+    vergleichen("pauschalsteuern", x.pauschalsteuern, y.pauschalsteuern);
+    if (x.datumsfeld != y.datumsfeld) text += "datumsfeld '" + x.datumsfeld + "'/'" + y.datumsfeld + "'; ";
+    for (auto [name, u, v] : {std::tuple{"tageskuerzung", int{x.tageskuerzung}, int{y.tageskuerzung}},
+                              std::tuple{"stufenverlauf", int{x.stufenverlauf}, int{y.stufenverlauf}},
+                              std::tuple{"kinderkennung", int{x.kinderkennung}, int{y.kinderkennung}},
+                              std::tuple{"soldatenmerker", int{x.soldatenmerker}, int{y.soldatenmerker}},
+                              std::tuple{"zvkanteilsteuerfrei", int{x.zvkanteilsteuerfrei}, int{y.zvkanteilsteuerfrei}}})
+        if (u != v) text += std::string(name) + " " + std::to_string(u) + "/" + std::to_string(v) + "; ";
+    return text.empty() ? "andere Felder" : text;
+}
+
 class Programmtest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -142,21 +179,22 @@ protected:
         ASSERT_EQ(fallnummer, fall);
     }
 
-    // Shows month `monat` of the current case: loaded by storage and computed (and so saved).
+    // Shows month `monat` of the current case as the month tabs show it: loaded by storage,
+    // computed and so saved, and drawn.
     void monatzeigen(int monat) {
         monatsnummer = monat;
         Fallkopf[20] = static_cast<int16_t>(monat - 1);
-        fallmonatladen();
         aenderungscode = 0;
-        monatberechnen();
+        ASSERT_TRUE(speicherdienste.monatanzeigen);
+        speicherdienste.monatanzeigen();
     }
 
-    // The user's entries into every month of the case, each month computed and saved after them.
+    // The user's entries into every month of the case, each month shown, then computed and saved
+    // after them.
     void fallerfassen(int fall, const Eingaben& eingaben) {
         fallwaehlen(fall);
         for (int monat = 1; monat <= 12; ++monat) {
-            monatsnummer = monat;
-            fallmonatladen();
+            monatzeigen(monat);
             eingaben(monat);
             aenderungscode = 0;
             monatberechnen();

@@ -5,6 +5,7 @@
 #include "calc/steuerberechnung.h"
 #include "calc/zusatzkassen.h"
 #include "calculators/altersteilzeit.h"
+#include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
@@ -26,6 +27,7 @@ void diensteregistrieren() {
 
 void anwendungstarten() {
     hauptfensteranmelden();
+    auswahlfensteranmelden();
     programmbeginnen();
 }
 

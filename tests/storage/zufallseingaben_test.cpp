@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <random>
@@ -28,6 +29,11 @@
 #include "storage/benutzerregister.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/jahresvorgaben.h"
+#include "storage/programmstart.h"
+#include "calc/monatsberechnung.h"
+#include "calc/sozialversicherung.h"
+#include "calc/steuerberechnung.h"
+#include "platform/fenster.h"
 
 namespace soldara {
 namespace {
@@ -35,9 +41,13 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::byte>;
 
-// Runs `schritt` with a fresh generator per round until `runden` rounds or the time is up.
+// Runs `schritt` until `runden` rounds or the time is up (4 seconds; SOLDARA_ZUFALLSEKUNDEN and
+// SOLDARA_ZUFALLSRUNDEN give a longer search by hand).
 void wiederholen(uint64_t saat, int runden, const std::function<void(std::mt19937_64&, int)>& schritt) {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    const char* sekunden = std::getenv("SOLDARA_ZUFALLSEKUNDEN");
+    const char* mehrrunden = std::getenv("SOLDARA_ZUFALLSRUNDEN");
+    if (mehrrunden) runden *= std::max(1, std::atoi(mehrrunden));
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden ? std::atoi(sekunden) : 4);
     std::mt19937_64 zufall(saat);
     for (int runde = 0; runde < runden && std::chrono::steady_clock::now() < ende; ++runde) {
         SCOPED_TRACE("Saat " + std::to_string(saat) + ", Runde " + std::to_string(runde));
@@ -318,6 +328,93 @@ TEST_F(Zufallsdateien, ParameterdateienUndRegisterMitZufallsinhalt) {
     dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
     parameterdateienschliessen();
     jahresvorgabendatei.schliessen();
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// Month and master records of any content, as a damaged or foreign file gives them, are loaded
+// and computed by the running program: the loader's range repairs must leave nothing that makes
+// the calculation index outside its tables.
+class Zufallsfaelle : public test::Speichertest {
+protected:
+    void TearDown() override {
+        formularezuruecksetzen();
+        Speichertest::TearDown();
+    }
+};
+
+TEST_F(Zufallsfaelle, MonatUndStammsatzBeliebigenInhalts) {
+    formularezuruecksetzen();
+    fs::remove_all(benutzerpfad());
+    benutzerordner.clear();
+    datenpfad.clear();
+    // The steps the program's entry point registers, and pay tables of random amounts.
+    jahresvorgabendiensteanmelden();
+    steuerschrittregistrieren();
+    svschritteregistrieren();
+    std::mt19937_64 tabellenzufall(80);
+    fs::create_directories(ordner.pfad() / "Tarife");
+    for (int m = 1; m <= 12; ++m) {
+        Satzdatei tabelle(ordner.pfad() / "Tarife" / ("2011" + std::to_string(m) + ".ttt"), tarifsatzlaenge);
+        for (size_t nummer = 1; nummer <= 12 * tarifgebietsaetze; ++nummer) {
+            Tarifsatz satz;
+            for (int32_t& betrag : satz.betraege)
+                betrag = static_cast<int32_t>(tabellenzufall() % (2 * tarifbetraghoechstwert - 1)) - tarifbetraghoechstwert + 1;
+            tabelle.schreiben(nummer, tarifsatzkodieren(satz));
+        }
+    }
+    // One table with an amount no pay table holds: reported, and read as 0.
+    Satzdatei(ordner.pfad() / "Tarife" / "20113.ttt", tarifsatzlaenge)
+        .schreiben(7, tarifsatzkodieren(Tarifsatz{{2'000'000'000, -2'000'000'000}}));
+    dialogskript().fehlerhook = nullptr;
+    for (int i = 0; i < 8; ++i) antworten().antworten(Antwort::ok, "20113.ttt");
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    ASSERT_FALSE(meldungen().empty());
+    EXPECT_EQ(meldungen().front().titel, "Tariftabelle beschädigt");
+    EXPECT_NE(meldungen().front().text.find("Satz 7"), std::string::npos);
+    EXPECT_EQ(tarifsatzlesen(2, 7), Tarifsatz{});
+
+    // A month line of a million euros or more is no amount: set to 0 when loaded, and said so.
+    std::array<std::byte, monatssatzlaenge> roh{};
+    monatsdateien[0].lesen(1, roh);
+    Monatssatz riesig = monatssatzdekodieren(roh);
+    riesig.zeilen[7] = 2'000'000'000;
+    riesig.monatsbetraege[0] = -150'000'000;
+    monatsdateien[0].schreiben(1, monatssatzkodieren(riesig));
+    monatsnummer = 1;
+    dialogskript().zuruecksetzen();
+    antworten().antworten(Antwort::ok, "Million");
+    fallmonatladen();
+    EXPECT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(Rechenspalte[7], 0);
+    EXPECT_EQ(monatsbetraege[0], Festkomma{});
+    wiederholen(81, 150, [&](std::mt19937_64& z, int runde) {
+        const int monat = 1 + static_cast<int>(zahl(z, 11));
+        Bytes monatsroh = zufallsbytes(z, monatssatzlaenge);
+        Bytes stammroh = zufallsbytes(z, stammsatzlaenge);
+        // Half the rounds keep a plausible record and disturb single fields only.
+        if (runde % 2 == 0) {
+            const auto vorlage = monatssatzkodieren(Monatssatz{});
+            std::copy(vorlage.begin(), vorlage.end(), monatsroh.begin());
+            for (int i = 0; i < 6; ++i) monatsroh[zahl(z, monatssatzlaenge - 1)] = std::byte(static_cast<unsigned char>(z()));
+        }
+        monatsdateien[static_cast<size_t>(monat - 1)].schreiben(1, monatsroh);
+        jahresdatei.schreiben(1, stammroh);
+        monatsnummer = monat;
+        fallnummer = 1;
+        dialogskript().zuruecksetzen();
+        for (int i = 0; i < 8; ++i) antworten().antworten(Antwort::ok);
+        fallmonatladen();
+        aenderungscode = 0;
+        monatberechnen();
+    });
+    dialogskript().zuruecksetzen();
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
 }
 
 }  // namespace

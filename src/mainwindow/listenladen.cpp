@@ -9,6 +9,7 @@
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/listenhilfe.h"
 #include "platform/zahlformat.h"
+#include "storage/falldateien.h"
 
 namespace soldara {
 
@@ -237,6 +238,10 @@ std::string auswahlknopftext(int zeile) {
     if (zeile < 0 || zeile > 53) return {};
     const int wert = fk(zeile);
     if (zeile == 0) return wert >= 0 && static_cast<size_t>(wert) < fallnamen.size() ? fallnamen[static_cast<size_t>(wert)] : std::string();
+    // Row 27's list is storage's list of cost centres.
+    if (zeile == 27)
+        return wert >= 0 && static_cast<size_t>(wert) < kostenstellennamen.size() ? trimmen(kostenstellennamen[static_cast<size_t>(wert)])
+                                                                                  : std::string();
     if (zeile == 25 && wert == 4)
         return fk(4) <= 7 ? "Vers.Aufw.=Juli(Endst.+FZ1+StZ)*%" : "Anderweitig mit Versorgungszusage";
     if (zeile == 41) {

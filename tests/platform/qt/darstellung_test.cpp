@@ -19,19 +19,11 @@
 #include "platform/bilder.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qthilfen.h"
+#include "platform/qt/qtanwendung.h"
 #include "testhilfe/fensterprobe.h"
 
 namespace soldara {
 namespace {
-
-QApplication& anwendung() {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's devices must outlive every static of the test program.
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 class Darstellungsprobe : public test::Fensterprobe {
 protected:
@@ -39,7 +31,7 @@ protected:
     std::unique_ptr<qt::Darstellung> darstellung;
 
     void SetUp() override {
-        anwendung();
+        test::qtanwendung();
         Fensterprobe::SetUp();
         darstellung = std::make_unique<qt::Darstellung>();
         qt::qtdiensteeinrichten(*darstellung);

@@ -7,8 +7,8 @@
 // Positions and sizes are twips (1/1440 inch; 15 twips a pixel at 96 dpi). Colours are 24-bit
 // references red + 256 * green + 65536 * blue, or a system colour (systemfarbe...).
 //
-// Events are raised in the order the original toolkit raised them, and setting a property by code
-// raises what it raised there (a new text raises Change, a new list index Click, a new scroll
+// Events come in the order window code relies on, and setting a property by code raises the
+// events a user's change would (a new text raises Change, a new list index Click, a new scroll
 // value Change). An exception that escapes a handler is caught at the event boundary and shown
 // to the user as a message; it never unwinds through the window system.
 //
@@ -44,7 +44,7 @@ class Gitter;
 
 // ---------------------------------------------------------------- colours, fonts, keys
 
-// System colours are marked by the high bit, as the original toolkit stored them.
+// System colours are marked by the high bit, as stored colour settings hold them.
 constexpr int32_t systemfarbe_knopfflaeche = static_cast<int32_t>(0x8000000F);
 constexpr int32_t systemfarbe_fenster = static_cast<int32_t>(0x80000005);
 constexpr int32_t systemfarbe_fenstertext = static_cast<int32_t>(0x80000008);
@@ -67,7 +67,7 @@ struct Schrift {
     bool operator==(const Schrift&) const = default;
 };
 
-// Key codes of KeyDown/KeyUp (the virtual key codes of the original platform).
+// Key codes of KeyDown/KeyUp: the common virtual key numbers (Enter 13, F1 112 ...).
 namespace taste {
 constexpr int rueck = 8, tab = 9, eingabe = 13, umschalt = 16, strg = 17, escape = 27, leer = 32;
 constexpr int bildauf = 33, bildab = 34, ende = 35, pos1 = 36, links = 37, hoch = 38, rechts = 39, runter = 40;
@@ -335,8 +335,8 @@ private:
 
 // ---------------------------------------------------------------- controls
 
-// One control of any kind. Properties that a kind does not use are kept and ignored, as the
-// window code of the original set some of them on every control of a pool.
+// One control of any kind. Properties that a kind does not use are kept and ignored: window code
+// sets some of them on every control of a pool.
 class Steuerelement : public Ereignissetzer<Steuerelement> {
 public:
     Steuerelement(Formular& formular, Steuerart art, std::string name, int index);
@@ -432,7 +432,7 @@ public:
     void umrisssetzen(bool an);
 
     // Value: check box 0/1/2, option button 0/1, scroll bar and spin field a number,
-    // amount field the amount. Set by code it raises what the original raised: Click for
+    // amount field the amount. Set by code it raises what a user's change raises: Click for
     // check and option buttons, Change for the others.
     double wert() const { return wert_; }
     void wertsetzen(double wert);
@@ -855,7 +855,7 @@ private:
 // Registers the design of a form under its name (at start-up of the module that owns it).
 void formularanmelden(const std::string& name, Formularentwurf entwurf);
 bool formularangemeldet(std::string_view name);
-// The form by name; touching it loads it, as in the original.
+// The form by name; touching it loads it, so window code never checks before it reads.
 Formular& formular(std::string_view name);
 // Whether a form is loaded, without loading it.
 bool formulargeladen(std::string_view name);
@@ -892,7 +892,7 @@ public:
 void ereignisausfuehren(const std::function<void()>& aktion);
 
 // Sends a key to the control with the focus of the active form, as if typed; queued until the
-// running event has finished (as the original's key sending), at once outside any event.
+// running event has finished, so the handler that sends it ends first; at once outside any event.
 void tastesenden(int code, int umschalt = 0);
 // Delivers queued keys now (DoEvents).
 void ereignisseverarbeiten();
@@ -929,8 +929,7 @@ private:
 };
 
 // Redraw freeze: while one is held, the renderer does not repaint. Nesting-safe; freigeben
-// (the original's release of any freeze) lifts all current freezes, and their guards then end
-// quietly.
+// (release whatever freeze holds) lifts all current freezes, and their guards then end quietly.
 class Neuzeichnensperre {
 public:
     Neuzeichnensperre();

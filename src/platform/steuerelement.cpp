@@ -175,7 +175,7 @@ void Steuerelement::behaeltersetzen(Steuerelement* behaelter) {
 }
 
 void Steuerelement::lagesetzen(int32_t l, int32_t o, int32_t b, int32_t h) {
-    // Negative sizes were refused by the original; keeping the old one avoids a broken layout.
+    // A negative size is refused; keeping the old one avoids a broken layout.
     if (b < 0) b = breite_;
     if (h < 0) h = hoehe_;
     if (l == links_ && o == oben_ && b == breite_ && h == hoehe_) return;
@@ -221,7 +221,7 @@ void Steuerelement::sichtbarsetzen(bool an) {
     if (sichtbar_ == an) return;
     sichtbar_ = an;
     geaendert();
-    // A control that disappears gives up the focus, as the original moved it on.
+    // A control that disappears gives up the focus.
     if (!an && formular_->fokus_ && !formular_->fokus_->tatsaechlichsichtbar()) formular_->fokus_ = nullptr;
 }
 
@@ -384,8 +384,8 @@ void Steuerelement::wertsetzen(double w) {
             return;
         case Steuerart::bildlauf:
         case Steuerart::drehfeld: {
-            // The original refused a value outside Min..Max with a run-time error; clamping keeps
-            // the control usable.
+            // A value outside Min..Max is clamped rather than refused, so the control stays
+            // usable.
             double lo = std::min(minimum_, maximum_), hi = std::max(minimum_, maximum_);
             w = std::clamp(w, lo, hi);
             if (w == wert_) return;
@@ -446,7 +446,7 @@ void Steuerelement::listeleeren() {
 }
 
 void Steuerelement::listenindexsetzen(int i) {
-    // An index outside the list was a run-time error in the original; here it is ignored.
+    // An index outside the list is ignored.
     if (i < -1 || i >= static_cast<int>(eintraege_.size())) return;
     if (i == listenindex_) return;
     listenindex_ = i;
@@ -585,7 +585,7 @@ void Steuerelement::klicken(int32_t x, int32_t y) {
         rufen(handler(&Ereignisse::klick), *this);
         return;
     }
-    // The focus moves before the mouse events, as the original ran LostFocus/GotFocus first.
+    // The focus moves before the mouse events: LostFocus and GotFocus run first.
     if (fokusfaehig() && art_ != Steuerart::bildlauf) fokussetzen();
     if (tot_) return;
     mausdruecken(x, y);

@@ -1031,7 +1031,7 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
             if (s->art() == Steuerart::gitter) {
                 auto* r = static_cast<QWheelEvent*>(ereignis);
                 Gitter& g = s->gitter();
-                g.oberstezeilesetzen(g.oberstezeile() + (r->angleDelta().y() < 0 ? 3 : -3));
+                g.oberstezeilesetzen(std::min(g.hoechsteoberstezeile(), g.oberstezeile() + (r->angleDelta().y() < 0 ? 3 : -3)));
                 abgleichen();
                 return true;
             }

@@ -22,7 +22,11 @@ namespace {
 
 constexpr int32_t weiss = rgbfarbe(255, 255, 255);
 
-std::string eintragsnummer(int i) { return i < 9 ? "0" + std::to_string(i + 1) : std::to_string(i + 1); }
+std::string eintragsnummer(int i) {
+    std::string nummer = std::to_string(i + 1);
+    if (i < 9) nummer.insert(nummer.begin(), '0');
+    return nummer;
+}
 
 Gitterhoehe hoeheregel(int k) {
     if (k == 0) return Gitterhoehe::zeile0;

@@ -12,6 +12,7 @@ double zwischenwert1 = 0;
 double zwischenwert2 = 0;
 int assistentschritt = 100;
 int soldatenwahl = 0;
+bool kinderfensterbestaetigt = false;
 Auswahlanzeige auswahlanzeige;
 
 void auswahlstandzuruecksetzen() {
@@ -22,6 +23,7 @@ void auswahlstandzuruecksetzen() {
     zwischenwert1 = zwischenwert2 = 0;
     assistentschritt = 100;
     soldatenwahl = 0;
+    kinderfensterbestaetigt = false;
 }
 
 }  // namespace soldara

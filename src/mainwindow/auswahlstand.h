@@ -28,6 +28,8 @@ extern double zwischenwert2;
 extern int assistentschritt;
 // 1 when the user last ticked the soldiers' check box.
 extern int soldatenwahl;
+// Set by the counting-children window's confirmation before it applies row 8 option 16 again.
+extern bool kinderfensterbestaetigt;
 
 // What the rules and list builders change on the main window besides the shared records. The
 // main window sets these when it is built; without a window (carry-forward, tests) they stay
@@ -43,9 +45,21 @@ struct Auswahlanzeige {
     std::function<void()> betragsfeldereinstellen;
     std::function<void()> svspaltezeigen;
     std::function<void(int seite)> tablettseitezeigen;
-    std::function<void()> neuzeichnenfreigeben;
     std::function<void()> atzmodusstarten;  // part-time retirement (its owner sets it)
+    // Applying a choice.
+    std::function<void(int zeile, bool eingabe)> betragsfeldlook;  // input or computed look of line n
+    // Caption and visibility of a control of the sheet by name and index ("Wei", 15).
+    std::function<void(const std::string& name, int index, const std::string& text)> steuerbeschriften;
+    std::function<void(const std::string& name, int index, bool sichtbar)> steuersichtbar;
+    std::function<void(int monatsindex)> monatwaehlen;  // the month tab, loading that month
+    std::function<void()> kinderfensterzeigen;          // the counting-children window, modeless
+    std::function<void()> tastenzuruecksetzen;          // the keyboard command machine to idle
+    std::function<void()> auswahlboxzeigen;             // the box of `zeilenwahl` (wizard steps)
+    std::function<void(const std::string& name, int index, bool an)> steuerfreigeben;  // Enabled
+    // A web page of the help links by link code and path.
+    std::function<void(const std::string& linkcode, const std::string& pfad)> internetseiteoeffnen;
 };
+
 extern Auswahlanzeige auswahlanzeige;
 
 // Puts every value above back to the state of a fresh start (the hooks stay).

@@ -25,6 +25,7 @@
 #include "mainwindow/listenhilfe.h"
 #include "mainwindow/listenladen.h"
 #include "platform/dialoge.h"
+#include "platform/fenster.h"
 #include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
 
@@ -257,7 +258,7 @@ bool regelzeile04() {
         seitencode = 334;
         if (auswahlanzeige.tablettseitezeigen) auswahlanzeige.tablettseitezeigen(334);
         seitencode = vorher;
-        anzeige(auswahlanzeige.neuzeichnenfreigeben);
+        Neuzeichnensperre::freigeben();
         return false;
     }
     knopfsichtbar(10, true);

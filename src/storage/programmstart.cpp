@@ -143,6 +143,10 @@ void splashentwerfen(Formular& f) {
     f.beschriftungsetzen("");
     f.lagesetzen(0, 0, 4605, 2595);
     f.rahmenstilsetzen(1);
+    f.startpositionsetzen(Formular::start_bildschirm);
+    f.kontrollfeldsetzen(false);
+    f.minimierknopfsetzen(false);
+    f.maximierknopfsetzen(false);
     f.intaskleistesetzen(false);
     f.hintergrundfarbesetzen(rgbfarbe(0, 128, 0));
     f.mauszeigersetzen(Mauszeiger::sanduhr);

@@ -1,91 +1,11 @@
 // A choice carried into the later months of a case stored in a real user folder, with the hooks
 // the program registers.
-#include <gtest/gtest.h>
-
-#include "calc/dienste.h"
-#include "calc/fortschreibung.h"
-#include "calc/kvcode.h"
-#include "calc/monatsstand.h"
-#include "calc/rechenstand.h"
-#include "calc/sozialversicherung.h"
-#include "calc/steuerberechnung.h"
-#include "common/arbeitsstand.h"
-#include "common/auswahllisten.h"
-#include "mainwindow/auswahlstand.h"
-#include "mainwindow/regeln.h"
-#include "platform/dialoge.h"
-#include "storage/einstellungen.h"
-#include "storage/falldateien.h"
-#include "storage/fallverwaltung.h"
-#include "storage/jahresvorgaben.h"
-#include "storage/programmstart.h"
-#include "storage/speicherdienste.h"
-#include "testhilfe/tempordner.h"
+#include "auswahlordner.h"
 
 namespace soldara {
 namespace {
 
-class Regelfortschreibung : public ::testing::Test {
-protected:
-    void SetUp() override {
-        alledateienschliessen();
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
-        auswahlstandzuruecksetzen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
-        speicherdiensteverbinden();
-        jahresvorgabendiensteanmelden();
-        steuerschrittregistrieren();
-        svschritteregistrieren();
-        auswahlregistrieren();
-        korrekturenfaellig = -1;
-        datenpfad = ordner.pfad().string() + "/";
-        programmpfad = datenpfad;
-        benutzerordner = "User001";
-        benutzernummer = 1;
-        arbeitsjahr = 2011;
-        arbeitsebene = 0;
-        monatsnummer = 1;
-        fallnummer = 1;
-        fallanzahl = 1;
-        std::filesystem::create_directories(benutzerpfad());
-        dialogskript().zuruecksetzen();
-        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
-        arbeitsdateienoeffnen();
-        einstellungenladen();
-        arbeitsjahr = 2011;
-        arbeitsebene = 0;
-        vorlagefallladen();
-        fallnamenladen();
-        fallmonatladen();
-        folgemonate = true;
-        tarifefehlen = 0;
-    }
-    void TearDown() override {
-        alledateienschliessen();
-        dialogskript().fehlerhook = nullptr;
-        dialogskript().zuruecksetzen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
-    }
-
-    // The month is loaded, the option stored and its rule run, then recalculated and carried on,
-    // as a choice on the sheet does.
-    static void waehlen(int monat, int zeile, int wert) {
-        monatsnummer = monat;
-        fallmonatladen();
-        Fallkopf[20] = static_cast<int16_t>(monat - 1);
-        Fallkopf[static_cast<size_t>(zeile)] = static_cast<int16_t>(wert);
-        regelzeileanwenden(zeile);
-        aenderungscode = 100 + zeile;
-        aenderungswert = static_cast<int16_t>(wert);
-        monatneuberechnen();
-    }
-
-    test::Tempordner ordner;
-};
+class Regelfortschreibung : public test::Auswahlordner {};
 
 TEST_F(Regelfortschreibung, SchemaImMaerzErreichtAprilBisDezember) {
     for (int m = 0; m < 12; ++m) kvsatztabelle[0][static_cast<size_t>(m)][1] = Festkomma::ausganzzahl(1550);

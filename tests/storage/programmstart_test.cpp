@@ -31,6 +31,10 @@ TEST_F(Programmstart, ErsterStartLegtAllesAnUndZweiterFindetEsWieder) {
     programmbeginnen();
     Formular& splash = formular("Splash");
     EXPECT_TRUE(splash.sichtbar());
+    // Centred on the screen, without control box and caption buttons.
+    EXPECT_EQ(splash.links(), (bildschirmbreite() - splash.breite()) / 2);
+    EXPECT_EQ(splash.oben(), (bildschirmhoehe() - splash.hoehe()) / 2);
+    EXPECT_FALSE(splash.kontrollfeld() || splash.minimierknopf() || splash.maximierknopf());
     splash.steuer("Timer1").ticken();
 
     EXPECT_FALSE(formulargeladen("Splash"));

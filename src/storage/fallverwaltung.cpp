@@ -103,32 +103,10 @@ void stammwertezurueckschreiben() {
 
 void stammsatzschreiben() { jahresdatei.schreiben(static_cast<size_t>(fallnummer), stammsatzkodieren(stammsatz)); }
 
-// No month holds an amount of a million euros or more in one line (nor hours or days of that
-// size): such a value comes from a damaged or foreign record, and the calculation's 32-bit cents
-// would overflow on it. It is set to 0 and reported, as out-of-range options are.
-constexpr int32_t betraghoechstwert = 100'000'000;
-
-bool betraegebegrenzen(Monatssatz& s) {
-    bool begrenzt = false;
-    auto begrenzen = [&](auto& feld) {
-        for (auto& wert : feld)
-            if (wert >= betraghoechstwert || wert <= -betraghoechstwert) {
-                wert = 0;
-                begrenzt = true;
-            }
-    };
-    begrenzen(s.zeilen);
-    begrenzen(s.teilzeitbetraege);
-    begrenzen(s.monatsbetraege);
-    begrenzen(s.arbeitgeberblock);
-    return begrenzt;
-}
-
 Monatsauszug auszuglesen(int monat) {
     Monatsauszug a;
     if (monat < 1 || monat > 12 || fallnummer < 1) return a;
     Monatssatz s = monatlesen(monatsdateien[static_cast<size_t>(monat - 1)], fallnummer);
-    betraegebegrenzen(s);
     for (size_t k = 1; k <= 50; ++k) a.fallkopf[k] = s.fallkopf[k - 1];
     a.fallkopf[52] = static_cast<int16_t>(s.zeilen[55]);
     a.fallkopf[55] = s.stufenverlauf;
@@ -171,11 +149,6 @@ void fallmonatladen() {
         jahresdatei.schreiben(static_cast<size_t>(fallnummer), vorlage);
     }
     monatssatz = monatlesen(monatsdateien[static_cast<size_t>(monatsnummer - 1)], fallnummer);
-    // Reported when the month itself is loaded; readers of other months take the repaired values.
-    if (betraegebegrenzen(monatssatz))
-        meldungzeigen("Dieser Monat enthielt Beträge von einer Million Euro oder mehr; sie stammen aus einer "
-                      "beschädigten Datei und wurden auf 0 gesetzt. Bitte prüfen Sie den Monat.",
-                      "Achtung");
     const Monatssatz& s = monatssatz;
 
     for (int k = 1; k <= 47; ++k) {

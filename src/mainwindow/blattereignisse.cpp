@@ -22,6 +22,7 @@
 #include "mainwindow/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
+#include "mainwindow/zeilenerklaerung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
@@ -48,7 +49,7 @@ void fett(Steuerelement& s, bool an) { s.fettsetzen(an); }
 
 std::string betragstip(Steuerelement& t) {
     int n = t.index();
-    std::string l = zeilennummertext(n);
+    std::string l = betragsnummertext(n);
     std::string text;
     if (n >= 7 && n <= 45) {
         if (t.eingabemodus() == 3)
@@ -64,7 +65,7 @@ std::string betragstip(Steuerelement& t) {
                    "unter \"Tarife\" allgemein geändert werden.";
         case 15:
         case 16:
-            return " e" + zeilennummertext(n) +
+            return " e" + betragsnummertext(n) +
                    " Bitte benutzen Sie zur Eingabe der Mehrarbeitsvergütung und der Zeitzuschläge den Assistenten A oder B "
                    "(z.B. A für Angestellte, B für Beamte).";
         case 25:
@@ -75,7 +76,7 @@ std::string betragstip(Steuerelement& t) {
         case 44:
             return " e" + l + ". Der Betrag ist manuell einzugeben und zwar ein Einbehalt als negativer Betrag.";
         case 45:
-            return " e" + l + ". Der Betrag wird vom Programm berechnet nach der Vorgabe in Zeile " + zeilennummertext(45) + ".";
+            return " e" + l + ". Der Betrag wird vom Programm berechnet nach der Vorgabe in Zeile " + betragsnummertext(45) + ".";
         case 50:
             return " e" + l + ". Prozentsatz des Kapitalbeitrags zur ATV-Betriebsrente (AG- und AN-Anteil zusammen). "
                               "Einstellung unter DATEN / VBL-ZVK-ATV.";
@@ -514,10 +515,7 @@ void blattereignissesetzen(Formular& f) {
         if (m.knopf == maus_rechts) auswahlgridrechtsklick(m.zeile);
     });
     f.feld("z").beiFokusverlust([](Steuerelement&) { zeilenknoepfefaerben(); });
-    f.feld("z").beiMauseintritt([](Steuerelement& s) {
-        s.fettsetzen(true);
-        dienstaufrufen(hauptdienste.zeilenerklaerungzeigen, s.index());
-    });
+    f.feld("z").beiMauseintritt([](Steuerelement& s) { zeilenerklaerungzeigen(s.index()); });
     f.feld("z").beiMausaustritt([](Steuerelement& s) { s.fettsetzen(false); });
     f.steuer("zgrid").beiKlick([](Steuerelement&) { auswahlgridklicken(); });
     for (const char* spalte : {"lst", "soz", "zvk", "Wei", "tei"})

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 #include "calc/parameterdateien.h"
 #include "common/arbeitsdateien.h"
@@ -14,6 +15,7 @@
 #include "common/textsatz.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/jahresvorgaben.h"
+#include "storage/meldung.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -95,7 +97,9 @@ std::string benutzerordnername(int nummer) {
     return puffer;
 }
 
-fs::path dateisuchen(const fs::path& ordner, const std::string& name) {
+namespace {
+
+fs::path dateifinden(const fs::path& ordner, const std::string& name) {
     fs::path kanonisch = ordner / name;
     std::error_code ec;
     if (fs::exists(kanonisch, ec)) return kanonisch;
@@ -104,6 +108,15 @@ fs::path dateisuchen(const fs::path& ordner, const std::string& name) {
         if (kleinbuchstaben(eintrag.path().filename().string()) == gesucht) return eintrag.path();
     }
     return kanonisch;
+}
+
+}  // namespace
+
+fs::path dateisuchen(const fs::path& ordner, const std::string& name) {
+    fs::path gefunden = dateifinden(ordner, name);
+    // While an operation prepares its swap, its files are read and written in their working versions.
+    if (auto arbeit = arbeitsfassungsuchen(gefunden)) return *arbeit;
+    return gefunden;
 }
 
 bool ordnervorhanden(const fs::path& ordner) {
@@ -141,6 +154,7 @@ void arbeitsdateienoeffnen() {
     alledateienschliessen();
     fs::path ordner = benutzerpfad();
     journalabschliessen(ordner);
+    ebenepruefen(arbeitsjahr, arbeitsebene);
     if (arbeitsebene >= 0 && arbeitsebene <= 2) {
         for (int m = 1; m <= 12; ++m)
             monatsdateien[m - 1].oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, m)), monatssatzlaenge);
@@ -191,6 +205,64 @@ void einmalzahlungenloeschen() {
 
 int januarsatzanzahl() { return static_cast<int>(monatsdateien[0].satzanzahl()); }
 
+void ebenepruefen(int jahr, int ebene) {
+    if (ebene < 0 || ebene > 2) return;
+    fs::path ordner = benutzerpfad();
+    fs::path januar = dateisuchen(ordner, falldateiname(jahr, ebene, 1));
+    std::error_code ec;
+    bool januarleer = !fs::exists(januar, ec) || fs::file_size(januar, ec) == 0;
+    fs::path belegt;
+    for (int m = 1; m <= 13; ++m) {
+        fs::path pfad = dateisuchen(ordner, falldateiname(jahr, ebene, m));
+        size_t satzlaenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+        if (!fs::exists(pfad, ec)) continue;
+        auto laenge = fs::file_size(pfad, ec);
+        if (ec) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + ec.message() + ").");
+        if (laenge % satzlaenge != 0)
+            throw Dateifehler("Die Datei " + pfad.string() + " ist beschädigt: ihre Länge (" + std::to_string(laenge) +
+                              " Bytes) ist kein Vielfaches der Satzlänge " + std::to_string(satzlaenge) +
+                              ". Es wurde nichts verändert.");
+        if (m > 1 && laenge > 0 && belegt.empty()) belegt = pfad;
+    }
+    if (januarleer && !belegt.empty())
+        throw Dateifehler("Die Januardatei " + januar.string() + " fehlt oder ist leer, obwohl " + belegt.filename().string() +
+                          " Personalfälle enthält. Bitte stellen Sie die Datei aus einer Sicherung wieder her; "
+                          "es wurde nichts verändert.");
+}
+
+int laengstemonatsdatei() {
+    size_t laengste = 0;
+    for (const Satzdatei& d : monatsdateien) laengste = std::max(laengste, d.satzanzahl());
+    return static_cast<int>(laengste);
+}
+
+int fallanzahlermitteln() {
+    auto laengste = static_cast<size_t>(laengstemonatsdatei());
+    std::string kurz;
+    for (const Satzdatei& d : monatsdateien)
+        if (d.offen() && d.satzanzahl() < laengste) kurz += (kurz.empty() ? "" : ", ") + d.pfad().filename().string();
+    if (!kurz.empty())
+        dateifehlerzeigen("Die Monatsdateien des Jahres " + std::to_string(arbeitsjahr) + " sind verschieden lang: " + kurz +
+                          " enthält weniger als " + std::to_string(laengste) +
+                          " Sätze. Die fehlenden Monate dieser Personalfälle erscheinen leer; bitte prüfen Sie die Dateien "
+                          "oder laden Sie eine Sicherung zurück.");
+    return static_cast<int>(laengste);
+}
+
+std::optional<fs::path> satzbelegt(int jahr, int nummer) {
+    if (nummer < 1) return std::nullopt;
+    fs::path ordner = benutzerpfad();
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (int m = 1; m <= 13; ++m) {
+            fs::path pfad = dateisuchen(ordner, falldateiname(jahr, ebene, m));
+            size_t satzlaenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+            std::error_code ec;
+            auto laenge = fs::file_size(pfad, ec);
+            if (!ec && laenge >= static_cast<uintmax_t>(nummer) * satzlaenge) return pfad;
+        }
+    return std::nullopt;
+}
+
 int monatsdateisatzanzahl(int jahr, int ebene) {
     fs::path pfad = dateisuchen(benutzerpfad(), falldateiname(jahr, ebene, 1));
     std::error_code ec;
@@ -230,6 +302,68 @@ std::vector<Falldatei> falldateiensatz(int jahr) {
     for (auto& d : jahresbegleitdateien(jahr)) satz.push_back(d);
     for (auto& d : begleitdateienohnejahr()) satz.push_back(d);
     return satz;
+}
+
+std::vector<fs::path> ebenendateien(int jahr, int ebene) {
+    std::vector<fs::path> dateien;
+    for (int m = 1; m <= 13; ++m) dateien.push_back(dateisuchen(benutzerpfad(), falldateiname(jahr, ebene, m)));
+    return dateien;
+}
+
+Arbeitsvorgang::Arbeitsvorgang(const std::vector<fs::path>& dateien) {
+    if (Ersetzungsjournal* offen = offenesarbeitsjournal()) {
+        for (const fs::path& d : dateien) offen->arbeitsfassung(d);
+        beendet_ = true;
+        return;
+    }
+    alledateienschliessen();
+    auto journal = std::make_unique<Ersetzungsjournal>(benutzerpfad());
+    try {
+        for (const fs::path& d : dateien) journal->arbeitsfassung(d);
+        arbeitsdateienoeffnen();
+    } catch (...) {
+        journal.reset();
+        try {
+            arbeitsdateienoeffnen();
+        } catch (...) {
+        }
+        throw;
+    }
+    journal_ = journal.release();
+}
+
+Arbeitsvorgang::~Arbeitsvorgang() {
+    if (!journal_) return;
+    alledateienschliessen();
+    delete journal_;
+    // Back on the files as they are on disk; their own failure must not hide the first one.
+    if (!beendet_) {
+        try {
+            arbeitsdateienoeffnen();
+        } catch (...) {
+        }
+    }
+}
+
+void Arbeitsvorgang::vollziehen() {
+    if (beendet_) return;
+    beendet_ = true;
+    alledateienschliessen();
+    try {
+        journal_->vollziehen();
+    } catch (...) {
+        beendet_ = false;
+        throw;
+    }
+    delete journal_;
+    journal_ = nullptr;
+    arbeitsdateienoeffnen();
+}
+
+void inarbeitsfassungen(const std::vector<fs::path>& dateien, const std::function<void()>& vorgang) {
+    Arbeitsvorgang arbeit(dateien);
+    vorgang();
+    arbeit.vollziehen();
 }
 
 }  // namespace soldara

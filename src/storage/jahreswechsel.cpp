@@ -46,7 +46,7 @@ void benutzerbereichwechseln() {
     arbeitsdateienoeffnen();
     jahresvorgabenladen();
     dienstaufrufen(speicherdienste.farbenanwenden);
-    fallanzahl = std::max(1, januarsatzanzahl());
+    fallanzahl = std::max(1, fallanzahlermitteln());
     fallnamenladen();
     jahresindex = arbeitsjahr - 2008;
     jahrwechseln();
@@ -98,7 +98,7 @@ void ebenewechseln() {
     arbeitsebene = ebene;
     einstellungssatz.ebene = static_cast<int16_t>(ebene);
     arbeitsdateienoeffnen();
-    fallanzahl = januarsatzanzahl();
+    fallanzahl = fallanzahlermitteln();
     if (fallanzahl == 0) {
         fallanzahl = 1;
         fallnummer = 1;

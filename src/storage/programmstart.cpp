@@ -100,6 +100,7 @@ void starten() {
         katalogeergaenzen();
     }
     journalabschliessen(ordner);
+    tresorabschliessen(ordner);
     bool einstellungenfehlten = leeroderfehlt(ordner / "soldara11.dim") && fallakten(ordner);
     alledateienschliessen();
     arbeitsjahr = 2011;
@@ -126,8 +127,8 @@ void starten() {
     fs::path januartabelle = dateisuchen(fs::path(datenpfad) / "Tarife", std::to_string(arbeitsjahr) + "1.ttt");
     tarifefehlen = fs::exists(januartabelle) ? 0 : -1;
     fenstergeometrieanwenden();
-    // The case count comes from the January file itself; the stored count is only a note.
-    fallanzahl = std::max(1, januarsatzanzahl());
+    // The case count comes from the month files themselves; the stored count is only a note.
+    fallanzahl = std::max(1, fallanzahlermitteln());
     fallnummer = std::clamp(fallnummer, 1, fallanzahl);
     fallnummereingabe = fallnummer;
     fallnamenladen();

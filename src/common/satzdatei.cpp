@@ -214,7 +214,7 @@ void dateiersetzen(const std::filesystem::path& ziel, std::span<const std::byte>
 void ordnersichern(const std::filesystem::path& ordner) {
     // Best effort, and no step of its own: a test may only skip the wait.
     try {
-        if (!dateiaufruf(Dateiaufruf::sichern, ordner)) return;
+        if (!dateiaufruf(Dateiaufruf::ordnersichern, ordner)) return;
     } catch (...) {
     }
     int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

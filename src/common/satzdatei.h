@@ -109,7 +109,7 @@ void ordnerloeschen(const std::filesystem::path& ordner);
 // chosen call fail as a full disk would, or to end the process at a chosen call as a crash would;
 // a test that simulates its crashes may answer false for a flush, which then skips the wait for
 // the disk (a simulated crash loses nothing the disk has not yet written).
-enum class Dateiaufruf { oeffnen, lesen, schreiben, sichern, umbenennen, loeschen, kopieren, ordneranlegen };
+enum class Dateiaufruf { oeffnen, lesen, schreiben, sichern, ordnersichern, umbenennen, loeschen, kopieren, ordneranlegen };
 extern std::function<bool(Dateiaufruf, const std::filesystem::path&)> dateiaufrufpruefung;
 inline bool dateiaufruf(Dateiaufruf art, const std::filesystem::path& pfad) {
     return !dateiaufrufpruefung || dateiaufrufpruefung(art, pfad);

@@ -230,24 +230,103 @@ void ebenepruefen(int jahr, int ebene) {
                           "es wurde nichts verändert.");
 }
 
+namespace {
+
+// A date field holds a date as typed ("TT.MM.JJJJ", another locale's "/", unfinished "_") or blanks.
+bool datumsfeldplausibel(std::span<const std::byte> feld) {
+    return std::all_of(feld.begin(), feld.end(), [](std::byte b) {
+        auto c = static_cast<unsigned char>(b);
+        return (c >= '0' && c <= '9') || c == '.' || c == '/' || c == '_' || c == ' ';
+    });
+}
+
+bool textfeldplausibel(std::span<const std::byte> feld) {
+    return std::all_of(feld.begin(), feld.end(), [](std::byte b) { return static_cast<unsigned char>(b) >= 0x20; });
+}
+
+constexpr size_t monatsdatumsstelle = 814;
+constexpr size_t geburtsdatumsstelle = 0;
+constexpr size_t fallnamenstelle = 1535;
+
+// The first record of a month or year file that cannot be a case's, 0 when all can. A month after
+// January that was never calculated for a case (a roll-over without the later months) is a record
+// of zeros; but every case has its January and its year record, and the spare every month.
+size_t unplausiblersatz(const Falldatei& d, bool nullsaetzeerlaubt) {
+    Satzdatei datei(d.pfad, d.satzlaenge);
+    const size_t anzahl = datei.satzanzahl();
+    if (anzahl == 0) return 0;
+    const auto inhalt = datei.bereichlesen(1, anzahl);
+    if (std::all_of(inhalt.begin(), inhalt.end(), [](std::byte b) { return b == std::byte{0}; })) return 1;
+    for (size_t k = 0; k < anzahl; ++k) {
+        auto satz = std::span(inhalt).subspan(k * d.satzlaenge, d.satzlaenge);
+        if (nullsaetzeerlaubt && std::all_of(satz.begin(), satz.end(), [](std::byte b) { return b == std::byte{0}; })) continue;
+        bool gut = d.satzlaenge == monatssatzlaenge
+                       ? datumsfeldplausibel(satz.subspan(monatsdatumsstelle, 10))
+                       : datumsfeldplausibel(satz.subspan(geburtsdatumsstelle, 10)) &&
+                             textfeldplausibel(satz.subspan(fallnamenstelle, 35));
+        if (!gut) return k + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void fallbestandpruefen(int jahr, int ebene) {
+    ebenepruefen(jahr, ebene);
+    std::string andere;
+    const auto dateien = falldateiensatz(jahr);
+    for (size_t i = 0; i < dateien.size(); ++i) {
+        const Falldatei& d = dateien[i];
+        std::error_code ec;
+        if (!fs::exists(d.pfad, ec)) continue;
+        auto laenge = fs::file_size(d.pfad, ec);
+        std::string befund;
+        if (ec)
+            befund = "kann nicht gelesen werden";
+        else if (laenge % d.satzlaenge != 0)
+            befund = "ist beschädigt: ihre Länge ist kein Vielfaches der Satzlänge " + std::to_string(d.satzlaenge);
+        else if (d.monatoderjahr)
+            if (size_t satz = unplausiblersatz(d, i % 13 != 0 && i % 13 != 12))
+                befund = "ist beschädigt oder gehört nicht hierher: Satz " + std::to_string(satz) + " enthält keinen Personalfall";
+        if (befund.empty()) continue;
+        const bool geladen = d.monatoderjahr && static_cast<int>(i / 13) == ebene;
+        if (geladen)
+            throw Dateifehler("Die Datei " + d.pfad.string() + " " + befund +
+                              ". Bitte laden Sie eine Sicherung zurück; es wurde nichts geladen oder verändert.");
+        andere += "\r" + d.pfad.string() + " " + befund + ".";
+    }
+    // Record n is case n in every month and year file: files of another length than most are named.
+    std::vector<std::pair<fs::path, uintmax_t>> anzahlen;
+    for (size_t i = 0; i < 39 && i < dateien.size(); ++i) {
+        std::error_code ec;
+        auto laenge = fs::file_size(dateien[i].pfad, ec);
+        if (!ec && laenge > 0 && laenge % dateien[i].satzlaenge == 0) anzahlen.emplace_back(dateien[i].pfad, laenge / dateien[i].satzlaenge);
+    }
+    uintmax_t ueblich = 0;
+    size_t haeufigkeit = 0;
+    for (const auto& [pfad, anzahl] : anzahlen) {
+        auto n = static_cast<size_t>(std::count_if(anzahlen.begin(), anzahlen.end(), [&](const auto& p) { return p.second == anzahl; }));
+        if (n > haeufigkeit || (n == haeufigkeit && anzahl > ueblich)) {
+            haeufigkeit = n;
+            ueblich = anzahl;
+        }
+    }
+    for (const auto& [pfad, anzahl] : anzahlen)
+        if (anzahl != ueblich)
+            andere += "\r" + pfad.string() + " enthält " + std::to_string(anzahl) + " Sätze, die übrigen Falldateien des Jahres " +
+                      std::to_string(ueblich) + ".";
+    if (!andere.empty())
+        dateifehlerzeigen("Beschädigte oder unstimmige Falldateien (sie bleiben unverändert; bitte prüfen Sie sie oder laden "
+                          "Sie eine Sicherung zurück):" + andere);
+}
+
 int laengstemonatsdatei() {
     size_t laengste = 0;
     for (const Satzdatei& d : monatsdateien) laengste = std::max(laengste, d.satzanzahl());
     return static_cast<int>(laengste);
 }
 
-int fallanzahlermitteln() {
-    auto laengste = static_cast<size_t>(laengstemonatsdatei());
-    std::string kurz;
-    for (const Satzdatei& d : monatsdateien)
-        if (d.offen() && d.satzanzahl() < laengste) kurz += (kurz.empty() ? "" : ", ") + d.pfad().filename().string();
-    if (!kurz.empty())
-        dateifehlerzeigen("Die Monatsdateien des Jahres " + std::to_string(arbeitsjahr) + " sind verschieden lang: " + kurz +
-                          " enthält weniger als " + std::to_string(laengste) +
-                          " Sätze. Die fehlenden Monate dieser Personalfälle erscheinen leer; bitte prüfen Sie die Dateien "
-                          "oder laden Sie eine Sicherung zurück.");
-    return static_cast<int>(laengste);
-}
+int fallanzahlermitteln() { return laengstemonatsdatei(); }
 
 std::optional<fs::path> satzbelegt(int jahr, int nummer) {
     if (nummer < 1) return std::nullopt;

@@ -73,9 +73,16 @@ int monatsdateisatzanzahl(int jahr, int ebene);
 void ebenepruefen(int jahr, int ebene);
 // Records of the longest open month file of the working year and level.
 int laengstemonatsdatei();
+// At start-up and at a year or level switch, before `ebene` of `jahr` is loaded: a per-case file
+// whose length is no whole number of records, and a month or year file with a record that cannot
+// belong to a case (zeros or foreign bytes where a date or a name stands), is named in a message.
+// Month and year files whose record count differs from most are named as well. Damage in the
+// files of `ebene`, which would be loaded and written next, stops with a Dateifehler instead,
+// before anything is loaded or written.
+void fallbestandpruefen(int jahr, int ebene);
 // Cases of the working year and level, the spare included: the records of its longest month file,
-// so that a short January file never hides cases behind it. Month files of differing lengths are
-// reported once per call with the names of the short ones.
+// so that a short January file never hides cases behind it (differing lengths are reported by
+// fallbestandpruefen).
 int fallanzahlermitteln();
 // Whether record `nummer` lies inside any month or year file of `jahr` on any level: such a
 // record holds a case and is never overwritten by a new one.

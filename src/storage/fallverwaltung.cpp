@@ -264,6 +264,7 @@ void fallmonatpacken() {
 
 void fallwechseln() {
     if (programmaenderung) return;
+    const int bisherigerfall = fallnummer;
     fallnummer = fallnummereingabe;
     if (fallnummer < 1) fallnummer = 1;
     Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
@@ -275,14 +276,19 @@ void fallwechseln() {
         fallnummer = fallanzahl;
         monatsnummer = 1;
         if (!dateivorgang(fallanlegen)) {
-            // Nothing was created: stay with the cases there are.
+            // The case on screen stays; the count and the list are the disk's, whether the failure
+            // came before the new case was in place or in a step behind it.
             fallanzahl -= 1;
-            fallnummer = std::max(1, fallanzahl - 1);
-            fallnummereingabe = fallnummer;
+            if (laengstemonatsdatei() > 0) {
+                fallanzahl = laengstemonatsdatei();
+                fallnamenladen();
+            }
+            fallnummer = fallnummereingabe = bisherigerfall;
+            monatsnummer = gemerkt;
             Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
-        } else {
-            dienstaufrufen(speicherdienste.zvktexteaufbauen);
+            return;
         }
+        dienstaufrufen(speicherdienste.zvktexteaufbauen);
     }
     monatsnummer = gemerkt;
     if (monatsnummer == 13) {

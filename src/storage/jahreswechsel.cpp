@@ -43,6 +43,7 @@ void benutzerbereichwechseln() {
     arbeitsjahr = 0;
     einstellungenladen();
     dienstaufrufen(speicherdienste.hauptfensterverbergen);
+    fallbestandpruefen(arbeitsjahr, arbeitsebene);
     arbeitsdateienoeffnen();
     jahresvorgabenladen();
     dienstaufrufen(speicherdienste.farbenanwenden);
@@ -88,6 +89,7 @@ void ebenewechseln() {
     int ebene = arbeitsebene;
     int monat = monatsnummer;
     int fall = fallnummer;
+    const int bisherigesjahr = arbeitsjahr;
     einstellungssatz.jahr = static_cast<int16_t>(zieljahr);
     einstellungenspeichern();
     einstellungenladen();
@@ -97,6 +99,19 @@ void ebenewechseln() {
     Fallkopf[20] = static_cast<int16_t>(std::min(monat, 13) - 1);
     arbeitsebene = ebene;
     einstellungssatz.ebene = static_cast<int16_t>(ebene);
+    try {
+        fallbestandpruefen(arbeitsjahr, arbeitsebene);
+    } catch (...) {
+        // A damaged year is not entered: the files of the year before stay the working set.
+        arbeitsjahr = zieljahr = bisherigesjahr;
+        einstellungssatz.jahr = static_cast<int16_t>(bisherigesjahr);
+        try {
+            arbeitsdateienoeffnen();
+            einstellungenspeichern();
+        } catch (...) {
+        }
+        throw;
+    }
     arbeitsdateienoeffnen();
     fallanzahl = fallanzahlermitteln();
     if (fallanzahl == 0) {

@@ -117,6 +117,7 @@ void starten() {
         monatsnummer = 1;
         Fallkopf[20] = 0;
     }
+    fallbestandpruefen(arbeitsjahr, arbeitsebene);
     arbeitsdateienoeffnen();
     nichtstun();
     int gemerkt = arbeitsjahr;

@@ -51,18 +51,33 @@ bool da(const fs::path& pfad) {
 // Moves the generations one step down and the new one into "Backup1". Each step looks at which
 // place is free, so that the same steps finish a rotation a crash interrupted: the oldest goes
 // aside first and is removed last, and the newest complete generation always has a name.
+// A rename that fails while the program runs puts the generations back as they were.
 void generationeneinreihen(const fs::path& ordner) {
     fs::path neu = ordner / "Backup.neu", alt = ordner / "Backup.alt";
     fs::path b1 = ordner / "Backup1", b2 = ordner / "Backup2", b3 = ordner / "Backup3";
-    if (da(b3) && da(b2)) {
-        ordnerloeschen(alt);
-        dateiumbenennen(b3, alt);
+    std::vector<std::pair<fs::path, fs::path>> erledigt;
+    auto umbenennen = [&](const fs::path& von, const fs::path& nach) {
+        dateiumbenennen(von, nach);
+        erledigt.emplace_back(von, nach);
+    };
+    try {
+        if (da(b1) && da(b2) && da(b3)) {
+            ordnerloeschen(alt);
+            umbenennen(b3, alt);
+        }
+        if (!da(b3) && da(b2)) umbenennen(b2, b3);
+        if (!da(b2) && da(b1)) umbenennen(b1, b2);
+        if (!da(b1)) umbenennen(neu, b1);
+    } catch (...) {
+        try {
+            for (auto it = erledigt.rbegin(); it != erledigt.rend(); ++it) dateiumbenennen(it->second, it->first);
+        } catch (...) {
+            // The next start finishes the rotation from where it stands.
+        }
+        throw;
     }
-    if (!da(b3) && da(b2)) dateiumbenennen(b2, b3);
-    if (!da(b2) && da(b1)) dateiumbenennen(b1, b2);
-    if (!da(b1)) dateiumbenennen(neu, b1);
     ordnersichern(ordner);
-    ordnerloeschen(alt);
+    ordnerloeschenversuchen(alt);  // what is left goes at the next rotation or start
 }
 
 }  // namespace
@@ -105,16 +120,26 @@ void tresoraktivieren() {
         fs::path neu = ordner / "Backup.neu";
         quellordner = ordner.string();
         zielordner = neu.string();
-        benutzerordnerkopieren();
-        { Satzdatei marke(neu / generationsmarke, 1); marke.sichern(); }
-        ordnersichern(neu);
         fs::path b1 = ordner / "Backup1", b2 = ordner / "Backup2", b3 = ordner / "Backup3";
         bool ersternutzung = !da(b1);
-        generationeneinreihen(ordner);
+        try {
+            benutzerordnerkopieren();
+            { Satzdatei marke(neu / generationsmarke, 1); marke.sichern(); }
+            ordnersichern(neu);
+            generationeneinreihen(ordner);
+        } catch (...) {
+            // A generation that did not take its place is no generation.
+            if (da(neu)) ordnerloeschenversuchen(neu);
+            throw;
+        }
         if (ersternutzung)
             for (const fs::path& g : {b2, b3}) {
-                ordneranlegen(g);
-                markeanlegen(g);
+                // Empty places that mark the two older generations as not yet made.
+                try {
+                    ordneranlegen(g);
+                    markeanlegen(g);
+                } catch (const Dateifehler&) {
+                }
             }
         ordnersichern(ordner);
     });
@@ -130,7 +155,7 @@ bool sicherungzurueckladen(int generation) {
                       "Sicherung unvollständig");
         return false;
     }
-    return dateivorgang([&] {
+    bool gelungen = dateivorgang([&] {
         alledateienschliessen();
         // The state before the restore stays available as a copy of its own.
         fs::path kopie = ordner / sicherheitskopie;
@@ -149,6 +174,9 @@ bool sicherungzurueckladen(int generation) {
                 journal.entfernenvorbereiten(datei);
         journal.vollziehen();
     });
+    // The program goes on with the files as they are when nothing was restored.
+    if (!gelungen) dateivorgang(arbeitsdateienoeffnen);
+    return gelungen;
 }
 
 }  // namespace soldara

@@ -39,3 +39,9 @@ function(soldara_tests ordner)
     SOLDARA_DATEN="${PROJECT_SOURCE_DIR}/data")
   gtest_discover_tests(tests_${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# The program's pictures are compiled in from data/bilder (src/platform/bilder.cpp); the folder
+# is installed beside the program as well, where further pictures of the same form are found.
+if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/data/bilder)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/bilder DESTINATION bin FILES_MATCHING PATTERN "*.xpm")
+endif()

@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     // Fusion honours the colours the windows set on buttons and panels.
     anwendung.setStyle(QStyleFactory::create("Fusion"));
     anwendung.setQuitOnLastWindowClosed(false);
+    soldara::qt::deutscheinrichten();
     soldara::programmpfad = QCoreApplication::applicationDirPath().toStdString() + "/";
     soldara::anwendungstitel = "Soldara";
     soldara::jahresvorgabendiensteanmelden();

@@ -92,6 +92,10 @@ void jahre2006bis2008() {
         eingabe17();
     }
     einmalzahlungsbetrag = zeile(17);
+    // December one-off payment of scheme 11: 12 % of the line-7 pay due in September. The rules of
+    // line 19 replace it for the pay groups they cover in 2008.
+    if (schema() == 11 && monat() == 11 && fk(19) == 1)
+        zeile(19) = anteilvon(Festkomma::ausganzzahl(monatsauszuglesen(9).monatsbetraege[0]), 0.12);
 }
 
 void jahr2009() {

@@ -18,8 +18,9 @@ constexpr int kvu1 = 1;
 constexpr int kvu2 = 2;
 constexpr int kvermaessigt = 3;
 constexpr int kvkassen = 35;  // funds 0..34 have factory values; 35 is entered per case
+constexpr int pauschalkasse = 34;  // its reduced rate of 0.99 % stands in every year
 
-// General rate 2008 and reduced rate 2008 and 2009 per fund (hundredths of a percent).
+// General and reduced rate 2008 per fund (hundredths of a percent).
 constexpr std::array<std::array<int16_t, 2>, kvkassen> kv2008 = {{
     {1450, 1350}, {1450, 1310}, {1580, 1200}, {1580, 1200}, {1490, 1350}, {1430, 1310}, {1430, 1300},
     {1490, 1330}, {1580, 1440}, {1410, 1320}, {1380, 1230}, {1550, 1450}, {1580, 1420}, {1290, 1190},
@@ -29,7 +30,7 @@ constexpr std::array<std::array<int16_t, 2>, kvkassen> kv2008 = {{
 }};
 
 // Levies U1 / U2 per fund and year 2008..2012, the value at the start of the year.
-// Fund 10 from 2010 keeps its 2009 levies (the insurer merged away; a fresh folder and the defaults
+// Fund 10 from 2010 keeps its 2009 values (the insurer merged away; a fresh folder and the defaults
 // button agree on them); fund 15 in 2011 and 2012 starts the year with its 2010 values.
 constexpr std::array<std::array<std::array<int16_t, 2>, 5>, kvkassen> kvumlagen = {{
     {{{310, 10}, {390, 15}, {370, 20}, {370, 20}, {370, 23}}},
@@ -81,16 +82,17 @@ struct Kvaenderung {
 constexpr Kvaenderung kvaenderungen[] = {
     {2008, 0, 9, kvallgemein, 1510}, {2008, 0, 9, kvu1, 390}, {2008, 0, 9, kvu2, 15},
     {2008, 8, 6, kvu1, 210},         {2008, 8, 6, kvu2, 20},  {2008, 14, 10, kvu2, 12},
-    {2009, -1, 6, kvallgemein, 1400},
+    // From 2009 one rate for every fund by law, the reduced one as well.
+    {2009, -1, 6, kvallgemein, 1400}, {2009, -1, 6, kvermaessigt, 1340},
     {2009, 8, 9, kvu1, 220},
-    {2010, 10, 6, kvallgemein, 1400},  // fund 10 as in 2009
+    {2010, 10, 6, kvallgemein, 1400}, {2010, 10, 6, kvermaessigt, 1340},  // fund 10 as in 2009
     {2010, 8, 8, kvu2, 25},          {2010, 14, 6, kvu2, 28},
     {2010, 15, 9, kvu1, 360},        {2010, 15, 9, kvu2, 18},
-    {2011, 10, 6, kvallgemein, 1400},
+    {2011, 10, 6, kvallgemein, 1400}, {2011, 10, 6, kvermaessigt, 1340},
     {2011, 0, 6, kvu2, 23},          {2011, 1, 9, kvu2, 39},
     {2011, 15, 9, kvallgemein, 1460}, {2011, 15, 9, kvermaessigt, 1400},
     {2011, 15, 9, kvu1, 360},        {2011, 15, 9, kvu2, 18},
-    {2012, 10, 6, kvallgemein, 1400},
+    {2012, 10, 6, kvallgemein, 1400}, {2012, 10, 6, kvermaessigt, 1340},
     {2012, 15, 9, kvallgemein, 1460}, {2012, 15, 9, kvermaessigt, 1400},
     {2012, 15, 9, kvu1, 360},        {2012, 15, 9, kvu2, 18},
 };
@@ -98,9 +100,8 @@ constexpr Kvaenderung kvaenderungen[] = {
 // General and reduced rate of a fund at the start of the year.
 std::array<int16_t, 2> kvjahresanfang(int jahr, int kasse) {
     if (jahr == 2008) return kv2008[kasse];
-    const int16_t ermaessigt0809 = kv2008[kasse][1];
-    if (jahr == 2009 || kasse == 10) return {1460, kasse == 10 ? int16_t{1230} : ermaessigt0809};
-    const int16_t ermaessigt = kasse == 34 ? int16_t{99} : jahr == 2010 ? int16_t{1340} : int16_t{1400};
+    if (jahr == 2009 || kasse == 10) return {1460, kasse == pauschalkasse ? int16_t{99} : int16_t{1400}};
+    const int16_t ermaessigt = kasse == pauschalkasse ? int16_t{99} : jahr == 2010 ? int16_t{1340} : int16_t{1400};
     if (jahr == 2010) return {1400, ermaessigt};
     if (kasse == 15) return {1400, 1340};  // January to September as in 2010
     return {1460, ermaessigt};
@@ -227,7 +228,8 @@ void kvsaetzesetzen(int jahr) {
             kvsatzsetzen(a.art, a.ab, a.kasse, a.wert);
             continue;
         }
-        for (int kasse = 0; kasse < kvkassen; ++kasse) kvsatzsetzen(a.art, a.ab, kasse, a.wert);
+        for (int kasse = 0; kasse < kvkassen; ++kasse)
+            if (a.art != kvermaessigt || kasse != pauschalkasse) kvsatzsetzen(a.art, a.ab, kasse, a.wert);
     }
 }
 

@@ -48,7 +48,6 @@ Satzdatei jahressonderzahlungsdatei;
 Satzdatei atvdatei;
 Satzdatei kirchensteuerdatei;
 
-Vorgabedienste vorgabedienste;
 
 void jahreswertezuruecksetzen() {
     pvhalbsatz = rvhalbsatz = avhalbsatz = Festkomma{};

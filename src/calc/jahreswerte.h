@@ -189,13 +189,6 @@ extern Satzdatei jahressonderzahlungsdatei;  // Jasoza.vee
 extern Satzdatei atvdatei;                   // atv.vee
 extern Satzdatei kirchensteuerdatei;         // kipausch.vee
 
-// Factory defaults of value groups owned by libraries above the calculation (the main window's
-// colour presets). The owner assigns its hook; the creation of the yearly records calls it per year.
-struct Vorgabedienste {
-    std::function<void()> farbschemaladen;  // the preset of `arbeitsjahr` into `Farbtabelle`
-};
-extern Vorgabedienste vorgabedienste;
-
 // Puts every value above back to zero (the state before a user folder is opened).
 void jahreswertezuruecksetzen();
 

@@ -64,7 +64,7 @@ struct Jahreswerte {
     // Rounding points that moved between the years' flows.
     int ztabfbstellen;       // decimals of the table allowances (2008 whole euros)
     bool anpaufrunden;       // the lump sum rounded up to whole euros (not in 2008)
-    int altestellen;         // decimals of the old-age relief (whole euros from 2012)
+    int altestellen;         // decimals of the old-age relief (whole euros from 2010)
 };
 
 constexpr Jahreswerte jahrestabelle[] = {
@@ -76,10 +76,10 @@ constexpr Jahreswerte jahrestabelle[] = {
      "0.36", "0.0995", 64800, 64800, "0.11", 0, "0", "0", 2, true, 2},
     {2010, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, "912.17", 1400,
      9429, 26441, 200584, "0.14", 7008, 36, 36, 920,
-     "0.40", "0.0995", 66000, 55800, "0.12", 45000, "0.076", "0.067", 2, true, 2},
+     "0.40", "0.0995", 66000, 55800, "0.12", 45000, "0.076", "0.067", 2, true, 0},
     {2011, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, "912.17", 1400,
      9429, 26441, 200584, "0.14", 7008, 36, 36, 920,
-     "0.44", "0.0995", 66000, 57600, "0.12", 44550, "0.079", "0.07", 2, true, 2},
+     "0.44", "0.0995", 66000, 57600, "0.12", 44550, "0.079", "0.07", 2, true, 0},
     // 2012 with the values published for 2012 (pension ceilings, share and rate, the health and
     // care ceiling and the employee lump sum of 1,000 euros for the whole year).
     {2012, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, "912.17", 1400,
@@ -214,7 +214,8 @@ void tabellenfreibetraegeberechnen() {
     if (mitpauschbetrag) {
         if (ZVBEZ > Dezimal{}) {
             Dezimal rest = ZVBEZ - FVBZ;
-            if (rest < D(102)) ANP = jw->jahr >= 2010 ? aufrunden(rest, 0) : rest;
+            // Whole euros: cut before 2010, rounded up from 2010.
+            if (rest < D(102)) ANP = jw->jahr >= 2010 ? aufrunden(rest, 0) : abschneiden(rest, 0);
             else ANP = D(102);
         }
     } else if (STKL == 6) {
@@ -250,7 +251,8 @@ void tabellenfreibetraegeberechnen() {
 
 // 2008 and 2009: the maximum amounts with the advance deduction.
 void vorwegabzugberechnen() {
-    VSPVOR = maximum(VSPVOR - abschneiden(ZRE4VP * K("0.16"), 2), Dezimal{});
+    // The published flow cuts the difference to cents, not the product.
+    VSPVOR = maximum(abschneiden(VSPVOR - ZRE4VP * K("0.16"), 2), Dezimal{});
     if (VSPO > VSPVOR) {
         VSP = VSPVOR;
         VSPREST = VSPO - VSPVOR;

@@ -3,8 +3,10 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
+#include "calc/dienste.h"
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int erstesjahr = 2008;
 constexpr int letztesjahr = 2012;
+constexpr int hessenbereich = 15;  // TV-Hessen
 
 // --- Civil servants' special payment: factory values ------------------------------------------------
 
@@ -227,10 +230,22 @@ void satzschreiben(Satzdatei& datei, size_t nummer, const std::array<std::byte, 
     datei.schreiben(nummer, daten);
 }
 
+// What opening found in each parameter file: a file that held records before and still needed
+// repair was torn or is not ours, and the user must hear of it.
+struct Dateibefund {
+    std::filesystem::path pfad;
+    bool vorhanden = false;
+    bool beschaedigt = false;
+};
+std::map<const Satzdatei*, Dateibefund> dateibefunde;
+
 // Writes record `nummer` with `erzeugen()` when the file does not hold it yet.
 template <typename Erzeuger>
 void fehlendensatzschreiben(Satzdatei& datei, size_t nummer, Erzeuger erzeugen) {
-    if (nummer > datei.satzanzahl()) satzschreiben(datei, nummer, erzeugen());
+    if (nummer > datei.satzanzahl()) {
+        satzschreiben(datei, nummer, erzeugen());
+        parameterdateiergaenzt(datei);
+    }
 }
 
 void offenpruefen(const Satzdatei& datei, const char* name) {
@@ -395,11 +410,31 @@ std::filesystem::path benutzerdatei(const std::string& name) {
     return std::filesystem::path(datenpfad + benutzerordner) / name;
 }
 
+void parameterdateiergaenzt(const Satzdatei& datei) {
+    auto befund = dateibefunde.find(&datei);
+    if (befund != dateibefunde.end() && befund->second.vorhanden) befund->second.beschaedigt = true;
+}
+
+void parameterdateischaedenmelden() {
+    for (auto& [datei, befund] : dateibefunde) {
+        if (!befund.beschaedigt) continue;
+        befund.beschaedigt = false;
+        if (!rechendienste.hinweiszeigen) continue;
+        rechendienste.hinweiszeigen("Die Datei " + befund.pfad.string() +
+                                        " war unvollständig oder stammt nicht von diesem Programm. Die fehlenden "
+                                        "Werte wurden mit den Vorgabewerten der Jahre 2008 bis 2012 ergänzt. Bitte "
+                                        "prüfen Sie die Werte, die Sie in dieser Datei geändert hatten.",
+                                    "Datei repariert");
+    }
+}
+
 void parameterdateioeffnen(Satzdatei& datei, const std::filesystem::path& pfad, size_t satzlaenge) {
     datei.schliessen();
     std::error_code ec;
     const auto laenge = std::filesystem::exists(pfad, ec) ? std::filesystem::file_size(pfad, ec) : 0;
+    dateibefunde[&datei] = Dateibefund{pfad, !ec && laenge > 0, false};
     if (!ec && laenge % satzlaenge != 0) {
+        dateibefunde[&datei].beschaedigt = true;
         // A torn tail is the half-written last record of an interrupted write: keep the whole records,
         // the missing ones are written again from the factory values.
         std::vector<std::byte> ganz(laenge - laenge % satzlaenge);
@@ -421,6 +456,12 @@ void sonderzahlungsdateienergaenzen() {
         for (int bereich = 1; bereich <= 15; ++bereich)
             fehlendensatzschreiben(jahressonderzahlungsdatei, jahressonderzahlungssatznummer(jahr, bereich),
                                    [&] { return jahressonderzahlungssatzkodieren(jahressonderzahlungsvorgabe(jahr, bereich)); });
+        // The Hessen record is refilled by the calculation whenever a case finds neither of its two
+        // shares; one of zeros was never written and is filled like a missing one.
+        const size_t hessen = jahressonderzahlungssatznummer(jahr, hessenbereich);
+        if (nullsatz(jahressonderzahlungsdatei.lesen(hessen)))
+            satzschreiben(jahressonderzahlungsdatei, hessen,
+                          jahressonderzahlungssatzkodieren(jahressonderzahlungsvorgabe(jahr, hessenbereich)));
     }
 }
 
@@ -438,8 +479,10 @@ void kirchensteuerdateiergaenzen() {
     // like a missing one.
     for (int jahr = erstesjahr; jahr <= letztesjahr; ++jahr) {
         const size_t nummer = kirchensteuervorgabensatznummer(jahr);
-        if (nummer > kirchensteuerdatei.satzanzahl() || nullsatz(kirchensteuerdatei.lesen(nummer)))
+        if (nummer > kirchensteuerdatei.satzanzahl() || nullsatz(kirchensteuerdatei.lesen(nummer))) {
             satzschreiben(kirchensteuerdatei, nummer, kirchensteuervorgabensatzkodieren(kirchensteuervorgabe(jahr)));
+            parameterdateiergaenzt(kirchensteuerdatei);
+        }
     }
 }
 
@@ -455,6 +498,7 @@ void parameterdateienoeffnen() {
     kirchensteuerdateiergaenzen();
     atvkassenladen();
     kirchensteuervorgabenladen();
+    parameterdateischaedenmelden();
 }
 
 void parameterdateienschliessen() {
@@ -497,12 +541,16 @@ void jahressonderzahlungvorgeben(int bereich) {
                   jahressonderzahlungssatzkodieren(jahressonderzahlungspuffer));
 }
 
-void hessensonderzahlungvorgeben() { jahressonderzahlungvorgeben(15); }
+void hessensonderzahlungvorgeben() { jahressonderzahlungvorgeben(hessenbereich); }
 
 void jahressonderzahlungladen(int bereich) {
     offenpruefen(jahressonderzahlungsdatei, "Jasoza.vee");
-    jahressonderzahlungspuffer = jahressonderzahlungssatzdekodieren(
-        jahressonderzahlungsdatei.lesen(jahressonderzahlungssatznummer(arbeitsjahr, bereich)));
+    const auto roh = jahressonderzahlungsdatei.lesen(jahressonderzahlungssatznummer(arbeitsjahr, bereich));
+    if (bereich == hessenbereich && jahrgueltig(arbeitsjahr) && nullsatz(roh)) {
+        hessensonderzahlungvorgeben();
+        return;
+    }
+    jahressonderzahlungspuffer = jahressonderzahlungssatzdekodieren(roh);
 }
 
 // --- Supplementary-pension funds --------------------------------------------------------------------
@@ -520,6 +568,7 @@ void atvkassenladen() {
     atvkassentabellen = {};
     for (int kasse = atverstekasse; kasse <= atvletztekasse; ++kasse)
         atvkassentabellen[kasse] = atvkassensatzdekodieren(atvdatei.lesen(atvkassensatznummer(arbeitsjahr, kasse)));
+    parameterdateischaedenmelden();
 }
 
 // --- Church tax -------------------------------------------------------------------------------------

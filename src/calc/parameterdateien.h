@@ -6,7 +6,7 @@
 //
 // Opening repairs what it finds: a torn tail (a file whose length is not a whole number of records)
 // is cut back to its whole records, and every record of 2008 to 2012 that the file does not hold is
-// written with that year's factory values. Records the file holds are never overwritten by
+// written with that year's factory values; a file that held records before is named in a message. Records the file holds are never overwritten by
 // opening, so a damaged file is mended without losing what the user stored and without touching
 // any other file. The calculation itself never writes a parameter file.
 
@@ -52,6 +52,12 @@ bool nullsatz(std::span<const std::byte> daten);
 
 // Opens a record file of the user folder and cuts a torn tail back to its whole records.
 void parameterdateioeffnen(Satzdatei& datei, const std::filesystem::path& pfad, size_t satzlaenge);
+// Notes that a record of `datei` was written from the factory values because the file lacked it; a
+// file that held records when it was opened is then reported as damaged.
+void parameterdateiergaenzt(const Satzdatei& datei);
+// One message per parameter file found torn, foreign or incomplete since the last report, naming
+// the file: it is repaired, never silently.
+void parameterdateischaedenmelden();
 
 // Opens the four parameter files of the user folder, writes the factory records that are missing,
 // and loads the working year's fund tables and church-tax settings. Failures are `Dateifehler`.

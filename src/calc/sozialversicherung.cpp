@@ -189,12 +189,14 @@ void grenzrestefuehren() {
 // --- Health insurance ---------------------------------------------------------------------------
 
 void pauschsteuerminijob(int32_t basis) {
-    // Marginal jobs: the 2 % flat tax, borne by the employer (option 53) or the employee (54).
+    // Marginal jobs: the 2 % flat tax, borne by the employer (option 53) or the employee (54). A
+    // tax, not a contribution: whole cents, a half to the even cent.
+    const int64_t steuer = anteilgerade(cent(basis), prozent(200), 100);
     if (Fallkopf[33] == 53) {
-        arbeitgeberanteile[4] = beitrag(basis, prozent(200));
+        arbeitgeberanteile[4] = static_cast<int32_t>(steuer);
     } else if (Fallkopf[33] == 54) {
-        ergebnisspalte[33] = -anteil(cent(basis), prozent(200), 100);
-        Eingabespalte[33] = static_cast<int32_t>(rundenhalbauf(ergebnisspalte[33]));
+        ergebnisspalte[33] = -cent(steuer);
+        Eingabespalte[33] = -static_cast<int32_t>(steuer);
     }
 }
 
@@ -374,10 +376,20 @@ void zusatzbeitraegeberechnen() {
         ag[26] = ag[27] = 0;
         return;
     }
+    // The employee's health contribution is half the general rate plus the extra rate, rounded
+    // once on the base; the extra shown here is what that share adds to line 37's half. Two
+    // roundings would lose or gain a cent.
+    auto kvzusatz = [&] {
+        const int c = Fallkopf[37];
+        const bool gemeinsam = c < kvcodeminijob10 && c % 2 == 0 && Fallkopf[38] != 7 && Fallkopf[38] != 8;
+        if (!gemeinsam) return zusatz(kvsatz);
+        const int64_t arbeitnehmeranteil = anteilhalbauf(basis, kvcodesatz(c) + kvsatz * 2, 200);
+        return -static_cast<int32_t>(arbeitnehmeranteil - betragvon(ergebnisspalte[37]));
+    };
     switch (o) {
-    case 1: ag[26] = zusatz(kvsatz); ag[27] = 0; zeile26 = cent(ag[26]); break;
+    case 1: ag[26] = kvzusatz(); ag[27] = 0; zeile26 = cent(ag[26]); break;
     case 2: ag[26] = 0; ag[27] = zusatz(pvsatz); zeile26 = cent(ag[27]); break;
-    case 3: ag[26] = zusatz(kvsatz); ag[27] = zusatz(pvsatz); zeile26 = cent(ag[26] + ag[27]); break;
+    case 3: ag[26] = kvzusatz(); ag[27] = zusatz(pvsatz); zeile26 = cent(ag[26] + ag[27]); break;
     case 4:
     case 6: zeile26 = cent(Eingabespalte[26]); ag[26] = Eingabespalte[26]; ag[27] = 0; break;
     case 5: zeile26 = cent(Eingabespalte[26]); ag[26] = 0; ag[27] = Eingabespalte[26]; break;

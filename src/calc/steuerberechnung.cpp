@@ -33,6 +33,7 @@ constexpr int zeilefreibetrag = 23;  // 0 monthly allowance, 1 add-on, 2 and abo
 constexpr int zeilesachbezug = 24;   // option 15: line 24 is an allowance
 constexpr int zeilepvzuschlag = 26;
 constexpr int zeilekonfession = 28;
+constexpr int zeilesvpflicht = 29;   // before 2010: 1 not liable to social insurance (civil servants)
 constexpr int zeilevorgabe = 32;       // option 2: line 23 holds pension payments
 constexpr int zeilejahresausgleich = 30;  // 0 with the employer's adjustment in December
 constexpr int zeilejahrgang = 31;
@@ -420,7 +421,9 @@ void steuermerkmalesetzen() {
         ls::kirchensteueranteil = Festkomma{};
         Eingabespalte[36] = 0;
     }
-    if (arbeitsjahr < 2010) ls::KRV = Fallkopf[zeilerv] != 0 ? 1 : 0;
+    // Before 2010 the liability to social insurance chose the general or the special tax table;
+    // from 2010 the pension-insurance kind decides (main run).
+    if (arbeitsjahr < 2010) ls::KRV = Fallkopf[zeilesvpflicht] != 0 ? 1 : 0;
 }
 
 void vormonatesummieren() {

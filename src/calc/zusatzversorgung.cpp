@@ -316,7 +316,7 @@ void zvkanteilvorgeben() {
         if (rechendienste.hinweiszeigen)
             rechendienste.hinweiszeigen(
                 "Der AN-Anteil zur ATV-Betriebsrente ist manuell einzustellen, weil die Einstellungen unter "
-                "EINSTELLUNGEN / ATV unrealistisch sind. Überprüfen Sie diese Einstellungen.",
+                "Abzüge / VBL, ZVK, ATV unrealistisch sind. Überprüfen Sie diese Einstellungen.",
                 "AN-Anteil zur ATV-Betriebsrente");
     }
     if (code < 0) code = 0;

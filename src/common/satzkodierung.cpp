@@ -98,6 +98,8 @@ std::string auswindows1252(std::string_view cp1252) {
     return aus;
 }
 
+bool windows1252darstellbar(std::string_view utf8) { return auswindows1252(nachwindows1252(utf8)) == utf8; }
+
 size_t zeichenanzahl(std::string_view utf8) {
     size_t n = 0;
     for (size_t i = 0; i < utf8.size();) { utf8lesen(utf8, i); ++n; }

@@ -19,6 +19,9 @@ std::string nachwindows1252(std::string_view utf8);
 // Windows-1252 to UTF-8. The five unassigned bytes map to the C1 controls of the same value,
 // so that every byte survives a round trip.
 std::string auswindows1252(std::string_view cp1252);
+// True when every character of a UTF-8 text has a Windows-1252 byte (and the text is valid UTF-8),
+// so that it reaches the disk unchanged instead of with "?".
+bool windows1252darstellbar(std::string_view utf8);
 
 // Number of characters of a UTF-8 text, and its first n characters.
 size_t zeichenanzahl(std::string_view utf8);

@@ -14,6 +14,8 @@ namespace soldara {
 std::string anwendungstitel = "Soldara";
 double bildschirmdpi = 96.0;
 std::function<Bild(Formular&)> abbildhook;
+std::function<void()> zeichenhook;
+std::function<void()> signaltonhook;
 
 namespace {
 
@@ -55,6 +57,8 @@ std::vector<std::unique_ptr<Steuerelement>> friedhof;
 Mauszeiger zeiger = Mauszeiger::standard;
 int sperren = 0;
 uint64_t sperrgeneration = 0;
+int32_t schirmbreite = 1024 * 15, schirmhoehe = 768 * 15;
+int signaltoene = 0;
 
 void tastenausliefern() {
     while (!gesendetetasten.empty()) {
@@ -122,8 +126,8 @@ Formular* aktivesformular() { return aktives; }
 
 void alleformulareentladen() {
     Ereignisrahmen rahmen;
-    // Newest first, as the original's shut-down went through its forms; a form that refuses is
-    // asked once only.
+    // Newest first, so owned windows go before their owners; a form that refuses is asked once
+    // only.
     auto liste = ladeordnung;
     for (auto it = liste.rbegin(); it != liste.rend(); ++it)
         if ((*it)->geladen()) (*it)->entladen();
@@ -181,6 +185,23 @@ void ereignisseverarbeiten() {
     tastenausliefern();
     liefert = false;
 }
+
+int32_t bildschirmbreite() { return schirmbreite; }
+int32_t bildschirmhoehe() { return schirmhoehe; }
+void bildschirmgroessesetzen(int32_t breite, int32_t hoehe) {
+    schirmbreite = std::max<int32_t>(1, breite);
+    schirmhoehe = std::max<int32_t>(1, hoehe);
+}
+
+void jetztzeichnen() {
+    if (zeichenhook) zeichenhook();
+}
+
+void signalton() {
+    ++signaltoene;
+    if (signaltonhook) signaltonhook();
+}
+int signaltonanzahl() { return signaltoene; }
 
 Mauszeiger bildschirmzeiger() { return zeiger; }
 void bildschirmzeigersetzen(Mauszeiger z) {

@@ -59,7 +59,7 @@ inline Antwort meldung(std::string_view text, std::string_view titel, Knoepfe kn
                        Symbol symbol = Symbol::keins) {
     return meldung(text, knoepfe, symbol, titel);
 }
-// The input box: the typed text, "" when cancelled (as the original returned it).
+// The input box: the typed text, "" when cancelled (callers test for the empty text).
 std::string eingabe(std::string_view text, std::string_view titel = {}, std::string_view vorgabe = {});
 std::optional<std::string> ordnerwaehlen(std::string_view titel, std::string_view startordner = {});
 std::optional<int32_t> farbewaehlen(int32_t startfarbe);

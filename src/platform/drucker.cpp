@@ -184,6 +184,13 @@ void Drucker::tab(int spalte) {
 
 void Drucker::drucken(std::string_view text) {
     if (!bereit()) return;
+    // A line that would pass the bottom of the printable area goes to the top of a new page, at
+    // the same column. A report that ejects its pages itself never gets this far down.
+    if (!text.empty() && y_ > 0 && y_ + zeilenhoehe(schrift_) > seitenhoehe()) {
+        ausgabe().neueseite();
+        ++seite_;
+        y_ = 0;
+    }
     if (!text.empty()) ausgabe().text(x_, y_, schrift_, text);
     x_ += ausgabe().textbreite(schrift_, text);
 }

@@ -6,7 +6,8 @@
 // A print statement is a list of column moves and texts; it ends the line unless it keeps it.
 // Column n starts at (n - 1) times the average character width of the current font; a move to
 // a column left of the position goes to that column of the next line. A line end returns to
-// x 0 and advances by the line height of the font current at that moment.
+// x 0 and advances by the line height of the font current at that moment. Text whose line would
+// pass the bottom of the printable area starts a new page first, at the same column.
 //
 // Where the pages go is the output in use: a recording for tests (the default), a PDF file or
 // the system printer (both in the Qt layer). The first output of a report opens the job; the end
@@ -142,7 +143,7 @@ public:
     Druckaufzeichnung& aufzeichnung() { return aufzeichnung_; }
 
     Ausrichtung ausrichtung() const { return ausrichtung_; }
-    // Takes effect with the next job (as the original, which read it when a job began).
+    // Takes effect with the next job: the printer reads it when a job begins.
     void ausrichtungsetzen(Ausrichtung a) { ausrichtung_ = a; }
 
     const Schrift& schrift() const { return schrift_; }
@@ -206,8 +207,8 @@ private:
 // The one printer of the program.
 Drucker& drucker();
 
-// Prints a window's client area as a picture at the top left of the page (the original's window
-// print), shrunk to the printable area when it is larger; the caller ends the document.
+// Prints a window's client area as a picture at the top left of the page (the window print),
+// shrunk to the printable area when it is larger; the caller ends the document.
 void formulardrucken(Formular& formular);
 
 }  // namespace soldara

@@ -7,8 +7,8 @@
 // Positions and sizes are twips (1/1440 inch; 15 twips a pixel at 96 dpi). Colours are 24-bit
 // references red + 256 * green + 65536 * blue, or a system colour (systemfarbe...).
 //
-// Events are raised in the order the original toolkit raised them, and setting a property by code
-// raises what it raised there (a new text raises Change, a new list index Click, a new scroll
+// Events come in the order window code relies on, and setting a property by code raises the
+// events a user's change would (a new text raises Change, a new list index Click, a new scroll
 // value Change). An exception that escapes a handler is caught at the event boundary and shown
 // to the user as a message; it never unwinds through the window system.
 //
@@ -44,7 +44,7 @@ class Gitter;
 
 // ---------------------------------------------------------------- colours, fonts, keys
 
-// System colours are marked by the high bit, as the original toolkit stored them.
+// System colours are marked by the high bit, as stored colour settings hold them.
 constexpr int32_t systemfarbe_knopfflaeche = static_cast<int32_t>(0x8000000F);
 constexpr int32_t systemfarbe_fenster = static_cast<int32_t>(0x80000005);
 constexpr int32_t systemfarbe_fenstertext = static_cast<int32_t>(0x80000008);
@@ -67,7 +67,7 @@ struct Schrift {
     bool operator==(const Schrift&) const = default;
 };
 
-// Key codes of KeyDown/KeyUp (the virtual key codes of the original platform).
+// Key codes of KeyDown/KeyUp: the common virtual key numbers (Enter 13, F1 112 ...).
 namespace taste {
 constexpr int rueck = 8, tab = 9, eingabe = 13, umschalt = 16, strg = 17, escape = 27, leer = 32;
 constexpr int bildauf = 33, bildab = 34, ende = 35, pos1 = 36, links = 37, hoch = 38, rechts = 39, runter = 40;
@@ -79,7 +79,8 @@ constexpr int umschalt_shift = 1, umschalt_strg = 2, umschalt_alt = 4;
 constexpr int maus_links = 1, maus_rechts = 2, maus_mitte = 4;
 
 // Mouse pointers of controls and of the whole screen.
-enum class Mauszeiger { standard = 0, pfeil = 1, kreuz = 2, textcursor = 3, sanduhr = 11, hand = 99 };
+// eigenes: the control's own pointer picture (mauszeigerbild), or the arrow when it has none.
+enum class Mauszeiger { standard = 0, pfeil = 1, kreuz = 2, textcursor = 3, sanduhr = 11, eigenes = 98, hand = 99 };
 
 // ---------------------------------------------------------------- kinds and events
 
@@ -214,8 +215,8 @@ public:
     void festzeilensetzen(int n);
     void festspaltensetzen(int n);
 
-    // Cells out of range read as empty; writing out of range is ignored (the original raised an
-    // error that callers did not expect).
+    // Cells out of range read as empty; writing out of range is ignored: window code writes
+    // whole blocks and does not expect an error for a cell past the edge.
     const std::string& textmatrix(int zeile, int spalte) const;
     void textmatrixsetzen(int zeile, int spalte, std::string_view text);
     // Text of the current cell.
@@ -231,6 +232,13 @@ public:
     void zellfettsetzen(int zeile, int spalte, bool fett);
     // 0 left, 1 right, 2 centre (as the label alignment), -1 the column's.
     void zellausrichtungsetzen(int zeile, int spalte, int ausrichtung);
+    // Vertical place of the text in its cell: oben, mitte (the default) or unten.
+    static constexpr int oben = 0, mitte = 1, unten = 2;
+    int zellsenkrecht(int zeile, int spalte) const;
+    void zellsenkrechtsetzen(int zeile, int spalte, int senkrecht);
+    // Font size of one cell in points; 0 the grid's own font size.
+    double zellschriftgroesse(int zeile, int spalte) const;
+    void zellschriftgroessesetzen(int zeile, int spalte, double punkte);
 
     int32_t spaltenbreite(int spalte) const;
     int32_t zeilenhoehe(int zeile) const;
@@ -266,9 +274,21 @@ public:
     int32_t gitterlinienfarbe() const { return linienfarbe_; }
     void gitterlinienfarbesetzen(int32_t farbe);
 
-    // The cell at a point in twips inside the grid, -1/-1 outside the cells. Fixed rows and
-    // columns stay in place; the others scroll from oberstezeile/linkespalte; hidden rows take
-    // no room.
+    // Scroll bars: 0 none, 1 horizontal, 2 vertical, 3 both (the default). A bar allowed here is
+    // shown only while the cells do not fit; it takes leistenbreite at the right or bottom edge.
+    static constexpr int leisten_keine = 0, leisten_waagrecht = 1, leisten_senkrecht = 2, leisten_beide = 3;
+    static constexpr int32_t leistenbreite = 255;
+    int bildlaufleisten() const { return leisten_; }
+    void bildlaufleistensetzen(int art);
+    bool senkrechteleiste() const;  // the vertical bar is shown
+    bool waagrechteleiste() const;
+    // The last top row and left column the bars reach: the rest of the cells then just fit.
+    int hoechsteoberstezeile() const;
+    int hoechstelinkespalte() const;
+
+    // The cell at a point in twips inside the grid, -1/-1 outside the cells and on a scroll bar.
+    // Fixed rows and columns stay in place; the others scroll from oberstezeile/linkespalte;
+    // hidden rows take no room.
     std::pair<int, int> treffer(int32_t x, int32_t y) const;
     // Left/top of a cell in twips inside the grid, or -1 when it is scrolled away or hidden.
     int32_t spaltenlinks(int spalte) const;
@@ -286,6 +306,8 @@ private:
         int32_t vordergrund = -1;
         bool fett = false;
         int ausrichtung = -1;
+        int senkrecht = -1;
+        double schriftgroesse = 0;
     };
     bool gueltig(int z, int s) const { return z >= 0 && s >= 0 && z < zeilen_ && s < spalten_; }
     Zelle& zelle(int z, int s) { return zellen_[static_cast<size_t>(z) * spalten_ + s]; }
@@ -293,6 +315,8 @@ private:
     void umformen(int zeilen, int spalten);
     void geaendert();
     bool waagrechtgleich(int z, int s) const;  // (z,s) merges with (z,s+1)
+    int32_t zeilensumme() const;   // all rows, hidden ones taking no room
+    int32_t spaltensumme() const;
     bool senkrechtgleich(int z, int s) const;  // (z,s) merges with (z+1,s)
 
     Steuerelement& besitzer_;
@@ -303,6 +327,7 @@ private:
     std::vector<bool> zeilenverbinden_, spaltenverbinden_;
     int zeile_ = 1, spalte_ = 1, oberstezeile_ = 1, linkespalte_ = 1;
     int verbindungsart_ = 0;
+    int leisten_ = leisten_beide;
     bool mehrzeilig_ = false;
     int32_t festfarbe_ = systemfarbe_knopfflaeche;
     int32_t linienfarbe_ = rgbfarbe(192, 192, 192);
@@ -310,8 +335,8 @@ private:
 
 // ---------------------------------------------------------------- controls
 
-// One control of any kind. Properties that a kind does not use are kept and ignored, as the
-// window code of the original set some of them on every control of a pool.
+// One control of any kind. Properties that a kind does not use are kept and ignored: window code
+// sets some of them on every control of a pool.
 class Steuerelement : public Ereignissetzer<Steuerelement> {
 public:
     Steuerelement(Formular& formular, Steuerart art, std::string name, int index);
@@ -378,6 +403,9 @@ public:
     void hinweistextsetzen(std::string_view text);
     Mauszeiger mauszeiger() const { return mauszeiger_; }
     void mauszeigersetzen(Mauszeiger z);
+    // The picture of the pointer Mauszeiger::eigenes (MouseIcon), by name (bilder.h).
+    const std::string& mauszeigerbild() const { return mauszeigerbild_; }
+    void mauszeigerbildsetzen(std::string_view bildname);
     const std::string& kennung() const { return kennung_; }  // Tag
     void kennungsetzen(std::string_view k);
 
@@ -394,6 +422,9 @@ public:
     int aussenfase() const { return aussenfase_; }
     int innenfase() const { return innenfase_; }
     int fasenbreite() const { return fasenbreite_; }
+    // The gap in pixels between the outer and the inner bevel (BorderWidth).
+    int randbreite() const { return randbreite_; }
+    void randbreitesetzen(int v);
     bool umriss() const { return umriss_; }
     void aussenfasesetzen(int v);
     void innenfasesetzen(int v);
@@ -401,7 +432,7 @@ public:
     void umrisssetzen(bool an);
 
     // Value: check box 0/1/2, option button 0/1, scroll bar and spin field a number,
-    // amount field the amount. Set by code it raises what the original raised: Click for
+    // amount field the amount. Set by code it raises what a user's change raises: Click for
     // check and option buttons, Change for the others.
     double wert() const { return wert_; }
     void wertsetzen(double wert);
@@ -485,6 +516,9 @@ public:
     // Mouse click: the focus moves here when the control takes it, then MouseDown, MouseUp,
     // and the control's own reaction (check toggles, option selects) with Click.
     void klicken(int32_t x = 0, int32_t y = 0);
+    // A click with any button: the left one is klicken; another raises MouseDown and MouseUp
+    // with that button and nothing else (no Click, no cell choice, no focus move).
+    void mausklicken(int32_t x, int32_t y, int knopf);
     void doppelklicken();
     // Click on a grid cell: MouseDown with the hit cell, the cell becomes current, Click.
     void zelleklicken(int zeile, int spalte);
@@ -570,7 +604,8 @@ private:
     int ausrichtung_ = 0;
     bool wortumbruch_ = false, transparent_ = false;
     int randstil_ = 0;
-    int aussenfase_ = 2, innenfase_ = 0, fasenbreite_ = 1;
+    int aussenfase_ = 2, innenfase_ = 0, fasenbreite_ = 1, randbreite_ = 0;
+    std::string mauszeigerbild_;
     bool umriss_ = false;
     double wert_ = 0, minimum_ = 0, maximum_ = 32767, kleinschritt_ = 1, grossschritt_ = 1;
     std::string format_;
@@ -712,6 +747,29 @@ public:
     void intaskleistesetzen(bool an);
     Mauszeiger mauszeiger();
     void mauszeigersetzen(Mauszeiger z);
+    // Where the window first appears (StartUpPosition): 0 where links/oben say, 1 centred over
+    // its owner, 2 centred on the screen, 3 where the desktop puts it. Applied when the window is
+    // shown for the first time after loading; the place is then the model's links/oben.
+    static constexpr int start_manuell = 0, start_besitzer = 1, start_bildschirm = 2, start_desktop = 3;
+    int startposition();
+    void startpositionsetzen(int art);
+    // The caption bar's control box (system menu and close box) and its minimise and maximise
+    // buttons; without the control box neither button shows.
+    bool kontrollfeld();
+    void kontrollfeldsetzen(bool an);
+    bool minimierknopf();
+    void minimierknopfsetzen(bool an);
+    bool maximierknopf();
+    void maximierknopfsetzen(bool an);
+    // The window's icon: a picture name (bilder.h); empty for the program's icon.
+    const std::string& symbol();
+    void symbolsetzen(std::string_view bildname);
+    // Counts the times an already shown window was shown again: the renderer brings it to the
+    // front each time.
+    uint64_t vorholstand() const { return vorholstand_; }
+    // Redraws the window now, even inside a long handler (Refresh).
+    void neuzeichnen();
+
     // Owner window: an owned window stays above its owner.
     Formular* besitzer() { return besitzer_; }
     // Proportional resizer: scales every control and its font with the window when on.
@@ -762,6 +820,9 @@ private:
         bool tastenvorschau = false, intaskleiste = true;
         Fensterzustand zustand = Fensterzustand::normal;
         Mauszeiger mauszeiger = Mauszeiger::standard;
+        int startposition = start_manuell;
+        bool kontrollfeld = true, minimierknopf = true, maximierknopf = true;
+        std::string symbol;
     };
     Eigenschaften& e();
     void fokusweitergeben(Steuerelement* neu);
@@ -785,6 +846,8 @@ private:
     double skalax_ = 1, skalay_ = 1;
     int32_t entwurfsbreite_ = 0, entwurfshoehe_ = 0;
     uint64_t stand_ = 0;
+    uint64_t vorholstand_ = 0;
+    bool platziert_ = false;  // the start-up position has been applied since loading
 };
 
 // ---------------------------------------------------------------- the form registry
@@ -792,7 +855,7 @@ private:
 // Registers the design of a form under its name (at start-up of the module that owns it).
 void formularanmelden(const std::string& name, Formularentwurf entwurf);
 bool formularangemeldet(std::string_view name);
-// The form by name; touching it loads it, as in the original.
+// The form by name; touching it loads it, so window code never checks before it reads.
 Formular& formular(std::string_view name);
 // Whether a form is loaded, without loading it.
 bool formulargeladen(std::string_view name);
@@ -829,10 +892,26 @@ public:
 void ereignisausfuehren(const std::function<void()>& aktion);
 
 // Sends a key to the control with the focus of the active form, as if typed; queued until the
-// running event has finished (as the original's key sending), at once outside any event.
+// running event has finished, so the handler that sends it ends first; at once outside any event.
 void tastesenden(int code, int umschalt = 0);
 // Delivers queued keys now (DoEvents).
 void ereignisseverarbeiten();
+
+// The screen's size in twips (the renderer sets it from the primary screen; 1024 x 768 pixels
+// at 96 dpi without one). Windows use it for their default size and to centre themselves.
+int32_t bildschirmbreite();
+int32_t bildschirmhoehe();
+void bildschirmgroessesetzen(int32_t breite, int32_t hoehe);
+
+// Draws every shown window now, also while a handler runs (Refresh, DoEvents' painting). Without
+// a renderer it does nothing; a redraw freeze still holds.
+void jetztzeichnen();
+extern std::function<void()> zeichenhook;
+
+// The signal tone (Beep). Headless it is only counted, so tests can see it.
+void signalton();
+int signaltonanzahl();
+extern std::function<void()> signaltonhook;
 
 // The screen's mouse pointer (hourglass during long work).
 Mauszeiger bildschirmzeiger();
@@ -850,8 +929,7 @@ private:
 };
 
 // Redraw freeze: while one is held, the renderer does not repaint. Nesting-safe; freigeben
-// (the original's release of any freeze) lifts all current freezes, and their guards then end
-// quietly.
+// (release whatever freeze holds) lifts all current freezes, and their guards then end quietly.
 class Neuzeichnensperre {
 public:
     Neuzeichnensperre();

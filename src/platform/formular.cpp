@@ -80,6 +80,7 @@ void Formular::zuruecksetzen() {
     skalax_ = skalay_ = 1;
     sichtbar_ = false;
     modal_ = false;
+    platziert_ = false;
 }
 
 bool Formular::entladen() {
@@ -253,6 +254,38 @@ void Formular::mauszeigersetzen(Mauszeiger z) {
     geaendert();
 }
 
+int Formular::startposition() { return e().startposition; }
+void Formular::startpositionsetzen(int art) {
+    e().startposition = std::clamp(art, 0, 3);
+    geaendert();
+}
+bool Formular::kontrollfeld() { return e().kontrollfeld; }
+void Formular::kontrollfeldsetzen(bool an) {
+    e().kontrollfeld = an;
+    geaendert();
+}
+bool Formular::minimierknopf() { return e().minimierknopf; }
+void Formular::minimierknopfsetzen(bool an) {
+    e().minimierknopf = an;
+    geaendert();
+}
+bool Formular::maximierknopf() { return e().maximierknopf; }
+void Formular::maximierknopfsetzen(bool an) {
+    e().maximierknopf = an;
+    geaendert();
+}
+const std::string& Formular::symbol() { return e().symbol; }
+void Formular::symbolsetzen(std::string_view bildname) {
+    e().symbol = bildname;
+    geaendert();
+}
+
+void Formular::neuzeichnen() {
+    if (!geladen_) return;
+    geaendert();
+    jetztzeichnen();
+}
+
 void Formular::groessenanpassungsetzen(bool an) {
     e();
     if (an == anpassung_) return;
@@ -284,6 +317,23 @@ void Formular::zeigen(Anzeigeart art, Formular* besitzer) {
     laden();
     if (!geladen_) return;
     if (besitzer && besitzer != this) besitzer_ = besitzer;
+    if (sichtbar_) {
+        // Shown again while open: it comes to the front.
+        ++vorholstand_;
+        geaendert();
+    }
+    if (!sichtbar_ && !platziert_) {
+        platziert_ = true;
+        int32_t l = e_.links, o = e_.oben;
+        if (e_.startposition == start_bildschirm || (e_.startposition == start_besitzer && !besitzer_)) {
+            l = std::max<int32_t>(0, (bildschirmbreite() - e_.breite) / 2);
+            o = std::max<int32_t>(0, (bildschirmhoehe() - e_.hoehe) / 2);
+        } else if (e_.startposition == start_besitzer) {
+            l = besitzer_->links() + (besitzer_->breite() - e_.breite) / 2;
+            o = besitzer_->oben() + (besitzer_->hoehe() - e_.hoehe) / 2;
+        }
+        lagesetzen(l, o, e_.breite, e_.hoehe);
+    }
     if (!sichtbar_) {
         sichtbar_ = true;
         geaendert();
@@ -303,7 +353,7 @@ void Formular::zeigen(Anzeigeart art, Formular* besitzer) {
 }
 
 void Formular::verbergen() {
-    if (!geladen_) laden();  // Hide loads a form, as in the original
+    if (!geladen_) laden();  // hiding an unloaded window loads it, hidden
     if (!sichtbar_) return;
     Ereignisrahmen rahmen;
     sichtbar_ = false;
@@ -331,7 +381,9 @@ void Formular::aktivieren() {
     geaendert();
     if (alt) {
         alt->geaendert();
-        rufen(alt->ereignisse_.deaktivieren, *alt);
+        // A window without a control that holds the focus has the focus itself and loses it now.
+        if (!alt->fokus_ && alt->geladen_) rufen(alt->ereignisse_.fokusverlust, *alt);
+        if (alt->geladen_) rufen(alt->ereignisse_.deaktivieren, *alt);
     }
     if (aktives == this && geladen_) rufen(ereignisse_.aktivieren, *this);
 }

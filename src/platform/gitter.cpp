@@ -41,18 +41,22 @@ void Gitter::umformen(int zeilen, int spalten) {
 void Gitter::zeilensetzen(int n) { umformen(n, spalten_); }
 void Gitter::spaltensetzen(int n) { umformen(zeilen_, n); }
 
+// At least one row and one column scroll. A top row or left column that stood at the first
+// scrolling one stays there when the fixed count changes, so that with 0 fixed rows row 0 is
+// shown at the top and hit there.
 void Gitter::festzeilensetzen(int n) {
-    // The original required at least one scrolling row; keep that and refuse the rest quietly.
+    int alt = festzeilen_;
     festzeilen_ = std::clamp(n, 0, std::max(0, zeilen_ - 1));
-    oberstezeile_ = std::max(oberstezeile_, festzeilen_);
-    if (zeile_ < festzeilen_) zeile_ = std::min(festzeilen_, zeilen_ - 1);
+    oberstezeile_ = oberstezeile_ == alt ? festzeilen_ : std::max(oberstezeile_, festzeilen_);
+    if (zeile_ < festzeilen_ || zeile_ == alt) zeile_ = std::min(festzeilen_, std::max(0, zeilen_ - 1));
     geaendert();
 }
 
 void Gitter::festspaltensetzen(int n) {
+    int alt = festspalten_;
     festspalten_ = std::clamp(n, 0, std::max(0, spalten_ - 1));
-    linkespalte_ = std::max(linkespalte_, festspalten_);
-    if (spalte_ < festspalten_) spalte_ = std::min(festspalten_, spalten_ - 1);
+    linkespalte_ = linkespalte_ == alt ? festspalten_ : std::max(linkespalte_, festspalten_);
+    if (spalte_ < festspalten_ || spalte_ == alt) spalte_ = std::min(festspalten_, std::max(0, spalten_ - 1));
     geaendert();
 }
 
@@ -68,6 +72,10 @@ int32_t Gitter::zellhintergrund(int z, int s) const { return gueltig(z, s) ? zel
 int32_t Gitter::zellvordergrund(int z, int s) const { return gueltig(z, s) ? zelle(z, s).vordergrund : -1; }
 bool Gitter::zellfett(int z, int s) const { return gueltig(z, s) && zelle(z, s).fett; }
 int Gitter::zellausrichtung(int z, int s) const { return gueltig(z, s) ? zelle(z, s).ausrichtung : -1; }
+int Gitter::zellsenkrecht(int z, int s) const {
+    return gueltig(z, s) && zelle(z, s).senkrecht >= 0 ? zelle(z, s).senkrecht : mitte;
+}
+double Gitter::zellschriftgroesse(int z, int s) const { return gueltig(z, s) ? zelle(z, s).schriftgroesse : 0; }
 
 void Gitter::zellhintergrundsetzen(int z, int s, int32_t farbe) {
     if (!gueltig(z, s)) return;
@@ -87,6 +95,17 @@ void Gitter::zellfettsetzen(int z, int s, bool fett) {
 void Gitter::zellausrichtungsetzen(int z, int s, int ausrichtung) {
     if (!gueltig(z, s)) return;
     zelle(z, s).ausrichtung = ausrichtung;
+    geaendert();
+}
+
+void Gitter::zellsenkrechtsetzen(int z, int s, int senkrecht) {
+    if (!gueltig(z, s)) return;
+    zelle(z, s).senkrecht = std::clamp(senkrecht, -1, static_cast<int>(unten));
+    geaendert();
+}
+void Gitter::zellschriftgroessesetzen(int z, int s, double punkte) {
+    if (!gueltig(z, s)) return;
+    zelle(z, s).schriftgroesse = std::max(0.0, punkte);
     geaendert();
 }
 
@@ -234,8 +253,68 @@ int32_t Gitter::zeilenoben(int zeile) const {
     return y;
 }
 
+void Gitter::bildlaufleistensetzen(int art) {
+    leisten_ = std::clamp(art, 0, 3);
+    geaendert();
+}
+
+int32_t Gitter::zeilensumme() const {
+    int32_t summe = 0;
+    for (int z = 0; z < zeilen_; ++z) summe += zeilenhoehe(z);
+    return summe;
+}
+
+int32_t Gitter::spaltensumme() const {
+    int32_t summe = 0;
+    for (int s = 0; s < spalten_; ++s) summe += spaltenbreite(s);
+    return summe;
+}
+
+// Each bar can make the other one necessary by the room it takes; two rounds settle it.
+bool Gitter::senkrechteleiste() const {
+    if (!(leisten_ & leisten_senkrecht)) return false;
+    bool senkrecht = zeilensumme() > besitzer_.hoehe();
+    bool waagrecht = (leisten_ & leisten_waagrecht) && spaltensumme() > besitzer_.breite() - (senkrecht ? leistenbreite : 0);
+    return zeilensumme() > besitzer_.hoehe() - (waagrecht ? leistenbreite : 0);
+}
+
+bool Gitter::waagrechteleiste() const {
+    if (!(leisten_ & leisten_waagrecht)) return false;
+    bool waagrecht = spaltensumme() > besitzer_.breite();
+    bool senkrecht = (leisten_ & leisten_senkrecht) && zeilensumme() > besitzer_.hoehe() - (waagrecht ? leistenbreite : 0);
+    return spaltensumme() > besitzer_.breite() - (senkrecht ? leistenbreite : 0);
+}
+
+int Gitter::hoechsteoberstezeile() const {
+    int32_t platz = besitzer_.hoehe() - (waagrechteleiste() ? leistenbreite : 0);
+    for (int z = 0; z < festzeilen_; ++z) platz -= zeilenhoehe(z);
+    int oben = std::max(festzeilen_, zeilen_ - 1);
+    int32_t summe = 0;
+    for (int z = zeilen_ - 1; z >= festzeilen_; --z) {
+        summe += zeilenhoehe(z);
+        if (summe > platz) break;
+        oben = z;
+    }
+    return std::min(oben, std::max(festzeilen_, zeilen_ - 1));
+}
+
+int Gitter::hoechstelinkespalte() const {
+    int32_t platz = besitzer_.breite() - (senkrechteleiste() ? leistenbreite : 0);
+    for (int s = 0; s < festspalten_; ++s) platz -= spaltenbreite(s);
+    int links = std::max(festspalten_, spalten_ - 1);
+    int32_t summe = 0;
+    for (int s = spalten_ - 1; s >= festspalten_; --s) {
+        summe += spaltenbreite(s);
+        if (summe > platz) break;
+        links = s;
+    }
+    return std::min(links, std::max(festspalten_, spalten_ - 1));
+}
+
 std::pair<int, int> Gitter::treffer(int32_t x, int32_t y) const {
     if (x < 0 || y < 0) return {-1, -1};
+    if (senkrechteleiste() && x >= besitzer_.breite() - leistenbreite) return {-1, -1};
+    if (waagrechteleiste() && y >= besitzer_.hoehe() - leistenbreite) return {-1, -1};
     auto suchen = [](int32_t pos, int fest, int erste, int anzahl, auto masse) {
         int32_t rand = 0;
         for (int i = 0; i < fest; ++i) {
@@ -276,12 +355,14 @@ bool Gitter::tastebewegen(int code) {
         default: return false;
     }
     zellewaehlen(z, s);
-    // Scroll the cell into view: above the top row, or below the grid's lower edge.
+    // Scroll the cell into view: above the top row, or below the grid's lower edge (less a bar).
+    int32_t hoehe = besitzer_.hoehe() - (waagrechteleiste() ? leistenbreite : 0);
+    int32_t breite = besitzer_.breite() - (senkrechteleiste() ? leistenbreite : 0);
     if (z < oberstezeile_) oberstezeilesetzen(z);
-    while (z > oberstezeile_ && (zeilenoben(z) < 0 || zeilenoben(z) + zeilenhoehe(z) > besitzer_.hoehe()))
+    while (z > oberstezeile_ && (zeilenoben(z) < 0 || zeilenoben(z) + zeilenhoehe(z) > hoehe))
         oberstezeilesetzen(oberstezeile_ + 1);
     if (s < linkespalte_) linkespaltesetzen(s);
-    while (s > linkespalte_ && (spaltenlinks(s) < 0 || spaltenlinks(s) + spaltenbreite(s) > besitzer_.breite()))
+    while (s > linkespalte_ && (spaltenlinks(s) < 0 || spaltenlinks(s) + spaltenbreite(s) > breite))
         linkespaltesetzen(linkespalte_ + 1);
     return true;
 }

@@ -175,7 +175,7 @@ void Steuerelement::behaeltersetzen(Steuerelement* behaelter) {
 }
 
 void Steuerelement::lagesetzen(int32_t l, int32_t o, int32_t b, int32_t h) {
-    // Negative sizes were refused by the original; keeping the old one avoids a broken layout.
+    // A negative size is refused; keeping the old one avoids a broken layout.
     if (b < 0) b = breite_;
     if (h < 0) h = hoehe_;
     if (l == links_ && o == oben_ && b == breite_ && h == hoehe_) return;
@@ -221,7 +221,7 @@ void Steuerelement::sichtbarsetzen(bool an) {
     if (sichtbar_ == an) return;
     sichtbar_ = an;
     geaendert();
-    // A control that disappears gives up the focus, as the original moved it on.
+    // A control that disappears gives up the focus.
     if (!an && formular_->fokus_ && !formular_->fokus_->tatsaechlichsichtbar()) formular_->fokus_ = nullptr;
 }
 
@@ -308,6 +308,8 @@ void Steuerelement::aussenfasesetzen(int v) { if (uebernehmen(aussenfase_, v)) g
 void Steuerelement::innenfasesetzen(int v) { if (uebernehmen(innenfase_, v)) geaendert(); }
 void Steuerelement::fasenbreitesetzen(int v) { if (uebernehmen(fasenbreite_, v)) geaendert(); }
 void Steuerelement::umrisssetzen(bool an) { if (uebernehmen(umriss_, an)) geaendert(); }
+void Steuerelement::randbreitesetzen(int v) { if (uebernehmen(randbreite_, std::max(0, v))) geaendert(); }
+void Steuerelement::mauszeigerbildsetzen(std::string_view n) { if (uebernehmen(mauszeigerbild_, std::string(n))) geaendert(); }
 void Steuerelement::eingabemodussetzen(int m) { if (uebernehmen(eingabemodus_, m)) geaendert(); }
 void Steuerelement::gesperrtsetzen(bool an) { if (uebernehmen(gesperrt_, an)) geaendert(); }
 void Steuerelement::maxlaengesetzen(size_t n) { if (uebernehmen(maxlaenge_, n)) geaendert(); }
@@ -382,8 +384,8 @@ void Steuerelement::wertsetzen(double w) {
             return;
         case Steuerart::bildlauf:
         case Steuerart::drehfeld: {
-            // The original refused a value outside Min..Max with a run-time error; clamping keeps
-            // the control usable.
+            // A value outside Min..Max is clamped rather than refused, so the control stays
+            // usable.
             double lo = std::min(minimum_, maximum_), hi = std::max(minimum_, maximum_);
             w = std::clamp(w, lo, hi);
             if (w == wert_) return;
@@ -444,7 +446,7 @@ void Steuerelement::listeleeren() {
 }
 
 void Steuerelement::listenindexsetzen(int i) {
-    // An index outside the list was a run-time error in the original; here it is ignored.
+    // An index outside the list is ignored.
     if (i < -1 || i >= static_cast<int>(eintraege_.size())) return;
     if (i == listenindex_) return;
     listenindex_ = i;
@@ -583,7 +585,7 @@ void Steuerelement::klicken(int32_t x, int32_t y) {
         rufen(handler(&Ereignisse::klick), *this);
         return;
     }
-    // The focus moves before the mouse events, as the original ran LostFocus/GotFocus first.
+    // The focus moves before the mouse events: LostFocus and GotFocus run first.
     if (fokusfaehig() && art_ != Steuerart::bildlauf) fokussetzen();
     if (tot_) return;
     mausdruecken(x, y);
@@ -611,6 +613,18 @@ void Steuerelement::klicken(int32_t x, int32_t y) {
             break;
     }
     rufen(handler(&Ereignisse::klick), *this);
+}
+
+void Steuerelement::mausklicken(int32_t x, int32_t y, int knopf) {
+    if (knopf == maus_links) {
+        klicken(x, y);
+        return;
+    }
+    if (tot_ || !tatsaechlichsichtbar() || !tatsaechlichaktiv()) return;
+    Ereignisrahmen rahmen;
+    mausdruecken(x, y, knopf);
+    if (tot_) return;
+    mausloslassen(x, y, knopf);
 }
 
 void Steuerelement::doppelklicken() {

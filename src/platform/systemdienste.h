@@ -32,14 +32,29 @@ Dienstergebnis dateizeitsetzen(const std::filesystem::path& datei, const Zeitpun
 // address is handed over as one argument, never through a shell.
 Dienstergebnis dokumentoeffnen(std::string_view adresse);
 
-// Downloads a URL into a file. The file appears complete or not at all; an HTTP error status
-// (a missing page) is a failure, not a download of the error page.
-Dienstergebnis herunterladen(std::string_view url, const std::filesystem::path& ziel);
+// Limits for what comes from outside: a download's size and overall time, an archive's member
+// and total sizes.
+struct Ladegrenzen {
+    uint64_t hoechstbytes = 64ull << 20;  // a download, or one unpacked member
+    uint64_t gesamtbytes = 256ull << 20;  // all members of an archive together
+    long sekunden = 300;                  // a whole download, redirects included
+};
 
-// Unpacks a zip archive into a folder. Members with an absolute path, a drive letter or a ".."
-// step, links, and paths that would leave the folder through a link inside it are refused;
-// when any member is refused nothing is written.
+// Downloads a URL into a file. Only http and https are followed, also on redirects. The data go
+// to a temporary file beside the target that replaces it only when the transfer is complete and
+// within the limits; an HTTP error status (a missing page) is a failure, not a download of the
+// error page.
+Dienstergebnis herunterladen(std::string_view url, const std::filesystem::path& ziel);
+Dienstergebnis herunterladen(std::string_view url, const std::filesystem::path& ziel, const Ladegrenzen& grenzen);
+
+// Unpacks a zip archive into a folder. The whole archive is checked before anything is written:
+// members with an absolute path, a drive letter or a ".." step, links, paths that would leave
+// the folder through a link inside it, encrypted members, and members or a total larger than the
+// limits are refused. The members are unpacked into a fresh temporary folder and only then moved
+// into place, so a failure at any member leaves the target folder as it was.
 Dienstergebnis archiventpacken(const std::filesystem::path& archiv, const std::filesystem::path& zielordner);
+Dienstergebnis archiventpacken(const std::filesystem::path& archiv, const std::filesystem::path& zielordner,
+                               const Ladegrenzen& grenzen);
 
 // The user's login name.
 std::string anmeldename();

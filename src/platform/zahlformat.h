@@ -7,7 +7,7 @@
 
 namespace soldara {
 
-// Formats by a display pattern of the original kind: "###,##0.00" (thousands groups, at least
+// Formats by a display pattern: "###,##0.00" (thousands groups, at least
 // one integer digit, two decimals), "0.000", "0". The pattern's "," and "." are placeholders;
 // the output uses "." between thousands and "," before the decimals. Halves round away from
 // zero. An empty pattern shows the value with as many decimals as it has (up to 10).
@@ -19,7 +19,7 @@ std::string zahlformatieren(double wert, std::string_view format);
 double zahllesen(std::string_view text);
 
 // "*.ttt", "G2011?.*": "*" any run of characters, "?" one character; "*.*" matches every
-// name. Case is ignored, as the original's file lists did.
+// name. Case is ignored: names of the data files come in any case.
 bool musterpasst(std::string_view name, std::string_view muster);
 
 }  // namespace soldara

@@ -111,8 +111,10 @@ bool registervorhanden() {
 void registeranlegen() {
     std::vector<std::byte> inhalt;
     inhalt.reserve(registersaetze * benutzersatzlaenge);
-    // A root too long for the field stays blank: blank means the program folder.
-    std::string pfad = zeichenanzahl(datenpfad) <= benutzerpfadbreite ? datenpfad : std::string();
+    // A root the field cannot hold (too long, or characters the code page lacks) stays blank: blank
+    // means the program folder.
+    std::string pfad =
+        zeichenanzahl(datenpfad) <= benutzerpfadbreite && windows1252darstellbar(datenpfad) ? datenpfad : std::string();
     for (int n = 1; n <= registersaetze; ++n) {
         Benutzersatz s;
         s.bezeichnung = registerlabel(n);
@@ -124,6 +126,30 @@ void registeranlegen() {
     }
     dateiersetzen(registerpfad(), inhalt);
     tabellenschutz = 0;
+}
+
+void registerbereitstellen() {
+    if (registervorhanden()) return;
+    std::vector<std::string> ordner;
+    for (int n = 1; n <= 100; ++n)
+        if (ordnervorhanden(fs::path(programmpfad) / benutzerordnername(n))) ordner.push_back(benutzerordnername(n));
+    if (!ordner.empty()) {
+        // A new registry would silently open every protected area and forget every area's storage
+        // place: the user decides, knowing that.
+        std::string liste = ordner.front();
+        if (ordner.size() > 1) liste += " bis " + ordner.back();
+        Antwort antwort = meldungzeigen(
+            "Das Benutzerregister " + registerpfad().string() + " fehlt oder ist leer, obwohl im Programmordner "
+            "Benutzerbereiche liegen (" + liste + "). Ein neues Register kennt die Passwörter und Speicherorte der "
+            "Bereiche nicht mehr: geschützte Bereiche wären ungeschützt, Bereiche an einem anderen Speicherort nicht "
+            "mehr erreichbar. Stellen Sie die Datei nach Möglichkeit aus einer Sicherung oder vom Server wieder her.\r\r"
+            "Soll jetzt ein neues Benutzerregister angelegt werden?",
+            "Benutzerregister fehlt", Knoepfe::janein, Symbol::frage);
+        if (antwort != Antwort::ja)
+            throw Dateifehler("Das Programm wurde nicht gestartet, weil das Benutzerregister " + registerpfad().string() +
+                              " fehlt. Bitte stellen Sie die Datei wieder her.");
+    }
+    registeranlegen();
 }
 
 Benutzersatz registersatzlesen(int nummer) {
@@ -151,6 +177,14 @@ std::string datenpfadlesen(int nummer) {
 }
 
 bool pfadpasst(const std::string& pfad) {
+    if (!windows1252darstellbar(pfad)) {
+        // Stored with "?" in their place, the path would name another folder at the next start.
+        meldungzeigen("Der Pfad \"" + pfad + "\" enthält Zeichen, die im Benutzerregister nicht gespeichert "
+                          "werden können. Bitte wählen Sie einen Ordner, dessen Name nur Buchstaben (auch Umlaute), "
+                          "Ziffern und übliche Satzzeichen enthält.",
+                      "Pfad nicht möglich");
+        return false;
+    }
     if (zeichenanzahl(pfad) <= benutzerpfadbreite) return true;
     meldungzeigen("Der Pfad \"" + pfad + "\" ist länger als " + std::to_string(benutzerpfadbreite) +
                       " Zeichen und kann nicht gespeichert werden. Bitte wählen Sie einen kürzeren Pfad.",
@@ -194,7 +228,7 @@ std::optional<std::string> passwortfehler(const std::string& passwort) {
     if (p.empty()) return "Bitte geben Sie ein Passwort ein.";
     if (zeichenanzahl(p) > benutzerpasswortbreite)
         return "Ein Passwort darf höchstens " + std::to_string(benutzerpasswortbreite) + " Zeichen lang sein.";
-    if (auswindows1252(nachwindows1252(p)) != p)
+    if (!windows1252darstellbar(p))
         return "Das Passwort enthält Zeichen, die nicht gespeichert werden können. Bitte verwenden Sie nur "
                "Buchstaben (auch Umlaute), Ziffern und übliche Satzzeichen.";
     return std::nullopt;
@@ -214,6 +248,8 @@ bool passwortpasst(const std::string& gespeichert, const std::string& eingabe) {
     auto salz = base64zurueck(feld.substr(1, 8));
     auto soll = base64zurueck(feld.substr(9, 24));
     if (salz.size() != salzlaenge || soll.size() != hashlaenge) return false;
+    // Every character the code page lacks would become "?": such a typed text is never the password.
+    if (!windows1252darstellbar(trimmen(eingabe))) return false;
     auto ist = ableiten(nachwindows1252(trimmen(eingabe)), salz.data());
     unsigned char unterschied = 0;
     for (size_t i = 0; i < hashlaenge; ++i) unterschied |= static_cast<unsigned char>(ist[i] ^ soll[i]);

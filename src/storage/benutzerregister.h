@@ -29,6 +29,10 @@ fs::path registerpfad();
 bool registervorhanden();
 // Creates the 120 records, every area pointing at `datenpfad`.
 void registeranlegen();
+// Creates the registry when it is missing or empty. When user folders lie in the program folder
+// the registry was lost, not never made: the user is asked first, and a "Nein" stops with a
+// `Dateifehler`.
+void registerbereitstellen();
 Benutzersatz registersatzlesen(int nummer);
 void registersatzschreiben(int nummer, const Benutzersatz& satz);
 

@@ -113,7 +113,6 @@ Monatsauszug auszuglesen(int monat) {
     a.fallkopf[55] = s.stufenverlauf;
     for (size_t z = 0; z <= 53; ++z) a.rechenspalte[z] = s.zeilen[z];
     for (size_t i = 0; i < 4; ++i) a.rechenspalte[57 + i] = s.arbeitgeberblock[35 + i];
-    for (size_t i = 0; i < 3; ++i) a.rechenspalte[54 + i] = s.arbeitgeberblock[39 + i];
     a.teilzeitbetraege = s.teilzeitbetraege;
     a.monatsbetraege = s.monatsbetraege;
     a.sonderzahlungsmerker = s.sonderzahlungsmerker;
@@ -239,9 +238,12 @@ void fallmonatpacken() {
     for (size_t i = 0; i <= 34; ++i)
         if (i <= 6 || i >= 20) s.arbeitgeberblock[i] = arbeitgeberanteile[i];
     for (size_t i = 0; i < 4; ++i) s.arbeitgeberblock[35 + i] = Rechenspalte[57 + i];
-    // The fifth-rule taxes once more on their own: the December adjustment leaves them out of the
-    // taxes the earlier months deducted.
-    for (size_t i = 0; i < 3; ++i) s.arbeitgeberblock[39 + i] = Rechenspalte[54 + i];
+    // Line element 54, employer elements 39 to 50 and the closing text belong to no working value:
+    // the record keeps its own bytes there, whichever record the buffer read last.
+    const Monatssatz gespeichert = monatlesen(monatsdateien[static_cast<size_t>(Fallkopf[20])], fallnummer);
+    s.zeilen[54] = gespeichert.zeilen[54];
+    for (size_t i = 39; i < s.arbeitgeberblock.size(); ++i) s.arbeitgeberblock[i] = gespeichert.arbeitgeberblock[i];
+    s.reserve = gespeichert.reserve;
     s.steuermerker = steuermerker;
     s.svmerker = svmerker;
     s.zvkmerker = zvkmerker;

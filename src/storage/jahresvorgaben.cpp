@@ -1,5 +1,6 @@
 #include "storage/jahresvorgaben.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "calc/dienste.h"
@@ -9,6 +10,7 @@
 #include "calc/parameterdateien.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
+#include "common/farbvorgaben.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -161,7 +163,7 @@ void jahresvorgabenvorgeben(int jahr) {
     jahresvorgabenpuffer.mitgefuehrtwert = 0;
     jahresvorgabenpuffer.mitgefuehrtschalter = -1;
     kvsaetzesetzen(jahr);
-    dienstaufrufen(vorgabedienste.farbschemaladen);
+    Farbtabelle = farbvorgabe(jahr);
     dienstverhaeltnisprozentesetzen();
     zuschlagsvorgabeneinssetzen();
     zuschlagsvorgabenzweisetzen();
@@ -216,10 +218,16 @@ void jahresvorgabenladen() {
         if (nummer <= jahresvorgabendatei.satzanzahl() && !nullsatz(jahresvorgabendatei.lesen(nummer))) continue;
         jahresvorgabenvorgeben(jahr);
         jahresvorgabenspeichern();
+        parameterdateiergaenzt(jahresvorgabendatei);
     }
     arbeitsjahr = gemerkt;
     jahresvorgabenpuffer = jahresvorgabenlesen(satznummer(arbeitsjahr));
     pufferuebernehmen();
+    // Records written while no preset reached them hold an all-black table; no user chooses black
+    // for every area, so the year's preset stands in (it is stored with the record's next write).
+    if (std::all_of(Farbtabelle.begin(), Farbtabelle.end(), [](int32_t f) { return f == 0; }))
+        Farbtabelle = farbvorgabe(arbeitsjahr);
+    parameterdateischaedenmelden();
 }
 
 // Case storage calls the yearly parameters and the parameter files directly (same library); only

@@ -85,7 +85,7 @@ void starten() {
     korrekturenfaellig = -1;
     alledateienschliessen();
     if (!registervorhanden()) {
-        registeranlegen();
+        registerbereitstellen();
     } else {
         datenpfad = datenpfadlesen(benutzernummer);
         verzeichnissichern();
@@ -145,6 +145,10 @@ void splashentwerfen(Formular& f) {
     f.beschriftungsetzen("");
     f.lagesetzen(0, 0, 4605, 2595);
     f.rahmenstilsetzen(1);
+    f.startpositionsetzen(Formular::start_bildschirm);
+    f.kontrollfeldsetzen(false);
+    f.minimierknopfsetzen(false);
+    f.maximierknopfsetzen(false);
     f.intaskleistesetzen(false);
     f.hintergrundfarbesetzen(rgbfarbe(0, 128, 0));
     f.mauszeigersetzen(Mauszeiger::sanduhr);
@@ -179,17 +183,6 @@ void splashentwerfen(Formular& f) {
     f.beiFokusverlust([](Formular&) { seitencode = 97; });
 }
 
-// The main window until its own design is registered: caption, position and size, and at its end
-// the settings and the backup safe.
-void hauptfensterentwerfen(Formular& f) {
-    f.beschriftungsetzen("SOLDARA 2011");
-    f.lagesetzen(0, 0, 11160, 9330);
-    f.beiEntladen([](Formular&, int&) {
-        dateivorgang(einstellungenspeichern);
-        if (einstellungssatz.tresoraus == 0) tresoraktivieren();
-    });
-}
-
 }  // namespace
 
 void speicherdiensteverbinden() {
@@ -201,18 +194,6 @@ void speicherdiensteverbinden() {
 void startfensteranmelden() {
     speicherdiensteverbinden();
     formularanmelden("Splash", splashentwerfen);
-    if (!formularangemeldet("form1")) formularanmelden("form1", hauptfensterentwerfen);
-    speicherdienste.fenstertitelanzeigen = [](const std::string& titel) { formular("form1").beschriftungsetzen(titel); };
-    speicherdienste.hauptfensterlagesetzen = [](const Fensterlage& l) {
-        Formular& f = formular("form1");
-        if (f.fensterzustand() == Fensterzustand::normal) f.lagesetzen(l.links, l.oben, l.breite, l.hoehe);
-    };
-    speicherdienste.hauptfensterlage = []() -> std::optional<Fensterlage> {
-        if (!formulargeladen("form1")) return std::nullopt;
-        Formular& f = formular("form1");
-        if (f.fensterzustand() == Fensterzustand::minimiert) return std::nullopt;
-        return Fensterlage{f.oben(), f.links(), f.hoehe(), f.breite()};
-    };
 }
 
 void programmbeginnen() {
@@ -224,7 +205,7 @@ void programmstarten() {
     bool gelungen = dateivorgang(starten);
     if (!gelungen) fenstertitelsetzen();
     if (formulargeladen("Splash")) formular("Splash").entladen();
-    formular("form1").zeigen();
+    dienstaufrufen(speicherdienste.hauptfensterzeigen);
 }
 
 }  // namespace soldara

@@ -9,8 +9,8 @@ namespace soldara {
 // -1 when the January pay table of the working year is missing.
 extern int tarifefehlen;
 
-// Registers the start-up window and, until the main window's own design is registered, a main
-// window that shows only its caption; connects storage to the calculation.
+// Registers the start-up window and connects storage to the calculation. The main window is
+// registered by its own module and shown through `speicherdienste.hauptfensterzeigen`.
 void startfensteranmelden();
 // Points storage's hooks for the calculation at the calculation itself.
 void speicherdiensteverbinden();

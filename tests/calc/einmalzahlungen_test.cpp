@@ -70,6 +70,24 @@ TEST(Einmalzahlungen, DezemberAusSeptemberbasis) {
     EXPECT_EQ(Rechenspalte[19], 720000);
 }
 
+// Scheme 11 in December up to 2008: 12 % of the line-7 pay due in September; in 2008 the groups of
+// the September-base rule take that base instead.
+TEST(Einmalzahlungen, DezemberZwoelfProzentDesSeptembers) {
+    struct Fall { int jahr, gruppe; int32_t zeile19; };
+    const Fall faelle[] = {{2008, 16, 36000}, {2007, 5, 36000}, {2008, 5, 24000}};
+    for (const auto& f : faelle) {
+        test::rechenfallvorbereiten(f.jahr, 11);
+        test::Monatsspeicher speicher;
+        speicher.monate[9].monatsbetraege[0] = 300000;
+        Fallkopf[4] = 11;
+        Fallkopf[5] = static_cast<int16_t>(f.gruppe);
+        Fallkopf[19] = 1;
+        stammwerte.septemberbasis[1] = Festkomma::ausganzzahl(200000);
+        einmalzahlungensetzen();
+        EXPECT_EQ(Rechenspalte[19], f.zeile19) << f.jahr << " group " << f.gruppe;
+    }
+}
+
 TEST(Einmalzahlungen, VermoegenswirksameLeistung) {
     test::rechenfallvorbereiten();
     Fallkopf[10] = 2;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -77,30 +78,48 @@ void eingabensetzen(const Pruefzeile& p) {
     ls::ZMVB = 12;
 }
 
+// In a CI run the check data must be there; a local build without them skips.
+bool imci() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
+// The general file and one weighted toward pension payments and old-age relief.
+struct Pruefdatei {
+    const char* name;
+    size_t zeilen;
+};
+constexpr Pruefdatei pruefdateien[] = {{"lohnsteuer-pruefdaten.tsv", 1500}, {"lohnsteuer-pruefdaten-versorgung.tsv", 3000}};
+
 TEST(LohnsteuerPruefdaten, JedeZeileAufDenCent) {
     const std::filesystem::path ordner = SOLDARA_PRUEFDATEN;
-    const std::filesystem::path datei = ordner / "lohnsteuer-pruefdaten.tsv";
-    if (!std::filesystem::is_directory(ordner)) GTEST_SKIP() << "no check-data folder at " << ordner;
-    ASSERT_TRUE(std::filesystem::exists(datei)) << "check data missing: " << datei;
-
-    auto zeilen = pruefdatenlesen(datei);
-    ASSERT_EQ(zeilen.size(), 1500u);
-    int fehler = 0;
-    for (const auto& p : zeilen) {
-        eingabensetzen(p);
-        ls::lohnsteuerberechnen();
-        // The year period keeps fractions of a cent in the surcharge and the church-tax base; the
-        // published results are whole cents.
-        int64_t lst = abschneiden(ls::LSTLZZ), solz = abschneiden(ls::SOLZLZZ), bk = abschneiden(ls::BK);
-        if (lst != p.ganz("LSTLZZ") || solz != p.ganz("SOLZLZZ") || bk != p.ganz("BK")) {
-            if (++fehler <= 25) {
-                ADD_FAILURE() << "line " << p.zeilennummer << " (" << p.werte.at("jahr") << ", LZZ " << p.werte.at("LZZ")
-                              << ", STKL " << p.werte.at("STKL") << "): LSTLZZ " << lst << "/" << p.ganz("LSTLZZ")
-                              << " SOLZLZZ " << solz << "/" << p.ganz("SOLZLZZ") << " BK " << bk << "/" << p.ganz("BK");
+    if (!std::filesystem::is_directory(ordner)) {
+        if (imci()) FAIL() << "no check-data folder at " << ordner;
+        GTEST_SKIP() << "no check-data folder at " << ordner;
+    }
+    for (const auto& d : pruefdateien) {
+        const std::filesystem::path datei = ordner / d.name;
+        ASSERT_TRUE(std::filesystem::exists(datei)) << "check data missing: " << datei;
+        auto zeilen = pruefdatenlesen(datei);
+        ASSERT_EQ(zeilen.size(), d.zeilen) << d.name;
+        int fehler = 0;
+        for (const auto& p : zeilen) {
+            eingabensetzen(p);
+            ls::lohnsteuerberechnen();
+            // The year period keeps fractions of a cent in the surcharge and the church-tax base;
+            // the published results are whole cents.
+            int64_t lst = abschneiden(ls::LSTLZZ), solz = abschneiden(ls::SOLZLZZ), bk = abschneiden(ls::BK);
+            if (lst != p.ganz("LSTLZZ") || solz != p.ganz("SOLZLZZ") || bk != p.ganz("BK")) {
+                if (++fehler <= 25) {
+                    ADD_FAILURE() << d.name << " line " << p.zeilennummer << " (" << p.werte.at("jahr") << ", LZZ "
+                                  << p.werte.at("LZZ") << ", STKL " << p.werte.at("STKL") << "): LSTLZZ " << lst << "/"
+                                  << p.ganz("LSTLZZ") << " SOLZLZZ " << solz << "/" << p.ganz("SOLZLZZ") << " BK " << bk
+                                  << "/" << p.ganz("BK");
+                }
             }
         }
+        EXPECT_EQ(fehler, 0) << d.name << ": lines differing from the published flow";
     }
-    EXPECT_EQ(fehler, 0) << "lines differing from the published flow";
 }
 
 }  // namespace

@@ -123,6 +123,52 @@ TEST_F(Sozialversicherung, PauschsteuerDerMinijobs) {
     EXPECT_EQ(arbeitgeberanteile[4], 0);
 }
 
+// The 2 % flat tax is a tax: a half cent goes to the even cent (400.25 EUR gives 8.005 EUR).
+TEST_F(Sozialversicherung, PauschsteuerDerMinijobsRundetZurGeradenZahl) {
+    struct Fall { int code, option; int64_t basis; int32_t zeile33, arbeitgeber; };
+    constexpr Fall faelle[] = {
+        {kvcodeminijob13, 53, 40025, 0, 800},
+        {kvcodeminijob0, 53, 40075, 0, 802},
+        {kvcodeminijob13, 54, 40025, -800, 0},
+        {kvcodeminijob0, 54, 40075, -802, 0},
+    };
+    for (const auto& f : faelle) {
+        SetUp();
+        gehaltsetzen(f.basis);
+        Fallkopf[37] = static_cast<int16_t>(f.code);
+        Fallkopf[33] = static_cast<int16_t>(f.option);
+        svberechnen();
+        SCOPED_TRACE(testing::Message() << "code " << f.code << " option " << f.option << " base " << f.basis);
+        EXPECT_EQ(ergebnisspalte[33], cent(f.zeile33));
+        EXPECT_EQ(Eingabespalte[33], f.zeile33);
+        EXPECT_EQ(arbeitgeberanteile[4], f.arbeitgeber);
+    }
+}
+
+// The employee's health share (half the general rate plus the extra rate) is rounded once on the
+// base; line 26 shows what it adds to line 37. 14.6 % (code 92) in 2011: 3,712.50 EUR x 8.2 % =
+// 304.425 EUR gives 304.43 EUR, of which 271.01 EUR stand in line 37.
+TEST_F(Sozialversicherung, ArbeitnehmeranteilKrankenversicherungEinmalGerundet) {
+    struct Fall { int code, zusatz; int64_t basis; int32_t zeile37, zeile26, arbeitgeber; };
+    constexpr Fall faelle[] = {
+        {92, 1, 371250, -27101, -3342, 27101},
+        {92, 3, 371250, -27101, -3342 - 928, 27101},
+        {92, 1, 200000, -14600, -1800, 14600},
+        {93, 1, 371250, 27101, -3341, 27101},  // a subsidy: the extra alone, rounded on its own
+    };
+    for (const auto& f : faelle) {
+        SetUp();
+        gehaltsetzen(f.basis);
+        Fallkopf[37] = static_cast<int16_t>(f.code);
+        Fallkopf[26] = static_cast<int16_t>(f.zusatz);
+        svberechnen();
+        SCOPED_TRACE(testing::Message() << "code " << f.code << " extras " << f.zusatz << " base " << f.basis);
+        EXPECT_EQ(zeile(37), f.zeile37);
+        EXPECT_EQ(zeile(26), f.zeile26);
+        EXPECT_EQ(arbeitgeberanteile[0], f.arbeitgeber);
+    }
+}
+
 TEST_F(Sozialversicherung, ZuschussPrivatversicherterHoechstensHalbePraemie) {
     gehaltsetzen(300000);
     Fallkopf[37] = 99;   // subsidy at 14.9 %: 223.50 EUR

@@ -116,6 +116,27 @@ TEST_F(Steuerschritt, SteuerfreierArbeitnehmeranteilDerZusatzversorgung) {
     }
 }
 
+// Before 2010 row 29 (not liable to social insurance, e.g. civil servants) chooses the special tax
+// table with the shortened lump sum; from 2010 row 39 (no pension insurance) decides.
+TEST_F(Steuerschritt, RentenversicherungsmerkmalNachJahr) {
+    struct Fall { int jahr; int16_t zeile29, zeile39; int16_t krv; };
+    constexpr Fall faelle[] = {{2009, 1, 0, 1}, {2009, 0, 1, 0}, {2010, 1, 0, 0}, {2010, 0, 1, 2}};
+    for (const auto& f : faelle) {
+        monatsetzen(f.jahr, 0, 300000);
+        Fallkopf[29] = f.zeile29;
+        Fallkopf[39] = f.zeile39;
+        steuerberechnen();
+        EXPECT_EQ(ls::KRV, f.krv) << f.jahr << " rows " << f.zeile29 << "/" << f.zeile39;
+    }
+    // The special table of 2009 takes more tax from 3,000 euros than the general one.
+    monatsetzen(2009, 0, 300000);
+    steuerberechnen();
+    const int64_t allgemein = zeile(33);
+    Fallkopf[29] = 1;
+    steuerberechnen();
+    EXPECT_LT(zeile(33), allgemein);
+}
+
 TEST_F(Steuerschritt, SteuerfaktorAusZeile57) {
     struct Fall { int32_t zeile57; int64_t faktor; };
     constexpr Fall faelle[] = {{0, 10000}, {1000, 10000}, {750, 7500}, {1, 10}};

@@ -366,6 +366,8 @@ TEST_F(Zusatzversorgung, AnteilVorgeben) {
     EXPECT_EQ(Fallkopf[41], 0);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].rfind("AN-Anteil zur ATV-Betriebsrente: Der AN-Anteil", 0), 0u);
+    // The settings are named by this program's own menu path.
+    EXPECT_NE(meldungen[0].find("unter Abzüge / VBL, ZVK, ATV unrealistisch"), std::string::npos) << meldungen[0];
 
     // Land 6 and the schemes 28 and 29.
     vorgabensetzen(786, 504);

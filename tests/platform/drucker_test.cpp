@@ -102,6 +102,37 @@ TEST_F(Druckermodell, SeitenumbruchUndEinAuftragJeDokument) {
     EXPECT_EQ(seite(1).linien.size(), 1u);
 }
 
+// 10 pt Courier New takes 227 twips a line: 71 lines fit the 16118 twips of the page (the 71st
+// ends at 16117), the 72nd starts the second page at the top, in its column.
+TEST_F(Druckermodell, ZeileUeberDemUnterenRandBeginntEineNeueSeite) {
+    Drucker& d = drucker();
+    ASSERT_EQ(d.texthoehe(), 227);
+    for (int i = 1; i <= 100; ++i) d.drucken({Tab(5), "Zeile " + std::to_string(i)});
+    ASSERT_TRUE(d.dokumentbeenden().ok);
+    const auto& seiten = aufzeichnung().auftraege().at(0).seiten;
+    ASSERT_EQ(seiten.size(), 2u);
+    EXPECT_EQ(seiten[0].texte.size(), 71u);
+    EXPECT_EQ(seiten[0].texte.back().y, 70 * 227);
+    EXPECT_EQ(seiten[1].texte.size(), 29u);
+    EXPECT_EQ(seiten[1].texte.front().text, "Zeile 72");
+    EXPECT_EQ(seiten[1].texte.front().y, 0);
+    EXPECT_EQ(seiten[1].texte.front().x, 4 * 120);
+}
+
+// A report that ejects its own pages before the bottom gets no extra page, also when its last
+// line ends exactly at the bottom.
+TEST_F(Druckermodell, EigeneSeitenumbruecheBleibenUnberuehrt) {
+    Drucker& d = drucker();
+    for (int seite = 0; seite < 3; ++seite) {
+        if (seite > 0) d.neueseite();
+        for (int i = 0; i < 71; ++i) d.drucken({"x"});
+    }
+    ASSERT_TRUE(d.dokumentbeenden().ok);
+    const auto& seiten = aufzeichnung().auftraege().at(0).seiten;
+    ASSERT_EQ(seiten.size(), 3u);
+    for (const auto& s : seiten) EXPECT_EQ(s.texte.size(), 71u);
+}
+
 TEST_F(Druckermodell, FehlerWerdenAmEndeGemeldetNieAlsErfolg) {
     aufzeichnung().fehlerbeimbeginn = "Es ist kein Drucker eingerichtet.";
     drucker().drucken({"Text"});

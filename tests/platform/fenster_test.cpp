@@ -430,5 +430,117 @@ TEST_F(Fenstermodell, WerkzeugleisteOeffnetMenueUndMeldetDenSchluessel) {
     EXPECT_EQ(c.offenesmenue(), 0);
 }
 
+// Start-up positions: centred on the screen (whatever the design place), centred over the
+// owner, or where the design put it; applied at the first showing after each load only.
+TEST_F(Fenstermodell, StartpositionBildschirmBesitzerUndManuell) {
+    bildschirmgroessesetzen(19200, 14400);
+    formularanmelden("mitte", [](Formular& f) {
+        f.startpositionsetzen(Formular::start_bildschirm);
+        f.lagesetzen(100, 100, 4605, 2595);
+    });
+    formularanmelden("ueber", [](Formular& f) {
+        f.startpositionsetzen(Formular::start_besitzer);
+        f.lagesetzen(0, 0, 2000, 1000);
+    });
+    Formular& m = formular("mitte");
+    m.zeigen();
+    EXPECT_EQ(m.links(), (19200 - 4605) / 2);
+    EXPECT_EQ(m.oben(), (14400 - 2595) / 2);
+    m.lagesetzen(500, 600, 4605, 2595);  // the user moves it; showing again keeps that place
+    m.verbergen();
+    m.zeigen();
+    EXPECT_EQ(m.links(), 500);
+    formular("ueber").zeigen(Anzeigeart::nichtmodal, &m);
+    EXPECT_EQ(formular("ueber").links(), 500 + (4605 - 2000) / 2);
+    EXPECT_EQ(formular("ueber").oben(), 600 + (2595 - 1000) / 2);
+    Formular& p = formular("probe");
+    p.lagesetzen(300, 400, 4800, 3600);
+    p.zeigen();
+    EXPECT_EQ(p.links(), 300);  // manual: the design's place
+    EXPECT_TRUE(p.kontrollfeld() && p.minimierknopf() && p.maximierknopf());
+    bildschirmgroessesetzen(1024 * 15, 768 * 15);
+}
+
+TEST_F(Fenstermodell, WiederZeigenHoltNachVornUndFormularVerliertFokus) {
+    formularanmelden("leer", [this](Formular& f) {
+        f.beiFokusverlust([this](Formular&) { ablauf.push_back("Form LostFocus"); });
+        f.beiDeaktivieren([this](Formular&) { ablauf.push_back("Form Deactivate"); });
+    });
+    Formular& leer = formular("leer");
+    leer.zeigen();
+    uint64_t stand = leer.vorholstand();
+    leer.zeigen();
+    EXPECT_EQ(leer.vorholstand(), stand + 1);
+    formular("probe").zeigen();  // a window without focusable controls loses the focus itself
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Form LostFocus", "Form Deactivate", "GotFocus 0"}));
+    ablauf.clear();
+    leer.zeigen();  // brought back: active again, and probe's field keeps its own focus
+    EXPECT_TRUE(leer.aktiv());
+    EXPECT_EQ(ablauf, (std::vector<std::string>{}));
+}
+
+// Right and middle clicks raise MouseDown and MouseUp with their button and nothing a left
+// click does: no Click, no focus, no cell choice, no toggling.
+TEST_F(Fenstermodell, RechtsklickOhneKlickFokusUndZellwahl) {
+    formularanmelden("maus", [this](Formular& f) {
+        for (auto art : {Steuerart::knopf, Steuerart::kontrollkasten, Steuerart::gitter}) {
+            auto& s = f.anlegen(art, art == Steuerart::knopf ? "k" : art == Steuerart::gitter ? "g" : "c");
+            if (art == Steuerart::gitter) s.gitter().zeilensetzen(5);
+            s.beiMausab([this](Steuerelement& st, const Mausdaten& m) {
+                ablauf.push_back(st.name() + " down " + std::to_string(m.knopf) + " " + std::to_string(m.zeile));
+            });
+            s.beiMausauf([this](Steuerelement& st, const Mausdaten& m) {
+                ablauf.push_back(st.name() + " up " + std::to_string(m.knopf));
+            });
+            s.beiKlick([this](Steuerelement& st) { ablauf.push_back(st.name() + " Click"); });
+        }
+    });
+    Formular& f = formular("maus");
+    f.zeigen();
+    ablauf.clear();
+    f.steuer("k").mausklicken(10, 10, maus_rechts);
+    f.steuer("c").mausklicken(10, 10, maus_mitte);
+    f.steuer("g").mausklicken(10, 300, maus_rechts);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"k down 2 -1", "k up 2", "c down 4 -1", "c up 4", "g down 2 1",
+                                                 "g up 2"}));
+    EXPECT_EQ(f.steuer("c").wert(), 0);
+    EXPECT_EQ(f.steuer("g").gitter().zeile(), 1);
+    EXPECT_FALSE(f.steuer("g").hatfokus());
+    ablauf.clear();
+    f.steuer("g").mausklicken(10, 500, maus_links);
+    EXPECT_EQ(f.steuer("g").gitter().zeile(), 2);
+    EXPECT_EQ(ablauf.back(), "g Click");
+}
+
+TEST_F(Fenstermodell, SignaltonJetztZeichnenTafelrandUndEigenerZeiger) {
+    int vorher = signaltonanzahl();
+    int toene = 0;
+    signaltonhook = [&] { ++toene; };
+    signalton();
+    EXPECT_EQ(signaltonanzahl(), vorher + 1);
+    EXPECT_EQ(toene, 1);
+    signaltonhook = nullptr;
+    int gezeichnet = 0;
+    zeichenhook = [&] { ++gezeichnet; };
+    Formular& f = formular("probe");
+    f.neuzeichnen();
+    jetztzeichnen();
+    EXPECT_EQ(gezeichnet, 2);
+    zeichenhook = nullptr;
+    auto& t = f.anlegen(Steuerart::tafel, "Tafel");
+    uint64_t stand = t.stand();
+    t.randbreitesetzen(4);
+    EXPECT_EQ(t.randbreite(), 4);
+    EXPECT_GT(t.stand(), stand);
+    t.randbreitesetzen(-2);
+    EXPECT_EQ(t.randbreite(), 0);
+    auto& z = f.steuer("Tip");
+    z.mauszeigersetzen(Mauszeiger::eigenes);
+    z.mauszeigerbildsetzen("stift");
+    EXPECT_EQ(z.mauszeigerbild(), "stift");
+    f.entladen();
+    EXPECT_EQ(formular("probe").steuer("Tip").mauszeiger(), Mauszeiger::standard);  // design state again
+}
+
 }  // namespace
 }  // namespace soldara

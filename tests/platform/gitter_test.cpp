@@ -105,5 +105,67 @@ TEST_F(Gittermodell, AusserhalbLesenGibtLeerUndSchreibenWirdIgnoriert) {
     EXPECT_EQ(g().zeile(), 1);
 }
 
+// With no fixed rows and columns row 0 and column 0 are the first scrolling ones: shown at the
+// top left and hit there; a fixed count set back again keeps the top row at the first
+// scrolling one.
+TEST_F(Gittermodell, OhneFesteZeilenStehtZeileNullObenUndWirdGetroffen) {
+    g().festzeilensetzen(0);
+    g().festspaltensetzen(0);
+    EXPECT_EQ(g().oberstezeile(), 0);
+    EXPECT_EQ(g().linkespalte(), 0);
+    EXPECT_EQ(g().zeilenoben(0), 0);
+    EXPECT_EQ(g().spaltenlinks(0), 0);
+    EXPECT_EQ(g().treffer(10, 10), (std::pair<int, int>{0, 0}));
+    EXPECT_EQ(g().treffer(1000, 250), (std::pair<int, int>{1, 1}));
+    formular("gitter").zeigen();
+    ablauf.clear();
+    EXPECT_EQ(g().zeile(), 0);  // the current cell follows to the first scrolling one
+    formular("gitter").steuer("MSFlexGrid1").zelleklicken(0, 2);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"MouseDown 0,2", "EnterCell 0,2", "Click"}));
+    g().festzeilensetzen(2);
+    EXPECT_EQ(g().oberstezeile(), 2);
+    EXPECT_EQ(g().treffer(10, 500), (std::pair<int, int>{2, 0}));
+}
+
+TEST_F(Gittermodell, SenkrechteAusrichtungUndSchriftgroesseJeZelle) {
+    EXPECT_EQ(g().zellsenkrecht(1, 1), Gitter::mitte);
+    g().zellsenkrechtsetzen(1, 1, Gitter::oben);
+    g().zellschriftgroessesetzen(1, 1, 12);
+    EXPECT_EQ(g().zellsenkrecht(1, 1), Gitter::oben);
+    EXPECT_EQ(g().zellschriftgroesse(1, 1), 12);
+    EXPECT_EQ(g().zellschriftgroesse(1, 2), 0);  // the grid's own size
+    g().zellsenkrechtsetzen(1, 1, -1);
+    EXPECT_EQ(g().zellsenkrecht(1, 1), Gitter::mitte);
+    g().zellsenkrechtsetzen(99, 1, Gitter::unten);  // out of range: ignored
+    EXPECT_EQ(g().zellsenkrecht(99, 1), Gitter::mitte);
+}
+
+// Bars appear only when the cells do not fit and only those allowed; a bar takes its strip at
+// the edge away from the cells, and its range ends where the last row just fits.
+TEST_F(Gittermodell, BildlaufleistenNurWennNoetigUndNichtTreffbar) {
+    auto& s = formular("gitter").steuer("MSFlexGrid1");
+    EXPECT_FALSE(g().senkrechteleiste());  // 6 rows of 240 in 3000 twips
+    EXPECT_FALSE(g().waagrechteleiste());
+    g().zeilensetzen(40);
+    EXPECT_TRUE(g().senkrechteleiste());
+    EXPECT_FALSE(g().waagrechteleiste());  // 4 columns of 960 and the bar fit in 6000
+    EXPECT_EQ(g().treffer(6000 - 100, 300), (std::pair<int, int>{-1, -1}));
+    // 3000 twips hold the fixed row and 11 more rows (12 x 240 = 2880).
+    EXPECT_EQ(g().hoechsteoberstezeile(), 40 - 11);
+    g().spaltensetzen(7);  // 6720 twips: the horizontal bar as well
+    EXPECT_TRUE(g().waagrechteleiste());
+    EXPECT_EQ(g().treffer(100, 3000 - 100), (std::pair<int, int>{-1, -1}));
+    EXPECT_EQ(g().hoechsteoberstezeile(), 40 - 10);  // the bottom bar takes a row's room
+    g().bildlaufleistensetzen(Gitter::leisten_senkrecht);
+    EXPECT_FALSE(g().waagrechteleiste());
+    EXPECT_TRUE(g().senkrechteleiste());
+    g().bildlaufleistensetzen(Gitter::leisten_keine);
+    EXPECT_FALSE(g().senkrechteleiste());
+    EXPECT_EQ(g().treffer(6000 - 100, 300), (std::pair<int, int>{1, 6}));
+    s.hoehesetzen(20000);
+    g().bildlaufleistensetzen(Gitter::leisten_beide);
+    EXPECT_FALSE(g().senkrechteleiste());
+}
+
 }  // namespace
 }  // namespace soldara

@@ -64,10 +64,16 @@ TEST_F(Benutzerordner, NeuerOrdnerBekommtAlleJahresvorgabenAnDenStellenDesSatzes
     ASSERT_EQ(d.size(), 14 * jahresvorgabenlaenge);
     EXPECT_EQ(d.substr(0, 9 * jahresvorgabenlaenge), std::string(9 * jahresvorgabenlaenge, '\0'));
 
-    // 2009 (record 11): the general rate falls from 14.6 to 14.0 in July for every fund.
+    // 2009 (record 11): one rate for every fund, the general one falls from 14.6 to 14.0 in July,
+    // the reduced one from 14.0 to 13.4 (fund 34 keeps its 0.99).
     for (int kasse = 0; kasse < 35; ++kasse) {
         EXPECT_EQ(i16(d, 11, kv(0, 5, kasse)), 1460) << kasse;
         EXPECT_EQ(i16(d, 11, kv(0, 6, kasse)), 1400) << kasse;
+        if (kasse == 34) continue;
+        EXPECT_EQ(i16(d, 11, kv(3, 0, kasse)), 1400) << kasse;
+        EXPECT_EQ(i16(d, 11, kv(3, 5, kasse)), 1400) << kasse;
+        EXPECT_EQ(i16(d, 11, kv(3, 6, kasse)), 1340) << kasse;
+        EXPECT_EQ(i16(d, 11, kv(3, 11, kasse)), 1340) << kasse;
     }
     // 2008 (record 10): funds 22 to 32 step by ten, fund 33 breaks the run, fund 34's reduced rate.
     for (int kasse = 22; kasse <= 32; ++kasse) {
@@ -87,7 +93,8 @@ TEST_F(Benutzerordner, NeuerOrdnerBekommtAlleJahresvorgabenAnDenStellenDesSatzes
         EXPECT_EQ(i16(d, satz, kv(0, 6, 10)), 1400);
         EXPECT_EQ(i16(d, satz, kv(1, 0, 10)), 310);
         EXPECT_EQ(i16(d, satz, kv(2, 11, 10)), 9);
-        EXPECT_EQ(i16(d, satz, kv(3, 0, 10)), 1230);
+        EXPECT_EQ(i16(d, satz, kv(3, 0, 10)), 1400);
+        EXPECT_EQ(i16(d, satz, kv(3, 6, 10)), 1340);
     }
     for (size_t satz = 13; satz <= 14; ++satz) {
         EXPECT_EQ(i16(d, satz, kv(0, 8, 15)), 1400);

@@ -1,4 +1,5 @@
 // Start-up on an empty and on an existing program folder, driven through the start-up window.
+#include "mainwindow/form1.h"
 #include "platform/fenster.h"
 #include "speicherfixture.h"
 #include "storage/benutzerregister.h"
@@ -13,12 +14,14 @@ protected:
     void SetUp() override {
         Speichertest::SetUp();
         formularezuruecksetzen();
+        hauptfensteranmelden();
         std::filesystem::remove_all(benutzerpfad());
         benutzerordner.clear();
         datenpfad.clear();
     }
     void TearDown() override {
         formularezuruecksetzen();
+        hauptfensterdienstetrennen();
         Speichertest::TearDown();
     }
     std::filesystem::path user001() const { return ordner.pfad() / "User001"; }
@@ -28,6 +31,10 @@ TEST_F(Programmstart, ErsterStartLegtAllesAnUndZweiterFindetEsWieder) {
     programmbeginnen();
     Formular& splash = formular("Splash");
     EXPECT_TRUE(splash.sichtbar());
+    // Centred on the screen, without control box and caption buttons.
+    EXPECT_EQ(splash.links(), (bildschirmbreite() - splash.breite()) / 2);
+    EXPECT_EQ(splash.oben(), (bildschirmhoehe() - splash.hoehe()) / 2);
+    EXPECT_FALSE(splash.kontrollfeld() || splash.minimierknopf() || splash.maximierknopf());
     splash.steuer("Timer1").ticken();
 
     EXPECT_FALSE(formulargeladen("Splash"));
@@ -46,6 +53,7 @@ TEST_F(Programmstart, ErsterStartLegtAllesAnUndZweiterFindetEsWieder) {
     auto januar = test::dateiinhalt(user001() / "G2011I.1");
     auto register_ = test::dateiinhalt(ordner.pfad() / "soldara11.sr");
     formularezuruecksetzen();  // closing the main window ends the program with a backup
+    hauptfensteranmelden();
     EXPECT_TRUE(std::filesystem::exists(user001() / "Backup1" / "G2011I.1"));
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
@@ -74,6 +82,7 @@ TEST_F(Programmstart, FallzahlKommtAusDerJanuardatei) {
     // The stored count says 1 for 2011 and a later month file is damaged: the count follows the
     // January file, and the damage is shown, not padded over.
     formularezuruecksetzen();
+    hauptfensteranmelden();
     einstellungssatz.fallzahlen[static_cast<size_t>(fallzahlindex(2011))] = 1;
     Satzdatei(user001() / "soldara11.dim", 584).schreiben(1, einstellungssatzkodieren(einstellungssatz));
     programmbeginnen();
@@ -84,6 +93,7 @@ TEST_F(Programmstart, FallzahlKommtAusDerJanuardatei) {
     std::filesystem::resize_file(user001() / "G2011I.7", 4 * monatssatzlaenge - 10);
     auto rest = test::dateiinhalt(user001() / "G2011I.7");
     formularezuruecksetzen();
+    hauptfensteranmelden();
     antworten().antworten(Antwort::ok, "G2011I.7");
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
@@ -97,6 +107,7 @@ TEST_F(Programmstart, FremdeDateiStattFalldateiWirdGemeldet) {
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
     formularezuruecksetzen();
+    hauptfensteranmelden();
     alledateienschliessen();
     std::filesystem::remove(user001() / "G2011R.4");
     std::filesystem::create_directories(user001() / "G2011R.4");  // a folder where a month file belongs
@@ -114,6 +125,7 @@ TEST_F(Programmstart, FehlendeEinstellungenWerdenGemeldet) {
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
     formularezuruecksetzen();  // the program ends (and saves its settings)
+    hauptfensteranmelden();
     alledateienschliessen();
     std::filesystem::remove(user001() / "soldara11.dim");
     auto januar = test::dateiinhalt(user001() / "G2011P.1");

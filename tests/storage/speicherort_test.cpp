@@ -1,4 +1,5 @@
 // Another parent folder for the user area, and the program folders of office servers.
+#include "mainwindow/form1.h"
 #include "platform/fenster.h"
 #include "speicherfixture.h"
 #include "storage/benutzerregister.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         Speichertest::SetUp();
         formularezuruecksetzen();
+        hauptfensteranmelden();
         startfensteranmelden();
         registeranlegen();
         std::filesystem::create_directories(ordner.pfad() / "Texte");
@@ -31,6 +33,7 @@ protected:
     }
     void TearDown() override {
         formularezuruecksetzen();
+        hauptfensterdienstetrennen();
         Speichertest::TearDown();
     }
 };

@@ -35,6 +35,11 @@ namespace {
 
 const char* const eigenschaftformular = "soldara_formular";
 const char* const eigenschaftkennung = "soldara_kennung";
+const char* const eigenschafteil = "soldara_teil";
+
+int mausknopf(Qt::MouseButton b) {
+    return b == Qt::RightButton ? maus_rechts : b == Qt::MiddleButton ? maus_mitte : maus_links;
+}
 
 QString qtext(const std::string& s) {
     QString t = QString::fromStdString(s);
@@ -107,7 +112,7 @@ class Tafelwidget : public QFrame {
 public:
     using QFrame::QFrame;
     QString text;
-    int ausrichtung = 7, aussen = 0, innen = 0, fasenbreite = 1;
+    int ausrichtung = 7, aussen = 0, innen = 0, fasenbreite = 1, randbreite = 0;
     bool umriss = false;
     QColor hintergrund, vordergrund;
 
@@ -136,6 +141,7 @@ protected:
             r.adjust(1, 1, -1, -1);
         }
         r = fase(r.adjusted(0, 0, -1, -1), aussen, std::max(1, fasenbreite));
+        r.adjust(randbreite, randbreite, -randbreite, -randbreite);
         r = fase(r, innen, std::max(1, fasenbreite));
         if (text.isEmpty()) return;
         // 0-2 left, 3-5 right, 6-8 centre; within each top, middle, bottom.
@@ -163,12 +169,39 @@ protected:
     }
 };
 
-// The flex grid, painted from the model.
+// The flex grid, painted from the model, with its scroll bars as child widgets.
 class Gitterwidget : public QWidget {
 public:
     Gitterwidget(Formular* f, uint64_t kennung, QWidget* eltern) : QWidget(eltern), formular_(f), kennung_(kennung) {
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
+        senkrecht = new QScrollBar(Qt::Vertical, this);
+        waagrecht = new QScrollBar(Qt::Horizontal, this);
+        senkrecht->hide();
+        waagrecht->hide();
+    }
+    QScrollBar* senkrecht;
+    QScrollBar* waagrecht;
+
+    // Bars in step with the model: shown when the model shows them, range and value from the
+    // top row and left column.
+    void leistenabgleichen(const Steuerelement& s) {
+        const Gitter& g = s.gitter();
+        int lb = px(Gitter::leistenbreite);
+        bool sk = g.senkrechteleiste(), wg = g.waagrechteleiste();
+        senkrecht->setVisible(sk);
+        waagrecht->setVisible(wg);
+        if (sk) {
+            senkrecht->setGeometry(width() - lb, 0, lb, height() - (wg ? lb : 0));
+            senkrecht->setRange(g.festzeilen(), g.hoechsteoberstezeile());
+            senkrecht->setPageStep(std::max(1, g.hoechsteoberstezeile() - g.festzeilen()) / 4 + 1);
+            senkrecht->setValue(g.oberstezeile());
+        }
+        if (wg) {
+            waagrecht->setGeometry(0, height() - lb, width() - (sk ? lb : 0), lb);
+            waagrecht->setRange(g.festspalten(), g.hoechstelinkespalte());
+            waagrecht->setValue(g.linkespalte());
+        }
     }
 
 protected:
@@ -178,7 +211,9 @@ protected:
         const Gitter& g = s->gitter();
         QPainter p(this);
         p.fillRect(rect(), qtfarbe(s->hintergrundfarbe()));
-        p.setFont(bildschirmschrift(s->schrift()));
+        int lb = px(Gitter::leistenbreite);
+        p.setClipRect(QRect(0, 0, width() - (g.senkrechteleiste() ? lb : 0), height() - (g.waagrechteleiste() ? lb : 0)));
+        QFont grund = bildschirmschrift(s->schrift());
         std::set<std::pair<int, int>> gezeichnet;
         for (int z = 0; z < g.zeilen(); ++z) {
             if (g.zeilenoben(z) < 0) continue;
@@ -201,13 +236,16 @@ protected:
                 p.drawRect(r.adjusted(0, 0, -1, -1));
                 int32_t vg = g.zellvordergrund(b.zeile1, b.spalte1);
                 p.setPen(qtfarbe(vg >= 0 ? vg : s->vordergrundfarbe()));
-                QFont f = p.font();
-                f.setBold(g.zellfett(b.zeile1, b.spalte1) || s->schrift().fett);
-                p.setFont(f);
+                Schrift zs = s->schrift();
+                if (g.zellschriftgroesse(b.zeile1, b.spalte1) > 0) zs.groesse = g.zellschriftgroesse(b.zeile1, b.spalte1);
+                zs.fett = g.zellfett(b.zeile1, b.spalte1) || s->schrift().fett;
+                p.setFont(zs == s->schrift() ? grund : bildschirmschrift(zs));
                 int a = g.zellausrichtung(b.zeile1, b.spalte1);
                 if (a < 0) a = g.spaltenausrichtung(b.spalte1);
                 Qt::Alignment waag = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-                int flags = int(waag | Qt::AlignVCenter) | (g.mehrzeilig() ? Qt::TextWordWrap : 0);
+                int sk = g.zellsenkrecht(b.zeile1, b.spalte1);
+                Qt::Alignment senk = sk == Gitter::oben ? Qt::AlignTop : sk == Gitter::unten ? Qt::AlignBottom : Qt::AlignVCenter;
+                int flags = int(waag | senk) | (g.mehrzeilig() ? Qt::TextWordWrap : 0);
                 p.drawText(r.adjusted(2, 0, -2, 0), flags, qtext(g.textmatrix(b.zeile1, b.spalte1)));
             }
         }
@@ -238,6 +276,28 @@ private:
     uint64_t kennung_;
 };
 
+// Light-weight controls: drawn on their container, beneath every windowed control in it.
+bool istleicht(Steuerart a) {
+    return a == Steuerart::beschriftung || a == Steuerart::linie || a == Steuerart::bild;
+}
+
+void zeigersetzen(QWidget* w, Mauszeiger z, const std::string& bildname) {
+    switch (z) {
+        case Mauszeiger::pfeil: w->setCursor(Qt::ArrowCursor); break;
+        case Mauszeiger::kreuz: w->setCursor(Qt::CrossCursor); break;
+        case Mauszeiger::textcursor: w->setCursor(Qt::IBeamCursor); break;
+        case Mauszeiger::sanduhr: w->setCursor(Qt::WaitCursor); break;
+        case Mauszeiger::hand: w->setCursor(Qt::PointingHandCursor); break;
+        case Mauszeiger::eigenes: {
+            QPixmap bild = bildpixmap(bildname);
+            if (bild.isNull()) w->setCursor(Qt::ArrowCursor);
+            else w->setCursor(QCursor(bild));
+            break;
+        }
+        default: w->unsetCursor(); break;
+    }
+}
+
 bool istpassiv(Steuerart a) {
     return a == Steuerart::beschriftung || a == Steuerart::tafel || a == Steuerart::rahmen || a == Steuerart::bild;
 }
@@ -263,6 +323,13 @@ Steuerelement* Darstellung::aufloesen(Formular* f, uint64_t kennnummer) {
     for (Steuerelement* s : f->steuerelemente())
         if (s->kennnummer() == kennnummer) return s;
     return nullptr;
+}
+
+void Darstellung::jetztzeichnen() {
+    abgleichen();
+    if (Neuzeichnensperre::aktiv()) return;
+    for (auto& [f, e] : fenster_)
+        if (e.fenster && e.fenster->isVisible()) e.fenster->repaint();
 }
 
 QWidget* Darstellung::fensterwidget(const Formular& f) const {
@@ -336,15 +403,27 @@ void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
     }
     auto* w = static_cast<Formfenster*>(e.fenster.data());
     if (neu || f.stand() != e.stand) {
-        if (f.rahmenstil() != e.rahmenstil || f.intaskleiste() != e.intaskleiste) {
-            Qt::WindowFlags flags = Qt::Window;
-            if (f.rahmenstil() == 0) flags |= Qt::FramelessWindowHint;
-            if (f.rahmenstil() == 4 || !f.intaskleiste()) flags |= Qt::Tool;
-            if (f.rahmenstil() == 3) flags |= Qt::Dialog;
-            w->setWindowFlags(flags);
-            e.rahmenstil = f.rahmenstil();
-            e.intaskleiste = f.intaskleiste();
+        Qt::WindowFlags flags = Qt::Window;
+        if (f.rahmenstil() == 0) flags |= Qt::FramelessWindowHint;
+        if (f.rahmenstil() == 4 || !f.intaskleiste()) flags |= Qt::Tool;
+        if (f.rahmenstil() == 3) flags |= Qt::Dialog;
+        if (f.rahmenstil() != 0) {
+            // The caption bar carries what the window asks for: the control box with the close
+            // box, and the minimise and maximise buttons only with the control box.
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            if (f.kontrollfeld()) {
+                flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+                if (f.minimierknopf() && f.rahmenstil() <= 2) flags |= Qt::WindowMinimizeButtonHint;
+                if (f.maximierknopf() && f.rahmenstil() <= 2) flags |= Qt::WindowMaximizeButtonHint;
+            }
         }
+        if (!e.flaggengesetzt || flags != e.flaggen) {
+            w->setWindowFlags(flags);
+            e.flaggen = flags;
+            e.flaggengesetzt = true;
+        }
+        zeigersetzen(w, f.mauszeiger(), {});
+        w->setWindowIcon(QIcon(bildpixmap(f.symbol().empty() ? std::string("soldara") : f.symbol())));
         w->setWindowTitle(QString::fromStdString(f.beschriftung()));
         w->setFont(bildschirmschrift(f.schrift()));
         w->wirdgesetzt = true;
@@ -378,6 +457,13 @@ void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
         }
         w->wirdgesetzt = false;
         if (neugezeigt && QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+        e.vorgeholt = f.vorholstand();
+    }
+    if (f.vorholstand() != e.vorgeholt) {
+        // Shown again while open: to the front and active.
+        e.vorgeholt = f.vorholstand();
+        w->raise();
+        w->activateWindow();
     }
     if (f.aktiv()) {
         if (!w->isActiveWindow()) w->activateWindow();
@@ -399,6 +485,7 @@ void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
         return t;
     };
     std::stable_sort(steuer.begin(), steuer.end(), [&](Steuerelement* a, Steuerelement* b) { return tiefe(a) < tiefe(b); });
+    bool umgebaut = false;
     for (Steuerelement* s : steuer) {
         vorhanden.insert(s->kennnummer());
         auto& se = e.steuer[s->kennnummer()];
@@ -429,14 +516,24 @@ void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
             se.art = s->art();
             se.stand = 0;
             se.behaelter = s->behaelter();
+            umgebaut = true;
         }
         if (se.widget->parentWidget() != eltern) {
             se.widget->setParent(eltern);
             se.stand = 0;
+            umgebaut = true;
         }
         if (se.stand != s->stand()) {
             eigenschaftenuebertragen(*s, se.widget);
             se.stand = s->stand();
+        }
+    }
+    if (umgebaut) {
+        // Qt stacks siblings in creation order; here windowed controls lie above the light-weight
+        // ones of the same container, and among themselves in creation order.
+        for (Steuerelement* s : f.steuerelemente()) {
+            auto it = e.steuer.find(s->kennnummer());
+            if (it != e.steuer.end() && it->second.widget && !istleicht(s->art())) it->second.widget->raise();
         }
     }
     for (auto it = e.steuer.begin(); it != e.steuer.end();) {
@@ -506,6 +603,15 @@ QWidget* Darstellung::widgeterzeugen(Formular& f, Steuerelement& s, QWidget* elt
     w->setProperty(eigenschaftkennung, QVariant::fromValue<qulonglong>(s.kennnummer()));
     w->setMouseTracking(true);
     w->installEventFilter(this);
+    if (auto* d = qobject_cast<QSpinBox*>(w)) {
+        // The spin field's text is a widget of its own: its double clicks are the field's.
+        if (auto* text = d->findChild<QLineEdit*>()) {
+            text->setProperty(eigenschaftformular, w->property(eigenschaftformular));
+            text->setProperty(eigenschaftkennung, w->property(eigenschaftkennung));
+            text->setProperty(eigenschafteil, true);
+            text->installEventFilter(this);
+        }
+    }
     verbinden(f, s, w);
     return w;
 }
@@ -538,6 +644,14 @@ void Darstellung::verbinden(Formular&, Steuerelement& s, QWidget* w) {
             connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this,
                     [this, w](int v) { handeln(w, [v](Steuerelement& st) { st.bildlaufziehen(v); }); });
             break;
+        case Steuerart::gitter: {
+            auto* g = static_cast<Gitterwidget*>(w);
+            connect(g->senkrecht, &QScrollBar::valueChanged, this,
+                    [this, w](int v) { handeln(w, [v](Steuerelement& st) { st.gitter().oberstezeilesetzen(v); }); });
+            connect(g->waagrecht, &QScrollBar::valueChanged, this,
+                    [this, w](int v) { handeln(w, [v](Steuerelement& st) { st.gitter().linkespaltesetzen(v); }); });
+            break;
+        }
         case Steuerart::kalender:
             connect(static_cast<QCalendarWidget*>(w), &QCalendarWidget::clicked, this, [this, w](QDate d) {
                 handeln(w, [d](Steuerelement& st) {
@@ -580,9 +694,7 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
     pal.setColor(QPalette::ButtonText, vg);
     pal.setColor(QPalette::Text, vg);
     w->setPalette(pal);
-    if (s.mauszeiger() == Mauszeiger::hand) w->setCursor(Qt::PointingHandCursor);
-    else if (s.mauszeiger() == Mauszeiger::sanduhr) w->setCursor(Qt::WaitCursor);
-    else w->unsetCursor();
+    zeigersetzen(w, s.mauszeiger(), s.mauszeigerbild());
     QString text = qtext(s.text());
     switch (s.art()) {
         case Steuerart::beschriftung: {
@@ -602,6 +714,7 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
             t->aussen = s.aussenfase();
             t->innen = s.innenfase();
             t->fasenbreite = s.fasenbreite();
+            t->randbreite = s.randbreite();
             t->umriss = s.umriss();
             t->hintergrund = hg;
             t->vordergrund = vg;
@@ -612,7 +725,7 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
         case Steuerart::knopf: {
             auto* k = static_cast<QPushButton*>(w);
             k->setText(text);
-            k->setIcon(s.bildname().empty() ? QIcon() : QIcon(QString::fromStdString(s.bildname())));
+            k->setIcon(s.bildname().empty() ? QIcon() : QIcon(bildpixmap(s.bildname())));
             k->setAutoFillBackground(true);
             break;
         }
@@ -722,7 +835,7 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
                     b->setProperty(eigenschaftkennung, w->property(eigenschaftkennung));
                     b->setProperty("soldara_knopf", nummer);
                     b->installEventFilter(this);
-                    if (!k.bild.empty()) b->setIcon(QIcon(QString::fromStdString(k.bild)));
+                    if (!k.bild.empty()) b->setIcon(QIcon(bildpixmap(k.bild)));
                     if (!k.menue.empty()) {
                         auto* m = new QMenu(b);
                         for (const auto& eintrag : k.menue) {
@@ -760,11 +873,18 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
         }
         case Steuerart::bild: {
             auto* l = static_cast<QLabel*>(w);
-            QPixmap bild(QString::fromStdString(s.bildname()));
-            l->setPixmap(bild.isNull() ? QPixmap() : bild.scaled(r.size()));
+            // A picture box shows its picture at its own size from the top left, as icons are
+            // placed; a larger picture is cut at the box's edge.
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setPixmap(bildpixmap(s.bildname()));
             break;
         }
-        case Steuerart::gitter: w->update(); break;
+        case Steuerart::gitter: {
+            auto* g = static_cast<Gitterwidget*>(w);
+            g->leistenabgleichen(s);
+            g->update();
+            break;
+        }
         default: break;
     }
 }
@@ -819,6 +939,9 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
     Steuerelement* s = aufloesen(f, objekt->property(eigenschaftkennung).toULongLong());
     if (!s) return false;
     QVariant knopf = objekt->property("soldara_knopf");
+    // A part of a control's widget (the text of a spin field) reports double clicks only.
+    bool teil = objekt->property(eigenschafteil).toBool();
+    if (teil && ereignis->type() != QEvent::MouseButtonDblClick) return false;
     switch (ereignis->type()) {
         case QEvent::FocusIn:
             if (!s->hatfokus()) {
@@ -844,6 +967,15 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(ereignis);
             auto [x, y] = twips(m->position().toPoint());
+            int taste = mausknopf(m->button());
+            if (teil) return false;
+            if (taste != maus_links) {
+                // Right and middle buttons raise MouseDown with the real button and nothing else:
+                // no Click, no cell choice, nothing that a left click would apply.
+                s->mausdruecken(x, y, taste);
+                abgleichen();
+                return s->art() == Steuerart::gitter || istpassiv(s->art()) || s->art() == Steuerart::knopf;
+            }
             if (s->art() == Steuerart::gitter) {
                 s->klicken(x, y);
                 abgleichen();
@@ -854,8 +986,15 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(ereignis);
-            if (!w || !w->rect().contains(m->position().toPoint())) return istpassiv(s->art());
+            if (teil) return false;
+            int taste = mausknopf(m->button());
             auto [x, y] = twips(m->position().toPoint());
+            if (taste != maus_links) {
+                s->mausloslassen(x, y, taste);
+                abgleichen();
+                return s->art() == Steuerart::gitter || istpassiv(s->art()) || s->art() == Steuerart::knopf;
+            }
+            if (!w || !w->rect().contains(m->position().toPoint())) return istpassiv(s->art());
             switch (s->art()) {
                 case Steuerart::beschriftung:
                 case Steuerart::tafel:
@@ -892,7 +1031,7 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
             if (s->art() == Steuerart::gitter) {
                 auto* r = static_cast<QWheelEvent*>(ereignis);
                 Gitter& g = s->gitter();
-                g.oberstezeilesetzen(g.oberstezeile() + (r->angleDelta().y() < 0 ? 3 : -3));
+                g.oberstezeilesetzen(std::min(g.hoechsteoberstezeile(), g.oberstezeile() + (r->angleDelta().y() < 0 ? 3 : -3)));
                 abgleichen();
                 return true;
             }

@@ -25,6 +25,8 @@ public:
     // on a short timer). While a redraw freeze holds it waits, unless a picture of the windows is
     // needed now (hard copy).
     void abgleichen(bool trotzsperre = false);
+    // Brings the model in and paints every shown window at once (the "draw now" service).
+    void jetztzeichnen();
     // The window of a form and the widget of a control, when shown.
     QWidget* fensterwidget(const Formular& formular) const;
     QWidget* steuerwidget(const Steuerelement& steuer) const;
@@ -49,8 +51,9 @@ private:
     struct Fenstereintrag {
         QPointer<QWidget> fenster;
         uint64_t stand = 0;
-        int rahmenstil = -1;
-        bool intaskleiste = true;
+        Qt::WindowFlags flaggen;
+        bool flaggengesetzt = false;
+        uint64_t vorgeholt = 0;
         std::map<uint64_t, Steuereintrag> steuer;
     };
 
@@ -74,5 +77,10 @@ private:
 // Installs the Qt services: dialogs, hard copy, the screen resolution. Call once after the
 // QApplication exists and before the first form is shown.
 void qtdiensteeinrichten(Darstellung& darstellung);
+
+// German for Qt's own widgets and dialogs whatever the system's locale: the German locale as the
+// default and Qt's German translations. Call once after the QApplication exists. False when the
+// translations are not installed (the locale is set all the same).
+bool deutscheinrichten();
 
 }  // namespace soldara::qt

@@ -7,6 +7,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -124,7 +127,12 @@ void qtdiensteeinrichten(Darstellung& darstellung) {
     static std::unique_ptr<Qtdialoge> dialoge;
     dialoge = std::make_unique<Qtdialoge>(darstellung);
     dialogdienstsetzen(dialoge.get());
-    if (QScreen* s = QGuiApplication::primaryScreen()) bildschirmdpi = s->logicalDotsPerInch();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        bildschirmdpi = s->logicalDotsPerInch();
+        bildschirmgroessesetzen(twipsauspixel(s->geometry().width()), twipsauspixel(s->geometry().height()));
+    }
+    zeichenhook = [&darstellung] { darstellung.jetztzeichnen(); };
+    signaltonhook = [] { QApplication::beep(); };
     // Under the desktop, pages and documents open through it without waiting for the browser.
     systemhaken.oeffnen = [](std::string_view adresse) {
         if (adresse.empty()) return Dienstergebnis{false, "Es ist keine Adresse angegeben."};
@@ -154,6 +162,20 @@ void qtdiensteeinrichten(Darstellung& darstellung) {
         }
         return b;
     };
+}
+
+bool deutscheinrichten() {
+    // Dates, numbers, month and day names of Qt's own widgets (the calendar) follow the default
+    // locale; the texts of its dialogs and buttons come from its translations.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    static QTranslator qtbasis;
+    static bool geladen = false;
+    if (!geladen) {
+        geladen = qtbasis.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (geladen) QCoreApplication::installTranslator(&qtbasis);
+    }
+    return geladen;
 }
 
 }  // namespace soldara::qt

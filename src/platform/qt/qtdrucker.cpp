@@ -60,7 +60,7 @@ void Malausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_
     maler_->setFont(f);
     maler_->setPen(Qt::black);
     // The model places the top of the line; the face's ascent in the model's metrics gives the
-    // base line, so that lines of mixed faces share it as they did on the original printer.
+    // base line, so that texts of mixed faces on one line share their base line.
     const Schriftmetrik& m = schriftmetrik(schrift.name);
     double grundlinie = y + schrift.groesse * 20.0 * m.oberlaenge;
     maler_->drawText(QPointF(x, grundlinie), QString::fromStdString(std::string(text)));
@@ -68,7 +68,7 @@ void Malausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_
 
 void Malausgabe::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) {
     if (!maler_) return;
-    // Line widths are printer pixels of the original (600 dpi): 2.4 twips each.
+    // Line widths count printer pixels of a 600 dpi office printer: 2.4 twips each.
     maler_->setPen(QPen(Qt::black, std::max(1, breite) * 2.4));
     maler_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
@@ -94,7 +94,9 @@ std::optional<std::string> Malausgabe::beenden() {
 }
 
 void Malausgabe::abbrechen() {
-    if (maler_) maler_->end();
+    // Only a running job is abandoned: a finished file stays, also when the output goes away.
+    if (!maler_) return;
+    maler_->end();
     maler_.reset();
     geraetschliessen(true);
 }

@@ -3,6 +3,9 @@
 #include "platform/qt/qthilfen.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "platform/bilder.h"
 
 namespace soldara::qt {
 
@@ -46,6 +49,19 @@ QFont grundschrift(const Schrift& schrift) {
 QColor qtfarbe(int32_t farbe) {
     int32_t f = farbeaufloesen(farbe);
     return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF);
+}
+
+QImage qtbild(const Bild& b) {
+    if (b.breite <= 0 || b.hoehe <= 0 || b.pixel.size() < static_cast<size_t>(b.breite) * b.hoehe) return {};
+    QImage bild(b.breite, b.hoehe, QImage::Format_ARGB32);
+    for (int y = 0; y < b.hoehe; ++y)
+        std::memcpy(bild.scanLine(y), b.pixel.data() + static_cast<size_t>(y) * b.breite, static_cast<size_t>(b.breite) * 4);
+    return bild;
+}
+
+QPixmap bildpixmap(const std::string& name) {
+    auto b = bildladen(name);
+    return b ? QPixmap::fromImage(qtbild(*b)) : QPixmap();
 }
 
 QString schriftfamilie(const std::string& name) {

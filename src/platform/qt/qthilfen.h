@@ -3,13 +3,20 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
 
 #include "platform/fenster.h"
 
 namespace soldara::qt {
 
 QColor qtfarbe(int32_t farbe);
+
+// A picture of the model as a Qt image (a deep copy), and a picture by name (bilder.h); a null
+// pixmap when there is no picture of that name.
+QImage qtbild(const Bild& bild);
+QPixmap bildpixmap(const std::string& name);
 
 // The family installed in place of a font the program names: metric-compatible faces for the
 // fonts of the reports ("Courier New" prints with Liberation Mono at the same widths).

@@ -1,254 +1,293 @@
-// The Qt renderer under the offscreen platform: mirrored forms, input reaching the model, PDF.
+// The Qt renderer offscreen: the grid's row 0 and scroll bars, the start-up window's place and
+// caption bar, the stacking of light-weight controls, the mouse buttons, pointers, pictures,
+// the "draw now" service and German in Qt's own widgets.
 
-#include <gtest/gtest.h>
-
+#include <QAbstractButton>
 #include <QApplication>
-#include <QImage>
+#include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QTimer>
-#include <cstdio>
-#include <optional>
-#include <string>
-#include <vector>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
+#include <memory>
 
-#include "platform/drucker.h"
+#include "platform/bilder.h"
 #include "platform/qt/darstellung.h"
-#include "platform/qt/qtdrucker.h"
+#include "platform/qt/qthilfen.h"
+#include "platform/qt/qtanwendung.h"
 #include "testhilfe/fensterprobe.h"
-#include "testhilfe/tempordner.h"
 
 namespace soldara {
 namespace {
 
-QApplication& qtanwendung() {
-    static int argc = 1;
-    static char name[] = "tests_platform_qt";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-class Qtdarstellung : public test::Fensterprobe {
+class Darstellungsprobe : public test::Fensterprobe {
 protected:
     std::vector<std::string> ablauf;
     std::unique_ptr<qt::Darstellung> darstellung;
 
     void SetUp() override {
-        qtanwendung();
+        test::qtanwendung();
         Fensterprobe::SetUp();
         darstellung = std::make_unique<qt::Darstellung>();
-        formularanmelden("muster", [this](Formular& f) {
-            f.beschriftungsetzen("Muster");
-            f.rahmenstilsetzen(0);
-            f.lagesetzen(0, 0, 9000, 6000);
-            f.hintergrundfarbesetzen(rgbfarbe(224, 224, 224));
-            auto& l = f.anlegen(Steuerart::beschriftung, "Tip");
-            l.lagesetzen(150, 150, 4500, 300);
-            l.beschriftungsetzen("Bruttobezüge");
-            f.feldanlegen(Steuerart::knopf, "com", 0, 1);
-            f.steuer("com", 0).lagesetzen(150, 600, 1200, 375);
-            f.steuer("com", 0).beschriftungsetzen("Zeile 1");
-            f.steuer("com", 1).lagesetzen(1500, 600, 1200, 375);
-            f.steuer("com", 1).beschriftungsetzen("Zeile 2");
-            f.feld("com").beiKlick([this](Steuerelement& s) { ablauf.push_back("Click " + std::to_string(s.index())); });
-            auto& t = f.anlegen(Steuerart::betragsfeld, "t", 7);
-            t.lagesetzen(3000, 600, 1500, 375);
-            t.wertsetzen(1234.5);
-            t.beiTastendruck([this](Steuerelement& s, int& z) {
-                if (z == taste::eingabe) ablauf.push_back("Enter " + s.text());
-            });
-            auto& g = f.anlegen(Steuerart::gitter, "MSFlexGrid1");
-            g.lagesetzen(150, 1200, 6000, 3000);
-            g.gitter().zeilensetzen(5);
-            g.gitter().spaltensetzen(3);
-            g.gitter().textmatrixsetzen(0, 1, "Monat");
-            g.gitter().textmatrixsetzen(1, 1, "Januar");
-        });
+        qt::qtdiensteeinrichten(*darstellung);
+        dialogdienstsetzen(nullptr);  // message boxes stay with the test's script
     }
     void TearDown() override {
         Fensterprobe::TearDown();
-        darstellung->abgleichen();
+        darstellung->abgleichen(true);
+        abbildhook = nullptr;
+        zeichenhook = nullptr;
+        signaltonhook = nullptr;
         darstellung.reset();
-        QCoreApplication::processEvents();
     }
-    Formular& gezeigt() {
-        Formular& f = formular("muster");
-        f.zeigen();
-        darstellung->abgleichen();
-        return f;
+    QWidget* widget(Steuerelement& s) {
+        darstellung->abgleichen(true);
+        return darstellung->steuerwidget(s);
     }
-    // A click in the middle of a widget, or at a point of it.
-    static void mausklick(QWidget* w, std::optional<QPointF> punkt = std::nullopt) {
-        QPointF mitte = punkt.value_or(QPointF(w->width() / 2.0, w->height() / 2.0));
-        QPointF global = w->mapToGlobal(mitte);
-        QMouseEvent ab(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent auf(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &ab);
-        QApplication::sendEvent(w, &auf);
+    QWidget* fenster(Formular& f) {
+        darstellung->abgleichen(true);
+        return darstellung->fensterwidget(f);
+    }
+    static void maus(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf) {
+        QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), knopf,
+                      art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf), Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    static void klick(QWidget* w, QPoint p, Qt::MouseButton knopf) {
+        maus(w, QEvent::MouseButtonPress, p, knopf);
+        maus(w, QEvent::MouseButtonRelease, p, knopf);
+    }
+    void protokollieren(Steuerelement& s) {
+        std::string n = s.name();
+        s.beiMausab([this, n](Steuerelement&, const Mausdaten& m) {
+            ablauf.push_back(n + " MouseDown " + std::to_string(m.knopf));
+        });
+        s.beiKlick([this, n](Steuerelement&) { ablauf.push_back(n + " Click"); });
+        s.beiDoppelklick([this, n](Steuerelement&) { ablauf.push_back(n + " DblClick"); });
     }
 };
 
-TEST_F(Qtdarstellung, SpiegeltBeschriftungenUndLagen) {
-    Formular& f = gezeigt();
-    auto* l = qobject_cast<QLabel*>(darstellung->steuerwidget(f.steuer("Tip")));
-    ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->text(), QString::fromUtf8("Bruttobezüge"));
-    EXPECT_EQ(l->geometry(), QRect(pixelaustwips(150), pixelaustwips(150), pixelaustwips(4500), pixelaustwips(300)));
-    auto* k = qobject_cast<QPushButton*>(darstellung->steuerwidget(f.steuer("com", 1)));
-    ASSERT_NE(k, nullptr);
-    EXPECT_EQ(k->text(), QStringLiteral("Zeile 2"));
-    auto* t = qobject_cast<QLineEdit*>(darstellung->steuerwidget(f.steuer("t", 7)));
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->text(), QStringLiteral("1.234,50"));
-
-    // A change in the model reaches the widget at the next step.
-    f.steuer("Tip").beschriftungsetzen("Nettobezüge");
-    f.steuer("com", 1).sichtbarsetzen(false);
-    darstellung->abgleichen();
-    EXPECT_EQ(l->text(), QString::fromUtf8("Nettobezüge"));
-    EXPECT_FALSE(k->isVisible());
-}
-
-TEST_F(Qtdarstellung, FensterbildHatDieErwarteteGroesse) {
-    Formular& f = gezeigt();
-    test::Tempordner tmp;
-    QString datei = QString::fromStdString((tmp / "muster.png").string());
-    Bild b = formularabbilden(f);  // model picture without the renderer's hook
-    ASSERT_TRUE(darstellung->fensterwidget(f)->grab().save(datei));
-    QImage geladen(datei);
-    EXPECT_EQ(geladen.size(), QSize(pixelaustwips(9000), pixelaustwips(6000)));
-    EXPECT_EQ(QSize(b.breite, b.hoehe), geladen.size());
-}
-
-TEST_F(Qtdarstellung, KlickInQtErreichtDenHandlerDesModells) {
-    Formular& f = gezeigt();
-    mausklick(darstellung->steuerwidget(f.steuer("com", 1)));
-    EXPECT_EQ(ablauf, (std::vector<std::string>{"Click 1"}));
-    EXPECT_TRUE(f.steuer("com", 1).hatfokus());
-}
-
-TEST_F(Qtdarstellung, KlickAufBeschriftungGehoertNichtDemFenster) {
-    Formular& f = gezeigt();
-    f.beiKlick([this](Formular&) { ablauf.push_back("Form Click"); });
-    f.steuer("Tip").beiKlick([this](Steuerelement&) { ablauf.push_back("Tip Click"); });
-    mausklick(darstellung->steuerwidget(f.steuer("Tip")));
-    QWidget* fenster = darstellung->fensterwidget(f);
-    mausklick(fenster, QPointF(fenster->width() - 5, fenster->height() - 5));  // free background
-    mausklick(fenster, QPointF(fenster->width() / 2.0, fenster->height() / 2.0));  // on the grid
-    EXPECT_EQ(ablauf, (std::vector<std::string>{"Tip Click", "Form Click"}));
-}
-
-TEST_F(Qtdarstellung, TasteAufEinemKnopfKommtEinmalAn) {
-    Formular& f = gezeigt();
-    int tasten = 0;
-    f.steuer("com", 0).beiTasteab([&](Steuerelement&, int&, int) { ++tasten; });
-    f.steuer("com", 0).fokussetzen();
-    darstellung->abgleichen();
-    // Qt passes a key the button does not use on to the window; the model sees it once.
-    QKeyEvent k(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
-    QApplication::sendEvent(darstellung->steuerwidget(f.steuer("com", 0)), &k);
-    EXPECT_EQ(tasten, 1);
-}
-
-TEST_F(Qtdarstellung, TastenGehenDurchDasModell) {
-    Formular& f = gezeigt();
-    QWidget* w = darstellung->steuerwidget(f.steuer("t", 7));
-    f.steuer("t", 7).textsetzen("");
-    f.steuer("t", 7).fokussetzen();
-    darstellung->abgleichen();
-    for (QString z : {QStringLiteral("4"), QStringLiteral("2")}) {
-        QKeyEvent k(QEvent::KeyPress, z.at(0).unicode(), Qt::NoModifier, z);
-        QApplication::sendEvent(w, &k);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(w, &enter);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(w)->text(), QStringLiteral("42"));
-    EXPECT_EQ(ablauf, (std::vector<std::string>{"Enter 42"}));
-}
-
-TEST_F(Qtdarstellung, EntladenEntferntDasFenster) {
-    Formular& f = gezeigt();
-    EXPECT_NE(darstellung->fensterwidget(f), nullptr);
-    f.entladen();
-    darstellung->abgleichen();
-    EXPECT_EQ(darstellung->fensterwidget(f), nullptr);
-}
-
-TEST_F(Qtdarstellung, ModalesFensterWartetBisEsGeschlossenIst) {
-    qt::qtdiensteeinrichten(*darstellung);
-    formularanmelden("frage", [](Formular& f) {
-        f.rahmenstilsetzen(3);
-        f.anlegen(Steuerart::knopf, "ok").beiKlick([](Steuerelement& s) { s.formular().entladen(); });
+TEST_F(Darstellungsprobe, ZeileNullWirdOhneFesteZeilenGezeichnetUndGetroffen) {
+    formularanmelden("gitter", [](Formular& f) {
+        auto& g = f.anlegen(Steuerart::gitter, "Raster");
+        g.lagesetzen(0, 0, 4000, 2000);
+        g.gitter().zeilensetzen(4);
+        g.gitter().spaltensetzen(3);
+        g.gitter().festzeilensetzen(0);
+        g.gitter().festspaltensetzen(0);
+        g.gitter().zellhintergrundsetzen(0, 0, rgbfarbe(255, 0, 0));
     });
-    QTimer::singleShot(50, [this] {
-        mausklick(darstellung->steuerwidget(formular("frage").steuer("ok")));
+    Formular& f = formular("gitter");
+    f.zeigen();
+    auto& g = f.steuer("Raster");
+    QWidget* w = widget(g);
+    ASSERT_TRUE(w);
+    QImage bild = w->grab().toImage();
+    EXPECT_EQ(bild.pixelColor(5, 5), QColor(255, 0, 0));
+    // A click in the top left cell chooses row 0, one further down row 1.
+    g.gitter().zellewaehlen(2, 2);
+    klick(w, QPoint(5, 5), Qt::LeftButton);
+    EXPECT_EQ(g.gitter().zeile(), 0);
+    EXPECT_EQ(g.gitter().spalte(), 0);
+    klick(w, QPoint(5, pixelaustwips(Gitter::standardzeilenhoehe) + 3), Qt::LeftButton);
+    EXPECT_EQ(g.gitter().zeile(), 1);
+}
+
+TEST_F(Darstellungsprobe, GitterZeigtBildlaufleisteUndRolltMitIhr) {
+    formularanmelden("gitter", [](Formular& f) {
+        auto& g = f.anlegen(Steuerart::gitter, "Raster");
+        g.lagesetzen(0, 0, 4000, 2000);
+        g.gitter().zeilensetzen(50);
+        g.gitter().spaltensetzen(3);
+        g.gitter().textmatrixsetzen(20, 1, "zwanzig");
     });
-    formular("frage").zeigen(Anzeigeart::modal);
-    EXPECT_FALSE(formulargeladen("frage"));
-    dialogdienstsetzen(nullptr);
-    abbildhook = nullptr;
+    Formular& f = formular("gitter");
+    f.zeigen();
+    auto& g = f.steuer("Raster");
+    QWidget* w = widget(g);
+    auto leisten = w->findChildren<QScrollBar*>();
+    QScrollBar* senkrecht = nullptr;
+    QScrollBar* waagrecht = nullptr;
+    for (auto* l : leisten) (l->orientation() == Qt::Vertical ? senkrecht : waagrecht) = l;
+    ASSERT_TRUE(senkrecht && waagrecht);
+    EXPECT_TRUE(senkrecht->isVisible());
+    EXPECT_FALSE(waagrecht->isVisible());
+    EXPECT_EQ(senkrecht->maximum(), g.gitter().hoechsteoberstezeile());
+    senkrecht->setValue(20);  // the user drags the bar
+    EXPECT_EQ(g.gitter().oberstezeile(), 20);
+    g.gitter().bildlaufleistensetzen(Gitter::leisten_keine);
+    darstellung->abgleichen(true);
+    EXPECT_FALSE(senkrecht->isVisible());
 }
 
-TEST(Systemdrucker, OhneDruckerKeinErfolg) {
-    qtanwendung();
-    qt::Systemdruckerausgabe system;
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "Auf diesem Rechner ist ein Drucker eingerichtet";
-    Drucker& d = drucker();
-    d.ausgabesetzen(&system);
-    d.drucken({"Text"});
-    Druckergebnis e = d.dokumentbeenden();
-    d.ausgabesetzen(nullptr);
-    EXPECT_FALSE(e.ok);
-    EXPECT_NE(e.meldung.find("kein Drucker"), std::string::npos) << e.meldung;
+TEST_F(Darstellungsprobe, StartfensterMittigOhneKontrollfeldUndKnoepfe) {
+    formularanmelden("Splash", [](Formular& f) {
+        f.rahmenstilsetzen(1);
+        f.kontrollfeldsetzen(false);
+        f.minimierknopfsetzen(false);
+        f.maximierknopfsetzen(false);
+        f.intaskleistesetzen(false);
+        f.startpositionsetzen(Formular::start_bildschirm);
+        f.lagesetzen(0, 0, 4605, 2595);
+    });
+    Formular& f = formular("Splash");
+    f.zeigen();
+    QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(bildschirmbreite(), twipsauspixel(schirm.width()));
+    EXPECT_EQ(f.links(), (bildschirmbreite() - 4605) / 2);
+    EXPECT_EQ(f.oben(), (bildschirmhoehe() - 2595) / 2);
+    QWidget* w = fenster(f);
+    ASSERT_TRUE(w);
+    // The window's outer rectangle (caption bar and border included) is the model's.
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(pixelaustwips(f.links()), pixelaustwips(f.oben())));
+    EXPECT_EQ(w->size(), QSize(pixelaustwips(f.innenbreite()), pixelaustwips(f.innenhoehe())));
+    Qt::WindowFlags flaggen = w->windowFlags();
+    EXPECT_FALSE(flaggen & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flaggen & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flaggen & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flaggen & Qt::WindowSystemMenuHint);
+    // A window with its control box keeps the close box and the buttons it asks for.
+    formularanmelden("Dialog", [](Formular& d) {
+        d.rahmenstilsetzen(2);
+        d.maximierknopfsetzen(false);
+    });
+    formular("Dialog").zeigen();
+    Qt::WindowFlags andere = fenster(formular("Dialog"))->windowFlags();
+    EXPECT_TRUE(andere & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(andere & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(andere & Qt::WindowMaximizeButtonHint);
 }
 
-TEST(Pdfdruck, SchreibtEineDateiMitDemText) {
-    qtanwendung();
-    test::Tempordner tmp;
-    std::string datei = (tmp / "abrechnung.pdf").string();
-    qt::Pdfausgabe pdf(QString::fromStdString(datei));
-    Drucker& d = drucker();
-    d.ausgabesetzen(&pdf);
-    d.schriftsetzen({"courier new", 10, true, false, false});
-    d.drucken({Tab(9), "GEHALTSBERECHNUNG"});
-    d.schriftsetzen({"courier new", 10, false, false, false});
-    d.drucken({Tab(9), "Grundgehalt", Tab(63), "2.345,67"});
-    d.linie(1000, 1200, 9000, 1200);
-    d.neueseite();
-    d.drucken({Tab(9), "Seite 2"});
-    Druckergebnis e = d.dokumentbeenden();
-    d.ausgabesetzen(nullptr);
-    ASSERT_TRUE(e.ok) << e.meldung;
-
-    std::string befehl = "pdftotext -layout '" + datei + "' -";
-    FILE* rohr = popen(befehl.c_str(), "r");
-    ASSERT_NE(rohr, nullptr);
-    std::string text;
-    char puffer[4096];
-    size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
-    ASSERT_EQ(pclose(rohr), 0);
-    EXPECT_NE(text.find("GEHALTSBERECHNUNG"), std::string::npos) << text;
-    EXPECT_NE(text.find("Grundgehalt"), std::string::npos);
-    EXPECT_NE(text.find("2.345,67"), std::string::npos);
-    EXPECT_NE(text.find("\f"), std::string::npos);  // two pages
-    EXPECT_NE(text.find("Seite 2"), std::string::npos);
+TEST_F(Darstellungsprobe, LeichteSteuerelementeLiegenUnterFensterSteuerelementen) {
+    formularanmelden("stapel", [](Formular& f) {
+        f.anlegen(Steuerart::tafel, "Tafel").lagesetzen(0, 0, 3000, 3000);
+        f.anlegen(Steuerart::beschriftung, "Text").lagesetzen(300, 300, 3000, 600);
+        f.anlegen(Steuerart::linie, "Strich").liniesetzen(0, 1500, 4000, 1500);
+        f.anlegen(Steuerart::knopf, "Knopf").lagesetzen(2000, 200, 1500, 600);
+    });
+    Formular& f = formular("stapel");
+    f.zeigen();
+    QWidget* w = fenster(f);
+    QWidget* tafel = widget(f.steuer("Tafel"));
+    // Inside the panel the panel covers the label and the line created after it; outside it the
+    // label shows; the button created last covers all.
+    EXPECT_EQ(w->childAt(QPoint(pixelaustwips(600), pixelaustwips(500))), tafel);
+    EXPECT_EQ(w->childAt(QPoint(pixelaustwips(1000), pixelaustwips(1500))), tafel);
+    EXPECT_EQ(w->childAt(QPoint(pixelaustwips(3200), pixelaustwips(850))), widget(f.steuer("Text")));
+    EXPECT_EQ(w->childAt(QPoint(pixelaustwips(2500), pixelaustwips(400))), widget(f.steuer("Knopf")));
 }
 
-TEST(Pdfdruck, NichtSchreibbarerOrtIstEinFehler) {
-    qtanwendung();
-    qt::Pdfausgabe pdf(QStringLiteral("/gibt/es/nicht/x.pdf"));
-    Drucker& d = drucker();
-    d.ausgabesetzen(&pdf);
-    d.drucken({"Text"});
-    Druckergebnis e = d.dokumentbeenden();
-    d.ausgabesetzen(nullptr);
-    EXPECT_FALSE(e.ok);
-    EXPECT_FALSE(e.meldung.empty());
+TEST_F(Darstellungsprobe, RechteMaustasteMeldetKnopfOhneKlickUndZellwahl) {
+    formularanmelden("maus", [this](Formular& f) {
+        protokollieren(f.anlegen(Steuerart::knopf, "Knopf"));
+        auto& t = f.anlegen(Steuerart::beschriftung, "Text");
+        t.lagesetzen(0, 600, 1200, 300);
+        protokollieren(t);
+        auto& g = f.anlegen(Steuerart::gitter, "Raster");
+        g.lagesetzen(0, 1200, 3000, 1500);
+        g.gitter().zeilensetzen(5);
+        protokollieren(g);
+        auto& d = f.anlegen(Steuerart::drehfeld, "Dreh");
+        d.lagesetzen(0, 3000, 1200, 300);
+        protokollieren(d);
+    });
+    Formular& f = formular("maus");
+    f.zeigen();
+    klick(widget(f.steuer("Knopf")), QPoint(5, 5), Qt::RightButton);
+    klick(widget(f.steuer("Text")), QPoint(5, 5), Qt::RightButton);
+    Gitter& g = f.steuer("Raster").gitter();
+    klick(widget(f.steuer("Raster")), QPoint(5, pixelaustwips(3 * Gitter::standardzeilenhoehe) + 3), Qt::RightButton);
+    EXPECT_EQ(g.zeile(), 1);  // unchanged
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Knopf MouseDown 2", "Text MouseDown 2", "Raster MouseDown 2"}));
+    ablauf.clear();
+    klick(widget(f.steuer("Text")), QPoint(5, 5), Qt::LeftButton);
+    klick(widget(f.steuer("Raster")), QPoint(5, pixelaustwips(3 * Gitter::standardzeilenhoehe) + 3), Qt::LeftButton);
+    EXPECT_EQ(g.zeile(), 3);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Text MouseDown 1", "Text Click", "Raster MouseDown 1", "Raster Click"}));
+    ablauf.clear();
+    // A double click into the spin field's text.
+    auto* text = widget(f.steuer("Dreh"))->findChild<QLineEdit*>();
+    ASSERT_TRUE(text);
+    maus(text, QEvent::MouseButtonDblClick, QPoint(3, 3), Qt::LeftButton);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Dreh DblClick"}));
+}
+
+TEST_F(Darstellungsprobe, MauszeigerBilderUndTafelrand) {
+    formularanmelden("zeiger", [](Formular& f) {
+        f.anlegen(Steuerart::beschriftung, "Kreuz").mauszeigersetzen(Mauszeiger::kreuz);
+        auto& e = f.anlegen(Steuerart::beschriftung, "Eigen");
+        e.mauszeigersetzen(Mauszeiger::eigenes);
+        e.mauszeigerbildsetzen("stift");
+        f.anlegen(Steuerart::knopf, "Lupe").bildnamesetzen("lupe");
+        auto& b = f.anlegen(Steuerart::bild, "Ia");
+        b.bildnamesetzen("Ia");
+        auto& t = f.anlegen(Steuerart::tafel, "Tafel");
+        t.lagesetzen(0, 2000, 1500, 1500);
+        t.aussenfasesetzen(0);
+        t.innenfasesetzen(1);
+        t.randbreitesetzen(3);
+        Werkzeugknopf hilfe;
+        hilfe.bild = "hilfe";
+        f.anlegen(Steuerart::werkzeugleiste, "Leiste").werkzeugknopfhinzufuegen(hilfe);
+    });
+    Formular& f = formular("zeiger");
+    f.zeigen();
+    EXPECT_EQ(widget(f.steuer("Kreuz"))->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(widget(f.steuer("Eigen"))->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(static_cast<QPushButton*>(widget(f.steuer("Lupe")))->icon().isNull());
+    EXPECT_FALSE(static_cast<QLabel*>(widget(f.steuer("Ia")))->pixmap().isNull());
+    auto* knopf = widget(f.steuer("Leiste"))->findChild<QToolButton*>();
+    ASSERT_TRUE(knopf);
+    EXPECT_FALSE(knopf->icon().isNull());
+    // The sunken inner bevel starts 3 pixels in: its grey top line there, panel colour outside.
+    QImage tafel = widget(f.steuer("Tafel"))->grab().toImage();
+    EXPECT_EQ(tafel.pixelColor(10, 3), QColor(Qt::gray));
+    EXPECT_EQ(tafel.pixelColor(10, 1), qt::qtfarbe(f.steuer("Tafel").hintergrundfarbe()));
+}
+
+TEST_F(Darstellungsprobe, JetztZeichnenUndWiederZeigenHoltNachVorn) {
+    formularanmelden("a", [](Formular& f) { f.anlegen(Steuerart::beschriftung, "Text"); });
+    formularanmelden("b", [](Formular&) {});
+    Formular& a = formular("a");
+    a.zeigen();
+    darstellung->abgleichen(true);
+    // Inside a long handler: the label shows its new text without returning to the event loop.
+    a.steuer("Text").beschriftungsetzen("Bitte warten");
+    jetztzeichnen();
+    EXPECT_EQ(static_cast<QLabel*>(darstellung->steuerwidget(a.steuer("Text")))->text(), QString("Bitte warten"));
+    formular("b").zeigen();
+    darstellung->abgleichen(true);
+    uint64_t vorher = a.vorholstand();
+    a.zeigen();  // shown again while open
+    EXPECT_EQ(a.vorholstand(), vorher + 1);
+    EXPECT_TRUE(a.aktiv());
+    darstellung->abgleichen(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), darstellung->fensterwidget(a));
+}
+
+TEST_F(Darstellungsprobe, KalenderUndDialogeSprechenDeutsch) {
+    bool uebersetzt = qt::deutscheinrichten();
+    formularanmelden("kal", [](Formular& f) {
+        auto& k = f.anlegen(Steuerart::kalender, "Kalender");
+        k.lagesetzen(0, 0, 4000, 3000);
+        k.textsetzen("15.03.2011");
+    });
+    Formular& f = formular("kal");
+    f.zeigen();
+    auto* kalender = static_cast<QCalendarWidget*>(widget(f.steuer("Kalender")));
+    auto* monat = kalender->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_TRUE(monat);
+    EXPECT_EQ(monat->text(), QStringLiteral("März"));
+    EXPECT_EQ(kalender->locale().dayName(1), QStringLiteral("Montag"));
+    // Qt's own buttons (message boxes, file and colour dialogs) from its German translations.
+    ASSERT_TRUE(uebersetzt) << "Qt's German translations are missing (scripts/setup installs them)";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 }  // namespace

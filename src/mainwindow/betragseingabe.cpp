@@ -1,0 +1,326 @@
+#include "mainwindow/betragseingabe.h"
+
+#include <array>
+#include <climits>
+
+#include "calc/fortschreibung.h"
+#include "calc/jahressumme.h"
+#include "calc/jahreswerte.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "calc/stufenaufstieg.h"
+#include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
+#include "common/betrag.h"
+#include "common/satzkodierung.h"
+#include "common/monatssatz.h"
+#include "common/stammsatz.h"
+#include "mainwindow/blattstand.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
+#include "mainwindow/listenladen.h"
+#include "mainwindow/monatsanzeige.h"
+#include "mainwindow/rechenblatt.h"
+#include "mainwindow/regeln.h"
+#include "storage/fallverwaltung.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+
+namespace soldara {
+
+namespace {
+
+using int128 = __int128;
+
+std::array<bool, 61> bearbeitet{};
+
+int fk(int n) { return Fallkopf[static_cast<size_t>(n)]; }
+int32_t& E(int n) { return Eingabespalte[static_cast<size_t>(n)]; }
+int32_t& R(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
+
+int128 zehnhoch(int n) {
+    int128 p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+std::string getrimmt(std::string_view s) {
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return "";
+    size_t b = s.find_last_not_of(" \t");
+    return std::string(s.substr(a, b - a + 1));
+}
+
+void zahlfehler() { meldung("Bitte geben Sie eine Zahl ein.", "Eingabefehler", Knoepfe::ok, Symbol::ausruf); }
+void zugrossfehler() {
+    meldung("Der eingegebene Wert ist zu groß für dieses Feld. Er wurde nicht übernommen.", "Eingabefehler", Knoepfe::ok,
+            Symbol::ausruf);
+}
+
+// Row 41 from the fund's total rate in line 25: the employee's share in hundredths of a percent.
+void zeile41auskassensatz(const Zahleingabe& z) {
+    // 100 x (rate - employer part), the employer part held to four decimals.
+    int128 satz = z.mantisse * zehnhoch(6) / zehnhoch(z.stellen);  // 1/1000000 percent
+    int128 differenz = satz - static_cast<int128>(arbeitgeberumlagesatz.roh()) * 100;
+    int128 hundertstel = differenz / 10000;
+    int128 rest = differenz % 10000;
+    if (rest < 0) rest = -rest;
+    if (rest > 5000 || (rest == 5000 && (hundertstel % 2 != 0))) hundertstel += differenz < 0 ? -1 : 1;
+    int wert = (hundertstel < 0 || hundertstel > 400) ? 0 : static_cast<int>(hundertstel);
+    Fallkopf[41] = static_cast<int16_t>(wert);
+    blattsteuer("z", 41).beschriftungsetzen(auswahlknopftext(41));
+}
+
+// Field 53: months of a step shortening (negative) or extension.
+bool stufenmonateannehmen(Steuerelement& feld, Zahleingabe z) {
+    if (datumsfeld.empty()) {
+        R(52) = 0;
+        R(53) = 0;
+        meldung("Wenn in Zeile 6 kein Einstellungsdatum vorhanden ist, fehlt der Bezugspunkt für Stufenverkürzungen bzw. "
+                "Stufenverlängerungen.",
+                "Einstellungsdatum fehlt ...");
+        return true;
+    }
+    if (ueber(z, 999) || ueber(Zahleingabe{-z.mantisse, z.stellen}, 999)) {
+        feld.textsetzen("0");
+        z = Zahleingabe{};
+    }
+    int p = fk(4);
+    bool stufentest = (p >= 10 && p <= 14) || (p >= 16 && p <= 24);
+    if (!stufentest && p != 15) return true;
+    auto stufezeigen = [] {
+        stufenaufstiegberechnen();
+        blattsteuer("z", 7).beschriftungsetzen(auswahleintrag(7, fk(7)));
+    };
+    if (stufentest && fk(7) < 2) {
+        E(53) = 0;
+        R(53) = 0;
+        stufezeigen();
+        meldung("Stufenverkürzungen und Stufenverlängerungen sind erst nach dem Erreichen der Entgeltstufe 3 zulässig.",
+                "Erst ab Entgeltstufe 3 ...");
+        return true;
+    }
+    auto monate = skaliert(z, 1);
+    E(53) = monate.value_or(0);
+    R(53) = E(53);
+    stufezeigen();
+    return true;
+}
+
+}  // namespace
+
+std::optional<Zahleingabe> zahleingabelesen(std::string_view roh) {
+    std::string text = getrimmt(roh);
+    Zahleingabe z;
+    if (text.empty()) return z;
+    size_t i = 0;
+    bool negativ = false;
+    if (text[0] == '-' || text[0] == '+') {
+        negativ = text[0] == '-';
+        i = 1;
+    }
+    std::string ziffern;
+    int stellen = -1;  // digits after the decimal mark; -1 before it
+    size_t komma = text.find(',');
+    bool punktistkomma = false;
+    if (komma == std::string::npos) {
+        // Without a comma one point with other than three digits behind it is the decimal mark.
+        size_t punkt = text.find('.');
+        if (punkt != std::string::npos && text.find('.', punkt + 1) == std::string::npos && text.size() - punkt - 1 != 3)
+            punktistkomma = true;
+    }
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            ziffern += c;
+            if (stellen >= 0) ++stellen;
+        } else if (c == ',' || (c == '.' && punktistkomma)) {
+            if (stellen >= 0) return std::nullopt;
+            stellen = 0;
+        } else if (c == '.') {
+            if (stellen >= 0) return std::nullopt;  // a thousands point behind the decimals
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (ziffern.empty() || ziffern.size() > 30) return std::nullopt;
+    for (char c : ziffern) z.mantisse = z.mantisse * 10 + (c - '0');
+    z.stellen = std::max(stellen, 0);
+    if (negativ) z.mantisse = -z.mantisse;
+    return z;
+}
+
+std::optional<int32_t> skaliert(const Zahleingabe& z, int64_t skala) {
+    int128 zaehler = z.mantisse * skala;
+    int128 nenner = zehnhoch(z.stellen);
+    int128 q = zaehler / nenner;
+    int128 rest = zaehler % nenner;
+    if (rest < 0) rest = -rest;
+    if (2 * rest > nenner || (2 * rest == nenner && q % 2 != 0)) q += zaehler < 0 ? -1 : 1;
+    if (q > INT32_MAX || q < INT32_MIN) return std::nullopt;
+    return static_cast<int32_t>(q);
+}
+
+bool ueber(const Zahleingabe& z, int64_t grenze) { return z.mantisse > static_cast<int128>(grenze) * zehnhoch(z.stellen); }
+
+void betragsfeldbearbeitet(int n) {
+    if (n >= 0 && n <= 60 && !blattzeichnetgerade() && !programmaenderung) bearbeitet[static_cast<size_t>(n)] = true;
+}
+bool betragsfeldoffen(int n) { return n >= 0 && n <= 60 && bearbeitet[static_cast<size_t>(n)]; }
+
+void betragannehmen(int n, Eingabeweg weg) {
+    if (n < 0 || n > 60) return;
+    Steuerelement& feld = blattsteuer("t", n);
+    if (Fallkopf[20] == 12) {
+        bearbeitet[static_cast<size_t>(n)] = false;
+        if (weg == Eingabeweg::verlassen) return;
+        jahrfix();
+        feld.textsetzen("");
+        jahressummebilden();
+        return;
+    }
+    if (realgesperrt()) {
+        bearbeitet[static_cast<size_t>(n)] = false;
+        return;
+    }
+    betragsfeldnummer = n;
+    bearbeitet[static_cast<size_t>(n)] = false;
+    if (getrimmt(feld.text()).empty()) feld.textsetzen("0");
+    if (n >= 4 && n <= 50 && feld.text().rfind("--", 0) == 0) feld.textsetzen("0");
+    auto zahl = zahleingabelesen(feld.text());
+    if (!zahl) {
+        zahlfehler();
+        return;
+    }
+    Zahleingabe z = *zahl;
+    auto grenze200 = [&](const char* ersatz, int64_t wert) {
+        if (ueber(z, 200)) {
+            feld.textsetzen(ersatz);
+            z = Zahleingabe{wert, 0};
+        }
+    };
+    auto speichern = [&](int64_t skala) -> bool {
+        auto wert = skaliert(z, skala);
+        if (!wert) {
+            zugrossfehler();
+            return false;
+        }
+        E(n) = *wert;
+        R(n) = E(n);
+        return true;
+    };
+    if (n == 25 && fk(25) > 4) zeile41auskassensatz(z);
+    if (n <= 3) {
+        grenze200("100", 100);
+        if (!speichern(100000)) return;
+    } else if (n <= 50) {
+        if (!speichern(100)) return;
+    } else if (n == 51) {
+        grenze200("200", 200);
+        if (!speichern(100)) return;
+        tabellenfaktor = R(51) / 10000.0;
+    } else if (n == 53) {
+        stufenmonateannehmen(feld, z);
+    } else if (n == 57) {
+        auto faktor = skaliert(z, 1000);
+        int32_t wert = faktor.value_or(1000);
+        if (wert > 1000 || wert < 1) wert = 1000;
+        R(57) = wert;
+        E(57) = wert;
+    } else if (n == 58 || n == 59) {
+        bool gilt = arbeitsjahr > 2009 && (n == 58 ? (fk(52) == 1 || fk(52) == 3 || fk(52) == 8 || fk(52) == 11)
+                                                   : (fk(38) == 1 || fk(38) == 3 || fk(38) == 4 || fk(38) == 5));
+        if (gilt) {
+            if (!speichern(100)) return;
+        } else {
+            E(n) = 0;
+            R(n) = 0;
+        }
+    } else if (n == 60) {
+        grenze200("200", 200);
+        if (!speichern(100)) return;
+    }
+    aenderungsbetrag = R(n);
+    aenderungscode = 200 + n;
+    betragpruefen();
+}
+
+void betragsfeldverlassen() {
+    int n = betragsfeldnummer;
+    if (betragsfeldoffen(n)) betragannehmen(n, Eingabeweg::verlassen);
+}
+
+void betragpruefen() {
+    const int n = betragsfeldnummer;
+    if (n < 4) {
+        if (fk(22) == 2 || fk(22) == 3 || fk(22) == 7) {
+            // The part-time-retirement kinds fix the paid share of the month.
+            blattsteuer("t", 3).wertsetzen(50);
+            E(3) = 5000000;
+            R(3) = E(3);
+        }
+    } else if (fk(34) > 7 && n == 15 && static_cast<float>(E(15)) > geringfuegigkeitsgrenze[0]) {
+        meldung("Bei Altersteilzeitarbeit darf der Verdienst durch Mehrarbeit die Geringfügigkeitsgrenze (" +
+                    schlichtbetrag(static_cast<int64_t>(geringfuegigkeitsgrenze[0])) + " EURO ) nicht überschreiten",
+                "Fehler, der die Vorteile der Altersteilzeitarbeit ausschließt !!!", Knoepfe::ok, Symbol::kritisch);
+    }
+    Formular& f = form1();
+    if (n >= 0 && n <= 60) bearbeitet[static_cast<size_t>(n)] = false;
+    if (f.sichtbar() && f.steuer("z", 0).tatsaechlichsichtbar() && n != 44) f.steuer("z", 0).fokussetzen();
+    aenderungscode = 200 + n;
+    if (n >= 0 && n <= 60) aenderungsbetrag = E(n);
+    monatneuberechnen();
+    if (n == 23 && R(23) > 0 && fk(23) > 1 && stammsatz.rentenbetraege[0] == 0) {
+        befehlscode = 23;
+        befehlausfuehren(hauptdienste.zeileniconauswerten, "Versorgungsbezüge (Zeile " + zeilennummertext(23) + ")");
+    }
+}
+
+void datumsfeldannehmen() {
+    if (realgesperrt()) return;
+    Steuerelement& feld = blattsteuer("bdabeginn");
+    const int p = fk(4);
+    if (p < 5 && fk(2) == 6 && ((arbeitsjahr == 2010 && fk(20) >= 1) || arbeitsjahr > 2010))
+        meldung("Die BDA-Einstellung ist für Hamburg ab 1.2.2010 wegen der Besoldungsüberleitung ohne Funktion.",
+                "Bitte stellen Sie die Stufe in Zeile 8 manuell ein");
+    pruefdatum = feld.text();
+    datumpruefen();
+    std::string datum = pruefdatum;
+    feld.vordergrundfarbesetzen(grundfarbe(0));
+    const bool tagerster = p == 0 || p == 2 || p == 4 || (p >= 6 && p <= 24) || (p >= 28 && p <= 36);
+    if (!datum.empty()) {
+        // Steps count from the first of the month.
+        if (tagerster) datum = "01" + datum.substr(2);
+        if ((p == 11 || p == 19) && arbeitsjahr == 2008 && fk(20) > 9) stammsatz.gruppestufe2008 = {100, 100};
+    } else {
+        meldung("Aus dem Datum in Programmzeile 6\nwird u.a. die Einstellung in Programmzeile 8 berechnet.\nDies ist nach "
+                "dem Löschen nicht mehr möglich.",
+                "Berechnung der Altersstufe", Knoepfe::ok, Symbol::ausruf);
+        stammsatz.stufenbeginn.clear();
+        R(52) = 0;
+        R(53) = 0;
+    }
+    feld.textsetzen(datum.empty() ? feld.maske() : datum);
+    if (trimmen(datum).size() == 10 && fk(1) > 1) {
+        if (p < 8 && fk(2) != 14)
+            Fallkopf[1] = 0;
+        else if (p == 11)
+            Fallkopf[1] = static_cast<int16_t>(fk(5) >= 16 && fk(5) <= 18 ? 2 : 1);
+    }
+    datumsfeld = datum;
+    if ((p >= 0 && p <= 4) || (p >= 6 && p <= 24) || (p >= 28 && p <= 36)) {
+        stufenaufstiegberechnen();
+        if (stufenzahl > 0 && fk(7) > stufenzahl - 1) Fallkopf[7] = static_cast<int16_t>(stufenzahl - 1);
+    }
+    eintrittsregelsetzen();
+    blattsteuer("z", 7).beschriftungsetzen(trimmen(auswahleintrag(7, fk(7))));
+    stammsatz.stufenbeginn = datum;
+    // The month and the master record go to disk through the packing of the working state, so
+    // the month's other fields are the ones the user sees.
+    fallmonatpacken();
+    aenderungscode = 901;
+    aenderungsdatum = datum;
+    monatneuberechnen();
+}
+
+}  // namespace soldara

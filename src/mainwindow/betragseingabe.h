@@ -1,0 +1,43 @@
+#pragma once
+// Typed amounts and dates of the sheet: one routine takes the text of an amount field into the
+// case month, whether the user pressed Enter or Tab or left the field, applies the field's own
+// rules, marks the change for carrying forward and recalculates.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace soldara {
+
+// A typed number: German decimal comma, points between thousands, a sign in front. Empty reads
+// as 0. Nothing when the text is no number.
+struct Zahleingabe {
+    __int128 mantisse = 0;  // value = mantisse / 10^stellen
+    int stellen = 0;
+};
+std::optional<Zahleingabe> zahleingabelesen(std::string_view text);
+// The value times `skala`, to the nearest integer with a half to the even neighbour; nothing
+// beyond 32 bits.
+std::optional<int32_t> skaliert(const Zahleingabe& z, int64_t skala);
+// Whether the value is above `grenze`.
+bool ueber(const Zahleingabe& z, int64_t grenze);
+
+// How the amount reached the routine.
+enum class Eingabeweg { taste, verlassen };
+
+// Takes the text of amount field n (the field that raised the event).
+void betragannehmen(int n, Eingabeweg weg);
+// The common tail of every road of a typed amount: the part-time-retirement rules of line 3,
+// the overtime check, the focus, the change code and the recalculation.
+void betragpruefen();
+// The field `betragsfeldnummer` was left.
+void betragsfeldverlassen();
+// The user changed the text of field n since it was last taken or drawn.
+void betragsfeldbearbeitet(int n);
+bool betragsfeldoffen(int n);
+
+// The step-start date field was left or confirmed.
+void datumsfeldannehmen();
+
+}  // namespace soldara

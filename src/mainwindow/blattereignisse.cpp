@@ -1,0 +1,512 @@
+#include "mainwindow/blattereignisse.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "calc/fortschreibung.h"
+#include "calc/jahressumme.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
+#include "common/monatssatz.h"
+#include "mainwindow/betragseingabe.h"
+#include "mainwindow/blattstand.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/auswahlstand.h"
+#include "mainwindow/hauptdienste.h"
+#include "mainwindow/listenladen.h"
+#include "mainwindow/monatsanzeige.h"
+#include "mainwindow/rechenblatt.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "platform/zahlformat.h"
+#include "storage/falldateien.h"
+#include "storage/fallbestand.h"
+#include "storage/fallverwaltung.h"
+#include "storage/jahreswechsel.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+namespace {
+
+int fk(int n) { return Fallkopf[static_cast<size_t>(n)]; }
+bool jahresansicht() { return Fallkopf[20] == 12; }
+
+void sonderregelungenentladen() {
+    if (formulargeladen("Sonderregelungen")) formular("Sonderregelungen").entladen();
+}
+
+// ---------------------------------------------------------------- hints in the footer line
+
+void fett(Steuerelement& s, bool an) { s.fettsetzen(an); }
+
+std::string betragstip(Steuerelement& t) {
+    int n = t.index();
+    std::string l = zeilennummertext(n);
+    std::string text;
+    if (n >= 7 && n <= 45) {
+        if (t.eingabemodus() == 3)
+            text = " e" + l + ". Der Betrag ist manuell einzugeben, entweder mit der Tastatur oder mit dem Taschenrechner "
+                                "(aufrufbar mit Klick auf Währungsfeld).";
+        else
+            text = " e" + l + ". Der Betrag wird vom Programm aufgrund der Einstellung in Zeile " + l +
+                   " berechnet. Für eine manuelle Eingabe ist in Zeile " + l + " \"lt. Eingabe\" einzustellen.";
+    }
+    switch (n) {
+        case 5:
+            return "  Der Stundensatz stammt aus der Tariftabelle für die in Zeile 5 eingestellte Gehaltsgruppe. Der Betrag kann "
+                   "unter \"Tarife\" allgemein geändert werden.";
+        case 15:
+        case 16:
+            return " e" + zeilennummertext(n) +
+                   " Bitte benutzen Sie zur Eingabe der Mehrarbeitsvergütung und der Zeitzuschläge den Assistenten A oder B "
+                   "(z.B. A für Angestellte, B für Beamte).";
+        case 25:
+            return " e" + l + ". Prozentsatz der Umlage zur ATV-Betriebsrente (AG- und AN-Anteil zusammen). Einstellung unter "
+                              "DATEN / VBL-ZVK-ATV.";
+        case 42:
+        case 43:
+        case 44:
+            return " e" + l + ". Der Betrag ist manuell einzugeben und zwar ein Einbehalt als negativer Betrag.";
+        case 45:
+            return " e" + l + ". Der Betrag wird vom Programm berechnet nach der Vorgabe in Zeile " + zeilennummertext(45) + ".";
+        case 50:
+            return " e" + l + ". Prozentsatz des Kapitalbeitrags zur ATV-Betriebsrente (AG- und AN-Anteil zusammen). "
+                              "Einstellung unter DATEN / VBL-ZVK-ATV.";
+        case 51:
+            return "  " + l + ". Prozentsatz, um den die aus Tabellen entnommenen Werte verändert werden; lt-Eingabe-Beträge "
+                              "bleiben unverändert!";
+        case 53:
+            return "\"-\" Monate = Stufenverkürzung bei überdurchschnittl. Leistung; \"+\" Monate = Stufenverlängerung bei "
+                   "schlechter Leistung.";
+        case 57:
+            return "Faktor für die Verteilung der Steuern auf die beiden Ehegatten bei Steuerklasse IV. Faktorberechnung mit dem "
+                   "Faktorrechner der Finanzverwaltung.";
+        case 58:
+            return "Nachrichtlich: Steuerlich abzugsfähiger Anteil am Beitrag zur privaten Krankenversicherung (als positive "
+                   "Zahl einzugeben)";
+        case 59:
+            return "Nachrichtlich: Steuerlich abzugsfähiger Anteil am Beitrag zur privaten Pflegeversicherung (als positive "
+                   "Zahl einzugeben)";
+        default:
+            return text;
+    }
+}
+
+void betragsfeldersetzen(Formular& f) {
+    f.feld("t")
+        .beiKlick([](Steuerelement& t) {
+            sonderregelungenentladen();
+            if (jahresansicht()) return;
+            betragsfeldnummer = t.index();
+        })
+        .beiFokuserhalt([](Steuerelement& t) {
+            if (jahresansicht()) return;
+            if (realgesperrt()) {
+                blattsteuer("z", 0).fokussetzen();
+                return;
+            }
+            auswahlboxschliessen();
+            befehlscode = t.index();
+            betragsfeldnummer = t.index();
+        })
+        .beiTastendruck([](Steuerelement& t, int& zeichen) {
+            if (jahresansicht()) {
+                zeichen = 0;
+                jahrfix();
+                t.textsetzen("");
+                jahressummebilden();
+                return;
+            }
+            if (zeichen != taste::eingabe && zeichen != taste::tab) return;
+            zeichen = 0;
+            betragannehmen(t.index(), Eingabeweg::taste);
+        })
+        .beiAenderung([](Steuerelement& t) { betragsfeldbearbeitet(t.index()); })
+        .beiFokusverlust([](Steuerelement& t) {
+            if (jahresansicht() || !betragsfeldoffen(t.index())) return;
+            betragannehmen(t.index(), Eingabeweg::verlassen);
+        })
+        .beiMauseintritt([](Steuerelement& t) {
+            fett(t, true);
+            if (realgesperrt()) return;
+            std::string tip = betragstip(t);
+            if (!tip.empty()) tipzeigen(tip);
+        })
+        .beiMausaustritt([](Steuerelement& t) { fett(t, false); });
+}
+
+}  // namespace
+
+void auswahlboxschliessen() {
+    if (formulargeladen("form1")) blattsteuer("Kcombo").sichtbarsetzen(false);
+}
+
+// ---------------------------------------------------------------- selectors
+
+void jahresknopfklicken(int i) {
+    if (jahresansicht()) {
+        meldung("Ein Jahreswechsel ist nur möglich, wenn ein Monatsgehalt eingestellt ist.");
+        return;
+    }
+    Neuzeichnensperre sperre;
+    auswahlboxschliessen();
+    blattsteuer("extra", 32).beschriftungsetzen(i > 0 ? "U1-U3" : "U1,U2");
+    jahrknopf = i;
+    jahresindex = i;
+    dateivorgang(jahrwechseln);
+}
+
+void monatsreiterklicken(int i) {
+    auswahlboxschliessen();
+    monatsreiterwahl = i;
+    blattsteuer("tdbnumber1").aktivsetzen(i != 12);
+    dateivorgang(monatwaehlen);
+}
+
+void ebenenknopfklicken(int i) {
+    auswahlboxschliessen();
+    dateivorgang([i] {
+        arbeitsebene = i;
+        arbeitsdateienoeffnen();
+        dienstaufrufen(speicherdienste.farbenanwenden);
+        ebenenknoepfemarkieren();
+        auswahlknoepfemarkieren();
+        monatanzeigen();
+        if (jahresansicht()) auswahlknoepfebeschriften();
+    });
+}
+
+void fallnummerfeldgeaendert() {
+    static bool laeuft = false;
+    if (fallwechselsperre == -1 || laeuft) return;
+    Steuerelement& feld = blattsteuer("tdbnumber1");
+    laeuft = true;
+    auto zahl = zahleingabelesen(feld.text());
+    auto wert = zahl ? skaliert(*zahl, 1) : std::nullopt;
+    // No number or below 1 keeps the case; beyond the last record gives the last record.
+    int fall = wert && *wert >= 1 ? std::min<int32_t>(*wert, fallanzahl) : fallnummer;
+    feld.wertsetzen(fall);
+    feld.textsetzen(std::to_string(fall));
+    laeuft = false;
+    if (!wert || *wert < 1) return;
+    fallnummerwahl = fall;
+    fallnummereingabe = fall;
+    dateivorgang(fallwechseln);
+}
+
+// ---------------------------------------------------------------- option buttons and grid
+
+void optionsknopfklicken(int k) {
+    if (assistentschritt >= 1 && assistentschritt <= 99) return;
+    if (realgesperrt()) return;
+    int p = fk(4);
+    if ((k == 6 || k == 7) && p == 19 && fk(2) == 6 && fk(5) >= 5) return;
+    if ((k == 11 || k == 17 || k == 18) && p == 26) return;
+    if (k == 53 && ((fk(46) >= 0 && fk(46) <= 32) || fk(46) == 34)) {
+        if (!formularangemeldet("KV")) {
+            nichtverfuegbarmelden("Krankenkassen-Beitragssätze");
+            return;
+        }
+        formular("KV").zeigen();
+        formular("KV").steuer("Combo1").listenindexsetzen(fk(46));
+        return;
+    }
+    sonderregelungenentladen();
+    if (k == 20 || k == 49 || (k == 1 && p == 22) || (k == 1 && p == 11 && fk(5) >= 15 && fk(5) <= 18)) {
+        auswahlboxschliessen();
+        return;
+    }
+    if (form1().gibt("SSPanel5")) blattsteuer("SSPanel5").sichtbarsetzen(false);
+    auswahlboxschliessen();
+    if (k >= 12 && k <= 14) {
+        Eingabespalte[static_cast<size_t>(k)] = 0;
+        Rechenspalte[static_cast<size_t>(k)] = 0;
+        befehlscode = k;
+        auswahlboxschliessen();
+        befehlausfuehren(hauptdienste.zeileniconauswerten, "Zulagenassistent");
+        return;
+    }
+    umbenennungszeile = k;
+    if (rechtsklickmerker == -1) {
+        rechtsklickmerker = 0;
+        return;
+    }
+    if (k != 20 && jahresansicht()) {
+        meldung("Stellen Sie zuerst den Monat ein, ab dem die Änderung gelten soll.");
+        return;
+    }
+    {
+        Neuzeichnensperre sperre;
+        auswahlboxschliessen();
+        dienstaufrufen(hauptdienste.optionsknoepfefaerben);
+        zeilenknoepfefaerben();
+        zeilenwahl = k;
+        befehlausfuehren(hauptdienste.auswahlboxzeigen, "Auswahlliste der Zeile " + zeilennummertext(k));
+    }
+    if (hauptdienste.auswahlboxzeigen) {
+        blattsteuer("Kcombo").sichtbarsetzen(true);
+        blattsteuer("zgrid").sichtbarsetzen(true);
+    }
+}
+
+void auswahlgridklicken() {
+    blattsteuer("Kcombo").sichtbarsetzen(false);
+    blattsteuer("zgrid").sichtbarsetzen(false);
+    dienstaufrufen(hauptdienste.optionsknoepfefaerben);
+    zeilenknoepfefaerben();
+    const int k = zeilenwahl;
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        const int e = blattsteuer("zgrid").gitter().zeile();
+        if (k == 50 && e == 12) {
+            befehlausfuehren(hauptdienste.internetseiteoeffnen, "Steuerklassenrechner", std::string("110"),
+                             std::string("Steuerklassenrechner"));
+            return;
+        }
+        if (k == 25 && fk(4) >= 5 && e <= 3) return;
+        if (k == 4 && (e == 6 || e == 7)) {
+            meldung("Dieses Dienstverhältnis ist derzeit nicht belegt.", "Reserve");
+            return;
+        }
+        if (k == 41) {
+            switch (e) {
+                case 0:
+                    if (fk(25) <= 4 || fk(25) >= 39) {
+                        Fallkopf[41] = 0;
+                        Rechenspalte[41] = 0;
+                    } else {
+                        meldung("Die Einstellung in Zeile 41 ist mit Zeile 27 fest verknüpft.\nBitte stellen Sie die Vorgaben "
+                                "für die ZVK in Zeile 27 korrekt ein\nund zwar in der Menüzeile unter Vorgaben/VBL,ZVK,ATV.\n"
+                                "oder wählen Sie die Option \"lt.Eingabe\"",
+                                "Sorry, die gewählte Auswahl ist nicht möglich.");
+                    }
+                    break;
+                case 1:
+                    Fallkopf[41] = static_cast<int16_t>(std::lround(arbeitnehmerumlagesatz.alsdouble() * 100));
+                    break;
+                case 2: Fallkopf[41] = 401; break;
+                case 3: Fallkopf[41] = 402; break;
+                case 4: Fallkopf[41] = 403; break;
+                default: break;
+            }
+        } else {
+            Fallkopf[static_cast<size_t>(k)] = static_cast<int16_t>(e);
+        }
+        if (k == 45) auszahlunghinweisen();
+        if (durchgang == 0 && fk(0) + 1 == fallanzahl) {
+            // The last record is the spare case: taking it into use appends a new spare.
+            fallanzahl += 1;
+            if (fallnamen.size() < static_cast<size_t>(fallanzahl)) fallnamen.resize(static_cast<size_t>(fallanzahl));
+            fallnamen[static_cast<size_t>(fallanzahl - 1)] = leerfallname(fallanzahl);
+            int gemerkt = fallnummer;
+            fallnummer = fallanzahl;
+            monatsnummer = 1;
+            dateivorgang(fallanlegen);
+            fallnummer = gemerkt;
+            dateivorgang(fallmonatladen);
+            befehlscode = 0;
+            monatsreitermarkieren();
+            continue;
+        }
+        break;
+    }
+    zeilenwahl = k;
+    auswahlanwenden();
+    if (k == 2 && fk(4) <= 7 && (fk(2) == 3 || fk(2) == 17)) {
+        zeilenwahl = 4;
+        Fallkopf[4] = 0;
+        Fallkopf[5] = 1;
+        Fallkopf[6] = 1;
+        Fallkopf[7] = 0;
+        Fallkopf[8] = 0;
+        Fallkopf[9] = 0;
+        auswahlanwenden();
+    }
+}
+
+// ---------------------------------------------------------------- marker columns
+
+namespace {
+
+struct Markerspalte {
+    const char* name;
+    Zeilenmerker* merker;
+    int basis;
+    int16_t* wert;
+};
+
+// The performance-pay marker of line n into the stored months from the current one to December,
+// each read and written as a record of its own; the loaded month keeps its working state.
+void leistungsmerkerfortschreiben(int n, int16_t wert) {
+    for (int monat = std::max(monatsnummer, 1); monat <= 12; ++monat) {
+        Satzdatei& datei = monatsdateien[static_cast<size_t>(monat - 1)];
+        if (static_cast<size_t>(fallnummer) > datei.satzanzahl()) continue;
+        std::array<std::byte, monatssatzlaenge> roh{};
+        datei.lesen(static_cast<size_t>(fallnummer), roh);
+        Monatssatz satz = monatssatzdekodieren(roh);
+        satz.leistungsmerker[static_cast<size_t>(n - 7)] = wert;
+        datei.schreiben(static_cast<size_t>(fallnummer), monatssatzkodieren(satz));
+        if (monat == monatsnummer) monatssatz.leistungsmerker = satz.leistungsmerker;
+    }
+}
+
+const Markerspalte* markerspaltesuchen(const std::string& name) {
+    static const Markerspalte spalten[] = {{"lst", &steuermerker, 300, &steuermerkerwert},
+                                           {"soz", &svmerker, 400, &svmerkerwert},
+                                           {"zvk", &zvkmerker, 500, &zvkmerkerwert},
+                                           {"Wei", &sonderzahlungsmerker, 600, &sonderzahlungsmerkerwert},
+                                           {"tei", &teilzeitmerker, 700, &teilzeitmerkerwert}};
+    for (const Markerspalte& s : spalten)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+void markerspalteklicken(const char* spalte, int n) {
+    if (programmaenderung || n < 7 || n > 19) return;
+    const Markerspalte* s = markerspaltesuchen(spalte);
+    if (!s) return;
+    if (realgesperrt()) return;
+    auswahlboxschliessen();
+    if (jahresansicht()) return;
+    int16_t& m = (*s->merker)[static_cast<size_t>(n - 7)];
+    m = m != 0 ? 0 : -1;
+    blattsteuer(s->name, n).beschriftungsetzen(m != 0 ? "x" : "-");
+    if (std::string(spalte) == "tei") {
+        // Overtime and time supplements are never prorated.
+        for (int z : {15, 16}) {
+            teilzeitmerker[static_cast<size_t>(z - 7)] = 0;
+            blattsteuer("tei", z).beschriftungsetzen("-");
+        }
+    }
+    aenderungscode = n + s->basis;
+    *s->wert = m;
+    monatneuberechnen();
+}
+
+void atzspalteklicken(int n) {
+    if (programmaenderung || n < 7 || n > 19) return;
+    if (realgesperrt()) return;
+    auswahlboxschliessen();
+    if (jahresansicht()) return;
+    Neuzeichnensperre sperre;
+    int16_t& m = atzmerker[static_cast<size_t>(n - 7)];
+    bool atz = fk(22) == 2 || fk(22) == 3;
+    if (!atz || fk(4) <= 7) {
+        m = m == 0 ? 1 : 0;
+        blattsteuer("bru", n).beschriftungsetzen(m == 1 ? "x" : "-");
+        for (int z : {15, 16}) {
+            atzmerker[static_cast<size_t>(z - 7)] = 0;
+            blattsteuer("bru", z).beschriftungsetzen("-");
+        }
+    } else if (n >= 11) {
+        m = static_cast<int16_t>(m >= 12 || m < 0 ? 0 : m + 1);
+        blattsteuer("bru", n).beschriftungsetzen(atzkategorietext(m));
+        befehlausfuehren(hauptdienste.kategorientabellezeigen, "Kategorientabelle der Altersteilzeit");
+        if (hauptdienste.kategorientabellezeigen) {
+            blattsteuer("SSPanel1").sichtbarsetzen(false);
+            blattsteuer("SSPanel6").sichtbarsetzen(true);
+        }
+    }
+    aenderungscode = 800 + n;
+    atzmerkerwert = atzmerker[static_cast<size_t>(n - 7)];
+    monatneuberechnen();
+}
+
+void leistungsspalteklicken(int n) {
+    if (programmaenderung) return;
+    if (realgesperrt()) return;
+    auswahlboxschliessen();
+    if (jahresansicht() || n == 8 || n < 7 || n > 19) return;
+    int16_t& m = leistungsmerker[static_cast<size_t>(n - 7)];
+    m = m == 1 ? 0 : 1;
+    blattsteuer("lei", n).beschriftungsetzen(m == 1 ? "L" : "N");
+    if (n == 19) {
+        // Lines 17 to 19 hold entries of the month only.
+        dateivorgang(fallmonatpacken);
+        return;
+    }
+    // The marker steers only sums of other views: it goes into this and every later month's
+    // record without a recalculation.
+    const int16_t wert = m;
+    dateivorgang([n, wert] { leistungsmerkerfortschreiben(n, wert); });
+}
+
+// ---------------------------------------------------------------- wiring
+
+void blattereignissesetzen(Formular& f) {
+    betragsfeldersetzen(f);
+    f.feld("mon").beiKlick([](Steuerelement& s) { monatsreiterklicken(s.index()); });
+    f.feld("year").beiKlick([](Steuerelement& s) { jahresknopfklicken(s.index()); });
+    f.feld("modi").beiKlick([](Steuerelement& s) { ebenenknopfklicken(s.index()); });
+    f.feld("kopier").beiKlick([](Steuerelement& s) {
+        auswahlboxschliessen();
+        static void (*const kopien[6])() = {infonachplankopieren, plannachrealkopieren, plannachinfokopieren,
+                                            realnachplankopieren, infonachrealkopieren, realnachinfokopieren};
+        if (s.index() >= 0 && s.index() <= 5) dateivorgang(kopien[s.index()]);
+    });
+    Steuerelement& fall = f.steuer("tdbnumber1");
+    fall.beiAenderung([](Steuerelement&) { fallnummerfeldgeaendert(); });
+    fall.beiDoppelklick([](Steuerelement&) {
+        if (!jahresansicht()) dienstaufrufen(hauptdienste.restjahrberechnen);
+    });
+    fall.beiMauseintritt([](Steuerelement&) {
+        tipzeigen("  1. Personalfälle durchblättern. Datensatznummer eintippen. Ab eingestelltem Monat bis Dez. neu durchrechnen "
+                  "mit Doppelklick.");
+    });
+    Steuerelement& datum = f.steuer("bdabeginn");
+    datum.beiFokuserhalt([](Steuerelement& d) { d.vordergrundfarbesetzen(grundfarbe(9)); });
+    datum.beiFokusverlust([](Steuerelement& d) { d.vordergrundfarbesetzen(grundfarbe(0)); });
+    datum.beiMauseintritt([](Steuerelement&) {
+        tipzeigen(" " + zeilennummertext(1) + ".  Basisdatum für die Berechnung der Stufe in Zeile " + zeilennummertext(7) +
+                  ". Eingabe mit ENTER-Taste abschließen!");
+    });
+    datum.beiTastendruck([](Steuerelement&, int& zeichen) {
+        if (zeichen != taste::eingabe) return;
+        zeichen = 0;
+        if (jahresansicht()) {
+            jahrfix();
+            return;
+        }
+        datumsfeldannehmen();
+    });
+    f.feld("z").beiKlick([](Steuerelement& s) { optionsknopfklicken(s.index()); });
+    f.feld("z").beiFokusverlust([](Steuerelement&) { zeilenknoepfefaerben(); });
+    f.feld("z").beiMauseintritt([](Steuerelement& s) {
+        s.fettsetzen(true);
+        dienstaufrufen(hauptdienste.zeilenerklaerungzeigen, s.index());
+    });
+    f.feld("z").beiMausaustritt([](Steuerelement& s) { s.fettsetzen(false); });
+    f.steuer("zgrid").beiKlick([](Steuerelement&) { auswahlgridklicken(); });
+    for (const char* spalte : {"lst", "soz", "zvk", "Wei", "tei"})
+        f.feld(spalte).beiKlick([spalte](Steuerelement& s) { markerspalteklicken(spalte, s.index()); });
+    f.feld("bru").beiKlick([](Steuerelement& s) { atzspalteklicken(s.index()); });
+    f.feld("lei").beiKlick([](Steuerelement& s) { leistungsspalteklicken(s.index()); });
+    f.feld("com").beiKlick([](Steuerelement& s) {
+        auswahlboxschliessen();
+        befehlscode = s.index();
+        befehlausfuehren(hauptdienste.zeilenhilfeoeffnen, "Hilfe zur Zeile " + zeilennummertext(s.index()), s.index());
+    });
+    f.feld("extra").beiKlick([](Steuerelement& s) {
+        auswahlboxschliessen();
+        befehlscode = s.index();
+        befehlausfuehren(hauptdienste.zeileniconauswerten, "Zeilensymbol " + zeilennummertext(s.index()));
+    });
+    f.feld("Abereich").beiMausab([](Steuerelement&, const Mausdaten&) { auswahlboxschliessen(); });
+    f.steuer("Kcombo").beiKlick([](Steuerelement&) { auswahlboxschliessen(); });
+    f.steuer("CheckNr63").beiKlick([](Steuerelement& s) {
+        if (programmaenderung || blattzeichnetgerade() || realgesperrt() || jahresansicht()) return;
+        aenderungscode = 906;
+        zvkanteilsteuerfrei = s.wert() == 1 ? -1 : 0;
+        aenderungsbetrag = zvkanteilsteuerfrei;
+        monatneuberechnen();
+    });
+}
+
+}  // namespace soldara

@@ -1,0 +1,42 @@
+#pragma once
+// The main window `form1`: the numbered sheet of one case month with its option buttons, amount
+// fields and marker columns, the year, level and month selectors, the case-number field, the
+// bar chart, the footer line and the panels that lie over the sheet (option box, caption editor,
+// net-to-gross sliders, category table).
+
+#include <array>
+#include <string>
+
+namespace soldara {
+
+class Formular;
+class Steuerelement;
+
+inline constexpr int blattbreite = 11145;  // design size, twips
+inline constexpr int blatthoehe = 9450;
+
+// Registers the design of `form1` and connects the storage and calculation hooks that the main
+// window owns. Call once when the program is put together.
+void hauptfensteranmelden();
+// Takes the main window's hooks out of storage and calculation again (tests that end the program).
+void hauptfensterdienstetrennen();
+// The design function (creates every control in its design state and sets the handlers).
+void form1entwerfen(Formular& f);
+
+// The printed number of sheet row or line n (the caption of its help button `com`(n)), "" for an
+// index that has no line of its own.
+std::string zeilennummertext(int n);
+
+// The footer line `Tip`: a hint in black, or in light red for the REAL lock.
+void tipzeigen(const std::string& text);
+void realtiptext();
+// The warning when something would be changed in the year view.
+void jahrfix();
+// Makes the sheet controls visible.
+void allessichtbar();
+
+// Controls of the main window by name (loads the window when needed).
+Formular& form1();
+Steuerelement& blattsteuer(const char* name, int index = -1);
+
+}  // namespace soldara

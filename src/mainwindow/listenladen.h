@@ -1,0 +1,55 @@
+#pragma once
+// The option lists of the sheet rows (`auswahllisten`): the lists that depend on the working year
+// and its text catalogue, the lists that follow the current case (pay scheme, group, Land, month),
+// the step list of row 7 and the captions of the option buttons.
+//
+// A builder writes only the entries that apply and leaves every other entry as it was; the option
+// box shows only as many entries as the row's settings name. Texts longer than 35 characters are
+// cut to 35.
+
+#include <string>
+
+namespace soldara {
+
+// --- Lists of the working year ------------------------------------------------------------------
+// Every list that depends only on the year and its catalogue, the level-button captions and
+// `atvvorsatz`. The case files are opened and the case and cost-centre names loaded by storage.
+void auswahllistenladen();
+void geburtsjahrgaengeladen();  // row 31
+void svtexteaufbauen();         // rows 38 to 40
+void avtexteaufbauen();         // entries 0 and 5 of row 40
+void monatsnamensetzen();
+
+// --- Lists of the current case ------------------------------------------------------------------
+void ostgebietableiten();           // `ostgebiet` from Land and pay scheme
+void gruppenlisteladen();           // row 5, then row 20 and the row icon of row 5
+void entgeltgruppenlisteladen();
+void sozialdiensttitelbereichsetzen();
+void datumsartenladen();            // row 1 and the date field
+void familienlisteladen();          // row 3 and its layout
+void leistungslisteladen();         // row 11
+void sonderzahlungslistenladen();   // rows 17 and 18
+void dienstbezeichnungenladen();    // row 6
+// The case's own job title (entry 0 of row 6), "Dienstbezeichnung lt. Eingabe" while it has none.
+std::string eigenedienstbezeichnung();
+void laufbahngruppentitelladen();
+void gebietslisteladen();           // row 2
+void batbezeichnungensetzen();      // entries 29 to 31 of row 4
+void arbeiterbezeichnungsetzen();   // entry 33 of row 4 by `ostgebiet`
+void monatstexteladen();            // row 20 by the pay scheme's caption builder
+void laufbahngruppenladen();        // row 5 of Land 5's grades
+
+// --- The step list of row 7 ---------------------------------------------------------------------
+void stufenlisteladen();
+void grundgehaltstufenladen();
+void entgeltstufenladen();
+
+// --- Captions -----------------------------------------------------------------------------------
+// The caption of option button k from its list and `Fallkopf` (row 0: the case name); empty for
+// the rows that keep their caption (32, 33, 37, 48, 49).
+std::string auswahlknopftext(int zeile);
+// Every option button's caption (row 51 above 12 is reset to 0 first; an employee's option 4 of
+// row 25 renames entry 4 of its list).
+void auswahlknoepfebeschriften();
+
+}  // namespace soldara

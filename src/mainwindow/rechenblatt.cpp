@@ -1,0 +1,1012 @@
+#include "mainwindow/rechenblatt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/jahressumme.h"
+#include "calc/jahreswerte.h"
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
+#include "common/festkomma.h"
+#include "common/monatssatz.h"
+#include "common/satzkodierung.h"
+#include "common/stammsatz.h"
+#include "mainwindow/auswahlstand.h"
+#include "mainwindow/blattstand.h"
+#include "mainwindow/form1.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "platform/zahlformat.h"
+#include "storage/programmstart.h"
+
+namespace soldara {
+
+namespace {
+
+bool zeichnet = false;
+
+struct Zeichenklammer {
+    bool vorher;
+    Zeichenklammer() : vorher(zeichnet) { zeichnet = true; }
+    ~Zeichenklammer() { zeichnet = vorher; }
+};
+
+Formular& f() { return form1(); }
+Steuerelement& T(int n) { return f().steuer("t", n); }
+Steuerelement& Z(int n) { return f().steuer("z", n); }
+Steuerelement& extra(int n) { return f().steuer("extra", n); }
+Steuerelement& dem(int n) { return f().steuer("dem", n); }
+Steuerelement& S(const char* name) { return f().steuer(name); }
+
+int fk(int n) { return Fallkopf[static_cast<size_t>(n)]; }
+int32_t& R(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
+
+bool zwischen(int x, int von, int bis) { return x >= von && x <= bis; }
+template <typename... T>
+bool eins(int x, T... werte) { return ((x == werte) || ...); }
+
+// The option text of row k at the option held in its element.
+std::string optionstext(int k) { return trimmen(auswahleintrag(k, fk(k))); }
+
+void zeigen(Steuerelement& s, bool an) { s.sichtbarsetzen(an); }
+int32_t breitebis(Steuerelement& knopf, Steuerelement& bis) { return bis.links() - knopf.links(); }
+
+// A value in 1/100000 as a plain decimal text with a comma.
+std::string dezimaltext(int64_t hunderttausendstel) {
+    bool negativ = hunderttausendstel < 0;
+    int64_t a = std::llabs(hunderttausendstel);
+    std::string text = std::to_string(a / 100000);
+    int64_t rest = a % 100000;
+    if (rest != 0) {
+        std::string d = std::to_string(rest);
+        d.insert(0, 5 - d.size(), '0');
+        while (!d.empty() && d.back() == '0') d.pop_back();
+        text += "," + d;
+    }
+    return (negativ ? "-" : "") + text;
+}
+
+int32_t rot() { return rgbfarbe(255, 0, 0); }
+int32_t schwarz() { return rgbfarbe(0, 0, 0); }
+int32_t weiss() { return rgbfarbe(255, 255, 255); }
+int32_t farbe(int eintrag) { return Farbtabelle[static_cast<size_t>(eintrag)]; }
+
+// ---------------------------------------------------------------- captions by pay scheme
+
+void soldatenkasten() { zeigen(S("Soldat"), false); }
+
+void stufenwechseltext() {
+    int p = fk(4);
+    if (zwischen(p, 10, 17) || zwischen(p, 20, 24))
+        Z(3).beschriftungsetzen(R(53) < 1 ? "Mon.(Stufenverkürzung)" : "Mon.(Stufenverlängerung)");
+}
+
+void umlagebeschriftung() {
+    int e = fk(41);
+    if (e == 401)
+        dem(50).beschriftungsetzen("U");
+    else if (e == 402 || e == 403)
+        dem(50).beschriftungsetzen("K");
+    else if (e <= 400)
+        dem(50).beschriftungsetzen(arbeitnehmerumlagesatz.roh() > 0 ? "K" : "U");
+}
+
+void besoldungsgesetzknopf() {
+    int p = fk(4);
+    if (p > 5) {
+        zeigen(S("BBGLBG"), false);
+        return;
+    }
+    int m = fk(20);
+    if (m < 12) {
+        const std::string& flaggen = stammsatz.rechtsmerker;
+        bool bund = static_cast<size_t>(m) < flaggen.size() && flaggen[static_cast<size_t>(m)] == 'j';
+        S("BBGLBG").beschriftungsetzen(bund ? "B B G" : "L B G");
+    }
+}
+
+void tipplatz() { S("Tip").linkssetzen(fk(21) == 3 && fk(4) < 4 ? S("SSPanel1").links() : 0); }
+
+void kopfbreiten() {
+    int p = fk(4);
+    if (p != 18 && p != 19)
+        Z(4).breitesetzen(Z(6).breite());
+    else
+        Z(4).breitesetzen(f().steuer("Abereich", 1).breite() - Z(4).links() - 30);
+    Z(1).breitesetzen(breitebis(Z(1), S("bdabeginn")));
+    S("nichtkürzen").beschriftungsetzen(tageskuerzung == 1000 ? "-" : "X");
+}
+
+void regela() { zeigen(extra(3), teilzeitfaktor < 1 && fk(3) > 0); }
+void regelb() { zeigen(extra(25), fk(25) <= 2); }
+
+void zeilenicons() {
+    int p = fk(4);
+    // Shown (+1), hidden (-1) or unchanged (0) for the icons 1, 3, 5, 8, 9, 11, 17, 25.
+    auto setzen = [](std::initializer_list<std::pair<int, int>> werte) {
+        for (auto [icon, an] : werte)
+            if (an != 0) zeigen(extra(icon), an > 0);
+    };
+    if (zwischen(p, 10, 17)) {
+        setzen({{1, -1}, {3, -1}, {5, 1}, {8, -1}, {9, 1}, {11, 1}, {17, 1}});
+    } else if (p == 18 || p == 19) {
+        setzen({{1, -1}, {3, -1}, {5, -1}, {8, -1}, {9, -1}, {11, -1}});
+    } else if (eins(p, 20, 21, 25, 26, 27, 36, 37)) {
+        setzen({{1, -1}, {3, -1}, {5, -1}, {8, -1}, {11, -1}});
+        zeigen(S("bdabeginn"), true);
+    } else if (p == 22) {
+        setzen({{1, -1}, {3, -1}});
+    } else if (p == 0 || p == 2 || eins(p, 1, 3, 4)) {
+        setzen({{1, (p == 0 || p == 2) ? 1 : -1}, {8, 1}, {9, -1}, {11, 1}, {17, 1}});
+        regela();
+        regelb();
+        Z(4).beschriftungsetzen(optionstext(4));
+        Z(1).breitesetzen(breitebis(Z(1), extra(1)));
+        if (p == 0 && eins(fk(2), 0, 2, 14) && arbeitsjahr >= 2011) zeigen(extra(1), false);
+    } else if (p == 6 || p == 7) {
+        setzen({{8, 1}, {9, 1}, {11, -1}});
+        regela();
+        Z(4).beschriftungsetzen(optionstext(4));
+        Z(1).beschriftungsetzen(optionstext(1));
+        Z(1).breitesetzen(breitebis(Z(1), extra(1)));
+    } else if (p == 8 || p == 9 || zwischen(p, 28, 35)) {
+        setzen({{1, -1}, {5, p >= 28 ? 1 : -1}, {8, 1}, {9, -1}, {11, 1}});
+        regela();
+        Z(4).beschriftungsetzen(optionstext(4));
+        Z(1).beschriftungsetzen(optionstext(1));
+        Z(4).breitesetzen(Z(4).breite() - extra(5).breite());
+    }
+}
+
+void zeile23breite() {
+    Z(23).breitesetzen(Z(28).breite());
+    if (fk(23) > 1) {
+        zeigen(extra(23), true);
+        Z(23).breitesetzen(Z(25).breite());
+    } else {
+        zeigen(extra(23), false);
+    }
+}
+
+void tarifknopf() {
+    int p = fk(4);
+    Steuerelement& tvd = S("TVD");
+    if (p == 0 || p == 4) {
+        tvd.beschriftungsetzen("BesÜG");
+        zeigen(tvd, true);
+        zeigen(extra(28), false);
+    } else if (eins(p, 10, 12, 13, 15, 16)) {
+        tvd.beschriftungsetzen("T V ö D");
+        zeigen(tvd, true);
+        zeigen(extra(28), true);
+    } else if (p == 11) {
+        tvd.beschriftungsetzen("T V - L");
+        zeigen(tvd, true);
+        zeigen(extra(28), true);
+    } else if (p == 14) {
+        tvd.beschriftungsetzen("S und E");
+        zeigen(tvd, arbeitsjahr >= 2009);
+        zeigen(extra(28), false);
+    } else if (zwischen(p, 28, 35)) {
+        tvd.beschriftungsetzen("T V ö D");
+        zeigen(tvd, true);
+        zeigen(extra(28), false);
+    } else if (p != 1) {
+        zeigen(tvd, false);
+        zeigen(extra(28), false);
+    }
+}
+
+void ueberleitknopf() {
+    int p = fk(4), l = fk(2), g = fk(5), y = arbeitsjahr, m = fk(20);
+    bool u22 = ueberleitungsstand == 22;
+    Steuerelement& tvd = S("TVD");
+    Steuerelement& ueb = S("ueberleiten");
+    if (p == 0 || p == 4) {
+        if ((l == 3 || l == 17) && y == 2009) {
+            zeigen(S("Soldat"), false);
+            if (p == 4 && g >= 2) {
+                zeigen(tvd, false);
+                zeigen(ueb, false);
+            } else {
+                tvd.beschriftungsetzen("BesÜG");
+                zeigen(tvd, true);
+                zeigen(ueb, !u22);
+                zeigen(extra(1), !u22);
+            }
+        } else if (l == 3 || l == 17) {
+            zeigen(tvd, false);
+            zeigen(ueb, false);
+            if (p == 0) {
+                zeigen(S("Soldat"), true);
+                S("Soldat").wertsetzen(soldatenschalter != 0 ? 1 : 0);
+            }
+        } else if (l == 5 && y == 2009) {
+            zeigen(ueb, u22);
+        } else if (l == 5 || zwischen(l, 0, 2) || l == 4 || zwischen(l, 6, 16)) {
+            zeigen(tvd, false);
+            zeigen(ueb, false);
+        }
+    } else if (p == 14 && y == 2009) {
+        if (m != 10 && m != 11 && m != 12) zeigen(ueb, !u22);
+    } else if (zwischen(p, 1, 37)) {
+        zeigen(ueb, false);
+    }
+}
+
+void lehrertext() {
+    int p = fk(4), g = fk(5);
+    if ((p == 8 || p == 11 || p == 12) && (g == 23 || g < 12) && fk(6) == 4) {
+        std::string text = "Lehrer (Tab.-Entgelt - " + zahlformatieren(tarifwerte[23] / 100.0, "##0.00") + " €)";
+        auswahleintragsetzen(6, 4, text);
+        Z(6).beschriftungsetzen(text);
+    }
+}
+
+void optionsbreiten() {
+    if (fk(50) > 3)
+        Z(50).breitesetzen(Z(35).breite());
+    else
+        Z(50).breitesetzen(breitebis(Z(50), Z(51)));
+    if (zwischen(fk(52), 2, 9)) {
+        Z(52).breitesetzen(Z(39).breite());
+        zeigen(Z(53), false);
+    } else {
+        Z(52).breitesetzen(breitebis(Z(52), Z(53)));
+        zeigen(Z(53), true);
+    }
+}
+
+void dienstverhaeltnisbreite() {
+    Z(4).breitesetzen(fk(4) < 8 ? breitebis(Z(4), extra(5)) : breitebis(Z(4), extra(28)));
+}
+
+void einmalzahlungtext() {
+    int p = fk(4);
+    if ((p == 8 || p == 9) && arbeitsjahr == 2009) {
+        if (fk(20) != 0) {
+            auswahleintragsetzen(17, 0, "Urlaubsgeld");
+        } else {
+            auswahleintragsetzen(17, 0, "Tarifliche Einmalzahlung");
+            Z(17).beschriftungsetzen("Tarifliche Einmalzahlung");
+        }
+    }
+}
+
+void leistungstext() {
+    int p = fk(4), y = arbeitsjahr;
+    const char* text = nullptr;
+    if (y == 2007) {
+        if (p == 10) text = "Leist.Entg.Juli (6% Tab.Entg.Mrz)";
+        else if (zwischen(p, 11, 15)) text = "Leist.Entg. Dez (12% Tab.Entg.Sep.)";
+    } else if (y == 2008) {
+        if (p == 10) text = "Leist.Entg.Apr.(6% Tab.Entg.Dez.07)";
+        else if (p == 11) text = "Leist.Entg. Dez (12% Tab.Entg.Sep.)";
+        else if (zwischen(p, 12, 15)) text = "Leist.Entg. Dez (6 % Tab.Entg.Sep.)";
+    }
+    if (text) auswahleintragsetzen(19, 1, text);
+    if (fk(19) == 1) Z(19).beschriftungsetzen(trimmen(auswahleintrag(19, 1)));
+}
+
+void stufenbewegungknopf() {
+    int p = fk(4);
+    Steuerelement& s = S("Stufenbewegung");
+    if (zwischen(p, 10, 17)) {
+        s.beschriftungsetzen(zahlformatieren(R(52) / 100.0, "###0.00"));
+        zeigen(s, true);
+    } else if (zwischen(p, 0, 9) || zwischen(p, 18, 37)) {
+        zeigen(s, false);
+    }
+}
+
+void westkasten() {
+    int p = fk(4), l = fk(2), g = fk(5), y = arbeitsjahr;
+    Steuerelement& w = S("Westcheck");
+    auto anzeigen = [&](const char* text) {
+        w.beschriftungsetzen(text);
+        zeigen(w, true);
+        w.wertsetzen(leistungsmerker[1] != 0 ? 1 : 0);
+    };
+    auto verbergen = [&] {
+        zeigen(w, false);
+        w.wertsetzen(0);
+    };
+    if (y > 2009 || p > 4) {
+        verbergen();
+    } else if (ostschalter == 1) {
+        anzeigen("West");
+    } else if (l == 2) {
+        if (y == 2009 && (g == 11 || g < 10)) {
+            zeigen(w, false);
+            leistungsmerker[1] = 0;
+        } else {
+            anzeigen("O s t");
+        }
+    } else {
+        verbergen();
+    }
+}
+
+void pflegetexte() {
+    int64_t h = pvhalbsatz.roh() * 10;  // 1/100000 percent
+    int64_t voll = 2 * h;
+    int64_t sachsen = (voll - 100000) / 2;
+    auswahleintragsetzen(38, 0, "PV " + dezimaltext(voll) + " % / 2");
+    auswahleintragsetzen(38, 1, "PV-AG-Zusch. " + dezimaltext(voll) + " % / 2");
+    auswahleintragsetzen(38, 2, "PV Sachsen " + dezimaltext(sachsen + 100000) + " von " + dezimaltext(voll) + " %");
+    auswahleintragsetzen(38, 3, "PV-AG-Zusch. " + dezimaltext(sachsen) + " von " + dezimaltext(voll) + " %");
+    Z(38).beschriftungsetzen(optionstext(38));
+}
+
+void traeger49() { zeigen(S("Träger49"), fk(46) == 33); }
+
+void kassentextost() {
+    int g = fk(5);
+    if (fk(4) == 11 && ostschalter == 1 && arbeitsjahr > 2007) {
+        if (zwischen(g, 0, 5) || zwischen(g, 15, 21) || g == 23)
+            Z(25).beschriftungsetzen(trimmen(auswahleintrag(25, 37)));
+        else if (zwischen(g, 6, 14) || g == 22)
+            Z(25).beschriftungsetzen(trimmen(auswahleintrag(25, 29)));
+    }
+}
+
+void tarifefehlend() {
+    if (tarifefehlen == -1) {
+        Z(4).breitesetzen(Z(10).breite());
+        for (int i : {7, 9, 18, 11}) zeigen(extra(i), false);
+        zeigen(S("TVD"), false);
+    } else {
+        for (int i : {7, 18, 11}) zeigen(extra(i), true);
+    }
+}
+
+void icon10() {
+    int p = fk(4);
+    if (arbeitsjahr < 2008) return;
+    if (zwischen(p, 10, 24))
+        zeigen(extra(10), fk(9) == 1);
+    else if (zwischen(p, 0, 9) || zwischen(p, 25, 38))
+        zeigen(extra(10), false);
+}
+
+void datumsartbreite() {
+    Z(1).breitesetzen(extra(1).sichtbar() ? breitebis(Z(1), extra(1)) : breitebis(Z(1), S("bdabeginn")));
+}
+
+void bundesgebiet() {
+    int p = fk(4), l = fk(2);
+    if (arbeitsjahr < 2009 || p == 8 || p == 9) return;
+    if (l == 3) {
+        if (p == 10)
+            Z(2).beschriftungsetzen("Bund-West");
+        else if (p == 17)
+            Z(2).beschriftungsetzen("Postnachf.Untern./Bund-Ost");
+        else
+            Z(2).beschriftungsetzen("Bund (West und Ost)");
+    } else if (l == 17) {
+        if (p == 0 || p == 1)
+            Z(2).beschriftungsetzen("Postnachfolgeunternehmen");
+        else
+            Z(2).beschriftungsetzen("Bund-Ost");
+    }
+}
+
+void tarifvertragtext() {
+    if (fk(4) != 11) return;
+    Z(4).beschriftungsetzen(arbeitsjahr >= 2010 && fk(2) == 7 ? "TV-Hessen" : "TV-Länder");
+}
+
+void zeile40text() {
+    if (arbeitsjahr == 2010) Z(40).beschriftungsetzen(optionstext(40));
+}
+
+void freikasten() {
+    int e = fk(41);
+    Steuerelement& c = S("CheckNr63");
+    bool an;
+    if (e == 401)
+        an = false;
+    else if (e == 402 || e == 403)
+        an = true;
+    else if (e <= 400)
+        an = arbeitnehmerumlagesatz.roh() > 0;
+    else
+        return;
+    zeigen(c, an);
+    if (an) c.wertsetzen(zvkanteilsteuerfrei != 0 ? 1 : 0);
+}
+
+// ---------------------------------------------------------------- the sheet's own steps
+
+void arbeitszeitgrenzen() {
+    switch (fk(21)) {
+        case 0:
+            if (R(0) > 5999999) R(0) = 5000000;
+            if (R(1) > 8099999) R(1) = 8000000;
+            break;
+        case 1:
+            if (R(0) > 20099999) R(0) = 20000000;
+            if (R(1) > 20099999) R(1) = 20000000;
+            break;
+        case 2:
+            if (R(0) > 10000000) {
+                float verhaeltnis = static_cast<float>(R(1)) / static_cast<float>(R(0));
+                teilzeitfaktor = verhaeltnis;
+                R(0) = 10000000;
+                R(1) = static_cast<int32_t>(rundengerade(static_cast<double>(verhaeltnis) * 10000000.0));
+            }
+            break;
+        default:
+            break;
+    }
+    if (R(0) < 1) R(0) = 1;
+    if (R(2) < 1) R(2) = 1;
+}
+
+void wertzeigen(int n, double wert) { T(n).wertsetzen(wert); }
+
+void balkenzeichnen() {
+    Anteile a = anteilebilden(R(22), R(33), R(35), R(36), R(37), R(38), R(39), R(40), R(41), R(26));
+    Steuerelement& rahmen = S("SSPanel3");
+    int32_t voll = rahmen.hoehe() - 300;
+    int32_t h10 = voll * a.steuer / 100, h11 = voll * a.sozial / 100, h12 = voll * a.netto / 100;
+    Steuerelement& b10 = S("SSPanel10");
+    Steuerelement& b11 = S("SSPanel11");
+    Steuerelement& b12 = S("SSPanel12");
+    b10.lagesetzen(b10.links(), 150, b10.breite(), h10);
+    b11.lagesetzen(b11.links(), 150 + h10, b11.breite(), h11);
+    b12.lagesetzen(b12.links(), 150 + h10 + h11, b12.breite(), h12);
+    b10.beschriftungsetzen("Steuer " + std::to_string(a.steuer) + "%");
+    b11.beschriftungsetzen("Soz.V. " + std::to_string(a.sozial) + "%");
+    b12.beschriftungsetzen("Netto   " + std::to_string(a.netto) + "%");
+}
+
+void kassensatz() {
+    if (fk(25) > 4) {
+        zeigen(T(50), true);
+        T(50).wertsetzen(umlagesatz.alsdouble());
+        T(25).breitesetzen(T(24).breite() / 2 + 50);
+    } else {
+        zeigen(T(50), false);
+        T(50).wertsetzen(0);
+        T(25).breitesetzen(T(24).breite());
+    }
+}
+
+void sonderregelcodesbilden() {
+    for (int e = 0; e <= 4; ++e) {
+        std::string code;
+        for (int j = 1; j <= 6; ++j) code = trimmen(code) + std::to_string(sonderregelziffer(e, j));
+        code = code.substr(0, 6);
+        sonderregelcodes[static_cast<size_t>(e)] = code;
+        stammsatz.sonderregelcodes[static_cast<size_t>(e)] = code;
+    }
+}
+
+void sonderregelknoepfe() {
+    constexpr std::pair<int, int> knoepfe[] = {{24, 0}, {47, 1}, {42, 2}, {43, 3}, {44, 4}};
+    for (auto [zeile, eintrag] : knoepfe) f().steuer("SR", zeile).beschriftungsetzen(sonderregelcodes[static_cast<size_t>(eintrag)]);
+}
+
+void zeile26() {
+    Steuerelement& t26 = T(26);
+    Steuerelement& d26 = dem(26);
+    if (fk(26) == 3) {
+        int32_t w = static_cast<int32_t>(rundengerade((T(39).breite() + dem(39).breite()) / 2.0));
+        t26.breitesetzen(w);
+        d26.breitesetzen(w);
+        d26.linkssetzen(t26.links() + w - 30);
+        t26.textsetzen(zahlformatieren(arbeitgeberanteile[26] / 100.0, "##0.00"));
+        d26.beschriftungsetzen(zahlformatieren(arbeitgeberanteile[27] / 100.0, "##0.00"));
+        d26.ausrichtungsetzen(1);
+        d26.vordergrundfarbesetzen(rot());
+        t26.vordergrundfarbesetzen(rot());
+    } else {
+        t26.breitesetzen(T(39).breite());
+        d26.lagesetzen(dem(39).links(), d26.oben(), dem(39).breite(), d26.hoehe());
+        d26.beschriftungsetzen("€");
+        d26.ausrichtungsetzen(2);
+        d26.vordergrundfarbesetzen(schwarz());
+    }
+}
+
+void abfindungszeilen() {
+    bool an = R(54) != 0 && S("tdbnumber1").aktiv();
+    for (int n = 54; n <= 56; ++n) {
+        zeigen(T(n), an);
+        if (an) wertzeigen(n, R(n));
+    }
+    zeigen(S("Abfindungslabel"), an);
+    zeigen(extra(51), !an);
+}
+
+void privatzeilen() {
+    Steuerelement& bereich = f().steuer("Abereich", 7);
+    if (arbeitsjahr < 2010) {
+        zeigen(T(57), false);
+        bereich.beschriftungsetzen("          Steuern");
+        zeigen(T(58), false);
+        zeigen(T(59), false);
+        return;
+    }
+    if (zwischen(fk(33), 34, 46)) {
+        bereich.beschriftungsetzen("Faktor für StKl. IV:");
+        zeigen(T(57), true);
+        wertzeigen(57, R(57) / 1000.0);
+    } else {
+        zeigen(T(57), false);
+        bereich.beschriftungsetzen("          Steuern");
+    }
+    Steuerelement& eigen = S("Eigenbeitrag");
+    zeigen(eigen, false);
+    bool kv = eins(fk(52), 1, 3, 8, 11);
+    bool pv = eins(fk(38), 1, 3, 4, 5);
+    zeigen(T(58), kv);
+    zeigen(T(59), pv);
+    if (kv || pv) zeigen(eigen, true);
+}
+
+void farbenderbetraege() {
+    auto faerben = [](int n) { T(n).vordergrundfarbesetzen(R(n) < 0 ? rot() : schwarz()); };
+    for (int n = 7; n <= 44; ++n) faerben(n);
+    for (int n = 54; n <= 56; ++n) faerben(n);
+}
+
+void zeile60() {
+    Steuerelement& t60 = T(60);
+    if (fk(11) == 13 || fk(11) == 6) {
+        zeigen(t60, true);
+        Z(11).linkssetzen(t60.links() + t60.breite());
+        Z(11).breitesetzen(Z(10).breite() - t60.breite() - dem(60).breite());
+    } else {
+        zeigen(t60, false);
+        Z(11).linkssetzen(Z(10).links());
+        Z(11).breitesetzen(Z(10).breite() - extra(11).breite());
+    }
+}
+
+void datumzeigen() {
+    Steuerelement& d = S("bdabeginn");
+    d.textsetzen(datumsfeld.empty() ? d.maske() : datumsfeld);
+}
+
+// ---------------------------------------------------------------- editable cells
+
+void zeile7einstellen() {
+    int s = fk(4), g = fk(5), o = fk(7);
+    auto wenn = [](bool an) { an ? betragsfeldfreigeben(7) : betragsfeldsperren(7); };
+    switch (s) {
+        case 0: case 1: case 2: case 3: case 4: wenn(o == stufenzahl); return;
+        case 5: wenn(o == 1); return;
+        case 6: case 7: case 26: case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 37:
+            betragsfeldsperren(7);
+            return;
+        case 8:
+            if (g == 0 || g == 1) stufenzahl = 12;
+            else if (zwischen(g, 2, 4) || g == 11) stufenzahl = 11;
+            else if (zwischen(g, 5, 7) || g == 9 || g == 10) stufenzahl = 10;
+            else if (eins(g, 8, 12, 14, 15, 16)) stufenzahl = 9;
+            else if (g == 13) stufenzahl = 8;
+            if (zwischen(g, 0, 16)) wenn(o == stufenzahl);
+            else if (g == 17) wenn(o == 1);
+            else if (g == 18) wenn(o == 4);
+            else if (g == 19) wenn(o == 5);
+            return;
+        case 9: wenn(o > 8); return;
+        case 10:
+            if (zwischen(g, 0, 6) || g == 16) wenn(o == 5);
+            else if (zwischen(g, 7, 15)) wenn(o == 6);
+            else if (g == 17) betragsfeldfreigeben(7);
+            return;
+        case 11:
+            if (arbeitsjahr < 2010) {
+                if (zwischen(g, 0, 6) || g == 20) wenn(o == 5);
+                else if (zwischen(g, 7, 14) || g == 21 || g == 22) wenn(o == 6);
+                else if (g == 15) wenn(o == 5);
+                else if (zwischen(g, 16, 18)) wenn(o == 3);
+                else if (g == 19) betragsfeldfreigeben(7);
+            } else {
+                if (zwischen(g, 0, 6)) wenn(o == 5);
+                else if (zwischen(g, 7, 14) || zwischen(g, 16, 18)) wenn(o == 6);
+                else if (g == 15) betragsfeldfreigeben(7);
+            }
+            return;
+        case 12: case 14: case 23: case 24: wenn(o == 6); return;
+        case 13:
+            if (zwischen(g, 0, 14) || g == 19) wenn(o == 6);
+            else if (g == 15 || g == 16) wenn(o == 5);
+            else if (g == 17) wenn(o == 2);
+            else if (g == 18) wenn(o == 1);
+            else if (g == 20) betragsfeldfreigeben(7);
+            return;
+        case 15:
+            if (zwischen(g, 0, 11) || g == 16 || g == 17) betragsfeldsperren(7);
+            else if (zwischen(g, 12, 15) || g >= 18) betragsfeldfreigeben(7);
+            return;
+        case 16:
+            wenn(o == 6);
+            if (arbeitsjahr >= 2010 && g == 20) betragsfeldfreigeben(7);
+            return;
+        case 17:
+            if (zwischen(g, 0, 14) || g == 19) wenn(o == 6);
+            else if (g == 15) wenn(o == 5);
+            else if (g == 16) {
+                if (arbeitsjahr <= 2008) wenn(o == 3);
+                else if (arbeitsjahr == 2009) wenn(fk(20) <= 3 ? o == 3 : o == 4);
+                else wenn(o == 4);
+            } else if (g == 17 || g == 18) wenn(o == 3);
+            else if (g == 20) betragsfeldfreigeben(7);
+            return;
+        case 18: case 19: wenn(fk(6) != 0 ? o == 3 : o == 4); return;
+        case 20: wenn(o > 3); return;
+        case 21: if (g != 9) wenn(o == 1); return;
+        case 25: betragsfeldfreigeben(7); return;
+        case 36: wenn(o == 4); return;
+        default: return;
+    }
+}
+
+}  // namespace
+
+bool blattzeichnetgerade() { return zeichnet; }
+
+Anteile anteilebilden(int32_t brutto, int32_t lohnsteuer, int32_t soli, int32_t kirchensteuer, int32_t kv, int32_t pv,
+                      int32_t rv, int32_t av, int32_t zvk, int32_t zeile26) {
+    Anteile a;
+    if (brutto != 0) {
+        float g = static_cast<float>(brutto);
+        float steuer = -static_cast<float>(static_cast<double>(soli) + lohnsteuer + kirchensteuer) / g;
+        float sozial = static_cast<float>(std::fabs(static_cast<double>(kv)) + std::fabs(static_cast<double>(pv)) +
+                                          std::fabs(static_cast<double>(rv)) + std::fabs(static_cast<double>(av)) +
+                                          std::fabs(static_cast<double>(zvk)) + std::fabs(static_cast<double>(zeile26))) /
+                       g;
+        // Hundredths by truncation, up by one when the next two digits are above 50 (exactly 50 stays).
+        auto prozent = [](float s) {
+            double x = static_cast<double>(s);
+            int64_t p = static_cast<int64_t>(std::trunc(100 * x));
+            if (static_cast<int64_t>(std::trunc(10000 * x)) % 100 > 50) p += 1;
+            return static_cast<int>(std::clamp<int64_t>(p, 0, 100));
+        };
+        a.steuer = prozent(steuer);
+        a.sozial = prozent(sozial);
+    }
+    a.netto = std::clamp(100 - a.steuer - a.sozial, 0, 100);
+    return a;
+}
+
+std::string schlichtbetrag(int64_t cent) { return dezimaltext(cent * 1000); }
+
+void wertebereichmelden() {
+    meldung("Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können deshalb nicht berechnet werden.",
+            "Eingabefehler");
+}
+
+void rechenblattanzeigen() {
+    Zeichenklammer klammer;
+    Neuzeichnensperre sperre;
+    soldatenkasten();
+    zvkspalteanzeigen();
+    arbeitszeitgrenzen();
+    for (int n = 0; n <= 3; ++n) {
+        Eingabespalte[3] = R(3);
+        if (R(n) > 20000000) R(n) = 20000000;
+        wertzeigen(n, R(n) / 100000.0);
+    }
+    for (int n = 7; n <= 23; ++n) wertzeigen(n, R(n) / 100.0);
+    if (R(24) > 10000000) R(24) = 10000000;
+    wertzeigen(24, R(24) / 100.0);
+    for (int n : {25, 26, 27, 28, 29, 31}) wertzeigen(n, R(n) / 100.0);
+    for (int n = 33; n <= 44; ++n) wertzeigen(n, R(n) / 100.0);
+    if (fk(45) != 0) {
+        T(45).textsetzen(schlichtbetrag(int64_t{R(45)} - R(34) - R(42) - R(43) - R(44)));
+    } else if (R(45) > 100000000) {
+        // The payout is beyond the range of the sheet. The working state stays as calculated (no
+        // blank case over it, which the next save would write over the case); the pointer and
+        // the window come back as after a normal display.
+        wertebereichmelden();
+        bildschirmzeigersetzen(Mauszeiger::standard);
+        f().geaendert();
+        return;
+    } else {
+        T(45).textsetzen(schlichtbetrag(R(45)));
+    }
+    for (int n : {46, 47, 49, 52, 58, 59}) wertzeigen(n, R(n) / 100.0);
+    wertzeigen(53, R(53));
+    stufenwechseltext();
+    balkenzeichnen();
+    kassensatz();
+    umlagebeschriftung();
+    besoldungsgesetzknopf();
+    sonderregelcodesbilden();
+    tipplatz();
+    wertzeigen(51, R(51) / 100.0);
+    wertzeigen(60, R(60) / 100.0);
+    sonderregelknoepfe();
+    kopfbreiten();
+    zeilenicons();
+    zeile23breite();
+    tarifknopf();
+    ueberleitknopf();
+    lehrertext();
+    optionsbreiten();
+    dienstverhaeltnisbreite();
+    einmalzahlungtext();
+    leistungstext();
+    zeile26();
+    stufenbewegungknopf();
+    for (int n = 0; n <= 47; ++n) betragsfeldeinstellen(n);
+    westkasten();
+    pflegetexte();
+    traeger49();
+    kassentextost();
+    tarifefehlend();
+    icon10();
+    datumsartbreite();
+    bundesgebiet();
+    tarifvertragtext();
+    abfindungszeilen();
+    privatzeilen();
+    zeile40text();
+    farbenderbetraege();
+    zeile60();
+    datumzeigen();
+    freikasten();
+    bildschirmzeigersetzen(Mauszeiger::standard);
+    f().geaendert();
+}
+
+// ---------------------------------------------------------------- editable cells
+
+void betragsfeldfreigeben(int n) {
+    Steuerelement& d = dem(n);
+    d.hintergrundfarbesetzen(farbe(16));
+    d.mauszeigersetzen(Mauszeiger::hand);
+    Steuerelement& t = T(n);
+    t.eingabemodussetzen(3);
+    t.gesperrtsetzen(false);
+    t.hinweistextsetzen("Über Strg+Plus/Minus lässt sich ein Betrag schnell addieren bzw. subtrahieren.");
+}
+
+void betragsfeldsperren(int n) {
+    Steuerelement& d = dem(n);
+    d.hintergrundfarbesetzen(weiss());
+    d.mauszeigersetzen(Mauszeiger::kreuz);
+    Steuerelement& t = T(n);
+    t.eingabemodussetzen(4);
+    // A computed amount would be overwritten by the next calculation: it takes no typing.
+    t.gesperrtsetzen(true);
+    t.hinweistextsetzen("");
+}
+
+bool betragsfeldeditierbar(int n) { return dem(n).hintergrundfarbe() != weiss(); }
+
+void betragsfeldeinstellen(int n) {
+    int s = fk(4);
+    auto wenn = [n](bool an) { an ? betragsfeldfreigeben(n) : betragsfeldsperren(n); };
+    switch (n) {
+        case 0: case 1: case 2: case 3:
+            betragsfeldfreigeben(n);
+            return;
+        case 7:
+            zeile7einstellen();
+            return;
+        case 8:
+            if (zwischen(s, 0, 5) || s == 9 || zwischen(s, 26, 32) || s == 36 || s == 37) wenn(fk(8) == 15);
+            else if (zwischen(s, 6, 8) || zwischen(s, 10, 19) || s == 24) wenn(fk(8) == 0);
+            else if (zwischen(s, 33, 35)) wenn(fk(8) == 7);
+            else if (s == 25) betragsfeldfreigeben(8);
+            else if (s == 20 || s == 21) betragsfeldsperren(8);
+            return;
+        case 9: {
+            int e = fk(9);
+            bool gerade = eins(e, 2, 4, 6);
+            if (zwischen(s, 0, 5)) {
+                int l = fk(2);
+                if (l == 3 || l == 17) {
+                    if (arbeitsjahr <= 2008) wenn(gerade);
+                    else if (arbeitsjahr == 2009) wenn(fk(20) > 5 || gerade);
+                    else betragsfeldfreigeben(9);
+                } else if (zwischen(l, 0, 2) || zwischen(l, 4, 16)) {
+                    wenn(gerade);
+                }
+            } else if (zwischen(s, 10, 19) || s == 25 || s == 26) {
+                betragsfeldfreigeben(9);
+            } else if (s == 8 || s == 9 || zwischen(s, 28, 37)) {
+                wenn(e > 1);
+            } else if (s == 27) {
+                betragsfeldsperren(9);
+            }
+            return;
+        }
+        case 10: wenn(fk(10) >= 7); return;
+        case 11: {
+            int e = fk(11);
+            if (zwischen(s, 10, 27)) {
+                wenn(stammsatz.stammzeilenbetraege[3] < 1);
+                if (e == 6) betragsfeldsperren(11);
+            } else if (zwischen(s, 0, 9) || zwischen(s, 28, 37)) {
+                if (zwischen(e, 1, 11) || e == 13) betragsfeldsperren(11);
+                else if (e == 0 || e == 12) betragsfeldfreigeben(11);
+                if (fk(2) == 1 && arbeitsjahr == 2008 && (s == 8 || s == 9)) {
+                    if (e == 0) betragsfeldsperren(11);
+                    else if (e == 1) betragsfeldfreigeben(11);
+                }
+            }
+            return;
+        }
+        case 12: case 13: case 14:
+            if (s == 27) betragsfeldsperren(n);
+            else wenn(fk(n) == 0);
+            return;
+        case 15: case 16: case 23: case 24: case 42: case 43: case 44: case 46: case 47:
+            betragsfeldfreigeben(n);
+            return;
+        case 17: {
+            int e = fk(17);
+            if (zwischen(s, 0, 7)) wenn(e > 6);
+            else if (s == 8 || s == 9 || zwischen(s, 28, 37)) wenn(e > 0);
+            else if (zwischen(s, 10, 19) || zwischen(s, 23, 26)) wenn(!(e == 0 || e == 2));
+            else if (s == 27) betragsfeldsperren(17);
+            return;
+        }
+        case 18: wenn(s == 22 ? fk(18) == 1 : fk(18) == 7); return;
+        case 19: wenn(s != 27); return;
+        case 20: case 45: betragsfeldsperren(n); return;
+        case 25: {
+            int e = fk(25);
+            dem(25).beschriftungsetzen(e == 3 ? "€" : "%");
+            if (e == 2 || e == 3) betragsfeldfreigeben(25);
+            else if (e <= 4) betragsfeldsperren(25);
+            return;
+        }
+        case 26: wenn(fk(26) > 3); return;
+        case 33: wenn(fk(33) == 51); return;
+        case 34: wenn(fk(34) == 7 || fk(34) == 10 || fk(22) == 4); return;
+        case 35: wenn(fk(35) == 1); return;
+        case 36: wenn(fk(36) == 2); return;
+        case 37: wenn(eins(fk(37), 124, 125, 129)); return;
+        case 38: wenn(eins(fk(38), 5, 6, 8)); return;
+        case 39: wenn(eins(fk(39), 4, 9, 10)); return;
+        case 40: wenn(fk(40) == 1 || fk(40) == 4); return;
+        case 41: wenn(fk(41) == 401 || fk(41) == 402); return;
+        default: return;  // 4 to 6, 21, 22, 27 to 32 and 48 on keep their state
+    }
+}
+
+void betragsfeldereinstellen() {
+    Formular& form = f();
+    auto setzen = [&form](const char* name, int von, int bis, bool an) {
+        for (int i = von; i <= bis; ++i)
+            if (Steuerelement* s = form.suchen(name, i)) s->sichtbarsetzen(an);
+    };
+    constexpr const char* spalten[] = {"lst", "soz", "zvk", "Wei", "bru", "tei"};
+    constexpr const char* spaltenohnezvk[] = {"lst", "soz", "Wei", "bru", "tei"};
+    auto geringfuegigverbergen = [&](bool an) {
+        // What a marginal job hides; `an` shows it again.
+        for (int n = 7; n <= 9; ++n) {
+            setzen("t", n, n, an);
+            setzen("dem", n, n, an);
+            for (const char* s : spalten) setzen(s, n, n, an);
+        }
+        for (const char* s : spaltenohnezvk) setzen(s, 10, 10, an);
+        setzen("lei", 7, 7, an);
+        setzen("lei", 11, 11, an);
+        for (int n = 12; n <= 14; ++n) {
+            for (const char* s : {"t", "com", "par", "z", "dem", "lei"}) setzen(s, n, n, an);
+            for (const char* s : spalten) setzen(s, n, n, an);
+        }
+        for (int i : {7, 11, 18}) setzen("extra", i, i, an);
+        for (const char* s : spaltenohnezvk) setzen(s, 11, 19, an);
+    };
+    int s = fk(4);
+    if (s == 26) {
+        steuermerker[4] = -1;
+        svmerker[4] = -1;
+        dem(11).hintergrundfarbesetzen(farbe(15));
+        dem(11).mauszeigersetzen(Mauszeiger::hand);
+        geringfuegigverbergen(false);
+        for (int i : {1, 8, 9}) setzen("extra", i, i, false);
+        bool gruppe1 = fk(5) == 1;
+        for (const char* n : {"z", "par", "com"}) setzen(n, 7, 9, !gruppe1);
+        return;
+    }
+    if (!(s == 9 || (s == 8 && fk(2) == 1 && arbeitsjahr == 2008))) {
+        int e = fk(11);
+        if (e == 0 || e == 12) dem(11).hintergrundfarbesetzen(farbe(15));
+        else if (zwischen(e, 1, 11) || e == 13) dem(11).hintergrundfarbesetzen(weiss());
+        if (zwischen(s, 10, 25)) {
+            dem(11).hintergrundfarbesetzen(stammsatz.stammzeilenbetraege[3] < 1 ? farbe(15) : weiss());
+            if (e == 6) dem(11).hintergrundfarbesetzen(weiss());
+        }
+        dem(11).mauszeigersetzen(Mauszeiger::kreuz);
+        if (s == 3) {
+            Fallkopf[11] = 13;
+            dem(11).hintergrundfarbesetzen(weiss());
+        }
+        Z(11).beschriftungsetzen(optionstext(11));
+    }
+    zeigen(T(51), true);
+    Steuerelement& zulagen = form.steuer("Abereich", 3);
+    zeigen(zulagen, !(assistentschritt >= 1 && assistentschritt <= 99));
+    geringfuegigverbergen(true);
+    for (const char* n : {"z", "par", "com"}) setzen(n, 7, 9, true);
+}
+
+void zeilenknoepfefaerben() {
+    constexpr std::pair<std::pair<int, int>, int> gruppen[] = {
+        {{0, 0}, 0},   {{2, 2}, 0},   {{1, 1}, 1},   {{3, 6}, 1},   {{7, 11}, 2},  {{12, 16}, 3},
+        {{17, 19}, 4}, {{20, 22}, 5}, {{23, 25}, 6}, {{27, 32}, 6}, {{46, 47}, 6}, {{35, 36}, 7},
+        {{50, 51}, 7}, {{26, 26}, 8}, {{38, 41}, 8}, {{52, 53}, 8}, {{34, 34}, 9}, {{42, 44}, 9},
+        {{45, 45}, 10}};
+    Formular& form = f();
+    for (auto [bereich, eintrag] : gruppen)
+        for (int k = bereich.first; k <= bereich.second; ++k)
+            if (Steuerelement* z = form.suchen("z", k)) z->hintergrundfarbesetzen(farbe(eintrag));
+}
+
+// ---------------------------------------------------------------- marker columns
+
+namespace {
+void janeinspalte(const char* name, const Zeilenmerker& merker) {
+    programmaenderung = true;
+    for (int n = 7; n <= 19; ++n) f().steuer(name, n).beschriftungsetzen(merker[static_cast<size_t>(n - 7)] == -1 ? "x" : "-");
+}
+}  // namespace
+
+void steuerspalteanzeigen() { janeinspalte("lst", steuermerker); }
+void sozialspalteanzeigen() { janeinspalte("soz", svmerker); }
+void teilzeitspalteanzeigen() { janeinspalte("tei", teilzeitmerker); }
+void weihnachtsspalteanzeigen() { janeinspalte("Wei", sonderzahlungsmerker); }
+void zvkspalteanzeigen() {
+    for (int n = 7; n <= 19; ++n) f().steuer("zvk", n).beschriftungsetzen(zvkmerker[static_cast<size_t>(n - 7)] == -1 ? "x" : "-");
+}
+
+std::string atzkategorietext(int kategorie) {
+    constexpr const char* buchstaben[13] = {"A", "B", "C", "D", "E", "F", "a", "b", "c", "d", "e", "f", "g"};
+    return kategorie >= 0 && kategorie <= 12 ? buchstaben[kategorie] : "";
+}
+
+void atzspalteanzeigen() {
+    programmaenderung = true;
+    int p = fk(4);
+    Steuerelement& kopf = S("SSCommand2");
+    if ((fk(22) == 2 || fk(22) == 3) && p >= 10) {
+        for (int n = 7; n <= 19; ++n) {
+            Steuerelement& b = f().steuer("bru", n);
+            std::string text = atzkategorietext(atzmerker[static_cast<size_t>(n - 7)]);
+            if (!text.empty()) b.beschriftungsetzen(text);
+            b.breitesetzen(210);
+            b.fettsetzen(true);
+            if (zwischen(n, 10, 16) || n == 19) b.vordergrundfarbesetzen(rot());
+            if (zwischen(n, 7, 9) || n == 17) b.mauszeigersetzen(Mauszeiger::kreuz);
+        }
+        kopf.hintergrundfarbesetzen(rot());
+        kopf.vordergrundfarbesetzen(weiss());
+        kopf.beschriftungsetzen("A");
+        kopf.breitesetzen(210);
+        kopf.mauszeigersetzen(Mauszeiger::hand);
+        return;
+    }
+    kopf.beschriftungsetzen("B");
+    kopf.breitesetzen(180);
+    kopf.vordergrundfarbesetzen(schwarz());
+    kopf.hintergrundfarbesetzen(farbe(2));
+    for (int n = 7; n <= 19; ++n) f().steuer("bru", n).beschriftungsetzen(atzmerker[static_cast<size_t>(n - 7)] == 1 ? "x" : "-");
+    kopf.mauszeigersetzen(Mauszeiger::kreuz);
+}
+
+void entgeltartanzeigen() {
+    programmaenderung = true;
+    int p = fk(4);
+    if (zwischen(p, 10, 27))
+        zeigen(f().steuer("lei", 7), true);
+    else if (zwischen(p, 0, 9) || zwischen(p, 28, 37))
+        zeigen(f().steuer("lei", 7), false);
+    for (int n : {7, 11, 12, 13, 14, 19})
+        f().steuer("lei", n).beschriftungsetzen(leistungsmerker[static_cast<size_t>(n - 7)] == 1 ? "L" : "N");
+}
+
+}  // namespace soldara

@@ -1,0 +1,49 @@
+#pragma once
+// The row-change rules: what follows in the rest of the case when the option of a sheet row has
+// changed. Each finds the new option already stored in `Fallkopf` and works on `Fallkopf`, the two
+// columns, the line markers and the globals, touching the window only through `auswahlanzeige`,
+// so the same rule runs in the month of the choice and again in every later month the change is
+// carried into. Rules never write the health-insurance rate table.
+
+namespace soldara {
+
+// The rule of row `zeile` (1 to 9, 17, 18, 21, 22, 25, 28, 33, 34, 37, 45, 46, 48); other rows
+// have none. This is the calculation's hook `regelzeileanwenden`.
+void regelzeileanwenden(int zeile);
+
+void regelzeile01();
+void regelzeile02();
+void regelzeile03();
+// False when the pay tables of the year are missing: the page that says so is shown and nothing
+// but the stored option has changed.
+bool regelzeile04();
+void regelzeile05();
+void regelzeile06();
+void regelzeile07();
+void regelzeile08();
+void regelzeile09();
+void regelzeile17();
+void regelzeile18();
+void regelzeile21();
+void regelzeile22();
+void regelzeile25();
+void regelzeile28();
+void regelzeile33();
+void regelzeile34();
+void regelzeile37();
+void regelzeile46();
+void geringfuegigregelsetzen();
+void geringfuegigkvsetzen();
+
+// --- Derived case attributes ----------------------------------------------------------------------
+void steuerklassezerlegen();     // rows 50, 51 from row 33
+void kvartableiten();            // rows 52, 53 (and 26) from row 37
+void zusatzkassewaehlen();       // the case's default supplementary-pension fund
+void arbeitszeitvorgeben();      // line 0 (and line 1 after a Land change) of the entries
+void eintrittsregelsetzen();     // row 10 of pay scheme 21
+void soldatenstatussetzen();     // `soldatenmerker` of the federal soldiers' titles
+
+// Connects the calculation's and storage's hooks to the option model.
+void auswahlregistrieren();
+
+}  // namespace soldara

@@ -1,0 +1,85 @@
+// Typed amounts on the sheet: one routine for Enter, Tab and leaving the field.
+#include "calc/monatsstand.h"
+#include "hauptfensterprobe.h"
+#include "mainwindow/betragseingabe.h"
+
+namespace soldara {
+namespace {
+
+class Betragseingabe : public test::Hauptfensterprobe {
+protected:
+    void SetUp() override {
+        Hauptfensterprobe::SetUp();
+        starten();
+    }
+    // The user clicks into field n, types the text and presses the key.
+    void eingeben(int n, const std::string& text, int taste = taste::eingabe) {
+        Steuerelement& feld = t(n);
+        feld.klicken();
+        feld.markierungsetzen(0, feld.text().size() + 8);
+        feld.tippen(text);
+        feld.tastedruecken(taste);
+    }
+};
+
+TEST(Zahleingabe, LiestDeutscheZahlenExakt) {
+    struct Fall {
+        const char* text;
+        int64_t skala;
+        std::optional<int32_t> wert;
+    };
+    const Fall faelle[] = {{"21,5", 100000, 2150000}, {"12,34", 100, 1234},    {"", 100, 0},
+                           {"1.234,5", 100, 123450},  {"-0,005", 100, 0},      {"0,015", 100, 2},
+                           {"0,915", 1000, 915},      {"abc", 100, std::nullopt}, {"12a", 100, std::nullopt},
+                           {"1,2,3", 100, std::nullopt}, {"30000000", 100, std::nullopt}};
+    for (const Fall& f : faelle) {
+        auto z = zahleingabelesen(f.text);
+        std::optional<int32_t> wert = z ? skaliert(*z, f.skala) : std::nullopt;
+        EXPECT_EQ(wert, f.wert) << f.text;
+    }
+}
+
+TEST_F(Betragseingabe, EnterTabUndVerlassenNehmenDenBetragMitSeinerSkala) {
+    eingeben(2, "21,5");
+    EXPECT_EQ(Eingabespalte[2], 2150000);
+    EXPECT_EQ(aenderungscode, 202);
+    eingeben(7, "12,34", taste::tab);  // Tab is Enter
+    EXPECT_EQ(Eingabespalte[7], 1234);
+    EXPECT_EQ(aenderungscode, 207);
+    EXPECT_TRUE(z(0).hatfokus());
+    // Leaving a changed field takes it too; the focus move after Enter stores nothing again.
+    t(15).klicken();
+    t(15).tippen("5");
+    z(0).fokussetzen();
+    EXPECT_EQ(Eingabespalte[15], 500);
+    EXPECT_EQ(aenderungscode, 215);
+}
+
+TEST_F(Betragseingabe, StundenUeber200WerdenZu100) {
+    // 250 full-time hours are taken as 100; the sheet then shows at most 50 (its limit for
+    // hours entered as hours), while the entry keeps the 100.
+    eingeben(0, "250");
+    EXPECT_EQ(Eingabespalte[0], 10000000);
+    EXPECT_EQ(Rechenspalte[0], 5000000);
+    EXPECT_EQ(t(0).text(), "50,00");
+}
+
+TEST_F(Betragseingabe, KeineZahlWirdAbgelehntUndNichtsGespeichert) {
+    auto vorher = Eingabespalte;
+    auto januar = test::dateiinhalt(user001() / "G2011I.1");
+    skript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
+    eingeben(7, "abc");
+    EXPECT_EQ(Eingabespalte, vorher);
+    EXPECT_EQ(test::dateiinhalt(user001() / "G2011I.1"), januar);
+}
+
+TEST_F(Betragseingabe, Zeile58Vor2010SpeichertNull) {
+    arbeitsjahr = 2009;
+    Fallkopf[52] = 1;
+    eingeben(58, "99");
+    EXPECT_EQ(Eingabespalte[58], 0);
+    EXPECT_EQ(Rechenspalte[58], 0);
+}
+
+}  // namespace
+}  // namespace soldara

@@ -1,0 +1,70 @@
+// The main window as the program opens it on a fresh folder.
+#include "hauptfensterprobe.h"
+
+namespace soldara {
+namespace {
+
+class Hauptfenster : public test::Hauptfensterprobe {};
+
+TEST_F(Hauptfenster, FrischerOrdnerStartetAufDemGezeichnetenBlatt) {
+    starten();
+    Formular& f = hauptfenster();
+    EXPECT_TRUE(f.sichtbar());
+    EXPECT_EQ(f.beschriftung(), "SOLDARA 2011");
+    EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(monatsnummer, 1);
+    EXPECT_EQ(f.steuer("tdbnumber1").text(), "1");
+    EXPECT_EQ(f.steuer("z", 0).beschriftung(), "Personalfall 1");
+    // January's tab is the selected one, and the sheet shows the blank case's working time.
+    EXPECT_EQ(f.steuer("mon", 0).aussenfase(), 1);
+    EXPECT_EQ(f.steuer("mon", 1).aussenfase(), 2);
+    EXPECT_EQ(t(0).text(), "38,50");
+    EXPECT_EQ(f.steuer("SSPanel12").beschriftung().substr(0, 5), "Netto");
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+class Auswahlknoepfe : public test::Hauptfensterprobe {
+protected:
+    void SetUp() override {
+        Hauptfensterprobe::SetUp();
+        starten();
+    }
+};
+
+TEST_F(Auswahlknoepfe, MonatsreiterZeigtDenMonatUndDasJahr) {
+    Formular& f = hauptfenster();
+    f.steuer("mon", 2).klicken();
+    EXPECT_EQ(monatsnummer, 3);
+    EXPECT_EQ(Fallkopf[20], 2);
+    EXPECT_EQ(f.steuer("mon", 2).aussenfase(), 1);
+    EXPECT_EQ(f.steuer("mon", 0).aussenfase(), 2);
+    EXPECT_TRUE(f.steuer("tdbnumber1").aktiv());
+    // The year view disables the case field; a year button there is refused with a message.
+    f.steuer("mon", 12).klicken();
+    EXPECT_EQ(monatsnummer, 13);
+    EXPECT_FALSE(f.steuer("tdbnumber1").aktiv());
+    skript().antworten(Antwort::ok, "Ein Jahreswechsel ist nur möglich");
+    f.steuer("year", 2).klicken();
+    EXPECT_EQ(arbeitsjahr, 2011);
+}
+
+TEST_F(Auswahlknoepfe, FallnummerfeldBleibtImBereich) {
+    Steuerelement& fall = hauptfenster().steuer("tdbnumber1");
+    fall.hochdrehen();  // the spare case 1 is the last record
+    EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(fall.text(), "1");
+    fall.textsetzen("2");  // beyond the last record: the last record
+    EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(fall.text(), "1");
+    fall.textsetzen("abc");
+    EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(fall.text(), "1");
+}
+
+}  // namespace
+}  // namespace soldara

@@ -395,6 +395,8 @@ Arbeitsvorgang::Arbeitsvorgang(const std::vector<fs::path>& dateien) {
         beendet_ = true;
         return;
     }
+    jahr_ = arbeitsjahr;
+    ebene_ = arbeitsebene;
     alledateienschliessen();
     auto journal = std::make_unique<Ersetzungsjournal>(benutzerpfad());
     try {
@@ -417,6 +419,8 @@ Arbeitsvorgang::~Arbeitsvorgang() {
     delete journal_;
     // Back on the files as they are on disk; their own failure must not hide the first one.
     if (!beendet_) {
+        arbeitsjahr = jahr_;
+        arbeitsebene = ebene_;
         try {
             arbeitsdateienoeffnen();
         } catch (...) {

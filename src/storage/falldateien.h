@@ -116,7 +116,8 @@ class Ersetzungsjournal;
 
 // The same as an object for longer operations: from its construction the working files are open
 // on working versions of `dateien`; vollziehen() swaps them in and reopens the working files.
-// Without vollziehen() the working versions are dropped and the files stay as they were.
+// Without vollziehen() the working versions are dropped, the files stay as they were, and the
+// working files are those of the year and level the operation began in.
 class Arbeitsvorgang {
 public:
     explicit Arbeitsvorgang(const std::vector<fs::path>& dateien);
@@ -128,6 +129,7 @@ public:
 private:
     Ersetzungsjournal* journal_ = nullptr;  // owned; none when joining an outer operation
     bool beendet_ = false;
+    int jahr_ = 0, ebene_ = 0;  // the working year and level to return to after a failure
 };
 
 }  // namespace soldara

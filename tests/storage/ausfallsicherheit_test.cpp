@@ -8,6 +8,7 @@
 
 #include "platform/fenster.h"
 #include "speicherfixture.h"
+#include "storage/benutzerregister.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/fallbestand.h"
 #include "storage/jahresabschluss.h"
@@ -464,6 +465,92 @@ std::string vorgangsname(const ::testing::TestParamInfo<size_t>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Vorgaenge, Absturz, ::testing::Range<size_t>(0, 9), vorgangsname);
 INSTANTIATE_TEST_SUITE_P(Vorgaenge, Fehlschlag, ::testing::Range<size_t>(0, 9), vorgangsname);
+
+}  // namespace
+}  // namespace soldara
+
+// --- Damaged files at start-up and at a year switch ---------------------------------------------
+
+namespace soldara {
+namespace {
+
+struct Beschaedigung {
+    const char* art;
+    bool nurfallsaetze;  // only month and year files can tell: companion records may hold anything
+    std::function<std::string(const std::string&, size_t satzlaenge)> anrichten;
+};
+
+const Beschaedigung beschaedigungen[] = {
+    {"gekürzt", false, [](const std::string& alt, size_t) { return alt.substr(0, alt.size() - 100); }},
+    {"überlang", false, [](const std::string& alt, size_t laenge) { return alt + std::string(laenge / 2, 'x'); }},
+    {"genullt", true, [](const std::string& alt, size_t) { return std::string(alt.size(), '\0'); }},
+    {"zufällig", true,
+     [](const std::string& alt, size_t) {
+         std::mt19937 zufall(4711);
+         std::string neu(alt.size(), '\0');
+         for (char& c : neu) c = static_cast<char>(zufall());
+         return neu;
+     }},
+    {"fremd", false,
+     [](const std::string&, size_t) {
+         std::string text;
+         while (text.size() < 1000) text += "Dies ist eine Notiz und keine Falldatei. ";
+         return text.substr(0, 1000);
+     }},
+};
+
+class Beschaedigt : public Ausfall {
+protected:
+    // For each per-case file of `jahr` and each damage: a fresh copy of the folder with that file
+    // damaged, then `betreten`. A message must name the file, and no file may change.
+    int pruefen(int jahr, const std::function<void()>& betreten) {
+        const fs::path vorlage = ablage("Vorlage");
+        alledateienschliessen();
+        ordnerkopieren(benutzerpfad(), vorlage);
+        int versuche = 0;
+        for (const Falldatei& d : falldateiensatz(jahr)) {
+            for (const Beschaedigung& b : beschaedigungen) {
+                if (b.nurfallsaetze && !d.monatoderjahr) continue;
+                ++versuche;
+                alledateienschliessen();
+                ordnerkopieren(vorlage, benutzerpfad());
+                zustandladen();
+                alledateienschliessen();
+                test::dateischreiben(d.pfad, b.anrichten(schnelllesen(d.pfad), d.satzlaenge));
+                const Stand vorher = standlesen(false);
+                dialogskript().zuruecksetzen();
+                dialogskript().fehlerhook = nullptr;
+                betreten();
+                bool genannt = false;
+                for (const auto& m : meldungen()) genannt = genannt || m.text.find(d.pfad.filename().string()) != std::string::npos;
+                std::string gezeigt;
+                for (const auto& m : meldungen()) gezeigt += " | " + m.titel + ": " + m.text.substr(0, 120);
+                EXPECT_TRUE(genannt) << d.pfad.filename() << " " << b.art << gezeigt;
+                EXPECT_EQ(standlesen(false), vorher) << d.pfad.filename() << " " << b.art << unterschied(standlesen(false), vorher);
+            }
+        }
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        alledateienschliessen();
+        ordnerkopieren(vorlage, benutzerpfad());
+        return versuche;
+    }
+};
+
+TEST_F(Beschaedigt, BeimStartGenanntUndUnveraendert) {
+    startfensteranmelden();
+    registeranlegen();
+    int versuche = pruefen(2011, [] { programmstarten(); });
+    std::printf("[ Fehlerstellen ] beschädigte Dateien beim Start: %d\n", versuche);
+}
+
+TEST_F(Beschaedigt, BeimJahreswechselGenanntUndUnveraendert) {
+    int versuche = pruefen(2010, [this] {
+        zustandladen();
+        dateivorgang([] { jahrwaehlen(2010); });
+    });
+    std::printf("[ Fehlerstellen ] beschädigte Dateien beim Jahreswechsel: %d\n", versuche);
+}
 
 }  // namespace
 }  // namespace soldara

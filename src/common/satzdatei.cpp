@@ -100,13 +100,14 @@ void Satzdatei::pruefen(size_t nummer, size_t laenge) const {
         throw Dateifehler("Satzlänge " + std::to_string(laenge) + " passt nicht zu " + pfad_.string() + ".");
 }
 
-void Satzdatei::lesen(size_t nummer, std::span<std::byte> satz) const {
-    pruefen(nummer, satz.size());
+void Satzdatei::abschnittlesen(size_t von, std::span<std::byte> ziel) const {
+    if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
+    if (von == 0) throw Dateifehler("Ungültige Satznummer 0 in " + pfad_.string() + ".");
     dateiaufruf(Dateiaufruf::lesen, pfad_);
-    off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
+    off_t position = static_cast<off_t>((von - 1) * satzlaenge_);
     size_t gelesen = 0;
-    while (gelesen < satz.size()) {
-        ssize_t n = ::pread(fd_, satz.data() + gelesen, satz.size() - gelesen, position + static_cast<off_t>(gelesen));
+    while (gelesen < ziel.size()) {
+        ssize_t n = ::pread(fd_, ziel.data() + gelesen, ziel.size() - gelesen, position + static_cast<off_t>(gelesen));
         if (n < 0) {
             if (errno == EINTR) continue;
             throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
@@ -114,7 +115,12 @@ void Satzdatei::lesen(size_t nummer, std::span<std::byte> satz) const {
         if (n == 0) break;  // past the end
         gelesen += static_cast<size_t>(n);
     }
-    std::memset(satz.data() + gelesen, 0, satz.size() - gelesen);
+    std::memset(ziel.data() + gelesen, 0, ziel.size() - gelesen);
+}
+
+void Satzdatei::lesen(size_t nummer, std::span<std::byte> satz) const {
+    pruefen(nummer, satz.size());
+    abschnittlesen(nummer, satz);
 }
 
 std::vector<std::byte> Satzdatei::lesen(size_t nummer) const {
@@ -126,20 +132,7 @@ std::vector<std::byte> Satzdatei::lesen(size_t nummer) const {
 std::vector<std::byte> Satzdatei::bereichlesen(size_t von, size_t bis) const {
     if (bis < von) return {};
     std::vector<std::byte> bereich((bis - von + 1) * satzlaenge_);
-    if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
-    if (von == 0) throw Dateifehler("Ungültige Satznummer 0 in " + pfad_.string() + ".");
-    dateiaufruf(Dateiaufruf::lesen, pfad_);
-    off_t position = static_cast<off_t>((von - 1) * satzlaenge_);
-    size_t gelesen = 0;
-    while (gelesen < bereich.size()) {
-        ssize_t n = ::pread(fd_, bereich.data() + gelesen, bereich.size() - gelesen, position + static_cast<off_t>(gelesen));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
-        }
-        if (n == 0) break;
-        gelesen += static_cast<size_t>(n);
-    }
+    abschnittlesen(von, bereich);
     return bereich;
 }
 

@@ -52,6 +52,8 @@ public:
 
 private:
     void pruefen(size_t nummer, size_t laenge) const;
+    // Bytes from the start of record `von` on; past the end they are zeros.
+    void abschnittlesen(size_t von, std::span<std::byte> ziel) const;
     int fd_ = -1;
     size_t satzlaenge_ = 0;
     std::filesystem::path pfad_;

@@ -144,11 +144,7 @@ void alledateienschliessen() {
     parameterdateienschliessen();
 }
 
-void verzeichnissichern() {
-    std::error_code ec;
-    fs::create_directories(fs::path(datenpfad), ec);
-    if (ec) throw Dateifehler("Der Ordner " + datenpfad + " kann nicht angelegt werden (" + ec.message() + ").");
-}
+void verzeichnissichern() { ordneranlegen(fs::path(datenpfad)); }
 
 void arbeitsdateienoeffnen() {
     alledateienschliessen();
@@ -168,8 +164,7 @@ void arbeitsdateienoeffnen() {
         }
     }
     fs::path texte = fs::path(datenpfad) / "Texte";
-    std::error_code ec;
-    fs::create_directories(texte, ec);
+    if (!fs::is_directory(texte)) ordneranlegen(texte);
     textkatalog.oeffnen(dateisuchen(texte, katalogname(arbeitsjahr)), textsatzlaenge);
     einstellungsdatei.oeffnen(ordner / "soldara11.dim", 584);
     vorlagemonatsdatei.oeffnen(dateisuchen(ordner, "soldara11.vaa"), monatssatzlaenge);

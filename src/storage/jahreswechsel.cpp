@@ -34,11 +34,7 @@ void benutzerbereichwechseln() {
     datenpfad = datenpfadlesen(benutzernummer);
     verzeichnissichern();
     std::filesystem::path ordner = benutzerpfad();
-    if (!ordnervorhanden(ordner)) {
-        std::error_code ec;
-        std::filesystem::create_directories(ordner, ec);
-        if (ec) throw Dateifehler("Der Benutzerordner " + ordner.string() + " kann nicht angelegt werden (" + ec.message() + ").");
-    }
+    if (!ordnervorhanden(ordner)) ordneranlegen(ordner);
     alledateienschliessen();
     arbeitsjahr = 0;
     einstellungenladen();

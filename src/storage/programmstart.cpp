@@ -54,9 +54,7 @@ void katalogeergaenzen() {
     for (int jahr : {2008, 2009, 2010, 2012}) {
         fs::path ziel = dateisuchen(texte, katalogname(jahr));
         if (!leeroderfehlt(ziel)) continue;
-        std::error_code ec;
-        fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, ec);
-        if (ec) throw Dateifehler("Der Textkatalog " + ziel.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+        dateikopieren(quelle, ziel);
     }
 }
 
@@ -94,9 +92,7 @@ void starten() {
     if (benutzernummer >= 1 && benutzernummer <= 100) benutzerordner = benutzerordnername(benutzernummer);
     fs::path ordner = benutzerpfad();
     if (!ordnervorhanden(ordner)) {
-        std::error_code ec;
-        fs::create_directories(ordner, ec);
-        if (ec) throw Dateifehler("Der Benutzerordner " + ordner.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+        ordneranlegen(ordner);
         katalogeergaenzen();
     }
     journalabschliessen(ordner);

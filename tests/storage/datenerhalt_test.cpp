@@ -2,8 +2,6 @@
 // a restore that leaves no mixture, the spare that is no case, a damaged January file, the case
 // list after a failure, crashes inside operations that change records in place, the journal's own
 // leftovers and a backup rotation cut short.
-#include <cstring>
-
 #include "calc/rechenstand.h"
 #include "speicherfixture.h"
 #include "storage/ersetzungsjournal.h"
@@ -11,6 +9,7 @@
 #include "storage/jahresabschluss.h"
 #include "storage/jahreswechsel.h"
 #include "storage/tresor.h"
+#include "testhilfe/fallmarken.h"
 
 namespace soldara {
 namespace {
@@ -29,25 +28,7 @@ protected:
             fallnummereingabe = i;
             fallwechseln();
         }
-        const char* namen[] = {"Zorn", "Adam", "Meier"};
-        for (int ebene = 0; ebene <= 2; ++ebene) {
-            for (int m = 1; m <= 12; ++m) {
-                Satzdatei d(datei(falldateiname(2011, ebene, m)), monatssatzlaenge);
-                for (int fall = 1; fall <= 4; ++fall) {
-                    auto roh = d.lesen(static_cast<size_t>(fall));
-                    auto s = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
-                    s.zeilen[7] = fall * 100 + ebene;
-                    d.schreiben(static_cast<size_t>(fall), monatssatzkodieren(s));
-                }
-            }
-            Satzdatei j(datei(falldateiname(2011, ebene, 13)), stammsatzlaenge);
-            for (int fall = 1; fall <= 3; ++fall) {
-                auto roh = j.lesen(static_cast<size_t>(fall));
-                auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
-                st.fallname = namen[fall - 1];
-                j.schreiben(static_cast<size_t>(fall), stammsatzkodieren(st));
-            }
-        }
+        test::fallmarkensetzen(benutzerpfad(), 2011, 4, {"Zorn", "Adam", "Meier"});
         begleiter("EDZ.ttt", 819, 9);
         begleiter("SV.011", 624, 7);
         begleiter("bda.011", 730, 2);
@@ -61,26 +42,11 @@ protected:
         Speichertest::TearDown();
     }
 
-    void begleiter(const std::string& name, size_t laenge, int anzahl) {
-        std::string inhalt;
-        for (int fall = 1; fall <= anzahl; ++fall) inhalt += std::string(laenge, static_cast<char>(fall));
-        test::dateischreiben(datei(name), inhalt);
-    }
-    // The case of each record of a companion file (0 for a blank record).
-    std::vector<int> reihe(const std::string& name, size_t laenge) {
-        auto inhalt = test::dateiinhalt(datei(name));
-        std::vector<int> r;
-        for (size_t i = 0; i + laenge <= inhalt.size(); i += laenge) r.push_back(static_cast<unsigned char>(inhalt[i]));
-        return r;
-    }
+    void begleiter(const std::string& name, size_t laenge, int anzahl) { test::begleitermarkensetzen(datei(name), laenge, anzahl); }
+    std::vector<int> reihe(const std::string& name, size_t laenge) { return test::begleiterreihe(datei(name), laenge); }
     std::vector<int> monatsreihe(int ebene, int monat) {
-        auto inhalt = test::dateiinhalt(datei(falldateiname(2011, ebene, monat)));
         std::vector<int> r;
-        for (size_t i = 0; i + monatssatzlaenge <= inhalt.size(); i += monatssatzlaenge) {
-            int32_t zeile7;
-            std::memcpy(&zeile7, inhalt.data() + i + 100 + 4 * 7, 4);
-            r.push_back(zeile7 / 100);
-        }
+        for (int marke : test::monatsmarken(datei(falldateiname(2011, ebene, monat)))) r.push_back(marke / 100);
         return r;
     }
     // Every per-case file of 2011 and the template, by name.

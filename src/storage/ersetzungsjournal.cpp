@@ -200,9 +200,16 @@ void journalabschliessen(const fs::path& ordner) {
         if (!ein) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
         std::string name;
         while (std::getline(ein, name)) {
-            if (name.empty()) continue;
-            if (name[0] == '-') {
-                dateiloeschen(ordner / name.substr(1));
+            // Only plain names of files in this folder ("-" before one the swap removes): a damaged
+            // or foreign journal must not touch files elsewhere ("../x", "/x").
+            const bool entfernen = !name.empty() && name[0] == '-';
+            if (entfernen) name.erase(0, 1);
+            const fs::path eintrag(name);
+            if (name.empty() || eintrag != eintrag.filename() || name == "." || name == ".." ||
+                name.find('\0') != std::string::npos)
+                continue;
+            if (entfernen) {
+                dateiloeschen(ordner / name);
                 continue;
             }
             fs::path ziel = ordner / name;

@@ -37,6 +37,8 @@ int32_t beitrag(int64_t basis, Festkomma satz, int64_t teiler = 100) {
     return static_cast<int32_t>(anteilhalbauf(cent(basis), satz, teiler));
 }
 int32_t alscent(Festkomma x) { return zuint32(x); }
+// Sums of several lines are formed wide: a year of large entries passes the 32-bit line.
+int32_t gesaettigt(int64_t summe) { return saettigenauf<int32_t>(summe); }
 int32_t betragvon(Festkomma x) { return std::abs(zuint32(x)); }
 
 bool altersteilzeit() { return Fallkopf[22] == 2 || Fallkopf[22] == 3; }
@@ -65,30 +67,31 @@ void grundlagenbilden() {
     for (int zeile = 7; zeile <= 19; ++zeile)
         if (svmerker[zeile - 7] == 0) frei += ergebnisspalte[zeile];
     s[2] = -alscent(frei);
-    if (s[1] + s[2] < 0) s[2] = -s[1];
+    if (int64_t{s[1]} + s[2] < 0) s[2] = -s[1];
     s[28] = a[2];
-    s[29] = a[18] + a[26];
+    s[29] = gesaettigt(int64_t{a[18]} + a[26]);
 
     if (zvkanteilsteuerfrei == -1) {
         const int code = Fallkopf[41];
         if ((code >= 1 && code <= 400 && kapitalbeitragssatzarbeitnehmer.roh() > 0) || code == 402) {
-            s[29] += alscent(ergebnisspalte[41]);
+            s[29] = gesaettigt(int64_t{s[29]} + alscent(ergebnisspalte[41]));
         } else if (code == 403 && Fallkopf[2] == 6) {
             ergebnisspalte[41] = -anteil(cent(zvkzeilen[7]), Festkomma::ausroh(12500), 100);
-            s[29] += alscent(ergebnisspalte[41]);
+            s[29] = gesaettigt(int64_t{s[29]} + alscent(ergebnisspalte[41]));
         }
     }
 
     // One-time payments of lines 17 to 19 and of the special lines.
-    s[27] = 0;
+    int64_t einmalig = s[3];
+    int64_t umlagepflichtig = 0;
     for (int zeile = 17; zeile <= 19; ++zeile) {
-        if (svmerker[zeile - 7] == -1) s[3] -= alscent(ergebnisspalte[zeile]);
-        if (zvkmerker[zeile - 7] == -1) s[27] += alscent(ergebnisspalte[zeile]);
+        if (svmerker[zeile - 7] == -1) einmalig -= alscent(ergebnisspalte[zeile]);
+        if (zvkmerker[zeile - 7] == -1) umlagepflichtig += alscent(ergebnisspalte[zeile]);
     }
-    s[3] += a[11] + a[27] + a[3];
-    s[27] += a[13] + a[29] + a[5] + a[21];
-    s[3] = std::min(s[3], 0);
-    s[27] = std::max(s[27], 0);
+    einmalig += int64_t{a[11]} + a[27] + a[3];
+    umlagepflichtig += int64_t{a[13]} + a[29] + a[5] + a[21];
+    s[3] = gesaettigt(std::min<int64_t>(einmalig, 0));
+    s[27] = gesaettigt(std::max<int64_t>(umlagepflichtig, 0));
 
     // The contribution-liable levy falls on the one-time payments by their share of the levy pay.
     if (zvkzeilen[5] > 0 && s[3] != 0) {
@@ -101,7 +104,7 @@ void grundlagenbilden() {
 
     s[4] = zvkzeilen[18];
     s[5] = a[10];
-    s[6] = std::max(0, s[1] + s[2] + s[3] + s[4] + s[5] + s[27] + s[28] + s[29]);
+    s[6] = gesaettigt(std::max<int64_t>(0, int64_t{s[1]} + s[2] + s[3] + s[4] + s[5] + s[27] + s[28] + s[29]));
 }
 
 // The month ceilings of the case.

@@ -53,11 +53,7 @@ int64_t gekappt(Dezimal x) { return abschneiden(x, 0).ganzteil(); }
 Dezimal dz(int64_t cent) { return Dezimal::ganz(cent); }
 Dezimal dz(Festkomma f) { return Dezimal::ausfestkomma(f); }
 int64_t cent(Festkomma f) { return rundengerade(f); }
-int32_t alsint32(int64_t x) {
-    if (x > INT32_MAX) return INT32_MAX;
-    if (x < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(x);
-}
+int32_t alsint32(int64_t x) { return saettigenauf<int32_t>(x); }
 // An amount in cents times a single-precision factor.
 double malfaktor(int64_t betrag, float faktor) { return static_cast<double>(betrag) * static_cast<double>(faktor); }
 double malfaktor(Festkomma betrag, float faktor) { return betrag.alsdouble() * static_cast<double>(faktor); }
@@ -431,9 +427,12 @@ void vormonatesummieren() {
     sz(14) = 0;
     ls::JFREIB = ls::JHINZU = ls::LZZFREIB = ls::LZZHINZU = Festkomma{};
     versorgungvormonate = 0;
+    // A year of large monthly amounts passes the 32-bit field: sum wide, store saturated.
+    int64_t vorentgelte = 0;
     for (int monat = 1; monat <= monatsindex(); ++monat) {
         Monatsauszug a = monatsauszuglesen(monat);
-        sz(14) += a.rechenspalte[27];
+        vorentgelte += a.rechenspalte[27];
+        sz(14) = alsint32(vorentgelte);
         if (versorgungsbezug(a.fallkopf[zeilefreibetrag], a.fallkopf[zeilevorgabe])) versorgungvormonate += a.rechenspalte[23];
         int64_t zeile23 = std::abs(int64_t{a.rechenspalte[23]});
         if (a.fallkopf[zeilefreibetrag] == 0) {

@@ -89,15 +89,6 @@ int64_t rundengerade(double x) {
 
 int64_t rundenhalbauf(double x) { return rundenhalbauf(Festkomma::ausdouble(x)); }
 
-namespace {
-template <typename T>
-T saettigenauf(int64_t w) {
-    if (w > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
-    if (w < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
-    return static_cast<T>(w);
-}
-}  // namespace
-
 int32_t zuint32(double x) { return saettigenauf<int32_t>(rundengerade(x)); }
 int32_t zuint32(Festkomma x) { return saettigenauf<int32_t>(rundengerade(x)); }
 int16_t zuint16(double x) { return saettigenauf<int16_t>(rundengerade(x)); }

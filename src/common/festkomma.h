@@ -11,6 +11,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace soldara {
@@ -79,6 +80,14 @@ int64_t rundengerade(double x);
 // Half away from zero. Where a formula is specified in floating point the value is first taken to
 // the fourth decimal (ties to even), so that 0.1 * 3 style noise cannot decide a cent.
 int64_t rundenhalbauf(double x);
+
+// A wide integer stored into a narrower field: held at the field's limits instead of wrapping.
+template <typename T>
+constexpr T saettigenauf(int64_t w) {
+    if (w > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+    if (w < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+    return static_cast<T>(w);
+}
 
 // A floating-point result stored into a 32-bit field (cents, hundredths of a percent, ...):
 // nearest, ties to even, saturated at the limits of the field instead of overflowing.

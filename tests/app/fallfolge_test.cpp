@@ -372,5 +372,19 @@ TEST_F(Fallfolge, EigenerUmlagesatzNachFonds) {
     EXPECT_EQ(test::monatsunterschied(monatsbytes(1, 7), allein), "");
 }
 
+// A year of 2,000,000.00 a month passes the 32-bit range in the sums of earlier months' pay and of
+// the contribution lines: the sums are formed wide and held at the field's limit, never wrapped.
+TEST_F(Fallfolge, GrosseBetraegeUeberDasJahr) {
+    fallerfassen(1, [](int) {
+        person({2, 25, 0, 0, 39});
+        Eingabespalte[7] = 200000000;
+    });
+    fallwaehlen(1);
+    jahrberechnen();
+    const Monatssatz dezember = monatssatzvon(1, 12);
+    EXPECT_GT(dezember.zeilen[22], 0);
+    EXPECT_LT(dezember.zeilen[33], 0);  // wage tax deducted, not flipped by a wrapped sum
+}
+
 }  // namespace
 }  // namespace soldara

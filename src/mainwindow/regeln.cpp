@@ -258,7 +258,8 @@ bool regelzeile04() {
         seitencode = 334;
         if (auswahlanzeige.tablettseitezeigen) auswahlanzeige.tablettseitezeigen(334);
         seitencode = vorher;
-        Neuzeichnensperre::freigeben();
+        if (auswahlanzeige.neuzeichnenfreigeben) auswahlanzeige.neuzeichnenfreigeben();
+        else Neuzeichnensperre::freigeben();
         return false;
     }
     knopfsichtbar(10, true);

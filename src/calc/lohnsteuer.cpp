@@ -1,8 +1,9 @@
-
-
 #include "calc/lohnsteuer.h"
 
+#include <cstdint>
+
 #include "common/arbeitsstand.h"
+#include "common/ganzzahlteilung.h"
 
 namespace soldara::lohnsteuer {
 
@@ -21,80 +22,107 @@ int16_t KENNVMT = 0;
 
 Festkomma LSTLZZ, SOLZLZZ, BK;
 
-Dezimal ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;
-Dezimal VBEZB;
-Dezimal FVB, FVBZ, FVBSO, FVBZSO, ALTE, ANP, EFA, SAP, KFB, ZTABFB;
+int64_t ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;
+int64_t VBEZB, VBEZBSO;
+int64_t FVB, FVBZ, FVBSO, FVBZSO, ALTE, ANP, EFA, SAP, KFB, ZTABFB;
 int16_t KZTAB = 1;
-Dezimal ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X, ST, LSTJAHR, JBMG;
-Dezimal JW, ANTEIL1;
-Dezimal VBEZBSO, JRE4ENT, SONSTENT;
-Dezimal TAB1, TAB2, TAB3, TAB4, TAB5;
-Dezimal STV, SOLZV, BKV;
+int64_t ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X;
+int64_t ST, LSTJAHR, JBMG;
+int64_t JW, ANTEIL1;
+int64_t JRE4ENT, SONSTENT;
+int64_t TAB1, TAB4;
+int64_t TAB2, TAB3, TAB5;
+int64_t STV, BKV;
+int64_t SOLZV;
 
 namespace {
 
-// Values of single steps that no other module reads.
-Dezimal HFVB, HFVBZ, HFVBZSO, BMG, HBALTE;
-Dezimal VSP1, VSP2, VSP3, VHB, VSPN, VSPO, VSPVOR, VSPMAX1, VSPMAX2, VSPKURZ, VSPREST;
-Dezimal Y, RW, ZZX, ZX, ST1, ST2, DIFF, MIST, VERGL, HOCH, STOVMT;
-Dezimal SOLZFREI, SOLZJ, SOLZMIN;
-Dezimal LSTOSO, LSTSO, LST1, LST2, LST3;
+// Scales. The inputs are fixed point: 1/10,000 cent, which is 1/1,000,000 euro. Euro amounts of
+// two decimals are cents. Rates are integers over the power of ten their decimals need.
+constexpr int64_t euro = 100;           // cents a euro
+constexpr int64_t rohjecent = 10'000;   // fixed-point units a cent
+constexpr int64_t rohjeeuro = 1'000'000;
 
-// The legal values of one year. Amounts in euros, rates as decimal texts of the published flow.
+// The flow's rounding directions on a quotient: toward zero, away from zero, and (for the lines
+// in whole euros) to the nearest with a half to the even neighbour.
+constexpr int64_t ab(int64_t z, int64_t n) { return teilung::regel::abschneiden(z, n); }
+constexpr int64_t auf(int64_t z, int64_t n) { return teilung::regel::aufrunden(z, n); }
+constexpr int64_t gerade(int64_t z, int64_t n) { return teilung::regel::gerade(z, n); }
+// Cents to whole euros (in cents).
+constexpr int64_t euroab(int64_t cent) { return ab(cent, euro) * euro; }
+constexpr int64_t euroauf(int64_t cent) { return auf(cent, euro) * euro; }
+constexpr int64_t groesser0(int64_t x) { return x > 0 ? x : 0; }
+
+// Values of single steps that no other module reads (cents unless a comment says otherwise).
+int64_t HFVB, HFVBZ, HFVBZSO, BMG, HBALTE;
+int64_t VSP1, VSP2, VHB, VSPN, VSPO, VSPVOR, VSPMAX1, VSPMAX2, VSPKURZ, VSPREST;
+int64_t VSP3;                                  // 1/1,000,000 euro: a private premium keeps its fractions
+int64_t ZZX, ZX, ST1, ST2, DIFF, MIST, VERGL, HOCH, STOVMT;  // ZZX, ZX cents; the others whole euros
+int64_t SOLZFREI;                              // whole euros
+int64_t LSTOSO, LST1, LST2, LST3;              // cents
+int64_t gesichertZRE4, gesichertZTABFB, gesichertFVBZ;  // 2008 fifth rule: the run without it
+
+// The legal values of one year: amounts in whole euros, each rate as an integer over the power of
+// ten of its decimals in the published flow.
 struct Jahreswerte {
     int jahr;
     // Tariff: zone limits (X below the limit stays in the zone) and coefficients.
-    int zone1, zone2, a, zone3, b, c, zone4, d, e;
-    const char* p;  // progression factor of zone 2
-    int q;          // its constant
-    // Classes 5 and 6: the three limits and the minimum rate.
-    int grenze1, grenze2, grenze3;
-    const char* mindestsatz;
-    int kinderfreibetrag;    // per child allowance, classes 1 to 3
-    int sapklasse3, sapklasse5;
-    int arbeitnehmerpauschbetrag;
+    int64_t zone1, zone2, a, zone3, b, c, zone4, d, e;
+    int64_t p;  // progression factor of zone 2, hundredths
+    int64_t q;  // its constant
+    // Classes 5 and 6: the three limits and the minimum rate (hundredths).
+    int64_t grenze1, grenze2, grenze3;
+    int64_t mindestsatz;
+    int64_t kinderfreibetrag;  // per child allowance, classes 1 to 3
+    int64_t sapklasse3, sapklasse5;
+    int64_t arbeitnehmerpauschbetrag;
     // Provision lump sum.
-    const char* rvanteil;    // share of the pension contribution that counts
-    const char* rvsatz;      // employee's pension-insurance rate
-    int bbgrvwest, bbgrvost;
-    const char* vsp2satz;    // minimum lump sum rate
-    int bbgkvpv;             // ceiling of the health and care part (from 2010)
-    const char* kvsatzan;
-    const char* kvsatzag;
+    int64_t rvanteil;  // share of the pension contribution that counts, hundredths
+    int64_t rvsatz;    // employee's pension-insurance rate, 1/10,000
+    int64_t bbgrvwest, bbgrvost;
+    int64_t vsp2satz;  // minimum lump sum rate, hundredths
+    int64_t bbgkvpv;   // ceiling of the health and care part (from 2010)
+    int64_t kvsatzan;  // 1/100,000
+    int64_t kvsatzag;  // 1/100,000
     // Rounding points that moved between the years' flows.
-    int ztabfbstellen;       // decimals of the table allowances (2008 whole euros)
-    bool anpaufrunden;       // the lump sum rounded up to whole euros (not in 2008)
-    int altestellen;         // decimals of the old-age relief (whole euros from 2010)
+    bool ztabfbganz;   // the table allowances cut to whole euros (2008)
+    bool anpaufrunden; // the lump sum rounded up to whole euros (not in 2008)
+    bool alteganz;     // the old-age relief rounded up to whole euros (from 2010), else to cents
 };
 
 constexpr Jahreswerte jahrestabelle[] = {
-    {2008, 7665, 12740, 7664, 52152, 12739, 989, 250001, 7914, 15414, "883.74", 1500,
-     9144, 25812, 200000, "0.15", 5808, 72, 0, 920,
-     "0.32", "0.0995", 63600, 63600, "0.11", 0, "0", "0", 0, false, 2},
-    {2009, 7835, 13140, 7834, 52552, 13139, 1007, 250401, 8064, 15576, "939.68", 1400,
-     9225, 26276, 200320, "0.14", 6024, 72, 0, 920,
-     "0.36", "0.0995", 64800, 64800, "0.11", 0, "0", "0", 2, true, 2},
-    {2010, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, "912.17", 1400,
-     9429, 26441, 200584, "0.14", 7008, 36, 36, 920,
-     "0.40", "0.0995", 66000, 55800, "0.12", 45000, "0.076", "0.067", 2, true, 0},
-    {2011, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, "912.17", 1400,
-     9429, 26441, 200584, "0.14", 7008, 36, 36, 920,
-     "0.44", "0.0995", 66000, 57600, "0.12", 44550, "0.079", "0.07", 2, true, 0},
+    {2008, 7665, 12740, 7664, 52152, 12739, 989, 250001, 7914, 15414, 88374, 1500,
+     9144, 25812, 200000, 15, 5808, 72, 0, 920,
+     32, 995, 63600, 63600, 11, 0, 0, 0, true, false, false},
+    {2009, 7835, 13140, 7834, 52552, 13139, 1007, 250401, 8064, 15576, 93968, 1400,
+     9225, 26276, 200320, 14, 6024, 72, 0, 920,
+     36, 995, 64800, 64800, 11, 0, 0, 0, false, true, false},
+    {2010, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, 91217, 1400,
+     9429, 26441, 200584, 14, 7008, 36, 36, 920,
+     40, 995, 66000, 55800, 12, 45000, 7600, 6700, false, true, true},
+    {2011, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, 91217, 1400,
+     9429, 26441, 200584, 14, 7008, 36, 36, 920,
+     44, 995, 66000, 57600, 12, 44550, 7900, 7000, false, true, true},
     // 2012 with the values published for 2012 (pension ceilings, share and rate, the health and
     // care ceiling and the employee lump sum of 1,000 euros for the whole year).
-    {2012, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, "912.17", 1400,
-     9429, 26441, 200584, "0.14", 7008, 36, 36, 1000,
-     "0.48", "0.098", 67200, 57600, "0.12", 45900, "0.079", "0.07", 2, true, 0},
+    {2012, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, 91217, 1400,
+     9429, 26441, 200584, 14, 7008, 36, 36, 1000,
+     48, 980, 67200, 57600, 12, 45900, 7900, 7000, false, true, true},
 };
 
+// The largest product of the tariff, zone 3 at its upper limit, stays inside 64 bits.
+constexpr bool zone3passt(const Jahreswerte& t) {
+    const int64_t y = (t.zone3 - t.b) * euro;  // 1/1,000,000
+    const int64_t rw = y * 22874 + int64_t{2397} * 100'000'000;  // 1/100,000,000
+    return rw < (INT64_MAX - t.c * 100'000'000'000'000) / y;
+}
+static_assert(zone3passt(jahrestabelle[0]) && zone3passt(jahrestabelle[1]) && zone3passt(jahrestabelle[2]));
+
+// Care-insurance rates of the lump sum, 1/100,000.
+constexpr int64_t pvsatzag = 975, pvsatzagsachsen = 475;
+constexpr int64_t pvsatzan = 975, pvsatzansachsen = 1475, pvzuschlag = 250;
+
 const Jahreswerte* jw = &jahrestabelle[0];
-
-Dezimal D(int64_t wert) { return Dezimal::ganz(wert); }
-Dezimal K(const char* text) { return dezimalkonstante(text); }
-Dezimal C(Festkomma cent) { return Dezimal::ausfestkomma(cent); }
-const Dezimal hundert = Dezimal::ganz(100);
-
-Dezimal maximum(Dezimal a, Dezimal b) { return a > b ? a : b; }
 
 void jahrwaehlen() {
     int jahr = arbeitsjahr < 2008 ? 2008 : (arbeitsjahr > 2012 ? 2012 : arbeitsjahr);
@@ -118,28 +146,31 @@ void versorgungswertesetzen() {
     int k = tabellenindex(AJAHR);
     // Shares in thousandths; the amounts fall by fixed steps per year.
     auto anteil = [](int i) { return i < 17 ? 400 - (i - 1) * 16 : 160 - (i - 16) * 8; };
-    TAB1 = Dezimal::aus(anteil(j), 3);
-    TAB2 = D(j < 17 ? 3000 - (j - 1) * 120 : 1200 - (j - 16) * 60);
-    TAB3 = D(j < 17 ? 900 - (j - 1) * 36 : 360 - (j - 16) * 18);
-    TAB4 = Dezimal::aus(anteil(k), 3);
-    TAB5 = D(k < 17 ? 1900 - (k - 1) * 76 : 760 - (k - 16) * 38);
+    TAB1 = anteil(j);
+    TAB2 = (j < 17 ? 3000 - (j - 1) * 120 : 1200 - (j - 16) * 60) * euro;
+    TAB3 = (j < 17 ? 900 - (j - 1) * 36 : 360 - (j - 16) * 18) * euro;
+    TAB4 = anteil(k);
+    TAB5 = (k < 17 ? 1900 - (k - 1) * 76 : 760 - (k - 16) * 38) * euro;
 }
 
 // --- Annual wage and allowances ----------------------------------------------------------------------
 
-// Amount of the period (cents) as euros of the year, cut to whole cents.
-Dezimal aufjahr(Festkomma betrag) {
-    Dezimal c = C(betrag);
+// Amount of the period as the year's, cut to whole cents.
+int64_t aufjahr(Festkomma betrag) {
+    const int64_t roh = betrag.roh();
     switch (LZZ) {
-        case 1: return geteiltabschneiden(c, hundert, 2);
-        case 2: return geteiltabschneiden(c * D(12), hundert, 2);
-        case 3: return geteiltabschneiden(c * D(360), D(700), 2);
-        default: return geteiltabschneiden(c * D(360), hundert, 2);
+        case 1: return ab(roh, rohjecent);
+        case 2: return ab(roh * 12, rohjecent);
+        case 3: return ab(roh * 360, 7 * rohjecent);
+        default: return ab(roh * 360, rohjecent);
     }
 }
 
 void jahreswerteermitteln() {
-    if (LZZ < 1 || LZZ > 4) return;
+    if (LZZ < 1 || LZZ > 4) {
+        ZRE4J = ZVBEZJ = JLFREIB = JLHINZU = 0;
+        return;
+    }
     ZRE4J = aufjahr(RE4);
     ZVBEZJ = aufjahr(VBEZ);
     JLFREIB = aufjahr(LZZFREIB);
@@ -147,248 +178,254 @@ void jahreswerteermitteln() {
 }
 
 void altersentlastungsbetragberechnen() {
-    if (ALTER1 == 0) { ALTE = Dezimal{}; return; }
+    if (ALTER1 == 0) { ALTE = 0; return; }
     BMG = ZRE4J - ZVBEZJ;
-    ALTE = aufrunden(BMG * TAB4, jw->altestellen);
+    // Cents times thousandths; up to the cent, or from 2010 up to the euro.
+    ALTE = jw->alteganz ? auf(BMG * TAB4, 1000 * euro) * euro : auf(BMG * TAB4, 1000);
     HBALTE = TAB5;
     if (ALTE > HBALTE) ALTE = HBALTE;
 }
 
+// A pension amount in fixed-point units times a share in thousandths is exact in 1/1,000,000,000
+// euro (the flow's cut to ten decimals takes nothing); so many of them make a cent.
+constexpr int64_t anteilsteilejecent = 10'000'000;
+
 void versorgungsfreibetragberechnen() {
-    if (ZVBEZJ.null()) {
-        FVBZ = FVB = FVBZSO = FVBSO = Dezimal{};
+    if (ZVBEZJ == 0) {
+        FVBZ = FVB = FVBZSO = FVBSO = 0;
     } else {
         if (LZZ == 1) {
-            VBEZB = C(VBEZM) * D(ZMVB) + C(VBEZS);
-            HFVB = geteiltabschneiden(TAB2, D(12), 10) * D(ZMVB);
-            FVBZ = aufrunden(geteiltabschneiden(TAB3, D(12), 10) * D(ZMVB), 0);
+            VBEZB = VBEZM.roh() * ZMVB + VBEZS.roh();
+            // The yearly amounts fall by multiples of 60 and 18 euros: a twelfth of them is exact.
+            HFVB = TAB2 / 12 * ZMVB;
+            FVBZ = euroauf(TAB3 / 12 * ZMVB);
         } else {
-            VBEZB = abschneiden(C(VBEZM) * D(12) + C(VBEZS), 2);
+            VBEZB = ab(VBEZM.roh() * 12 + VBEZS.roh(), 100) * 100;  // two decimals of a cent
             HFVB = TAB2;
             FVBZ = TAB3;
         }
-        FVB = aufrunden(geteiltabschneiden(VBEZB * TAB1, hundert, 10), 2);
+        FVB = auf(VBEZB * TAB1, anteilsteilejecent);
         if (FVB > HFVB) FVB = HFVB;
         // The capital payment of pensions takes part in the allowance of the fifth-rule run only;
         // 2008 took it in every run.
-        if (jw->jahr == 2008) VBEZBSO = C(VKAPA);
-        FVBSO = aufrunden(FVB + geteiltabschneiden(VBEZBSO * TAB1, hundert, 10), 2);
+        if (jw->jahr == 2008) VBEZBSO = VKAPA.roh();
+        FVBSO = auf(FVB * anteilsteilejecent + VBEZBSO * TAB1, anteilsteilejecent);
         if (FVBSO > TAB2) FVBSO = TAB2;
-        HFVBZSO = abschneiden(geteiltabschneiden(VBEZB + VBEZBSO, hundert, 10) - FVBSO, 2);
+        HFVBZSO = ab(VBEZB + VBEZBSO - FVBSO * rohjecent, rohjecent);
         if (jw->jahr == 2008) {
-            FVBZSO = HFVBZSO >= TAB3 ? TAB3 : aufrunden(HFVBZSO, 0);
+            FVBZSO = HFVBZSO >= TAB3 ? TAB3 : euroauf(HFVBZSO);
         } else {
-            FVBZSO = aufrunden(FVBZ + geteiltabschneiden(VBEZBSO, hundert, 10), 0);
-            if (FVBZSO > HFVBZSO) FVBZSO = aufrunden(HFVBZSO, 0);
+            FVBZSO = auf(FVBZ * rohjecent + VBEZBSO, euro * rohjecent) * euro;
+            if (FVBZSO > HFVBZSO) FVBZSO = euroauf(HFVBZSO);
             if (FVBZSO > TAB3) FVBZSO = TAB3;
         }
-        HFVBZ = abschneiden(geteiltabschneiden(VBEZB, hundert, 10) - FVB, 2);
-        if (FVBZ > HFVBZ) FVBZ = aufrunden(HFVBZ, 0);
+        HFVBZ = ab(VBEZB - FVB * rohjecent, rohjecent);
+        if (FVBZ > HFVBZ) FVBZ = euroauf(HFVBZ);
     }
     altersentlastungsbetragberechnen();
 }
 
 void jahresarbeitslohnberechnen() {
-    ZRE4 = maximum(abschneiden(ZRE4J - FVB - ALTE - JLFREIB + JLHINZU, 2), Dezimal{});
-    if (jw->jahr <= 2009) {
-        ZRE4VP = maximum(abschneiden(ZRE4J - FVB - ALTE, 2), Dezimal{});
-    } else {
-        ZRE4VP = ZRE4J;
-    }
-    ZVBEZ = maximum(abschneiden(ZVBEZJ - FVB, 2), Dezimal{});
+    ZRE4 = groesser0(ZRE4J - FVB - ALTE - JLFREIB + JLHINZU);
+    ZRE4VP = jw->jahr <= 2009 ? groesser0(ZRE4J - FVB - ALTE) : ZRE4J;
+    ZVBEZ = groesser0(ZVBEZJ - FVB);
 }
 
 // The employee lump sum of December 2011: the year's new amount of 1,000 euros was granted in the
 // last month as 1,880 euros on a period, 1,000 on the year.
 void pauschbetragdezember2011berechnen() {
-    Dezimal grenze = D(LZZ == 1 ? 1000 : 1880);
-    Dezimal lohn = ZRE4 - ZVBEZ;
-    ANP = aufrunden(ANP + (lohn < grenze ? lohn : grenze), 0);
+    const int64_t grenze = (LZZ == 1 ? 1000 : 1880) * euro;
+    const int64_t lohn = ZRE4 - ZVBEZ;
+    ANP = euroauf(ANP + (lohn < grenze ? lohn : grenze));
 }
 
 void tabellenfreibetraegeberechnen() {
-    ANP = Dezimal{};
+    ANP = 0;
     // The published flow takes the whole euros of the remaining pension here.
-    if (!ZVBEZ.negativ() && ZVBEZ < FVBZ) FVBZ = abschneiden(ZVBEZ, 0);
-    bool mitpauschbetrag = STKL >= 1 && STKL <= 5;
+    if (ZVBEZ >= 0 && ZVBEZ < FVBZ) FVBZ = euroab(ZVBEZ);
+    const bool mitpauschbetrag = STKL >= 1 && STKL <= 5;
     if (mitpauschbetrag) {
-        if (ZVBEZ > Dezimal{}) {
-            Dezimal rest = ZVBEZ - FVBZ;
+        if (ZVBEZ > 0) {
+            const int64_t rest = ZVBEZ - FVBZ;
             // Whole euros: cut before 2010, rounded up from 2010.
-            if (rest < D(102)) ANP = jw->jahr >= 2010 ? aufrunden(rest, 0) : abschneiden(rest, 0);
-            else ANP = D(102);
+            if (rest < 102 * euro) ANP = jw->jahr >= 2010 ? euroauf(rest) : euroab(rest);
+            else ANP = 102 * euro;
         }
     } else if (STKL == 6) {
-        FVBZ = FVBZSO = Dezimal{};
+        FVBZ = FVBZSO = 0;
     }
     if (mitpauschbetrag && ZRE4 > ZVBEZ) {
         if (jw->jahr == 2011 && Fallkopf[20] == 11) {
             pauschbetragdezember2011berechnen();
         } else {
-            Dezimal lohn = ZRE4 - ZVBEZ;
-            Dezimal grenze = D(jw->arbeitnehmerpauschbetrag);
-            if (lohn < grenze) ANP = jw->anpaufrunden ? aufrunden(ANP + lohn, 0) : ANP + lohn;
+            const int64_t lohn = ZRE4 - ZVBEZ;
+            const int64_t grenze = jw->arbeitnehmerpauschbetrag * euro;
+            if (lohn < grenze) ANP = jw->anpaufrunden ? euroauf(ANP + lohn) : ANP + lohn;
             else ANP = ANP + grenze;
         }
     }
     KZTAB = 1;
-    Dezimal kfbjekind = D(jw->kinderfreibetrag);
-    EFA = Dezimal{};
-    SAP = Dezimal{};
-    KFB = Dezimal{};
+    // Child allowances in fixed point times whole euros, cut to whole euros.
+    auto kinderfreibetrag = [](int64_t jekind) { return ab(ZKF.roh() * jekind, 10'000) * euro; };
+    EFA = SAP = KFB = 0;
     switch (STKL) {
-        case 1: SAP = D(36); KFB = abschneiden(C(ZKF) * kfbjekind, 0); break;
-        case 2: EFA = D(1308); SAP = D(36); KFB = abschneiden(C(ZKF) * kfbjekind, 0); break;
-        case 3: KZTAB = 2; SAP = D(jw->sapklasse3); KFB = abschneiden(C(ZKF) * kfbjekind, 0); break;
-        case 4: SAP = D(36); KFB = abschneiden(C(ZKF) * D(jw->kinderfreibetrag / 2), 0); break;  // each parent half
-        case 5: SAP = D(jw->sapklasse5); break;
+        case 1: SAP = 36 * euro; KFB = kinderfreibetrag(jw->kinderfreibetrag); break;
+        case 2: EFA = 1308 * euro; SAP = 36 * euro; KFB = kinderfreibetrag(jw->kinderfreibetrag); break;
+        case 3: KZTAB = 2; SAP = jw->sapklasse3 * euro; KFB = kinderfreibetrag(jw->kinderfreibetrag); break;
+        case 4: SAP = 36 * euro; KFB = kinderfreibetrag(jw->kinderfreibetrag / 2); break;  // each parent half
+        case 5: SAP = jw->sapklasse5 * euro; break;
         default: break;
     }
-    ZTABFB = abschneiden(EFA + ANP + SAP + FVBZ, jw->ztabfbstellen);
+    ZTABFB = EFA + ANP + SAP + FVBZ;
+    if (jw->ztabfbganz) ZTABFB = euroab(ZTABFB);
 }
 
 // --- Provision lump sum --------------------------------------------------------------------------------
 
 // 2008 and 2009: the maximum amounts with the advance deduction.
 void vorwegabzugberechnen() {
-    // The published flow cuts the difference to cents, not the product.
-    VSPVOR = maximum(abschneiden(VSPVOR - ZRE4VP * K("0.16"), 2), Dezimal{});
+    // The published flow cuts the difference to cents, not the product (cents x 0.16 in 1/10,000
+    // euro).
+    VSPVOR = groesser0(ab(VSPVOR * 100 - ZRE4VP * 16, 100));
     if (VSPO > VSPVOR) {
         VSP = VSPVOR;
         VSPREST = VSPO - VSPVOR;
         if (VSPREST > VSPMAX1) {
             VSP = VSP + VSPMAX1;
-            VSPREST = geteiltaufrunden(VSPREST - VSPMAX1, D(2), 2);
-            VSP = abschneiden(VSP + (VSPREST > VSPMAX2 ? VSPMAX2 : VSPREST), 0);
+            VSPREST = auf(VSPREST - VSPMAX1, 2);
+            VSP = euroab(VSP + (VSPREST > VSPMAX2 ? VSPMAX2 : VSPREST));
         } else {
-            VSP = abschneiden(VSP + VSPREST, 0);
+            VSP = euroab(VSP + VSPREST);
         }
     } else {
-        VSP = abschneiden(VSPO, 0);
+        VSP = euroab(VSPO);
     }
 }
 
 void vorsorgeaufwandberechnen() {
     if (jw->jahr <= 2009) {
-        VSPO = abschneiden(ZRE4VP * K("0.2"), 2);
-        VSPVOR = D(3068 * KZTAB);
-        VSPMAX1 = D(1334 * KZTAB);
-        VSPMAX2 = D(667 * KZTAB);
-        VSPKURZ = D(1134 * KZTAB);
+        VSPO = ab(ZRE4VP * 2, 10);
+        VSPVOR = 3068 * KZTAB * euro;
+        VSPMAX1 = 1334 * KZTAB * euro;
+        VSPMAX2 = 667 * KZTAB * euro;
+        VSPKURZ = 1134 * KZTAB * euro;
         if (KRV == 1) {
-            VSP = VSPO > VSPKURZ ? VSPKURZ : abschneiden(VSPO, 0);
+            VSP = VSPO > VSPKURZ ? VSPKURZ : euroab(VSPO);
         } else {
             vorwegabzugberechnen();
         }
         return;
     }
-    // From 2010 the partial amounts for health and care insurance.
-    if (ZRE4VP > D(jw->bbgkvpv)) ZRE4VP = D(jw->bbgkvpv);
+    // From 2010 the partial amounts for health and care insurance; cents times 1/100,000 gives
+    // 1/10,000,000 euro, cut to cents.
+    constexpr int64_t satzteiler = 100'000;
+    if (ZRE4VP > jw->bbgkvpv * euro) ZRE4VP = jw->bbgkvpv * euro;
     if (PKV > 0) {
         if (STKL == 6) {
-            VSP3 = Dezimal{};
+            VSP3 = 0;
         } else {
-            VSP3 = geteiltabschneiden(C(PKPV) * D(12), hundert, 6);
+            VSP3 = PKPV.roh() * 12;  // the year's premium, 1/1,000,000 euro
             if (PKV == 2) {
-                Dezimal pvsatzag = K(PVS == 1 ? "0.00475" : "0.00975");
-                VSP3 = abschneiden(VSP3 - ZRE4VP * (K(jw->kvsatzag) + pvsatzag), 2);
+                const int64_t pv = PVS == 1 ? pvsatzagsachsen : pvsatzag;
+                VSP3 = ab(VSP3 * 10 - ZRE4VP * (jw->kvsatzag + pv), satzteiler) * rohjecent;
             }
         }
     } else {
-        Dezimal pvsatzan = K(PVS == 1 ? "0.01475" : "0.00975");
-        if (PVZ == 1) pvsatzan = pvsatzan + K("0.0025");
-        VSP3 = abschneiden(ZRE4VP * (K(jw->kvsatzan) + pvsatzan), 2);
+        int64_t pv = PVS == 1 ? pvsatzansachsen : pvsatzan;
+        if (PVZ == 1) pv += pvzuschlag;
+        VSP3 = ab(ZRE4VP * (jw->kvsatzan + pv), satzteiler) * rohjecent;
     }
-    VSP = aufrunden(VSP3 + VSP1, 0);
+    VSP = auf(VSP3 + VSP1 * rohjecent, rohjeeuro) * euro;
 }
 
 void vorsorgepauschaleberechnen() {
-    bool ohnerente = jw->jahr <= 2009 ? KRV > 0 : KRV > 1;
+    const bool ohnerente = jw->jahr <= 2009 ? KRV > 0 : KRV > 1;
     if (ohnerente) {
-        VSP1 = Dezimal{};
+        VSP1 = 0;
     } else {
-        Dezimal grenze = D(KRV == 1 ? jw->bbgrvost : jw->bbgrvwest);
+        const int64_t grenze = (KRV == 1 ? jw->bbgrvost : jw->bbgrvwest) * euro;
         if (ZRE4VP > grenze) ZRE4VP = grenze;
-        VSP1 = abschneiden(ZRE4VP * K(jw->rvanteil), 2);
-        VSP1 = abschneiden(VSP1 * K(jw->rvsatz), 2);
+        VSP1 = ab(ZRE4VP * jw->rvanteil, 100);
+        VSP1 = ab(VSP1 * jw->rvsatz, 10'000);
     }
-    VSP2 = abschneiden(ZRE4VP * K(jw->vsp2satz), 2);
-    if (jw->jahr <= 2009) VHB = D(1500 * KZTAB);
-    else VHB = D(STKL == 3 ? 3000 : 1900);
+    VSP2 = ab(ZRE4VP * jw->vsp2satz, 100);
+    VHB = (jw->jahr <= 2009 ? 1500 * KZTAB : (STKL == 3 ? 3000 : 1900)) * euro;
     if (VSP2 > VHB) VSP2 = VHB;
-    VSPN = aufrunden(VSP1 + VSP2, 0);
+    VSPN = euroauf(VSP1 + VSP2);
     vorsorgeaufwandberechnen();
-    if (VSPN > VSP) VSP = abschneiden(VSPN, 2);
+    if (VSPN > VSP) VSP = VSPN;
 }
 
 // --- Tariff ---------------------------------------------------------------------------------------------
 
+// X is in cents (classes 5 and 6 give it two decimals), ST in whole euros. Y = (X - limit) / 10,000
+// euros has at most six decimals and is held in millionths; RW in 1/100,000,000.
 void tarifdesjahres() {
     const Jahreswerte& t = *jw;
-    if (X < D(t.zone1)) {
-        ST = Dezimal{};
-    } else if (X < D(t.zone2)) {
-        Y = geteiltabschneiden(X - D(t.a), D(10000), 6);
-        RW = Y * K(t.p);
-        RW = RW + D(t.q);
-        ST = abschneiden(RW * Y, 0);
-    } else if (X < D(t.zone3)) {
-        Y = geteiltabschneiden(X - D(t.b), D(10000), 6);
-        RW = Y * K("228.74");
-        RW = RW + D(2397);
-        RW = RW * Y;
-        ST = abschneiden(RW + D(t.c), 0);
-    } else if (X < D(t.zone4)) {
-        ST = abschneiden(X * K("0.42") - D(t.d), 0);
+    if (X < t.zone1 * euro) {
+        ST = 0;
+    } else if (X < t.zone2 * euro) {
+        const int64_t y = X - t.a * euro;
+        const int64_t rw = y * t.p + t.q * 100'000'000;
+        ST = ab(rw * y, 100'000'000'000'000);
+    } else if (X < t.zone3 * euro) {
+        const int64_t y = X - t.b * euro;
+        const int64_t rw = y * 22874 + int64_t{2397} * 100'000'000;
+        ST = ab(rw * y + t.c * 100'000'000'000'000, 100'000'000'000'000);
+    } else if (X < t.zone4 * euro) {
+        ST = ab(X * 42 - t.d * 10'000, 10'000);
     } else {
-        ST = abschneiden(X * K("0.45") - D(t.e), 0);
+        ST = ab(X * 45 - t.e * 10'000, 10'000);
     }
-    ST = ST * D(KZTAB);
+    ST = ST * KZTAB;
 }
 
 void klasse56vergleichberechnen() {
-    X = abschneiden(ZX * K("1.25"), 2);
+    X = ab(ZX * 125, 100);
     tarifdesjahres();
     ST1 = ST;
-    X = abschneiden(ZX * K("0.75"), 2);
+    X = ab(ZX * 75, 100);
     tarifdesjahres();
     ST2 = ST;
-    DIFF = (ST1 - ST2) * D(2);
-    MIST = abschneiden(ZX * K(jw->mindestsatz), 0);
+    DIFF = (ST1 - ST2) * 2;
+    MIST = ab(ZX * jw->mindestsatz, 10'000);
     ST = MIST > DIFF ? MIST : DIFF;
 }
+
+// ST (whole euros) plus 42 or 45 % of an amount in cents, cut to whole euros.
+int64_t plussatz(int64_t st, int64_t cent, int64_t prozent) { return ab(st * 10'000 + cent * prozent, 10'000); }
 
 void klasse56tarifberechnen() {
     const Jahreswerte& t = *jw;
     ZZX = X;
-    if (ZZX > D(t.grenze2)) {
-        ZX = D(t.grenze2);
+    if (ZZX > t.grenze2 * euro) {
+        ZX = t.grenze2 * euro;
         klasse56vergleichberechnen();
-        if (ZZX > D(t.grenze3)) {
-            ST = abschneiden(ST + D(t.grenze3 - t.grenze2) * K("0.42"), 0);
-            ST = abschneiden(ST + (ZZX - D(t.grenze3)) * K("0.45"), 0);
+        if (ZZX > t.grenze3 * euro) {
+            ST = plussatz(ST, (t.grenze3 - t.grenze2) * euro, 42);
+            ST = plussatz(ST, ZZX - t.grenze3 * euro, 45);
         } else {
-            ST = abschneiden(ST + (ZZX - D(t.grenze2)) * K("0.42"), 0);
+            ST = plussatz(ST, ZZX - t.grenze2 * euro, 42);
         }
     } else {
         ZX = ZZX;
         klasse56vergleichberechnen();
-        if (ZZX > D(t.grenze1)) {
+        if (ZZX > t.grenze1 * euro) {
             VERGL = ST;
-            ZX = D(t.grenze1);
+            ZX = t.grenze1 * euro;
             klasse56vergleichberechnen();
-            HOCH = abschneiden(ST + (ZZX - D(t.grenze1)) * K("0.42"), 0);
+            HOCH = plussatz(ST, ZZX - t.grenze1 * euro, 42);
             ST = HOCH < VERGL ? HOCH : VERGL;
         }
     }
 }
 
 void tarifanwendenimjahr() {
-    if (ZVE < D(1)) {
-        ZVE = Dezimal{};
-        X = Dezimal{};
+    if (ZVE < euro) {
+        ZVE = 0;
+        X = 0;
     } else {
-        X = geteiltabschneiden(ZVE, D(KZTAB), 0);
+        X = ab(ZVE, KZTAB * euro) * euro;
     }
     if (STKL < 5) tarifdesjahres();
     else klasse56tarifberechnen();
@@ -396,91 +433,89 @@ void tarifanwendenimjahr() {
 
 // --- Annual tax -------------------------------------------------------------------------------------
 
-Dezimal gesichertZRE4, gesichertZTABFB, gesichertFVBZ;  // 2008 fifth rule: the run without it
-
 void jahressteuerberechnen() {
     if (jw->jahr >= 2010 || STKL < 5) vorsorgepauschaleberechnen();
-    else VSP = Dezimal{};
+    else VSP = 0;
 
-    Dezimal vmt = geteiltabschneiden(C(VMT), hundert, 6);
-    Dezimal vkapa = geteiltabschneiden(C(VKAPA), hundert, 6);
+    // The payments in millionths of a euro, as the flow divides them by 100 to six decimals.
+    const int64_t vmt = VMT.roh();
+    const int64_t vkapa = VKAPA.roh();
     if (jw->jahr == 2008) {
         if (KENNVMT == 1) {
-            ZVE = abschneiden(gesichertZRE4 - gesichertZTABFB
-                                  + geteiltabschneiden(vkapa + vmt - ZTABFB + gesichertZTABFB, D(5), 2) - VSP, 2);
+            const int64_t fuenftel = ab(vkapa + vmt + (gesichertZTABFB - ZTABFB) * rohjecent, 5 * rohjecent);
+            ZVE = gesichertZRE4 - gesichertZTABFB + fuenftel - VSP;
         } else if (KENNVMT == 2) {
-            ZVE = abschneiden(geteiltabschneiden(ZRE4 - ZTABFB, D(5), 2) - VSP, 2);
+            ZVE = ab(ZRE4 - ZTABFB, 5) - VSP;
         } else {
-            ZVE = abschneiden(ZRE4 - ZTABFB - VSP, 2);
+            ZVE = ZRE4 - ZTABFB - VSP;
         }
         tarifanwendenimjahr();
         return;
     }
-    bool fuenftel = jw->jahr == 2009 ? KENNVMT != 0 : KENNVMT == 1;
+    const bool fuenftel = jw->jahr == 2009 ? KENNVMT != 0 : KENNVMT == 1;
     if (!fuenftel) {
-        ZVE = abschneiden(ZRE4 - ZTABFB - VSP, 2);
+        ZVE = ZRE4 - ZTABFB - VSP;
         tarifanwendenimjahr();
         return;
     }
-    ZVE = abschneiden(ZRE4 - ZTABFB - VSP - vmt - vkapa, 2);
-    if (ZVE.negativ()) {
-        ZVE = geteiltabschneiden(ZVE + vmt + vkapa, D(5), 2);
+    ZVE = ab((ZRE4 - ZTABFB - VSP) * rohjecent - vmt - vkapa, rohjecent);
+    if (ZVE < 0) {
+        ZVE = ab(ZVE * rohjecent + vmt + vkapa, 5 * rohjecent);
         tarifanwendenimjahr();
-        ST = abschneiden(ST * D(5), 0);
+        ST = ST * 5;
     } else {
         tarifanwendenimjahr();
         STOVMT = ST;
-        ZVE = abschneiden(ZVE + geteiltabschneiden(C(VMT) + C(VKAPA), D(500), 6), 2);
+        ZVE = ab(ZVE * rohjecent + ab(vmt + vkapa, 5), rohjecent);
         tarifanwendenimjahr();
-        ST = abschneiden((ST - STOVMT) * D(5) + STOVMT, 0);
+        ST = (ST - STOVMT) * 5 + STOVMT;
     }
 }
+
+// The annual tax in whole euros times the factor, cut to whole euros (from 2010).
+int64_t mitfaktor(int64_t st) { return jw->jahr >= 2010 ? ab(st * F.roh(), 10'000) : st; }
 
 // --- Surcharges -----------------------------------------------------------------------------------
 
 void solidaritaetszuschlagberechnen() {
-    SOLZFREI = D(972 * KZTAB);
+    SOLZFREI = 972 * KZTAB;
     if (JBMG > SOLZFREI) {
-        SOLZJ = geteiltabschneiden(abschneiden(JBMG * K("5.5"), 0), hundert, 2);
-        SOLZMIN = geteiltabschneiden((JBMG - SOLZFREI) * D(20), hundert, 4);
-        if (SOLZMIN < SOLZJ) SOLZJ = SOLZMIN;
-        JW = abschneiden(SOLZJ * hundert, 0);
+        // 5.5 % cut to whole euros and at most 20 % of the part above the free amount (to four
+        // decimals of a euro), in cents cut.
+        const int64_t solzj = ab(JBMG * 55, 10) * 100;            // 1/10,000 euro
+        const int64_t solzmin = (JBMG - SOLZFREI) * 2000;          // 1/10,000 euro
+        JW = ab(solzmin < solzj ? solzmin : solzj, 100);
         zeitraumanteilberechnen();
-        SOLZLZZ = ANTEIL1.zufestkomma();
+        SOLZLZZ = Festkomma::ausganzzahl(ANTEIL1);
     } else {
         SOLZLZZ = Festkomma{};
     }
     if (R > 0) {
-        JW = JBMG * hundert;
+        JW = JBMG * euro;
         zeitraumanteilberechnen();
-        BK = ANTEIL1.zufestkomma();
+        BK = Festkomma::ausganzzahl(ANTEIL1);
     } else {
         BK = Festkomma{};
     }
 }
 
-void sonstigebezuegeberechnen() {
-    LZZ = 1;
-    LSTSO = Dezimal{};
-}
-
 // --- Fifth rule ---------------------------------------------------------------------------------------
 
 void lohnsteuerohnesonstigeberechnen() {
-    ZRE4J = geteiltabschneiden(C(JRE4), hundert, 2);
-    ZVBEZJ = Dezimal{};
-    JLFREIB = geteiltabschneiden(C(JFREIB), hundert, 2);
-    JLHINZU = geteiltabschneiden(C(JHINZU), hundert, 2);
+    ZRE4J = ab(JRE4.roh(), rohjecent);
+    ZVBEZJ = 0;
+    JLFREIB = ab(JFREIB.roh(), rohjecent);
+    JLHINZU = ab(JHINZU.roh(), rohjecent);
     versorgungsfreibetragberechnen();
     jahresarbeitslohnberechnen();
-    if (jw->jahr >= 2011) ZRE4VP = ZRE4VP - geteiltabschneiden(JRE4ENT, hundert, 6);
+    if (jw->jahr >= 2011) ZRE4VP = ZRE4VP - JRE4ENT;
     tabellenfreibetraegeberechnen();
     jahressteuerberechnen();
-    LSTOSO = ST * hundert;
+    LSTOSO = ST * euro;
 }
 
 void entschaedigungabziehen() {
-    if (jw->jahr >= 2011) ZRE4VP = ZRE4VP - geteiltabschneiden(SONSTENT + JRE4ENT, hundert, 6);
+    if (jw->jahr >= 2011) ZRE4VP = ZRE4VP - (SONSTENT + JRE4ENT);
 }
 
 void jahreswertesonstigeermitteln() {
@@ -493,56 +528,59 @@ void jahreswertesonstigeermitteln() {
 }
 
 void fuenftelzeilenschreiben() {
-    // Negative whole euros; the taxes are in cents.
-    auto euro = [](Dezimal cent) { return static_cast<int32_t>(-rundengerade(geteiltgerade(cent, hundert, 10), 0).ganzteil()); };
-    Rechenspalte[54] = euro(STV);
-    Rechenspalte[55] = euro(SOLZV);
-    Rechenspalte[56] = euro(BKV * C(kirchensteueranteil));
+    // Negative whole euros, a half to the even euro.
+    Rechenspalte[54] = static_cast<int32_t>(-gerade(STV, rohjeeuro));
+    Rechenspalte[55] = static_cast<int32_t>(-gerade(SOLZV, 10'000));
+    // 1/10,000 cent times the fixed-point fraction: 1/10,000,000,000 euro.
+    Rechenspalte[56] = static_cast<int32_t>(-gerade(BKV * kirchensteueranteil.roh(), 10'000'000'000));
 }
 
 void fuenftelregelungberechnen() {
     if (VKAPA < Festkomma{}) VKAPA = Festkomma{};
     if (!(VMT + VKAPA > Festkomma{})) {
-        STV = SOLZV = BKV = Dezimal{};
+        STV = SOLZV = BKV = 0;
         fuenftelzeilenschreiben();
         return;
     }
     lohnsteuerohnesonstigeberechnen();
     LST1 = LSTOSO;
-    VBEZBSO = C(VKAPA);
-    ZRE4J = geteiltabschneiden(C(JRE4) + C(VMT) + C(VKAPA), hundert, 2);
-    ZVBEZJ = geteiltabschneiden(C(VKAPA), hundert, 2);
+    VBEZBSO = VKAPA.roh();
+    ZRE4J = ab(JRE4.roh() + VMT.roh() + VKAPA.roh(), rohjecent);
+    ZVBEZJ = ab(VKAPA.roh(), rohjecent);
+    int64_t stv = 0;  // cents
     if (jw->jahr == 2008) {
         gesichertZRE4 = ZRE4;
         gesichertZTABFB = ZTABFB;
         gesichertFVBZ = FVBZ;
         jahreswertesonstigeermitteln();
         jahressteuerberechnen();
-        LST3 = ST * hundert;
+        LST3 = ST * euro;
         ZTABFB = ZTABFB - FVBZ + gesichertFVBZ;
         KENNVMT = 1;
-        if ((C(JRE4) - C(JFREIB) + C(JHINZU)).negativ()) KENNVMT = 2;
+        if ((JRE4 - JFREIB + JHINZU) < Festkomma{}) KENNVMT = 2;
         jahressteuerberechnen();
-        LST2 = ST * hundert;
-        STV = (LST2 - LST1) * D(5);
+        LST2 = ST * euro;
+        stv = (LST2 - LST1) * 5;
     } else {
         if (jw->jahr >= 2010) KENNVMT = 2;
         jahreswertesonstigeermitteln();
         jahressteuerberechnen();
-        LST3 = ST * hundert;
+        LST3 = ST * euro;
         jahresarbeitslohnberechnen();
         entschaedigungabziehen();
         KENNVMT = 1;
         jahressteuerberechnen();
-        LST2 = ST * hundert;
-        STV = LST2 - LST1;
+        LST2 = ST * euro;
+        stv = LST2 - LST1;
     }
     LST3 = LST3 - LST1;
-    if (LST3 < STV) STV = LST3;
-    if (STV.negativ()) STV = Dezimal{};
-    else if (jw->jahr >= 2010) STV = rundengerade(STV * C(F), 4);
-    SOLZV = abschneiden(geteiltabschneiden(STV * K("5.5"), hundert, 6), 2);
-    BKV = R > 0 ? STV : Dezimal{};
+    if (LST3 < stv) stv = LST3;
+    // From 2010 the factor applies; a cent times a fixed-point factor is exact in 1/10,000 cent.
+    if (stv < 0) STV = 0;
+    else STV = jw->jahr >= 2010 ? stv * F.roh() : stv * rohjecent;
+    // 5.5 % of it, cut to hundredths of a cent.
+    SOLZV = ab(STV * 55, 100'000);
+    BKV = R > 0 ? STV : 0;
     fuenftelzeilenschreiben();
 }
 
@@ -561,63 +599,49 @@ void tarifanwenden() {
 void zeitraumanteilberechnen() {
     switch (LZZ) {
         case 1: ANTEIL1 = JW; break;
-        case 2: ANTEIL1 = geteiltabschneiden(JW, D(12), 0); break;
-        case 3: ANTEIL1 = geteiltabschneiden(JW * D(7), D(360), 0); break;
-        case 4: ANTEIL1 = geteiltabschneiden(JW, D(360), 0); break;
-        default: break;
+        case 2: ANTEIL1 = ab(JW, 12); break;
+        case 3: ANTEIL1 = ab(JW * 7, 360); break;
+        case 4: ANTEIL1 = ab(JW, 360); break;
+        default: ANTEIL1 = 0; break;
     }
-}
-
-void lohnsteuerwerteloeschen() {
-    for (Dezimal* d : {&ZRE4J, &ZVBEZJ, &JLFREIB, &JLHINZU, &VBEZB, &FVB, &FVBZ, &FVBSO, &FVBZSO, &ALTE, &ANP,
-                       &EFA, &SAP, &KFB, &ZTABFB, &ZRE4, &ZRE4VP, &ZVBEZ, &VSP, &ZVE, &X, &ST, &LSTJAHR, &JBMG,
-                       &JW, &ANTEIL1, &VBEZBSO, &JRE4ENT, &SONSTENT, &TAB1, &TAB2, &TAB3, &TAB4, &TAB5, &STV,
-                       &SOLZV, &BKV, &HFVB, &HFVBZ, &HFVBZSO, &BMG, &HBALTE, &VSP1, &VSP2, &VSP3, &VHB, &VSPN,
-                       &VSPO, &VSPVOR, &VSPMAX1, &VSPMAX2, &VSPKURZ, &VSPREST, &Y, &RW, &ZZX, &ZX, &ST1, &ST2,
-                       &DIFF, &MIST, &VERGL, &HOCH, &STOVMT, &SOLZFREI, &SOLZJ, &SOLZMIN, &LSTOSO, &LSTSO,
-                       &LST1, &LST2, &LST3, &gesichertZRE4, &gesichertZTABFB, &gesichertFVBZ}) {
-        *d = Dezimal{};
-    }
-    KZTAB = 1;
 }
 
 void lohnsteuerberechnen() {
     jahrwaehlen();
-    lohnsteuerwerteloeschen();
     // The pension payments come from sheet line 23 whenever the case marks it as pensions; what a
     // caller left in VBEZ is replaced.
     VBEZ = (Fallkopf[23] == 2 || Fallkopf[32] == 2) ? Festkomma::ausganzzahl(Rechenspalte[23]) : Festkomma{};
     versorgungswertesetzen();
 
+    // Every value below is written before it is read, except the compensation of line 19, which
+    // only a later step of this run sets.
+    JRE4ENT = SONSTENT = 0;
     jahreswerteermitteln();
-    VBEZBSO = Dezimal{};
+    VBEZBSO = 0;
     KENNVMT = 0;
     versorgungsfreibetragberechnen();
     jahresarbeitslohnberechnen();
     tabellenfreibetraegeberechnen();
 
     jahressteuerberechnen();
-    const Dezimal faktor = C(F);
-    LSTJAHR = jw->jahr >= 2010 ? abschneiden(ST * faktor, 0) : ST;
+    LSTJAHR = mitfaktor(ST);
 
-    if (jw->jahr >= 2011 && Fallkopf[19] == entschaedigungsoption) {
-        JRE4ENT = SONSTENT = D(Rechenspalte[19]);
-    }
+    if (jw->jahr >= 2011 && Fallkopf[19] == entschaedigungsoption) JRE4ENT = SONSTENT = Rechenspalte[19];
 
-    JW = LSTJAHR * hundert;
+    JW = LSTJAHR * euro;
     zeitraumanteilberechnen();
-    LSTLZZ = ANTEIL1.zufestkomma();
+    LSTLZZ = Festkomma::ausganzzahl(ANTEIL1);
 
     if (ZKF > Festkomma{}) {
         ZTABFB = ZTABFB + KFB;
         if (jw->jahr >= 2010) jahresarbeitslohnberechnen();
         jahressteuerberechnen();
-        JBMG = jw->jahr >= 2010 ? abschneiden(ST * faktor, 0) : ST;
+        JBMG = mitfaktor(ST);
     } else {
         JBMG = LSTJAHR;
     }
     solidaritaetszuschlagberechnen();
-    sonstigebezuegeberechnen();
+    LZZ = 1;  // the other payments of the year are taxed on the year
     fuenftelregelungberechnen();
 }
 

@@ -4,9 +4,11 @@
 //
 // The flow is a module with input and output variables under the names of the published flow.
 // A caller sets every input, calls `lohnsteuerberechnen` and reads `LSTLZZ`, `SOLZLZZ` and `BK`.
-// Inputs and outputs are fixed point holding cents; inside, the flow computes with exact decimals
-// at the scales and rounding directions of the published flow, so that a result matches the
-// published one to the cent.
+// Inputs and outputs are fixed point holding cents. Inside, every value is a 64-bit integer at the
+// fixed scale the published flow gives it (its two-decimal euro amounts in cents, the tax of the
+// tariff in whole euros), and every rounding is the flow's own, toward zero or away from it, at the
+// same points; products and quotients are formed exactly, so that a result matches the published
+// one to the cent.
 //
 // Besides its variables the flow reads `arbeitsjahr`, `Fallkopf` elements 19, 20, 23 and 32 and
 // sheet lines 19 and 23, and writes sheet lines 54 to 56 (taxes by the fifth rule, negative whole
@@ -14,7 +16,6 @@
 
 #include <cstdint>
 
-#include "common/dezimal.h"
 #include "common/festkomma.h"
 
 namespace soldara::lohnsteuer {
@@ -53,22 +54,24 @@ extern Festkomma LSTLZZ;   // wage tax of the period, whole cents
 extern Festkomma SOLZLZZ;  // solidarity surcharge of the period
 extern Festkomma BK;       // church-tax base of the period; 0 when R is 0
 
-// --- Intermediate values (euros unless a comment says cents), read by the explanation pages --------
-extern Dezimal ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;
-extern Dezimal VBEZB;                  // cents
-extern Dezimal FVB, FVBZ, FVBSO, FVBZSO, ALTE, ANP, EFA, SAP, KFB, ZTABFB;
+// --- Intermediate values, read by the explanation pages ------------------------------------------
+// Euro amounts of the published flow with two decimals are held in cents.
+extern int64_t ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;                          // cents
+extern int64_t VBEZB, VBEZBSO;                                           // 1/10,000 cent
+extern int64_t FVB, FVBZ, FVBSO, FVBZSO, ALTE, ANP, EFA, SAP, KFB, ZTABFB;  // cents
 extern int16_t KZTAB;
-extern Dezimal ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X, ST, LSTJAHR, JBMG;
-extern Dezimal JW, ANTEIL1;            // cents
-extern Dezimal VBEZBSO, JRE4ENT, SONSTENT;  // cents
-extern Dezimal TAB1, TAB2, TAB3, TAB4, TAB5;
-extern Dezimal STV, SOLZV, BKV;        // cents: the taxes on the fifth-rule payment
+extern int64_t ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X;                          // cents
+extern int64_t ST, LSTJAHR, JBMG;                                        // whole euros
+extern int64_t JW, ANTEIL1;                                              // cents
+extern int64_t JRE4ENT, SONSTENT;                                        // cents
+extern int64_t TAB1, TAB4;                                               // thousandths
+extern int64_t TAB2, TAB3, TAB5;                                         // cents
+extern int64_t STV, BKV;     // 1/10,000 cent: the tax on the fifth-rule payment and its church-tax base
+extern int64_t SOLZV;        // 1/100 cent: its solidarity surcharge
 
 // The whole flow for one pay period.
 void lohnsteuerberechnen();
-// Clears every intermediate value; inputs, ZMVB, KENNVMT and the outputs stay.
-void lohnsteuerwerteloeschen();
-// The annual amount JW (cents) as the amount of one period LZZ, into ANTEIL1.
+// The annual amount JW (cents) as the amount of one period LZZ, into ANTEIL1 (cents, cut).
 void zeitraumanteilberechnen();
 // The annual tax ST from ZRE4, ZTABFB and the provision lump sum (by KENNVMT with the fifth rule
 // for VMT and VKAPA), and the tariff of `arbeitsjahr` on ZVE alone (STKL, KZTAB).

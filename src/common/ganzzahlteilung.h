@@ -9,40 +9,51 @@ namespace soldara::teilung {
 
 using int128 = __int128;
 
-// All functions expect n > 0.
+// All functions expect n > 0. Each rule is written once, for any signed integer type; the 128-bit
+// names below serve fixed point, decimals and rate shares, and the wage-tax flow takes the 64-bit
+// instances (a 128-bit division is a library call).
+namespace regel {
 
 // Toward zero.
-constexpr int128 abschneiden(int128 z, int128 n) { return z / n; }
+template <class T> constexpr T abschneiden(T z, T n) { return z / n; }
 
 // Toward minus infinity.
-constexpr int128 abrunden(int128 z, int128 n) {
-    int128 q = z / n;
+template <class T> constexpr T abrunden(T z, T n) {
+    T q = z / n;
     return (z % n != 0 && z < 0) ? q - 1 : q;
 }
 
 // Away from zero.
-constexpr int128 aufrunden(int128 z, int128 n) {
-    int128 q = z / n;
+template <class T> constexpr T aufrunden(T z, T n) {
+    T q = z / n;
     if (z % n == 0) return q;
     return z < 0 ? q - 1 : q + 1;
 }
 
 // Nearest, a half away from zero.
-constexpr int128 halbauf(int128 z, int128 n) {
-    int128 betrag = z < 0 ? -z : z;
-    int128 q = (2 * betrag + n) / (2 * n);
+template <class T> constexpr T halbauf(T z, T n) {
+    T betrag = z < 0 ? -z : z;
+    T q = (2 * betrag + n) / (2 * n);
     return z < 0 ? -q : q;
 }
 
 // Nearest, a half to the even neighbour.
-constexpr int128 gerade(int128 z, int128 n) {
-    int128 q = z / n;
-    int128 r = z % n;
+template <class T> constexpr T gerade(T z, T n) {
+    T q = z / n;
+    T r = z % n;
     if (r < 0) { r += n; q -= 1; }  // now q = floor(z / n), 0 <= r < n
-    int128 doppelt = 2 * r;
+    T doppelt = 2 * r;
     if (doppelt > n || (doppelt == n && q % 2 != 0)) q += 1;
     return q;
 }
+
+}  // namespace regel
+
+constexpr int128 abschneiden(int128 z, int128 n) { return regel::abschneiden(z, n); }
+constexpr int128 abrunden(int128 z, int128 n) { return regel::abrunden(z, n); }
+constexpr int128 aufrunden(int128 z, int128 n) { return regel::aufrunden(z, n); }
+constexpr int128 halbauf(int128 z, int128 n) { return regel::halbauf(z, n); }
+constexpr int128 gerade(int128 z, int128 n) { return regel::gerade(z, n); }
 
 // The value held to the range of 64 bits.
 constexpr int64_t saettigen(int128 wert) {

@@ -11,6 +11,8 @@
 #include "calc/stufenaufstieg.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
+#include "common/betrag.h"
+#include "common/satzkodierung.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
 #include "mainwindow/blattstand.h"
@@ -19,6 +21,8 @@
 #include "mainwindow/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
+#include "mainwindow/regeln.h"
+#include "storage/fallverwaltung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 
@@ -270,6 +274,53 @@ void betragpruefen() {
         befehlscode = 23;
         befehlausfuehren(hauptdienste.zeileniconauswerten, "Versorgungsbezüge (Zeile " + zeilennummertext(23) + ")");
     }
+}
+
+void datumsfeldannehmen() {
+    if (realgesperrt()) return;
+    Steuerelement& feld = blattsteuer("bdabeginn");
+    const int p = fk(4);
+    if (p < 5 && fk(2) == 6 && ((arbeitsjahr == 2010 && fk(20) >= 1) || arbeitsjahr > 2010))
+        meldung("Die BDA-Einstellung ist für Hamburg ab 1.2.2010 wegen der Besoldungsüberleitung ohne Funktion.",
+                "Bitte stellen Sie die Stufe in Zeile 8 manuell ein");
+    pruefdatum = feld.text();
+    datumpruefen();
+    std::string datum = pruefdatum;
+    feld.vordergrundfarbesetzen(grundfarbe(0));
+    const bool tagerster = p == 0 || p == 2 || p == 4 || (p >= 6 && p <= 24) || (p >= 28 && p <= 36);
+    if (!datum.empty()) {
+        // Steps count from the first of the month.
+        if (tagerster) datum = "01" + datum.substr(2);
+        if ((p == 11 || p == 19) && arbeitsjahr == 2008 && fk(20) > 9) stammsatz.gruppestufe2008 = {100, 100};
+    } else {
+        meldung("Aus dem Datum in Programmzeile 6\nwird u.a. die Einstellung in Programmzeile 8 berechnet.\nDies ist nach "
+                "dem Löschen nicht mehr möglich.",
+                "Berechnung der Altersstufe", Knoepfe::ok, Symbol::ausruf);
+        stammsatz.stufenbeginn.clear();
+        R(52) = 0;
+        R(53) = 0;
+    }
+    feld.textsetzen(datum.empty() ? feld.maske() : datum);
+    if (trimmen(datum).size() == 10 && fk(1) > 1) {
+        if (p < 8 && fk(2) != 14)
+            Fallkopf[1] = 0;
+        else if (p == 11)
+            Fallkopf[1] = static_cast<int16_t>(fk(5) >= 16 && fk(5) <= 18 ? 2 : 1);
+    }
+    datumsfeld = datum;
+    if ((p >= 0 && p <= 4) || (p >= 6 && p <= 24) || (p >= 28 && p <= 36)) {
+        stufenaufstiegberechnen();
+        if (stufenzahl > 0 && fk(7) > stufenzahl - 1) Fallkopf[7] = static_cast<int16_t>(stufenzahl - 1);
+    }
+    eintrittsregelsetzen();
+    blattsteuer("z", 7).beschriftungsetzen(trimmen(auswahleintrag(7, fk(7))));
+    stammsatz.stufenbeginn = datum;
+    // The month and the master record go to disk through the packing of the working state, so
+    // the month's other fields are the ones the user sees.
+    fallmonatpacken();
+    aenderungscode = 901;
+    aenderungsdatum = datum;
+    monatneuberechnen();
 }
 
 }  // namespace soldara

@@ -15,6 +15,7 @@
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/auswahlanwenden.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/listenladen.h"
@@ -315,7 +316,7 @@ void auswahlgridklicken() {
         break;
     }
     zeilenwahl = k;
-    dienstaufrufen(hauptdienste.auswahlanwenden);
+    auswahlanwenden();
     if (k == 2 && fk(4) <= 7 && (fk(2) == 3 || fk(2) == 17)) {
         zeilenwahl = 4;
         Fallkopf[4] = 0;
@@ -324,7 +325,7 @@ void auswahlgridklicken() {
         Fallkopf[7] = 0;
         Fallkopf[8] = 0;
         Fallkopf[9] = 0;
-        dienstaufrufen(hauptdienste.auswahlanwenden);
+        auswahlanwenden();
     }
 }
 
@@ -458,6 +459,22 @@ void blattereignissesetzen(Formular& f) {
     fall.beiMauseintritt([](Steuerelement&) {
         tipzeigen("  1. Personalfälle durchblättern. Datensatznummer eintippen. Ab eingestelltem Monat bis Dez. neu durchrechnen "
                   "mit Doppelklick.");
+    });
+    Steuerelement& datum = f.steuer("bdabeginn");
+    datum.beiFokuserhalt([](Steuerelement& d) { d.vordergrundfarbesetzen(grundfarbe(9)); });
+    datum.beiFokusverlust([](Steuerelement& d) { d.vordergrundfarbesetzen(grundfarbe(0)); });
+    datum.beiMauseintritt([](Steuerelement&) {
+        tipzeigen(" " + zeilennummertext(1) + ".  Basisdatum für die Berechnung der Stufe in Zeile " + zeilennummertext(7) +
+                  ". Eingabe mit ENTER-Taste abschließen!");
+    });
+    datum.beiTastendruck([](Steuerelement&, int& zeichen) {
+        if (zeichen != taste::eingabe) return;
+        zeichen = 0;
+        if (jahresansicht()) {
+            jahrfix();
+            return;
+        }
+        datumsfeldannehmen();
     });
     f.feld("z").beiKlick([](Steuerelement& s) { optionsknopfklicken(s.index()); });
     f.feld("z").beiFokusverlust([](Steuerelement&) { zeilenknoepfefaerben(); });

@@ -10,6 +10,8 @@
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/fensterleben.h"
+#include "mainwindow/schieberegler.h"
+#include "mainwindow/taschenrechner.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
@@ -423,6 +425,8 @@ void form1entwerfen(Formular& f) {
     sheetanlegen(f);
     ueberlagenanlegen(f);
     fussanlegen(f);
+    taschenrechneranlegen(f);
+    schiebereglerpanelanlegen(f);
     f.groessenanpassungsetzen(true);
     blattereignissesetzen(f);
     fensterlebensetzen(f);
@@ -457,7 +461,13 @@ void hauptfensterdienstetrennen() {
     a.betragsfeldereinstellen = nullptr;
     a.svspaltezeigen = nullptr;
     a.tablettseitezeigen = nullptr;
-    a.neuzeichnenfreigeben = nullptr;
+    a.betragsfeldlook = nullptr;
+    a.steuerbeschriften = nullptr;
+    a.steuersichtbar = nullptr;
+    a.steuerfreigeben = nullptr;
+    a.monatwaehlen = nullptr;
+    a.kinderfensterzeigen = nullptr;
+    a.internetseiteoeffnen = nullptr;
 }
 
 Formular& form1() { return formular("form1"); }

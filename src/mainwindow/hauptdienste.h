@@ -31,10 +31,10 @@ struct Hauptdienste {
     std::function<void()> kategorientabellezeigen;  // part-time-retirement categories into `MSFlexGrid1`
     std::function<void()> berufsindexklickauswerten;
     std::function<void()> druckangabenseitezeigen;  // panel page 62 (the REAL lock is switched there)
+    std::function<void()> kinderfensterzeigen;      // the counting-children window
 
     // ---- Option model of the sheet rows (unset: nothing happens)
     std::function<void()> auswahlboxzeigen;   // the option box of row `zeilenwahl` on `Kcombo`/`zgrid`
-    std::function<void()> auswahlanwenden;    // applies the option held in `Fallkopf` for `zeilenwahl`
     std::function<void()> optionsknoepfefaerben;
     std::function<void()> restjahrberechnen;  // the case from the current month to December
     std::function<void()> zusatzkasseabgleichen;

@@ -13,6 +13,7 @@
 #include "calc/lohnsteuer.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
+#include "common/dezimal.h"
 
 namespace soldara {
 namespace {
@@ -106,10 +107,9 @@ TEST(LohnsteuerPruefdaten, JedeZeileAufDenCent) {
         for (const auto& p : zeilen) {
             eingabensetzen(p);
             ls::lohnsteuerberechnen();
-            // The year period keeps fractions of a cent in the surcharge and the church-tax base;
-            // the published results are whole cents.
-            int64_t lst = abschneiden(ls::LSTLZZ), solz = abschneiden(ls::SOLZLZZ), bk = abschneiden(ls::BK);
-            if (lst != p.ganz("LSTLZZ") || solz != p.ganz("SOLZLZZ") || bk != p.ganz("BK")) {
+            // Every period, the year included, gives whole cents exactly as published.
+            int64_t lst = rundengerade(ls::LSTLZZ), solz = rundengerade(ls::SOLZLZZ), bk = rundengerade(ls::BK);
+            if (ls::LSTLZZ != p.cent("LSTLZZ") || ls::SOLZLZZ != p.cent("SOLZLZZ") || ls::BK != p.cent("BK")) {
                 if (++fehler <= 25) {
                     ADD_FAILURE() << d.name << " line " << p.zeilennummer << " (" << p.werte.at("jahr") << ", LZZ "
                                   << p.werte.at("LZZ") << ", STKL " << p.werte.at("STKL") << "): LSTLZZ " << lst << "/"

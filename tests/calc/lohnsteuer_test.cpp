@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 
@@ -41,9 +43,9 @@ int64_t tarif(int jahr, int stkl, int64_t zve) {
     arbeitsjahr = jahr;
     ls::STKL = static_cast<int16_t>(stkl);
     ls::KZTAB = stkl == 3 ? 2 : 1;
-    ls::ZVE = Dezimal::ganz(zve);
+    ls::ZVE = zve * 100;  // cents
     ls::tarifanwenden();
-    return ls::ST.ganzteil();
+    return ls::ST;
 }
 
 TEST(Lohnsteuer, TarifDerJahre) {
@@ -68,10 +70,10 @@ TEST(Lohnsteuer, TarifDerJahre) {
     EXPECT_EQ(tarif(2010, 3, 40000), 2 * 2701);
     ls::STKL = 1;
     ls::KZTAB = 1;
-    ls::ZVE = dezimalkonstante("0.99");
+    ls::ZVE = 99;
     ls::tarifanwenden();
-    EXPECT_TRUE(ls::ZVE.null());
-    EXPECT_TRUE(ls::ST.null());
+    EXPECT_EQ(ls::ZVE, 0);
+    EXPECT_EQ(ls::ST, 0);
 }
 
 TEST(Lohnsteuer, KlassenFuenfUndSechs) {
@@ -91,9 +93,9 @@ TEST(Lohnsteuer, ZeitraumanteilWirdAbgeschnitten) {
     constexpr Fall faelle[] = {{1, 100000}, {2, 8333}, {3, 1944}, {4, 277}};
     for (const auto& f : faelle) {
         ls::LZZ = f.lzz;
-        ls::JW = Dezimal::ganz(100000);
+        ls::JW = 100000;
         ls::zeitraumanteilberechnen();
-        EXPECT_EQ(ls::ANTEIL1.ganzteil(), f.anteil) << f.lzz;
+        EXPECT_EQ(ls::ANTEIL1, f.anteil) << f.lzz;
     }
 }
 
@@ -107,7 +109,7 @@ TEST(Lohnsteuer, GanzerMonat) {
     };
     for (const auto& f : faelle) {
         monatsfallsetzen(f.jahr, 300000);
-        ls::ZKF = dezimalkonstante(f.zkf).zufestkomma();
+        ls::ZKF = Festkomma::ausroh(std::stoll(f.zkf) * 10000);
         ls::lohnsteuerberechnen();
         EXPECT_EQ(ls::LSTLZZ, cent(f.lst)) << f.jahr;
         EXPECT_EQ(ls::SOLZLZZ, cent(f.solz)) << f.jahr;
@@ -129,9 +131,9 @@ TEST(Lohnsteuer, Faktorverfahren) {
     ls::F = Festkomma::ausroh(9500);
     ls::ZKF = cent(1);
     ls::lohnsteuerberechnen();
-    EXPECT_EQ(ls::LSTJAHR, Dezimal::ganz(5501));
+    EXPECT_EQ(ls::LSTJAHR, 5501);
     EXPECT_EQ(ls::LSTLZZ, cent(550100 / 12));
-    EXPECT_EQ(ls::JBMG, Dezimal::ganz(3493));
+    EXPECT_EQ(ls::JBMG, 3493);
     EXPECT_EQ(ls::BK, cent(349300 / 12));
     // Before 2010 the factor plays no part.
     monatsfallsetzen(2009, 300000);
@@ -162,8 +164,8 @@ TEST(Lohnsteuer, VersorgungsbezuegeNurAusZeile23) {
     ls::lohnsteuerberechnen();
     EXPECT_EQ(ls::VBEZ, cent(200000));
     // Pension since 2008: 35.2 % of 24,000 euros, capped at 2,640, with the surcharge of 792.
-    EXPECT_EQ(ls::FVB, Dezimal::ganz(2640));
-    EXPECT_EQ(ls::FVBZ, Dezimal::ganz(792));
+    EXPECT_EQ(ls::FVB, 264000);
+    EXPECT_EQ(ls::FVBZ, 79200);
     EXPECT_LT(ls::LSTLZZ, ohne);
 
     // A year before 2006 reads 2005 afterwards.
@@ -173,7 +175,7 @@ TEST(Lohnsteuer, VersorgungsbezuegeNurAusZeile23) {
     ls::lohnsteuerberechnen();
     EXPECT_EQ(ls::VJAHR, 2005);
     EXPECT_EQ(ls::AJAHR, 2005);
-    EXPECT_EQ(ls::TAB2, Dezimal::ganz(3000));
+    EXPECT_EQ(ls::TAB2, 300000);
 }
 
 TEST(Lohnsteuer, FuenftelregelungImJahressteuerschritt) {
@@ -190,14 +192,14 @@ TEST(Lohnsteuer, FuenftelregelungImJahressteuerschritt) {
         ls::KRV = 2;
         ls::PKV = 1;
         ls::PKPV = Festkomma{};
-        ls::ZRE4 = Dezimal::ganz(f.zre4);
-        ls::ZRE4VP = Dezimal{};
-        ls::ZTABFB = Dezimal{};
+        ls::ZRE4 = f.zre4 * 100;
+        ls::ZRE4VP = 0;
+        ls::ZTABFB = 0;
         ls::VMT = cent(f.vmt);
         ls::VKAPA = Festkomma{};
         ls::KENNVMT = 1;
         ls::jahreslohnsteuerberechnen();
-        EXPECT_EQ(ls::ST.ganzteil(), f.st) << f.zre4;
+        EXPECT_EQ(ls::ST, f.st) << f.zre4;
     }
     ls::VMT = Festkomma{};
     ls::KENNVMT = 0;
@@ -220,11 +222,16 @@ TEST(Lohnsteuer, FuenftelregelungSchreibtZeilen54Bis56) {
     ls::lohnsteuerberechnen();
     int64_t ohne = tarifcent(40000 - 956 - 1900);
     int64_t stv = std::min(5 * (tarifcent(40000 - 956 - 1900 + 2000) - ohne), tarifcent(50000 - 956 - 1900) - ohne);
-    EXPECT_EQ(ls::STV, Dezimal::ganz(stv));
-    auto euro = [](Dezimal cent) { return -rundengerade(cent * Dezimal::aus(1, 2), 0).ganzteil(); };
-    EXPECT_EQ(Rechenspalte[54], euro(Dezimal::ganz(stv)));
-    EXPECT_EQ(Rechenspalte[55], euro(abschneiden(Dezimal::ganz(stv) * dezimalkonstante("0.055"), 2)));
-    EXPECT_EQ(Rechenspalte[56], euro(Dezimal::ganz(stv) * dezimalkonstante("0.09")));
+    EXPECT_EQ(ls::STV, stv * 10000);  // 1/10,000 cent
+    // Negative whole euros of an amount in hundredths of a cent, a half to the even euro.
+    auto euro = [](int64_t hundertstelcent) {
+        int64_t q = hundertstelcent / 10000, r = hundertstelcent % 10000;
+        if (2 * r > 10000 || (2 * r == 10000 && q % 2 != 0)) ++q;
+        return -q;
+    };
+    EXPECT_EQ(Rechenspalte[54], euro(stv * 100));
+    EXPECT_EQ(Rechenspalte[55], euro(stv * 55 / 10));  // 5.5 %, cut to hundredths of a cent
+    EXPECT_EQ(Rechenspalte[56], euro(stv * 9));        // 9 %
     EXPECT_LT(Rechenspalte[54], 0);
 
     // Without such a payment the lines are cleared, whatever they held; 2008 writes them too.
@@ -286,15 +293,15 @@ TEST(Lohnsteuer, Dezember2011MitNeuemPauschbetrag) {
         ls::STKL = 6;
         Fallkopf[20] = static_cast<int16_t>(monatsindex);
         ls::lohnsteuerberechnen();
-        Dezimal klasse6 = ls::ANP;
+        int64_t klasse6 = ls::ANP;
         monatsfallsetzen(2011, 100000);
         Fallkopf[20] = static_cast<int16_t>(monatsindex);
         ls::lohnsteuerberechnen();
         return std::pair{klasse6, ls::ANP};
     };
-    EXPECT_EQ(lohnsteuer(10).second, Dezimal::ganz(920));
-    EXPECT_EQ(lohnsteuer(11).second, Dezimal::ganz(1880));
-    EXPECT_TRUE(lohnsteuer(11).first.null()) << "class 6 has no lump sum";
+    EXPECT_EQ(lohnsteuer(10).second, 92000);
+    EXPECT_EQ(lohnsteuer(11).second, 188000);
+    EXPECT_EQ(lohnsteuer(11).first, 0) << "class 6 has no lump sum";
 }
 
 }  // namespace

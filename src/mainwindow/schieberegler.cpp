@@ -1,0 +1,134 @@
+#include "mainwindow/schieberegler.h"
+
+#include <string>
+
+#include "calc/rechenstand.h"
+#include "calc/rueckwaertsrechnung.h"
+#include "common/arbeitsstand.h"
+#include "mainwindow/betragseingabe.h"
+#include "mainwindow/blattereignisse.h"
+#include "mainwindow/blattstand.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/monatsanzeige.h"
+#include "mainwindow/rechenblatt.h"
+#include "mainwindow/regeln.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "storage/fallbestand.h"
+
+namespace soldara {
+
+namespace {
+
+constexpr const char* aufwandtexte[10] = {"BRUTTOGEHALT",
+                                          "+ AG-Anteil Krankenversicherung",
+                                          "+ AG-Anteil Pflegeversicherung",
+                                          "+ AG-Anteil Rentenversicherung",
+                                          "+ AG-Anteil Arbeitslosenvers.",
+                                          "+ ZVK-Umlage+Beitrag+San.-geld",
+                                          "+ Vom AG übernommene Steuern",
+                                          "+ Umlage U1 + U2",
+                                          "+ ATZ-Aufstockungsbetrag",
+                                          "= Summe Arbeitgeberaufwand"};
+
+int stellung(const char* name) { return static_cast<int>(blattsteuer(name).wert()); }
+
+}  // namespace
+
+void schiebereglerrechnen() {
+    if (rueckrechnungsmodus != 1) return;
+    Arbeitgeberaufwand a = rueckwaertsrechnen(stellung("HScroll1"), stellung("HScroll2"), stellung("HScroll3"));
+    for (int i = 0; i <= 9; ++i) blattsteuer("TNetto", i).textsetzen(schlichtbetrag(a[static_cast<size_t>(i)]));
+}
+
+void nettobruttooeffnen() {
+    if (realgesperrt()) return;
+    if (Fallkopf[20] == 12) {
+        jahrfix();
+        return;
+    }
+    auswahlboxschliessen();
+    rueckrechnungsmodus = 1;
+    for (int n = 7; n <= 19; ++n) {
+        Eingabespalte[static_cast<size_t>(n)] = 0;
+        Rechenspalte[static_cast<size_t>(n)] = 0;
+    }
+    blattsteuer("SSPanel5").sichtbarsetzen(true);
+    schiebereglerrechnen();
+}
+
+void nettobruttoschliessen() {
+    blattsteuer("SSPanel5").sichtbarsetzen(false);
+    if (rueckrechnungsmodus != 1) return;
+    rueckrechnungsmodus = 0;
+    // The sliders changed only the working state: the stored month comes back.
+    dateivorgang(monatanzeigen);
+}
+
+void nettobruttouebernehmen() {
+    if (realgesperrt()) return;
+    const int32_t brutto = schiebereglerbrutto(stellung("HScroll1"), stellung("HScroll2"), stellung("HScroll3"));
+    blattsteuer("SSPanel5").sichtbarsetzen(false);
+    rueckrechnungsmodus = 0;
+    if (Fallkopf[4] <= 5) {
+        meldung("Diese Funktion steht für Beamtenverhältnisse nicht zur Verfügung", "Nur für Gehälter nach Vereinbarung");
+        dateivorgang(monatanzeigen);
+        return;
+    }
+    dateivorgang([brutto] {
+        // The stored month again, then the gross as a salary by agreement.
+        monatanzeigen();
+        if (Fallkopf[4] != 25) {
+            Fallkopf[4] = 25;
+            regelzeileanwenden(4);
+        }
+        Eingabespalte[7] = brutto;
+        Rechenspalte[7] = brutto;
+        betragsfeldnummer = 7;
+        betragpruefen();
+    });
+}
+
+void schiebereglerpanelanlegen(Formular& f) {
+    Steuerelement& panel = f.anlegen(Steuerart::tafel, "SSPanel5");
+    panel.lagesetzen(0, 1500, 5640, 4200);
+    panel.sichtbarsetzen(false);
+    auto teil = [&](Steuerart art, const char* name, int index, int32_t l, int32_t o, int32_t b, int32_t h) -> Steuerelement& {
+        Steuerelement& s = f.anlegen(art, name, index);
+        s.behaeltersetzen(&panel);
+        s.lagesetzen(l, o, b, h);
+        return s;
+    };
+    teil(Steuerart::beschriftung, "Label12", -1, 120, 60, 5400, 240).beschriftungsetzen("Rückwärtsrechnung vom Netto zum Brutto");
+    constexpr const char* namen[3] = {"HScroll1", "HScroll2", "HScroll3"};
+    constexpr const char* stufen[3] = {"grob", "mittel", "fein"};
+    for (int i = 0; i < 3; ++i) {
+        Steuerelement& regler = teil(Steuerart::bildlauf, namen[i], -1, 840, 360 + i * 300, 2100, 255);
+        regler.grenzensetzen(0, 150);
+        regler.schrittesetzen(1, 1);
+        regler.beiAenderung([](Steuerelement&) { schiebereglerrechnen(); });
+        regler.beiBildlauf([](Steuerelement&) { schiebereglerrechnen(); });
+        teil(Steuerart::beschriftung, "Label13", i, 120, 360 + i * 300, 700, 255).beschriftungsetzen(stufen[i]);
+    }
+    Steuerelement& hinweis = teil(Steuerart::beschriftung, "Label14", -1, 120, 1320, 2820, 2400);
+    hinweis.wortumbruchsetzen(true);
+    hinweis.beschriftungsetzen(
+        "Bei der Berechnung wird die normale Berechnungsrichtung vom Brutto zum Netto beibehalten und es werden die gewohnten "
+        "Anzeigefelder benutzt. Die drei Schieberegler helfen Ihnen, sich an den erforderlichen Bruttobetrag heranzutasten. "
+        "Alle Einstellungen der zuvor aktivierten Gehaltsberechnung auf der rechten Bildschirmhälfte sind weiterhin wirksam und "
+        "können verändert werden. Die Berechnungen werden nicht gespeichert. Sie haben keine Wirkung auf die zuvor eingestellte "
+        "Gehaltsberechung");
+    teil(Steuerart::beschriftung, "Label15", -1, 3060, 360, 2400, 240).beschriftungsetzen("Arbeitgeberaufwand");
+    for (int i = 0; i <= 9; ++i) {
+        teil(Steuerart::beschriftung, "Label16", i, 3060, 660 + i * 270, 1500, 255).beschriftungsetzen(aufwandtexte[i]);
+        Steuerelement& feld = teil(Steuerart::textfeld, "TNetto", i, 4560, 660 + i * 270, 960, 255);
+        feld.gesperrtsetzen(true);
+        feld.ausrichtungsetzen(1);
+    }
+    teil(Steuerart::knopf, "SSCommand3", -1, 3060, 3480, 1200, 330).beschriftungsetzen("Übernehmen");
+    teil(Steuerart::knopf, "SSCommand4", -1, 4320, 3480, 1200, 330).beschriftungsetzen("Schließen");
+    f.steuer("SSCommand3").beiKlick([](Steuerelement&) { nettobruttouebernehmen(); });
+    f.steuer("SSCommand4").beiKlick([](Steuerelement&) { nettobruttoschliessen(); });
+}
+
+}  // namespace soldara

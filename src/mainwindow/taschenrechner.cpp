@@ -1,0 +1,291 @@
+#include "mainwindow/taschenrechner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/arbeitsstand.h"
+#include "mainwindow/betragseingabe.h"
+#include "mainwindow/blattereignisse.h"
+#include "mainwindow/blattstand.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
+#include "mainwindow/rechenblatt.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+
+namespace soldara {
+
+Taschenrechner taschenrechner;
+
+std::string rechnerzahl(double v) {
+    if (v == 0) v = 0;  // no "-0"
+    char puffer[64];
+    // The shortest text that reads back as the same double, as the display of a double does.
+    std::to_chars_result r = std::to_chars(puffer, puffer + sizeof puffer, v);
+    std::string text(puffer, r.ptr);
+    if (text.find('e') != std::string::npos) {
+        std::snprintf(puffer, sizeof puffer, "%.15g", v);
+        text = puffer;
+    }
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
+double Taschenrechner::anzeigewert() const {
+    std::string t = anzeige_;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return std::strtod(t.c_str(), nullptr);
+}
+
+void Taschenrechner::zeigen(double v) { anzeige_ = rechnerzahl(v); }
+
+void Taschenrechner::ziffer(int d) {
+    if (letzteeingabe_ != "NUMS") {
+        anzeige_ = ",";
+        komma_ = false;
+    }
+    char z = static_cast<char>('0' + d);
+    if (komma_) {
+        anzeige_ += z;
+    } else {
+        size_t k = anzeige_.find(',');
+        if (k == std::string::npos) k = anzeige_.size();
+        anzeige_.insert(k, 1, z);
+    }
+    if (letzteeingabe_ == "NEG") anzeige_ = "-" + anzeige_;
+    letzteeingabe_ = "NUMS";
+}
+
+void Taschenrechner::komma() {
+    if (letzteeingabe_ == "NEG")
+        anzeige_ = "-0,";
+    else if (letzteeingabe_ != "NUMS")
+        anzeige_ = "0,";
+    komma_ = true;
+    letzteeingabe_ = "NUMS";
+}
+
+void Taschenrechner::operatortaste(int i) {
+    static constexpr const char* zeichen[6] = {"/", "+", "X", "-", "=", "+/-"};
+    if (i < 0 || i > 5) return;
+    const std::string c = zeichen[i];
+    if (i == 5) {
+        operator_ = "+/-";
+        letzteeingabe_ = "NUMS";
+    }
+    if (letzteeingabe_ == "NUMS") ++operationen_;
+    if (operationen_ == 0) {
+        if (c == "-" && letzteeingabe_ != "NEG") {
+            anzeige_ = "-" + anzeige_;
+            letzteeingabe_ = "NEG";
+        }
+    } else if (operationen_ == 1) {
+        operand1_ = anzeigewert();
+        if (c == "-" && letzteeingabe_ != "NUMS" && operator_ != "=") {
+            anzeige_ = "-";
+            letzteeingabe_ = "NEG";
+        }
+    } else if (operationen_ == 2) {
+        operand2_ = anzeigewert();
+        const std::string s1 = rechnerzahl(operand1_), s2 = rechnerzahl(operand2_);
+        std::string symbol;
+        bool zeile = true;
+        if (operator_ == "+") {
+            operand1_ += operand2_;
+            symbol = " + ";
+        } else if (operator_ == "-") {
+            operand1_ -= operand2_;
+            symbol = " - ";
+        } else if (operator_ == "X") {
+            operand1_ = operand2_ * operand1_;
+            symbol = " x ";
+        } else if (operator_ == "/") {
+            if (operand2_ == 0)
+                meldung("Division durch Null ist nicht möglich", "Rechner", Knoepfe::ok, Symbol::ausruf);
+            else
+                operand1_ /= operand2_;
+            symbol = " / ";
+        } else if (operator_ == "=") {
+            operand1_ = operand2_;
+            zeile = false;
+        } else if (operator_ == "%") {
+            verlauf_ += "\n" + s2 + " = " + s1;
+            operand1_ = operand2_ * operand1_;
+            symbol = " / 100 ";
+        } else if (operator_ == "+/-") {
+            operand2_ = -operand2_;
+            operand1_ = operand2_;
+            verlauf_ += "\n" + s1 + " x -1 = " + rechnerzahl(operand1_);
+            zeile = false;
+        } else {
+            zeile = false;
+        }
+        if (zeile) verlauf_ += "\n" + s1 + symbol + s2 + " = " + rechnerzahl(operand1_);
+        zeigen(operand1_);
+        operationen_ = 1;
+    }
+    if (letzteeingabe_ != "NEG") {
+        letzteeingabe_ = "OPS";
+        operator_ = c;
+    }
+}
+
+void Taschenrechner::prozent() {
+    double v = anzeigewert();
+    verlauf_ += "\n" + rechnerzahl(v) + " / 100 = " + rechnerzahl(v / 100);
+    zeigen(v / 100);
+    letzteeingabe_ = "Ops";
+    operator_ = "%";
+    komma_ = true;
+    ++operationen_;
+}
+
+void Taschenrechner::abbrechen() {
+    anzeige_ = "0,";
+    operand1_ = operand2_ = 0;
+    verlauf_.clear();
+}
+
+void Taschenrechner::zuruecksetzen() {
+    anzeige_ = "0,";
+    operand1_ = operand2_ = 0;
+    komma_ = false;
+    operationen_ = 0;
+    letzteeingabe_ = "NONE";
+    operator_ = " ";
+}
+
+// ---------------------------------------------------------------- on the main window
+
+namespace {
+
+void anzeigen() { blattsteuer("Readout").beschriftungsetzen(taschenrechner.anzeige()); }
+
+bool gelb(int n) { return blattsteuer("dem", n).hintergrundfarbe() == grundfarbe(14); }
+
+}  // namespace
+
+void taschenrechneroeffnen(int n) {
+    if (n == 25 && Fallkopf[25] < 5) {
+        seitencode = 9;
+        befehlausfuehren(hauptdienste.tablettseitezeigen, "Umlage- und Versorgungssätze des Jahres", 9);
+        return;
+    }
+    if (realgesperrt()) return;
+    if (formulargeladen("Sonderregelungen")) formular("Sonderregelungen").entladen();
+    if (n == 50) return;
+    Steuerelement& panel = blattsteuer("Calculator");
+    if (gelb(n) && panel.sichtbar()) {
+        taschenrechner.zuruecksetzen();
+        anzeigen();
+        return;
+    }
+    auswahlboxschliessen();
+    if (Fallkopf[20] == 12 && n != 20) return;
+    if (!betragsfeldeditierbar(n)) {
+        panel.sichtbarsetzen(false);
+        return;
+    }
+    betragsfeldnummer = n;
+    befehlscode = n;
+    panel.sichtbarsetzen(true);
+    std::string ziel;
+    if (n <= 1) ziel = "22";
+    else if (n <= 3) ziel = "23";
+    else if (n == 4) ziel = "25";
+    else if (n == 46) ziel = "H";
+    else ziel = zeilennummertext(n);
+    blattsteuer("Calcübertrag").beschriftungsetzen("Übertrag in Zeile " + ziel);
+    blattsteuer("dem", n).hintergrundfarbesetzen(grundfarbe(14));
+    anzeigen();
+}
+
+void taschenrechneruebertragen() {
+    const int n = befehlscode;
+    auto zahl = zahleingabelesen(taschenrechner.anzeige() == "," ? "0" : taschenrechner.anzeige());
+    taschenrechner.zuruecksetzen();
+    blattsteuer("Calculator").sichtbarsetzen(false);
+    anzeigen();
+    if (n < 0 || n > 60) return;
+    auto wert = zahl ? skaliert(*zahl, n <= 3 ? 100000 : 100) : std::nullopt;
+    if (!wert) {
+        meldung("Das Ergebnis des Rechners passt nicht in diese Zeile. Es wurde nicht übernommen.", "Rechner", Knoepfe::ok,
+                Symbol::ausruf);
+        for (int k = 0; k <= 47; ++k) betragsfeldeinstellen(k);
+        return;
+    }
+    Eingabespalte[static_cast<size_t>(n)] = *wert;
+    Rechenspalte[static_cast<size_t>(n)] = *wert;
+    betragsfeldnummer = n;
+    betragpruefen();
+}
+
+void taschenrechnerschliessen() {
+    taschenrechner.zuruecksetzen();
+    blattsteuer("Calculator").sichtbarsetzen(false);
+    anzeigen();
+    for (int n = 0; n <= 47; ++n) betragsfeldeinstellen(n);
+}
+
+void taschenrechneranlegen(Formular& f) {
+    Steuerelement& panel = f.anlegen(Steuerart::tafel, "Calculator");
+    panel.lagesetzen(3000, 2400, 2280, 2700);
+    panel.sichtbarsetzen(false);
+    auto knopf = [&](const char* name, int index, const char* text, int spalte, int zeile) -> Steuerelement& {
+        Steuerelement& k = f.anlegen(Steuerart::knopf, name, index);
+        k.behaeltersetzen(&panel);
+        k.lagesetzen(60 + spalte * 540, 480 + zeile * 360, 510, 330);
+        k.beschriftungsetzen(text);
+        return k;
+    };
+    Steuerelement& readout = f.anlegen(Steuerart::beschriftung, "Readout");
+    readout.behaeltersetzen(&panel);
+    readout.lagesetzen(60, 60, 2160, 360);
+    readout.ausrichtungsetzen(1);
+    readout.hintergrundfarbesetzen(grundfarbe(15));
+    readout.beschriftungsetzen("0,");
+    readout.beiMauseintritt([](Steuerelement& r) { r.mauszeigersetzen(Mauszeiger::kreuz); });
+    constexpr int lage[10][2] = {{0, 3}, {0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}, {2, 0}};
+    for (int d = 0; d <= 9; ++d) knopf("Number", d, std::to_string(d).c_str(), lage[d][0], lage[d][1]);
+    constexpr const char* operatoren[6] = {"/", "+", "X", "-", "=", "+/-"};
+    constexpr int oplage[6][2] = {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}};
+    for (int i = 0; i <= 5; ++i) knopf("Operator", i, operatoren[i], oplage[i][0], oplage[i][1]);
+    knopf("Decimal", -1, ",", 1, 4);
+    knopf("Percent", -1, "%", 2, 4);
+    knopf("Cancel", -1, "C", 0, 4);
+    knopf("AusEin", -1, "Verlauf", 3, 4);
+    Steuerelement& ueb = knopf("Calcübertrag", -1, "Übertrag", 0, 5);
+    ueb.breitesetzen(1590);
+    knopf("Calcend", -1, "Ende", 3, 5);
+
+    f.feld("Number").beiKlick([](Steuerelement& s) {
+        taschenrechner.ziffer(s.index());
+        anzeigen();
+    });
+    f.feld("Operator").beiKlick([](Steuerelement& s) {
+        taschenrechner.operatortaste(s.index());
+        anzeigen();
+    });
+    f.steuer("Decimal").beiKlick([](Steuerelement&) {
+        taschenrechner.komma();
+        anzeigen();
+    });
+    f.steuer("Percent").beiKlick([](Steuerelement&) {
+        taschenrechner.prozent();
+        anzeigen();
+    });
+    f.steuer("Cancel").beiKlick([](Steuerelement&) {
+        taschenrechner.abbrechen();
+        anzeigen();
+    });
+    f.steuer("AusEin").beiKlick([](Steuerelement&) { meldung(taschenrechner.verlauf(), "Verlauf"); });
+    f.steuer("Calcübertrag").beiKlick([](Steuerelement&) { taschenrechneruebertragen(); });
+    f.steuer("Calcend").beiKlick([](Steuerelement&) { taschenrechnerschliessen(); });
+    f.feld("dem").beiKlick([](Steuerelement& s) { taschenrechneroeffnen(s.index()); });
+}
+
+}  // namespace soldara

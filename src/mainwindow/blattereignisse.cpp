@@ -12,6 +12,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/monatssatz.h"
+#include "mainwindow/beschriftungseditor.h"
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
@@ -255,6 +256,37 @@ void optionsknopfklicken(int k) {
     }
 }
 
+void optionsknopfgedrueckt(int k, int knopf) {
+    if (k == 6 && (fk(4) == 18 || fk(4) == 19)) return;
+    Formular& f = form1();
+    f.steuer("SSPanel4").linkssetzen(f.steuer("Kcombo").sichtbar() && k == zeilenwahl ? 120 : 100);
+    f.steuer("Eingabefeld").sichtbarsetzen(false);
+    zeilenwahl = k;
+    if (knopf != maus_rechts || !freiebeschriftung(k)) return;
+    if (realgesperrt()) return;
+    if (k == 27 && fk(27) == 0) {
+        meldung("Die 1. Position der Liste (Keine Kostenstelle)\nkann nicht verändert werden.", "Geschützter Datensatz");
+        return;
+    }
+    f.steuer("Eingabefeld").sichtbarsetzen(true);
+    umbenennungszeile = k;
+    // A right click raises no Click of its own, so no later click is swallowed for it.
+    beschriftungseditoroeffnen();
+}
+
+void auswahlgridrechtsklick(int zeile) {
+    const int k = zeilenwahl;
+    constexpr int zeilen[] = {6, 12, 13, 19, 24, 42, 43, 44, 47};
+    if (k == 0 || std::find(std::begin(zeilen), std::end(zeilen), k) == std::end(zeilen)) return;
+    Gitter& g = blattsteuer("zgrid").gitter();
+    // Below the last entry there is nothing to rename.
+    if (zeile < 0 || zeile >= g.zeilen() || g.zeilenhoehe(zeile) == 0) return;
+    if (realgesperrt()) return;
+    blattsteuer("Kcombo").sichtbarsetzen(false);
+    blattsteuer("Eingabefeld").sichtbarsetzen(false);
+    beschriftungseditoroeffnen();
+}
+
 void auswahlgridklicken() {
     blattsteuer("Kcombo").sichtbarsetzen(false);
     blattsteuer("zgrid").sichtbarsetzen(false);
@@ -340,6 +372,19 @@ struct Markerspalte {
     int16_t* wert;
 };
 
+const Markerspalte* markerspaltesuchen(const std::string& name) {
+    static const Markerspalte spalten[] = {{"lst", &steuermerker, 300, &steuermerkerwert},
+                                           {"soz", &svmerker, 400, &svmerkerwert},
+                                           {"zvk", &zvkmerker, 500, &zvkmerkerwert},
+                                           {"Wei", &sonderzahlungsmerker, 600, &sonderzahlungsmerkerwert},
+                                           {"tei", &teilzeitmerker, 700, &teilzeitmerkerwert}};
+    for (const Markerspalte& s : spalten)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
 // The performance-pay marker of line n into the stored months from the current one to December,
 // each read and written as a record of its own; the loaded month keeps its working state.
 void leistungsmerkerfortschreiben(int n, int16_t wert) {
@@ -354,19 +399,6 @@ void leistungsmerkerfortschreiben(int n, int16_t wert) {
         if (monat == monatsnummer) monatssatz.leistungsmerker = satz.leistungsmerker;
     }
 }
-
-const Markerspalte* markerspaltesuchen(const std::string& name) {
-    static const Markerspalte spalten[] = {{"lst", &steuermerker, 300, &steuermerkerwert},
-                                           {"soz", &svmerker, 400, &svmerkerwert},
-                                           {"zvk", &zvkmerker, 500, &zvkmerkerwert},
-                                           {"Wei", &sonderzahlungsmerker, 600, &sonderzahlungsmerkerwert},
-                                           {"tei", &teilzeitmerker, 700, &teilzeitmerkerwert}};
-    for (const Markerspalte& s : spalten)
-        if (name == s.name) return &s;
-    return nullptr;
-}
-
-}  // namespace
 
 void markerspalteklicken(const char* spalte, int n) {
     if (programmaenderung || n < 7 || n > 19) return;
@@ -477,6 +509,10 @@ void blattereignissesetzen(Formular& f) {
         datumsfeldannehmen();
     });
     f.feld("z").beiKlick([](Steuerelement& s) { optionsknopfklicken(s.index()); });
+    f.feld("z").beiMausab([](Steuerelement& s, const Mausdaten& m) { optionsknopfgedrueckt(s.index(), m.knopf); });
+    f.steuer("zgrid").beiMausab([](Steuerelement&, const Mausdaten& m) {
+        if (m.knopf == maus_rechts) auswahlgridrechtsklick(m.zeile);
+    });
     f.feld("z").beiFokusverlust([](Steuerelement&) { zeilenknoepfefaerben(); });
     f.feld("z").beiMauseintritt([](Steuerelement& s) {
         s.fettsetzen(true);

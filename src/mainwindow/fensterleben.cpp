@@ -85,7 +85,10 @@ void hauptfensterdiensteverbinden() {
         Formular& f = form1();
         if (f.fensterzustand() == Fensterzustand::normal) f.lagesetzen(l.links, l.oben, l.breite, l.hoehe);
     };
-    s.hauptfensterzeigen = [] { form1().zeigen(); };
+    s.hauptfensterzeigen = [] {
+        form1().zeigen();
+        blattsteuer("Timer2").aktivsetzen(true);
+    };
     s.hauptfensterverbergen = [] {
         if (formulargeladen("form1")) form1().verbergen();
     };

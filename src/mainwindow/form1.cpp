@@ -7,7 +7,9 @@
 
 #include "common/arbeitsstand.h"
 #include "mainwindow/auswahlstand.h"
+#include "mainwindow/beschriftungseditor.h"
 #include "mainwindow/blattereignisse.h"
+#include "mainwindow/blattknoepfe.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/fensterleben.h"
 #include "mainwindow/schieberegler.h"
@@ -427,8 +429,10 @@ void form1entwerfen(Formular& f) {
     fussanlegen(f);
     taschenrechneranlegen(f);
     schiebereglerpanelanlegen(f);
+    beschriftungseditoranlegen(f);
     f.groessenanpassungsetzen(true);
     blattereignissesetzen(f);
+    blattknoepfesetzen(f);
     fensterlebensetzen(f);
 }
 

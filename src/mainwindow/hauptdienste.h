@@ -32,6 +32,9 @@ struct Hauptdienste {
     std::function<void()> berufsindexklickauswerten;
     std::function<void()> druckangabenseitezeigen;  // panel page 62 (the REAL lock is switched there)
     std::function<void()> kinderfensterzeigen;      // the counting-children window
+    std::function<void(int zeile)> vorschriftoeffnen;  // the law page of a row (row 0: the export)
+    // The special-rules window for row `zeilenwahl`; `allgemein`: the general rules of the year.
+    std::function<void(bool allgemein)> sonderregelnzeigen;
 
     // ---- Option model of the sheet rows (unset: nothing happens)
     std::function<void()> auswahlboxzeigen;   // the option box of row `zeilenwahl` on `Kcombo`/`zgrid`

@@ -317,6 +317,18 @@ TEST_F(Sozialversicherung, PflegeversicherungNachArt) {
     }
 }
 
+// Saxony's employee care share is a contribution: half up on the exact amount, not cut.
+// 1,000.34 EUR x 1.475 % = 14.755015 EUR; the employer's 0.475 % = 4.751615 EUR.
+TEST_F(Sozialversicherung, SachsenArbeitnehmeranteilPflegeHalbAuf) {
+    Fallkopf[2] = 13;
+    Fallkopf[38] = 2;
+    Fallkopf[37] = 98;
+    gehaltsetzen(100034);
+    svberechnen();
+    EXPECT_EQ(zeile(38), -1476);
+    EXPECT_EQ(arbeitgeberanteile[1], 475);
+}
+
 TEST_F(Sozialversicherung, SachsenGleitzone) {
     // 600.00 EUR in 2010: reduced base 551.70 EUR, total 1.95 % of it (10.76 EUR), the employer
     // 0.475 % of 600.00 EUR (2.85 EUR), the employee the rest.

@@ -1,5 +1,6 @@
 // The main window as the program opens it on a fresh folder.
 #include "hauptfensterprobe.h"
+#include "storage/einstellungen.h"
 
 namespace soldara {
 namespace {
@@ -64,6 +65,45 @@ TEST_F(Auswahlknoepfe, FallnummerfeldBleibtImBereich) {
     fall.textsetzen("abc");
     EXPECT_EQ(fallnummer, 1);
     EXPECT_EQ(fall.text(), "1");
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+class Fensterleben : public test::Hauptfensterprobe {};
+
+TEST_F(Fensterleben, SchliessenSpeichertLageUndSichertNachSchalter) {
+    starten();
+    hauptfenster().lagesetzen(300, 450, 11000, 9000);
+    ASSERT_TRUE(hauptfenster().schliessenanfragen());
+    EXPECT_TRUE(std::filesystem::exists(user001() / "Backup1" / "G2011I.1"));
+    hauptfenstergeometrie = {};
+    einstellungenladen();
+    EXPECT_EQ(hauptfenstergeometrie.links, 300);
+    EXPECT_EQ(hauptfenstergeometrie.oben, 450);
+    EXPECT_EQ(hauptfenstergeometrie.breite, 11000);
+    EXPECT_EQ(hauptfenstergeometrie.hoehe, 9000);
+
+    // With the backup switched off the program ends without one.
+    std::filesystem::remove_all(user001() / "Backup1");
+    starten();
+    einstellungssatz.tresoraus = 1;
+    ASSERT_TRUE(hauptfenster().schliessenanfragen());
+    EXPECT_FALSE(std::filesystem::exists(user001() / "Backup1"));
+}
+
+TEST_F(Fensterleben, AktivierenZeigtNeuWennEinAnderesFensterDenFallGeaendertHat) {
+    starten();
+    formularanmelden("Nebenfenster", [](Formular&) {});
+    formular("Nebenfenster").zeigen();  // another window, which changes the case
+    Rechenspalte[7] = 123456;
+    neuanzeigemerker = 1;
+    hauptfenster().aktivieren();  // the user returns to the main window
+    EXPECT_EQ(neuanzeigemerker, 0);
+    EXPECT_NE(Rechenspalte[7], 123456);
 }
 
 }  // namespace

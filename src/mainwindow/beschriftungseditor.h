@@ -1,0 +1,22 @@
+#pragma once
+// Captions the user writes himself (the case name, the free first entry of several rows, the cost
+// centres), edited in place in a small panel over the row.
+
+#include <string>
+
+namespace soldara {
+
+class Formular;
+
+// The keyboard command's entry: opens the editor for row `zeilenwahl` where its caption is free.
+void Linkerklick();
+// Places, titles and shows the editor for row `zeilenwahl`.
+void beschriftungseditoroeffnen();
+// Stores the caption `text` of row `bearbeitungszeile` (Enter in the editor).
+void beschriftungspeichern(const std::string& text);
+// Whether row `zeile` has a free caption for the case's pay scheme.
+bool freiebeschriftung(int zeile);
+
+void beschriftungseditoranlegen(Formular& f);
+
+}  // namespace soldara

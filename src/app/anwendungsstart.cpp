@@ -1,5 +1,6 @@
 #include "app/anwendungsstart.h"
 
+#include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/regeln.h"
 #include "storage/programmstart.h"
@@ -9,6 +10,7 @@ namespace soldara {
 void anwendungstarten() {
     hauptfensteranmelden();
     auswahlregistrieren();
+    auswahlfensteranmelden();
     programmbeginnen();
 }
 

@@ -300,7 +300,7 @@ void auswahlgridklicken() {
                              std::string("Steuerklassenrechner"));
             return;
         }
-        if (k == 25 && fk(4) >= 5 && e <= 3) return;
+        if (k == 25 && fk(4) >= 8 && e <= 3) return;
         if (k == 4 && (e == 6 || e == 7)) {
             meldung("Dieses Dienstverhältnis ist derzeit nicht belegt.", "Reserve");
             return;

@@ -10,6 +10,7 @@
 #include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
 #include "common/arbeitsstand.h"
+#include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
@@ -48,6 +49,7 @@ protected:
         svschritteregistrieren();
         hauptfensteranmelden();
         auswahlregistrieren();
+        auswahlfensteranmelden();
     }
     void TearDown() override {
         formularezuruecksetzen();

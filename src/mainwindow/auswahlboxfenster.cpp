@@ -1,0 +1,231 @@
+#include "mainwindow/auswahlboxfenster.h"
+
+#include <string>
+
+#include "common/arbeitsstand.h"
+#include "mainwindow/assistent.h"
+#include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/auswahlbox.h"
+#include "mainwindow/auswahlstand.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
+#include "mainwindow/listenladen.h"
+#include "mainwindow/monatsanzeige.h"
+#include "mainwindow/blattstand.h"
+#include "mainwindow/rechenblatt.h"
+#include "mainwindow/regeln.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "storage/programmstart.h"
+
+namespace soldara {
+
+namespace {
+
+int32_t farbe(int32_t wert) { return wert >= 0 && wert <= 15 ? grundfarbe(wert) : wert; }
+
+int32_t ankeroben(const Boxanker& a) {
+    int32_t oben = a.twips;
+    if (a.knopf >= 0) oben += blattsteuer("z", a.knopf).oben();
+    if (a.bereich >= 0) oben += blattsteuer("Abereich", a.bereich).oben();
+    return oben;
+}
+
+int32_t gitterhoehe(const Auswahlbox& b, int32_t gitteroben, int32_t kastenhoehe) {
+    const int n = b.anzahl();
+    const int32_t z = b.zeilenhoehe;
+    const int32_t rand = 5 * z;
+    const int32_t h = n * (z + 5) + 90;
+    Steuerelement& a4 = blattsteuer("Abereich", 4);
+    switch (b.hoehe) {
+    case Gitterhoehe::zeile0: return std::min(h, a4.oben());
+    case Gitterhoehe::zeile3: return n * (z + 4) + 90;
+    case Gitterhoehe::eintraege: return h;
+    case Gitterhoehe::kasten: return kastenhoehe;
+    case Gitterhoehe::kasten92: return kastenhoehe * 92 / 100;
+    case Gitterhoehe::kastenminus700: return kastenhoehe - 700;
+    case Gitterhoehe::bisbereich4: {
+        const int32_t grenze = a4.oben() + a4.hoehe();
+        return gitteroben + h + rand > grenze ? grenze - gitteroben - rand - 100 : h;
+    }
+    case Gitterhoehe::bistip:
+    default: {
+        const int32_t tip = blattsteuer("Tip").oben();
+        return gitteroben + h + rand > tip ? tip - rand - gitteroben : h;
+    }
+    }
+}
+
+void linkszeigen(const Auswahlbox& b, Steuerelement& gitter, Steuerelement& kasten, Steuerelement& hilfe) {
+    for (int i = 0; i < 4; ++i) {
+        Steuerelement& knopf = blattsteuer("zgridwww", i);
+        const Auswahlboxlink& l = b.links[static_cast<size_t>(i)];
+        knopf.sichtbarsetzen(false);
+        knopf.breitesetzen(gitter.breite() - 100);
+        knopf.hintergrundfarbesetzen(kasten.hintergrundfarbe());
+        if (!l.sichtbar) continue;
+        knopf.beschriftungsetzen(l.text);
+        const int32_t oben = l.obenanteil > 0 ? static_cast<int32_t>(kasten.hoehe() * l.obenanteil) : ankeroben(l.oben);
+        knopf.lagesetzen(l.amhilfetext ? hilfe.links() : gitter.links() + 60, oben, knopf.breite(), knopf.hoehe());
+        if (b.zeile == 0) knopf.lagesetzen(30, 30, gitter.breite() + 200, knopf.hoehe());
+        knopf.sichtbarsetzen(true);
+    }
+}
+
+}  // namespace
+
+void auswahlboxzeigen() {
+    Formular& f = form1();
+    const int k = zeilenwahl;
+    bool januartabelle = true;
+    if (k == 4) {
+        januartabelle = januartabellevorhanden();
+        tarifefehlen = januartabelle ? 0 : -1;
+    }
+    Auswahlbox b = auswahlboxbilden(k, f.hoehe(), januartabelle);
+    if (b.assistent) {
+        befehlscode = k;
+        befehlausfuehren(hauptdienste.zeileniconauswerten, "Zulagenassistent");
+        return;
+    }
+    Steuerelement& kasten = blattsteuer("Kcombo");
+    kasten.beschriftungsetzen("Ein Klick auf diese Freifläche schließt die Auswahlbox.");
+    if (!b.gezeigt) {
+        kasten.sichtbarsetzen(false);
+        return;
+    }
+    if (!b.vorabmeldung.empty()) meldung(b.vorabmeldung);
+    if (k == 4) blattsteuer("z", 5).hinweistextsetzen(b.knopftipp5);
+
+    Steuerelement& rechts = blattsteuer("SSPanel1");
+    Steuerelement& linkehaelfte = blattsteuer("SSPanel2");
+    if (b.knopfmarkieren) blattsteuer("z", k).hintergrundfarbesetzen(b.farbe);
+    int32_t links = kasten.links(), breite = kasten.breite();
+    if (k <= 22) {
+        links = rechts.links();
+        breite = rechts.breite();
+    } else if (k != 49) {
+        links = 0;
+        breite = linkehaelfte.breite();
+    }
+    kasten.lagesetzen(links, rechts.oben(), breite, rechts.hoehe());
+    kasten.hintergrundfarbesetzen(b.farbe);
+    if (b.ueberschriftleer) kasten.beschriftungsetzen("");
+
+    Steuerelement& gitter = blattsteuer("zgrid");
+    Gitter& g = gitter.gitter();
+    const int32_t gitterbreite = linkehaelfte.breite() * 7 / 10;
+    const int32_t gitterlinks = k <= 22 ? 60 : kasten.breite() - gitterbreite - 120;
+    g.spaltenbreitesetzen(0, gitterbreite * 14 / 100);
+    g.spaltenbreitesetzen(1, gitterbreite * 85 / 100);
+    g.festfarbesetzen(b.farbe);
+    gitter.hintergrundfarbesetzen(b.farbe);
+
+    Steuerelement& hinweis = blattsteuer("Anleitungstext");
+    Steuerelement& hilfe = blattsteuer("Anleitungstext1");
+    hinweis.hoehesetzen(0);
+    hinweis.beschriftungsetzen("");
+    hilfe.beschriftungsetzen("");
+    hilfe.vordergrundfarbesetzen(grundfarbe(0));
+
+    int32_t gitteroben = gitter.oben();
+    if (!b.gitterunveraendert) {
+        gitteroben = ankeroben(b.gitteroben);
+        g.zeilensetzen(b.anzahl());
+        g.oberstezeilesetzen(0);
+        for (int i = 0; i < b.anzahl(); ++i) {
+            const Auswahlboxeintrag& e = b.eintraege[static_cast<size_t>(i)];
+            g.zeilenhoehesetzen(i, e.hoehe);
+            g.textmatrixsetzen(i, 0, e.nummer);
+            g.textmatrixsetzen(i, 1, e.text);
+            g.zellhintergrundsetzen(i, 1, farbe(e.farbe));
+            g.zellausrichtungsetzen(i, 0, 4);
+            g.zellausrichtungsetzen(i, 1, 1);
+        }
+    }
+    int32_t hoehe = gitterhoehe(b, gitteroben, kasten.hoehe());
+    if (b.hoehe == Gitterhoehe::kasten92) gitteroben = 0;
+    if (kasten.hoehe() - hoehe - gitteroben < 1) gitteroben = 0;
+    gitter.lagesetzen(gitterlinks, gitteroben, gitterbreite, hoehe);
+    kasten.sichtbarsetzen(true);
+
+    for (Steuerelement* l : {&hinweis, &hilfe}) {
+        l->linkssetzen(gitter.links() + 60);
+        l->breitesetzen(gitter.breite() - 60);
+        l->hintergrundfarbesetzen(kasten.hintergrundfarbe());
+    }
+    hinweis.hoehesetzen(kasten.hoehe() - gitter.oben());
+    if (k != 0) hilfe.hoehesetzen(std::max<int32_t>(kasten.hoehe() - gitter.hoehe() - gitter.oben(), 0));
+
+    // The note label.
+    hinweis.beschriftungsetzen(b.hinweistext);
+    hinweis.vordergrundfarbesetzen(farbe(b.hinweisfarbe));
+    switch (b.hinweislage) {
+    case Hinweislage::untergitter:
+        hinweis.obensetzen(gitter.oben() + gitter.hoehe());
+        hinweis.hoehesetzen(std::max<int32_t>(rechts.hoehe() - (gitter.hoehe() + gitter.oben() + 100), 0));
+        break;
+    case Hinweislage::anker:
+        hinweis.obensetzen(ankeroben(b.hinweisoben));
+        if (k == 3 || k == 7) hinweis.linkssetzen(100);
+        break;
+    case Hinweislage::spalte:
+        hinweis.lagesetzen(100, 600, std::max<int32_t>(gitter.links() - 200, 0), kasten.hoehe());
+        break;
+    case Hinweislage::keine: break;
+    }
+    if (b.hinweisvisible >= 0) hinweis.sichtbarsetzen(b.hinweisvisible == 1);
+    if (k == 7 && b.hinweisfarbe != 0) hinweis.linkssetzen(100);
+
+    // The help label.
+    hilfe.beschriftungsetzen(b.hilfetext);
+    hilfe.vordergrundfarbesetzen(farbe(b.hilfefarbe));
+    if (b.hilfeuntergitter) hilfe.obensetzen(gitter.oben() + gitter.hoehe() + (k == 38 ? 100 : 0));
+    else hilfe.obensetzen(ankeroben(b.hilfeoben));
+    if (b.hilfehoehe > 0) hilfe.hoehesetzen(b.hilfehoehe);
+    if (b.hilfezeigen) hilfe.sichtbarsetzen(true);
+
+    linkszeigen(b, gitter, kasten, hilfe);
+
+    Steuerelement& streifen = blattsteuer("SSPanel4");
+    if (k <= 22) {
+        streifen.linkssetzen(100);
+    } else if (k <= 47 && streifen.links() == 100) {
+        streifen.lagesetzen(rechts.links() - 100, rechts.oben() + kasten.oben(), streifen.breite(), kasten.hoehe() - 30);
+        streifen.hintergrundfarbesetzen(kasten.hintergrundfarbe());
+    }
+}
+
+void auswahlfensteranmelden() {
+    Hauptdienste& h = hauptdienste;
+    h.auswahlboxzeigen = auswahlboxzeigen;
+    h.assistentbeenden = [] { assistentschritt = 100; };
+
+    Auswahlanzeige& a = auswahlanzeige;
+    a.auswahlboxzeigen = auswahlboxzeigen;
+    a.betragsfeldlook = [](int zeile, bool eingabe) {
+        if (eingabe) betragsfeldfreigeben(zeile);
+        else betragsfeldsperren(zeile);
+    };
+    a.steuerbeschriften = [](const std::string& name, int index, const std::string& text) {
+        if (Steuerelement* s = form1().suchen(name, index)) s->beschriftungsetzen(text);
+    };
+    a.steuersichtbar = [](const std::string& name, int index, bool an) {
+        if (Steuerelement* s = form1().suchen(name, index)) s->sichtbarsetzen(an);
+    };
+    a.steuerfreigeben = [](const std::string& name, int index, bool an) {
+        if (Steuerelement* s = form1().suchen(name, index)) s->aktivsetzen(an);
+    };
+    a.monatwaehlen = [](int monatsindex) {
+        monatsreiterwahl = monatsindex;
+        const int zeile = zeilenwahl;
+        monatwaehlen();
+        zeilenwahl = zeile;
+    };
+    a.internetseiteoeffnen = [](const std::string& linkcode, const std::string& pfad) {
+        befehlausfuehren(hauptdienste.internetseiteoeffnen, "Internetseite", linkcode, pfad);
+    };
+    a.kinderfensterzeigen = [] { nichtverfuegbarmelden("Familienzuschlag mit Zählkindern"); };
+}
+
+}  // namespace soldara

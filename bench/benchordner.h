@@ -1,23 +1,23 @@
 #pragma once
 // A temporary user folder of 2011 for the benchmarks that run on real case files: the working
-// state reset, storage and the deduction steps connected, a municipal pay row (record 208) and an
-// allowance row (record 657) in every month's pay table, and the year's working files open.
+// state reset, every hook registered as the program registers them, a municipal pay row (record
+// 208) and an allowance row (record 657) in every month's pay table, the year's working files and
+// yearly settings open.
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/anwendungsstart.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
-#include "calc/sozialversicherung.h"
-#include "calc/steuerberechnung.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/tarifsatz.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
-#include "storage/programmstart.h"
+#include "storage/jahresvorgaben.h"
 
 namespace soldara::bench {
 
@@ -38,13 +38,12 @@ public:
         fallnummer = 1;
         fallanzahl = 1;
         std::filesystem::create_directories(benutzerpfad());
-        speicherdiensteverbinden();
-        steuerschrittregistrieren();
-        svschritteregistrieren();
+        diensteregistrieren();
         tarifeschreiben();
         arbeitsdateienoeffnen();
         einstellungenladen();
         arbeitsjahr = 2011;
+        jahresvorgabenladen();
         vorlagefallladen();
         fallnamenladen();
     }

@@ -12,8 +12,6 @@
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
-#include "calc/sozialversicherung.h"
-#include "calc/steuerberechnung.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/tarifsatz.h"
@@ -70,6 +68,21 @@ void BM_MonatBerechnen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MonatBerechnen)->Unit(benchmark::kMicrosecond);
+
+// The month as the program shows it: loaded by case storage, derived from the case's own records
+// and the year's parameters, computed and saved.
+void BM_MonatLadenUndBerechnen(benchmark::State& state) {
+    Benutzerordner ordner;
+    int monat = 1;
+    for (auto _ : state) {
+        monatsnummer = monat;
+        fallmonatladen();
+        monatberechnen();
+        monat = monat % 12 + 1;
+        benchmark::DoNotOptimize(Rechenspalte[45]);
+    }
+}
+BENCHMARK(BM_MonatLadenUndBerechnen)->Unit(benchmark::kMicrosecond);
 
 void BM_AenderungFortschreiben(benchmark::State& state) {
     Benutzerordner ordner;

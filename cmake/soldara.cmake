@@ -40,6 +40,22 @@ function(soldara_tests ordner)
   gtest_discover_tests(tests_${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# soldara_anwendung(): src/app/*.cpp but main.cpp into the static library soldara_app on top of
+# every library, so that the executable and the tests of whole months put the program together
+# the same way. Call it after the last soldara_bibliothek.
+function(soldara_anwendung)
+  file(GLOB quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)
+  list(FILTER quellen EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT quellen)
+    return()
+  endif()
+  add_library(soldara_app STATIC ${quellen})
+  target_include_directories(soldara_app PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(soldara_app PUBLIC ${SOLDARA_BIBLIOTHEKEN})
+  set(SOLDARA_ORDNER ${SOLDARA_ORDNER} app PARENT_SCOPE)
+  set(SOLDARA_BIBLIOTHEKEN soldara_app ${SOLDARA_BIBLIOTHEKEN} PARENT_SCOPE)
+endfunction()
+
 # The program's pictures are compiled in from data/bilder (src/platform/bilder.cpp); the folder
 # is installed beside the program as well, where further pictures of the same form are found.
 if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/data/bilder)

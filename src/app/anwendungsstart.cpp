@@ -1,15 +1,32 @@
 #include "app/anwendungsstart.h"
 
+#include "calc/fallstand.h"
+#include "calc/sozialversicherung.h"
+#include "calc/steuerberechnung.h"
+#include "calc/zusatzkassen.h"
+#include "calculators/altersteilzeit.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
+#include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 
 namespace soldara {
 
+void diensteregistrieren() {
+    speicherdiensteverbinden();
+    jahresvorgabendiensteanmelden();
+    steuerschrittregistrieren();
+    svschritteregistrieren();
+    fallstandregistrieren();
+    altersteilzeitregistrieren();
+    auswahlregistrieren();
+    hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
+}
+
 void anwendungstarten() {
     hauptfensteranmelden();
-    auswahlregistrieren();
     auswahlfensteranmelden();
     programmbeginnen();
 }

@@ -3,14 +3,11 @@
 #include <QStyleFactory>
 
 #include "app/anwendungsstart.h"
-#include "calc/sozialversicherung.h"
-#include "calc/steuerberechnung.h"
 #include "common/arbeitsstand.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtdrucker.h"
-#include "storage/jahresvorgaben.h"
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
@@ -21,9 +18,7 @@ int main(int argc, char* argv[]) {
     soldara::qt::deutscheinrichten();
     soldara::programmpfad = QCoreApplication::applicationDirPath().toStdString() + "/";
     soldara::anwendungstitel = "Soldara";
-    soldara::jahresvorgabendiensteanmelden();
-    soldara::steuerschrittregistrieren();
-    soldara::svschritteregistrieren();
+    soldara::diensteregistrieren();
 
     soldara::qt::Darstellung darstellung;
     soldara::qt::qtdiensteeinrichten(darstellung);

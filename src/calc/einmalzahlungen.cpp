@@ -296,6 +296,16 @@ bool monatgezaehlt(const Monatsauszug& m, int monatsnr) {
     return m.rechenspalte[7] > 0 && m.sonderzahlungsmerker[0] == -1;
 }
 
+// A month of the count as stored, but the month being computed as it stands now: its stored
+// record is the result of the run before, and a month must not count by how often it was computed.
+Monatsauszug gespeichertodergerechnet(int monat) {
+    Monatsauszug a = monatsauszuglesen(monat);
+    if (monat != Fallkopf[20] + 1) return a;
+    for (size_t z : {2u, 3u, 7u}) a.rechenspalte[z] = Rechenspalte[z];
+    a.sonderzahlungsmerker = sonderzahlungsmerker;
+    return a;
+}
+
 }  // namespace
 
 void vwlsetzen() {
@@ -374,7 +384,7 @@ void bezugsmonatezaehlen() {
         stammwerte.novembermarke = " ";
     } else {
         for (int m = 10; m <= 11; ++m)
-            if (monatgezaehlt(monatsauszuglesen(m), m)) ++b;
+            if (monatgezaehlt(gespeichertodergerechnet(m), m)) ++b;
     }
     if (zeile(7) > 0) ++b;
     bezugsmonate = static_cast<int16_t>(a + b);

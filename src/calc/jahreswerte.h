@@ -54,6 +54,11 @@ struct Zvkeigenwerte {
     std::array<Festkomma, 5> vorgabewerte{};
     int16_t svevnichterfuellt = 0;   // as `svevnichterfuellt` when the record was written
     Festkomma sanierungsgeldsatz{};  // as `sanierungsgeldsatz` when the record was written, percent
+    Festkomma pauschalierungsbetrag{};  // as `pauschalierungsbetrag` when the record was written, cents
+    // The record keeps no taxation models of its own: a case's own fund is taxed as the factory
+    // presets the yearly values (model 1, the tax-free amount spread over the year).
+    int besteuerungsmodell = 1;
+    int freibetragsmodell = 0;
 };
 extern Zvkeigenwerte zvkeigenwerte;
 inline constexpr int zvkvorgabeumlagesatz = 0;

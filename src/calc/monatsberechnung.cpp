@@ -7,6 +7,7 @@
 #include "calc/besoldungsindex.h"
 #include "calc/dienste.h"
 #include "calc/einmalzahlungen.h"
+#include "calc/kirchensteuer.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
@@ -299,6 +300,13 @@ void monatberechnen() {
     if (schema == 27) ohnebezuege();
     eingabenuebernehmen();
     faktorenbilden();
+    // The step count of the case's group in this month, before the pay-table lookup, the step
+    // cap and the pension allocation read it.
+    stufenzahlermitteln();
+    variantenspalte = 0;
+    // The church tax of the case's own Land, before any step deducts or levies it.
+    kirchensteuerartsetzen();
+    kirchensteuersatzsetzen();
 
     if (rueckrechnungsmodus != 1) {
         tariftabellenzeilen();
@@ -321,6 +329,9 @@ void monatberechnen() {
     zusatzversorgung();
 
     variantenspalte = 0;
+    // Line 41 before its readers: wage tax and social insurance count a tax-free employee share of
+    // the supplementary pension, so it must be this month's share, not the one of the run before.
+    dienstaufrufen(rechendienste.zvkanteilberechnen);
     dienstaufrufen(rechendienste.steuerberechnen);
     lohnsteuerzeile();
     dienstaufrufen(rechendienste.svberechnen);

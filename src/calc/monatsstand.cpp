@@ -49,6 +49,12 @@ void monatsstandzuruecksetzen() {
     folgemonatslauf = 0;
     soldatenschalter = 0;
     sonderregelcodes = {"000000", "000000", "000000", "000000", "000000"};
+    zuschlagsassistentaktiv = 0;
+    zwischenwertezuruecksetzen();
+    stammwerte = Stammwerte{};
+}
+
+void zwischenwertezuruecksetzen() {
     sonderregelziffern = {};
     einmalzahlungsbetrag = 0;
     familienanteilregel = 0;
@@ -59,9 +65,7 @@ void monatsstandzuruecksetzen() {
     tarifsatznummer = 0;
     tarifdateinummer = 0;
     zulagenzeile = 0;
-    zuschlagsassistentaktiv = 0;
     stufenmonate = 0;
-    stammwerte = Stammwerte{};
 }
 
 }  // namespace soldara

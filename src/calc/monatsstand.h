@@ -88,6 +88,7 @@ struct Monatsauszug {
     std::array<int32_t, 13> teilzeitbetraege{};   // whole cents, lines 7 to 19
     std::array<int32_t, 13> monatsbetraege{};     // whole cents, lines 7 to 19
     Zeilenmerker sonderzahlungsmerker{};
+    Zeilenmerker steuermerker{};
 };
 
 // Month 1 to 12 of the current case, level and year through the storage hook; zeros when no hook
@@ -96,5 +97,7 @@ Monatsauszug monatsauszuglesen(int monat);
 
 // Puts every value above back to the state of a fresh start.
 void monatsstandzuruecksetzen();
+// Only the intermediate values of one calculation and the decoded special-rule digits.
+void zwischenwertezuruecksetzen();
 
 }  // namespace soldara

@@ -34,7 +34,7 @@ Festkomma pauschalierungsbetrag;
 Festkomma kapitalbeitragssatz;
 Festkomma kapitalbeitragssatzarbeitnehmer;
 
-void rechenstandzuruecksetzen() {
+void rechenergebnissezuruecksetzen() {
     teilzeitfaktor = tagefaktor = 0;
     teilzeitbetraege = {};
     monatsbetraege = {};
@@ -45,15 +45,20 @@ void rechenstandzuruecksetzen() {
     steuerzeilen = {};
     svzeilen = {};
     zvkzeilen = {};
-    kvsatztabelle = {};
-    insolvenzumlagesatz = {};
     tarifwerte = {};
     tabellenfaktor = 1.0;
     ostschalter = stufenzahl = besoldungsindex = 0;
-    tageskuerzung = variantenspalte = rueckrechnungsmodus = 0;
+    tageskuerzung = variantenspalte = 0;
     umlagesatz = arbeitnehmerumlagesatz = arbeitgeberumlagesatz = {};
     besteuerungsmodell = freibetragsmodell = svevnichterfuellt = 0;
     sanierungsgeldsatz = pauschalierungsbetrag = kapitalbeitragssatz = kapitalbeitragssatzarbeitnehmer = {};
+}
+
+void rechenstandzuruecksetzen() {
+    rechenergebnissezuruecksetzen();
+    kvsatztabelle = {};
+    insolvenzumlagesatz = {};
+    rueckrechnungsmodus = 0;
 }
 
 }  // namespace soldara

@@ -70,5 +70,7 @@ extern Festkomma kapitalbeitragssatzarbeitnehmer;
 
 // Puts every value above back to zero (the state before the first calculation).
 void rechenstandzuruecksetzen();
+// The same but for the year's rate tables and the net-to-gross mode: what one case month leaves.
+void rechenergebnissezuruecksetzen();
 
 }  // namespace soldara

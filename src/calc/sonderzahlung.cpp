@@ -680,11 +680,12 @@ void jahressonderzahlungtatsaechlichberechnen() {
 
     if (tarifschema(schema)) {
         auszahlungsmonate = 1;
+        // November is the month being computed: it counts with what it pays now, not with what its
+        // stored record paid on the run before.
         for (int m = 1; m <= 11; ++m) {
-            auszahlungsbasen[static_cast<size_t>(m)] = monatsbasis(monatsauszuglesen(m), 2);
+            auszahlungsbasen[static_cast<size_t>(m)] = m == 11 ? aktuellebasis(2) : monatsbasis(monatsauszuglesen(m), 2);
             if (auszahlungsbasen[static_cast<size_t>(m)] > Festkomma{}) ++auszahlungsmonate;
         }
-        auszahlungsbasen[11] = aktuellebasis(2);
         const Festkomma summe = auszahlungsbasen[7] + auszahlungsbasen[8] + auszahlungsbasen[9];
         Festkomma basis;
         if (ohnebezug == -1) {

@@ -272,7 +272,7 @@ void betragpruefen() {
     monatneuberechnen();
     if (n == 23 && R(23) > 0 && fk(23) > 1 && stammsatz.rentenbetraege[0] == 0) {
         befehlscode = 23;
-        befehlausfuehren(hauptdienste.zeileniconauswerten, "Versorgungsbezüge (Zeile " + zeilennummertext(23) + ")");
+        befehlausfuehren(hauptdienste.zeileniconauswerten, "Versorgungsbezüge (Zeile " + betragsnummertext(23) + ")");
     }
 }
 

@@ -48,7 +48,7 @@ void fett(Steuerelement& s, bool an) { s.fettsetzen(an); }
 
 std::string betragstip(Steuerelement& t) {
     int n = t.index();
-    std::string l = zeilennummertext(n);
+    std::string l = betragsnummertext(n);
     std::string text;
     if (n >= 7 && n <= 45) {
         if (t.eingabemodus() == 3)
@@ -64,7 +64,7 @@ std::string betragstip(Steuerelement& t) {
                    "unter \"Tarife\" allgemein geändert werden.";
         case 15:
         case 16:
-            return " e" + zeilennummertext(n) +
+            return " e" + betragsnummertext(n) +
                    " Bitte benutzen Sie zur Eingabe der Mehrarbeitsvergütung und der Zeitzuschläge den Assistenten A oder B "
                    "(z.B. A für Angestellte, B für Beamte).";
         case 25:
@@ -75,7 +75,7 @@ std::string betragstip(Steuerelement& t) {
         case 44:
             return " e" + l + ". Der Betrag ist manuell einzugeben und zwar ein Einbehalt als negativer Betrag.";
         case 45:
-            return " e" + l + ". Der Betrag wird vom Programm berechnet nach der Vorgabe in Zeile " + zeilennummertext(45) + ".";
+            return " e" + l + ". Der Betrag wird vom Programm berechnet nach der Vorgabe in Zeile " + betragsnummertext(45) + ".";
         case 50:
             return " e" + l + ". Prozentsatz des Kapitalbeitrags zur ATV-Betriebsrente (AG- und AN-Anteil zusammen). "
                               "Einstellung unter DATEN / VBL-ZVK-ATV.";

@@ -73,21 +73,27 @@ const std::vector<Bereich>& bereiche() {
     return b;
 }
 
-// Printed number per row/line index, filled from the layout.
+// Printed number per row (the caption of its help button) and per amount line (the number of
+// the line it sits on), filled from the layout. Rows and amount lines share indices but not
+// places: amounts 0 to 3 sit on the lines of rows 21 and 22.
 std::array<int, 61> nummern = [] {
     std::array<int, 61> n{};
     n.fill(-1);
     return n;
 }();
+std::array<int, 61> betragsnummern = nummern;
 
 void nummernbilden() {
     int k = 1;
     for (const Bereich& b : bereiche())
-        for (const Blattzeile& z : b.zeilen) nummern[static_cast<size_t>(z.zeile)] = k++;
-    // Amount lines without a row of their own take the number of the line they sit on.
-    constexpr std::pair<int, int> mitbenutzt[] = {{0, 21}, {1, 21}, {2, 22}, {3, 22}, {53, 3}, {51, 4}, {60, 11},
-                                                  {50, 25}, {57, 33}, {58, 38}, {59, 38}, {54, 45}, {55, 45}, {56, 45}};
-    for (auto [betrag, zeile] : mitbenutzt) nummern[static_cast<size_t>(betrag)] = nummern[static_cast<size_t>(zeile)];
+        for (const Blattzeile& z : b.zeilen) {
+            nummern[static_cast<size_t>(z.zeile)] = k;
+            if (z.betrag >= 0) betragsnummern[static_cast<size_t>(z.betrag)] = k;
+            ++k;
+        }
+    constexpr std::pair<int, int> mitbenutzt[] = {{0, 21}, {1, 21}, {2, 22}, {3, 22}, {60, 11}, {50, 25},
+                                                  {57, 33}, {58, 38}, {59, 38}, {54, 45}, {55, 45}, {56, 45}};
+    for (auto [betrag, zeile] : mitbenutzt) betragsnummern[static_cast<size_t>(betrag)] = nummern[static_cast<size_t>(zeile)];
 }
 
 const char* const monatskuerzel[13] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez", "Jahr"};
@@ -410,12 +416,18 @@ void fussanlegen(Formular& f) {
 
 }  // namespace
 
-std::string zeilennummertext(int n) {
-    if (n < 0 || n > 60 || nummern[static_cast<size_t>(n)] < 0) return "";
+namespace {
+std::string nummertext(const std::array<int, 61>& tabelle, int n) {
+    if (nummern[0] < 0) nummernbilden();
+    if (n < 0 || n > 60 || tabelle[static_cast<size_t>(n)] < 0) return "";
     char text[8];
-    std::snprintf(text, sizeof text, "%02d", nummern[static_cast<size_t>(n)]);
+    std::snprintf(text, sizeof text, "%02d", tabelle[static_cast<size_t>(n)]);
     return text;
 }
+}  // namespace
+
+std::string zeilennummertext(int n) { return nummertext(nummern, n); }
+std::string betragsnummertext(int n) { return nummertext(betragsnummern, n); }
 
 void form1entwerfen(Formular& f) {
     if (nummern[0] < 0) nummernbilden();

@@ -26,6 +26,8 @@ void form1entwerfen(Formular& f);
 // The printed number of sheet row or line n (the caption of its help button `com`(n)), "" for an
 // index that has no line of its own.
 std::string zeilennummertext(int n);
+// The printed number of the line that amount field n sits on.
+std::string betragsnummertext(int n);
 
 // The footer line `Tip`: a hint in black, or in light red for the REAL lock.
 void tipzeigen(const std::string& text);

@@ -198,7 +198,7 @@ void taschenrechneroeffnen(int n) {
     else if (n <= 3) ziel = "23";
     else if (n == 4) ziel = "25";
     else if (n == 46) ziel = "H";
-    else ziel = zeilennummertext(n);
+    else ziel = betragsnummertext(n);
     blattsteuer("Calcübertrag").beschriftungsetzen("Übertrag in Zeile " + ziel);
     blattsteuer("dem", n).hintergrundfarbesetzen(grundfarbe(14));
     anzeigen();

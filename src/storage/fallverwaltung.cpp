@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/dienste.h"
+#include "calc/fallstand.h"
 #include "calc/fortschreibung.h"
 #include "calc/jahressumme.h"
 #include "calc/monatsberechnung.h"
@@ -115,6 +116,7 @@ Monatsauszug auszuglesen(int monat) {
     a.teilzeitbetraege = s.teilzeitbetraege;
     a.monatsbetraege = s.monatsbetraege;
     a.sonderzahlungsmerker = s.sonderzahlungsmerker;
+    a.steuermerker = s.steuermerker;
     return a;
 }
 
@@ -137,6 +139,8 @@ std::string fallnamelesen(int fall) { return trimmen(stammlesen(jahresdatei, fal
 void nichtstun() {}
 
 void fallmonatladen() {
+    // Nothing of the case computed before may reach this one.
+    fallstandzuruecksetzen();
     if (monatsnummer < 1 || monatsnummer > 12) monatsnummer = 1;
     if (fallnummer < 1) fallnummer = 1;
     if (monatsdateien[0].satzanzahl() == 0) {
@@ -215,6 +219,7 @@ void fallmonatladen() {
         stammsatzschreiben();
     }
     stammwerteuebernehmen();
+    fallmonatabgleichen();
 }
 
 void fallmonatpacken() {

@@ -219,7 +219,6 @@ void allefaelleneuberechnen() {
                 const int kasse = Fallkopf[25];
                 if (ostschalter == 1 && (kasse == 6 || kasse == 29 || kasse == 30 || (kasse >= 36 && kasse <= 38)))
                     dienstaufrufen(speicherdienste.zusatzkassewaehlen);
-                stufenzahl = 15;
                 dienstaufrufen(speicherdienste.stufenaufstiegberechnen);
                 neuberechnungkvcodesetzen(monat);
                 dienstaufrufen(speicherdienste.monatberechnen);

@@ -62,6 +62,7 @@ void pufferuebernehmen() {
     zvkeigenwerte.vorgabewerte = p.zvkvorgabewerte;
     zvkeigenwerte.svevnichterfuellt = p.zvksvevnichterfuellt;
     zvkeigenwerte.sanierungsgeldsatz = p.zvksanierungsgeldsatz;
+    zvkeigenwerte.pauschalierungsbetrag = p.zvkpauschalierungsbetrag;
     // An extra rate above 1 % cannot be meant; such values come from damaged or foreign records.
     kvzusatzsatz = p.kvzusatzsatz > 1.0f ? 0.9f : p.kvzusatzsatz;
     pvzusatzsatz = p.pvzusatzsatz > 1.0f ? 0.25f : p.pvzusatzsatz;

@@ -202,7 +202,9 @@ TEST(Monatberechnen, SpeichertNurAusserhalbDerRueckrechnung) {
 
 TEST(Monatberechnen, ArbeitgeberPauschalsteuern) {
     vereinbarungsfall(300000);
-    kirchensteuersatz = Festkomma::ausganzzahl(7);
+    // The Land's church tax on flat-rate taxes: 7 % from church members.
+    kirchensteuerschalter = -1;
+    kirchensteuerlaender[static_cast<size_t>(Fallkopf[2])][0] = 7;
     Fallkopf[42] = 30;
     Eingabespalte[42] = 10000;
     sonderregelcodes[2] = "000020";

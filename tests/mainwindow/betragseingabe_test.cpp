@@ -1,5 +1,8 @@
 // Typed amounts on the sheet: one routine for Enter, Tab and leaving the field.
+#include <cstring>
+
 #include "calc/monatsstand.h"
+#include "common/monatssatz.h"
 #include "hauptfensterprobe.h"
 #include "mainwindow/betragseingabe.h"
 
@@ -79,6 +82,41 @@ TEST_F(Betragseingabe, Zeile58Vor2010SpeichertNull) {
     eingeben(58, "99");
     EXPECT_EQ(Eingabespalte[58], 0);
     EXPECT_EQ(Rechenspalte[58], 0);
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+class Fortschreibung : public test::Hauptfensterprobe {};
+
+TEST_F(Fortschreibung, BetragImMaerzGiltBisDezemberUndNachNeustart) {
+    starten();
+    hauptfenster().steuer("mon", 2).klicken();
+    Steuerelement& feld = t(7);
+    feld.klicken();
+    feld.markierungsetzen(0, 20);
+    feld.tippen("2500");
+    feld.tastedruecken(taste::eingabe);
+    EXPECT_EQ(Eingabespalte[7], 250000);
+    alledateienschliessen();
+    auto zeile7 = [this](int monat) {
+        std::string inhalt = test::dateiinhalt(user001() / ("G2011I." + std::to_string(monat)));
+        std::array<std::byte, monatssatzlaenge> roh{};
+        if (inhalt.size() < monatssatzlaenge) return -1;
+        std::memcpy(roh.data(), inhalt.data(), monatssatzlaenge);
+        return monatssatzdekodieren(roh).zeilen[7];
+    };
+    EXPECT_NE(zeile7(2), 250000);
+    for (int monat = 3; monat <= 12; ++monat) EXPECT_EQ(zeile7(monat), 250000) << monat;
+    // A restart opens on the month last shown, with the same amount.
+    formularezuruecksetzen();
+    hauptfensteranmelden();
+    starten();
+    EXPECT_EQ(monatsnummer, 3);
+    EXPECT_EQ(t(7).text(), "2.500,00");
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
 TEST_F(Rechnerimblatt, UebertragInZeile7UndZeile1) {
     druecken("dem", 7);
     EXPECT_TRUE(hauptfenster().steuer("Calculator").sichtbar());
-    EXPECT_EQ(hauptfenster().steuer("Calcübertrag").beschriftung(), "Übertrag in Zeile " + zeilennummertext(7));
+    EXPECT_EQ(hauptfenster().steuer("Calcübertrag").beschriftung(), "Übertrag in Zeile " + betragsnummertext(7));
     druecken("Number", 1);
     druecken("Number", 2);
     druecken("Decimal");

@@ -94,6 +94,7 @@ public:
         a.teilzeitbetraege = it->second.teilzeitbetraege;
         a.monatsbetraege = it->second.monatsbetraege;
         a.sonderzahlungsmerker = it->second.merker[3];
+        a.steuermerker = it->second.merker[0];
         return a;
     }
 };

@@ -1,0 +1,112 @@
+#include "calc/zusatzkassen.h"
+
+#include <algorithm>
+
+#include "calc/jahreswerte.h"
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+
+namespace soldara {
+
+namespace {
+
+constexpr int fondszeile = 25;
+constexpr int anteilzeile = 41;
+constexpr int hamburgfonds = 35;  // the 1.25 % contribution of the Hamburg scheme
+constexpr int code403 = 403;
+
+// A fund-table rate in hundredths of a percent as a fixed-point percentage.
+Festkomma prozent(int hundertstel) { return Festkomma::ausroh(int64_t{hundertstel} * 100); }
+
+int fk(int element) { return Fallkopf[static_cast<size_t>(element)]; }
+int16_t& fkref(int element) { return Fallkopf[static_cast<size_t>(element)]; }
+
+// The employees' capital share in the East follows the dates of the agreements of 2006 and 2007.
+void ostregelnanwenden(const Atvkassensatz& satz) {
+    if (ostschalter != 1) return;
+    const int schema = fk(4);
+    const int gruppe = fk(5);
+    if (schema == 15 && gruppe >= 4 && gruppe <= 7) {
+        arbeitnehmerumlagesatz = {};
+        const bool vierprozent = arbeitsjahr > 2007 || (arbeitsjahr == 2007 && fk(20) >= 6);
+        if (arbeitsjahr >= 2006) kapitalbeitragssatzarbeitnehmer = Festkomma::ausganzzahl(vierprozent ? 4 : 3);
+    } else if (schema == 12 || schema == 13 || schema == 30 || schema == 31) {
+        if (satz.kapitalanteilan < 1) {
+            arbeitnehmerumlagesatz += Festkomma::ausroh(3000);
+        } else {
+            kapitalbeitragssatzarbeitnehmer = prozent(satz.kapitalanteilan + 30);
+            arbeitnehmerumlagesatz = {};
+        }
+    }
+}
+
+}  // namespace
+
+void kassensaetzeladen(int fonds) {
+    if (fonds < atverstekasse || fonds > atvletztekasse) return;
+    const Atvkassensatz& satz = atvkassentabellen[static_cast<size_t>(fonds)];
+    besteuerungsmodell = satz.besteuerungsart;
+    pauschalierungsbetrag = satz.pauschalgrenze;
+    freibetragsmodell = satz.steuermodell;
+    svevnichterfuellt = satz.svevmerker;
+    umlagesatz = prozent(satz.umlagesatz);
+    arbeitnehmerumlagesatz = prozent(satz.umlageanteilan);
+    arbeitgeberumlagesatz = umlagesatz - arbeitnehmerumlagesatz;
+    sanierungsgeldsatz = prozent(satz.sanierungsgeld);
+    kapitalbeitragssatz = prozent(satz.kapitalbeitrag);
+    kapitalbeitragssatzarbeitnehmer = prozent(satz.kapitalanteilan);
+    ostregelnanwenden(satz);
+
+    fkref(fondszeile) = static_cast<int16_t>(fonds);
+    Eingabespalte[fondszeile] = satz.umlagesatz;
+
+    // Row 41 holds the employee's share in hundredths of a percent; 401 to 403 are entries by hand.
+    const auto anteil = static_cast<int16_t>(rundengerade((arbeitnehmerumlagesatz + kapitalbeitragssatzarbeitnehmer) * 100));
+    int16_t& code = fkref(anteilzeile);
+    if (code == 0) {
+        if (zeilenwahl == fondszeile) code = anteil;
+        else Rechenspalte[anteilzeile] = 0;
+        if (anteil > 0 && fonds < atvletztekasse) code = anteil;
+    } else if (code >= 1 && code <= 400) {
+        code = anteil;
+    }
+    if (fonds == hamburgfonds) code = code403;
+}
+
+void zusatzkasseabgleichen() {
+    const int schema = fk(4);
+    if (schema == 27) Rechenspalte[fondszeile] = 0;
+    if (fk(fondszeile) >= atverstekasse) return;
+    const Festkomma satz25 = Festkomma::ausganzzahl(Rechenspalte[fondszeile]) / 100;
+    if (schema <= 7) {
+        fkref(anteilzeile) = 0;
+        umlagesatz = satz25;
+        return;
+    }
+    if (Rechenspalte[fondszeile] <= 0) {
+        umlagesatz = arbeitnehmerumlagesatz = arbeitgeberumlagesatz = {};
+        fkref(anteilzeile) = 0;
+        return;
+    }
+    const Zvkeigenwerte& eigen = zvkeigenwerte;
+    besteuerungsmodell = eigen.besteuerungsmodell;
+    freibetragsmodell = eigen.freibetragsmodell;
+    svevnichterfuellt = eigen.svevnichterfuellt;
+    sanierungsgeldsatz = eigen.sanierungsgeldsatz;
+    pauschalierungsbetrag = eigen.pauschalierungsbetrag;
+    arbeitnehmerumlagesatz = eigen.vorgabewerte[zvkvorgabebezugssatz];
+    umlagesatz = satz25;
+    Eingabespalte[fondszeile] = Rechenspalte[fondszeile];
+    // The employer bears the reference share and half of what the levy exceeds it by.
+    const Festkomma an = arbeitnehmerumlagesatz;
+    arbeitgeberumlagesatz = (an.roh() > 0 && an < umlagesatz) ? an + (umlagesatz - an) / 2 : umlagesatz;
+    kapitalbeitragssatz = kapitalbeitragssatzarbeitnehmer = {};
+    fkref(anteilzeile) = static_cast<int16_t>(std::min<int64_t>(400, rundengerade((umlagesatz - arbeitgeberumlagesatz) * 100)));
+}
+
+void zusatzkasseladen() {
+    if (fk(fondszeile) < atverstekasse) zusatzkasseabgleichen();
+    else kassensaetzeladen(fk(fondszeile));
+}
+
+}  // namespace soldara

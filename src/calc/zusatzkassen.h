@@ -1,0 +1,22 @@
+#pragma once
+// The rates of a case's supplementary-pension fund for the calculation: a fund of the year's fund
+// tables (funds 5 to 39), or, for funds below 5, the case's own levy rate of line 25 with the
+// yearly values of an own fund. They are set when a month is loaded, when a fund is chosen in row
+// 25 and when a change is carried into the later months, so every case month computes with its
+// own fund and never with the fund of the case computed before.
+
+namespace soldara {
+
+// Fund 5 to 39 from `atvkassentabellen` into `umlagesatz` and the other fund values; sets row 25
+// to the fund, line 25 of the entries to its levy rate and the employee's share code of row 41.
+void kassensaetzeladen(int fonds);
+
+// After a month is loaded, for row 25 below 5: the case's own levy rate of line 25 with the
+// yearly own-fund values, and the employee's share code of row 41 from it.
+void zusatzkasseabgleichen();
+
+// What the month loader runs: row 25 below 5 `zusatzkasseabgleichen`, otherwise
+// `kassensaetzeladen` for the fund of row 25.
+void zusatzkasseladen();
+
+}  // namespace soldara

@@ -1,0 +1,335 @@
+// Whole months of varied cases in the assembled program: a month gives the same bytes whichever
+// case was computed before it and however often it is computed, and the defects of the wiring
+// that tests with values set by hand could not see stay mended.
+
+#include <gtest/gtest.h>
+
+#include "calc/kvcode.h"
+#include "calc/rechenstand.h"
+#include "common/stammsatz.h"
+#include "programmfixture.h"
+#include "storage/jahresabschluss.h"
+
+namespace soldara {
+namespace {
+
+// --- What a clerk enters ----------------------------------------------------------------------------
+
+struct Person {
+    int land = 2;
+    int schema = 12;
+    int gruppe = 8;
+    int stufe = 3;
+    int fonds = 5;          // row 25: 5 to 38 a fund, 0 own rate, 39 none
+    int steuerklasse = 0;   // row 33: 0 = class I without child allowances
+    int kirche = 1;         // row 36: 0 8 %, 1 9 %, 3 none
+    int kvkasse = 0;        // row 46
+    int32_t zeile7 = 0;     // an amount typed into line 7 (pay by agreement, steps by entry)
+};
+
+void person(const Person& p) {
+    Fallkopf[2] = static_cast<int16_t>(p.land);
+    Fallkopf[4] = static_cast<int16_t>(p.schema);
+    Fallkopf[5] = static_cast<int16_t>(p.gruppe);
+    Fallkopf[7] = static_cast<int16_t>(p.stufe);
+    Fallkopf[25] = static_cast<int16_t>(p.fonds);
+    Fallkopf[33] = static_cast<int16_t>(p.steuerklasse);
+    Fallkopf[36] = static_cast<int16_t>(p.kirche);
+    Fallkopf[46] = static_cast<int16_t>(p.kvkasse);
+    // Choosing the health fund sets the rate code of row 37.
+    kvcodesetzen();
+    if (p.zeile7 != 0) Eingabespalte[7] = p.zeile7;
+}
+
+struct Fall {
+    const char* name;
+    test::Eingaben eingaben;
+};
+
+const std::vector<Fall>& faelle() {
+    static const std::vector<Fall> alle = {
+        {"Kommunal, Fonds 5", [](int) { person({}); }},
+        {"Beamter, verheiratet", [](int) { person({5, 0, 9, 5, 39, 21, 1}); Fallkopf[8] = 2; }},
+        {"Teilzeit, Fonds 13, ohne Kirche",
+         [](int) {
+             person({7, 13, 6, 2, 13, 0, 3});
+             Eingabespalte[1] = 1925000;  // 19.25 of 38.5 hours
+         }},
+        {"Altersteilzeit, Fonds 7", [](int) { person({0, 12, 9, 4, 7}); test::optionwaehlen(22, 2); }},
+        {"Beamter in Altersteilzeit", [](int) { person({5, 0, 9, 5, 39, 21, 1}); test::optionwaehlen(34, 8); }},
+        {"Einmalzahlung im Juni",
+         [](int monat) {
+             person({9, 10, 5, 2, 16});
+             Eingabespalte[19] = monat == 6 ? 50000 : 0;
+         }},
+        {"Beamter mit Mindestkirchensteuer", [](int) { person({13, 0, 0, 1, 39, 21, 1}); }},
+        {"Minijob",
+         [](int) {
+             person({2, 26, 0, 0, 39, 54, 3});
+             Fallkopf[37] = 125;
+             Eingabespalte[12] = 40000;
+         }},
+        {"Ost, Fonds 6", [](int) { person({14, 12, 7, 2, 6}); }},
+        {"Eigener Umlagesatz", [](int) { person({2, 12, 8, 3, 0}); Eingabespalte[25] = 786; }},
+        {"Kirchlicher Arbeitgeber", [](int) { person({4, 8, 5, 3, 39}); }},
+        {"Beamter Stufe lt. Eingabe", [](int) { person({2, 0, 14, 12, 39, 0, 0, 0, 123456}); }},
+        {"Sonderzahlung, Fonds 10", [](int) { person({2, 12, 5, 2, 10}); Fallkopf[18] = 0; }},
+    };
+    return alle;
+}
+
+class Fallfolge : public test::Programmtest {
+protected:
+    // Every case of the table entered into the folder, then the whole year computed once.
+    void alleerfassen() {
+        const auto& f = faelle();
+        for (size_t i = 0; i < f.size(); ++i) fallerfassen(static_cast<int>(i + 1), f[i].eingaben);
+        for (size_t i = 0; i < f.size(); ++i) {
+            fallwaehlen(static_cast<int>(i + 1));
+            jahrberechnen();
+        }
+    }
+    int anzahl() const { return static_cast<int>(faelle().size()); }
+};
+
+// --- A result depends on nothing but the case ---------------------------------------------------
+
+TEST_F(Fallfolge, JederFallAlleinUndNachAnderenInVerschiedenenReihenfolgenGleich) {
+    alleerfassen();
+    // Alone: each case right after a fresh start of the program.
+    std::vector<std::vector<std::string>> allein;
+    for (int fall = 1; fall <= anzahl(); ++fall) {
+        programmbeenden();
+        programmstarten(2011);
+        fallwaehlen(fall);
+        jahrberechnen();
+        std::vector<std::string> monate;
+        for (int monat = 1; monat <= 12; ++monat) monate.push_back(monatsbytes(fall, monat));
+        allein.push_back(monate);
+    }
+    auto pruefen = [&](const char* reihenfolge) {
+        for (int fall = 1; fall <= anzahl(); ++fall)
+            for (int monat = 1; monat <= 12; ++monat)
+                EXPECT_EQ(test::monatsunterschied(monatsbytes(fall, monat), allein[static_cast<size_t>(fall - 1)][static_cast<size_t>(monat - 1)]), "")
+                    << reihenfolge << ": " << faelle()[static_cast<size_t>(fall - 1)].name << ", Monat " << monat;
+    };
+
+    for (int fall = 1; fall <= anzahl(); ++fall) {
+        fallwaehlen(fall);
+        jahrberechnen();
+    }
+    pruefen("vorwärts");
+
+    for (int fall = anzahl(); fall >= 1; --fall) {
+        fallwaehlen(fall);
+        jahrberechnen();
+    }
+    pruefen("rückwärts");
+
+    // Month by month across the cases, as a clerk goes through a month's payroll.
+    for (int monat = 1; monat <= 12; ++monat)
+        for (int fall = 1; fall <= anzahl(); ++fall) {
+            fallwaehlen(fall);
+            monatzeigen(monat);
+        }
+    pruefen("monatsweise");
+}
+
+TEST_F(Fallfolge, ZweimalRechnenGleichEinmal) {
+    alleerfassen();
+    for (int fall = 1; fall <= anzahl(); ++fall) {
+        fallwaehlen(fall);
+        const auto vorher = test::ordnerinhalt(benutzer());
+        jahrberechnen();
+        EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(benutzer())), std::vector<std::string>{})
+            << faelle()[static_cast<size_t>(fall - 1)].name;
+    }
+}
+
+// --- One test per defect of the wiring -------------------------------------------------------------
+
+// Funds 5 to 38 take their rates from the year's fund tables: fund 10 in 2010 levies 6 % of which
+// the employee bears 0.4 %, and 2.5 % restructuring money.
+TEST_F(Fallfolge, Fonds10Von2010) {
+    programmbeenden();
+    programmstarten(2010);
+    fallerfassen(1, [](int) {
+        person({2, 25, 0, 0, 10});
+        Eingabespalte[7] = 300000;
+        Fallkopf[41] = 141;
+    });
+    programmbeenden();
+    programmstarten(2010);
+    fallwaehlen(1);
+    monatzeigen(3);
+    const Monatssatz maerz = monatssatzvon(1, 3);
+    EXPECT_EQ(maerz.zeilen[22], 300000);
+    EXPECT_EQ(maerz.zeilen[31], 16800);        // employer's levy 5.6 %
+    EXPECT_EQ(maerz.arbeitgeberblock[25], 7500);  // restructuring money 2.5 %
+    EXPECT_EQ(maerz.zeilen[41], -1200);        // the employee's 0.4 %
+    EXPECT_EQ(maerz.fallkopf[40], 40);         // row 41 holds the fund's share
+    EXPECT_EQ(maerz.fallkopf[24], 10);
+}
+
+// An employee in part-time retirement keeps the deductions computed for the month.
+TEST_F(Fallfolge, AltersteilzeitBehaeltAbzuege) {
+    fallerfassen(1, faelle()[3].eingaben);
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(1);
+    monatzeigen(5);
+    const Monatssatz mai = monatssatzvon(1, 5);
+    EXPECT_LT(mai.zeilen[33], 0);  // wage tax
+    EXPECT_LT(mai.zeilen[37], 0);  // health insurance
+    EXPECT_LT(mai.zeilen[39], 0);  // pension insurance
+    EXPECT_LT(mai.zeilen[45], mai.zeilen[22]);
+    int64_t abzuege = 0;
+    for (int n : {33, 35, 36, 37, 38, 39, 40, 41}) abzuege += mai.zeilen[static_cast<size_t>(n)];
+    EXPECT_EQ(mai.zeilen[45], mai.zeilen[22] + abzuege + mai.zeilen[34] + mai.zeilen[26]);
+}
+
+// A civil servant in part-time retirement is paid half the pay and the top-up to the guaranteed
+// share of the net at full time.
+TEST_F(Fallfolge, BeamterInAltersteilzeitMitAufstockung) {
+    fallerfassen(1, faelle()[4].eingaben);
+    fallerfassen(2, [](int) { person({5, 0, 9, 5, 39, 21, 1}); });
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(1);
+    monatzeigen(5);
+    fallwaehlen(2);
+    monatzeigen(5);
+    const Monatssatz phase = monatssatzvon(1, 5);
+    const Monatssatz voll = monatssatzvon(2, 5);
+    EXPECT_EQ(phase.fallkopf[21], 2);
+    EXPECT_EQ(phase.zeilen[3], 5000000);
+    EXPECT_EQ(phase.zeilen[22], voll.zeilen[22] / 2);
+    EXPECT_GT(phase.zeilen[34], 0);
+    // The guaranteed share of the net at full time is reached, not more.
+    const int64_t nettovoll = voll.zeilen[22] + voll.zeilen[33] + voll.zeilen[35] + voll.zeilen[36];
+    const int64_t nettophase = phase.zeilen[22] + phase.zeilen[33] + phase.zeilen[35] + phase.zeilen[36];
+    EXPECT_LT(nettophase, nettovoll * 83 / 100);
+    EXPECT_GT(nettophase + phase.zeilen[34], nettovoll * 80 / 100);
+}
+
+// A civil servant at the step after the last one takes the amount typed into line 7, whatever the
+// case before had as its number of steps.
+TEST_F(Fallfolge, StufenzahlAusDerEigenenGruppe) {
+    fallerfassen(1, [](int) { person({2, 0, 14, 12, 39, 0, 0, 0, 123456}); });
+    fallerfassen(2, [](int) { person({4, 8, 5, 3, 39}); });
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(1);
+    monatzeigen(4);
+    const std::string allein = monatsbytes(1, 4);
+    EXPECT_EQ(monatssatzvon(1, 4).zeilen[7], 123456);
+    fallwaehlen(2);
+    monatzeigen(4);
+    fallwaehlen(1);
+    monatzeigen(4);
+    EXPECT_EQ(test::monatsunterschied(monatsbytes(1, 4), allein), "");
+}
+
+// The recalculation of all cases counts each case's steps from its own group.
+TEST_F(Fallfolge, AlleFaelleNeuBerechnenMitStufeLautEingabe) {
+    fallerfassen(1, [](int) { person({4, 8, 5, 3, 39}); });
+    fallerfassen(2, [](int) { person({2, 0, 14, 12, 39, 0, 0, 0, 123456}); });
+    fallerfassen(3, [](int) { person({}); });
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    allefaelleneuberechnen();
+    // Group A 14 has 12 steps until Land 2 took its table of 15 steps in August 2011.
+    for (int monat = 1; monat <= 7; ++monat) EXPECT_EQ(monatssatzvon(2, monat).zeilen[7], 123456) << monat;
+}
+
+// The minimum church tax is the case's own Land's, for civil servants too.
+TEST_F(Fallfolge, MindestkirchensteuerDesEigenenLandes) {
+    // Land 13 levies at least 0.30 EUR a month; a wage tax of a few euros gives less at 9 %.
+    fallerfassen(1, [](int) {
+        person({13, 25, 0, 0, 39, 0, 1});
+        Eingabespalte[7] = 92000;
+    });
+    fallerfassen(2, [](int) {
+        person({2, 25, 0, 0, 39, 0, 1});
+        Eingabespalte[7] = 92000;
+    });
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(2);
+    monatzeigen(6);
+    const std::string allein = monatsbytes(2, 6);
+    fallwaehlen(1);
+    monatzeigen(6);
+    const Monatssatz land13 = monatssatzvon(1, 6);
+    ASSERT_LT(land13.zeilen[33], 0);
+    EXPECT_EQ(land13.zeilen[36], -30);
+    fallwaehlen(2);
+    monatzeigen(6);
+    EXPECT_EQ(test::monatsunterschied(monatsbytes(2, 6), allein), "");
+    EXPECT_GT(monatssatzvon(2, 6).zeilen[36], -30);
+}
+
+// A tax-free employee share of the supplementary pension is this month's share on the first run.
+TEST_F(Fallfolge, SteuerfreierZvkAnteilBeimErstenLauf) {
+    fallerfassen(1, [](int) {
+        person({2, 25, 0, 0, 6});
+        Eingabespalte[7] = 300000;
+        zvkanteilsteuerfrei = -1;
+    });
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(1);
+    monatzeigen(2);
+    const auto einmal = test::ordnerinhalt(benutzer());
+    const Monatssatz februar = monatssatzvon(1, 2);
+    ASSERT_LT(februar.zeilen[41], 0);
+    EXPECT_EQ(februar.zeilen[27], 300000 + februar.zeilen[41]);
+    monatzeigen(2);
+    EXPECT_EQ(test::unterschiede(einmal, test::ordnerinhalt(benutzer())), std::vector<std::string>{});
+}
+
+// November counts its own month once: switching November to no pay and back gives the special
+// payment of a case whose November was always paid, on the first calculation.
+TEST_F(Fallfolge, NovemberZaehltSichEinmal) {
+    const test::Eingaben angestellter = [](int) { person({2, 12, 5, 2, 39}); Fallkopf[18] = 0; };
+    fallerfassen(1, angestellter);
+    fallerfassen(2, angestellter);
+    fallwaehlen(1);
+    jahrberechnen();
+    fallwaehlen(2);
+    jahrberechnen();
+    monatzeigen(11);
+    Fallkopf[4] = 27;  // no pay
+    monatberechnen();
+    monatzeigen(11);
+    Fallkopf[4] = 12;
+    monatberechnen();
+    const auto einmal = test::ordnerinhalt(benutzer());
+    EXPECT_GT(monatssatzvon(2, 11).zeilen[18], 0);
+    EXPECT_EQ(monatssatzvon(2, 11).zeilen[18], monatssatzvon(1, 11).zeilen[18]);
+    monatzeigen(11);
+    EXPECT_EQ(test::unterschiede(einmal, test::ordnerinhalt(benutzer())), std::vector<std::string>{});
+}
+
+// A case with its own levy rate takes the employer's rate from that rate, not from the fund of the
+// case computed before.
+TEST_F(Fallfolge, EigenerUmlagesatzNachFonds) {
+    fallerfassen(1, faelle()[9].eingaben);
+    fallerfassen(2, [](int) { person({2, 12, 8, 3, 10}); });
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(1);
+    monatzeigen(7);
+    const std::string allein = monatsbytes(1, 7);
+    const Monatssatz juli = monatssatzvon(1, 7);
+    // 7.86 % with the reference share of 5.04 %: the employer bears 5.04 + 1.41 = 6.45 %.
+    EXPECT_EQ(juli.fallkopf[40], 141);
+    EXPECT_EQ(juli.zeilen[31], static_cast<int32_t>(rundenhalbauf(Festkomma::ausganzzahl(juli.zeilen[30]) * Festkomma::ausroh(645) / 1000)));
+    fallwaehlen(2);
+    monatzeigen(7);
+    fallwaehlen(1);
+    monatzeigen(7);
+    EXPECT_EQ(test::monatsunterschied(monatsbytes(1, 7), allein), "");
+}
+
+}  // namespace
+}  // namespace soldara

@@ -477,13 +477,6 @@ void hauptfensterdienstetrennen() {
     a.betragsfeldereinstellen = nullptr;
     a.svspaltezeigen = nullptr;
     a.tablettseitezeigen = nullptr;
-    a.betragsfeldlook = nullptr;
-    a.steuerbeschriften = nullptr;
-    a.steuersichtbar = nullptr;
-    a.steuerfreigeben = nullptr;
-    a.monatwaehlen = nullptr;
-    a.kinderfensterzeigen = nullptr;
-    a.internetseiteoeffnen = nullptr;
 }
 
 Formular& form1() { return formular("form1"); }

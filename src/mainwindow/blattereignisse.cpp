@@ -487,7 +487,7 @@ void blattereignissesetzen(Formular& f) {
     Steuerelement& fall = f.steuer("tdbnumber1");
     fall.beiAenderung([](Steuerelement&) { fallnummerfeldgeaendert(); });
     fall.beiDoppelklick([](Steuerelement&) {
-        if (!jahresansicht()) dienstaufrufen(hauptdienste.restjahrberechnen);
+        if (!jahresansicht()) befehlausfuehren(hauptdienste.restjahrberechnen, "Neuberechnung bis Dezember");
     });
     fall.beiMauseintritt([](Steuerelement&) {
         tipzeigen("  1. Personalfälle durchblättern. Datensatznummer eintippen. Ab eingestelltem Monat bis Dez. neu durchrechnen "

@@ -13,6 +13,7 @@
 #include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
 #include "common/arbeitsstand.h"
+#include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
@@ -52,6 +53,7 @@ public:
         svschritteregistrieren();
         hauptfensteranmelden();
         auswahlregistrieren();
+        auswahlfensteranmelden();
         programmbeginnen();
         formular("Splash").steuer("Timer1").ticken();
         fallnummereingabe = 2;

@@ -172,7 +172,10 @@ void ohnezusatzversorgung() {
 
 void zusatzversorgung() {
     const int art = fk(25);
-    if (art >= 5 && art <= 38) {
+    // An employee's own levy rate (option 0, line 25) is a supplementary pension like a fund's:
+    // the levy step computes it. Options 0 to 4 of civil servants are their pension allocation.
+    const bool eigenerumlagesatz = art == 0 && fk(4) >= 8;
+    if ((art >= 5 && art <= 38) || eigenerumlagesatz) {
         dienstaufrufen(rechendienste.zvkberechnen);
     } else if (art == 39) {
         ohnezusatzversorgung();

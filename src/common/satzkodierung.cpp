@@ -1,6 +1,7 @@
 #include "common/satzkodierung.h"
 
 #include <bit>
+#include <algorithm>
 #include <cstring>
 
 namespace soldara {
@@ -150,18 +151,20 @@ void Satzschreiber::text(std::string_view utf8, size_t breite) {
     auto ziel = platz(breite);
     std::string kodiert = nachwindows1252(utf8);  // one byte per character from here on
     size_t n = std::min(kodiert.size(), breite);
-    std::memcpy(ziel.data(), kodiert.data(), n);
-    std::memset(ziel.data() + n, ' ', breite - n);
+    // std::copy and std::fill, not memcpy: a field of width 0 has no storage to point at.
+    std::transform(kodiert.begin(), kodiert.begin() + static_cast<ptrdiff_t>(n), ziel.begin(),
+                   [](char c) { return static_cast<std::byte>(c); });
+    std::fill(ziel.begin() + static_cast<ptrdiff_t>(n), ziel.end(), std::byte{' '});
 }
 
 void Satzschreiber::bytes(std::span<const std::byte> daten) {
     auto ziel = platz(daten.size());
-    std::memcpy(ziel.data(), daten.data(), daten.size());
+    std::copy(daten.begin(), daten.end(), ziel.begin());
 }
 
 void Satzschreiber::leer(size_t anzahl) {
     auto ziel = platz(anzahl);
-    std::memset(ziel.data(), 0, anzahl);
+    std::fill(ziel.begin(), ziel.end(), std::byte{0});
 }
 
 void Satzschreiber::fertig() const {
@@ -187,7 +190,7 @@ std::string Satzleser::text(size_t breite) {
 
 void Satzleser::bytes(std::span<std::byte> ziel) {
     auto quelle = platz(ziel.size());
-    std::memcpy(ziel.data(), quelle.data(), ziel.size());
+    std::copy(quelle.begin(), quelle.end(), ziel.begin());
 }
 
 void Satzleser::ueberspringen(size_t anzahl) { platz(anzahl); }

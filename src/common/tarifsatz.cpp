@@ -21,13 +21,32 @@ Tarifsatz tarifsatzdekodieren(std::span<const std::byte, tarifsatzlaenge> daten)
     return satz;
 }
 
+bool tarifsatzglaubhaft(const Tarifsatz& satz) {
+    for (int32_t betrag : satz.betraege)
+        if (betrag >= tarifbetraghoechstwert || betrag <= -tarifbetraghoechstwert) return false;
+    return true;
+}
+
+size_t tarifdateipruefen(const Satzdatei& datei) {
+    if (!datei.offen() || datei.satzlaenge() != tarifsatzlaenge) return 0;
+    std::array<std::byte, tarifsatzlaenge> daten{};
+    for (size_t nummer = 1; nummer <= datei.satzanzahl(); ++nummer) {
+        datei.lesen(nummer, daten);
+        if (!tarifsatzglaubhaft(tarifsatzdekodieren(daten))) return nummer;
+    }
+    return 0;
+}
+
 Tarifsatz tarifsatzlesen(int monatsindex, int satznummer) {
     if (monatsindex < 0 || monatsindex > 11 || satznummer < 1) return {};
     const Satzdatei& datei = tarifdateien[static_cast<size_t>(monatsindex)];
     if (!datei.offen() || datei.satzlaenge() != tarifsatzlaenge) return {};
     std::array<std::byte, tarifsatzlaenge> daten{};
     datei.lesen(static_cast<size_t>(satznummer), daten);
-    return tarifsatzdekodieren(daten);
+    Tarifsatz satz = tarifsatzdekodieren(daten);
+    for (int32_t& betrag : satz.betraege)
+        if (betrag >= tarifbetraghoechstwert || betrag <= -tarifbetraghoechstwert) betrag = 0;
+    return satz;
 }
 
 }  // namespace soldara

@@ -200,6 +200,7 @@ void auswahlfensteranmelden() {
     Hauptdienste& h = hauptdienste;
     h.auswahlboxzeigen = auswahlboxzeigen;
     h.assistentbeenden = [] { assistentschritt = 100; };
+    h.restjahrberechnen = restjahrberechnen;
 
     Auswahlanzeige& a = auswahlanzeige;
     a.auswahlboxzeigen = auswahlboxzeigen;

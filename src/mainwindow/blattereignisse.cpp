@@ -22,6 +22,7 @@
 #include "mainwindow/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
+#include "mainwindow/zeilenerklaerung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
@@ -486,7 +487,7 @@ void blattereignissesetzen(Formular& f) {
     Steuerelement& fall = f.steuer("tdbnumber1");
     fall.beiAenderung([](Steuerelement&) { fallnummerfeldgeaendert(); });
     fall.beiDoppelklick([](Steuerelement&) {
-        if (!jahresansicht()) dienstaufrufen(hauptdienste.restjahrberechnen);
+        if (!jahresansicht()) befehlausfuehren(hauptdienste.restjahrberechnen, "Neuberechnung bis Dezember");
     });
     fall.beiMauseintritt([](Steuerelement&) {
         tipzeigen("  1. Personalfälle durchblättern. Datensatznummer eintippen. Ab eingestelltem Monat bis Dez. neu durchrechnen "
@@ -514,10 +515,7 @@ void blattereignissesetzen(Formular& f) {
         if (m.knopf == maus_rechts) auswahlgridrechtsklick(m.zeile);
     });
     f.feld("z").beiFokusverlust([](Steuerelement&) { zeilenknoepfefaerben(); });
-    f.feld("z").beiMauseintritt([](Steuerelement& s) {
-        s.fettsetzen(true);
-        dienstaufrufen(hauptdienste.zeilenerklaerungzeigen, s.index());
-    });
+    f.feld("z").beiMauseintritt([](Steuerelement& s) { zeilenerklaerungzeigen(s.index()); });
     f.feld("z").beiMausaustritt([](Steuerelement& s) { s.fettsetzen(false); });
     f.steuer("zgrid").beiKlick([](Steuerelement&) { auswahlgridklicken(); });
     for (const char* spalte : {"lst", "soz", "zvk", "Wei", "tei"})

@@ -122,25 +122,6 @@ void hauptfensterdiensteverbinden() {
     a.betragsfeldereinstellen = betragsfeldereinstellen;
     a.svspaltezeigen = svspaltezeigen;
     a.tablettseitezeigen = [](int seite) { befehlausfuehren(hauptdienste.tablettseitezeigen, "Seite der Tafel", seite); };
-    a.betragsfeldlook = [](int zeile, bool eingabe) { eingabe ? betragsfeldfreigeben(zeile) : betragsfeldsperren(zeile); };
-    a.steuerbeschriften = [](const std::string& name, int index, const std::string& text) {
-        if (Steuerelement* s = form1().suchen(name, index)) s->beschriftungsetzen(text);
-    };
-    a.steuersichtbar = [](const std::string& name, int index, bool an) {
-        if (Steuerelement* s = form1().suchen(name, index)) s->sichtbarsetzen(an);
-    };
-    a.steuerfreigeben = [](const std::string& name, int index, bool an) {
-        if (Steuerelement* s = form1().suchen(name, index)) s->aktivsetzen(an);
-    };
-    a.monatwaehlen = [](int monatsindex) {
-        monatsreiterwahl = monatsindex;
-        blattsteuer("tdbnumber1").aktivsetzen(monatsindex != 12);
-        monatwaehlen();
-    };
-    a.kinderfensterzeigen = [] { befehlausfuehren(hauptdienste.kinderfensterzeigen, "Zählkinder"); };
-    a.internetseiteoeffnen = [](const std::string& linkcode, const std::string& pfad) {
-        befehlausfuehren(hauptdienste.internetseiteoeffnen, "Internetseite", linkcode, pfad);
-    };
     Rechendienste& r = rechendienste;
     r.rechenblattanzeigen = rechenblattanzeigen;
     r.statuszeilezeigen = [](const std::string& text) { tipzeigen(text); };

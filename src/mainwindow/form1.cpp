@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/arbeitsstand.h"
+#include "mainwindow/assistentknoepfe.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/beschriftungseditor.h"
 #include "mainwindow/blattereignisse.h"
@@ -442,6 +443,7 @@ void form1entwerfen(Formular& f) {
     taschenrechneranlegen(f);
     schiebereglerpanelanlegen(f);
     beschriftungseditoranlegen(f);
+    assistentknoepfeanlegen(f);
     f.groessenanpassungsetzen(true);
     blattereignissesetzen(f);
     blattknoepfesetzen(f);
@@ -477,13 +479,6 @@ void hauptfensterdienstetrennen() {
     a.betragsfeldereinstellen = nullptr;
     a.svspaltezeigen = nullptr;
     a.tablettseitezeigen = nullptr;
-    a.betragsfeldlook = nullptr;
-    a.steuerbeschriften = nullptr;
-    a.steuersichtbar = nullptr;
-    a.steuerfreigeben = nullptr;
-    a.monatwaehlen = nullptr;
-    a.kinderfensterzeigen = nullptr;
-    a.internetseiteoeffnen = nullptr;
 }
 
 Formular& form1() { return formular("form1"); }

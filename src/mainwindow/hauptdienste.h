@@ -31,7 +31,6 @@ struct Hauptdienste {
     std::function<void()> kategorientabellezeigen;  // part-time-retirement categories into `MSFlexGrid1`
     std::function<void()> berufsindexklickauswerten;
     std::function<void()> druckangabenseitezeigen;  // panel page 62 (the REAL lock is switched there)
-    std::function<void()> kinderfensterzeigen;      // the counting-children window
     std::function<void(int zeile)> vorschriftoeffnen;  // the law page of a row (row 0: the export)
     // The special-rules window for row `zeilenwahl`; `allgemein`: the general rules of the year.
     std::function<void(bool allgemein)> sonderregelnzeigen;
@@ -42,8 +41,6 @@ struct Hauptdienste {
     std::function<void()> restjahrberechnen;  // the case from the current month to December
     std::function<void()> zusatzkasseabgleichen;
     std::function<void()> assistentbeenden;          // ends a running new-case wizard
-    // The explanation of an option button under the pointer (row k) for the footer line.
-    std::function<void(int zeile)> zeilenerklaerungzeigen;
 };
 
 extern Hauptdienste hauptdienste;

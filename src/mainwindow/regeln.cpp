@@ -12,6 +12,7 @@
 #include "calc/jahreswerte.h"
 #include "calc/kirchensteuer.h"
 #include "calc/kvcode.h"
+#include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "calc/optionstexte.h"
 #include "calc/rechenstand.h"
@@ -205,6 +206,23 @@ void soldatenstatussetzen() {
     const int g = gruppe();
     if (!zwischen(g, 0, 20) || soldaten[g].von < 0) return;
     if (zwischen(fk(6), soldaten[g].von, soldaten[g].bis)) soldatenmerker = -1;
+}
+
+void restjahrberechnen() {
+    const int m0 = zwischen(fk(20), 0, 11) ? fk(20) : 0;
+    for (int m = m0; m <= 11; ++m) {
+        fksetzen(20, m);
+        monatsnummer = m + 1;
+        dienstaufrufen(rechendienste.fallmonatladen);
+        fksetzen(20, m);
+        monatberechnen();
+    }
+    fksetzen(20, m0);
+    monatsnummer = m0 + 1;
+    dienstaufrufen(rechendienste.fallmonatladen);
+    fksetzen(20, m0);
+    monatberechnen();
+    dienstaufrufen(rechendienste.rechenblattanzeigen);
 }
 
 // --- Rules of pay scheme, group, job title, step and family status ---------------------------------

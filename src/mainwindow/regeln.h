@@ -42,6 +42,8 @@ void zusatzkassewaehlen();       // the case's default supplementary-pension fun
 void arbeitszeitvorgeben();      // line 0 (and line 1 after a Land change) of the entries
 void eintrittsregelsetzen();     // row 10 of pay scheme 21
 void soldatenstatussetzen();     // `soldatenmerker` of the federal soldiers' titles
+// The case from the current month to December recalculated and saved, then the current month shown.
+void restjahrberechnen();
 
 // Connects the calculation's and storage's hooks to the option model.
 void auswahlregistrieren();

@@ -9,6 +9,7 @@
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
 #include "mainwindow/regeln.h"
@@ -126,9 +127,14 @@ void schiebereglerpanelanlegen(Formular& f) {
         feld.ausrichtungsetzen(1);
     }
     teil(Steuerart::knopf, "SSCommand3", -1, 3060, 3480, 1200, 330).beschriftungsetzen("Übernehmen");
-    teil(Steuerart::knopf, "SSCommand4", -1, 4320, 3480, 1200, 330).beschriftungsetzen("Schließen");
+    teil(Steuerart::knopf, "SSCommand1", -1, 4320, 3480, 1200, 330).beschriftungsetzen("Schließen");
+    teil(Steuerart::knopf, "SSCommand4", -1, 120, 3780, 2820, 330).beschriftungsetzen("Netto-Brutto-Rechner im Internet");
     f.steuer("SSCommand3").beiKlick([](Steuerelement&) { nettobruttouebernehmen(); });
-    f.steuer("SSCommand4").beiKlick([](Steuerelement&) { nettobruttoschliessen(); });
+    f.steuer("SSCommand1").beiKlick([](Steuerelement&) { nettobruttoschliessen(); });
+    f.steuer("SSCommand4").beiKlick([](Steuerelement&) {
+        befehlausfuehren(hauptdienste.internetseiteoeffnen, "Netto-Brutto-Rechner", std::string("110"),
+                         std::string("N/Netto-Brutto-Rechner"));
+    });
 }
 
 }  // namespace soldara

@@ -2,10 +2,12 @@
 
 #include "platform/zahlformat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace soldara {
 
@@ -35,12 +37,14 @@ std::string zahlformatieren(double wert, std::string_view format) {
 
     double faktor = std::pow(10.0, nachkomma);
     // Round half away from zero on the shown digits; the small nudge absorbs binary noise such
-    // as 0.125 stored as 0.12499999.
-    double gerundet = std::round(std::fabs(wert) * faktor * (1 + 1e-15)) / faktor;
+    // as 0.125 stored as 0.12499999. Beyond 2^53 a double has no fraction left to round (and the
+    // scaling could overflow to infinity).
+    double skaliert = std::fabs(wert) * faktor * (1 + 1e-15);
+    double gerundet = skaliert < 9e15 ? std::round(skaliert) / faktor : std::fabs(wert);
     bool negativ = wert < 0 && gerundet != 0;
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, gerundet);
-    std::string ziffern = puffer;
+    // As long as the value needs: a large one has more than 300 digits.
+    std::string ziffern(static_cast<size_t>(std::max(0, std::snprintf(nullptr, 0, "%.*f", nachkomma, gerundet))), '\0');
+    std::snprintf(ziffern.data(), ziffern.size() + 1, "%.*f", nachkomma, gerundet);
     std::string ganzteil = ziffern.substr(0, ziffern.find('.'));
     std::string bruch = nachkomma > 0 ? ziffern.substr(ziffern.find('.') + 1) : "";
     // "#" decimals show only when they are not zero.
@@ -84,7 +88,11 @@ double zahllesen(std::string_view text) {
     }
     t += roh;
     if (roh.empty() || roh == ".") return 0;
-    return std::strtod(t.c_str(), nullptr);
+    // More digits than a double holds read as the largest finite value: the field's limits then
+    // apply as to any too large amount, and nothing downstream meets an infinity.
+    const double wert = std::strtod(t.c_str(), nullptr);
+    if (std::isinf(wert)) return std::copysign(std::numeric_limits<double>::max(), wert);
+    return wert;
 }
 
 bool musterpasst(std::string_view name, std::string_view muster) {

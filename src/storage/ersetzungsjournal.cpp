@@ -87,7 +87,12 @@ void journalabschliessen(const fs::path& ordner) {
         std::ifstream ein(journalpfad);
         std::string name;
         while (std::getline(ein, name)) {
-            if (name.empty()) continue;
+            // Only plain names of files in this folder: a damaged or foreign journal must not move
+            // files elsewhere ("../x", "/x").
+            const fs::path eintrag(name);
+            if (name.empty() || eintrag != eintrag.filename() || name == "." || name == ".." ||
+                name.find('\0') != std::string::npos)
+                continue;
             fs::path ziel = ordner / name;
             fs::path neu = neupfad(ziel);
             // A name whose new version is gone was renamed before the interruption.

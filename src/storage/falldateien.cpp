@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <set>
 
 #include "calc/parameterdateien.h"
 #include "common/arbeitsdateien.h"
@@ -14,6 +15,7 @@
 #include "common/textsatz.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/jahresvorgaben.h"
+#include "storage/meldung.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -151,6 +153,15 @@ void arbeitsdateienoeffnen() {
         for (int m = 1; m <= 12; ++m) {
             fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
             if (fs::exists(pfad)) tarifdateien[m - 1].oeffnen(pfad, tarifsatzlaenge);
+            // Each damaged table once a run: the files are opened again at every switch.
+            static std::set<std::string> gemeldet;
+            size_t satz = tarifdateipruefen(tarifdateien[m - 1]);
+            if (satz != 0 && gemeldet.insert(pfad.string()).second)
+                meldungzeigen("Die Tariftabelle " + pfad.string() + " enthält in Satz " + std::to_string(satz) +
+                                  " Beträge von einer Million Euro oder mehr; sie ist beschädigt oder keine "
+                                  "Tariftabelle. Solche Beträge werden als 0 gerechnet. Bitte spielen Sie die "
+                                  "Tariftabellen neu ein.",
+                              "Tariftabelle beschädigt");
         }
     }
     fs::path texte = fs::path(datenpfad) / "Texte";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/fortschreibung.h"
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
 #include "common/stammsatz.h"
@@ -171,6 +172,36 @@ TEST_F(Fallfolge, Fonds10Von2010) {
     EXPECT_EQ(maerz.fallkopf[24], 10);
 }
 
+// A fund chosen in January reaches every later month with its rates; so does the case's own
+// levy rate of option 0 with the yearly default and reference rates.
+TEST_F(Fallfolge, FondswahlWirdFortgeschrieben) {
+    fallerfassen(1, [](int) {
+        person({2, 25, 0, 0, 39});
+        Eingabespalte[7] = 300000;
+    });
+    auto waehlen = [&](int fonds) {
+        monatzeigen(1);
+        test::optionwaehlen(25, fonds);
+        aenderungscode = 125;
+        monatneuberechnen();
+    };
+    waehlen(10);
+    for (int monat = 1; monat <= 12; ++monat) {
+        const Monatssatz m = monatssatzvon(1, monat);
+        EXPECT_EQ(m.fallkopf[24], 10) << monat;
+        EXPECT_EQ(m.zeilen[31], 16800) << monat;  // 6 % levy less the employee's 0.4 %: 5.6 % in 2011
+        EXPECT_EQ(m.zeilen[41], -1200) << monat;
+    }
+    waehlen(0);
+    for (int monat = 1; monat <= 12; ++monat) {
+        const Monatssatz m = monatssatzvon(1, monat);
+        EXPECT_EQ(m.fallkopf[24], 0) << monat;
+        EXPECT_EQ(m.zeilen[25], 786) << monat;
+        EXPECT_EQ(m.fallkopf[40], 141) << monat;
+        EXPECT_EQ(m.zeilen[41], -4230) << monat;
+    }
+}
+
 // An employee in part-time retirement keeps the deductions computed for the month.
 TEST_F(Fallfolge, AltersteilzeitBehaeltAbzuege) {
     fallerfassen(1, faelle()[3].eingaben);
@@ -323,7 +354,9 @@ TEST_F(Fallfolge, EigenerUmlagesatzNachFonds) {
     const Monatssatz juli = monatssatzvon(1, 7);
     // 7.86 % with the reference share of 5.04 %: the employer bears 5.04 + 1.41 = 6.45 %.
     EXPECT_EQ(juli.fallkopf[40], 141);
-    EXPECT_EQ(juli.zeilen[31], static_cast<int32_t>(rundenhalbauf(Festkomma::ausganzzahl(juli.zeilen[30]) * Festkomma::ausroh(645) / 1000)));
+    ASSERT_GT(juli.zeilen[30], 0);
+    EXPECT_EQ(juli.zeilen[31], (int64_t{juli.zeilen[30]} * 645 + 5000) / 10000);
+    EXPECT_EQ(juli.zeilen[41], -((int64_t{juli.zeilen[30]} * 141 + 5000) / 10000));
     fallwaehlen(2);
     monatzeigen(7);
     fallwaehlen(1);

@@ -53,3 +53,34 @@ TEST_F(Blattknoepfe, ImJahresblattAendertNichtsDenFall) {
 
 }  // namespace
 }  // namespace soldara
+
+namespace soldara {
+namespace {
+
+class Zeilenerklaerung : public test::Hauptfensterprobe {
+protected:
+    void SetUp() override {
+        Hauptfensterprobe::SetUp();
+        starten();
+    }
+};
+
+TEST_F(Zeilenerklaerung, TextNachZeileUndDienstverhaeltnis) {
+    Fallkopf[4] = 25;
+    z(3).mausbetreten();
+    EXPECT_EQ(hauptfenster().steuer("Tip").beschriftung(),
+              " a" + zeilennummertext(3) +
+                  ". Beschäftigungsdienststelle. 1. Zeile der Auswahlbox editierbar nach Klick mit rechter Maustaste.");
+    EXPECT_EQ(z(3).mauszeiger(), Mauszeiger::hand);
+    z(52).mausbetreten();
+    EXPECT_EQ(hauptfenster().steuer("Tip").beschriftung().substr(0, 6), " a37. ");
+    // A row without its own text repeats the explanation built last.
+    Fallkopf[4] = 5;
+    z(1).mausbetreten();
+    EXPECT_EQ(hauptfenster().steuer("Tip").beschriftung(),
+              " a" + zeilennummertext(1) +
+                  ". Bestimmt die Art des KV-Beitragssatz der Kasse in Zeile 33. A74 öffnet die Auswahl des Beitragssatzes.");
+}
+
+}  // namespace
+}  // namespace soldara

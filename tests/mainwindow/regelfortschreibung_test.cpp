@@ -50,5 +50,20 @@ TEST_F(Regelfortschreibung, FamilienstandJeMonatVonSeinerSteuerklasse) {
     EXPECT_EQ(monatsauszuglesen(2).fallkopf[17], 0);
 }
 
+TEST_F(Regelfortschreibung, RestjahrVomLaufendenMonatBisDezember) {
+    monatsnummer = 4;
+    fallmonatladen();
+    Eingabespalte[7] = Rechenspalte[7] = 123400;
+    Fallkopf[20] = 3;
+    fallmonatpacken();
+    restjahrberechnen();
+    EXPECT_EQ(Fallkopf[20], 3);
+    EXPECT_EQ(monatsnummer, 4);
+    // Each month from April is recalculated from its own entries and saved; the shown month stays.
+    EXPECT_EQ(Rechenspalte[7], 123400);
+    EXPECT_EQ(monatsauszuglesen(4).rechenspalte[7], 123400);
+    EXPECT_EQ(monatsauszuglesen(5).fallkopf[20], 4);
+}
+
 }  // namespace
 }  // namespace soldara

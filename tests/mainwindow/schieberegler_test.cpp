@@ -59,7 +59,7 @@ TEST_F(Nettobrutto, SchliessenZeigtDenGespeichertenMonat) {
     const int32_t zeile7 = Eingabespalte[7];
     nettobruttooeffnen();
     schieben(30, 0, 0);
-    hauptfenster().steuer("SSCommand4").klicken();
+    hauptfenster().steuer("SSCommand1").klicken();
     EXPECT_EQ(rueckrechnungsmodus, 0);
     EXPECT_EQ(Eingabespalte[7], zeile7);
 }

@@ -29,7 +29,7 @@ protected:
         std::filesystem::create_directories(ordner.pfad() / "Texte");
         std::filesystem::create_directories(ordner.pfad() / "Tarife");
         test::dateischreiben(ordner.pfad() / "Texte" / "Mytext11.txt", std::string(35, 't'));
-        test::dateischreiben(ordner.pfad() / "Tarife" / "20111.ttt", std::string(108, 'x'));
+        test::dateischreiben(ordner.pfad() / "Tarife" / "20111.ttt", std::string(108, '\1'));
     }
     void TearDown() override {
         formularezuruecksetzen();

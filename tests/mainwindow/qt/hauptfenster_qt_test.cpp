@@ -71,11 +71,12 @@ TEST_F(Hauptfensterqt, KlickAufMaerzZeigtDenMaerz) {
 }
 
 TEST_F(Hauptfensterqt, RechtsklickAufZeile6OeffnetDenEditorOhneKlick) {
-    // A Click would open the option box, which is not in this build: its notice would fail the test.
+    // A Click would open the row's option box.
     QWidget* knopf = widget(z(6));
     ASSERT_NE(knopf, nullptr);
     klick(knopf, Qt::RightButton);
     EXPECT_TRUE(hauptfenster().steuer("Eingabefeld").sichtbar());
+    EXPECT_FALSE(hauptfenster().steuer("Kcombo").sichtbar());
     EXPECT_EQ(zeilenwahl, 6);
 }
 

@@ -1,0 +1,204 @@
+#include "mainwindow/assistentknoepfe.h"
+
+#include <string>
+
+#include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
+#include "common/stammsatz.h"
+#include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/auswahlstand.h"
+#include "mainwindow/beschriftungseditor.h"
+#include "mainwindow/blattereignisse.h"
+#include "mainwindow/blattstand.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
+#include "mainwindow/monatsanzeige.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "storage/fallbestand.h"
+
+namespace soldara {
+
+namespace {
+
+constexpr int gesperrteicons[] = {0, 1, 3, 4, 7, 8, 10, 11};
+
+void fensterzeigen(const char* name, const char* was) {
+    if (!formularangemeldet(name)) {
+        nichtverfuegbarmelden(was);
+        return;
+    }
+    formular(name).zeigen(Anzeigeart::nichtmodal, &form1());
+}
+
+void datummelden() {
+    meldung("Der Überleitungsrechner funktioniert nur,\nwenn Sie in Programmzeile 06 den Beginn des\nBesoldungsdienstalters "
+            "angegeben haben.\nSie können es mit \"DA\" in Zeile 6 berechnen",
+            "Bitte Zeile 6 ergänzen");
+}
+
+bool bdadatumvorhanden() {
+    std::string d = trimmen(stammsatz.stufenbeginn);
+    return !d.empty() && d != "__.__.____";
+}
+
+void bereichezeigen(bool an) {
+    Formular& f = form1();
+    for (int i = 1; i <= 5; ++i) f.steuer("Abereich", i).sichtbarsetzen(an);
+    for (int i : {11, 12}) f.steuer("Abereich", i).aktivsetzen(an);
+}
+
+}  // namespace
+
+void assistentstarten() {
+    Formular& f = form1();
+    f.steuer("Wizard").sichtbarsetzen(false);
+    f.steuer("wiz", 2).sichtbarsetzen(false);
+    f.steuer("wiz", 3).sichtbarsetzen(false);
+    f.steuer("wiz", 13).sichtbarsetzen(true);
+    f.steuer("bdabeginn").sichtbarsetzen(false);
+    for (int i : gesperrteicons) f.steuer("extra", i).aktivsetzen(false);
+    f.steuer("tdbnumber1").aktivsetzen(false);
+    monatsreiterwahl = 0;
+    dateivorgang(monatwaehlen);
+    Fallkopf[20] = 0;
+    zeilenwahl = 0;
+    Fallkopf[0] = static_cast<int16_t>(fallanzahl - 1);
+    dienstaufrufen(hauptdienste.auswahlboxzeigen);
+    dateivorgang(auswahlanwenden);
+    assistentschritt = 0;
+    // The spare case at the end of the list is chosen: it is taken into use and a new spare follows.
+    Gitter& g = f.steuer("zgrid").gitter();
+    if (g.zeilen() < fallanzahl) g.zeilensetzen(fallanzahl);
+    g.zellewaehlen(fallanzahl - 1, 1);
+    auswahlgridklicken();
+    f.steuer("Eingabefeld").sichtbarsetzen(true);
+    zeilenwahl = 0;
+    umbenennungszeile = 0;
+    beschriftungseditoroeffnen();
+    for (int k = 0; k <= 6; ++k) f.steuer("z", k).sichtbarsetzen(false);
+    bereichezeigen(false);
+    f.hintergrundfarbesetzen(f.steuer("SSPanel1").hintergrundfarbe());
+    f.steuer("SSPanel1").sichtbarsetzen(false);
+}
+
+void assistentschrittklicken(int i) {
+    Formular& f = form1();
+    if (i == 2) {
+        assistentschritt = 0;
+        zeilenwahl = 2;
+        dienstaufrufen(hauptdienste.auswahlboxzeigen);
+        f.steuer("z", 0).sichtbarsetzen(true);
+        f.steuer("z", 2).beschriftungsetzen("Bitte rechts auswählen. ");
+        f.steuer("z", 2).sichtbarsetzen(true);
+        assistentschritt = 2;
+        return;
+    }
+    // The step table of the wizard expects rows 9, 8 and 11 behind the buttons 10 to 12.
+    int r;
+    switch (i) {
+        case 3: r = 2; break;
+        case 4: r = 4; break;
+        case 5: r = 5; break;
+        case 6: r = 6; break;
+        case 7: r = 1; break;
+        case 8: r = 3; break;
+        case 9: r = 7; break;
+        case 10: r = 9; break;
+        case 11: r = 8; break;
+        case 12: r = 11; break;
+        case 13: r = 100; break;
+        default: return;
+    }
+    if (i == 13) f.steuer("wiz", 13).sichtbarsetzen(false);
+    if (r == 100) {
+        bereichezeigen(true);
+        f.steuer("bdabeginn").sichtbarsetzen(true);
+        for (int k : gesperrteicons) f.steuer("extra", k).aktivsetzen(true);
+        f.steuer("tdbnumber1").aktivsetzen(true);
+        for (int k = 0; k <= 12; ++k) f.steuer("z", k).sichtbarsetzen(true);
+        f.steuer("Wizard").sichtbarsetzen(true);
+        auswahlboxschliessen();
+        // The right half of the sheet, hidden while the wizard ran, comes back with the window's colour.
+        f.steuer("SSPanel1").sichtbarsetzen(true);
+        f.hintergrundfarbesetzen(systemfarbe_knopfflaeche);
+    } else {
+        bereichezeigen(false);
+    }
+    assistentschritt = r;
+    zeilenwahl = r == 100 ? 0 : r;
+    dateivorgang(auswahlanwenden);
+}
+
+void tvdklicken() {
+    const int p = Fallkopf[4];
+    if (p == 0 || p == 4) {
+        if (!bdadatumvorhanden()) {
+            datummelden();
+            return;
+        }
+        if (p == 4 && Fallkopf[5] > 1) {
+            meldung("Im Juni 2009 gibt es keine überzuleitende Besoldung.", "Überleitung?");
+            return;
+        }
+        fensterzeigen("BesÜG", "Überleitungsrechner BesÜG");
+    } else if (p == 1 || p == 6 || p == 7) {
+        meldung("Derzeit ohne Funktion", "Leer");
+    } else if ((p >= 10 && p <= 13) || p == 15 || p == 16 || (p >= 28 && p <= 35)) {
+        meldung("Der Assistent für die Überleitung vom BAT in den TVöD und den TV-L ist in dieser Ausgabe nicht enthalten, weil "
+                "die Tariftabellen der Jahre 2005 und 2006 nicht mehr mitgeliefert werden.",
+                "S o r r y . . . .");
+    } else if (p == 14) {
+        if (arbeitsjahr >= 2010 && stammsatz.stammsatzmerker != 22) {
+            meldung("Hier können die Überleitungsdaten aufgerufen werden,\ndie im Jahr 2009 gespeichert und ins\nJahr 2010 "
+                    "übertragen worden sind.\nDies ist bisher nicht geschehen.",
+                    "Bitte Überleitung im Jahr 2009 durchfürhen");
+            return;
+        }
+        fensterzeigen("Sozialumstieg", "Überleitung in die Tabelle S");
+    }
+}
+
+void ueberleitenklicken() {
+    const int p = Fallkopf[4];
+    if (p >= 0 && p <= 4) {
+        if (Fallkopf[2] == 5)
+            fensterzeigen("Bremen", "Hinweis zur Besoldung in Bremen");
+        else if (bdadatumvorhanden())
+            fensterzeigen("BesÜG", "Überleitungsrechner BesÜG");
+        else
+            datummelden();
+    } else if (p == 14) {
+        fensterzeigen("Sozialumstieg", "Überleitung in die Tabelle S");
+    }
+}
+
+void assistentknoepfeanlegen(Formular& f) {
+    Steuerelement& start = f.anlegen(Steuerart::knopf, "Wizard");
+    start.lagesetzen(8700, 60, 2280, 300);
+    start.beschriftungsetzen("Einen neuen Fall anlegen");
+    start.beiKlick([](Steuerelement&) {
+        if (realgesperrt()) return;
+        assistentstarten();
+    });
+    Steuerelement& links = f.steuer("SSPanel2");
+    for (int i = 2; i <= 13; ++i) {
+        Steuerelement& w = f.anlegen(Steuerart::knopf, "wiz", i);
+        w.behaeltersetzen(&links);
+        w.lagesetzen(links.breite() - 300, 300 + (i - 2) * 330, 270, 300);
+        w.beschriftungsetzen(i == 13 ? "X" : std::to_string(i));
+        w.sichtbarsetzen(false);
+    }
+    f.feld("wiz").beiKlick([](Steuerelement& s) { assistentschrittklicken(s.index()); });
+    f.steuer("TVD").beiKlick([](Steuerelement&) { tvdklicken(); });
+    f.steuer("TVD").beiMauseintritt([](Steuerelement&) {
+        int p = Fallkopf[4];
+        if ((p >= 8 && p <= 16) || (p >= 28 && p <= 35))
+            tipzeigen("i05. Assistent für die Überleitung von der BAT-Vergütung zur TVöD-Tariftabelle.");
+        else if (p == 0 || p == 1 || p == 6 || p == 7)
+            tipzeigen("i05. Überleitungsrechner für die Überleitung der Besoldung der Bundesbeamten zum 1.7.2009");
+    });
+    f.steuer("ueberleiten").beiKlick([](Steuerelement&) { ueberleitenklicken(); });
+}
+
+}  // namespace soldara

@@ -10,6 +10,8 @@
 #include "common/auswahllisten.h"
 #include "common/textsatz.h"
 #include "mainwindow/auswahlbox.h"
+#include "mainwindow/auswahlboxfenster.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/listenladen.h"
 #include "mainwindow/regeln.h"
 #include "storage/falldateien.h"
@@ -45,6 +47,25 @@ void BM_Auswahlbox(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Auswahlbox)->Arg(4)->Arg(6)->Arg(27)->Arg(53)->Unit(benchmark::kMicrosecond);
+
+// The same boxes drawn on the main window's controls (headless window model).
+void BM_AuswahlboxZeigen(benchmark::State& state) {
+    Auswahlordner ordner;
+    hauptfensteranmelden();
+    auswahlfensteranmelden();
+    const int zeile = static_cast<int>(state.range(0));
+    Fallkopf[4] = 1;
+    Fallkopf[5] = 5;
+    dienstbezeichnungenladen();
+    form1();
+    for (auto _ : state) {
+        zeilenwahl = zeile;
+        auswahlboxzeigen();
+        benchmark::DoNotOptimize(Fallkopf[zeile]);
+    }
+    hauptfensterdienstetrennen();
+}
+BENCHMARK(BM_AuswahlboxZeigen)->Arg(4)->Arg(6)->Arg(27)->Arg(53)->Unit(benchmark::kMicrosecond);
 
 void BM_SchemaImMaerzMitFortschreibung(benchmark::State& state) {
     Auswahlordner ordner;

@@ -11,7 +11,10 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/textsatz.h"
+#include "mainwindow/assistent.h"
 #include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/auswahlstand.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/rechenblatt.h"
@@ -235,6 +238,18 @@ void beschriftungseditoranlegen(Formular& f) {
         if (zeichen != taste::eingabe) return;
         zeichen = 0;
         beschriftungspeichern(s.text());
+        if (assistentschritt == 0) {
+            // The new case has its name: the wizard's first step button leads on to the master data.
+            assistentknoepfezeigen();
+            Formular& f = form1();
+            Steuerelement& weiter = f.steuer("wiz", 2);
+            weiter.sichtbarsetzen(true);
+            weiter.hintergrundfarbesetzen(f.steuer("modi", std::clamp(arbeitsebene, 0, 2)).hintergrundfarbe());
+            for (int w = 3; w <= 12; ++w) f.steuer("wiz", w).sichtbarsetzen(false);
+            f.steuer("wiz", 13).linkssetzen(f.steuer("wiz", 3).links());
+            seitencode = 23;
+            befehlausfuehren(hauptdienste.tablettseitezeigen, "Stammdaten des Falles", 23);
+        }
     });
     text.beiFokusverlust([](Steuerelement&) {
         zeilenknoepfefaerben();

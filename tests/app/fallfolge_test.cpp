@@ -272,17 +272,19 @@ TEST_F(Fallfolge, AlleFaelleNeuBerechnenMitStufeLautEingabe) {
     for (int monat = 1; monat <= 7; ++monat) EXPECT_EQ(monatssatzvon(2, monat).zeilen[7], 123456) << monat;
 }
 
-// The minimum church tax is the case's own Land's, for civil servants too.
+// The minimum church tax is the case's own Land's, in every path that computes a month: shown on
+// the main window, and in the recalculation of all cases, which shows none of them.
 TEST_F(Fallfolge, MindestkirchensteuerDesEigenenLandes) {
     // Land 13 levies at least 0.30 EUR a month; a wage tax of a few euros gives less at 9 %.
-    fallerfassen(1, [](int) {
-        person({13, 25, 0, 0, 39, 0, 1});
-        Eingabespalte[7] = 92000;
-    });
-    fallerfassen(2, [](int) {
-        person({2, 25, 0, 0, 39, 0, 1});
-        Eingabespalte[7] = 92000;
-    });
+    auto gering = [](int land) {
+        return [land](int) {
+            person({land, 25, 0, 0, 39, 0, 1});
+            Eingabespalte[7] = 92000;
+        };
+    };
+    fallerfassen(1, gering(13));
+    fallerfassen(2, gering(2));
+    fallerfassen(3, gering(2));
     programmbeenden();
     programmstarten(2011);
     fallwaehlen(2);
@@ -297,6 +299,12 @@ TEST_F(Fallfolge, MindestkirchensteuerDesEigenenLandes) {
     monatzeigen(6);
     EXPECT_EQ(test::monatsunterschied(monatsbytes(2, 6), allein), "");
     EXPECT_GT(monatssatzvon(2, 6).zeilen[36], -30);
+
+    // The recalculation of all cases goes from case 1 to case 2 with the main window on case 2.
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    allefaelleneuberechnen();
+    EXPECT_EQ(monatssatzvon(1, 6).zeilen[36], -30);
+    EXPECT_EQ(test::monatsunterschied(monatsbytes(2, 6), allein), "");
 }
 
 // A tax-free employee share of the supplementary pension is this month's share on the first run.

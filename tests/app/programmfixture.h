@@ -229,13 +229,6 @@ protected:
         std::memcpy(daten.data(), roh.data(), std::min(roh.size(), daten.size()));
         return monatssatzdekodieren(daten);
     }
-    // The twelve stored months of a case, one after the other.
-    std::string jahresbytes(int fall) const {
-        std::string alle;
-        for (int monat = 1; monat <= 12; ++monat) alle += monatsbytes(fall, monat);
-        return alle;
-    }
-
     Tempordner ordner;
 };
 

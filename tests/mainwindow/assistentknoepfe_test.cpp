@@ -35,6 +35,20 @@ TEST_F(Assistentknoepfe, StartImJuniLegtEinenFallAnUndEndeZeigtDasBlattWieder) {
     EXPECT_TRUE(s("tdbnumber1").aktiv());
 }
 
+TEST_F(Assistentknoepfe, NameMitEnterFuehrtZumErstenSchritt) {
+    s("Wizard").klicken();
+    Steuerelement& text = s("Text1");
+    text.markierungsetzen(0, 35);
+    text.tippen("Neu, Nina");
+    // The master-data page of the panel is not part of this build: its notice comes instead.
+    skript().antworten(Antwort::ok, "nicht verfügbar");
+    text.tastedruecken(taste::eingabe);
+    EXPECT_EQ(z(0).beschriftung(), "Neu, Nina");
+    EXPECT_TRUE(s("wiz", 2).sichtbar());
+    EXPECT_FALSE(s("wiz", 3).sichtbar());
+    EXPECT_EQ(seitencode, 23);
+}
+
 TEST_F(Assistentknoepfe, UeberleitungOhneDienstalterFragtNachDemDatum) {
     Fallkopf[4] = 0;
     stammsatz.stufenbeginn.clear();

@@ -24,6 +24,7 @@
 #include "common/svstatussatz.h"
 #include "common/tarifsatz.h"
 #include "common/textsatz.h"
+#include "platform/bilder.h"
 #include "platform/zahlformat.h"
 #include "speicherfixture.h"
 #include "storage/benutzerregister.h"
@@ -238,6 +239,31 @@ TEST(Zufallseingaben, ZahlenUndDatenAusEingabefeldern) {
             const std::string gezeigt = zahlformatieren(wert, muster);
             EXPECT_EQ(gezeigt.find_first_not_of("-0123456789.,"), std::string::npos) << muster << " " << gezeigt;
         }
+}
+
+TEST(Zufallseingaben, BilderAusDemBilderordner) {
+    // Mutations of a good picture and random text: a picture or nothing, never more pixels than
+    // its header allows.
+    const std::string gut = "/* XPM */ static char* b[] = {\"3 2 2 1\", \"a c #FF0000\", \". c None\", \"a.a\", \".a.\"};";
+    const auto gutezeilen = xpmzeilen(gut);
+    ASSERT_TRUE(xpmdekodieren(std::vector<std::string_view>(gutezeilen.begin(), gutezeilen.end())).has_value());
+    wiederholen(91, 3000, [&](std::mt19937_64& z, int runde) {
+        std::string text = gut;
+        if (runde % 3 == 0) {
+            text = zufallstext(z, zahl(z, 200));
+        } else {
+            for (size_t n = zahl(z, 4); n > 0; --n) {
+                const size_t stelle = zahl(z, text.size() - 1);
+                if (zahl(z, 1) == 0) text[stelle] = static_cast<char>(z());
+                else text.insert(stelle, zufallstext(z, zahl(z, 8)));
+            }
+        }
+        const auto zeilen = xpmzeilen(text);
+        const std::vector<std::string_view> sichten(zeilen.begin(), zeilen.end());
+        if (auto bild = xpmdekodieren(sichten)) {
+            EXPECT_EQ(bild->pixel.size(), static_cast<size_t>(bild->breite) * static_cast<size_t>(bild->hoehe));
+        }
+    });
 }
 
 // --- Files of a user folder ----------------------------------------------------------------------

@@ -10,6 +10,8 @@
 
 namespace soldara {
 
+std::function<bool(Dateiaufruf, const std::filesystem::path&)> dateiaufrufpruefung;
+
 namespace {
 
 std::string systemgrund() { return std::strerror(errno); }
@@ -60,6 +62,7 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
 void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge) {
     schliessen();
     if (satzlaenge == 0) throw Dateifehler("Satzlänge 0 für " + pfad.string());
+    dateiaufruf(Dateiaufruf::oeffnen, pfad);
     int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
@@ -97,12 +100,14 @@ void Satzdatei::pruefen(size_t nummer, size_t laenge) const {
         throw Dateifehler("Satzlänge " + std::to_string(laenge) + " passt nicht zu " + pfad_.string() + ".");
 }
 
-void Satzdatei::lesen(size_t nummer, std::span<std::byte> satz) const {
-    pruefen(nummer, satz.size());
-    off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
+void Satzdatei::abschnittlesen(size_t von, std::span<std::byte> ziel) const {
+    if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
+    if (von == 0) throw Dateifehler("Ungültige Satznummer 0 in " + pfad_.string() + ".");
+    dateiaufruf(Dateiaufruf::lesen, pfad_);
+    off_t position = static_cast<off_t>((von - 1) * satzlaenge_);
     size_t gelesen = 0;
-    while (gelesen < satz.size()) {
-        ssize_t n = ::pread(fd_, satz.data() + gelesen, satz.size() - gelesen, position + static_cast<off_t>(gelesen));
+    while (gelesen < ziel.size()) {
+        ssize_t n = ::pread(fd_, ziel.data() + gelesen, ziel.size() - gelesen, position + static_cast<off_t>(gelesen));
         if (n < 0) {
             if (errno == EINTR) continue;
             throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
@@ -110,7 +115,12 @@ void Satzdatei::lesen(size_t nummer, std::span<std::byte> satz) const {
         if (n == 0) break;  // past the end
         gelesen += static_cast<size_t>(n);
     }
-    std::memset(satz.data() + gelesen, 0, satz.size() - gelesen);
+    std::memset(ziel.data() + gelesen, 0, ziel.size() - gelesen);
+}
+
+void Satzdatei::lesen(size_t nummer, std::span<std::byte> satz) const {
+    pruefen(nummer, satz.size());
+    abschnittlesen(nummer, satz);
 }
 
 std::vector<std::byte> Satzdatei::lesen(size_t nummer) const {
@@ -119,21 +129,31 @@ std::vector<std::byte> Satzdatei::lesen(size_t nummer) const {
     return satz;
 }
 
+std::vector<std::byte> Satzdatei::bereichlesen(size_t von, size_t bis) const {
+    if (bis < von) return {};
+    std::vector<std::byte> bereich((bis - von + 1) * satzlaenge_);
+    abschnittlesen(von, bereich);
+    return bereich;
+}
+
 void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
     pruefen(nummer, satz.size());
+    dateiaufruf(Dateiaufruf::schreiben, pfad_);
     off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
     verlaengern(fd_, position, pfad_);
     allesschreiben(fd_, satz.data(), satz.size(), position, pfad_);
 }
 
 void Satzdatei::sichern() {
-    if (fd_ >= 0 && ::fsync(fd_) != 0)
+    if (fd_ < 0) return;
+    if (dateiaufruf(Dateiaufruf::sichern, pfad_) && ::fsync(fd_) != 0)
         throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
 }
 
 // --- Dateiersetzung --------------------------------------------------------------------------
 
 Dateiersetzung::Dateiersetzung(std::filesystem::path ziel) : ziel_(std::move(ziel)) {
+    dateiaufruf(Dateiaufruf::oeffnen, ziel_);
     std::string muster = ziel_.string() + ".neu.XXXXXX";
     std::vector<char> puffer(muster.begin(), muster.end());
     puffer.push_back('\0');
@@ -146,14 +166,12 @@ Dateiersetzung::Dateiersetzung(std::filesystem::path ziel) : ziel_(std::move(zie
 
 Dateiersetzung::~Dateiersetzung() {
     if (fd_ >= 0) ::close(fd_);
-    if (!uebernommen_) {
-        std::error_code ec;
-        std::filesystem::remove(neu_, ec);
-    }
+    if (!uebernommen_) dateiloeschenversuchen(neu_);
 }
 
 void Dateiersetzung::anhaengen(std::span<const std::byte> daten) {
     if (fd_ < 0 || uebernommen_) throw Dateifehler("Die neue Fassung von " + ziel_.string() + " ist schon abgeschlossen.");
+    dateiaufruf(Dateiaufruf::schreiben, neu_);
     off_t ende = dateilaenge(fd_, neu_);
     allesschreiben(fd_, daten.data(), daten.size(), ende, neu_);
 }
@@ -161,6 +179,7 @@ void Dateiersetzung::anhaengen(std::span<const std::byte> daten) {
 void Dateiersetzung::satzschreiben(size_t nummer, std::span<const std::byte> satz) {
     if (fd_ < 0 || uebernommen_) throw Dateifehler("Die neue Fassung von " + ziel_.string() + " ist schon abgeschlossen.");
     if (nummer == 0) throw Dateifehler("Ungültige Satznummer 0 für " + ziel_.string() + ".");
+    dateiaufruf(Dateiaufruf::schreiben, neu_);
     off_t position = static_cast<off_t>((nummer - 1) * satz.size());
     verlaengern(fd_, position, neu_);
     allesschreiben(fd_, satz.data(), satz.size(), position, neu_);
@@ -168,10 +187,11 @@ void Dateiersetzung::satzschreiben(size_t nummer, std::span<const std::byte> sat
 
 void Dateiersetzung::uebernehmen() {
     if (fd_ < 0 || uebernommen_) throw Dateifehler("Die neue Fassung von " + ziel_.string() + " ist schon abgeschlossen.");
-    if (::fsync(fd_) != 0)
+    if (dateiaufruf(Dateiaufruf::sichern, neu_) && ::fsync(fd_) != 0)
         throw Dateifehler("Die Datei " + neu_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
     ::close(fd_);
     fd_ = -1;
+    dateiaufruf(Dateiaufruf::umbenennen, ziel_);
     if (::rename(neu_.c_str(), ziel_.c_str()) != 0)
         throw Dateifehler("Die Datei " + ziel_.string() + " kann nicht ersetzt werden (" + systemgrund() + ").");
     uebernommen_ = true;
@@ -185,10 +205,69 @@ void dateiersetzen(const std::filesystem::path& ziel, std::span<const std::byte>
 }
 
 void ordnersichern(const std::filesystem::path& ordner) {
+    // Best effort, and no step of its own: a test may only skip the wait.
+    try {
+        if (!dateiaufruf(Dateiaufruf::ordnersichern, ordner)) return;
+    } catch (...) {
+    }
     int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;  // the rename itself has happened; syncing the folder is best effort
     ::fsync(fd);
     ::close(fd);
+}
+
+void dateiumbenennen(const std::filesystem::path& von, const std::filesystem::path& nach) {
+    dateiaufruf(Dateiaufruf::umbenennen, nach);
+    if (::rename(von.c_str(), nach.c_str()) != 0)
+        throw Dateifehler("Die Datei " + von.string() + " kann nicht in " + nach.filename().string() + " umbenannt werden (" +
+                          systemgrund() + ").");
+}
+
+void dateiloeschen(const std::filesystem::path& pfad) {
+    dateiaufruf(Dateiaufruf::loeschen, pfad);
+    if (::unlink(pfad.c_str()) != 0 && errno != ENOENT)
+        throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelöscht werden (" + systemgrund() + ").");
+}
+
+void dateiloeschenversuchen(const std::filesystem::path& pfad) noexcept {
+    try {
+        dateiloeschen(pfad);
+    } catch (...) {
+    }
+}
+
+void ordnerloeschenversuchen(const std::filesystem::path& ordner) noexcept {
+    try {
+        ordnerloeschen(ordner);
+    } catch (...) {
+    }
+}
+
+void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
+    dateiaufruf(Dateiaufruf::kopieren, ziel);
+    std::error_code ec;
+    std::filesystem::copy_file(quelle, ziel, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) throw Dateifehler("Die Datei " + quelle.string() + " kann nicht nach " + ziel.string() + " kopiert werden (" + ec.message() + ").");
+    if (!dateiaufruf(Dateiaufruf::sichern, ziel)) return;
+    int fd = ::open(ziel.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw Dateifehler("Die Kopie " + ziel.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
+    int ergebnis = ::fsync(fd);
+    ::close(fd);
+    if (ergebnis != 0) throw Dateifehler("Die Kopie " + ziel.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+}
+
+void ordneranlegen(const std::filesystem::path& ordner) {
+    dateiaufruf(Dateiaufruf::ordneranlegen, ordner);
+    std::error_code ec;
+    std::filesystem::create_directories(ordner, ec);
+    if (ec) throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+}
+
+void ordnerloeschen(const std::filesystem::path& ordner) {
+    dateiaufruf(Dateiaufruf::loeschen, ordner);
+    std::error_code ec;
+    std::filesystem::remove_all(ordner, ec);
+    if (ec) throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht entfernt werden (" + ec.message() + ").");
 }
 
 }  // namespace soldara

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -43,12 +44,16 @@ public:
 
     void lesen(size_t nummer, std::span<std::byte> satz) const;
     std::vector<std::byte> lesen(size_t nummer) const;
+    // Records `von` to `bis` (from 1) in one read; past the end they are zeros.
+    std::vector<std::byte> bereichlesen(size_t von, size_t bis) const;
     void schreiben(size_t nummer, std::span<const std::byte> satz);
     // Forces written records to the disk.
     void sichern();
 
 private:
     void pruefen(size_t nummer, size_t laenge) const;
+    // Bytes from the start of record `von` on; past the end they are zeros.
+    void abschnittlesen(size_t von, std::span<std::byte> ziel) const;
     int fd_ = -1;
     size_t satzlaenge_ = 0;
     std::filesystem::path pfad_;
@@ -84,5 +89,32 @@ void dateiersetzen(const std::filesystem::path& ziel, std::span<const std::byte>
 
 // Forces a folder's entries (a rename) to disk.
 void ordnersichern(const std::filesystem::path& ordner);
+
+// --- Whole files and folders -------------------------------------------------------------------
+// Storage touches the disk only through this file layer, each call failing with a Dateifehler.
+
+void dateiumbenennen(const std::filesystem::path& von, const std::filesystem::path& nach);
+// Removes a file; a missing file is no error.
+void dateiloeschen(const std::filesystem::path& pfad);
+// Clean-up that may fail without harm (a leftover is removed at the next start): never throws.
+void dateiloeschenversuchen(const std::filesystem::path& pfad) noexcept;
+void ordnerloeschenversuchen(const std::filesystem::path& ordner) noexcept;
+// Copies `quelle` over `ziel` (created or overwritten in place) and forces the copy to disk.
+void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+void ordneranlegen(const std::filesystem::path& ordner);
+// Removes a folder with everything in it; a missing folder is no error.
+void ordnerloeschen(const std::filesystem::path& ordner);
+
+// --- The seam of every file call ---------------------------------------------------------------
+// Each call above and each call of Satzdatei and Dateiersetzung that reaches the disk first asks
+// `dateiaufrufpruefung`. Unset, that is one test of an empty function. Tests set it to let one
+// chosen call fail as a full disk would, or to end the process at a chosen call as a crash would;
+// a test that simulates its crashes may answer false for a flush, which then skips the wait for
+// the disk (a simulated crash loses nothing the disk has not yet written).
+enum class Dateiaufruf { oeffnen, lesen, schreiben, sichern, ordnersichern, umbenennen, loeschen, kopieren, ordneranlegen };
+extern std::function<bool(Dateiaufruf, const std::filesystem::path&)> dateiaufrufpruefung;
+inline bool dateiaufruf(Dateiaufruf art, const std::filesystem::path& pfad) {
+    return !dateiaufrufpruefung || dateiaufrufpruefung(art, pfad);
+}
 
 }  // namespace soldara

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "calc/jahressumme.h"
 #include "calc/jahreswerte.h"
@@ -27,6 +28,15 @@ namespace soldara {
 namespace {
 
 bool zeichnet = false;
+
+// The overflow last reported (case, month, payout), so that the redraw after the carry-forward
+// does not repeat the same message; a display without overflow forgets it.
+struct Ueberlauf {
+    int fall = 0, monat = 0;
+    int32_t auszahlung = 0;
+    bool operator==(const Ueberlauf&) const = default;
+};
+std::optional<Ueberlauf> gemeldet;
 
 struct Zeichenklammer {
     bool vorher;
@@ -706,13 +716,16 @@ void rechenblattanzeigen() {
         // The payout is beyond the range of the sheet. The working state stays as calculated (no
         // blank case over it, which the next save would write over the case); the pointer and
         // the window come back as after a normal display.
-        wertebereichmelden();
+        Ueberlauf jetzt{fallnummer, monatsnummer, R(45)};
+        if (gemeldet != jetzt) wertebereichmelden();
+        gemeldet = jetzt;
         bildschirmzeigersetzen(Mauszeiger::standard);
         f().geaendert();
         return;
     } else {
         T(45).textsetzen(schlichtbetrag(R(45)));
     }
+    gemeldet.reset();  // reached only without an overflow
     for (int n : {46, 47, 49, 52, 58, 59}) wertzeigen(n, R(n) / 100.0);
     wertzeigen(53, R(53));
     stufenwechseltext();

@@ -1,5 +1,10 @@
 #include "storage/ersetzungsjournal.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -9,14 +14,37 @@ std::function<void(int)> ersetzungsunterbrechung;
 
 namespace {
 
-fs::path neupfad(const fs::path& ziel) { return fs::path(ziel.string() + neufassungsendung); }
+// The journal whose working versions `dateisuchen` hands out; one at a time.
+Ersetzungsjournal* offenesjournal = nullptr;
 
-void umbenennen(const fs::path& von, const fs::path& nach) {
+fs::path neupfad(const fs::path& ziel) { return fs::path(ziel.string() + neufassungsendung); }
+fs::path altpfad(const fs::path& ziel) { return fs::path(ziel.string() + altfassungsendung); }
+
+bool endetmit(const std::string& name, const std::string& endung) {
+    return name.size() > endung.size() && name.compare(name.size() - endung.size(), endung.size(), endung) == 0;
+}
+
+// New and old versions of a swap, and the temporary file of a single replacement
+// ("<name>.neu.XXXXXX", the journal's own among them): what a crash may leave behind.
+bool zwischendatei(const std::string& name) {
+    if (endetmit(name, neufassungsendung) || endetmit(name, altfassungsendung)) return true;
+    auto stelle = name.rfind(".neu.");
+    return stelle != std::string::npos && stelle > 0 && name.size() - stelle == 11;
+}
+
+// A second name of the old file, so that a failed swap can put it back.
+void zweitnamenanlegen(const fs::path& ziel) {
+    fs::path alt = altpfad(ziel);
+    dateiloeschen(alt);
+    dateiaufruf(Dateiaufruf::umbenennen, alt);
+    if (::link(ziel.c_str(), alt.c_str()) != 0)
+        throw Dateifehler("Die Datei " + ziel.string() + " kann nicht für die Ersetzung vorbereitet werden (" +
+                          std::strerror(errno) + ").");
+}
+
+bool vorhanden(const fs::path& pfad) {
     std::error_code ec;
-    fs::rename(von, nach, ec);
-    if (ec)
-        throw Dateifehler("Die Datei " + von.string() + " kann nicht in " + nach.filename().string() +
-                          " umbenannt werden (" + ec.message() + ").");
+    return fs::exists(pfad, ec);
 }
 
 }  // namespace
@@ -28,34 +56,54 @@ Ersetzungsjournal::Ersetzungsjournal(fs::path ordner) : ordner_(std::move(ordner
 
 Ersetzungsjournal::~Ersetzungsjournal() {
     dateien_.clear();
+    if (offenesjournal == this) offenesjournal = nullptr;
     // Once the journal is down, the new versions are part of a swap the next start completes.
     if (journalgeschrieben_ || vollzogen_) return;
     for (const auto& [ziel, neu] : paare_) {
-        std::error_code ec;
-        fs::remove(neu, ec);
+        if (!neu.empty()) dateiloeschenversuchen(neu);
+        dateiloeschenversuchen(altpfad(ziel));
     }
 }
 
 Satzdatei& Ersetzungsjournal::neuefassung(const fs::path& ziel, size_t satzlaenge) {
     fs::path neu = neupfad(ziel);
     // Created fresh: a leftover of an earlier run must not lend its records to the new version.
-    std::error_code ec;
-    fs::remove(neu, ec);
-    if (ec) throw Dateifehler("Die alte Zwischendatei " + neu.string() + " kann nicht entfernt werden.");
+    dateiloeschen(neu);
     paare_.emplace_back(ziel, neu);
     dateien_.emplace_back(neu, satzlaenge);
     return dateien_.back();
 }
 
+void Ersetzungsjournal::inhaltvorbereiten(const fs::path& ziel, std::span<const std::byte> inhalt) {
+    Satzdatei& neu = neuefassung(ziel, std::max<size_t>(1, inhalt.size()));
+    if (!inhalt.empty()) neu.schreiben(1, inhalt);
+}
+
 void Ersetzungsjournal::kopievorbereiten(const fs::path& ziel, const fs::path& quelle) {
     fs::path neu = neupfad(ziel);
-    std::error_code ec;
-    fs::remove(neu, ec);
+    dateiloeschen(neu);
     paare_.emplace_back(ziel, neu);
-    fs::copy_file(quelle, neu, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw Dateifehler("Die Datei " + quelle.string() + " kann nicht kopiert werden (" + ec.message() + ").");
-    // Opened as records of one byte only to force the copy to disk with the others.
-    dateien_.emplace_back(neu, 1);
+    dateikopieren(quelle, neu);
+}
+
+void Ersetzungsjournal::entfernenvorbereiten(const fs::path& ziel) { paare_.emplace_back(ziel, fs::path()); }
+
+void Ersetzungsjournal::arbeitsfassung(const fs::path& ziel) {
+    if (offenesjournal && offenesjournal != this)
+        throw Dateifehler("Es wird bereits eine Änderung des Ordners " + ordner_.string() + " vorbereitet.");
+    // Already a working version of this operation (an inner step asking for its files again).
+    if (hatarbeitsfassung(ziel) || (endetmit(ziel.string(), neufassungsendung) &&
+                                    hatarbeitsfassung(ziel.string().substr(0, ziel.string().size() - 4))))
+        return;
+    fs::path neu = neupfad(ziel);
+    dateiloeschen(neu);
+    paare_.emplace_back(ziel, neu);
+    if (vorhanden(ziel))
+        dateikopieren(ziel, neu);
+    else
+        Satzdatei(neu, 1);
+    arbeitsfassungen_.push_back(ziel);
+    offenesjournal = this;
 }
 
 void Ersetzungsjournal::vollziehen() {
@@ -63,53 +111,122 @@ void Ersetzungsjournal::vollziehen() {
         datei.sichern();
         datei.schliessen();
     }
+    if (offenesjournal == this) offenesjournal = nullptr;
+    // Working versions were written in place by other handles: force them to disk here. One of a
+    // file that did not exist and received nothing is no new file.
+    for (const fs::path& ziel : arbeitsfassungen_) {
+        fs::path neu = neupfad(ziel);
+        std::error_code ec;
+        if (!vorhanden(ziel) && fs::file_size(neu, ec) == 0 && !ec) {
+            dateiloeschen(neu);
+            std::erase_if(paare_, [&](const auto& paar) { return paar.first == ziel; });
+            continue;
+        }
+        Satzdatei(neu, 1).sichern();
+    }
+    if (paare_.empty()) {
+        vollzogen_ = true;
+        return;
+    }
+    std::vector<bool> hattealt;
+    for (const auto& [ziel, neu] : paare_) {
+        hattealt.push_back(vorhanden(ziel));
+        if (hattealt.back()) zweitnamenanlegen(ziel);
+    }
     ordnersichern(ordner_);
     if (ersetzungsunterbrechung) ersetzungsunterbrechung(1);
     std::ostringstream journal;
-    for (const auto& [ziel, neu] : paare_) journal << ziel.filename().string() << '\n';
+    // One line per file: its name, or "-" and its name for a file the swap removes.
+    for (const auto& [ziel, neu] : paare_) journal << (neu.empty() ? "-" : "") << ziel.filename().string() << '\n';
     std::string text = journal.str();
     dateiersetzen(ordner_ / journalname, std::as_bytes(std::span(text.data(), text.size())));
     journalgeschrieben_ = true;
     if (ersetzungsunterbrechung) ersetzungsunterbrechung(2);
-    for (const auto& [ziel, neu] : paare_) umbenennen(neu, ziel);
+    size_t umbenannt = 0;
+    try {
+        for (; umbenannt < paare_.size(); ++umbenannt) {
+            const auto& [ziel, neu] = paare_[umbenannt];
+            if (neu.empty())
+                dateiloeschen(ziel);
+            else
+                dateiumbenennen(neu, ziel);
+        }
+    } catch (...) {
+        // The program still runs: put the old files back, so that the failure changes nothing. Should
+        // that fail too, the journal stays and the next start completes the swap instead.
+        try {
+            for (size_t i = 0; i < umbenannt; ++i) {
+                const fs::path& ziel = paare_[i].first;
+                if (hattealt[i])
+                    dateiumbenennen(altpfad(ziel), ziel);
+                else
+                    dateiloeschen(ziel);
+            }
+            for (size_t i = umbenannt; i < paare_.size(); ++i)
+                if (!paare_[i].second.empty()) dateiloeschen(paare_[i].second);
+            ordnersichern(ordner_);
+            dateiloeschen(ordner_ / journalname);
+            ordnersichern(ordner_);
+            journalgeschrieben_ = false;
+            for (size_t i = 0; i < paare_.size(); ++i)
+                if (hattealt[i]) dateiloeschenversuchen(altpfad(paare_[i].first));
+        } catch (...) {
+        }
+        throw;
+    }
     ordnersichern(ordner_);
-    std::error_code ec;
-    fs::remove(ordner_ / journalname, ec);
+    dateiloeschen(ordner_ / journalname);
     ordnersichern(ordner_);
     vollzogen_ = true;
+    for (const auto& [ziel, neu] : paare_) dateiloeschenversuchen(altpfad(ziel));
 }
+
+std::optional<fs::path> arbeitsfassungsuchen(const fs::path& ziel) {
+    if (!offenesjournal || !offenesjournal->hatarbeitsfassung(ziel)) return std::nullopt;
+    return neupfad(ziel);
+}
+
+Ersetzungsjournal* offenesarbeitsjournal() { return offenesjournal; }
 
 void journalabschliessen(const fs::path& ordner) {
     std::error_code ec;
     if (!fs::is_directory(ordner, ec)) return;
+    // The working versions of an operation in progress are no leftovers.
+    if (offenesjournal && fs::equivalent(offenesjournal->ordner(), ordner, ec)) return;
     fs::path journalpfad = ordner / journalname;
-    if (fs::exists(journalpfad, ec)) {
+    if (vorhanden(journalpfad)) {
+        dateiaufruf(Dateiaufruf::lesen, journalpfad);
         std::ifstream ein(journalpfad);
+        if (!ein) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
         std::string name;
         while (std::getline(ein, name)) {
-            // Only plain names of files in this folder: a damaged or foreign journal must not move
-            // files elsewhere ("../x", "/x").
+            // Only plain names of files in this folder ("-" before one the swap removes): a damaged
+            // or foreign journal must not touch files elsewhere ("../x", "/x").
+            const bool entfernen = !name.empty() && name[0] == '-';
+            if (entfernen) name.erase(0, 1);
             const fs::path eintrag(name);
             if (name.empty() || eintrag != eintrag.filename() || name == "." || name == ".." ||
                 name.find('\0') != std::string::npos)
                 continue;
+            if (entfernen) {
+                dateiloeschen(ordner / name);
+                continue;
+            }
             fs::path ziel = ordner / name;
             fs::path neu = neupfad(ziel);
             // A name whose new version is gone was renamed before the interruption.
-            if (fs::exists(neu, ec)) umbenennen(neu, ziel);
+            if (vorhanden(neu)) dateiumbenennen(neu, ziel);
         }
         ordnersichern(ordner);
-        fs::remove(journalpfad, ec);
+        dateiloeschen(journalpfad);
         ordnersichern(ordner);
     }
-    // New versions no journal names never became part of a swap: the old files are whole.
-    for (const auto& eintrag : fs::directory_iterator(ordner, ec)) {
-        std::string name = eintrag.path().filename().string();
-        const std::string endung = neufassungsendung;
-        if (eintrag.is_regular_file(ec) && name.size() > endung.size() &&
-            name.compare(name.size() - endung.size(), endung.size(), endung) == 0)
-            fs::remove(eintrag.path(), ec);
-    }
+    // New versions no journal names never became part of a swap: the old files are whole. Second
+    // names of old files are not needed once no journal is down.
+    std::vector<fs::path> reste;
+    for (const auto& eintrag : fs::directory_iterator(ordner, ec))
+        if (eintrag.is_regular_file(ec) && zwischendatei(eintrag.path().filename().string())) reste.push_back(eintrag.path());
+    for (const fs::path& rest : reste) dateiloeschen(rest);
 }
 
 }  // namespace soldara

@@ -1,15 +1,25 @@
 #pragma once
 // Replacing a set of files as one step. Every new version is written completely beside its file
-// under a fresh name and forced to disk; then a journal naming all pairs is put down, the new
-// versions are renamed over the old files, and the journal is removed. A start after a crash
-// finds the journal and completes the renames (the new versions are complete by then); without a
-// journal the old files are untouched and leftover new versions are removed. So an interruption
-// never leaves a mixture of old and new files, nor a file missing.
+// under a fresh name and forced to disk; the old files get a second name (a hard link) so that
+// they can be put back; then a journal naming all pairs is put down, the new versions are renamed
+// over the old files, and the journal is removed. A start after a crash finds the journal and
+// completes the renames (the new versions are complete by then); without a journal the old files
+// are untouched and leftover new versions are removed. A rename that fails while the program runs
+// puts the old files back at once. So neither an interruption nor a failure ever leaves a mixture
+// of old and new files, nor a file missing.
+//
+// Operations that change records in place (creating a case, copying one between levels,
+// recalculating all cases, the year roll-over) work on "working versions": copies of their files
+// made before the first write, which `dateisuchen` hands out under the files' own names until the
+// swap. Storage code then writes records as it always does, and the set becomes visible as a whole.
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -21,6 +31,7 @@ namespace fs = std::filesystem;
 
 inline constexpr const char* journalname = "soldara11.jnl";
 inline constexpr const char* neufassungsendung = ".neu";
+inline constexpr const char* altfassungsendung = ".alt";
 
 class Ersetzungsjournal {
 public:
@@ -31,18 +42,36 @@ public:
 
     // Opens a fresh, empty new version of `ziel` (a file of the folder) for writing records.
     Satzdatei& neuefassung(const fs::path& ziel, size_t satzlaenge);
+    // A new version of `ziel` with the bytes `inhalt`.
+    void inhaltvorbereiten(const fs::path& ziel, std::span<const std::byte> inhalt);
     // A new version of `ziel` that is a copy of the file `quelle`.
     void kopievorbereiten(const fs::path& ziel, const fs::path& quelle);
+    // Removes `ziel` with the swap (a file the new state does not hold).
+    void entfernenvorbereiten(const fs::path& ziel);
+    // A working version of `ziel`: a copy of it (empty when it is missing) that `dateisuchen`
+    // returns for `ziel` until the swap or the end of this journal.
+    void arbeitsfassung(const fs::path& ziel);
     // Forces every new version to disk, writes the journal, renames them all into place.
     void vollziehen();
 
+    const fs::path& ordner() const { return ordner_; }
+    bool hatarbeitsfassung(const fs::path& ziel) const {
+        return std::find(arbeitsfassungen_.begin(), arbeitsfassungen_.end(), ziel) != arbeitsfassungen_.end();
+    }
+
 private:
     fs::path ordner_;
-    std::vector<std::pair<fs::path, fs::path>> paare_;  // target, new version
-    std::deque<Satzdatei> dateien_;  // stable references while more are added
+    std::vector<std::pair<fs::path, fs::path>> paare_;  // target, new version (none: removed)
+    std::vector<fs::path> arbeitsfassungen_;            // targets whose new version is written in place
+    std::deque<Satzdatei> dateien_;                     // stable references while more are added
     bool journalgeschrieben_ = false;
     bool vollzogen_ = false;
 };
+
+// The working version that stands for `ziel` while an operation prepares its swap.
+std::optional<fs::path> arbeitsfassungsuchen(const fs::path& ziel);
+// The journal of an operation preparing a swap in working versions (they must not be tidied away).
+Ersetzungsjournal* offenesarbeitsjournal();
 
 // Completes a swap the journal of `ordner` records, and removes new versions no journal names.
 // Called before any case file of the folder is opened.

@@ -43,10 +43,20 @@ std::vector<int> gleichereihenfolge(int n) {
     return r;
 }
 
-void dateientfernen(const fs::path& pfad) {
-    std::error_code ec;
-    fs::remove(pfad, ec);
-    if (ec) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelöscht werden (" + ec.message() + ").");
+// After a failed rewrite the files decide: whatever the failure left (the old order, or the new
+// one a journal completed), the case list and count are read again before anything else happens,
+// so that no case is ever shown under another's name.
+void fallbestandneuladen(int ebene) {
+    try {
+        arbeitsebene = ebene;
+        arbeitsdateienoeffnen();
+        fallanzahl = std::max(1, laengstemonatsdatei());
+        fallnummer = std::clamp(fallnummer, 1, fallanzahl);
+        fallnummereingabe = std::clamp(fallnummereingabe, 1, fallanzahl);
+        fallnamenladen();
+    } catch (...) {
+        // The first failure is the one the user sees.
+    }
 }
 
 bool nichtleer(const fs::path& pfad) {
@@ -63,8 +73,7 @@ void verschieben(int a, int b) {
     try {
         falldateienumordnen(arbeitsjahr, quelle);
     } catch (...) {
-        arbeitsebene = ebene;
-        arbeitsdateienoeffnen();
+        fallbestandneuladen(ebene);
         throw;
     }
     arbeitsebene = ebene;
@@ -87,32 +96,37 @@ bool dateivorgang(const std::function<void()>& vorgang) {
     return false;
 }
 
-void falldateienumordnen(int jahr, const std::vector<int>& quelle) {
+void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) {
     alledateienschliessen();
+    const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
     Ersetzungsjournal journal(benutzerpfad());
     bool etwaszutun = false;
     for (const Falldatei& d : falldateiensatz(jahr)) {
         if (!fs::exists(d.pfad)) continue;
         Satzdatei alt(d.pfad, d.satzlaenge);
-        size_t bestand = alt.satzanzahl();
+        const size_t bestand = alt.satzanzahl();
+        const auto altinhalt = alt.bereichlesen(1, bestand);
+        auto altsatz = [&](size_t q) { return std::span(altinhalt).subspan((q - 1) * d.satzlaenge, d.satzlaenge); };
+        // A file shorter than the cases ends with its last record that holds something.
         size_t neulaenge = 0;
-        bool gleich = true;
         for (size_t k = 1; k <= quelle.size(); ++k) {
             auto q = static_cast<size_t>(quelle[k - 1]);
             if (q >= 1 && q <= bestand) neulaenge = k;
         }
-        for (size_t k = 1; k <= neulaenge; ++k)
-            if (static_cast<size_t>(quelle[k - 1]) != k) gleich = false;
-        if (gleich && neulaenge == bestand) continue;
-        Satzdatei& neu = journal.neuefassung(d.pfad, d.satzlaenge);
-        std::vector<std::byte> null(d.satzlaenge);
+        // Records behind the working year's cases (companion files serve every year) keep their
+        // place and bytes; a deleted case leaves a blank record at the end of the range.
+        if (bestand > faelle) neulaenge = bestand;
+        std::vector<std::byte> neuinhalt(neulaenge * d.satzlaenge);
         for (size_t k = 1; k <= neulaenge; ++k) {
-            auto q = static_cast<size_t>(quelle[k - 1]);
-            if (q >= 1 && q <= bestand)
-                neu.schreiben(k, alt.lesen(q));
-            else
-                neu.schreiben(k, null);
+            size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
+            if (q >= 1 && q <= bestand) {
+                auto satz = altsatz(q);
+                std::copy(satz.begin(), satz.end(), neuinhalt.begin() + static_cast<std::ptrdiff_t>((k - 1) * d.satzlaenge));
+            }
         }
+        if (neuinhalt.size() == altinhalt.size() && std::equal(neuinhalt.begin(), neuinhalt.end(), altinhalt.begin())) continue;
+        alt.schliessen();
+        journal.inhaltvorbereiten(d.pfad, neuinhalt);
         etwaszutun = true;
     }
     if (etwaszutun) journal.vollziehen();
@@ -156,10 +170,11 @@ void faellesortieren() {
         std::vector<std::string> namen(fallnamen.begin(), fallnamen.end());
         for (int i = static_cast<int>(namen.size()) + 1; i <= n; ++i) namen.push_back(std::string());
         auto reihenfolge = sortierreihenfolge(namen, n);
+        const int ebene = arbeitsebene;
         try {
             falldateienumordnen(arbeitsjahr, reihenfolge);
         } catch (...) {
-            arbeitsdateienoeffnen();
+            fallbestandneuladen(ebene);
             throw;
         }
         fortschritt("Sortierung abgeschlossen.");
@@ -184,9 +199,9 @@ void fallloeschen(int x) {
         for (int k = 1; k <= n; ++k)
             if (k != x) quelle.push_back(k);
         try {
-            falldateienumordnen(arbeitsjahr, quelle);
+            falldateienumordnen(arbeitsjahr, quelle, n);
         } catch (...) {
-            arbeitsdateienoeffnen();
+            fallbestandneuladen(ebene);
             throw;
         }
         fallanzahl = std::max(1, n - 1);
@@ -214,7 +229,7 @@ void fallnachuntenverschieben(int r) {
 
 void reservesichern() {
     dateivorgang([] {
-        int n = std::max(1, januarsatzanzahl());
+        int n = std::max(1, laengstemonatsdatei());
         fallanzahl = n;
         if (fallnamelesen(n) == leerfallname(n)) return;
         fallanzahl = n + 1;
@@ -249,8 +264,12 @@ void fallkopieren(int quelle, int ziel) {
         }
         for (auto* feld : {&st.vorarbeitsentgelt, &st.vorkvgrenzrest, &st.vorrvgrenzrest})
             (*feld)[static_cast<size_t>(ziel)] = (*feld)[static_cast<size_t>(quelle)];
-        for (int m = 1; m <= 12; ++m) Satzdatei(pfad(ziel, m), monatssatzlaenge).schreiben(n, monate[static_cast<size_t>(m - 1)]);
-        Satzdatei(pfad(ziel, 13), stammsatzlaenge).schreiben(n, stammsatzkodieren(st));
+        // Thirteen records of one case: a crash between them must leave the target level as it was.
+        inarbeitsfassungen(ebenendateien(arbeitsjahr, ziel), [&] {
+            for (int m = 1; m <= 12; ++m)
+                Satzdatei(pfad(ziel, m), monatssatzlaenge).schreiben(n, monate[static_cast<size_t>(m - 1)]);
+            Satzdatei(pfad(ziel, 13), stammsatzlaenge).schreiben(n, stammsatzkodieren(st));
+        });
     });
 }
 
@@ -281,16 +300,16 @@ void personaldatenloeschen() {
             if (!nichtleer(dateisuchen(ordner, falldateiname(jahr, ebene, 1)))) continue;
             for (int m = 1; m <= 13; ++m) {
                 fs::path p = dateisuchen(ordner, falldateiname(jahr, ebene, m));
-                if (fs::exists(p)) dateientfernen(p);
+                if (fs::exists(p)) dateiloeschen(p);
             }
         }
         if (jahr == 2009) {
             fs::path besueg = dateisuchen(ordner, "BesÜG.ttt");
-            if (nichtleer(besueg)) dateientfernen(besueg);
+            if (nichtleer(besueg)) dateiloeschen(besueg);
         }
         // The template case stays: it is the folder's own default for every year.
         for (const Falldatei& d : jahresbegleitdateien(jahr))
-            if (nichtleer(d.pfad)) dateientfernen(d.pfad);
+            if (nichtleer(d.pfad)) dateiloeschen(d.pfad);
     });
     if (jahr == geladenesjahr && fertig) {
         dateivorgang([] {

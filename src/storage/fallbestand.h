@@ -17,10 +17,13 @@ namespace soldara {
 // message box; the result says whether it ran to its end.
 bool dateivorgang(const std::function<void()>& vorgang);
 
-// Puts new record k of every per-case file of `jahr` from old record quelle[k - 1]. Month and
-// year files receive all records; a file that holds fewer records than the cases keeps only what
-// it has (it is never lengthened), and a missing file stays missing.
-void falldateienumordnen(int jahr, const std::vector<int>& quelle);
+// Puts new record k of every per-case file of `jahr` from old record quelle[k - 1], for the
+// `bereich` records of the working year's cases (at least quelle.size(); more when a case is
+// deleted). Records behind that range stay where they are, byte for byte; a range that shrinks
+// leaves blank records before them. A file that holds fewer records than the cases keeps only
+// what it has (it is never lengthened beyond its last moved record), and a missing file stays
+// missing.
+void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich = 0);
 
 // Sort key of a case name: the first five characters upper-cased, padded to 35, compared as
 // Windows-1252 bytes (blank, digits, A to Z, then the upper-case umlauts).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "calc/parameterdateien.h"
@@ -97,7 +98,9 @@ std::string benutzerordnername(int nummer) {
     return puffer;
 }
 
-fs::path dateisuchen(const fs::path& ordner, const std::string& name) {
+namespace {
+
+fs::path dateifinden(const fs::path& ordner, const std::string& name) {
     fs::path kanonisch = ordner / name;
     std::error_code ec;
     if (fs::exists(kanonisch, ec)) return kanonisch;
@@ -106,6 +109,15 @@ fs::path dateisuchen(const fs::path& ordner, const std::string& name) {
         if (kleinbuchstaben(eintrag.path().filename().string()) == gesucht) return eintrag.path();
     }
     return kanonisch;
+}
+
+}  // namespace
+
+fs::path dateisuchen(const fs::path& ordner, const std::string& name) {
+    fs::path gefunden = dateifinden(ordner, name);
+    // While an operation prepares its swap, its files are read and written in their working versions.
+    if (auto arbeit = arbeitsfassungsuchen(gefunden)) return *arbeit;
+    return gefunden;
 }
 
 bool ordnervorhanden(const fs::path& ordner) {
@@ -133,16 +145,13 @@ void alledateienschliessen() {
     parameterdateienschliessen();
 }
 
-void verzeichnissichern() {
-    std::error_code ec;
-    fs::create_directories(fs::path(datenpfad), ec);
-    if (ec) throw Dateifehler("Der Ordner " + datenpfad + " kann nicht angelegt werden (" + ec.message() + ").");
-}
+void verzeichnissichern() { ordneranlegen(fs::path(datenpfad)); }
 
 void arbeitsdateienoeffnen() {
     alledateienschliessen();
     fs::path ordner = benutzerpfad();
     journalabschliessen(ordner);
+    ebenepruefen(arbeitsjahr, arbeitsebene);
     if (arbeitsebene >= 0 && arbeitsebene <= 2) {
         for (int m = 1; m <= 12; ++m)
             monatsdateien[m - 1].oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, m)), monatssatzlaenge);
@@ -165,8 +174,7 @@ void arbeitsdateienoeffnen() {
         }
     }
     fs::path texte = fs::path(datenpfad) / "Texte";
-    std::error_code ec;
-    fs::create_directories(texte, ec);
+    if (!fs::is_directory(texte)) ordneranlegen(texte);
     textkatalog.oeffnen(dateisuchen(texte, katalogname(arbeitsjahr)), textsatzlaenge);
     einstellungsdatei.oeffnen(ordner / "soldara11.dim", 584);
     vorlagemonatsdatei.oeffnen(dateisuchen(ordner, "soldara11.vaa"), monatssatzlaenge);
@@ -201,6 +209,143 @@ void einmalzahlungenloeschen() {
 }
 
 int januarsatzanzahl() { return static_cast<int>(monatsdateien[0].satzanzahl()); }
+
+void ebenepruefen(int jahr, int ebene) {
+    if (ebene < 0 || ebene > 2) return;
+    fs::path ordner = benutzerpfad();
+    fs::path januar = dateisuchen(ordner, falldateiname(jahr, ebene, 1));
+    std::error_code ec;
+    bool januarleer = !fs::exists(januar, ec) || fs::file_size(januar, ec) == 0;
+    fs::path belegt;
+    for (int m = 1; m <= 13; ++m) {
+        fs::path pfad = dateisuchen(ordner, falldateiname(jahr, ebene, m));
+        size_t satzlaenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+        if (!fs::exists(pfad, ec)) continue;
+        auto laenge = fs::file_size(pfad, ec);
+        if (ec) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + ec.message() + ").");
+        if (laenge % satzlaenge != 0)
+            throw Dateifehler("Die Datei " + pfad.string() + " ist beschädigt: ihre Länge (" + std::to_string(laenge) +
+                              " Bytes) ist kein Vielfaches der Satzlänge " + std::to_string(satzlaenge) +
+                              ". Es wurde nichts verändert.");
+        if (m > 1 && laenge > 0 && belegt.empty()) belegt = pfad;
+    }
+    if (januarleer && !belegt.empty())
+        throw Dateifehler("Die Januardatei " + januar.string() + " fehlt oder ist leer, obwohl " + belegt.filename().string() +
+                          " Personalfälle enthält. Bitte stellen Sie die Datei aus einer Sicherung wieder her; "
+                          "es wurde nichts verändert.");
+}
+
+namespace {
+
+// A date field holds a date as typed ("TT.MM.JJJJ", another locale's "/", unfinished "_") or blanks.
+bool datumsfeldplausibel(std::span<const std::byte> feld) {
+    return std::all_of(feld.begin(), feld.end(), [](std::byte b) {
+        auto c = static_cast<unsigned char>(b);
+        return (c >= '0' && c <= '9') || c == '.' || c == '/' || c == '_' || c == ' ';
+    });
+}
+
+bool textfeldplausibel(std::span<const std::byte> feld) {
+    return std::all_of(feld.begin(), feld.end(), [](std::byte b) { return static_cast<unsigned char>(b) >= 0x20; });
+}
+
+constexpr size_t monatsdatumsstelle = 814;
+constexpr size_t geburtsdatumsstelle = 0;
+constexpr size_t fallnamenstelle = 1535;
+
+// The first record of a month or year file that cannot be a case's, 0 when all can. A month after
+// January that was never calculated for a case (a roll-over without the later months) is a record
+// of zeros; but every case has its January and its year record, and the spare every month.
+size_t unplausiblersatz(const Falldatei& d, bool nullsaetzeerlaubt) {
+    Satzdatei datei(d.pfad, d.satzlaenge);
+    const size_t anzahl = datei.satzanzahl();
+    if (anzahl == 0) return 0;
+    const auto inhalt = datei.bereichlesen(1, anzahl);
+    if (std::all_of(inhalt.begin(), inhalt.end(), [](std::byte b) { return b == std::byte{0}; })) return 1;
+    for (size_t k = 0; k < anzahl; ++k) {
+        auto satz = std::span(inhalt).subspan(k * d.satzlaenge, d.satzlaenge);
+        if (nullsaetzeerlaubt && std::all_of(satz.begin(), satz.end(), [](std::byte b) { return b == std::byte{0}; })) continue;
+        bool gut = d.satzlaenge == monatssatzlaenge
+                       ? datumsfeldplausibel(satz.subspan(monatsdatumsstelle, 10))
+                       : datumsfeldplausibel(satz.subspan(geburtsdatumsstelle, 10)) &&
+                             textfeldplausibel(satz.subspan(fallnamenstelle, 35));
+        if (!gut) return k + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void fallbestandpruefen(int jahr, int ebene) {
+    ebenepruefen(jahr, ebene);
+    std::string andere;
+    const auto dateien = falldateiensatz(jahr);
+    for (size_t i = 0; i < dateien.size(); ++i) {
+        const Falldatei& d = dateien[i];
+        std::error_code ec;
+        if (!fs::exists(d.pfad, ec)) continue;
+        auto laenge = fs::file_size(d.pfad, ec);
+        std::string befund;
+        if (ec)
+            befund = "kann nicht gelesen werden";
+        else if (laenge % d.satzlaenge != 0)
+            befund = "ist beschädigt: ihre Länge ist kein Vielfaches der Satzlänge " + std::to_string(d.satzlaenge);
+        else if (d.monatoderjahr)
+            if (size_t satz = unplausiblersatz(d, i % 13 != 0 && i % 13 != 12))
+                befund = "ist beschädigt oder gehört nicht hierher: Satz " + std::to_string(satz) + " enthält keinen Personalfall";
+        if (befund.empty()) continue;
+        const bool geladen = d.monatoderjahr && static_cast<int>(i / 13) == ebene;
+        if (geladen)
+            throw Dateifehler("Die Datei " + d.pfad.string() + " " + befund +
+                              ". Bitte laden Sie eine Sicherung zurück; es wurde nichts geladen oder verändert.");
+        andere += "\r" + d.pfad.string() + " " + befund + ".";
+    }
+    // Record n is case n in every month and year file: files of another length than most are named.
+    std::vector<std::pair<fs::path, uintmax_t>> anzahlen;
+    for (size_t i = 0; i < 39 && i < dateien.size(); ++i) {
+        std::error_code ec;
+        auto laenge = fs::file_size(dateien[i].pfad, ec);
+        if (!ec && laenge > 0 && laenge % dateien[i].satzlaenge == 0) anzahlen.emplace_back(dateien[i].pfad, laenge / dateien[i].satzlaenge);
+    }
+    uintmax_t ueblich = 0;
+    size_t haeufigkeit = 0;
+    for (const auto& [pfad, anzahl] : anzahlen) {
+        auto n = static_cast<size_t>(std::count_if(anzahlen.begin(), anzahlen.end(), [&](const auto& p) { return p.second == anzahl; }));
+        if (n > haeufigkeit || (n == haeufigkeit && anzahl > ueblich)) {
+            haeufigkeit = n;
+            ueblich = anzahl;
+        }
+    }
+    for (const auto& [pfad, anzahl] : anzahlen)
+        if (anzahl != ueblich)
+            andere += "\r" + pfad.string() + " enthält " + std::to_string(anzahl) + " Sätze, die übrigen Falldateien des Jahres " +
+                      std::to_string(ueblich) + ".";
+    if (!andere.empty())
+        dateifehlerzeigen("Beschädigte oder unstimmige Falldateien (sie bleiben unverändert; bitte prüfen Sie sie oder laden "
+                          "Sie eine Sicherung zurück):" + andere);
+}
+
+int laengstemonatsdatei() {
+    size_t laengste = 0;
+    for (const Satzdatei& d : monatsdateien) laengste = std::max(laengste, d.satzanzahl());
+    return static_cast<int>(laengste);
+}
+
+int fallanzahlermitteln() { return laengstemonatsdatei(); }
+
+std::optional<fs::path> satzbelegt(int jahr, int nummer) {
+    if (nummer < 1) return std::nullopt;
+    fs::path ordner = benutzerpfad();
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (int m = 1; m <= 13; ++m) {
+            fs::path pfad = dateisuchen(ordner, falldateiname(jahr, ebene, m));
+            size_t satzlaenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+            std::error_code ec;
+            auto laenge = fs::file_size(pfad, ec);
+            if (!ec && laenge >= static_cast<uintmax_t>(nummer) * satzlaenge) return pfad;
+        }
+    return std::nullopt;
+}
 
 int monatsdateisatzanzahl(int jahr, int ebene) {
     fs::path pfad = dateisuchen(benutzerpfad(), falldateiname(jahr, ebene, 1));
@@ -241,6 +386,72 @@ std::vector<Falldatei> falldateiensatz(int jahr) {
     for (auto& d : jahresbegleitdateien(jahr)) satz.push_back(d);
     for (auto& d : begleitdateienohnejahr()) satz.push_back(d);
     return satz;
+}
+
+std::vector<fs::path> ebenendateien(int jahr, int ebene) {
+    std::vector<fs::path> dateien;
+    for (int m = 1; m <= 13; ++m) dateien.push_back(dateisuchen(benutzerpfad(), falldateiname(jahr, ebene, m)));
+    return dateien;
+}
+
+Arbeitsvorgang::Arbeitsvorgang(const std::vector<fs::path>& dateien) {
+    if (Ersetzungsjournal* offen = offenesarbeitsjournal()) {
+        for (const fs::path& d : dateien) offen->arbeitsfassung(d);
+        beendet_ = true;
+        return;
+    }
+    jahr_ = arbeitsjahr;
+    ebene_ = arbeitsebene;
+    alledateienschliessen();
+    auto journal = std::make_unique<Ersetzungsjournal>(benutzerpfad());
+    try {
+        for (const fs::path& d : dateien) journal->arbeitsfassung(d);
+        arbeitsdateienoeffnen();
+    } catch (...) {
+        journal.reset();
+        try {
+            arbeitsdateienoeffnen();
+        } catch (...) {
+        }
+        throw;
+    }
+    journal_ = journal.release();
+}
+
+Arbeitsvorgang::~Arbeitsvorgang() {
+    if (!journal_) return;
+    alledateienschliessen();
+    delete journal_;
+    // Back on the files as they are on disk; their own failure must not hide the first one.
+    if (!beendet_) {
+        arbeitsjahr = jahr_;
+        arbeitsebene = ebene_;
+        try {
+            arbeitsdateienoeffnen();
+        } catch (...) {
+        }
+    }
+}
+
+void Arbeitsvorgang::vollziehen() {
+    if (beendet_) return;
+    beendet_ = true;
+    alledateienschliessen();
+    try {
+        journal_->vollziehen();
+    } catch (...) {
+        beendet_ = false;
+        throw;
+    }
+    delete journal_;
+    journal_ = nullptr;
+    arbeitsdateienoeffnen();
+}
+
+void inarbeitsfassungen(const std::vector<fs::path>& dateien, const std::function<void()>& vorgang) {
+    Arbeitsvorgang arbeit(dateien);
+    vorgang();
+    arbeit.vollziehen();
 }
 
 }  // namespace soldara

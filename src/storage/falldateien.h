@@ -6,6 +6,8 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,28 @@ void einmalzahlungenloeschen();
 int januarsatzanzahl();
 int monatsdateisatzanzahl(int jahr, int ebene);
 
+// Before the files of a level are opened (which would create missing ones): a month or year file
+// whose length is no whole number of records, or a January file that is missing or empty while
+// another file of the level holds records, stops with a Dateifehler naming the file. Nothing is
+// created or changed.
+void ebenepruefen(int jahr, int ebene);
+// Records of the longest open month file of the working year and level.
+int laengstemonatsdatei();
+// At start-up and at a year or level switch, before `ebene` of `jahr` is loaded: a per-case file
+// whose length is no whole number of records, and a month or year file with a record that cannot
+// belong to a case (zeros or foreign bytes where a date or a name stands), is named in a message.
+// Month and year files whose record count differs from most are named as well. Damage in the
+// files of `ebene`, which would be loaded and written next, stops with a Dateifehler instead,
+// before anything is loaded or written.
+void fallbestandpruefen(int jahr, int ebene);
+// Cases of the working year and level, the spare included: the records of its longest month file,
+// so that a short January file never hides cases behind it (differing lengths are reported by
+// fallbestandpruefen).
+int fallanzahlermitteln();
+// Whether record `nummer` lies inside any month or year file of `jahr` on any level: such a
+// record holds a case and is never overwritten by a new one.
+std::optional<fs::path> satzbelegt(int jahr, int nummer);
+
 // --- The per-case files ---------------------------------------------------------------------------
 
 struct Falldatei {
@@ -78,5 +102,34 @@ struct Falldatei {
 std::vector<Falldatei> falldateiensatz(int jahr);
 std::vector<Falldatei> jahresbegleitdateien(int jahr);
 std::vector<Falldatei> begleitdateienohnejahr();
+// The twelve month files and the year file of `ebene` in `jahr`.
+std::vector<fs::path> ebenendateien(int jahr, int ebene);
+
+// Runs `vorgang`, which changes records of `dateien` (files of the user folder) in place, on
+// working versions of them, and puts them in place as one journaled swap at its end: a failure or
+// a crash inside leaves every file as it was. The working files are open on the working versions
+// while `vorgang` runs, and on the files again afterwards. Inside another such operation,
+// `vorgang` joins it.
+void inarbeitsfassungen(const std::vector<fs::path>& dateien, const std::function<void()>& vorgang);
+
+class Ersetzungsjournal;
+
+// The same as an object for longer operations: from its construction the working files are open
+// on working versions of `dateien`; vollziehen() swaps them in and reopens the working files.
+// Without vollziehen() the working versions are dropped, the files stay as they were, and the
+// working files are those of the year and level the operation began in.
+class Arbeitsvorgang {
+public:
+    explicit Arbeitsvorgang(const std::vector<fs::path>& dateien);
+    ~Arbeitsvorgang();
+    Arbeitsvorgang(const Arbeitsvorgang&) = delete;
+    Arbeitsvorgang& operator=(const Arbeitsvorgang&) = delete;
+    void vollziehen();
+
+private:
+    Ersetzungsjournal* journal_ = nullptr;  // owned; none when joining an outer operation
+    bool beendet_ = false;
+    int jahr_ = 0, ebene_ = 0;  // the working year and level to return to after a failure
+};
 
 }  // namespace soldara

@@ -17,6 +17,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "storage/einstellungen.h"
+#include "storage/fallbestand.h"
 #include "storage/falldateien.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
@@ -130,6 +131,8 @@ std::string datumnormalisieren(std::string datum) {
     return trimmen(datum);
 }
 
+void vorlagefallschreiben();
+
 }  // namespace
 
 std::string leerfallname(int nummer) { return "Personalfall " + std::to_string(nummer); }
@@ -143,7 +146,7 @@ void fallmonatladen() {
     fallstandzuruecksetzen();
     if (monatsnummer < 1 || monatsnummer > 12) monatsnummer = 1;
     if (fallnummer < 1) fallnummer = 1;
-    if (monatsdateien[0].satzanzahl() == 0) {
+    if (laengstemonatsdatei() == 0) {
         fallanzahl = 1;
         fallnummer = 1;
         fallanlegen();
@@ -268,6 +271,7 @@ void fallmonatpacken() {
 
 void fallwechseln() {
     if (programmaenderung) return;
+    const int bisherigerfall = fallnummer;
     fallnummer = fallnummereingabe;
     if (fallnummer < 1) fallnummer = 1;
     Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
@@ -278,7 +282,19 @@ void fallwechseln() {
         fallnamen[static_cast<size_t>(fallanzahl - 1)] = leerfallname(fallanzahl);
         fallnummer = fallanzahl;
         monatsnummer = 1;
-        fallanlegen();
+        if (!dateivorgang(fallanlegen)) {
+            // The case on screen stays; the count and the list are the disk's, whether the failure
+            // came before the new case was in place or in a step behind it.
+            fallanzahl -= 1;
+            if (laengstemonatsdatei() > 0) {
+                fallanzahl = laengstemonatsdatei();
+                fallnamenladen();
+            }
+            fallnummer = fallnummereingabe = bisherigerfall;
+            monatsnummer = gemerkt;
+            Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+            return;
+        }
         dienstaufrufen(speicherdienste.zvktexteaufbauen);
     }
     monatsnummer = gemerkt;
@@ -357,10 +373,44 @@ void vorlagefallladen() {
 
 void fallanlegen() {
     if (fallanzahl < 1) fallanzahl = 1;
+    // A record inside any case file holds a case (perhaps one a damaged January file hides): the
+    // template is never written over it.
+    if (auto belegt = satzbelegt(arbeitsjahr, fallanzahl))
+        throw Dateifehler("Ein neuer Personalfall " + std::to_string(fallanzahl) + " würde den Datensatz " +
+                          std::to_string(fallanzahl) + " in " + belegt->string() +
+                          " überschreiben, der bereits einen Fall enthält. Es wurde nichts verändert.");
     int gemerkteebene = arbeitsebene;
     // The new case is computed as itself, with no change of the case that was on screen.
     int gemerkterfall = fallnummer;
     int gemerkteraenderungscode = aenderungscode;
+    std::vector<fs::path> dateien;
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (const fs::path& d : ebenendateien(arbeitsjahr, ebene)) dateien.push_back(d);
+    auto zurueck = [&] {
+        fallnummer = gemerkterfall;
+        aenderungscode = gemerkteraenderungscode;
+        arbeitsebene = gemerkteebene;
+    };
+    // Written level by level: a crash in between must leave no half-created case.
+    try {
+        inarbeitsfassungen(dateien, [] { vorlagefallschreiben(); });
+    } catch (...) {
+        zurueck();
+        try {
+            arbeitsdateienoeffnen();
+        } catch (...) {
+        }
+        throw;
+    }
+    zurueck();
+    arbeitsdateienoeffnen();
+    monatsnummer = Fallkopf[20] + 1;
+    einstellungenspeichern();
+}
+
+namespace {
+
+void vorlagefallschreiben() {
     for (int ebene = 0; ebene <= 2; ++ebene) {
         arbeitsebene = ebene;
         arbeitsdateienoeffnen();
@@ -387,17 +437,13 @@ void fallanlegen() {
         dienstaufrufen(speicherdienste.monatberechnen);
         dienstaufrufen(speicherdienste.aenderungfortschreiben);
     }
-    fallnummer = gemerkterfall;
-    aenderungscode = gemerkteraenderungscode;
-    arbeitsebene = gemerkteebene;
-    arbeitsdateienoeffnen();
-    monatsnummer = Fallkopf[20] + 1;
-    einstellungenspeichern();
 }
+
+}  // namespace
 
 void fallnamenladen() {
     // An empty year starts with case 1; a stale count must not leave records of zeros before it.
-    if (monatsdateien[0].satzanzahl() == 0) {
+    if (laengstemonatsdatei() == 0) {
         fallanzahl = 1;
         fallanlegen();
     }

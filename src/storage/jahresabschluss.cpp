@@ -150,6 +150,12 @@ bool jahrfortschreiben(int y) {
             // Every case but the spare, counted from the January file of the old year.
             bis = monatsdateisatzanzahl(y, ebeneinfo) - 1;
         }
+        // The new year is written and calculated level by level: a crash in between must leave it
+        // as it was, so it becomes visible only as a whole.
+        std::vector<fs::path> neuesjahr;
+        for (int e = 0; e <= 2; ++e)
+            for (const fs::path& d : ebenendateien(y + 1, e)) neuesjahr.push_back(d);
+        Arbeitsvorgang arbeit(neuesjahr);
         uebertragen(y, von, bis);
         arbeitsebene = 0;
         arbeitsjahr = y + 1;
@@ -174,6 +180,7 @@ bool jahrfortschreiben(int y) {
             }
             fusszeile("Satz " + std::to_string(n) + " von " + std::to_string(bis) + " Sätzen.");
         }
+        arbeit.vollziehen();
         if (befehlscode != 0) fallnummer = 1;
         Fallkopf[20] = 0;
         monatsnummer = 1;
@@ -208,8 +215,9 @@ void allefaelleneuberechnen() {
     dateivorgang([] {
         Sanduhr sanduhr;
         jahresvorgabenladen();
-        if (fallanzahl == 1) fallanzahl = 2;
+        // Every case but the spare; with the spare alone there is nothing to recalculate.
         const int n = fallanzahl - 1;
+        Arbeitsvorgang arbeit(ebenendateien(arbeitsjahr, arbeitsebene));
         for (fallnummer = 1; fallnummer <= n; ++fallnummer) {
             for (monatsnummer = 1; monatsnummer <= 12; ++monatsnummer) {
                 const int monat = monatsnummer;
@@ -226,6 +234,7 @@ void allefaelleneuberechnen() {
                 fusszeile("Personalfall " + std::to_string(fallnummer) + " " + std::to_string(monat) + ". Monat");
             }
         }
+        arbeit.vollziehen();
         fallnummer = 1;
         monatsnummer = 1;
         if (speicherdienste.fallnummerfeldwert) fallnummereingabe = speicherdienste.fallnummerfeldwert();

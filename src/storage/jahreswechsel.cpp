@@ -34,19 +34,16 @@ void benutzerbereichwechseln() {
     datenpfad = datenpfadlesen(benutzernummer);
     verzeichnissichern();
     std::filesystem::path ordner = benutzerpfad();
-    if (!ordnervorhanden(ordner)) {
-        std::error_code ec;
-        std::filesystem::create_directories(ordner, ec);
-        if (ec) throw Dateifehler("Der Benutzerordner " + ordner.string() + " kann nicht angelegt werden (" + ec.message() + ").");
-    }
+    if (!ordnervorhanden(ordner)) ordneranlegen(ordner);
     alledateienschliessen();
     arbeitsjahr = 0;
     einstellungenladen();
     dienstaufrufen(speicherdienste.hauptfensterverbergen);
+    fallbestandpruefen(arbeitsjahr, arbeitsebene);
     arbeitsdateienoeffnen();
     jahresvorgabenladen();
     dienstaufrufen(speicherdienste.farbenanwenden);
-    fallanzahl = std::max(1, januarsatzanzahl());
+    fallanzahl = std::max(1, fallanzahlermitteln());
     fallnamenladen();
     jahresindex = arbeitsjahr - 2008;
     jahrwechseln();
@@ -88,6 +85,7 @@ void ebenewechseln() {
     int ebene = arbeitsebene;
     int monat = monatsnummer;
     int fall = fallnummer;
+    const int bisherigesjahr = arbeitsjahr;
     einstellungssatz.jahr = static_cast<int16_t>(zieljahr);
     einstellungenspeichern();
     einstellungenladen();
@@ -97,8 +95,21 @@ void ebenewechseln() {
     Fallkopf[20] = static_cast<int16_t>(std::min(monat, 13) - 1);
     arbeitsebene = ebene;
     einstellungssatz.ebene = static_cast<int16_t>(ebene);
+    try {
+        fallbestandpruefen(arbeitsjahr, arbeitsebene);
+    } catch (...) {
+        // A damaged year is not entered: the files of the year before stay the working set.
+        arbeitsjahr = zieljahr = bisherigesjahr;
+        einstellungssatz.jahr = static_cast<int16_t>(bisherigesjahr);
+        try {
+            arbeitsdateienoeffnen();
+            einstellungenspeichern();
+        } catch (...) {
+        }
+        throw;
+    }
     arbeitsdateienoeffnen();
-    fallanzahl = januarsatzanzahl();
+    fallanzahl = fallanzahlermitteln();
     if (fallanzahl == 0) {
         fallanzahl = 1;
         fallnummer = 1;

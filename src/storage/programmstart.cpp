@@ -54,9 +54,7 @@ void katalogeergaenzen() {
     for (int jahr : {2008, 2009, 2010, 2012}) {
         fs::path ziel = dateisuchen(texte, katalogname(jahr));
         if (!leeroderfehlt(ziel)) continue;
-        std::error_code ec;
-        fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, ec);
-        if (ec) throw Dateifehler("Der Textkatalog " + ziel.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+        dateikopieren(quelle, ziel);
     }
 }
 
@@ -94,12 +92,11 @@ void starten() {
     if (benutzernummer >= 1 && benutzernummer <= 100) benutzerordner = benutzerordnername(benutzernummer);
     fs::path ordner = benutzerpfad();
     if (!ordnervorhanden(ordner)) {
-        std::error_code ec;
-        fs::create_directories(ordner, ec);
-        if (ec) throw Dateifehler("Der Benutzerordner " + ordner.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+        ordneranlegen(ordner);
         katalogeergaenzen();
     }
     journalabschliessen(ordner);
+    tresorabschliessen(ordner);
     bool einstellungenfehlten = leeroderfehlt(ordner / "soldara11.dim") && fallakten(ordner);
     alledateienschliessen();
     arbeitsjahr = 2011;
@@ -116,6 +113,7 @@ void starten() {
         monatsnummer = 1;
         Fallkopf[20] = 0;
     }
+    fallbestandpruefen(arbeitsjahr, arbeitsebene);
     arbeitsdateienoeffnen();
     nichtstun();
     int gemerkt = arbeitsjahr;
@@ -126,8 +124,8 @@ void starten() {
     fs::path januartabelle = dateisuchen(fs::path(datenpfad) / "Tarife", std::to_string(arbeitsjahr) + "1.ttt");
     tarifefehlen = fs::exists(januartabelle) ? 0 : -1;
     fenstergeometrieanwenden();
-    // The case count comes from the January file itself; the stored count is only a note.
-    fallanzahl = std::max(1, januarsatzanzahl());
+    // The case count comes from the month files themselves; the stored count is only a note.
+    fallanzahl = std::max(1, fallanzahlermitteln());
     fallnummer = std::clamp(fallnummer, 1, fallanzahl);
     fallnummereingabe = fallnummer;
     fallnamenladen();

@@ -28,17 +28,14 @@ void gruppekopieren(const std::string& ordner, const std::string& testdatei, con
                     std::vector<std::string>& fehlend) {
     fs::path ziel = fs::path(datenpfad) / ordner;
     if (fs::exists(dateisuchen(ziel, testdatei))) return;
-    std::error_code ec;
-    fs::create_directories(ziel, ec);
-    if (ec) throw Dateifehler("Der Ordner " + ziel.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+    ordneranlegen(ziel);
     for (const std::string& name : namen) {
         fs::path quelle = dateisuchen(fs::path(programmpfad) / ordner, name);
         if (!fs::exists(quelle)) {
             fehlend.push_back(ordner + "/" + name);
             continue;
         }
-        fs::copy_file(quelle, ziel / name, fs::copy_options::overwrite_existing, ec);
-        if (ec) throw Dateifehler("Die Datei " + quelle.string() + " kann nicht kopiert werden (" + ec.message() + ").");
+        dateikopieren(quelle, ziel / name);
     }
 }
 

@@ -38,21 +38,46 @@ bool sicherungsname(const std::string& name) {
 void markeanlegen(const fs::path& ordner) { Satzdatei(ordner / "soldara11.dim", einstellungssatzlaenge); }
 
 void ordnerkopieren(const fs::path& quelle, const fs::path& ziel) {
-    std::error_code ec;
-    fs::create_directories(ziel, ec);
-    if (ec) throw Dateifehler("Der Ordner " + ziel.string() + " kann nicht angelegt werden (" + ec.message() + ").");
-    for (const fs::path& datei : sicherungsdateien(quelle)) {
-        fs::copy_file(datei, ziel / datei.filename(), fs::copy_options::overwrite_existing, ec);
-        if (ec) throw Dateifehler("Die Datei " + datei.string() + " kann nicht gesichert werden (" + ec.message() + ").");
-        Satzdatei(ziel / datei.filename(), 1).sichern();
-    }
+    ordneranlegen(ziel);
+    for (const fs::path& datei : sicherungsdateien(quelle)) dateikopieren(datei, ziel / datei.filename());
     ordnersichern(ziel);
 }
 
-void umbenennen(const fs::path& von, const fs::path& nach) {
+bool da(const fs::path& pfad) {
     std::error_code ec;
-    fs::rename(von, nach, ec);
-    if (ec) throw Dateifehler("Der Ordner " + von.string() + " kann nicht umbenannt werden (" + ec.message() + ").");
+    return fs::exists(pfad, ec);
+}
+
+// Moves the generations one step down and the new one into "Backup1". Each step looks at which
+// place is free, so that the same steps finish a rotation a crash interrupted: the oldest goes
+// aside first and is removed last, and the newest complete generation always has a name.
+// A rename that fails while the program runs puts the generations back as they were.
+void generationeneinreihen(const fs::path& ordner) {
+    fs::path neu = ordner / "Backup.neu", alt = ordner / "Backup.alt";
+    fs::path b1 = ordner / "Backup1", b2 = ordner / "Backup2", b3 = ordner / "Backup3";
+    std::vector<std::pair<fs::path, fs::path>> erledigt;
+    auto umbenennen = [&](const fs::path& von, const fs::path& nach) {
+        dateiumbenennen(von, nach);
+        erledigt.emplace_back(von, nach);
+    };
+    try {
+        if (da(b1) && da(b2) && da(b3)) {
+            ordnerloeschen(alt);
+            umbenennen(b3, alt);
+        }
+        if (!da(b3) && da(b2)) umbenennen(b2, b3);
+        if (!da(b2) && da(b1)) umbenennen(b1, b2);
+        if (!da(b1)) umbenennen(neu, b1);
+    } catch (...) {
+        try {
+            for (auto it = erledigt.rbegin(); it != erledigt.rend(); ++it) dateiumbenennen(it->second, it->first);
+        } catch (...) {
+            // The next start finishes the rotation from where it stands.
+        }
+        throw;
+    }
+    ordnersichern(ordner);
+    ordnerloeschenversuchen(alt);  // what is left goes at the next rotation or start
 }
 
 }  // namespace
@@ -76,32 +101,45 @@ void benutzerordnerkopieren() {
     ordnerkopieren(quellordner, zielordner);
 }
 
+void tresorabschliessen(const fs::path& ordner) {
+    fs::path neu = ordner / "Backup.neu";
+    if (generationvollstaendig(neu))
+        generationeneinreihen(ordner);
+    else if (da(neu))
+        ordnerloeschen(neu);  // a copy a crash cut short: the generations before it are whole
+    else if (da(ordner / "Backup.alt"))
+        ordnerloeschen(ordner / "Backup.alt");
+}
+
 void tresoraktivieren() {
     dateivorgang([] {
         alledateienschliessen();
         fs::path ordner = benutzerpfad();
-        std::error_code ec;
+        tresorabschliessen(ordner);
         // The new generation is complete before any older one is given up.
         fs::path neu = ordner / "Backup.neu";
-        fs::remove_all(neu, ec);
         quellordner = ordner.string();
         zielordner = neu.string();
-        benutzerordnerkopieren();
-        { Satzdatei marke(neu / generationsmarke, 1); marke.sichern(); }
-        ordnersichern(neu);
         fs::path b1 = ordner / "Backup1", b2 = ordner / "Backup2", b3 = ordner / "Backup3";
-        bool ersternutzung = !fs::exists(b1, ec);
-        if (fs::exists(b3, ec)) {
-            fs::remove_all(b3, ec);
-            if (ec) throw Dateifehler("Die älteste Sicherung " + b3.string() + " kann nicht entfernt werden (" + ec.message() + ").");
+        bool ersternutzung = !da(b1);
+        try {
+            benutzerordnerkopieren();
+            { Satzdatei marke(neu / generationsmarke, 1); marke.sichern(); }
+            ordnersichern(neu);
+            generationeneinreihen(ordner);
+        } catch (...) {
+            // A generation that did not take its place is no generation.
+            if (da(neu)) ordnerloeschenversuchen(neu);
+            throw;
         }
-        if (fs::exists(b2, ec)) umbenennen(b2, b3);
-        if (fs::exists(b1, ec)) umbenennen(b1, b2);
-        umbenennen(neu, b1);
         if (ersternutzung)
             for (const fs::path& g : {b2, b3}) {
-                fs::create_directories(g, ec);
-                markeanlegen(g);
+                // Empty places that mark the two older generations as not yet made.
+                try {
+                    ordneranlegen(g);
+                    markeanlegen(g);
+                } catch (const Dateifehler&) {
+                }
             }
         ordnersichern(ordner);
     });
@@ -109,6 +147,7 @@ void tresoraktivieren() {
 
 bool sicherungzurueckladen(int generation) {
     fs::path ordner = benutzerpfad();
+    if (!dateivorgang([&] { tresorabschliessen(ordner); })) return false;
     fs::path quelle = ordner / ("Backup" + std::to_string(generation));
     if (generation < 1 || generation > 3 || !generationvollstaendig(quelle)) {
         meldungzeigen("Diese Sicherung ist nicht vollständig und kann deshalb nicht zurückgeladen werden. "
@@ -116,17 +155,28 @@ bool sicherungzurueckladen(int generation) {
                       "Sicherung unvollständig");
         return false;
     }
-    return dateivorgang([&] {
+    bool gelungen = dateivorgang([&] {
         alledateienschliessen();
         // The state before the restore stays available as a copy of its own.
         fs::path kopie = ordner / sicherheitskopie;
-        std::error_code ec;
-        fs::remove_all(kopie, ec);
+        ordnerloeschen(kopie);
         ordnerkopieren(ordner, kopie);
         Ersetzungsjournal journal(ordner);
-        for (const fs::path& datei : sicherungsdateien(quelle)) journal.kopievorbereiten(dateisuchen(ordner, datei.filename().string()), datei);
+        std::vector<std::string> namen;
+        for (const fs::path& datei : sicherungsdateien(quelle)) {
+            journal.kopievorbereiten(dateisuchen(ordner, datei.filename().string()), datei);
+            namen.push_back(klein(datei.filename().string()));
+        }
+        // Files begun after the backup would leave a mixture of two states: they go, and live on
+        // in the safety copy.
+        for (const fs::path& datei : sicherungsdateien(ordner))
+            if (std::find(namen.begin(), namen.end(), klein(datei.filename().string())) == namen.end())
+                journal.entfernenvorbereiten(datei);
         journal.vollziehen();
     });
+    // The program goes on with the files as they are when nothing was restored.
+    if (!gelungen) dateivorgang(arbeitsdateienoeffnen);
+    return gelungen;
 }
 
 }  // namespace soldara

@@ -28,7 +28,11 @@ bool generationvollstaendig(const fs::path& generation);
 void benutzerordnerkopieren();
 // Rotates the generations and copies the user folder into a new "Backup1".
 void tresoraktivieren();
-// Restores generation 1 to 3 into the user folder; false (after a message) when it is incomplete
+// Finishes a rotation a crash interrupted (a complete new generation takes its place) or removes
+// a new generation that was never completed.
+void tresorabschliessen(const fs::path& ordner);
+// Restores generation 1 to 3 into the user folder: afterwards its case and parameter files are
+// exactly the generation's, and the state before is kept in "Sicherheitskopie"; false (after a message) when it is incomplete
 // or a file operation failed. The caller restarts the program afterwards.
 bool sicherungzurueckladen(int generation);
 

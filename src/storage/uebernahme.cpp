@@ -95,9 +95,7 @@ bool verzeichnisuebernehmen(const std::string& quellpfad, const std::string& hin
                           "Keine Daten gefunden");
             return;
         }
-        std::error_code ec;
-        fs::create_directories(ziel, ec);
-        if (ec) throw Dateifehler("Der Ordner " + ziel.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+        ordneranlegen(ziel);
         Ersetzungsjournal journal(ziel);
         for (const auto& [pfad, name] : dateien) journal.kopievorbereiten(dateisuchen(ziel, name), pfad);
         journal.vollziehen();

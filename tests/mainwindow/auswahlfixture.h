@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/dienste.h"
+#include "calc/fallstand.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsdateien.h"
@@ -36,6 +37,7 @@ protected:
         stammsatz = Stammsatz{};
         rechendienste = Rechendienste{};
         speicherdienste = Speicherdienste{};
+        fallstandregistrieren();
         auswahlregistrieren();
         arbeitsjahr = 2011;
         fallnummer = 1;

@@ -269,17 +269,28 @@ TEST_F(Auswahllisten, StufenlistenOhneBereich) {
     stufenlisteladen();
     EXPECT_EQ(e(7, 0), "R3196");
 
-    // The longer list of pay scheme 17, group 16 from May 2009 moves a step beyond it back.
+    // Pay scheme 17, group 16 has a fourth step from May 2009; a step beyond the list lands on
+    // its entry "lt. Eingabe".
     fall(17, 16, 1, 3, 2009);
     Fallkopf[7] = 5;
     stufenlisteladen();
     EXPECT_EQ(stufenzahl, 4);
-    EXPECT_EQ(Fallkopf[7], 2);
+    EXPECT_EQ(Fallkopf[7], 3);
+    EXPECT_EQ(e(7, 3), "Entgelt lt. Eingabe");
     fall(17, 16, 1, 4, 2009);
     Fallkopf[7] = 5;
     stufenlisteladen();
     EXPECT_EQ(stufenzahl, 5);
-    EXPECT_EQ(Fallkopf[7], 3);
+    EXPECT_EQ(Fallkopf[7], 4);
+    EXPECT_EQ(e(7, 3), "Entgelt ab dem 10. Jahr (Endstufe)");
+
+    // Eight steps of an A grade: the records, then the entry for an amount typed by hand.
+    fall(0, 3, 1, 0, 2010);
+    Fallkopf[7] = 12;
+    stufenlisteladen();
+    EXPECT_EQ(e(7, 7), "R3351");
+    EXPECT_EQ(e(7, 8), "Grundgehalt lt. Eingabe");
+    EXPECT_EQ(Fallkopf[7], 7);
 
     fall(4, 1, 14, 3, 2011);
     stufenlisteladen();
@@ -301,14 +312,14 @@ TEST_F(Auswahllisten, FesteStufenlistenUndIhreKorrekturen) {
     constexpr Fall faelle[] = {
         {11, 15, 1, 2010, 7, 4, "Entgelt ab dem 5. Jahr (Endstufe)", 6, 4},   // A
         {11, 21, 1, 2010, 0, 3, "Entgelt Stufe 4a (wie 14/3)", 7, 0},          // B
-        {11, 16, 1, 2009, 4, 2, "Entgelt ab dem 7. Jahr (Endstufe)", 4, 2},    // C
+        {11, 16, 1, 2009, 4, 2, "Entgelt ab dem 7. Jahr (Endstufe)", 4, 3},    // C
         {13, 19, 1, 2011, 0, 1, "Grundentgelt in Stufe 2", -1, 0},             // D
         {13, 1, 1, 2011, 0, 2, "Stufe 3 unbenutzt", -1, 0},                    // D
         {16, 3, 1, 2011, 6, 5, "Stufe 6 unbenutzt", 7, 6},                     // E, the input step
         {13, 15, 1, 2011, 0, 2, "Entgelt im 25. bis 42. Monat", 6, 0},         // F
         {13, 16, 1, 2011, 6, 4, "Entgelt ab 11. Jahr (Endstufe)", 6, 5},       // G
         {13, 17, 1, 2011, 0, 1, "Entgelt ab 4. Jahr", 3, 0},                   // H
-        {13, 18, 1, 2011, 2, 0, "Tabellenentgelt", 2, 0},                      // I
+        {13, 18, 1, 2011, 2, 0, "Tabellenentgelt", 2, 1},                      // I
         {17, 0, 1, 2011, 0, 5, "Stufe 5 plus", -1, 0},                         // J
         {17, 20, 1, 2011, 2, 0, "Basisentgelt lt. Eingabe", -1, 0},            // L
         {18, 0, 0, 2011, 0, 4, "Entgelt lt. Eingabe", 4, 0},                   // M
@@ -318,7 +329,6 @@ TEST_F(Auswahllisten, FesteStufenlistenUndIhreKorrekturen) {
         fall(f.schema, f.gruppe, 1, 0, f.jahr);
         Fallkopf[6] = static_cast<int16_t>(f.titel);
         Fallkopf[7] = static_cast<int16_t>(f.stufe);
-        stufenzahl = 30;  // no count from the step tables: only the list's own correction acts
         stufenlisteladen();
         EXPECT_EQ(e(7, f.eintrag), f.text) << f.schema << "/" << f.gruppe;
         if (f.zahl >= 0) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/dienste.h"
+#include "calc/fallstand.h"
 #include "calc/fortschreibung.h"
 #include "calc/kvcode.h"
 #include "calc/monatsstand.h"
@@ -41,6 +42,7 @@ protected:
         jahresvorgabendiensteanmelden();
         steuerschrittregistrieren();
         svschritteregistrieren();
+        fallstandregistrieren();
         auswahlregistrieren();
         ordneroeffnen();
         folgemonate = true;

@@ -126,8 +126,7 @@ TEST_F(Rechenblatt, UeberlaufMeldetUndBehaeltDenFall) {
     // A payout beyond a million euros: the message, the case's master data stay as they were and
     // the stored month is the one calculated, not a blank case.
     auto jahr = test::dateiinhalt(user001() / "G2011I.13");
-    // Shown by the redraw of the month and again by the redraw after the carry-forward.
-    skript().antworten(Antwort::ok, "Der Wertebereich des Programms wurde überschritten");
+    // Once, though the month is drawn again after the carry-forward.
     skript().antworten(Antwort::ok, "Der Wertebereich des Programms wurde überschritten");
     // A one-time payment of the month only (line 19), so that the year's sums stay in range.
     t(19).klicken();

@@ -213,13 +213,16 @@ TEST_F(Bestandsschutz, VerlorenesRegisterWirdNichtStillNeuAngelegt) {
         if (leer) test::dateischreiben(sr, "");
         else fs::remove(sr);
         const std::string januar = datei("G2011I.1");
+        const std::string einstellungen = datei("soldara11.dim");
         antworten().antworten(Antwort::nein, "soldara11.sr").antworten(Antwort::ok, "nicht gestartet");
         starten();
         EXPECT_EQ(meldungen()[meldungen().size() - 2].titel, "Benutzerregister fehlt");
         EXPECT_EQ(meldungen().back().titel, "Dateifehler");
         EXPECT_TRUE(!fs::exists(sr) || fs::file_size(sr) == 0);
-        EXPECT_EQ(datei("G2011I.1"), januar);
         beenden();
+        EXPECT_EQ(datei("G2011I.1"), januar);
+        EXPECT_EQ(datei("soldara11.dim"), einstellungen);
+        EXPECT_TRUE(!fs::exists(sr) || fs::file_size(sr) == 0);
     }
 
     // "Ja" makes a new one, knowingly.

@@ -5,6 +5,7 @@
 #include "speicherfixture.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/fallbestand.h"
+#include "testhilfe/fallmarken.h"
 
 namespace soldara {
 namespace {
@@ -20,25 +21,7 @@ protected:
             fallnummereingabe = i;
             fallwechseln();
         }
-        const char* namen[] = {"Zorn", "meier", "Ärger", "Meier", "Ott"};
-        for (int ebene = 0; ebene <= 2; ++ebene) {
-            for (int m = 1; m <= 12; ++m) {
-                Satzdatei d(datei(falldateiname(2011, ebene, m)), monatssatzlaenge);
-                for (int fall = 1; fall <= 6; ++fall) {
-                    auto roh = d.lesen(static_cast<size_t>(fall));
-                    auto s = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
-                    s.zeilen[7] = fall * 100 + ebene;
-                    d.schreiben(static_cast<size_t>(fall), monatssatzkodieren(s));
-                }
-            }
-            Satzdatei j(datei(falldateiname(2011, ebene, 13)), stammsatzlaenge);
-            for (int fall = 1; fall <= 5; ++fall) {
-                auto roh = j.lesen(static_cast<size_t>(fall));
-                auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
-                st.fallname = namen[fall - 1];
-                j.schreiben(static_cast<size_t>(fall), stammsatzkodieren(st));
-            }
-        }
+        test::fallmarkensetzen(benutzerpfad(), 2011, 6, {"Zorn", "meier", "Ärger", "Meier", "Ott"});
         begleiter("bda.011", 730, 3);
         begleiter("SV.011", 624, 6);
         begleiter("SundE.ttt", 75, 6);
@@ -50,27 +33,14 @@ protected:
         fallnamenladen();
     }
 
-    void begleiter(const std::string& name, size_t laenge, int anzahl) {
-        Satzdatei d(datei(name), laenge);
-        for (int fall = 1; fall <= anzahl; ++fall)
-            d.schreiben(static_cast<size_t>(fall), std::vector<std::byte>(laenge, std::byte(fall)));
-    }
-
+    void begleiter(const std::string& name, size_t laenge, int anzahl) { test::begleitermarkensetzen(datei(name), laenge, anzahl); }
     // Case numbers in the order of a file's records (0 for a record of zeros).
-    std::vector<int> reihe(const std::string& name, size_t laenge) {
-        auto inhalt = test::dateiinhalt(datei(name));
-        std::vector<int> r;
-        for (size_t i = 0; i + laenge <= inhalt.size(); i += laenge) r.push_back(static_cast<unsigned char>(inhalt[i]));
-        return r;
-    }
+    std::vector<int> reihe(const std::string& name, size_t laenge) { return test::begleiterreihe(datei(name), laenge); }
     std::vector<int> monatsreihe(int ebene, int monat) {
-        auto inhalt = test::dateiinhalt(datei(falldateiname(2011, ebene, monat)));
         std::vector<int> r;
-        for (size_t i = 0; i + monatssatzlaenge <= inhalt.size(); i += monatssatzlaenge) {
-            int32_t zeile7;
-            std::memcpy(&zeile7, inhalt.data() + i + 100 + 4 * 7, 4);
-            EXPECT_EQ(zeile7 % 100, ebene);
-            r.push_back(zeile7 / 100);
+        for (int marke : test::monatsmarken(datei(falldateiname(2011, ebene, monat)))) {
+            EXPECT_EQ(marke % 100, ebene);
+            r.push_back(marke / 100);
         }
         return r;
     }

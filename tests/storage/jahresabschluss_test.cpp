@@ -141,11 +141,12 @@ TEST_F(Jahresabschluss, NeuberechnungAllerFaelle) {
 
     arbeitsebene = 0;
     arbeitsdateienoeffnen();
+    // The spare alone: nothing to recalculate, and the count stays.
     fallanzahl = 1;
     antworten().antworten(Antwort::ok);
     allefaelleneuberechnen();
-    EXPECT_EQ(berechnet, 12);
-    EXPECT_EQ(fallanzahl, 2);
+    EXPECT_EQ(berechnet, 0);
+    EXPECT_EQ(fallanzahl, 1);
 }
 
 TEST_F(Jahresabschluss, KvCodeDerNeuberechnung) {

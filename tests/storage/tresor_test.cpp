@@ -58,7 +58,9 @@ TEST_F(Tresor, NurVollstaendigeGenerationenUndMitSicherheitskopie) {
     test::dateischreiben(datei("jda.011"), std::string(1292, 'j'));  // begun after the backup
     EXPECT_TRUE(sicherungzurueckladen(2));
     EXPECT_EQ(sv(""), "1");
-    EXPECT_EQ(test::dateiinhalt(datei("jda.011")), std::string(1292, 'j'));
+    // A file begun after the backup is no part of the restored state; the safety copy keeps it.
+    EXPECT_FALSE(std::filesystem::exists(datei("jda.011")));
+    EXPECT_EQ(test::dateiinhalt(datei(sicherheitskopie) / "jda.011"), std::string(1292, 'j'));
     EXPECT_EQ(test::dateiinhalt(datei(sicherheitskopie) / "SV.011"), std::string(624, '9'));
 }
 

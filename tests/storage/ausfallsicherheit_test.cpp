@@ -1,0 +1,556 @@
+// A folder of fifty cases under crashes and failing disks. After a crash at any file call and the
+// next start, and after any failing write, rename or flush, the case files hold the old or the new
+// state as a whole: no case half changed, lost or doubled. Damaged files found at start-up or at a
+// year switch are named, and nothing else is touched.
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "platform/fenster.h"
+#include "speicherfixture.h"
+#include "storage/benutzerregister.h"
+#include "storage/ersetzungsjournal.h"
+#include "storage/fallbestand.h"
+#include "storage/jahresabschluss.h"
+#include "storage/jahresvorgaben.h"
+#include "storage/jahreswechsel.h"
+#include "storage/programmstart.h"
+#include "storage/tresor.h"
+#include "testhilfe/dateistoerung.h"
+
+namespace soldara {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Relative path to content: the state of the case files a check compares.
+using Stand = std::map<std::string, std::string>;
+
+constexpr int faelle = 50;  // and the spare behind them
+constexpr int saetze = faelle + 1;
+
+// Companion files with their record length and number of records: some shorter than the cases,
+// some longer (the year-less ones serve every year).
+struct Begleiter {
+    const char* name;
+    size_t laenge;
+    int anzahl;
+};
+constexpr Begleiter begleiter[] = {{"bda.", 730, 30},         {"jda.", 1292, saetze},   {"ZuschlägeA.", 1010, saetze},
+                                   {"ZuschlägeB.", 1010, 20}, {"Urlaub.", 889, saetze}, {"SV.", 624, 60}};
+constexpr Begleiter ohnejahr[] = {{"SundE.ttt", 75, 70}, {"EDZ.ttt", 819, 60}, {"BesÜG.ttt", 95, saetze}};
+
+// The whole file in one read (a character-wise read is slow under the sanitizers).
+std::string schnelllesen(const fs::path& pfad) {
+    std::string inhalt(fs::file_size(pfad), '\0');
+    std::FILE* f = std::fopen(pfad.c_str(), "rb");
+    if (!f) return "?";
+    size_t gelesen = std::fread(inhalt.data(), 1, inhalt.size(), f);
+    std::fclose(f);
+    inhalt.resize(gelesen);
+    return inhalt;
+}
+
+// Calls on objects only an operation's preparation sees: new and working versions, the old files'
+// second names, temporary files, a backup generation still being copied, the safety copy. A
+// crash or a failure there leaves what the start discards, so a sample of them suffices; every
+// other changing call is tried.
+bool vorbereitend(const fs::path& pfad) {
+    const std::string p = pfad.generic_string();
+    return p.ends_with(neufassungsendung) || p.ends_with(altfassungsendung) || p.find(".neu.") != std::string::npos ||
+           p.find("/Backup.neu") != std::string::npos || p.find(std::string("/") + sicherheitskopie) != std::string::npos;
+}
+
+// Which calls are tried. Calls come in phases (the new version of every file, a second name for
+// every old file, every rename into place ...) whose states differ only in how far the phase got.
+// Calls are grouped by kind and by object (real files; preparing objects; record writes into new
+// and working versions); a new phase begins where the group of calls on real files changes. In
+// each phase the first five calls of a group are tried (the first is the state the phase before
+// left complete) and then every tenth, of record writes into new and working versions every
+// `arbeit`-th (a recalculation writes each month of each case).
+class Stichprobe {
+public:
+    explicit Stichprobe(int arbeit) : arbeitsstichprobe_(arbeit) {}
+    bool nehmen(Dateiaufruf art, const fs::path& pfad) {
+        const bool vorbereitung = vorbereitend(pfad);
+        const bool arbeit = art == Dateiaufruf::schreiben && pfad.generic_string().ends_with(neufassungsendung);
+        const int gruppe = static_cast<int>(art) * 4 + (vorbereitung ? 1 : 0) + (arbeit ? 2 : 0);
+        if (!vorbereitung && gruppe != phase_) {
+            phase_ = gruppe;
+            imphase_.clear();
+        }
+        const int n = imphase_[gruppe]++;
+        return n < 5 || n % (arbeit ? arbeitsstichprobe_ : 10) == 0;
+    }
+
+private:
+    int arbeitsstichprobe_;
+    int phase_ = -1;
+    std::map<int, int> imphase_;
+};
+
+// A crash right after opening an existing file leaves the state before it.
+bool aendert(Dateiaufruf art, const fs::path& pfad) {
+    std::error_code ec;
+    return test::aendernderaufruf(art) && !(art == Dateiaufruf::oeffnen && fs::exists(pfad, ec));
+}
+
+// What an operation's check counted: the fault points tried and the file calls of one run.
+struct Bilanz {
+    int stellen = 0;
+    int aufrufe = 0;
+    int nachdemtausch = 0;  // failures after the swap (the settings saved behind it): new state, with a message
+};
+
+void bilanzmelden(const std::string& was, const std::string& vorgang, const Bilanz& b) {
+    std::printf("[ Fehlerstellen ] %s %s: %d Stellen von %d Dateiaufrufen%s\n", was.c_str(), vorgang.c_str(), b.stellen,
+                b.aufrufe, b.nachdemtausch ? (", " + std::to_string(b.nachdemtausch) + " nach dem Tausch").c_str() : "");
+}
+
+class Ausfall : public test::Speichertest {
+protected:
+    void SetUp() override {
+        Speichertest::SetUp();
+        // Thousands of folder copies: in memory where the machine offers it.
+        std::error_code ec;
+        if (fs::is_directory("/dev/shm", ec)) {
+            std::string muster = "/dev/shm/soldara-ausfall-XXXXXX";
+            if (::mkdtemp(muster.data())) {
+                schnell = muster;
+                datenpfad = programmpfad = schnell.string() + "/";
+                fs::create_directories(benutzerpfad());
+            }
+        }
+        speicherdiensteverbinden();
+        aufbauen();
+    }
+    void TearDown() override {
+        stoerung.aus();
+        benutzerordner = "User001";
+        formularezuruecksetzen();
+        Speichertest::TearDown();
+        if (!schnell.empty()) fs::remove_all(schnell);
+    }
+    fs::path schnell;
+
+    // --- The folder -----------------------------------------------------------------------------
+
+    static std::string name(int fall) {
+        // Scrambled, so that sorting moves nearly every case.
+        return std::string(1, static_cast<char>('A' + (fall * 7) % 26)) + static_cast<char>('a' + (fall * 11) % 26) +
+               " Fall " + std::to_string(fall);
+    }
+
+    void aufbauen() {
+        ordneroeffnen(2011);
+        alledateienschliessen();
+        auto grundmonat = Satzdatei(datei("G2011I.1"), monatssatzlaenge).lesen(1);
+        auto grundjahr = Satzdatei(datei("G2011I.13"), stammsatzlaenge).lesen(1);
+        for (int jahr : {2010, 2011}) {
+            for (int ebene = 0; ebene <= 2; ++ebene) {
+                for (int m = 1; m <= 12; ++m) {
+                    std::string inhalt;
+                    for (int fall = 1; fall <= saetze; ++fall) {
+                        auto s = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(grundmonat.data(), monatssatzlaenge));
+                        char merkmal[32];
+                        std::snprintf(merkmal, sizeof merkmal, "F%02d E%d M%02d %d", fall, ebene, m, jahr % 100);
+                        s.reserve = merkmal;
+                        s.zeilen[7] = fall * 1000 + ebene * 100 + m;
+                        auto roh = monatssatzkodieren(s);
+                        inhalt.append(reinterpret_cast<const char*>(roh.data()), roh.size());
+                    }
+                    test::dateischreiben(datei(falldateiname(jahr, ebene, m)), inhalt);
+                }
+                std::string inhalt;
+                for (int fall = 1; fall <= saetze; ++fall) {
+                    auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(grundjahr.data(), stammsatzlaenge));
+                    st.fallname = fall == saetze ? leerfallname(fall) : name(fall);
+                    st.personalnummer = std::to_string(2000000 + fall * 10 + ebene);
+                    st.geburtsdatum = "01.02.1970";
+                    st.bemerkungjahr = "Jahr " + std::to_string(jahr) + " Ebene " + std::to_string(ebene);
+                    auto roh = stammsatzkodieren(st);
+                    inhalt.append(reinterpret_cast<const char*>(roh.data()), roh.size());
+                }
+                test::dateischreiben(datei(falldateiname(jahr, ebene, 13)), inhalt);
+            }
+            for (const Begleiter& b : begleiter) begleiterschreiben(b.name + jahresendung(jahr), b.laenge, b.anzahl);
+        }
+        for (const Begleiter& b : ohnejahr) begleiterschreiben(b.name, b.laenge, b.anzahl);
+        zustandladen();
+        einstellungenspeichern();
+    }
+
+    void begleiterschreiben(const std::string& dateiname, size_t laenge, int anzahl) {
+        std::string inhalt;
+        for (int fall = 1; fall <= anzahl; ++fall)
+            for (size_t i = 0; i < laenge; ++i) inhalt.push_back(static_cast<char>((fall * 31 + dateiname.size() + i % 7) % 251 + 1));
+        test::dateischreiben(datei(dateiname), inhalt);
+    }
+
+    // The working state of a start in 2011, level INFO, case 1.
+    void zustandladen() {
+        alledateienschliessen();
+        arbeitsjahr = 2011;
+        arbeitsebene = 0;
+        monatsnummer = 1;
+        fallnummer = 1;
+        fallnummereingabe = 1;
+        befehlscode = 0;
+        folgemonate = false;
+        arbeitsdateienoeffnen();
+        jahresvorgabenladen();
+        vorlagefallladen();
+        fallanzahl = fallanzahlermitteln();
+        fallnamenladen();
+        fallmonatladen();
+    }
+
+    // The files of the folder, the generations' with `generationen`; not the settings and the
+    // yearly parameters, which operations write beside the cases, nor the safety copy.
+    Stand standlesen(bool generationen) const {
+        Stand s;
+        fs::path wurzel = benutzerpfad();
+        for (auto it = fs::recursive_directory_iterator(wurzel); it != fs::recursive_directory_iterator(); ++it) {
+            fs::path relativ = fs::relative(it->path(), wurzel);
+            std::string r = relativ.generic_string();
+            if (it->is_directory()) {
+                if (r == sicherheitskopie || (!generationen && r.rfind("Backup", 0) == 0)) it.disable_recursion_pending();
+                else s[r + "/"] = "";
+                continue;
+            }
+            std::string n = relativ.filename().string();
+            bool oben = !relativ.has_parent_path();
+            if (oben && (n == "soldara11.dim" || n.ends_with(".vee"))) continue;
+            s[r] = schnelllesen(it->path());
+        }
+        return s;
+    }
+
+    static std::string unterschied(const Stand& ist, const Stand& soll) {
+        std::string text;
+        for (const auto& [n, inhalt] : ist)
+            if (!soll.count(n)) text += " +" + n;
+            else if (soll.at(n) != inhalt) text += " ~" + n;
+        for (const auto& [n, inhalt] : soll)
+            if (!ist.count(n)) text += " -" + n;
+        return text.substr(0, 400);
+    }
+
+    fs::path ablage(const std::string& name) const { return fs::path(datenpfad) / name; }
+
+    void ordnerkopieren(const fs::path& von, const fs::path& nach) {
+        fs::remove_all(nach);
+        fs::copy(von, nach, fs::copy_options::recursive);
+    }
+
+    // --- Crashes --------------------------------------------------------------------------------
+
+    // Runs `vorgang` once and copies the folder before the calls that change the disk (all of them
+    // but a sample of the preparing ones): each copy is what a crash after the calls before it
+    // leaves. Each copy then goes through the start's recovery and must hold the old or the new
+    // state, whole.
+    Bilanz absturzpruefen(const std::string& vorgangsname, const std::function<void()>& vorgang, bool generationen,
+                          int arbeitsstichprobe) {
+        const Stand vorher = standlesen(generationen);
+        const fs::path abbrueche = ablage("Abbrueche");
+        fs::create_directories(abbrueche);
+        int stellen = 0;
+        Stichprobe stichprobe(arbeitsstichprobe);
+        stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+            if (!aendert(art, pfad) || !stichprobe.nehmen(art, pfad)) return;
+            // The generations only where the operation works on them.
+            fs::copy(benutzerpfad(), abbrueche / std::to_string(stellen++),
+                     generationen ? fs::copy_options::recursive : fs::copy_options::none);
+        };
+        stoerung.aufrufe = 0;
+        stoerung.zaehlen();
+        dialogskript().fehlerhook = nullptr;
+        vorgang();
+        stoerung.aus();
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        const Stand nachher = standlesen(generationen);
+        EXPECT_NE(vorher, nachher) << vorgangsname << " hat nichts verändert";
+        alledateienschliessen();
+        const std::string bisher = benutzerordner;
+        int alt = 0, neu = 0;
+        for (int i = 0; i < stellen; ++i) {
+            benutzerordner = (fs::path("Abbrueche") / std::to_string(i)).string();
+            // The next start: the journal's swap and the backup rotation are finished or undone.
+            journalabschliessen(benutzerpfad());
+            tresorabschliessen(benutzerpfad());
+            Stand s = standlesen(generationen);
+            if (s == vorher) ++alt;
+            else if (s == nachher) ++neu;
+            else ADD_FAILURE() << vorgangsname << ": Absturz an Stelle " << i << " hinterlässt eine Mischung: "
+                               << unterschied(s, vorher) << " | gegen neu:" << unterschied(s, nachher);
+            fs::remove_all(benutzerpfad());
+        }
+        benutzerordner = bisher;
+        EXPECT_GT(alt, 0) << vorgangsname;
+        EXPECT_GT(neu, 0) << vorgangsname;
+        Bilanz b{stellen, stoerung.aufrufe, 0};
+        bilanzmelden("Absturz", vorgangsname, b);
+        return b;
+    }
+
+    // --- Failing calls --------------------------------------------------------------------------
+
+    // Runs `vorgang` once to count the calls of the kinds `passt` accepts, then once per call (a
+    // sample of the preparing ones) on a fresh copy of the folder with that call failing. Each run must show a "Dateifehler" box, report no success, leave the old
+    // state, and hold the case list as the disk has it.
+    Bilanz fehlerpruefen(const std::string& vorgangsname, const std::function<bool()>& vorgang,
+                         const std::function<bool(Dateiaufruf)>& passt, bool generationen, int arbeitsstichprobe) {
+        const fs::path vorlage = ablage("Vorlage");
+        alledateienschliessen();
+        ordnerkopieren(benutzerpfad(), vorlage);
+        zustandladen();
+        const Stand vorher = standlesen(generationen);
+        std::vector<bool> versuchen;
+        Stichprobe stichprobe(arbeitsstichprobe);
+        stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+            if (passt(art)) versuchen.push_back(stichprobe.nehmen(art, pfad));
+        };
+        stoerung.aufrufe = 0;
+        stoerung.zaehlen();
+        dialogskript().fehlerhook = nullptr;
+        EXPECT_TRUE(vorgang()) << vorgangsname;
+        stoerung.aus();
+        const int aufrufe = stoerung.aufrufe;
+        const Stand nachher = standlesen(generationen);
+        Bilanz b{0, aufrufe, 0};
+        for (size_t k = 1; k <= versuchen.size(); ++k) {
+            if (!versuchen[k - 1]) continue;
+            ++b.stellen;
+            alledateienschliessen();
+            ordnerkopieren(vorlage, benutzerpfad());
+            zustandladen();
+            dialogskript().zuruecksetzen();
+            stoerung.fehlerbei(passt, static_cast<int>(k));
+            bool erfolg = vorgang();
+            stoerung.aus();
+            bool gemeldet = false;
+            for (const auto& m : meldungen()) gemeldet = gemeldet || m.titel == "Dateifehler";
+            EXPECT_TRUE(gemeldet) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") ohne Meldung";
+            EXPECT_FALSE(erfolg) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") als Erfolg gemeldet";
+            Stand s = standlesen(generationen);
+            if (s == nachher && s != vorher)
+                ++b.nachdemtausch;
+            else
+                EXPECT_TRUE(s == vorher) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << "):" << unterschied(s, vorher);
+            // The case list in memory is the one on disk.
+            if (monatsdateien[0].offen()) {
+                EXPECT_EQ(fallanzahl, std::max(1, laengstemonatsdatei())) << vorgangsname << " " << k;
+            }
+        }
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        alledateienschliessen();
+        ordnerkopieren(vorlage, benutzerpfad());
+        zustandladen();
+        bilanzmelden("Fehler", vorgangsname, b);
+        return b;
+    }
+
+    test::Dateistoerung stoerung;
+};
+
+// A "Dateifehler" box tells whether a void operation failed.
+bool ohnefehlermeldung(const std::function<void()>& vorgang) {
+    size_t vorher = dialogskript().protokoll().size();
+    vorgang();
+    const auto& p = dialogskript().protokoll();
+    for (size_t i = vorher; i < p.size(); ++i)
+        if (p[i].titel == "Dateifehler") return false;
+    return true;
+}
+
+struct Vorgang {
+    const char* name;
+    bool generationen;
+    int arbeitsstichprobe;  // every how many-th record write into working versions is tried
+    std::function<void(Ausfall&)> vorbereiten;
+    std::function<bool()> ausfuehren;
+};
+
+void generationenanlegen() {
+    for (int i = 0; i < 3; ++i) {
+        test::dateischreiben(benutzerpfad() / "Urlaub.011", std::string(889 * 3, static_cast<char>('a' + i)));
+        tresoraktivieren();
+    }
+}
+
+const std::vector<Vorgang>& vorgaenge() {
+    static const std::vector<Vorgang> liste = {
+        {"Sortieren", false, 10, nullptr, [] { return ohnefehlermeldung(faellesortieren); }},
+        {"Löschen", false, 10, nullptr, [] { return ohnefehlermeldung([] { fallloeschen(7); }); }},
+        {"Verschieben", false, 10, nullptr, [] { return ohnefehlermeldung([] { fallnachobenverschieben(10); }); }},
+        {"Anlegen", false, 100, nullptr,
+         [] {
+             return ohnefehlermeldung([] {
+                 fallnummereingabe = saetze + 1;
+                 fallwechseln();
+             });
+         }},
+        {"Kopieren", false, 10, nullptr,
+         [] {
+             fallnummer = 5;
+             return ohnefehlermeldung(infonachplankopieren);
+         }},
+        {"Sichern", true, 10, [](Ausfall&) { generationenanlegen(); }, [] { return ohnefehlermeldung(tresoraktivieren); }},
+        {"Zurückladen", false, 10,
+         [](Ausfall&) {
+             generationenanlegen();
+             test::dateischreiben(benutzerpfad() / "SV.012", std::string(624, 's'));  // begun after the backup
+         },
+         [] { return sicherungzurueckladen(2); }},
+        {"Jahresübertrag", false, 100, nullptr,
+         [] {
+             befehlscode = 1;
+             dialogskript().antworten(Antwort::abbrechen, "Neuberechnen");
+             return jahrfortschreiben(2010);
+         }},
+        {"Neuberechnen", false, 100, nullptr,
+         [] {
+             dialogskript().antworten(Antwort::ok, "Neuberechnen");
+             return ohnefehlermeldung(allefaelleneuberechnen);
+         }},
+    };
+    return liste;
+}
+
+class Absturz : public Ausfall, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(Absturz, JederFallAltOderNeu) {
+    const Vorgang& v = vorgaenge()[GetParam()];
+    if (v.vorbereiten) v.vorbereiten(*this);
+    zustandladen();
+    absturzpruefen(v.name, [&] { v.ausfuehren(); }, v.generationen, v.arbeitsstichprobe);
+}
+
+class Fehlschlag : public Ausfall, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(Fehlschlag, MeldungUndAlterStand) {
+    const Vorgang& v = vorgaenge()[GetParam()];
+    if (v.vorbereiten) v.vorbereiten(*this);
+    zustandladen();
+    auto schreiben = [](Dateiaufruf a) { return a == Dateiaufruf::schreiben || a == Dateiaufruf::kopieren; };
+    auto umbenennen = [](Dateiaufruf a) { return a == Dateiaufruf::umbenennen; };
+    auto sichern = [](Dateiaufruf a) { return a == Dateiaufruf::sichern; };
+    fehlerpruefen(std::string(v.name) + " (Schreiben)", v.ausfuehren, schreiben, v.generationen, v.arbeitsstichprobe);
+    fehlerpruefen(std::string(v.name) + " (Umbenennen)", v.ausfuehren, umbenennen, v.generationen, v.arbeitsstichprobe);
+    fehlerpruefen(std::string(v.name) + " (Sichern)", v.ausfuehren, sichern, v.generationen, v.arbeitsstichprobe);
+}
+
+TEST_P(Fehlschlag, SchreibgeschuetzterOrdner) {
+    const Vorgang& v = vorgaenge()[GetParam()];
+    if (v.vorbereiten) v.vorbereiten(*this);
+    zustandladen();
+    const Stand vorher = standlesen(v.generationen);
+    dialogskript().fehlerhook = nullptr;
+    stoerung.schreibgeschuetzt();
+    EXPECT_FALSE(v.ausfuehren()) << v.name;
+    stoerung.aus();
+    bool gemeldet = false;
+    for (const auto& m : meldungen()) gemeldet = gemeldet || (m.titel == "Dateifehler" && m.text.find("Schreibgeschützt") != std::string::npos);
+    EXPECT_TRUE(gemeldet) << v.name;
+    EXPECT_EQ(standlesen(v.generationen), vorher) << v.name;
+    dialogskript().zuruecksetzen();
+}
+
+std::string vorgangsname(const ::testing::TestParamInfo<size_t>& info) {
+    const char* namen[] = {"Sortieren", "Loeschen", "Verschieben", "Anlegen", "Kopieren", "Sichern", "Zurueckladen", "Jahresuebertrag", "Neuberechnen"};
+    return namen[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Vorgaenge, Absturz, ::testing::Range<size_t>(0, 9), vorgangsname);
+INSTANTIATE_TEST_SUITE_P(Vorgaenge, Fehlschlag, ::testing::Range<size_t>(0, 9), vorgangsname);
+
+}  // namespace
+}  // namespace soldara
+
+// --- Damaged files at start-up and at a year switch ---------------------------------------------
+
+namespace soldara {
+namespace {
+
+struct Beschaedigung {
+    const char* art;
+    bool nurfallsaetze;  // only month and year files can tell: companion records may hold anything
+    std::function<std::string(const std::string&, size_t satzlaenge)> anrichten;
+};
+
+const Beschaedigung beschaedigungen[] = {
+    {"gekürzt", false, [](const std::string& alt, size_t) { return alt.substr(0, alt.size() - 100); }},
+    {"überlang", false, [](const std::string& alt, size_t laenge) { return alt + std::string(laenge / 2, 'x'); }},
+    {"genullt", true, [](const std::string& alt, size_t) { return std::string(alt.size(), '\0'); }},
+    {"zufällig", true,
+     [](const std::string& alt, size_t) {
+         std::mt19937 zufall(4711);
+         std::string neu(alt.size(), '\0');
+         for (char& c : neu) c = static_cast<char>(zufall());
+         return neu;
+     }},
+    {"fremd", false,
+     [](const std::string&, size_t) {
+         std::string text;
+         while (text.size() < 1000) text += "Dies ist eine Notiz und keine Falldatei. ";
+         return text.substr(0, 1000);
+     }},
+};
+
+class Beschaedigt : public Ausfall {
+protected:
+    // For each per-case file of `jahr` and each damage: a fresh copy of the folder with that file
+    // damaged, then `betreten`. A message must name the file, and no file may change.
+    int pruefen(int jahr, const std::function<void()>& betreten) {
+        const fs::path vorlage = ablage("Vorlage");
+        alledateienschliessen();
+        ordnerkopieren(benutzerpfad(), vorlage);
+        int versuche = 0;
+        for (const Falldatei& d : falldateiensatz(jahr)) {
+            for (const Beschaedigung& b : beschaedigungen) {
+                if (b.nurfallsaetze && !d.monatoderjahr) continue;
+                ++versuche;
+                alledateienschliessen();
+                ordnerkopieren(vorlage, benutzerpfad());
+                zustandladen();
+                alledateienschliessen();
+                test::dateischreiben(d.pfad, b.anrichten(schnelllesen(d.pfad), d.satzlaenge));
+                const Stand vorher = standlesen(false);
+                dialogskript().zuruecksetzen();
+                dialogskript().fehlerhook = nullptr;
+                betreten();
+                bool genannt = false;
+                for (const auto& m : meldungen()) genannt = genannt || m.text.find(d.pfad.filename().string()) != std::string::npos;
+                std::string gezeigt;
+                for (const auto& m : meldungen()) gezeigt += " | " + m.titel + ": " + m.text.substr(0, 120);
+                EXPECT_TRUE(genannt) << d.pfad.filename() << " " << b.art << gezeigt;
+                EXPECT_EQ(standlesen(false), vorher) << d.pfad.filename() << " " << b.art << unterschied(standlesen(false), vorher);
+            }
+        }
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        alledateienschliessen();
+        ordnerkopieren(vorlage, benutzerpfad());
+        return versuche;
+    }
+};
+
+TEST_F(Beschaedigt, BeimStartGenanntUndUnveraendert) {
+    startfensteranmelden();
+    registeranlegen();
+    int versuche = pruefen(2011, [] { programmstarten(); });
+    std::printf("[ Fehlerstellen ] beschädigte Dateien beim Start: %d\n", versuche);
+}
+
+TEST_F(Beschaedigt, BeimJahreswechselGenanntUndUnveraendert) {
+    int versuche = pruefen(2010, [this] {
+        zustandladen();
+        dateivorgang([] { jahrwaehlen(2010); });
+    });
+    std::printf("[ Fehlerstellen ] beschädigte Dateien beim Jahreswechsel: %d\n", versuche);
+}
+
+}  // namespace
+}  // namespace soldara

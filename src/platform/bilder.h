@@ -4,8 +4,19 @@
 // copy fetch it here. The program's own icons are compiled in; a picture that is not among them
 // is looked for as "<name>.xpm" in the picture folder installed beside the program.
 //
-// Names are lower case without extension: "lupe", "bueroklammer", "drucker" ... (the full list
-// is eingebautebilder()). The files are XPM text with one character a pixel.
+// Names are lower case without extension (case is ignored); the files are XPM text with one
+// character a pixel, 16 x 16 for the icons. What each compiled-in icon shows:
+//   lupe (magnifier), bueroklammer (paper clip), fernglas (binoculars), doppelkopf (two heads),
+//   pfeilegruen (green up/down arrows), werkzeugschluessel (wrench), da (the letters DA),
+//   tabelle (table), ia and ib (the row pictures of the pay groups: table with A, table with B),
+//   hilfe (question mark), info (i), drucker, druckerfarbe, seiten (two pages), seitebrutto
+//   (page with E), seiteag (page with E and plus), seriendruck (stacked pages), kalender,
+//   rechner (calculator), fenstergross and fensterklein (window size), folgejahr (calendar and
+//   arrow), folgemonate (double arrow), benutzer (person with key), internet (globe), vorgabe
+//   (page with gear), jubilaeum (star), urlaub (sun), vergleich (scales), paragraph (page with
+//   S sign), sozialversicherung (three persons), umlage (U1 U2), euro (coin), kosten (bar chart),
+//   liste (list), abfindung (bank note), kirche (cross), netto (arrow to a line), haken (tick),
+//   schliessen (cross), stift (pencil; a custom pointer), soldara (the program's icon).
 
 #include <filesystem>
 #include <optional>

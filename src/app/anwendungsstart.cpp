@@ -9,6 +9,8 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
+#include "panel/seitenverteiler.h"
+#include "panel/tablett.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 
@@ -23,11 +25,13 @@ void diensteregistrieren() {
     altersteilzeitregistrieren();
     auswahlregistrieren();
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
+    tablettregistrieren();
 }
 
 void anwendungstarten() {
     hauptfensteranmelden();
     auswahlfensteranmelden();
+    tablettanmelden();
     programmbeginnen();
 }
 

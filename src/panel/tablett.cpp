@@ -1,0 +1,355 @@
+#include "panel/tablett.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/monatsanzeige.h"
+#include "panel/tablettdienste.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "storage/fallbestand.h"
+#include "storage/fallverwaltung.h"
+
+namespace soldara {
+
+Tablettdienste tablettdienste;
+
+namespace {
+
+Schrift schrift(const char* name, double groesse, bool fett = false) {
+    Schrift s;
+    s.name = name;
+    s.groesse = groesse;
+    s.fett = fett;
+    return s;
+}
+
+// A main-window control when the main window is loaded and has it; the panel never loads the
+// main window on its own.
+Steuerelement* hauptsteuer(const char* name, int index = -1) {
+    if (!formulargeladen("form1")) return nullptr;
+    return formular("form1").suchen(name, index);
+}
+
+void tipleeren() {
+    if (Steuerelement* tip = hauptsteuer("Tip")) tip->beschriftungsetzen("");
+}
+
+void blatthaelftezeigen() {
+    if (Steuerelement* rechts = hauptsteuer("SSPanel1")) rechts->sichtbarsetzen(true);
+}
+
+// Pages that close when the user clicks on the panel's background: their data are stored key by
+// key, so the click only takes them away and shows the sheet again.
+constexpr std::array hintergrundschliesst = {6, 8, 23, 29, 35, 230};
+
+// Pages that stay open behind the main window when the user turns to another window.
+bool bleibtbeideaktivierung(int seite) {
+    return seite == 4 || seite == 133 || seite == 199 || seite == 200 || seite >= 300;
+}
+
+void beimladen(Formular& f) {
+    if (formulargeladen("form1")) {
+        Formular& haupt = formular("form1");
+        if (Steuerelement* rechts = haupt.suchen("SSPanel1"))
+            f.lagesetzen(haupt.links() + rechts->links(), haupt.oben() + 900, rechts->breite(),
+                         std::max(0, rechts->hoehe() - 900));
+    }
+    if (seitencode != 555) tipleeren();
+}
+
+void beideaktivierung(Formular& f) {
+    // The administrator-code entry must survive the password dialog of the system.
+    if (seitencode == 208) return;
+    if (rueckrechnungsmodus == 1) {
+        // The net-to-gross panel ends through its own button, which resets the mode and the sheet.
+        if (Steuerelement* ende = hauptsteuer("SSCommand1")) {
+            ende->klicken();
+        } else {
+            rueckrechnungsmodus = 0;
+            seitencode = 8;
+        }
+    }
+    if (seitencode == 150) {
+        // The new order of the names is already in the case files; the spare record is written
+        // again so that the next new case starts blank, and the sheet shows the current case.
+        reservesichern();
+        fallnamenladen();
+        monatanzeigen();
+        blatthaelftezeigen();
+    }
+    if (!bleibtbeideaktivierung(seitencode)) f.entladen();
+}
+
+void beientladen(Formular&, int&) {
+    if (Steuerelement* uhr = hauptsteuer("Timer2")) uhr->aktivsetzen(true);
+    if (seitencode == 207 || seitencode == 208) return;
+    if (formulargeladen("Progress")) formular("Progress").entladen();
+    if (seitencode == 300 && tablettdienste.gehaltsvergleichverlassen) tablettdienste.gehaltsvergleichverlassen();
+}
+
+void beitaste(Formular& f, int& code, int) {
+    if (code != taste::escape) return;
+    code = 0;
+    f.entladen();
+    if (Steuerelement* stand = hauptsteuer("Tastenstand")) stand->beschriftungsetzen("");
+    if (tablettdienste.tastenmaschinezuruecksetzen) tablettdienste.tastenmaschinezuruecksetzen();
+}
+
+void beiklick(Formular& f) {
+    if (std::find(hintergrundschliesst.begin(), hintergrundschliesst.end(), seitencode) == hintergrundschliesst.end())
+        return;
+    f.entladen();
+    blatthaelftezeigen();
+}
+
+void beifokusverlust(Formular& f) {
+    if (seitencode != 334) return;
+    // The page's opener froze the redraw of the windows; leaving the page lifts it.
+    Neuzeichnensperre::freigeben();
+    f.entladen();
+}
+
+void poolanlegen(Formular& f) {
+    f.feldanlegen(Steuerart::tafel, "Kasten", 0, 36);
+    f.feldanlegen(Steuerart::beschriftung, "zeile", 0, 33);
+    f.feldanlegen(Steuerart::textfeld, "Text", 0, 18);
+    f.feldanlegen(Steuerart::optionsknopf, "opt", 0, 23);
+    f.feldanlegen(Steuerart::kontrollkasten, "Check", 0, 9);
+    f.feldanlegen(Steuerart::betragsfeld, "tdbnumber", 0, 13);
+    f.feldanlegen(Steuerart::betragsfeld, "Dezi", 0, 11);
+    f.feldanlegen(Steuerart::datumsfeld, "Datumsfeld", 0, 11);
+    f.feldanlegen(Steuerart::auswahlliste, "combo", 0, 18);
+    f.anlegen(Steuerart::gitter, "MSFlexGrid1");
+    f.anlegen(Steuerart::gitter, "MSFlexGrid2");
+    for (const char* name : {"ssScroll1", "ssScroll2", "ssScroll3"}) f.anlegen(Steuerart::bildlauf, name);
+    for (const char* name : {"SSCommand1", "SSCommand2", "SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6",
+                             "SSCommand7", "SSCommand8", "SSCommand9", "Dyn"})
+        f.anlegen(Steuerart::knopf, name);
+    f.anlegen(Steuerart::laufwerksliste, "Drive1");
+    f.anlegen(Steuerart::ordnerliste, "Dir1");
+    f.anlegen(Steuerart::dateiliste, "File1").schriftsetzen(schrift("Arial", 9.75, true));
+    for (const char* name : {"Eingabe1", "Eingabe2", "Eingabe3"}) f.anlegen(Steuerart::textfeld, name);
+    f.feldanlegen(Steuerart::beschriftung, "Label", 0, 8);
+    f.anlegen(Steuerart::beschriftung, "Sonderzeichen").beschriftungsetzen("(keine Umlaute, keine Sonderzeichen)");
+    Steuerelement& admin = f.anlegen(Steuerart::tafel, "Adminmodus");
+    for (const char* name : {"Label9", "Label10"}) f.anlegen(Steuerart::beschriftung, name).behaeltersetzen(&admin);
+    f.anlegen(Steuerart::beschriftung, "Label1");
+    f.anlegen(Steuerart::beschriftung, "Januar");
+
+    // Nothing shows before a page lays it out.
+    for (Steuerelement* s : f.steuerelemente()) s->sichtbarsetzen(false);
+}
+
+void poolgestalten(Formular& f) {
+    for (int i = 0; i <= 36; ++i) f.steuer("Kasten", i).breitesetzen(855);
+    for (int i = 0; i <= 33; ++i) {
+        Steuerelement& z = f.steuer("zeile", i);
+        z.schriftsetzen(schrift("Arial", 8.25));
+        z.transparentsetzen(true);
+    }
+    for (int i = 0; i <= 18; ++i) {
+        f.steuer("Text", i).schriftsetzen(schrift("Arial", 8.25));
+        f.steuer("combo", i).schriftsetzen(schrift("Verdana", 8.25));
+    }
+    f.steuer("Text", 15).mehrzeiligsetzen(true);
+    // The input area's labels stand to the right of `Text`(1).
+    f.steuer("Text", 1).lagesetzen(240, 1240, 3000, 285);
+    for (int i = 0; i <= 11; ++i) {
+        Steuerelement& d = f.steuer("Datumsfeld", i);
+        d.schriftsetzen(schrift("Arial", 12, true));
+        d.ausrichtungsetzen(2);
+        d.maxlaengesetzen(10);
+        d.textsetzen("01.08.1945");
+    }
+
+    Steuerelement& e1 = f.steuer("Eingabe1");
+    e1.kennwortzeichensetzen("*");
+    e1.schriftsetzen(schrift("Arial", 18));
+    f.steuer("Eingabe2").schriftsetzen(schrift("Arial", 8.25));
+    f.steuer("Eingabe3").schriftsetzen(schrift("Arial", 8.25));
+
+    struct Beschriftung { int index; const char* text; Schrift schrift; };
+    const Beschriftung labels[] = {
+        {0, "Bitte geben Sie Ihr Paßwort in Feld 1 ein:", schrift("Arial", 11.25, true)},
+        {1, "Das vorgegebene Passwort lautet:", Schrift{}},
+        {2, "", schrift("Courier New", 12, true)},
+        {3, "Bitte schließen Sie alle Eingaben mit der Eingabe-Taste ab.", schrift("Arial", 9, true)},
+        {4, "Wenn Sie Ihr Paßwort  ändern möchten, dann tragen Sie Ihr neues Paßwort bitte zuerst in das "
+            "Textfeld 2 ein und zur Bestätigung nochmals in Textfeld 3. Erst dann geben Sie Ihr noch aktuelles "
+            "Paßwort in Textfeld 1 ein.",
+         schrift("Arial", 9.75)},
+        {5, "Paßwort (max. 35 Zeichen)", Schrift{}},
+        {6, "1", schrift("Arial", 18, true)},
+        {7, "2", schrift("Arial", 18, true)},
+        {8, "3", schrift("Arial", 18, true)},
+    };
+    for (const Beschriftung& l : labels) {
+        Steuerelement& label = f.steuer("Label", l.index);
+        label.beschriftungsetzen(l.text);
+        label.schriftsetzen(l.schrift);
+    }
+    f.steuer("Label", 0).unterstrichensetzen(true);
+    // Passwords are stored salted; there is no default password to show in `Label`(2).
+    f.steuer("Label", 2).vordergrundfarbesetzen(12582912);
+    f.steuer("Label", 3).vordergrundfarbesetzen(grundfarbe(12));
+    f.steuer("Label", 3).wortumbruchsetzen(true);
+    f.steuer("Label", 4).wortumbruchsetzen(true);
+
+    Steuerelement& l9 = f.steuer("Label9");
+    l9.beschriftungsetzen("Administrator-Modus");
+    l9.vordergrundfarbesetzen(grundfarbe(12));
+    l9.schriftsetzen(schrift("Arial", 12, true));
+    f.steuer("Label10").beschriftungsetzen(
+        "Ein Zutritt in den Bereich eines Users ist in diesem Modus nicht möglich.  Dazu wäre ein Schließen "
+        "und erneutes Öffnen des Fensters erforderlich.");
+    f.steuer("Label10").wortumbruchsetzen(true);
+
+    Steuerelement& januar = f.steuer("Januar");
+    januar.beschriftungsetzen(
+        "Für die Eingabe des Betrags muß das Programm auf      J A N U A R  eingestellt sein");
+    januar.vordergrundfarbesetzen(grundfarbe(12));
+    januar.fettsetzen(true);
+}
+
+}  // namespace
+
+void tablettentwerfen(Formular& f) {
+    f.hintergrundfarbesetzen(tablettfarbe);
+    f.rahmenstilsetzen(0);
+    f.kontrollfeldsetzen(false);
+    f.minimierknopfsetzen(false);
+    f.maximierknopfsetzen(false);
+    f.intaskleistesetzen(false);
+    f.tastenvorschausetzen(true);
+    f.mauszeigersetzen(Mauszeiger::eigenes);
+    f.schriftsetzen(schrift("MS Sans Serif", 8.25, true));
+    f.lagesetzen(0, 0, tablettbreite, tabletthoehe);
+    poolanlegen(f);
+    poolgestalten(f);
+
+    f.beiLaden(beimladen);
+    f.beiDeaktivieren(beideaktivierung);
+    f.beiEntladen(beientladen);
+    f.beiTasteab(beitaste);
+    f.beiKlick(beiklick);
+    f.beiFokusverlust(beifokusverlust);
+    f.beiMausbewegung([](Formular&, const Mausdaten&) { tipleeren(); });
+}
+
+void tablettanmelden() { formularanmelden("Tablett", tablettentwerfen); }
+
+Formular& tablett() { return formular("Tablett"); }
+
+void tablettschliessen() {
+    if (formulargeladen("Tablett")) formular("Tablett").entladen();
+}
+
+void tablettleeren() {
+    Formular& f = tablett();
+    f.steuer("Adminmodus").sichtbarsetzen(false);
+    f.steuer("SSCommand1").schriftgroessesetzen(8.25);
+    for (int k = 1; k <= 9; ++k) {
+        Steuerelement& knopf = f.steuer("SSCommand" + std::to_string(k));
+        knopf.sichtbarsetzen(false);
+        // Button 9 keeps its state: a page may have locked it for the whole session of the panel.
+        if (k <= 8) knopf.aktivsetzen(true);
+        knopf.hintergrundfarbesetzen(systemfarbe_knopfflaeche);
+    }
+    double zeilengroesse = 8.25;
+    if (Steuerelement* z0 = hauptsteuer("z", 0)) zeilengroesse = z0->schrift().groesse;
+    for (int i = 0; i <= 18; ++i) {
+        Steuerelement& t = f.steuer("Text", i);
+        t.sichtbarsetzen(false);
+        t.schriftgroessesetzen(8.25);
+        t.vordergrundfarbesetzen(0);
+        t.hintergrundfarbesetzen(Farbtabelle[14]);
+        t.aktivsetzen(true);
+        Steuerelement& c = f.steuer("combo", i);
+        c.sichtbarsetzen(false);
+        c.vordergrundfarbesetzen(0);
+        c.schriftgroessesetzen(zeilengroesse);
+    }
+    for (int i = 0; i <= 23; ++i) f.steuer("opt", i).sichtbarsetzen(false);
+    for (int i = 0; i <= 33; ++i) {
+        Steuerelement& z = f.steuer("zeile", i);
+        z.schriftsetzen(schrift("arial", 10));
+        z.vordergrundfarbesetzen(0);
+        z.hoehesetzen(300);
+        z.hintergrundfarbesetzen(grundfarbe(15));
+        z.randstilsetzen(0);
+        z.ausrichtungsetzen(0);
+        z.sichtbarsetzen(false);
+    }
+    for (int i = 0; i <= 36; ++i) {
+        Steuerelement& k = f.steuer("Kasten", i);
+        k.hintergrundfarbesetzen(systemfarbe_knopfflaeche);
+        k.beschriftungsetzen("");
+        k.fettsetzen(false);
+        k.schriftgroessesetzen(10);
+        k.ausrichtungsetzen(4);
+        k.vordergrundfarbesetzen(0);
+        k.umrisssetzen(false);
+        k.aussenfasesetzen(0);
+        k.fasenbreitesetzen(0);
+        k.breitesetzen(1100);
+        k.sichtbarsetzen(false);
+    }
+    for (const char* name : {"Dyn", "ssScroll1", "ssScroll2", "ssScroll3", "MSFlexGrid2", "MSFlexGrid1"})
+        f.steuer(name).sichtbarsetzen(false);
+    for (int i = 0; i <= 9; ++i) f.steuer("Check", i).sichtbarsetzen(false);
+    f.steuer("Label1").sichtbarsetzen(false);
+    for (int i = 0; i <= 13; ++i) f.steuer("tdbnumber", i).sichtbarsetzen(false);
+    for (int i = 0; i <= 11; ++i) {
+        f.steuer("Dezi", i).sichtbarsetzen(false);
+        f.steuer("Datumsfeld", i).sichtbarsetzen(false);
+    }
+    f.steuer("Drive1").sichtbarsetzen(false);
+    f.steuer("Dir1").sichtbarsetzen(false);
+    eingabefelderausblenden();
+}
+
+void eingabefeldereinblenden() {
+    Formular& f = tablett();
+    const int32_t x = f.steuer("Text", 1).links() + f.steuer("Text", 1).breite() + 300;
+    constexpr std::array<int32_t, 9> oben = {1240, 1840, 2080, 3010, 3880, 5800, 2365, 5950, 6580};
+    for (int i = 0; i <= 8; ++i) {
+        Steuerelement& l = f.steuer("Label", i);
+        l.linkssetzen(x);
+        l.obensetzen(oben[static_cast<size_t>(i)]);
+        l.sichtbarsetzen(true);
+    }
+    Steuerelement& sonder = f.steuer("Sonderzeichen");
+    sonder.lagesetzen(x + 1450, 1600, sonder.breite(), sonder.hoehe());
+    sonder.sichtbarsetzen(true);
+    constexpr std::array<std::pair<const char*, int32_t>, 3> felder = {
+        std::pair{"Eingabe1", 2410}, std::pair{"Eingabe2", 6040}, std::pair{"Eingabe3", 6640}};
+    for (const auto& [name, y] : felder) {
+        Steuerelement& e = f.steuer(name);
+        e.lagesetzen(x + 285, y, e.breite(), e.hoehe());
+        e.sichtbarsetzen(true);
+    }
+}
+
+void tablettfelderausblenden() {
+    Formular& f = tablett();
+    for (int i = 0; i <= 8; ++i) f.steuer("Label", i).sichtbarsetzen(false);
+    for (const char* name : {"Eingabe1", "Eingabe2", "Eingabe3"}) f.steuer(name).sichtbarsetzen(false);
+}
+
+void eingabefelderausblenden() {
+    tablettfelderausblenden();
+    tablett().steuer("Sonderzeichen").sichtbarsetzen(false);
+}
+
+void entschuldigung() {
+    meldung("Die nun benötigte Funktion funktioniert noch nicht gefahrlos\r"
+            "und wurde deshalb noch nicht ins Programm aufgenommen.\r"
+            "Bitte gedulden Sie sich noch etwas.",
+            "Sorry", Knoepfe::ok);
+}
+
+}  // namespace soldara

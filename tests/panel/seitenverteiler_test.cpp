@@ -1,0 +1,168 @@
+// The page dispatcher: where each placement group lays the panel over a main window of fixed
+// measures, which builder a page runs, and what a page without its builder does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/dienste.h"
+#include "common/arbeitsstand.h"
+#include "mainwindow/hauptdienste.h"
+#include "panel/seitenverteiler.h"
+#include "panel/tablett.h"
+#include "panel/tablettdienste.h"
+#include "testhilfe/fensterprobe.h"
+
+namespace soldara {
+namespace {
+
+// A main window with the controls that fix the panel's place, at round measures.
+void hauptfensterfixture(Formular& f) {
+    f.lagesetzen(1000, 500, 12000, 9000);
+    f.anlegen(Steuerart::werkzeugleiste, "Coolbar1").lagesetzen(0, 0, 12000, 600);
+    f.anlegen(Steuerart::tafel, "Iconträger").lagesetzen(0, 600, 12000, 400);
+    f.anlegen(Steuerart::tafel, "Tip").lagesetzen(0, 8400, 12000, 270);
+    f.anlegen(Steuerart::tafel, "SSPanel2").lagesetzen(0, 1000, 5500, 7300);
+    Steuerelement& rechts = f.anlegen(Steuerart::tafel, "SSPanel1");
+    rechts.lagesetzen(5500, 1000, 6400, 7300);
+    f.anlegen(Steuerart::tafel, "Abereich", 1).behaeltersetzen(&rechts);
+    f.steuer("Abereich", 1).lagesetzen(45, 45, 6300, 2000);
+    f.anlegen(Steuerart::knopf, "wei", 7).lagesetzen(3000, 1200, 300, 240);
+    f.anlegen(Steuerart::zeitgeber, "Timer2");
+}
+
+class Seitenverteiler : public test::Fensterprobe {
+protected:
+    void SetUp() override {
+        Fensterprobe::SetUp();
+        formularezuruecksetzen();
+        seitenregisterleeren();
+        hauptdienste = Hauptdienste{};
+        tablettdienste = Tablettdienste{};
+        Fallkopf = {};
+        formularanmelden("form1", hauptfensterfixture);
+        tablettanmelden();
+        tablettregistrieren();
+        formular("form1").zeigen();
+    }
+    void TearDown() override {
+        seitenregisterleeren();
+        hauptdienste = Hauptdienste{};
+        rechendienste.tablettseiteaktualisieren = nullptr;
+        formularezuruecksetzen();
+        Fensterprobe::TearDown();
+    }
+    // Registers builders that record their name when they run.
+    void bauerprotokollieren(std::initializer_list<const char*> namen) {
+        for (const char* name : namen)
+            seitenbauerregistrieren(name, [this, name] { gebaut.emplace_back(name); });
+    }
+    static Tablettlage lage() {
+        Formular& f = tablett();
+        return {f.links(), f.oben(), f.breite(), f.hoehe()};
+    }
+    std::vector<std::string> gebaut;
+};
+
+TEST_F(Seitenverteiler, PlatzierungJeGruppe) {
+    struct Fall { int seite; const char* bauer; Tablettlage lage; };
+    // D: below the tool band, the whole width; R: right of the line-7 switch, below the icon bar;
+    // S: over the right half from the first line area on; P: over the left half.
+    const Fall faelle[] = {
+        {22, "fallsucheseitezeigen", {1030, 1100, 11940, 7800}},
+        {6, "steuerableitungaufbauen", {4120, 2100, 8820, 7400}},
+        {111, "stufenseitezeigen", {4120, 2100, 8820, 7400}},
+        {9, "versorgungssaetzeseitezeigen", {6500, 1545, 6340, 7400}},
+        {230, "versorgungsbeginnseitezeigen", {1060, 1100, 5440, 7800}},
+        {4711, nullptr, {1030, 1100, 11940, 7800}},
+    };
+    bauerprotokollieren({"fallsucheseitezeigen", "steuerableitungaufbauen", "steuerableitungfuellen",
+                         "stufenseitezeigen", "versorgungssaetzeseitezeigen", "versorgungsbeginnseitezeigen"});
+    for (const Fall& f : faelle) {
+        gebaut.clear();
+        hauptdienste.tablettseitezeigen(f.seite);
+        EXPECT_EQ(lage(), f.lage) << f.seite;
+        EXPECT_TRUE(tablett().sichtbar()) << f.seite;
+        EXPECT_TRUE(formular("form1").steuer("SSPanel1").sichtbar()) << f.seite;
+        if (f.bauer) {
+            ASSERT_FALSE(gebaut.empty()) << f.seite;
+            EXPECT_EQ(gebaut.front(), f.bauer) << f.seite;
+        }
+    }
+    EXPECT_TRUE(gebaut.empty()) << "an untabled code builds nothing";
+}
+
+TEST_F(Seitenverteiler, BauerfolgeNachFall) {
+    bauerprotokollieren({"steuerableitungaufbauen", "steuerableitungfuellen", "abzugsseitebauen",
+                         "versorgungsumlagezeigen", "sonderzahlungzeigen", "sonderzahlungsvorgabenseitezeigen"});
+    struct Fall { int seite; int schema; int fonds; std::vector<std::string> bauer; int danach; };
+    const Fall faelle[] = {
+        {6, 12, 0, {"steuerableitungaufbauen", "steuerableitungfuellen"}, 6},
+        {8, 12, 0, {"abzugsseitebauen"}, 8},
+        {8, 3, 5, {"abzugsseitebauen"}, 8},
+        {8, 3, 0, {"versorgungsumlagezeigen"}, 8},
+        {118, 12, 0, {"sonderzahlungzeigen"}, 118},
+        {118, 3, 0, {"sonderzahlungsvorgabenseitezeigen"}, 500},
+    };
+    for (const Fall& f : faelle) {
+        gebaut.clear();
+        Fallkopf[4] = static_cast<int16_t>(f.schema);
+        Fallkopf[25] = static_cast<int16_t>(f.fonds);
+        hauptdienste.tablettseitezeigen(f.seite);
+        EXPECT_EQ(gebaut, f.bauer) << f.seite << " Schema " << f.schema;
+        EXPECT_EQ(seitencode, f.danach) << f.seite;
+    }
+}
+
+TEST_F(Seitenverteiler, Seite500InDerJahresansichtZeigtJanuar) {
+    bauerprotokollieren({"sonderzahlungsvorgabenseitezeigen"});
+    Fallkopf[20] = 12;
+    hauptdienste.tablettseitezeigen(500);
+    EXPECT_EQ(Fallkopf[20], 0);
+    Fallkopf[20] = 11;
+    hauptdienste.tablettseitezeigen(500);
+    EXPECT_EQ(Fallkopf[20], 11);
+}
+
+TEST_F(Seitenverteiler, OhneBauerEntschuldigungUndDieOffeneSeiteBleibt) {
+    seitenbauerregistrieren("fallsucheseitezeigen", [] { tablett().steuer("Kasten", 0).beschriftungsetzen("Suche"); });
+    hauptdienste.tablettseitezeigen(22);
+    skript().antworten(Antwort::ok, "noch nicht gefahrlos");
+    hauptdienste.tablettseitezeigen(38);
+    ASSERT_EQ(skript().protokoll().size(), 1u);
+    EXPECT_EQ(skript().protokoll().back().titel, "Sorry");
+    EXPECT_TRUE(tablett().sichtbar());
+    EXPECT_EQ(tablett().steuer("Kasten", 0).beschriftung(), "Suche");
+
+    // The main window's command for the print data goes the same way while its page is missing.
+    skript().antworten(Antwort::ok, "noch nicht gefahrlos");
+    hauptdienste.druckangabenseitezeigen();
+    EXPECT_EQ(seitencode, 62);
+}
+
+TEST_F(Seitenverteiler, LeereSeitenOhneMeldung) {
+    for (int seite : {202, 4711}) {
+        hauptdienste.tablettseitezeigen(seite);
+        EXPECT_TRUE(tablett().sichtbar()) << seite;
+        for (Steuerelement* s : tablett().steuerelemente()) EXPECT_FALSE(s->sichtbar()) << s->pfadname();
+    }
+    EXPECT_TRUE(skript().protokoll().empty());
+}
+
+TEST_F(Seitenverteiler, AktualisierungNurDerOffenenSeite) {
+    seitenbauerregistrieren("svableitungaufbauen", [] {});
+    seitenbauerregistrieren("svableitungfuellen", [] {});
+    int aufrufe = 0;
+    seitenaktualisiererregistrieren(29, [&] { ++aufrufe; });
+    rechendienste.tablettseiteaktualisieren(29);
+    EXPECT_EQ(aufrufe, 0) << "closed panel";
+    hauptdienste.tablettseitezeigen(29);
+    rechendienste.tablettseiteaktualisieren(29);
+    EXPECT_EQ(aufrufe, 1);
+    rechendienste.tablettseiteaktualisieren(6);
+    EXPECT_EQ(aufrufe, 1);
+}
+
+}  // namespace
+}  // namespace soldara

@@ -45,7 +45,6 @@ struct Auswahlanzeige {
     std::function<void()> betragsfeldereinstellen;
     std::function<void()> svspaltezeigen;
     std::function<void(int seite)> tablettseitezeigen;
-    std::function<void()> neuzeichnenfreigeben;  // lifts every redraw freeze of the main window
     std::function<void()> atzmodusstarten;  // part-time retirement (its owner sets it)
     // Applying a choice.
     std::function<void(int zeile, bool eingabe)> betragsfeldlook;  // input or computed look of line n

@@ -276,8 +276,7 @@ bool regelzeile04() {
         seitencode = 334;
         if (auswahlanzeige.tablettseitezeigen) auswahlanzeige.tablettseitezeigen(334);
         seitencode = vorher;
-        if (auswahlanzeige.neuzeichnenfreigeben) auswahlanzeige.neuzeichnenfreigeben();
-        else Neuzeichnensperre::freigeben();
+        Neuzeichnensperre::freigeben();
         return false;
     }
     knopfsichtbar(10, true);

@@ -5,6 +5,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
+#include "platform/fenster.h"
 #include "storage/falldateien.h"
 
 namespace soldara {
@@ -20,9 +21,6 @@ int startbenutzer = 1;
 
 namespace {
 
-// Screen size in twips assumed for the windows that open full screen in a new folder.
-constexpr int bildschirmhoehe = 11520;
-constexpr int bildschirmbreite = 15360;
 constexpr int standardhoehe = 9330;
 constexpr int standardbreite = 11160;
 
@@ -31,6 +29,11 @@ int16_t feld(int wert) {
     return static_cast<int16_t>(std::clamp(wert, int{std::numeric_limits<int16_t>::min()},
                                            int{std::numeric_limits<int16_t>::max()}));
 }
+
+// The windows that open full screen in a new folder take the screen's size, held to the 16-bit
+// fields (a very large screen would otherwise wrap into a tiny window).
+int schirmhoehe() { return feld(bildschirmhoehe()); }
+int schirmbreite() { return feld(bildschirmbreite()); }
 
 void dateisichern() {
     if (!einstellungsdatei.offen()) einstellungsdatei.oeffnen(benutzerpfad() / "soldara11.dim", einstellungssatzlaenge);
@@ -71,8 +74,9 @@ Einstellungssatz einstellungsvorgaben() {
     s.monat = 1;
     s.ebene = 0;
     s.fallzahlen.fill(1);
-    s.geometrie = {0, 0, standardhoehe, standardbreite, 0, 0, bildschirmhoehe, bildschirmbreite, 0, 0,
-                   bildschirmhoehe, bildschirmbreite, 0, 0, bildschirmhoehe, bildschirmbreite, 0, 1};
+    const auto h = static_cast<int16_t>(schirmhoehe());
+    const auto b = static_cast<int16_t>(schirmbreite());
+    s.geometrie = {0, 0, standardhoehe, standardbreite, 0, 0, h, b, 0, 0, h, b, 0, 0, h, b, 0, 1};
     s.startbenutzer = 1;
     return s;
 }
@@ -97,8 +101,8 @@ void einstellungenladen() {
     Fallkopf[20] = static_cast<int16_t>(monatsnummer - 1);
     arbeitsebene = (s.ebene >= 0 && s.ebene <= 2) ? s.ebene : 0;
     hauptfenstergeometrie = lagepruefen(lagelesen(s, 0), standardhoehe, standardbreite);
-    form2geometrie = lagepruefen(lagelesen(s, 4), bildschirmhoehe, bildschirmbreite);
-    form3geometrie = lagepruefen(lagelesen(s, 8), bildschirmhoehe, bildschirmbreite);
+    form2geometrie = lagepruefen(lagelesen(s, 4), schirmhoehe(), schirmbreite());
+    form3geometrie = lagepruefen(lagelesen(s, 8), schirmhoehe(), schirmbreite());
     geometriereserve = {s.geometrie[12], s.geometrie[13]};
     startbenutzer = (s.startbenutzer >= 1 && s.startbenutzer <= 100) ? s.startbenutzer : 1;
 }

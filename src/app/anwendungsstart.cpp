@@ -5,6 +5,7 @@
 #include "calc/steuerberechnung.h"
 #include "calc/zusatzkassen.h"
 #include "calculators/altersteilzeit.h"
+#include "calculators/atzkategorien.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
@@ -25,6 +26,7 @@ void diensteregistrieren() {
     altersteilzeitregistrieren();
     auswahlregistrieren();
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
+    hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
 }
 

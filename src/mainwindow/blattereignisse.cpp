@@ -12,6 +12,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/monatssatz.h"
+#include "mainwindow/atztabelle.h"
 #include "mainwindow/beschriftungseditor.h"
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/blattstand.h"
@@ -441,11 +442,7 @@ void atzspalteklicken(int n) {
     } else if (n >= 11) {
         m = static_cast<int16_t>(m >= 12 || m < 0 ? 0 : m + 1);
         blattsteuer("bru", n).beschriftungsetzen(atzkategorietext(m));
-        befehlausfuehren(hauptdienste.kategorientabellezeigen, "Kategorientabelle der Altersteilzeit");
-        if (hauptdienste.kategorientabellezeigen) {
-            blattsteuer("SSPanel1").sichtbarsetzen(false);
-            blattsteuer("SSPanel6").sichtbarsetzen(true);
-        }
+        kategorientabelleoeffnen(m);
     }
     aenderungscode = 800 + n;
     atzmerkerwert = atzmerker[static_cast<size_t>(n - 7)];
@@ -521,6 +518,7 @@ void blattereignissesetzen(Formular& f) {
     for (const char* spalte : {"lst", "soz", "zvk", "Wei", "tei"})
         f.feld(spalte).beiKlick([spalte](Steuerelement& s) { markerspalteklicken(spalte, s.index()); });
     f.feld("bru").beiKlick([](Steuerelement& s) { atzspalteklicken(s.index()); });
+    atztabelleereignissesetzen(f);
     f.feld("lei").beiKlick([](Steuerelement& s) { leistungsspalteklicken(s.index()); });
     f.feld("com").beiKlick([](Steuerelement& s) {
         auswahlboxschliessen();

@@ -247,7 +247,6 @@ void optionsknopfklicken(int k) {
     {
         Neuzeichnensperre sperre;
         auswahlboxschliessen();
-        dienstaufrufen(hauptdienste.optionsknoepfefaerben);
         zeilenknoepfefaerben();
         zeilenwahl = k;
         befehlausfuehren(hauptdienste.auswahlboxzeigen, "Auswahlliste der Zeile " + zeilennummertext(k));
@@ -292,7 +291,6 @@ void auswahlgridrechtsklick(int zeile) {
 void auswahlgridklicken() {
     blattsteuer("Kcombo").sichtbarsetzen(false);
     blattsteuer("zgrid").sichtbarsetzen(false);
-    dienstaufrufen(hauptdienste.optionsknoepfefaerben);
     zeilenknoepfefaerben();
     const int k = zeilenwahl;
     for (int durchgang = 0; durchgang < 2; ++durchgang) {

@@ -37,7 +37,6 @@ struct Hauptdienste {
 
     // ---- Option model of the sheet rows (unset: nothing happens)
     std::function<void()> auswahlboxzeigen;   // the option box of row `zeilenwahl` on `Kcombo`/`zgrid`
-    std::function<void()> optionsknoepfefaerben;
     std::function<void()> restjahrberechnen;  // the case from the current month to December
     std::function<void()> zusatzkasseabgleichen;
     std::function<void()> assistentbeenden;          // ends a running new-case wizard

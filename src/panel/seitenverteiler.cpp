@@ -9,6 +9,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
+#include "panel/seitenzweige.h"
 #include "platform/fenster.h"
 #include "storage/benutzerregister.h"
 
@@ -188,6 +189,7 @@ void seitenaktualisiererregistrieren(int seite, std::function<void()> aktualisie
 void seitenregisterleeren() {
     bauerregister().clear();
     aktualisiererregister().clear();
+    seitenzweigeleeren();
 }
 
 void tablettseitezeigen() {

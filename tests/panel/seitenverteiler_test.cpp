@@ -10,6 +10,7 @@
 #include "common/arbeitsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/seitenverteiler.h"
+#include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "testhilfe/fensterprobe.h"
@@ -162,6 +163,28 @@ TEST_F(Seitenverteiler, AktualisierungNurDerOffenenSeite) {
     EXPECT_EQ(aufrufe, 1);
     rechendienste.tablettseiteaktualisieren(6);
     EXPECT_EQ(aufrufe, 1);
+}
+
+// A pooled control answers with the branch of the open page only; the same control on another
+// page, another event or after the registers are cleared does nothing.
+TEST_F(Seitenverteiler, ZweigeJeSeiteUndEreignis) {
+    std::vector<std::string> gelaufen;
+    seitenzweigregistrieren(38, "SSCommand1", Poolereignis::klick,
+                            [&](Steuerelement& f, int&, int) { gelaufen.push_back("38 " + f.name()); });
+    seitenzweigregistrieren(150, "Text", Poolereignis::tastendruck, [&](Steuerelement& f, int& taste, int) {
+        gelaufen.push_back("150 Text " + std::to_string(f.index()));
+        taste = 0;
+    });
+    Formular& t = tablett();
+    EXPECT_TRUE(seitenzweigausfuehren(38, t.steuer("SSCommand1"), Poolereignis::klick));
+    EXPECT_FALSE(seitenzweigausfuehren(150, t.steuer("SSCommand1"), Poolereignis::klick));
+    EXPECT_FALSE(seitenzweigausfuehren(38, t.steuer("SSCommand1"), Poolereignis::doppelklick));
+    int taste = 'a';
+    EXPECT_TRUE(seitenzweigausfuehren(150, t.steuer("Text", 4), Poolereignis::tastendruck, taste));
+    EXPECT_EQ(taste, 0);
+    EXPECT_EQ(gelaufen, (std::vector<std::string>{"38 SSCommand1", "150 Text 4"}));
+    seitenregisterleeren();
+    EXPECT_FALSE(seitenzweigvorhanden(38, "SSCommand1", Poolereignis::klick));
 }
 
 }  // namespace

@@ -26,8 +26,6 @@ void tablettleeren();
 void eingabefeldereinblenden();
 void eingabefelderausblenden();
 void tablettfelderausblenden();
-// The notice for a function that is not part of the program yet.
-void entschuldigung();
 
 // Closes the panel when it is open (the window's Unload with its steps).
 void tablettschliessen();

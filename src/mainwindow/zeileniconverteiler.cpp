@@ -3,11 +3,17 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/monatsberechnung.h"
 #include "calc/rechenstand.h"
+#include "common/monatssatz.h"
+#include "common/stammsatz.h"
 #include "common/arbeitsstand.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/listenladen.h"
+#include "mainwindow/monatsanzeige.h"
+#include "mainwindow/regeln.h"
 #include "mainwindow/menuebefehle.h"
 #include "mainwindow/schieberegler.h"
 #include "mainwindow/zeilenerklaerung.h"
@@ -15,6 +21,7 @@
 #include "platform/fenster.h"
 #include "platform/systemdienste.h"
 #include "storage/fallbestand.h"
+#include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 
 namespace soldara {
@@ -196,6 +203,60 @@ void altersteilzeitblatt() {
     befehlausfuehren(hauptdienste.atzblattzeigen, "Altersteilzeit", s >= 8 ? 199 : 200);
 }
 
+// The case from the shown month to December back to the template case: each reset month is
+// written from the template with the case's normal working time, then computed and saved; the
+// case's name becomes the blank case's, and its stored transfer of the pay-transfer calculator
+// is forgotten. Months before the shown one stay as they are.
+void fallzuruecksetzen() {
+    const std::string frage = "Achtung! Bei Auswahl von  O K  wird der Personalfall vom aktuellen Monat an bis Dezember " +
+                              std::to_string(arbeitsjahr) + " auf die Grundstellung zurückgesetzt.";
+    if (meldung(frage, "Auf die Grundstellung zurücksetzen?", Knoepfe::okabbrechen, Symbol::kritisch) != Antwort::ok) return;
+    const int erster = Fallkopf[20];
+    const int gezeigt = monatsnummer;
+    const int nummer = Fallkopf[0] + 1;
+    dateivorgang([erster, gezeigt, nummer] {
+        const auto vorlage = vorlagemonatsdatei.lesen(1);
+        arbeitszeitvorgeben();
+        const int32_t stunden = Eingabespalte[0];
+        for (int m = erster; m <= 11; ++m) {
+            Monatssatz satz = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(vorlage.data(), monatssatzlaenge));
+            satz.fallkopf[19] = static_cast<int16_t>(m);
+            satz.zeilen[0] = satz.zeilen[1] = stunden;
+            monatsdateien[static_cast<size_t>(m)].schreiben(static_cast<size_t>(fallnummer), monatssatzkodieren(satz));
+        }
+        // The master record keeps everything but the name and the two supplementary-pension
+        // switches of the master-data page.
+        const std::string name = "Personalfall " + std::to_string(nummer);
+        const auto roh = jahresdatei.lesen(static_cast<size_t>(fallnummer));
+        Stammsatz stamm = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), stammsatzlaenge));
+        stamm.fallname = name;
+        auto neu = stammsatzkodieren(stamm);
+        for (size_t stelle : {size_t{704}, size_t{1838}}) neu[stelle] = neu[stelle + 1] = std::byte{0};
+        jahresdatei.schreiben(static_cast<size_t>(fallnummer), neu);
+        if (static_cast<size_t>(nummer - 1) < fallnamen.size()) fallnamen[static_cast<size_t>(nummer - 1)] = name;
+        blattsteuer("z", 0).beschriftungsetzen(name);
+        const std::filesystem::path besueg = benutzerpfad() / "BesÜG.ttt";
+        if (std::filesystem::exists(besueg)) {
+            Satzdatei datei(besueg, 95);
+            auto satz = datei.lesen(static_cast<size_t>(fallnummer));
+            satz[0] = satz[1] = std::byte{0};
+            datei.schreiben(static_cast<size_t>(fallnummer), satz);
+        }
+        for (int m = erster; m <= 11; ++m) {
+            monatsnummer = m + 1;
+            fallmonatladen();
+            monatberechnen();
+        }
+        monatsnummer = gezeigt;
+        if (gezeigt <= 12) fallmonatladen();
+        Rechenspalte[53] = 0;
+        datumsartenladen();
+        monatanzeigen();
+        blattsteuer("Kcombo").sichtbarsetzen(false);
+        monatsreitermarkieren();
+    });
+}
+
 void nettobrutto() {
     if (jahresansicht()) {
         meldung("Diese Funktion kann nur benutzt werden, wenn ein Monatsgehalt eingestellt ist.");
@@ -232,7 +293,7 @@ void zeileniconauswerten() {
     case 0: seitezeigen(22); break;
     case 1: dienstalter(); break;
     case 3: seitezeigen(35); break;
-    case 4: entschuldigung(); break;
+    case 4: fallzuruecksetzen(); break;
     case 5:
         if (zwischen(s, 10, 17) || zwischen(s, 28, 31)) berufsindex();
         break;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/auswahllisten.h"
+#include "calc/monatsberechnung.h"
 #include "common/monatssatz.h"
+#include "common/stammsatz.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/kleinedialoge.h"
@@ -289,6 +291,34 @@ TEST_F(Befehle, ZeileniconsNachBedingung) {
         befehlscode = code;
         zeileniconauswerten();
     }
+}
+
+TEST_F(Befehle, GrundstellungAbDemGezeigtenMonat) {
+    for (int monat : {11, 12}) {
+        monatzeigen(monat);
+        Eingabespalte[7] = Rechenspalte[7] = 123400;
+        monatberechnen();
+    }
+    // The birth date as the master-data page stores it.
+    stammsatz.geburtsdatum = "01.02.1960";
+    jahresdatei.schreiben(1, stammsatzkodieren(stammsatz));
+    monatzeigen(12);
+    // Cancel changes nothing.
+    dialogskript().antworten(Antwort::abbrechen, "Grundstellung");
+    befehlscode = 4;
+    zeileniconauswerten();
+    EXPECT_EQ(monatssatzvon(1, 12).zeilen[7], 123400);
+    dialogskript().antworten(Antwort::ok, "vom aktuellen Monat an bis Dezember 2011");
+    befehlscode = 4;
+    zeileniconauswerten();
+    EXPECT_EQ(monatssatzvon(1, 12).zeilen[7], 0);
+    EXPECT_EQ(monatssatzvon(1, 11).zeilen[7], 123400);
+    EXPECT_EQ(monatssatzvon(1, 12).fallkopf[19], 11);
+    EXPECT_NE(monatssatzvon(1, 12).zeilen[23], 0);  // computed and saved, not just copied
+    const auto stamm = jahresdatei.lesen(1);
+    EXPECT_EQ(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(stamm.data(), stammsatzlaenge)).geburtsdatum,
+              "01.02.1960");
+    EXPECT_EQ(s("z", 0).beschriftung(), "Personalfall 1");
 }
 
 TEST_F(Befehle, TabellenlinkJeSchema) {

@@ -12,6 +12,7 @@
 #include "mainwindow/menuebefehle.h"
 #include "mainwindow/werkzeugicons.h"
 #include "mainwindow/zeilenerklaerung.h"
+#include "mainwindow/zeileniconverteiler.h"
 #include "platform/fenster.h"
 
 namespace soldara {
@@ -378,6 +379,7 @@ void werkzeugleisteanlegen(Formular& f) {
     memo.beiMauseintritt([](Steuerelement&) {
         tipzeigen(" f22 Memofeld: Hier können Sie einen Betrag eintragen, den Sie nicht vergessen möchten.");
     });
+    nettobruttoknoepfesetzen(f);
     f.steuer("nichtkürzen").beiMauseintritt([](Steuerelement&) {
         tipzeigen("Bei \"X\" werden die Freibeträge für Steuer und ZVK sowie die Beitragsbemessungsgrenzen im Verhältnis der "
                   "Tagesangaben gekürzt. ");

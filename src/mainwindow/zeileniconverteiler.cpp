@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calc/monatsberechnung.h"
 #include "calc/rechenstand.h"
@@ -257,6 +258,10 @@ void fallzuruecksetzen() {
     });
 }
 
+// Icons and tools that would compute or store while the net-to-gross mode saves nothing; hidden
+// while it lasts, and the ones that were shown come back when it ends.
+std::vector<Steuerelement*> nettobruttoverborgen;
+
 void nettobrutto() {
     if (jahresansicht()) {
         meldung("Diese Funktion kann nur benutzt werden, wenn ein Monatsgehalt eingestellt ist.");
@@ -264,9 +269,38 @@ void nettobrutto() {
     }
     if (!dateivorgang(fallmonatpacken)) return;
     nettobruttooeffnen();
+    if (rueckrechnungsmodus != 1) return;
+    Formular& f = form1();
+    nettobruttoverborgen.clear();
+    auto verbergen = [&f](const char* name, int index) {
+        Steuerelement* s = f.suchen(name, index);
+        if (!s || !s->sichtbar()) return;
+        s->sichtbarsetzen(false);
+        nettobruttoverborgen.push_back(s);
+    };
+    for (int k : {20, 21, 22, 26, 27, 30, 32, 43, 45, 46, 47, 48, 49, 50}) verbergen("extra", k);
+    for (int k : {0, 1, 2, 3, 5, 6, 8, 9}) verbergen("men", k);
 }
 
 }  // namespace
+
+void nettobruttobeenden() {
+    if (formulargeladen("form1"))
+        for (Steuerelement* s : nettobruttoverborgen) s->sichtbarsetzen(true);
+    nettobruttoverborgen.clear();
+}
+
+void nettobruttoknoepfesetzen(Formular& f) {
+    nettobruttoverborgen.clear();
+    f.steuer("SSCommand1").beiKlick([](Steuerelement&) {
+        nettobruttoschliessen();
+        nettobruttobeenden();
+    });
+    f.steuer("SSCommand3").beiKlick([](Steuerelement&) {
+        nettobruttouebernehmen();
+        nettobruttobeenden();
+    });
+}
 
 const char* tabellenlinkcode(int s) {
     if (zwischen(s, 0, 5)) return "119";

@@ -6,10 +6,16 @@
 
 namespace soldara {
 
+class Formular;
+
 void zeileniconauswerten();
 
 // The link code of the pay table in force for pay scheme `schema` ("nnn" where the scheme has no
 // page of its own).
 const char* tabellenlinkcode(int schema);
+
+// The close and take-over buttons of the net-to-gross panel also bring back the icons and tools
+// the mode hid.
+void nettobruttoknoepfesetzen(Formular& f);
 
 }  // namespace soldara

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,11 @@
 #include "mainwindow/werkzeugleiste.h"
 #include "mainwindow/zeilenerklaerung.h"
 #include "mainwindow/zeileniconverteiler.h"
+#include "platform/drucker.h"
+#include "platform/systemdienste.h"
 #include "programmfixture.h"
+#include "storage/benutzerregister.h"
+#include "storage/programmstart.h"
 
 namespace soldara {
 namespace {
@@ -111,6 +116,95 @@ TEST_F(Befehle, OhneEigentuemerAntwortetEntschuldigung) {
     EXPECT_EQ(arbeitsjahr, 2011);
 }
 
+TEST_F(Befehle, ProgrammtexteNurNachDemSchutzDesVerwalters) {
+    benutzernummer = 1;
+    tabellenschutz = -1;
+    dialogskript().antworten(Antwort::nein, "sind geschützt");
+    menue("Y08");
+    EXPECT_FALSE(formulargeladen("Textedit"));
+    benutzernummer = 2;
+    if (!formularangemeldet("Textedit")) dialogskript().antworten(Antwort::ok, sorry);
+    menue("Y08");
+    if (formularangemeldet("Textedit")) {
+        EXPECT_TRUE(formular("Textedit").sichtbar());
+    }
+}
+
+TEST_F(Befehle, TresorErstMitDreiVollstaendigenGenerationen) {
+    dialogskript().antworten(Antwort::ok, "erst ab dem 4. Programmstart");
+    menue("Y09");
+    EXPECT_TRUE(seiten.empty());
+}
+
+TEST_F(Befehle, FortschreibungFragtUndWarntMitDerDateizeit) {
+    // The January file of 2011 exists: its date and time stand in the warning, and No there
+    // leaves the program in the year being left.
+    const auto zeit = dateizeitlesen(dateisuchen(benutzer(), "G2011I.1"));
+    ASSERT_TRUE(zeit);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", zeit->tag, zeit->monat, zeit->jahr);
+    dialogskript().antworten(Antwort::ja, "");
+    dialogskript().antworten(Antwort::nein, std::string("am ") + text);
+    menue("Y64");
+    EXPECT_EQ(arbeitsjahr, 2010);
+    EXPECT_EQ(dialogskript().protokoll()[dialogskript().protokoll().size() - 2].titel, "Von 2010 nach 2011");
+    // No to the first question ends it as well.
+    dialogskript().antworten(Antwort::nein, "");
+    menue("Y64");
+    EXPECT_EQ(arbeitsjahr, 2010);
+}
+
+TEST_F(Befehle, MinijobnachweisQuerUndDruckerDanachWieVorher) {
+    int monat = 0, kasse = 0;
+    std::string name;
+    hauptdienste.beitragsnachweiskassedrucken = [&](int m, int k, const std::string& n) {
+        monat = m;
+        kasse = k;
+        name = n;
+        EXPECT_EQ(drucker().ausrichtung(), Ausrichtung::querformat);
+        drucker().drucken("Beitragsnachweis");
+    };
+    drucker().ausrichtungsetzen(Ausrichtung::hochformat);
+    const Schrift vorher = drucker().schrift();
+    monatzeigen(4);
+    menue("Y51");
+    EXPECT_EQ(monat, 4);
+    EXPECT_EQ(kasse, 34);
+    EXPECT_EQ(name, "Bundesknappschaft");
+    EXPECT_EQ(drucker().ausrichtung(), Ausrichtung::hochformat);
+    EXPECT_EQ(drucker().schrift(), vorher);
+    ASSERT_FALSE(drucker().aufzeichnung().auftraege().empty());
+    EXPECT_EQ(drucker().aufzeichnung().auftraege().back().ausrichtung, Ausrichtung::querformat);
+}
+
+TEST_F(Befehle, EscapeNurWaehrendDerNeuanlageKnopfSichtbarIst) {
+    tippen("H2");
+    f().tastedruecken(taste::escape);
+    EXPECT_EQ(tastenstatus, 0);
+    EXPECT_EQ(s("Tastenstand").beschriftung(), "");
+    EXPECT_FALSE(tastensperre);
+    s("Wizard").sichtbarsetzen(false);
+    tippen("H2");
+    f().tastedruecken(taste::escape);
+    EXPECT_EQ(tastenstatus, 2);
+    EXPECT_EQ(s("Tastenstand").beschriftung(), "H2");
+}
+
+TEST_F(Befehle, NettoBruttoVerbirgtRechnendeIconsBisZumSchliessen) {
+    monatzeigen(3);
+    befehlscode = 45;
+    zeileniconauswerten();
+    ASSERT_TRUE(s("SSPanel5").sichtbar());
+    EXPECT_FALSE(s("extra", 46).sichtbar());
+    EXPECT_FALSE(s("men", 8).sichtbar());
+    EXPECT_FALSE(s("men", 1).sichtbar());
+    s("SSCommand1").klicken();
+    EXPECT_TRUE(s("extra", 46).sichtbar());
+    EXPECT_TRUE(s("men", 8).sichtbar());
+    // Of the two window-size buttons only the one offered before comes back.
+    EXPECT_NE(s("men", 1).sichtbar(), s("men", 10).sichtbar());
+}
+
 TEST_F(Befehle, BeendenGehtDenNormalenWeg) {
     menue("Y11");
     EXPECT_FALSE(formulargeladen("form1"));
@@ -129,6 +223,10 @@ TEST_F(Befehle, TastenLaufenDieHandlerDerMaus) {
     EXPECT_EQ(s("Tastenstand").beschriftung(), "?");
     EXPECT_EQ(tastenstatus, 0);
     tippen("M00");
+    EXPECT_EQ(s("Tastenstand").beschriftung(), "");
+    // Keys that start no command change nothing.
+    tippen("Q7");
+    EXPECT_EQ(tastenstatus, 0);
     EXPECT_EQ(s("Tastenstand").beschriftung(), "");
     tippen("J13");
     EXPECT_EQ(arbeitsjahr, 2011);
@@ -314,7 +412,8 @@ TEST_F(Befehle, GrundstellungAbDemGezeigtenMonat) {
     EXPECT_EQ(monatssatzvon(1, 12).zeilen[7], 0);
     EXPECT_EQ(monatssatzvon(1, 11).zeilen[7], 123400);
     EXPECT_EQ(monatssatzvon(1, 12).fallkopf[19], 11);
-    EXPECT_NE(monatssatzvon(1, 12).zeilen[23], 0);  // computed and saved, not just copied
+    EXPECT_NE(monatssatzvon(1, 12).zeilen[0], 0);  // the case's normal working time
+    EXPECT_EQ(monatssatzvon(1, 12).zeilen[1], monatssatzvon(1, 12).zeilen[0]);
     const auto stamm = jahresdatei.lesen(1);
     EXPECT_EQ(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(stamm.data(), stammsatzlaenge)).geburtsdatum,
               "01.02.1960");

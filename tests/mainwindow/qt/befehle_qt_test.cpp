@@ -2,7 +2,6 @@
 // size and a click on "Übernehmen" reaches the model; a key typed into the main window reaches the
 // keyboard command machine; the toolbar band is drawn above the sheet.
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -43,8 +42,9 @@ protected:
         darstellung->abgleichen(true);
         return darstellung->steuerwidget(s);
     }
-    static void klick(QWidget* w) {
-        QPoint p(w->width() / 2, w->height() / 2);
+    // A check box takes a click on its box and label only: near the left edge.
+    static void klick(QWidget* w, bool links = false) {
+        QPoint p(links ? 8 : w->width() / 2, w->height() / 2);
         for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
                           art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
@@ -70,7 +70,7 @@ TEST_F(Befehleqt, ZaehlkinderfensterZeichnetSichUndUebernimmt) {
 
     QWidget* kind3 = widget(zkind.steuer("Kind", 3));
     ASSERT_NE(kind3, nullptr);
-    klick(kind3);
+    klick(kind3, true);
     EXPECT_EQ(zkind.steuer("Kind", 3).wert(), 1);
     QWidget* uebernehmen = widget(zkind.steuer("Übernehmen"));
     ASSERT_NE(uebernehmen, nullptr);
@@ -80,12 +80,12 @@ TEST_F(Befehleqt, ZaehlkinderfensterZeichnetSichUndUebernimmt) {
 }
 
 TEST_F(Befehleqt, TasteErreichtDieBefehlsmaschine) {
-    QWidget* fenster = darstellung->fensterwidget(hauptfenster());
-    ASSERT_NE(fenster, nullptr);
+    // The key goes to the control with the focus; the window sees it first.
+    z(0).fokussetzen();
+    QWidget* knopf = widget(z(0));
+    ASSERT_NE(knopf, nullptr);
     QKeyEvent ab(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, "h");
-    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : fenster, &ab);
-    QKeyEvent auf(QEvent::KeyRelease, Qt::Key_H, Qt::NoModifier, "h");
-    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : fenster, &auf);
+    QCoreApplication::sendEvent(knopf, &ab);
     EXPECT_EQ(tastenstatus, 1);
     EXPECT_EQ(hauptfenster().steuer("Tastenstand").beschriftung(), "H");
 }

@@ -8,6 +8,7 @@
 #include "calculators/atzkategorien.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/befehle.h"
+#include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
@@ -31,6 +32,7 @@ void diensteregistrieren() {
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
+    farbenregistrieren();
     befehleregistrieren();
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;
     hauptdienste.eingabefelderausblenden = eingabefelderausblenden;

@@ -6,6 +6,7 @@
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehlsstand.h"
+#include "mainwindow/bildschirmkopie.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/menuebefehle.h"
@@ -154,8 +155,8 @@ void menueiconauswerten() {
     case 7:
         if (fensteroeffnen("JDA")) fensterkennung = 7;
         break;
-    case 8:
-    case 9: entschuldigung(); break;
+    case 8: bildschirmausdrucken(); break;
+    case 9: bildschirmschwarzweissausdrucken(); break;
     case 10: maximieren(); break;
     case 11: drucken(2); break;
     case 12: drucken(3); break;

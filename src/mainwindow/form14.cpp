@@ -148,9 +148,11 @@ void farbenspeichern(int jahr) {
 
 void form14entwerfen(Formular& f) {
     f.beschriftungsetzen("Farbauswahl für die einzelnen Fenstersegmente");
-    f.lagesetzen(0, 0, 5985, 9420);
     f.hintergrundfarbesetzen(grundfarbe(15));
     f.rahmenstilsetzen(1);
+    // The panels reach down to 9345 twips: the design size is the inside, the frame comes on top.
+    f.lagesetzen(0, 0, 5985, 9420);
+    f.lagesetzen(0, 0, 2 * 5985 - f.innenbreite(), 2 * 9420 - f.innenhoehe());
     f.minimierknopfsetzen(false);
     f.maximierknopfsetzen(false);
     f.intaskleistesetzen(false);

@@ -283,7 +283,7 @@ TEST_F(Farben, UmgefaerbtesSegmentUeberstehtDenNeustart) {
 struct Druckmoment {
     bool titel = false, tip = true, halbensichtbar = false;
     std::string monat, jahrestext, schluss, datum;
-    int32_t bereich0 = 0, farbe0 = 0;
+    int32_t bereich0 = 0, farbe0 = 0, fensterhoehe = 0;
     bool umriss0 = false;
 };
 
@@ -303,6 +303,7 @@ protected:
             moment.umriss0 = st("Abereich", 0).umriss();
             moment.farbe0 = Farbtabelle[0];
             moment.halbensichtbar = st("SSPanel1").oben() == 0 && st("SSPanel2").oben() == 0;
+            moment.fensterhoehe = f.hoehe();
             abbildhook = nullptr;
             Bild b = formularabbilden(f);
             abbildhook = haken;
@@ -378,12 +379,16 @@ TEST_F(Bildschirmkopie, JahresansichtSchwarzWeiss) {
     EXPECT_EQ(farbgruppeneintrag(vee(), 2011, 3), 255);
 }
 
-TEST_F(Bildschirmkopie, FehlgeschlagenerDruckMeldetSich) {
+TEST_F(Bildschirmkopie, FehlgeschlagenerDruckMeldetSichImMaximiertenFenster) {
+    haupt().fensterzustandsetzen(Fensterzustand::maximiert);
     drucker().aufzeichnung().fehlerbeimende = "Der Drucker ist nicht bereit.";
     const auto bild = fensterbild(haupt());
     dialogskript().antworten(Antwort::ok, "Der Drucker ist nicht bereit.");
     bildschirmausdrucken();
     EXPECT_EQ(dialogskript().offen(), 0u);
+    // A maximised window keeps its height for the print.
+    EXPECT_EQ(moment.fensterhoehe, haupt().hoehe());
+    EXPECT_TRUE(moment.halbensichtbar);
     gleichesbild(bild, fensterbild(haupt()));
 }
 

@@ -9,6 +9,7 @@
 #include "common/jahresvorgaben.h"
 #include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/tastenmaschine.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/jahresvorgaben.h"
@@ -104,12 +105,12 @@ void laden(Formular& f) {
     if (arbeitsjahr >= erstesjahr && arbeitsjahr <= letztesjahr) f.steuer(vorschlagname(arbeitsjahr)).tabindexsetzen(0);
 }
 
-void tasteab(Formular& f, int& code, int) {
+void farbfenstertaste(Formular& f, int& code, int) {
     if (code != taste::escape) return;
     code = 0;
     f.entladen();
-    // A half-typed command of the main window is abandoned.
-    if (Steuerelement* stand = form1().suchen("Tastenstand")) stand->beschriftungsetzen("");
+    // The main window drops the next key and forgets a half-typed command.
+    tastenmaschinezuruecksetzen();
 }
 
 }  // namespace
@@ -216,7 +217,7 @@ void form14entwerfen(Formular& f) {
 
     f.beiLaden(laden);
     f.beiDeaktivieren([](Formular& form) { form.entladen(); });
-    f.beiTasteab(tasteab);
+    f.beiTasteab(farbfenstertaste);
     f.groessenanpassungsetzen(true);
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/farbvorgaben.h"
 #include "common/jahresvorgaben.h"
+#include "mainwindow/befehlsstand.h"
 #include "mainwindow/bildschirmkopie.h"
 #include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
@@ -255,8 +256,11 @@ TEST_F(Farben, SchliessenUndEscape) {
     Formular& f = farbfenster();
     f.tastedruecken('A');
     EXPECT_TRUE(formulargeladen("Form14"));
+    tastenstatus = 1;
     f.tastedruecken(taste::escape);
     EXPECT_FALSE(formulargeladen("Form14"));
+    EXPECT_EQ(tastenstatus, 0);
+    EXPECT_TRUE(tastensperre);
     farbfenster().steuer("comabbruch").klicken();
     EXPECT_FALSE(formulargeladen("Form14"));
     // A click on the main window closes it as well.
@@ -266,7 +270,9 @@ TEST_F(Farben, SchliessenUndEscape) {
 }
 
 TEST_F(Farben, UmgefaerbtesSegmentUeberstehtDenNeustart) {
-    Formular& f = farbfenster();
+    for (char c : std::string("Y06")) haupt().tastedruecken(c);
+    ASSERT_TRUE(formular("Form14").sichtbar());
+    Formular& f = formular("Form14");
     f.steuer("coli", 3).klicken();
     dialogskript().farbe(rgbfarbe(200, 100, 50));
     f.steuer("SSCommand1").klicken();

@@ -356,7 +356,8 @@ void monatberechnen() {
     auszahlung();
     if (schema == 27) ohnebezugleeren();
 
-    if (folgemonatslauf == 0 && (seitencode == 6 || seitencode == 7 || seitencode == 8 || seitencode == 35)) {
+    // The open explanation pages follow the month: tax (6), social insurance (29), deductions (8), part time (35).
+    if (folgemonatslauf == 0 && (seitencode == 6 || seitencode == 29 || seitencode == 8 || seitencode == 35)) {
         if (rechendienste.tablettseiteaktualisieren) rechendienste.tablettseiteaktualisieren(seitencode);
     }
 

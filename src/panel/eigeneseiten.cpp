@@ -1,11 +1,13 @@
 #include "panel/eigeneseiten.h"
 
+#include "panel/benutzerverwaltung.h"
 #include "panel/fallordnung.h"
 #include "panel/sicherungsseite.h"
 #include "panel/tarifuebersicht.h"
 #include "panel/ueberweisungsliste.h"
 #include "panel/uebernahmeseite.h"
 #include "panel/updateseite.h"
+#include "panel/zulagenassistent.h"
 
 namespace soldara {
 
@@ -16,6 +18,8 @@ void eigeneseitenregistrieren() {
     ueberweisungslisteregistrieren();
     updateseiteregistrieren();
     uebernahmeseiteregistrieren();
+    zulagenassistentregistrieren();
+    benutzerverwaltungregistrieren();
 }
 
 }  // namespace soldara

@@ -3,10 +3,15 @@
 
 #include "panel/fallordnung.h"
 
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "common/arbeitsstand.h"
+#include "common/satzdatei.h"
+#include "common/satzkodierung.h"
+#include "common/stammsatz.h"
 #include "mainwindow/monatsanzeige.h"
 #include "panel/seitenverteiler.h"
 #include "panel/seitenzweige.h"
@@ -67,6 +72,24 @@ void nachunten() {
     fallzeilenfuellen();
 }
 
+// After a deletion the blank spare stands one place higher under its old name; the name follows
+// its new number, so that leaving the page still knows it for the spare and appends no other.
+void reserveumbenennen(int alt, int neu) {
+    for (int ebene = 0; ebene <= 2; ++ebene) {
+        const std::filesystem::path pfad = dateisuchen(benutzerpfad(), falldateiname(arbeitsjahr, ebene, 13));
+        std::error_code ec;
+        if (!std::filesystem::exists(pfad, ec)) continue;
+        Satzdatei datei(pfad, stammsatzlaenge);
+        if (datei.satzanzahl() < static_cast<size_t>(neu)) continue;
+        std::array<std::byte, stammsatzlaenge> roh{};
+        datei.lesen(static_cast<size_t>(neu), roh);
+        Stammsatz satz = stammsatzdekodieren(roh);
+        if (trimmen(satz.fallname) != leerfallname(alt)) continue;
+        satz.fallname = leerfallname(neu);
+        datei.schreiben(static_cast<size_t>(neu), stammsatzkodieren(satz));
+    }
+}
+
 void markiertenloeschen() {
     const int r = markiert();
     if (r < 1 || r > fallanzahl - 1) {
@@ -79,7 +102,10 @@ void markiertenloeschen() {
     if (meldung("Soll der Personalfall " + std::to_string(r) + " (" + name + ") endgültig gelöscht werden?",
                 "Datensatz löschen", Knoepfe::janein, Symbol::frage) != Antwort::ja)
         return;
+    const int vorher = fallanzahl;
     fallloeschen(r);
+    if (fallanzahl == vorher - 1) dateivorgang([&] { reserveumbenennen(vorher, fallanzahl); });
+    fallnamenladen();
     namenordnenzeigen();
 }
 
@@ -114,6 +140,10 @@ void namenklicken(Steuerelement& kasten) {
 }  // namespace
 
 void namenordnenzeigen() {
+    // The page takes the last record for the blank spare. A case the user entered into the last
+    // record (the case-number field reaches it) gets a spare behind it first, so it is listed and
+    // never blanked when the page is left.
+    reservesichern();
     Formular& f = tablett();
     const int32_t h = f.hoehe(), w = f.breite();
     const double u = h / 25.0;

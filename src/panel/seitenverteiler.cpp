@@ -74,7 +74,7 @@ constexpr Seite seitentabelle[] = {
     {230, P, "versorgungsbeginnseitezeigen"},
     {273, D, "stufenrechnerseitezeigen"},
     {300, D, "gehaltsvergleichzeigen"},
-    {334, S},
+    {334, S, "tarifhinweisseitezeigen"},
     {400, D, "endstufenblattbundzeigen"},
     {401, D, "endstufenblattlaenderzeigen"},
     {402, D, "endstufenblattvkazeigen"},

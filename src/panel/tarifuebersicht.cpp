@@ -3,6 +3,7 @@
 
 #include "panel/tarifuebersicht.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -118,8 +119,19 @@ void tarifuebersichtseitezeigen() {
     f.sichtbarsetzen(true);
 }
 
+void tarifhinweisseitezeigen() {
+    Formular& f = tablett();
+    Steuerelement& hinweis = poolfeldzeigen("zeile", 0, 600, 300, std::max(0, f.breite() - 600), 1200,
+                                            "Es sind noch keine Tariftabellen für den öffentlichen Dienst installiert.\r"
+                                            "Deshalb ist die gewählte Funktion noch deaktiviert.");
+    hinweis.schriftgroessesetzen(12);
+    hinweis.fettsetzen(true);
+    hinweis.wortumbruchsetzen(true);
+}
+
 void tarifuebersichtregistrieren() {
     seitenbauerregistrieren("tarifuebersichtseitezeigen", tarifuebersichtseitezeigen);
+    seitenbauerregistrieren("tarifhinweisseitezeigen", tarifhinweisseitezeigen);
     seitenzweigregistrieren(seite, "opt", Poolereignis::klick, [](Steuerelement& opt, int&, int) {
         if (opt.index() >= 0 && opt.index() <= 11) monatwaehlen(opt.index());
     });

@@ -116,6 +116,7 @@ std::string tarifeholen(const fs::path& tarife) {
     Dienstergebnis geladen = herunterladen(herstellerendpunkt + "2011/" + name, archiv);
     if (!geladen.ok) return geladen.meldung;
     const fs::path entpackt = arbeit / "inhalt";
+    fs::create_directories(entpackt, ec);
     Dienstergebnis ausgepackt = archiventpacken(archiv, entpackt);
     if (!ausgepackt.ok) return ausgepackt.meldung;
 

@@ -114,3 +114,22 @@ TEST_F(Tablettleben, EingabebereichStehtNebenText1) {
 
 }  // namespace
 }  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// The sheet covered while the pay tables are missing: its opener froze the redraw; turning to the
+// main window closes the page and lets the windows draw again.
+TEST_F(Tablettleben, Seite334SchliesstBeimFokusverlustUndLoestDieSperre) {
+    Neuzeichnensperre sperre;
+    seiteoeffnen(334);
+    ASSERT_TRUE(offen());
+    EXPECT_NE(tablett().steuer("zeile", 0).beschriftung().find("keine Tariftabellen"), std::string::npos);
+    EXPECT_TRUE(Neuzeichnensperre::aktiv());
+    hauptfenster().aktivieren();
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    EXPECT_FALSE(Neuzeichnensperre::aktiv());
+}
+
+}  // namespace
+}  // namespace soldara

@@ -1,0 +1,140 @@
+// Pages 1237 and 1238 in the assembled program: the headline from the compared dates, the
+// buttons of the server variant, the search switch stored at once, and the pay-table download
+// through the download seam, good and failed.
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/arbeitsdateien.h"
+#include "mainwindow/hauptdienste.h"
+#include "panel/tablett.h"
+#include "panel/updateseite.h"
+#include "platform/systemdienste.h"
+#include "programmfixture.h"
+#include "storage/einstellungen.h"
+#include "storage/programmstart.h"
+
+namespace soldara {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Updateseite : public test::Programmtest {
+protected:
+    void TearDown() override {
+        systemhaken = Systemhaken{};
+        Programmtest::TearDown();
+    }
+    // What the update check leaves for the page: the installed dates and those of the maker.
+    static void seiteoeffnen(int quelle, const std::array<std::string, 4>& hersteller) {
+        einstellungssatz.updatequelle = static_cast<int16_t>(quelle);
+        const std::array<std::string, 4> lokal = {"10.01.2011", "10.01.2011", "10.01.2011", "10.01.2011"};
+        for (size_t k = 0; k < 4; ++k) {
+            updatestand[k + 1] = lokal[k];
+            updatestand[k + 5] = hersteller[k];
+            updatestand[k + 9] = "1234";
+        }
+        seitencode = quelle == 0 ? 1237 : 1238;
+        hauptdienste.tablettseitezeigen(seitencode);
+        updatehinweiszeigen();
+    }
+    fs::path tarife() const { return ordner.pfad() / "Tarife"; }
+    // The maker's archive as the download seam delivers it; the address it was asked for.
+    void archivanbieten(const std::vector<std::pair<std::string, std::string>>& eintraege) {
+        const fs::path archiv = ordner.pfad() / "angebot.zip";
+        int fehler = 0;
+        zip_t* z = zip_open(archiv.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &fehler);
+        ASSERT_NE(z, nullptr);
+        for (const auto& [name, inhalt] : eintraege)
+            ASSERT_GE(zip_file_add(z, name.c_str(), zip_source_buffer(z, inhalt.data(), inhalt.size(), 0), 0), 0);
+        ASSERT_EQ(zip_close(z), 0);
+        systemhaken.herunterladen = [this, archiv](std::string_view url, const fs::path& ziel) {
+            angefragt = std::string(url);
+            fs::copy_file(archiv, ziel, fs::copy_options::overwrite_existing);
+            return Dienstergebnis{};
+        };
+    }
+    std::string angefragt;
+};
+
+TEST_F(Updateseite, UeberschriftNachDenDaten) {
+    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "10.01.2011", "10.01.2011"});
+    Formular& t = tablett();
+    EXPECT_EQ(t.steuer("zeile", 1).beschriftung(), "Sie benutzen bereits das neueste Haupt-Update.");
+    EXPECT_EQ(t.steuer("Kasten", 9).beschriftung(), "1234");
+    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    EXPECT_EQ(t.steuer("zeile", 1).beschriftung(), "Ein Update steht im Internet bereit:");
+
+    // The server variant: its program and older table updates apologise, the 2012 one and the
+    // table news do nothing.
+    seiteoeffnen(1, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    EXPECT_EQ(seitencode, 1238);
+    EXPECT_EQ(tablett().steuer("zeile", 1).beschriftung(), "Ein Update steht auf dem Server Ihrer Dienststelle bereit:");
+    for (const char* knopf : {"SSCommand1", "SSCommand2", "SSCommand3"}) {
+        dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
+        tablett().steuer(knopf).klicken();
+    }
+    for (const char* knopf : {"SSCommand4", "SSCommand7", "SSCommand8", "SSCommand9"}) tablett().steuer(knopf).klicken();
+    tablett().steuer("Kasten", 21).klicken();
+    EXPECT_TRUE(tablett().sichtbar());
+    tablett().steuer("SSCommand5").klicken();
+    EXPECT_FALSE(formulargeladen("Tablett"));
+}
+
+TEST_F(Updateseite, SuchschalterWirdSofortGespeichert) {
+    einstellungssatz.updatealarm = 0;
+    seiteoeffnen(0, {"", "", "", ""});
+    const fs::path dim = benutzer() / "soldara11.dim";
+    auto gespeichert = [&] { return static_cast<int>(static_cast<unsigned char>(test::dateiinhalt(dim)[466])); };
+    Steuerelement& kasten = tablett().steuer("Check", 0);
+    EXPECT_EQ(kasten.wert(), 0);
+    kasten.klicken();
+    EXPECT_EQ(einstellungssatz.updatealarm, 1);
+    EXPECT_EQ(gespeichert(), 1);
+    kasten.klicken();
+    EXPECT_EQ(gespeichert(), 0);
+}
+
+TEST_F(Updateseite, TarifdownloadNimmtNurGanzeTabellen) {
+    const std::string alt2 = test::dateiinhalt(tarife() / "20112.ttt");
+    const std::string neu(3 * tarifsatzlaenge, '\x07');
+    archivanbieten({{"20111.ttt", neu}, {"20112.ttt", std::string(100, '\x09')}, {"liesmich.txt", "Hallo"}});
+    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    tablett().steuer("SSCommand3").klicken();  // 2011
+    EXPECT_EQ(angefragt.substr(angefragt.size() - 19), "2011/Tarife2011.zip");
+    EXPECT_TRUE(test::dateiinhalt(tarife() / "20111.ttt") == neu);
+    EXPECT_TRUE(test::dateiinhalt(tarife() / "20112.ttt") == alt2) << "a broken table is not taken";
+    EXPECT_FALSE(fs::exists(tarife() / "liesmich.txt"));
+    for (const auto& e : fs::directory_iterator(tarife())) EXPECT_TRUE(e.is_regular_file()) << e.path();
+    EXPECT_TRUE(tarifdateien[0].offen());
+    EXPECT_EQ(tarifdateien[0].satzanzahl(), 3u);
+    EXPECT_EQ(tarifefehlen, 0);
+    EXPECT_EQ(seitencode, 1237);
+    EXPECT_TRUE(tablett().sichtbar());
+}
+
+TEST_F(Updateseite, FehlgeschlagenerDownloadBehaeltDieTabellen) {
+    const auto vorher = test::ordnerinhalt(tarife());
+    systemhaken.herunterladen = [](std::string_view, const fs::path&) {
+        return Dienstergebnis{false, "Der Server antwortet nicht."};
+    };
+    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    dialogskript().antworten(Antwort::ok, "Der Server antwortet nicht.");
+    tablett().steuer("SSCommand4").klicken();  // 2012
+    EXPECT_NE(dialogskript().protokoll().back().text.find("bleiben unverändert"), std::string::npos);
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(tarife())).empty());
+    EXPECT_TRUE(tarifdateien[0].offen());
+
+    // An archive without a whole table changes nothing either.
+    archivanbieten({{"20113.ttt", std::string(tarifsatzlaenge + 1, '\x01')}});
+    dialogskript().antworten(Antwort::ok, "keine vollständige Tariftabelle");
+    tablett().steuer("SSCommand3").klicken();
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(tarife())).empty());
+}
+
+}  // namespace
+}  // namespace soldara

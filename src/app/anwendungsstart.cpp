@@ -10,8 +10,10 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
+#include "panel/parameterseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
+#include "printing/sonderzahlungdruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 
@@ -28,6 +30,8 @@ void diensteregistrieren() {
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
+    parameterseitenregistrieren();
+    sonderzahlungdruckregistrieren();
 }
 
 void anwendungstarten() {

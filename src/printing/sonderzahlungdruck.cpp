@@ -59,7 +59,7 @@ std::string heute() {
     const std::time_t jetzt = std::time(nullptr);
     std::tm t{};
     localtime_r(&jetzt, &t);
-    char puffer[16];
+    char puffer[40];
     std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
     return puffer;
 }

@@ -19,6 +19,9 @@ void parameterseitenregistrieren() {
         {"wochenarbeitszeitseitezeigen", wochenarbeitszeitseitezeigen, wochenarbeitszeitregistrieren},
         {"sonderzahlungsvorgabenseitezeigen", sonderzahlungsvorgabenseitezeigen, sonderzahlungsvorgabenregistrieren},
         {"sonderzahlungsmonateseitezeigen", sonderzahlungsmonateseitezeigen, sonderzahlungsmonateregistrieren},
+        {"stufenseitezeigen", stufenseitezeigen, stufenseiteregistrieren},
+        {"stufenrechnerseitezeigen", stufenrechnerseitezeigen, stufenrechnerregistrieren},
+        {"versorgungsbeginnseitezeigen", versorgungsbeginnseitezeigen, versorgungsbeginnregistrieren},
     };
     for (const Bauer& b : bauer) {
         seitenbauerregistrieren(b.name, b.bauen);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calc/jahreswerte.h"
 #include "calc/parameterdateien.h"
@@ -15,6 +16,8 @@
 #include "parameterseitenfixture.h"
 #include "platform/drucker.h"
 #include "platform/zahlformat.h"
+#include "common/satzkodierung.h"
+#include "storage/einstellungen.h"
 
 namespace soldara {
 namespace {
@@ -168,6 +171,109 @@ TEST_F(Sonderzahlungsseiten, BundLiestUndSchreibtDenSatzDerBerechnung) {
     // Another employer's entry is its own record.
     listewaehlen(1, 9);
     EXPECT_EQ(zelle(6, 11), gezeigt(gespeichert(9).dezemberfestbetrag[2]));
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+class Sonderzahlungsmonate : public test::Parameterseitentest {
+protected:
+    // A civil servant in pay scheme A of a Land, every month of the year computed and saved.
+    void beamtererfassen(int land) {
+        const test::Eingaben eingaben = [land](int) {
+            Fallkopf[2] = static_cast<int16_t>(land);
+            Fallkopf[4] = 0;
+            Fallkopf[5] = 7;
+            Fallkopf[7] = 3;
+        };
+        fallerfassen(1, eingaben);
+        monatzeigen(11);
+    }
+    static std::string euro(Festkomma cent) { return "   " + zahlformatieren(cent.alsdouble() / 100.0, "###,##0.00"); }
+};
+
+TEST_F(Sonderzahlungsmonate, TabelleDesFallesUndSummenzeile) {
+    beamtererfassen(7);
+    seiteoeffnen(555);
+    EXPECT_EQ(feld("combo", 1).listenindex(), 7);
+    EXPECT_EQ(feld("combo", 2).eintrag(feld("combo", 2).listenindex()), "bei Vollzeit");
+    EXPECT_EQ(feld("zeile", 0).beschriftung().rfind("Sonderzahlungen für ", 0), 0u);
+    EXPECT_NE(feld("zeile", 0).beschriftung().find(" im Jahr 2011"), std::string::npos);
+    EXPECT_EQ(zelle(10, 0), "Mai ");
+    EXPECT_EQ(zelle(20, 0), "Summe");
+    EXPECT_EQ(gitter().zeilenhoehe(18), 10);
+    EXPECT_EQ(gitter().bildlaufleisten(), Gitter::leisten_keine);
+
+    // The grid shows the table the calculation left; an amount of 0 is an empty cell.
+    int gezahlt = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const Festkomma auszahlung = variantenzelle(m, 12);
+        EXPECT_EQ(zelle(m + 5, 9), auszahlung > Festkomma{} ? euro(auszahlung) : "") << m;
+        if (auszahlung > Festkomma{}) ++gezahlt;
+    }
+    EXPECT_GT(gezahlt, 0);
+    EXPECT_EQ(zelle(20, 9), euro(variantenzelle(13, 12)));
+    EXPECT_EQ(zelle(20, 2), "");
+
+    // "bei Teilzeit" stays when another employer is chosen.
+    listewaehlen(2, 1);
+    listewaehlen(1, 0);
+    EXPECT_EQ(feld("combo", 2).listenindex(), 1);
+
+    // A header row does nothing; the September row shows September on the main window.
+    zellklick(2, 3);
+    EXPECT_TRUE(formulargeladen("Tablett"));
+    zellklick(14, 2);
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    EXPECT_EQ(Fallkopf[20], 8);
+    EXPECT_EQ(monatsnummer, 9);
+}
+
+TEST_F(Sonderzahlungsmonate, OhneSummenzeileInNiedersachsenUndSachsenAnhalt) {
+    for (int land : {9, 14, 10}) {
+        beamtererfassen(land);
+        seiteoeffnen(555);
+        bool summe = false;
+        for (int s = 1; s <= 9; ++s) summe = summe || !zelle(20, s).empty();
+        EXPECT_EQ(summe, land == 10) << land;
+    }
+}
+
+TEST_F(Sonderzahlungsmonate, BeiTeilzeitDrucken) {
+    beamtererfassen(7);
+    seiteoeffnen(555);
+    listewaehlen(2, 1);
+    const std::string juni = zelle(11, 9);
+    for (int druckerart : {0, 1}) {
+        einstellungssatz.druckerart = static_cast<int16_t>(druckerart);
+        einstellungssatz.briefkopf1 = "Land Hessen";
+        einstellungssatz.briefkopf3 = "01.12.2011";
+        drucker().aufzeichnung().leeren();
+        klick("SSCommand3");
+        const auto& auftraege = drucker().aufzeichnung().auftraege();
+        ASSERT_EQ(auftraege.size(), 1u);
+        ASSERT_EQ(auftraege[0].seiten.size(), 1u);
+        EXPECT_EQ(auftraege[0].ausrichtung, Ausrichtung::querformat);
+        const Druckseite& seite = auftraege[0].seiten[0];
+        const std::string text = seite.klartext();
+        EXPECT_NE(text.find("Land Hessen"), std::string::npos);
+        EXPECT_NE(text.find("01.12.2011"), std::string::npos);
+        EXPECT_NE(text.find("Berechnung nach dem Sonderzahlungsgesetz des Landes"), std::string::npos);
+        EXPECT_NE(text.find("| Monat    |         Maßgebliche Besoldung"), std::string::npos);
+        EXPECT_NE(text.find("Mai "), std::string::npos);
+        EXPECT_NE(text.find(std::string(122, '_')), std::string::npos);
+        if (!juni.empty()) EXPECT_NE(text.find(trimmen(juni)), std::string::npos);
+        // The header's bars join on a laser printer: its lines stand closer than the line height.
+        std::vector<int32_t> kopf;
+        for (const Drucktext& t : seite.texte)
+            if (t.text.rfind("|", 0) == 0 && t.text.size() > 100) kopf.push_back(t.y);
+        ASSERT_GE(kopf.size(), 9u);
+        const int32_t hoehe = zeilenhoehe(Schrift{"courier new", 10, true});
+        EXPECT_EQ(kopf[1] - kopf[0], druckerart == 0 ? hoehe - 100 : hoehe) << druckerart;
+    }
 }
 
 }  // namespace

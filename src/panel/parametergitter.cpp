@@ -82,7 +82,7 @@ void verweisoeffnen(const std::string& linkcode, const std::string& pfad) {
 }
 
 void linksatzoeffnen(const std::string& linkcode, int linknummer) {
-    tablettdienstausfuehren(tablettdienste.linksatzoeffnen, linkcode, linknummer);
+    tablettdienstausfuehren(tablettdienste.linknummeroeffnen, linkcode, linknummer);
 }
 
 void sonderzahlungsgesetzoeffnen() {

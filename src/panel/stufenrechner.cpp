@@ -21,6 +21,7 @@
 #include "panel/parametergitter.h"
 #include "panel/parameterseiten.h"
 #include "panel/tablett.h"
+#include "panel/tablettdienste.h"
 #include "platform/zahlformat.h"
 #include "storage/falldateien.h"
 
@@ -215,6 +216,7 @@ void stufenrechnerseitezeigen() {
 }
 
 void stufenrechnerregistrieren() {
+    klickzweig(seite, "SSCommand3", [] { tablettdienstausfuehren(tablettdienste.stufenleistungsentgeltdrucken); });
     klickzweig(seite, "SSCommand1", [] { befehlausfuehren(hauptdienste.vorschriftoeffnen, "Vorschrift", 3); });
     klickzweig(seite, "SSCommand5", [] { verweisoeffnen("111", "132"); });
     klickzweig(seite, "SSCommand2", seiteschliessen);

@@ -68,8 +68,6 @@ struct Tablettdienste {
     // The keyboard command machine of the main window: idle, the next key of the main window
     // swallowed once (Escape on the panel).
     std::function<void()> tastenmaschinezuruecksetzen;
-    // A web page by link code and record of the link table (`linknummer`).
-    std::function<void(const std::string& linkcode, int linknummer)> linksatzoeffnen;
     // Prints the special-payment month table of the open page as it shows it.
     std::function<void()> sonderzahlungsmonatedrucken;
 };

@@ -21,6 +21,8 @@ TEST_F(Parameterablauf, HessischerAnteilAendertDieJahressonderzahlungImNovember)
         Fallkopf[4] = 11;
         Fallkopf[5] = 5;
         Fallkopf[7] = 2;
+        Fallkopf[18] = 1;              // the special payment is computed, not entered
+        sonderzahlungsmerker[0] = -1;  // the table pay of line 7 counts for it
     };
     fallerfassen(1, eingaben);
     monatzeigen(11);

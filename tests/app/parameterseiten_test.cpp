@@ -287,7 +287,6 @@ TEST_F(Parameterseiten, KirchensteuerTippenUndSchliessen) {
     EXPECT_EQ(zelle(5, 4), "9");
 
     // "Pauschsteuer von allen Bediensteten" marks the all-staff rate of the case's Land.
-    feld("opt", 1).wertsetzen(1);
     klick("opt", 1);
     EXPECT_EQ(gitter().zellhintergrund(12, 3), rgbfarbe(192, 255, 192));
     EXPECT_EQ(gitter().zellhintergrund(12, 4), rgbfarbe(255, 255, 255));

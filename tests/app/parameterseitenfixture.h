@@ -9,7 +9,6 @@
 #include "common/arbeitsstand.h"
 #include "common/jahresvorgaben.h"
 #include "panel/seitenverteiler.h"
-#include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "platform/fenster.h"
 #include "programmfixture.h"
@@ -21,9 +20,6 @@ protected:
     static void seiteoeffnen(int seite) {
         seitencode = seite;
         tablettseitezeigen();
-        // A list choice made by the builder raises the list's Click as a user's choice does.
-        for (auto [s, liste] : {std::pair{117, 0}, std::pair{500, 1}, std::pair{555, 1}, std::pair{555, 2}})
-            if (seitencode == s && formulargeladen("Tablett")) ereignis(feld("combo", liste), Poolereignis::klick);
     }
     static Formular& tf() { return tablett(); }
     static Steuerelement& feld(const char* name, int index = -1) { return tablett().steuer(name, index); }
@@ -31,37 +27,28 @@ protected:
     static Gitter& gitter() { return gitterfeld().gitter(); }
     static std::string zelle(int z, int s) { return gitter().textmatrix(z, s); }
 
-    // What the pool's handlers run for the open page.
-    static void ereignis(Steuerelement& f, Poolereignis art, int code = 0) {
-        seitenzweigausfuehren(seitencode, f, art, code, 0);
-    }
-    static void klick(const char* name, int index = -1) { ereignis(feld(name, index), Poolereignis::klick); }
-    // The user clicks a cell: it becomes the current cell, then the click follows.
-    static void zellklick(int z, int s) {
-        gitter().zellewaehlen(z, s);
-        ereignis(gitterfeld(), Poolereignis::zellbetreten);
-        ereignis(gitterfeld(), Poolereignis::klick);
-    }
+    // What the user does, through the pool's handlers.
+    static void klick(const char* name, int index = -1) { feld(name, index).klicken(); }
+    // A click on a cell: it becomes the current cell (EnterCell when it was another), then Click.
+    static void zellklick(int z, int s) { gitterfeld().zelleklicken(z, s); }
     // The current cell moves without a click (as the arrow keys move it).
-    static void zellegehen(int z, int s) {
-        gitter().zellewaehlen(z, s);
-        ereignis(gitterfeld(), Poolereignis::zellbetreten);
-    }
+    static void zellegehen(int z, int s) { gitter().zellewaehlen(z, s); }
+    // Keys typed into the grid; "\n" is Enter.
     static void tippen(const std::string& text) {
-        for (unsigned char c : text) ereignis(gitterfeld(), Poolereignis::tastendruck, c == '\n' ? taste::eingabe : c);
+        for (char c : text) {
+            if (c == '\n') gitterfeld().tastedruecken(taste::eingabe);
+            else gitterfeld().tippen(std::string(1, c));
+        }
     }
     static void rueck(int n = 1) {
-        for (int i = 0; i < n; ++i) ereignis(gitterfeld(), Poolereignis::tastendruck, taste::rueck);
+        for (int i = 0; i < n; ++i) gitterfeld().tastedruecken(taste::rueck);
     }
     // Backspace until the current cell is empty, then the text and Enter.
     static void eingeben(const std::string& text) {
         rueck(static_cast<int>(gitter().text().size()));
         tippen(text + "\n");
     }
-    static void listewaehlen(int index, int eintrag) {
-        feld("combo", index).listenindexsetzen(eintrag);
-        ereignis(feld("combo", index), Poolereignis::klick);
-    }
+    static void listewaehlen(int index, int eintrag) { feld("combo", index).listenindexsetzen(eintrag); }
 
     // Bytes of the user folder's files.
     std::string dateibytes(const std::string& name) const { return dateiinhalt(benutzer() / name); }

@@ -103,13 +103,10 @@ TEST_F(Sonderzahlungsseiten, VorgabenBearbeitenUndSpeichern) {
     EXPECT_EQ(feld("Kasten", 3).beschriftung(), "Ja");
     klick("Kasten", 3);
     klick("Kasten", 3);
-    feld("Check", 0).wertsetzen(1);
     klick("Check", 0);
-    feld("Check", 1).wertsetzen(1);
     klick("Check", 1);
     EXPECT_EQ(feld("Check", 0).wert(), 0);
     EXPECT_EQ(feld("Check", 1).wert(), 0);
-    feld("Check", 1).wertsetzen(1);
     klick("Check", 1);
     EXPECT_EQ(feld("Check", 1).wert(), 1);
 
@@ -265,7 +262,9 @@ TEST_F(Sonderzahlungsmonate, BeiTeilzeitDrucken) {
         EXPECT_NE(text.find("| Monat    |         Maßgebliche Besoldung"), std::string::npos);
         EXPECT_NE(text.find("Mai "), std::string::npos);
         EXPECT_NE(text.find(std::string(122, '_')), std::string::npos);
-        if (!juni.empty()) EXPECT_NE(text.find(trimmen(juni)), std::string::npos);
+        if (!juni.empty()) {
+            EXPECT_NE(text.find(trimmen(juni)), std::string::npos);
+        }
         // The header's bars join on a laser printer: its lines stand closer than the line height.
         std::vector<int32_t> kopf;
         for (const Drucktext& t : seite.texte)

@@ -22,7 +22,7 @@ class Stufenseiten : public test::Parameterseitentest {
 protected:
     // Stored master record of case 1 of the working year and level.
     Stammsatz stammsatzgespeichert() const {
-        const std::string inhalt = dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
+        const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
         std::array<std::byte, stammsatzlaenge> roh{};
         std::memcpy(roh.data(), inhalt.data(), std::min(inhalt.size(), roh.size()));
         return stammsatzdekodieren(roh);
@@ -106,28 +106,24 @@ TEST_F(Stufenseiten, StufenrechnerLaesstDenGezeigtenMonatUnveraendert) {
 TEST_F(Stufenseiten, VersorgungsbeginnZeigtOhneZuSpeichern) {
     fallwaehlen(1);
     monatzeigen(3);
-    const std::string jahresdatei = dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
+    const std::string jahresdatei = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
     seiteoeffnen(230);
-    EXPECT_EQ(dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13)), jahresdatei) << "Öffnen speichert nichts";
+    EXPECT_EQ(test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13)), jahresdatei) << "Öffnen speichert nichts";
     ASSERT_EQ(feld("combo", 0).eintraege().size(), 7u);
     EXPECT_EQ(feld("combo", 0).listenindex(), 0);
     EXPECT_EQ(feld("combo", 0).eintrag(0), "Beginn der Versorgung im Jahr 2005 oder vorher");
 
     feld("combo", 0).listenindexsetzen(6);
-    ereignis(feld("combo", 0), Poolereignis::klick);
     EXPECT_EQ(feld("zeile", 4).beschriftung(), "Im Jahr 2011 besteht  ein Rechtsanspruch auf eine Sonderzahlung zur Versorgung von:");
     EXPECT_EQ(stammsatzgespeichert().rentenbeginnjahr, 2011);
     feld("combo", 0).listenindexsetzen(2);
-    ereignis(feld("combo", 0), Poolereignis::klick);
     EXPECT_NE(feld("zeile", 4).beschriftung().find(" bestand "), std::string::npos);
 
     feld("tdbnumber", 1).wertsetzen(1234.56);
-    ereignis(feld("tdbnumber", 1), Poolereignis::aenderung);
     EXPECT_EQ(stammsatzgespeichert().rentenbetraege[0], 123456);
 
     dialogskript().antworten(Antwort::ok, "zwischen 0 und");
     feld("tdbnumber", 2).wertsetzen(-5);
-    ereignis(feld("tdbnumber", 2), Poolereignis::aenderung);
     EXPECT_EQ(stammsatzgespeichert().rentenbetraege[1], 0);
     EXPECT_EQ(feld("tdbnumber", 2).wert(), 0);
 }

@@ -13,9 +13,11 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
 #include "mainwindow/tastenmaschine.h"
+#include "panel/parameterseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
+#include "printing/sonderzahlungdruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 
@@ -32,6 +34,8 @@ void diensteregistrieren() {
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
+    parameterseitenregistrieren();
+    sonderzahlungdruckregistrieren();
     farbenregistrieren();
     befehleregistrieren();
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;

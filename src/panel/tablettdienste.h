@@ -70,6 +70,8 @@ struct Tablettdienste {
     // The keyboard command machine of the main window: idle, the next key of the main window
     // swallowed once (Escape on the panel).
     std::function<void()> tastenmaschinezuruecksetzen;
+    // Prints the special-payment month table of the open page as it shows it.
+    std::function<void()> sonderzahlungsmonatedrucken;
 };
 
 extern Tablettdienste tablettdienste;

@@ -10,6 +10,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
+#include "panel/fallseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "storage/jahresvorgaben.h"
@@ -28,6 +29,7 @@ void diensteregistrieren() {
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
+    fallseitenregistrieren();
 }
 
 void anwendungstarten() {

@@ -66,6 +66,7 @@ constexpr Seite seitentabelle[] = {
     {201, D, "atvaufwandzeigen"},
     {202, D},
     {207, D, "benutzerseitezeigen"},
+    {210, D, "fallloeschenseitezeigen"},
     {221, D, "uebernahmeseitezeigen"},
     {222, D, "wochenarbeitszeitseitezeigen"},
     {230, P, "versorgungsbeginnseitezeigen"},

@@ -1,0 +1,124 @@
+// Page 35: column T of the sheet explained: beside each gross line 7 to 19 the factor it is
+// prorated by and the prorated amount, level with the line on the sheet. It follows every
+// recalculation of the shown month while it is open.
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/betrag.h"
+#include "common/satzkodierung.h"
+#include "panel/fallseiten.h"
+#include "panel/fallseitenhilfe.h"
+#include "panel/seitenzweige.h"
+
+namespace soldara {
+
+namespace {
+
+using namespace fallseite;
+
+constexpr int seite = 35;
+
+// The pool element that serves a gross line: the sheet shows line 9 above 8 and 11 above 10.
+int element(int zeile) {
+    switch (zeile) {
+        case 8: return 9;
+        case 9: return 8;
+        case 10: return 11;
+        case 11: return 10;
+        default: return zeile;
+    }
+}
+
+Steuerelement* hauptzeile(int n) {
+    if (!formulargeladen("form1")) return nullptr;
+    return formular("form1").suchen("z", n);
+}
+
+// The top of a sheet row's option button within the sheet half: its own top and its area's.
+int32_t zeilenoben(int n) {
+    const Steuerelement* z = hauptzeile(n);
+    if (!z) return 300 * n;
+    return z->oben() + (z->behaelter() ? z->behaelter()->oben() : 0);
+}
+
+std::string betrag(int64_t cent) {
+    formatwert = saettigenauf<int32_t>(cent);
+    betragformatieren();
+    return formatergebnis;
+}
+
+std::string rechtsgekuerzt(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string teilzeitfaktortext(float faktor) {
+    // The language-neutral form: a blank for the sign, no zero before the point.
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%.7g", static_cast<double>(faktor));
+    std::string zahl = puffer;
+    if (zahl.rfind("0.", 0) == 0) zahl.erase(0, 1);
+    std::string text = " " + zahl;
+    if (faktor < 1) text = "0," + text.substr(2, 7);
+    text.resize(9, ' ');
+    return text;
+}
+
+void teilzeitgehaltseitezeigen() {
+    if (!formulargeladen("Tablett")) return;
+    const int32_t w = breite();
+    const std::string faktor = teilzeitfaktortext(teilzeitfaktor);
+    beschriften(legen("zeile", 0, 150, 100, 5000, 300), "T E I L Z E I T G E H A L T", 12, true);
+    // The derivation of a local allowance prorated by the BAT rule is not part of this
+    // calculation's results; its block stays hidden.
+    for (int k = 1; k <= 5; ++k) tablett().steuer("zeile", k).sichtbarsetzen(false);
+    for (int k = 2; k <= 5; ++k) tablett().steuer("Kasten", k).sichtbarsetzen(false);
+
+    const double schrift = hauptzeile(7) ? hauptzeile(7)->schrift().groesse : 8.25;
+    for (int zeile = 7; zeile <= 19; ++zeile) {
+        const size_t i = static_cast<size_t>(zeile - 7);
+        const Steuerelement* z = hauptzeile(zeile);
+        const std::string beschriftung = z ? trimmen(z->beschriftung()) : std::string();
+        std::string text;
+        if (teilzeitmerker[i] == -1) text = faktor + " x " + beschriftung;
+        else text = (zeile == 10 || zeile == 17 ? "1,000 x " : "1,0000 ") + beschriftung;
+        if (zeile == 18 && teilzeitfaktor < 1 && Fallkopf[3] > 0 && Fallkopf[8] > 0) text = "s.Ber.   " + beschriftung;
+        const int e = element(zeile);
+        const int32_t oben = zeilenoben(zeile);
+        Steuerelement& label = legen("zeile", e, 150, oben, w - 1250, hauptzeile(e) ? hauptzeile(e)->hoehe() : 280);
+        label.schriftgroessesetzen(schrift);
+        label.wortumbruchsetzen(false);
+        label.beschriftungsetzen(rechtsgekuerzt(text));
+        Steuerelement& kasten = legen("Kasten", e, w - 1600, oben, 1500, 280);
+        kasten.hintergrundfarbesetzen(systemfarbe_fenster);
+        kasten.vordergrundfarbesetzen(0);
+        kasten.beschriftungsetzen(betrag(rundengerade(teilzeitbetraege[i])));
+    }
+    tablett().steuer("zeile", 20).sichtbarsetzen(false);
+    tablett().steuer("Kasten", 20).sichtbarsetzen(false);
+    const int32_t summeoben = zeilenoben(21);
+    Steuerelement& summe = legen("zeile", 21, 150, summeoben, w - 1250, hauptzeile(21) ? hauptzeile(21)->hoehe() : 280);
+    summe.schriftgroessesetzen(schrift);
+    summe.beschriftungsetzen("TEILZEITGEHALT BRUTTO");
+    Steuerelement& summenkasten = legen("Kasten", 21, w - 1600, summeoben, 1500, 300);
+    summenkasten.hintergrundfarbesetzen(systemfarbe_fenster);
+    summenkasten.beschriftungsetzen(betrag(Rechenspalte[21]));
+    beschriften(legen("zeile", 22, 150, zeilenoben(7) - 330, w - 1250, 280), "Spalte T", 10, true);
+    knopf(1, "Schließen", 150, summeoben + 400, w - 200, 400);
+}
+
+void teilzeitgehaltseiteregistrieren() {
+    seitenbauerregistrieren("teilzeitgehaltseitezeigen", teilzeitgehaltseitezeigen);
+    seitenaktualisiererregistrieren(seite, teilzeitgehaltseitezeigen);
+    seitenzweigregistrieren(seite, "SSCommand1", Poolereignis::klick, [](Steuerelement&, int&, int) { tablettschliessen(); });
+    for (const char* feld : {"zeile", "Kasten"})
+        seitenzweigregistrieren(seite, feld, Poolereignis::klick, [](Steuerelement&, int&, int) { schliessenundblattzeigen(); });
+}
+
+}  // namespace soldara

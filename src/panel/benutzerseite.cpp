@@ -408,10 +408,6 @@ void benutzerseitezeigen() {
 
 void benutzerseiteregistrieren() {
     seitenbauerregistrieren("benutzerseitezeigen", benutzerseitezeigen);
-    speicherdienste.benutzerseitezeigen = [] {
-        seitencode = 207;
-        tablettseitezeigen();
-    };
     for (int seite : {207, 208, 209}) {
         seitenzweigregistrieren(seite, "combo", Poolereignis::klick, [](Steuerelement& s, int&, int) { listenwahl(s); });
         seitenzweigregistrieren(seite, "Text", Poolereignis::tastendruck, texttaste);

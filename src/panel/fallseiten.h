@@ -20,8 +20,6 @@ void fallseitenregistrieren();
 void stammdatenseitezeigen();
 // Takes the page's controls into the master record of the current case and writes it.
 void stammdatenspeichern();
-// The birth-year group of sheet row 31 from the birth date's year (working years 2008 to 2012).
-void geburtsjahrgangsetzen();
 
 // --- Case search (page 22) ---------------------------------------------------------------------
 void fallsucheseitezeigen();

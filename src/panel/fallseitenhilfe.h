@@ -77,7 +77,7 @@ inline void linkoeffnen(const std::string& linkcode, const std::string& pfad) {
     tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, linkcode, pfad);
 }
 inline void linksatzoeffnen(const std::string& linkcode, int linknummer) {
-    tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, linkcode, linksatzpfad(linknummer));
+    tablettdienstausfuehren(tablettdienste.linknummeroeffnen, linkcode, linknummer);
 }
 
 // Whether the pool control is the given element of its array.

@@ -14,7 +14,6 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/textsatz.h"
-#include "mainwindow/auswahlanwenden.h"
 #include "mainwindow/assistentknoepfe.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/regeln.h"
@@ -185,31 +184,6 @@ void kastenklick(Steuerelement& feld) {
     stammdatenspeichern();
 }
 
-void datumfokusnach(int i) {
-    if (i < 3)
-        tablett().steuer("Datumsfeld", i + 1).fokussetzen();
-    else
-        text(5).fokussetzen();
-}
-
-void datumtaste(Steuerelement& feld, int& taste, int) {
-    if (taste != taste::eingabe) return;
-    stammdatenspeichern();
-    const int i = feld.index();
-    if (i == 0) {
-        geburtsjahrgangsetzen();
-        return;
-    }
-    datumfokusnach(i);
-}
-
-void datumverlassen(Steuerelement& feld) {
-    pruefdatum = feld.text();
-    datumpruefen();
-    if (feld.text() != pruefdatum) feld.textsetzen(pruefdatum);
-    stammdatenspeichern();
-}
-
 void texttaste(Steuerelement& feld, int& taste, int) {
     const int i = feld.index();
     if (i < erstertext || i > letztertext) return;
@@ -246,20 +220,6 @@ void schliessen(Steuerelement&, int&, int) {
 void hilfe(Steuerelement&, int&, int) { tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, std::string("111"), std::string("155")); }
 
 }  // namespace
-
-void geburtsjahrgangsetzen() {
-    const std::string datum = tablett().steuer("Datumsfeld", 0).text();
-    const std::string jahrtext = datum.size() >= 4 ? trimmen(datum.substr(datum.size() - 4)) : std::string();
-    if (jahrtext.empty() || jahrtext.find_first_not_of("0123456789") != std::string::npos) return;
-    const int geburtsjahr = std::stoi(jahrtext);
-    if (arbeitsjahr >= 2008 && arbeitsjahr <= 2012) {
-        const int gruppe = std::clamp(arbeitsjahr - 64 - geburtsjahr, 0, arbeitsjahr - 2004);
-        Fallkopf[31] = static_cast<int16_t>(gruppe);
-    }
-    zeilenwahl = 31;
-    auswahlanwenden();
-    if (formulargeladen("Tablett")) tablett().steuer("Datumsfeld", 1).fokussetzen();
-}
 
 void stammdatenspeichern() {
     if (aufbau || !formulargeladen("Tablett")) return;
@@ -432,13 +392,13 @@ void stammdatenseitezeigen() {
 
 void stammdatenseiteregistrieren() {
     seitenbauerregistrieren("stammdatenseitezeigen", stammdatenseitezeigen);
+    // Enter in a date field stores through the panel's shared date handling, which then moves on
+    // (and sets the birth-year group from the birth date).
+    tablettdienste.stammdatenspeichern = stammdatenspeichern;
     seitenzweigregistrieren(seite, "SSCommand1", Poolereignis::klick, schliessen);
     seitenzweigregistrieren(seite, "SSCommand2", Poolereignis::klick, hilfe);
     seitenzweigregistrieren(seite, "Text", Poolereignis::tastendruck, texttaste);
     seitenzweigregistrieren(seite, "Text", Poolereignis::tasteauf, textlos);
-    seitenzweigregistrieren(seite, "Datumsfeld", Poolereignis::tastendruck, datumtaste);
-    seitenzweigregistrieren(seite, "Datumsfeld", Poolereignis::fokusverlust,
-                            [](Steuerelement& feld, int&, int) { datumverlassen(feld); });
     seitenzweigregistrieren(seite, "Datumsfeld", Poolereignis::aenderung,
                             [](Steuerelement&, int&, int) { stammdatenspeichern(); });
     seitenzweigregistrieren(seite, "tdbnumber", Poolereignis::aenderung,

@@ -6,7 +6,6 @@
 #include "common/stammsatz.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/fallseiten.h"
-#include "panel/poolverdrahtung.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
@@ -18,10 +17,6 @@ namespace {
 
 class Fallseitenablauf : public test::Programmtest {
 protected:
-    void SetUp() override {
-        Programmtest::SetUp();
-        test::tablettmitzweigenanmelden();
-    }
     // Cases with their names and an amount of their own in line 7 of January, and the blank
     // spare record behind them.
     void faelleanlegen(const std::vector<std::string>& namen) {

@@ -10,7 +10,7 @@
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "panel/fallseiten.h"
-#include "panel/poolverdrahtung.h"
+#include "panel/seitenzweige.h"
 #include "storage/falldateien.h"
 #include "tablettprobe.h"
 
@@ -29,7 +29,6 @@ class Fallseitenprobe : public Tablettprobe {
 protected:
     void SetUp() override {
         Tablettprobe::SetUp();
-        tablettmitzweigenanmelden();
         starten();
         fallseitenregistrieren();
     }

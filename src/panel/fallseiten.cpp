@@ -11,6 +11,14 @@ void fallseitenregistrieren() {
     teilzeitgehaltseiteregistrieren();
     svvorgabenseiteregistrieren();
     druckangabenseiteregistrieren();
+    familienzuschlagseiteregistrieren();
+    linkseitenregistrieren();
+    kassenlisteseiteregistrieren();
+    tarifeinsatzseiteregistrieren();
+    gehaltsfaktorenseiteregistrieren();
+    verwaltungskostenseiteregistrieren();
+    voreinstellungseiteregistrieren();
+    sonderzahlungerklaerungregistrieren();
 }
 
 }  // namespace soldara

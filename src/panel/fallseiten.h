@@ -59,8 +59,10 @@ void teilzeitgehaltseitezeigen();
 std::string teilzeitfaktortext(float faktor);
 
 // --- Fund list, pay-table use, pay factors, cost reimbursement, new-case defaults (77, 47, 147, 66, 61)
-void kassenlisteseitezeigen();
+void krankenkassenseitezeigen();
 void tarifeinsatzseitezeigen();
+// Fills the lists of the open page 47 (the multipliers) or 65 (the supplementary pension).
+void auswahllistenfuellen();
 void gehaltsfaktorenseitezeigen();
 void verwaltungskostenseitezeigen();
 void voreinstellungseitezeigen();
@@ -77,5 +79,13 @@ void jahresausgleichseiteregistrieren();
 void teilzeitgehaltseiteregistrieren();
 void svvorgabenseiteregistrieren();
 void druckangabenseiteregistrieren();
+void familienzuschlagseiteregistrieren();
+void linkseitenregistrieren();
+void kassenlisteseiteregistrieren();
+void tarifeinsatzseiteregistrieren();
+void gehaltsfaktorenseiteregistrieren();
+void verwaltungskostenseiteregistrieren();
+void voreinstellungseiteregistrieren();
+void sonderzahlungerklaerungregistrieren();
 
 }  // namespace soldara

@@ -49,6 +49,7 @@ constexpr Seite seitentabelle[] = {
     {65, D, "atvvorgabenzeigen"},
     {66, D, "verwaltungskostenseitezeigen"},
     {72, D, "hotlineseitezeigen"},
+    {77, D, "krankenkassenseitezeigen"},
     {82, D, "linkseitezeigen"},
     {83, D, "atzvorgabenzeigen"},
     {84, D, "kindergeldseitezeigen"},

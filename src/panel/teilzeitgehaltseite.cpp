@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
@@ -75,10 +76,34 @@ void teilzeitgehaltseitezeigen() {
     const int32_t w = breite();
     const std::string faktor = teilzeitfaktortext(teilzeitfaktor);
     beschriften(legen("zeile", 0, 150, 100, 5000, 300), "T E I L Z E I T G E H A L T", 12, true);
-    // The derivation of a local allowance prorated by the BAT rule is not part of this
-    // calculation's results; its block stays hidden.
-    for (int k = 1; k <= 5; ++k) tablett().steuer("zeile", k).sichtbarsetzen(false);
-    for (int k = 2; k <= 5; ++k) tablett().steuer("Kasten", k).sichtbarsetzen(false);
+    // The derivation of a local allowance that the month prorated by its own rule; a refresh
+    // after the rule stopped applying hides it.
+    if (familienanteilregel == 1 && teilzeitmerker[1] == -1) {
+        const int64_t voll = Rechenspalte[8], grund = tarifwerte[15];
+        const int64_t anteil = rundengerade(Festkomma::ausdouble(static_cast<double>(teilzeitfaktor) * static_cast<double>(grund)));
+        struct Zeile {
+            std::string text;
+            int64_t betrag;
+        };
+        const Zeile ableitung[] = {{"Berechnung des Ortszuschlags nach § 29 (5) u. (6) BAT:", 0},
+                                   {"Ortszuschlag bei Vollzeit", voll},
+                                   {"- Grundbetrag für Ledige", -grund},
+                                   {"+ " + faktor + "  Grundbetrag für Ledige", anteil},
+                                   {"= Ortszuschlag bei " + faktor + "  Teilzeit", voll - grund + anteil}};
+        for (int k = 1; k <= 5; ++k) {
+            Steuerelement& label = legen("zeile", k, 150, 500 + 250 * k, k == 1 ? 4500 : 4000, hauptzeile(k) ? hauptzeile(k)->hoehe() : 250);
+            label.schriftgroessesetzen(8.25);
+            label.wortumbruchsetzen(false);
+            label.beschriftungsetzen(k == 1 ? ableitung[0].text : rechtsgekuerzt(ableitung[k - 1].text));
+            if (k == 1) continue;
+            Steuerelement& kasten = legen("Kasten", k, w - 1600, 500 + 250 * k, 1500, 280);
+            kasten.hintergrundfarbesetzen(systemfarbe_fenster);
+            kasten.beschriftungsetzen(betrag(ableitung[k - 1].betrag));
+        }
+    } else {
+        for (int k = 1; k <= 5; ++k) tablett().steuer("zeile", k).sichtbarsetzen(false);
+        for (int k = 2; k <= 5; ++k) tablett().steuer("Kasten", k).sichtbarsetzen(false);
+    }
 
     const double schrift = hauptzeile(7) ? hauptzeile(7)->schrift().groesse : 8.25;
     for (int zeile = 7; zeile <= 19; ++zeile) {

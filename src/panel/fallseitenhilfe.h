@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "panel/tablett.h"
+#include "common/betrag.h"
+#include "common/festkomma.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablettdienste.h"
 #include "platform/fenster.h"
@@ -60,6 +62,27 @@ inline std::string kommazahl(double wert, const char* format) {
     for (char& c : text)
         if (c == '.') c = ',';
     return text;
+}
+
+// The main window's option button of sheet row `n`, when the main window is loaded.
+inline Steuerelement* blattzeile(int n) {
+    if (!formulargeladen("form1")) return nullptr;
+    return formular("form1").suchen("z", n);
+}
+
+// The top of a sheet row's option button within the sheet half: its own top and its area's, so
+// that a page's label stands level with the row.
+inline int32_t blattzeilenoben(int n) {
+    const Steuerelement* z = blattzeile(n);
+    if (!z) return 300 * n;
+    return z->oben() + (z->behaelter() ? z->behaelter()->oben() : 0);
+}
+
+// An amount as the sheet writes it, with the sign character at its end.
+inline std::string blattbetrag(int64_t cent) {
+    formatwert = saettigenauf<int32_t>(cent);
+    betragformatieren();
+    return formatergebnis;
 }
 
 // The panel's own width (its pages place by fractions of it).

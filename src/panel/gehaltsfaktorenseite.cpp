@@ -19,22 +19,6 @@ using namespace fallseite;
 
 constexpr int seite = 147;
 
-Steuerelement* hauptzeile(int n) {
-    if (!formulargeladen("form1")) return nullptr;
-    return formular("form1").suchen("z", n);
-}
-
-int32_t zeilenoben(int n) {
-    const Steuerelement* z = hauptzeile(n);
-    if (!z) return 300 * n;
-    return z->oben() + (z->behaelter() ? z->behaelter()->oben() : 0);
-}
-
-std::string betrag(int64_t cent) {
-    formatwert = saettigenauf<int32_t>(cent);
-    betragformatieren();
-    return formatergebnis;
-}
 
 struct Kopf {
     const char* links;
@@ -67,7 +51,7 @@ void kastenlegen(int index, int32_t links, int32_t oben, int64_t cent) {
     Steuerelement& k = legen("Kasten", index, links, oben, 1500, 250);
     k.hintergrundfarbesetzen(systemfarbe_fenster);
     k.vordergrundfarbesetzen(0);
-    k.beschriftungsetzen(betrag(cent));
+    k.beschriftungsetzen(blattbetrag(cent));
 }
 
 }  // namespace
@@ -76,20 +60,20 @@ void gehaltsfaktorenseitezeigen() {
     const int art = Fallkopf[22];
     const Kopf kopf = kopfzeilen(art);
     // The headings stand at the height of row 11's button counted from the first sheet area.
-    int32_t kopfoben = hauptzeile(11) ? hauptzeile(11)->oben() : 0;
+    int32_t kopfoben = blattzeile(11) ? blattzeile(11)->oben() : 0;
     if (formulargeladen("form1"))
         if (Steuerelement* bereich = formular("form1").suchen("Abereich", 1)) kopfoben += bereich->oben();
     beschriften(legen("zeile", 0, 100, kopfoben, 2600, 300), kopf.links, 10, true);
     beschriften(legen("zeile", 1, 3000, kopfoben, 2600, 300), kopf.rechts, 10, true);
     // The day factor as the page writes it: "0," and its decimals below 1.
     std::string faktor = teilzeitfaktortext(tagefaktor);
-    const double schrift = hauptzeile(7) ? hauptzeile(7)->schrift().groesse : 8.25;
+    const double schrift = blattzeile(7) ? blattzeile(7)->schrift().groesse : 8.25;
     for (int zeile = 7; zeile <= 19; ++zeile) {
         const size_t i = static_cast<size_t>(zeile - 7);
-        const int32_t oben = zeilenoben(zeile);
+        const int32_t oben = blattzeilenoben(zeile);
         std::string text = faktorbeschriftung(art, atzmerker[i], faktor);
         if (zeile == 8 && tagefaktor < 1 && Fallkopf[8] > 0 && Fallkopf[3] > 0) text = "bes.Ber.";
-        Steuerelement& label = legen("zeile", zeile, 1700, oben, 800, hauptzeile(zeile) ? hauptzeile(zeile)->hoehe() : 250);
+        Steuerelement& label = legen("zeile", zeile, 1700, oben, 800, blattzeile(zeile) ? blattzeile(zeile)->hoehe() : 250);
         label.schriftgroessesetzen(schrift);
         label.wortumbruchsetzen(false);
         label.beschriftungsetzen(text);
@@ -97,9 +81,9 @@ void gehaltsfaktorenseitezeigen() {
         const bool ergebnis8 = zeile == 8 && (art == 2 || art == 3);
         kastenlegen(zeile + 7, 3000, oben, ergebnis8 ? rundengerade(ergebnisspalte[8]) : rundengerade(monatsbetraege[i]));
     }
-    kastenlegen(27, 100, zeilenoben(21), Rechenspalte[21]);
-    kastenlegen(28, 3000, zeilenoben(22), Rechenspalte[22]);
-    knopf(1, "Schließen", 100, zeilenoben(22) + 300, 1500, 400).fettsetzen(true);
+    kastenlegen(27, 100, blattzeilenoben(21), Rechenspalte[21]);
+    kastenlegen(28, 3000, blattzeilenoben(22), Rechenspalte[22]);
+    knopf(1, "Schließen", 100, blattzeilenoben(22) + 300, 1500, 400).fettsetzen(true);
 }
 
 void gehaltsfaktorenseiteregistrieren() {

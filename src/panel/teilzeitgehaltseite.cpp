@@ -34,23 +34,6 @@ int element(int zeile) {
     }
 }
 
-Steuerelement* hauptzeile(int n) {
-    if (!formulargeladen("form1")) return nullptr;
-    return formular("form1").suchen("z", n);
-}
-
-// The top of a sheet row's option button within the sheet half: its own top and its area's.
-int32_t zeilenoben(int n) {
-    const Steuerelement* z = hauptzeile(n);
-    if (!z) return 300 * n;
-    return z->oben() + (z->behaelter() ? z->behaelter()->oben() : 0);
-}
-
-std::string betrag(int64_t cent) {
-    formatwert = saettigenauf<int32_t>(cent);
-    betragformatieren();
-    return formatergebnis;
-}
 
 std::string rechtsgekuerzt(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -91,50 +74,50 @@ void teilzeitgehaltseitezeigen() {
                                    {"+ " + faktor + "  Grundbetrag für Ledige", anteil},
                                    {"= Ortszuschlag bei " + faktor + "  Teilzeit", voll - grund + anteil}};
         for (int k = 1; k <= 5; ++k) {
-            Steuerelement& label = legen("zeile", k, 150, 500 + 250 * k, k == 1 ? 4500 : 4000, hauptzeile(k) ? hauptzeile(k)->hoehe() : 250);
+            Steuerelement& label = legen("zeile", k, 150, 500 + 250 * k, k == 1 ? 4500 : 4000, blattzeile(k) ? blattzeile(k)->hoehe() : 250);
             label.schriftgroessesetzen(8.25);
             label.wortumbruchsetzen(false);
             label.beschriftungsetzen(k == 1 ? ableitung[0].text : rechtsgekuerzt(ableitung[k - 1].text));
             if (k == 1) continue;
             Steuerelement& kasten = legen("Kasten", k, w - 1600, 500 + 250 * k, 1500, 280);
             kasten.hintergrundfarbesetzen(systemfarbe_fenster);
-            kasten.beschriftungsetzen(betrag(ableitung[k - 1].betrag));
+            kasten.beschriftungsetzen(blattbetrag(ableitung[k - 1].betrag));
         }
     } else {
         for (int k = 1; k <= 5; ++k) tablett().steuer("zeile", k).sichtbarsetzen(false);
         for (int k = 2; k <= 5; ++k) tablett().steuer("Kasten", k).sichtbarsetzen(false);
     }
 
-    const double schrift = hauptzeile(7) ? hauptzeile(7)->schrift().groesse : 8.25;
+    const double schrift = blattzeile(7) ? blattzeile(7)->schrift().groesse : 8.25;
     for (int zeile = 7; zeile <= 19; ++zeile) {
         const size_t i = static_cast<size_t>(zeile - 7);
-        const Steuerelement* z = hauptzeile(zeile);
+        const Steuerelement* z = blattzeile(zeile);
         const std::string beschriftung = z ? trimmen(z->beschriftung()) : std::string();
         std::string text;
         if (teilzeitmerker[i] == -1) text = faktor + " x " + beschriftung;
         else text = (zeile == 10 || zeile == 17 ? "1,000 x " : "1,0000 ") + beschriftung;
         if (zeile == 18 && teilzeitfaktor < 1 && Fallkopf[3] > 0 && Fallkopf[8] > 0) text = "s.Ber.   " + beschriftung;
         const int e = element(zeile);
-        const int32_t oben = zeilenoben(zeile);
-        Steuerelement& label = legen("zeile", e, 150, oben, w - 1250, hauptzeile(e) ? hauptzeile(e)->hoehe() : 280);
+        const int32_t oben = blattzeilenoben(zeile);
+        Steuerelement& label = legen("zeile", e, 150, oben, w - 1250, blattzeile(e) ? blattzeile(e)->hoehe() : 280);
         label.schriftgroessesetzen(schrift);
         label.wortumbruchsetzen(false);
         label.beschriftungsetzen(rechtsgekuerzt(text));
         Steuerelement& kasten = legen("Kasten", e, w - 1600, oben, 1500, 280);
         kasten.hintergrundfarbesetzen(systemfarbe_fenster);
         kasten.vordergrundfarbesetzen(0);
-        kasten.beschriftungsetzen(betrag(rundengerade(teilzeitbetraege[i])));
+        kasten.beschriftungsetzen(blattbetrag(rundengerade(teilzeitbetraege[i])));
     }
     tablett().steuer("zeile", 20).sichtbarsetzen(false);
     tablett().steuer("Kasten", 20).sichtbarsetzen(false);
-    const int32_t summeoben = zeilenoben(21);
-    Steuerelement& summe = legen("zeile", 21, 150, summeoben, w - 1250, hauptzeile(21) ? hauptzeile(21)->hoehe() : 280);
+    const int32_t summeoben = blattzeilenoben(21);
+    Steuerelement& summe = legen("zeile", 21, 150, summeoben, w - 1250, blattzeile(21) ? blattzeile(21)->hoehe() : 280);
     summe.schriftgroessesetzen(schrift);
     summe.beschriftungsetzen("TEILZEITGEHALT BRUTTO");
     Steuerelement& summenkasten = legen("Kasten", 21, w - 1600, summeoben, 1500, 300);
     summenkasten.hintergrundfarbesetzen(systemfarbe_fenster);
-    summenkasten.beschriftungsetzen(betrag(Rechenspalte[21]));
-    beschriften(legen("zeile", 22, 150, zeilenoben(7) - 330, w - 1250, 280), "Spalte T", 10, true);
+    summenkasten.beschriftungsetzen(blattbetrag(Rechenspalte[21]));
+    beschriften(legen("zeile", 22, 150, blattzeilenoben(7) - 330, w - 1250, 280), "Spalte T", 10, true);
     knopf(1, "Schließen", 150, summeoben + 400, w - 200, 400);
 }
 

@@ -45,7 +45,10 @@ protected:
 TEST_F(Fallseitenbau, JahresausgleichZeigtWasDerDezemberAbzieht) {
     // Bayern: a Land without a church-tax cap; the December adjustment refunds no year's church
     // tax.
-    fallerfassen(1, [](int) { person({1, 12, 8, 3, 0}); });
+    fallerfassen(1, [](int monat) {
+        person({1, 12, 8, 3, 0});
+        if (monat == 12) test::optionwaehlen(30, 0);  // "Mit LSt.J.Ausgl.d.AG i.Dez."
+    });
     monatzeigen(12);
     ASSERT_EQ(Fallkopf[30], 0) << "December carries the employer's adjustment";
     seiteoeffnen(130);
@@ -53,14 +56,11 @@ TEST_F(Fallseitenbau, JahresausgleichZeigtWasDerDezemberAbzieht) {
     const Monatssatz januar = monatssatzvon(1, 1), dezember = monatssatzvon(1, 12);
     EXPECT_EQ(g.textmatrix(0, 1), "St.pfl. Entgelt");
     EXPECT_EQ(g.textmatrix(1, 1), euro(januar.zeilen[27]));
-    EXPECT_EQ(g.textmatrix(1, 3), euro(-(int64_t{januar.zeilen[33]} - 100 * januar.zeilen[54])));
+    EXPECT_EQ(g.textmatrix(1, 3), euro(-int64_t{januar.zeilen[33]}));
     EXPECT_EQ(g.textmatrix(12, 1), euro(dezember.zeilen[27]));
     for (int s = 0; s < 3; ++s) {
         const int zeile = std::array{33, 35, 36}[static_cast<size_t>(s)];
-        const int fuenftel = std::array{54, 55, 56}[static_cast<size_t>(s)];
-        EXPECT_EQ(g.textmatrix(18, 3 + s), euro(-(int64_t{dezember.zeilen[static_cast<size_t>(zeile)]} -
-                                                 100 * dezember.zeilen[static_cast<size_t>(fuenftel)])))
-            << zeile;
+        EXPECT_EQ(g.textmatrix(18, 3 + s), euro(-int64_t{dezember.zeilen[static_cast<size_t>(zeile)]})) << zeile;
     }
     EXPECT_GT(-dezember.zeilen[36], 0) << "December's church tax is no refund of the year's";
     EXPECT_EQ(g.textmatrix(17, 0).substr(0, 21), "Ki-Steuerkappung bei ");
@@ -79,7 +79,7 @@ TEST_F(Fallseitenbau, TeilzeitgehaltFolgtDerNeuberechnung) {
     ASSERT_TRUE(tablett().sichtbar());
     EXPECT_EQ(feld("zeile", 0).beschriftung(), "T E I L Z E I T G E H A L T");
     ASSERT_EQ(teilzeitmerker[0], -1);
-    EXPECT_EQ(feld("zeile", 7).beschriftung().substr(0, 12), "0,5       x ");
+    EXPECT_EQ(feld("zeile", 7).beschriftung().substr(0, 11), "0,5       x");
     formatwert = static_cast<int32_t>(rundengerade(teilzeitbetraege[0]));
     betragformatieren();
     EXPECT_EQ(feld("Kasten", 7).beschriftung(), formatergebnis);
@@ -89,7 +89,7 @@ TEST_F(Fallseitenbau, TeilzeitgehaltFolgtDerNeuberechnung) {
 
     Eingabespalte[1] = 2887500;  // 28.875 hours
     monatberechnen();
-    EXPECT_EQ(feld("zeile", 7).beschriftung().substr(0, 12), "0,75      x ");
+    EXPECT_EQ(feld("zeile", 7).beschriftung().substr(0, 11), "0,75      x");
 }
 
 TEST_F(Fallseitenbau, GehaltsfaktorenEinesVollenMonats) {

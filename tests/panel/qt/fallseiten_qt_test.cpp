@@ -12,7 +12,7 @@
 #include "platform/dialoge.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
-#include "storage/einstellungen.h"
+#include "calc/jahreswerte.h"
 
 namespace soldara {
 namespace {
@@ -67,12 +67,13 @@ TEST_F(Fallseitenqt, JedeSeiteZeichnetSichInDerGroesseDesTabletts) {
 }
 
 TEST_F(Fallseitenqt, KlicksErreichenDasModell) {
-    seiteoeffnen(62);
-    QWidget* real = widget(feld("Check", 0));
-    ASSERT_NE(real, nullptr);
-    const int16_t vorher = einstellungssatz.realsperre;
-    klick(real);
-    EXPECT_NE(einstellungssatz.realsperre, vorher);
+    seiteoeffnen(63);
+    const Festkomma vorgabe = rvhalbsatz;
+    rvhalbsatz = Festkomma::ausganzzahl(5);
+    QWidget* vorgaben = widget(feld("SSCommand1"));
+    ASSERT_NE(vorgaben, nullptr);
+    klick(vorgaben);
+    EXPECT_EQ(rvhalbsatz, vorgabe) << "\"Vorgabewerte\" restores the year's figures";
 
     std::vector<std::string> links;
     tablettdienste.linknummeroeffnen = [&links](const std::string& c, int n) { links.push_back(c + " #" + std::to_string(n)); };

@@ -15,9 +15,9 @@ namespace {
 using namespace soldara;
 
 void BM_Seiteoeffnen(benchmark::State& state) {
-    bench::Benchordner ordner;
     hauptfensteranmelden();
     tablettanmelden();
+    bench::Benchordner ordner;
     formular("form1");
     const int seite = static_cast<int>(state.range(0));
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include "mainwindow/regeln.h"
 #include "mainwindow/tastenmaschine.h"
 #include "panel/parameterseiten.h"
+#include "panel/fallseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
@@ -36,6 +37,7 @@ void diensteregistrieren() {
     tablettregistrieren();
     parameterseitenregistrieren();
     sonderzahlungdruckregistrieren();
+    fallseitenregistrieren();
     farbenregistrieren();
     befehleregistrieren();
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;

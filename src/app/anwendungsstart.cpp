@@ -12,6 +12,7 @@
 #include "mainwindow/regeln.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
+#include "panel/umlagen.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 
@@ -28,6 +29,7 @@ void diensteregistrieren() {
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
+    umlagenregistrieren();
 }
 
 void anwendungstarten() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace soldara {
 
@@ -19,6 +20,11 @@ struct Tablettdienste {
     // The keyboard command machine of the main window: idle, the next key of the main window
     // swallowed once (Escape on the panel).
     std::function<void()> tastenmaschinezuruecksetzen;
+    // The tax and the social-insurance derivation of the loaded month as their explanation pages
+    // show them, line by line caption and amount text (tax lines 0 to 33, social-insurance lines 0
+    // to 24). The deductions page and its annex copy them.
+    std::function<std::vector<std::pair<std::string, std::string>>()> steuerableitungbilden;
+    std::function<std::vector<std::pair<std::string, std::string>>()> svableitungbilden;
 };
 
 extern Tablettdienste tablettdienste;

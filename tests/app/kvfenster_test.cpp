@@ -5,6 +5,7 @@
 
 #include "app/programmfixture.h"
 #include "calc/rechenstand.h"
+#include "common/stammsatz.h"
 #include "panel/kv.h"
 
 namespace soldara {
@@ -165,6 +166,35 @@ TEST_F(Kvfenster, JederWegHinausBietetNachEinerAenderungDieNeuberechnungAn) {
         EXPECT_FALSE(formulargeladen("KV"));
         EXPECT_EQ(fragen(), ++erwartet);
     }
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// A changed January levy rate, "Schließen" and the answer OK: the stored months of the cases are
+// computed again at the new rate.
+TEST_F(Kvfenster, SchliessenMitJaRechnetAlleFaelleNeu) {
+    const test::Eingaben eingaben = [](int) {
+        Fallkopf[4] = 12;
+        Fallkopf[5] = 8;
+        Fallkopf[7] = 3;
+        Fallkopf[46] = 5;
+        stammsatz.umlage1pflicht = -1;
+    };
+    fallerfassen(1, eingaben);
+    fallwaehlen(2);  // the recalculation runs over every case but the last, the spare
+    const int32_t vorher = monatssatzvon(1, 2).arbeitgeberblock[29];
+    ASSERT_GT(vorher, 0);
+    Formular& f = oeffnen();
+    f.steuer("Combo1").listenindexsetzen(5);  // the fund of case 1; case 2 is shown
+    eingeben("u1zahl", 0, "9");
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    f.steuer("SSCommand5").klicken();
+    EXPECT_FALSE(formulargeladen("KV"));
+    EXPECT_GT(monatssatzvon(1, 2).arbeitgeberblock[29], vorher);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "calc/rechenstand.h"
 #include "common/stammsatz.h"
 #include "panel/kv.h"
+#include "testhilfe/dateistoerung.h"
 
 namespace soldara {
 namespace {
@@ -195,6 +196,23 @@ TEST_F(Kvfenster, SchliessenMitJaRechnetAlleFaelleNeu) {
     f.steuer("SSCommand5").klicken();
     EXPECT_FALSE(formulargeladen("KV"));
     EXPECT_GT(monatssatzvon(1, 2).arbeitgeberblock[29], vorher);
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// A rate the disk refuses is not passed over in silence.
+TEST_F(Kvfenster, MisslungenesSpeichernWirdGemeldet) {
+    oeffnen();
+    test::Dateistoerung stoerung;
+    stoerung.schreibgeschuetzt();
+    dialogskript().antworten(Antwort::ok, "nicht gespeichert");
+    eingeben("kvzahl", 0, "15");
+    stoerung.aus();
+    EXPECT_EQ(dialogskript().offen(), 0u);
 }
 
 }  // namespace

@@ -74,6 +74,13 @@ TEST_F(Umlagekassen, ZeigtDieGespeichertenMonateUndLaesstDenGeladenenMonatStehen
     EXPECT_EQ(regeln, 2u);  // before month 1 and the year of the U1 table; the U2 table ends at its heading
     EXPECT_NE(seite.find(" 2011 "), std::string::npos);
 
+    // A print that fails says so.
+    drucker().aufzeichnung().fehlerbeimbeginn = "Kein Drucker eingerichtet.";
+    dialogskript().antworten(Antwort::ok, "Kein Drucker");
+    f.steuer("Drucken").klicken();
+    drucker().aufzeichnung().fehlerbeimbeginn.reset();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+
     f.tastedruecken(taste::escape);
     EXPECT_FALSE(formulargeladen("Umlagekassen"));
 }

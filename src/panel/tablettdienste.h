@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "mainwindow/entschuldigung.h"
+
 namespace soldara {
 
 struct Tablettdienste {
@@ -77,8 +79,6 @@ struct Tablettdienste {
 };
 
 extern Tablettdienste tablettdienste;
-
-void entschuldigung();
 
 // Runs a hook of `tablettdienste`, or shows `entschuldigung` when its owner has not set it.
 template <typename Dienst, typename... Args>

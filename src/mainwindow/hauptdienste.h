@@ -35,8 +35,6 @@ struct Hauptdienste {
     std::function<void(int zeile)> vorschriftoeffnen;  // the law page of a row (row 0: the export)
     // The special-rules window for row `zeilenwahl`; `allgemein`: the general rules of the year.
     std::function<void(bool allgemein)> sonderregelnzeigen;
-    // The deductions annex of the current case month (tool icon 13, the print commands).
-    std::function<void()> anlagedrucken;
 
     // ---- Option model of the sheet rows (unset: nothing happens)
     std::function<void()> auswahlboxzeigen;   // the option box of row `zeilenwahl` on `Kcombo`/`zgrid`

@@ -211,7 +211,7 @@ void anlagedrucken() {
     seitencode = 178;
     tablett().verbergen();
     if (Fallkopf[20] == 12) {
-        nichtverfuegbarmelden("Jahresübersicht");
+        entschuldigung();
         return;
     }
     if (!ableitungenvorhanden()) {

@@ -13,11 +13,12 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
 #include "mainwindow/tastenmaschine.h"
-#include "panel/parameterseiten.h"
 #include "panel/fallseiten.h"
+#include "panel/parameterseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
+#include "panel/umlagen.h"
 #include "printing/sonderzahlungdruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
@@ -38,6 +39,7 @@ void diensteregistrieren() {
     parameterseitenregistrieren();
     sonderzahlungdruckregistrieren();
     fallseitenregistrieren();
+    umlagenregistrieren();
     farbenregistrieren();
     befehleregistrieren();
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;

@@ -89,6 +89,8 @@ struct Monatsauszug {
     std::array<int32_t, 13> monatsbetraege{};     // whole cents, lines 7 to 19
     Zeilenmerker sonderzahlungsmerker{};
     Zeilenmerker steuermerker{};
+    // The employer block's shares and levies 0 to 34 (levy bases 28 and 34, levies 29 and 30).
+    std::array<int32_t, 35> arbeitgeberanteile{};
 };
 
 // Month 1 to 12 of the current case, level and year through the storage hook; zeros when no hook

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "mainwindow/entschuldigung.h"
 
@@ -72,6 +73,11 @@ struct Tablettdienste {
     std::function<void()> tastenmaschinezuruecksetzen;
     // Prints the special-payment month table of the open page as it shows it.
     std::function<void()> sonderzahlungsmonatedrucken;
+    // The tax and the social-insurance derivation of the loaded month as their explanation pages
+    // show them, line by line caption and amount text (tax lines 0 to 33, social-insurance lines 0
+    // to 24). The deductions page and its annex copy them.
+    std::function<std::vector<std::pair<std::string, std::string>>()> steuerableitungbilden;
+    std::function<std::vector<std::pair<std::string, std::string>>()> svableitungbilden;
 };
 
 extern Tablettdienste tablettdienste;

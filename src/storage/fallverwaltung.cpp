@@ -163,6 +163,7 @@ Monatsauszug auszuglesen(int monat) {
     a.monatsbetraege = s.monatsbetraege;
     a.sonderzahlungsmerker = s.sonderzahlungsmerker;
     a.steuermerker = s.steuermerker;
+    for (size_t i = 0; i < a.arbeitgeberanteile.size(); ++i) a.arbeitgeberanteile[i] = s.arbeitgeberblock[i];
     return a;
 }
 

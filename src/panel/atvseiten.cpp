@@ -1,0 +1,361 @@
+#include "panel/atvseiten.h"
+
+#include <cmath>
+#include <exception>
+
+#include "calc/atvaufwand.h"
+#include "calc/atvzeilen.h"
+#include "calc/jahreswerte.h"
+#include "calc/rechenstand.h"
+#include "common/anteil.h"
+#include "common/arbeitsdateien.h"
+#include "common/arbeitsstand.h"
+#include "common/textsatz.h"
+#include "common/auswahllisten.h"
+#include "common/betrag.h"
+#include "mainwindow/hauptdienste.h"
+#include "panel/seitenverteiler.h"
+#include "panel/seitenzweige.h"
+#include "panel/tablett.h"
+#include "panel/tablettdienste.h"
+#include "platform/drucker.h"
+#include "platform/fenster.h"
+#include "platform/dialoge.h"
+
+namespace soldara {
+
+namespace {
+
+Steuerelement* hauptsteuer(const char* name, int index = -1) {
+    if (!formulargeladen("form1")) return nullptr;
+    return formular("form1").suchen(name, index);
+}
+
+std::string getrimmt(std::string s) {
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string zeilenknopftext(int zeile) {
+    Steuerelement* z = hauptsteuer("z", zeile);
+    return z ? getrimmt(z->beschriftung()) : std::string();
+}
+
+// The top of sheet row `zeile` in the main window: its button in its area.
+int32_t zeilenoben(int zeile, int bereich) {
+    Steuerelement* z = hauptsteuer("z", zeile);
+    Steuerelement* a = hauptsteuer("Abereich", bereich);
+    return (z ? z->oben() : 0) + (a ? a->oben() : 0);
+}
+
+int bereichvon(int zeile) {
+    if (zeile <= 9 || zeile == 11) return 2;
+    if (zeile <= 16) return 3;
+    return 4;
+}
+
+std::string betrag(int64_t cent) {
+    Betragtext t = betragtextbilden(cent);
+    return (t.vorzeichen == "-" ? "-" : "") + t.text;
+}
+
+// A record of the year's text catalogue, trimmed; empty when the catalogue cannot be read.
+std::string katalogtext(int nummer) {
+    try {
+        return getrimmt(textsatzlesen(textkatalog, static_cast<size_t>(nummer)));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+Schrift schrift(double groesse, bool fett = false) { return Schrift{"arial", groesse, fett}; }
+
+void schliessen() { tablettschliessen(); }
+
+void linkoeffnen(const std::string& code, const std::string& pfad) {
+    tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, code, pfad);
+}
+
+}  // namespace
+
+void versorgungsumlagezeigen() {
+    Formular& f = tablett();
+    const int32_t breite = f.breite();
+    for (int i = 0; i <= 1; ++i) {
+        Steuerelement& z = f.steuer("zeile", i);
+        z.beschriftungsetzen(i == 0 ? "U M L A G E   F Ü R   D I E" : "B E A M T E N V E R S O R G U N G");
+        z.schriftsetzen(schrift(10, true));
+        z.lagesetzen(150, i == 0 ? 150 : 450, 4000, 300);
+        z.sichtbarsetzen(true);
+    }
+    const int32_t satz = Rechenspalte[25];
+    for (int n = 7; n <= 19; ++n) {
+        auto k = static_cast<size_t>(n - 7);
+        int64_t umlage = 0;
+        std::string text;
+        if (zvkmerker[k] == -1) {
+            umlage = anteilgerade(monatsbetraege[k], Festkomma::ausganzzahl(satz), 10000);
+            text = satzalstext(satz / 10000.0) + " x " + zeilenknopftext(n);
+        } else {
+            text = "0,000 x " + zeilenknopftext(n);
+        }
+        zvkzeilen[static_cast<size_t>(n)] = static_cast<int32_t>(umlage);
+        Steuerelement& z = f.steuer("zeile", n);
+        z.wortumbruchsetzen(false);
+        z.beschriftungsetzen(getrimmt(text));
+        z.schriftsetzen(schrift(10));
+        const int32_t oben = zeilenoben(n, bereichvon(n));
+        z.lagesetzen(150, oben, 4000, 300);
+        z.sichtbarsetzen(true);
+        Steuerelement& kasten = f.steuer("Kasten", n);
+        kasten.hintergrundfarbesetzen(systemfarbe_fenster);
+        kasten.vordergrundfarbesetzen(0);
+        kasten.schriftsetzen(schrift(10));
+        kasten.ausrichtungsetzen(5);
+        kasten.lagesetzen(breite - 1350, oben, 1150, 300);
+        kasten.beschriftungsetzen(betrag(umlage));
+        kasten.sichtbarsetzen(true);
+    }
+    // The total is the month's pension allocation, which may rest on other amounts than the
+    // liable lines above.
+    const int32_t summenoben = zeilenoben(21, 5) - 400;
+    Steuerelement& gesamt = f.steuer("zeile", 22);
+    gesamt.beschriftungsetzen("GESAMTUMLAGE");
+    gesamt.schriftsetzen(schrift(10));
+    gesamt.lagesetzen(150, summenoben, 4000, 300);
+    gesamt.sichtbarsetzen(true);
+    Steuerelement& summe = f.steuer("Kasten", 22);
+    summe.hintergrundfarbesetzen(systemfarbe_fenster);
+    summe.vordergrundfarbesetzen(0);
+    summe.schriftsetzen(schrift(10));
+    summe.ausrichtungsetzen(5);
+    summe.lagesetzen(breite - 1350, summenoben, 1150, 250);
+    summe.beschriftungsetzen(betrag(Rechenspalte[31]));
+    summe.sichtbarsetzen(true);
+
+    seitencode = 172;
+    const int32_t knopfoben = zeilenoben(21, 5);
+    Steuerelement& hilfe = f.steuer("SSCommand3");
+    hilfe.beschriftungsetzen("Hilfe");
+    hilfe.lagesetzen(200, knopfoben, (breite - 600) / 2, 400);
+    hilfe.sichtbarsetzen(true);
+    Steuerelement& zu = f.steuer("SSCommand2");
+    zu.beschriftungsetzen("Schließen");
+    zu.lagesetzen((breite + 400) / 2, knopfoben, (breite - 600) / 2, 400);
+    zu.sichtbarsetzen(true);
+}
+
+void atvaufwandzeigen() {
+    Formular& f = tablett();
+    const int32_t breite = f.breite(), hoehe = f.hoehe();
+    Steuerelement& titel = f.steuer("zeile", 0);
+    size_t fall = static_cast<size_t>(std::max<int>(0, Fallkopf[0]));
+    titel.beschriftungsetzen("Aufwendungen für die ATV-Betriebsrente für " +
+                             getrimmt(fall < fallnamen.size() ? fallnamen[fall] : std::string()));
+    titel.lagesetzen(500, 50, 9000, 400);
+    titel.schriftsetzen(schrift(14));
+    titel.sichtbarsetzen(true);
+
+    const int32_t l = static_cast<int32_t>(std::lround(0.8 * breite)) + 50;
+    const int32_t w = breite - l;
+    Steuerelement& notiz = f.steuer("zeile", 1);
+    notiz.beschriftungsetzen(
+        "Wenn Sie diese Berechnung in der Umstellungsphase vom Umlageverfahren auf das Kapitaldeckungs- verfahren mit "
+        "verschiedenen Fallbeispielen (einzustellen unter Abzüge / VBL, ZVK, ATV) aufrufen, können Sie erkennen, wie sich "
+        "die Belastungen für die ATV-Betriebs- rente zwischen Arbeitnehmer und Arbeitgeber aktuell verlagern. "
+        "Die künftige Mehrbelastung des Arbeitnehmers durch die nachgelagerte Besteuerung des Rentenanteils, der auf "
+        "Kapitalbeiträgen beruht, kann auf dieser Seite nicht dargestellt werden.");
+    notiz.wortumbruchsetzen(true);
+    notiz.schriftsetzen(schrift(9));
+    notiz.lagesetzen(l, 400, w, 7000);
+    notiz.sichtbarsetzen(true);
+    const char* knoepfe[3] = {"Hilfe", "Drucken", "Schließen"};
+    const double hoehen[3] = {0.7, 0.75, 0.8};
+    for (int k = 0; k < 3; ++k) {
+        Steuerelement& b = f.steuer("SSCommand" + std::to_string(k + 1));
+        b.beschriftungsetzen(knoepfe[k]);
+        b.lagesetzen(l, static_cast<int32_t>(std::lround(hoehen[k] * hoehe)), w, 400);
+        b.schriftgroessesetzen(12);
+        b.sichtbarsetzen(true);
+    }
+
+    const Atvaufwand werte = atvaufwandberechnen();
+    const int monat = Fallkopf[20] >= 0 && Fallkopf[20] <= 11 ? Fallkopf[20] + 1 : 12;
+    const Atvaufwandgitter inhalt = atvaufwandgitterbilden(werte, monat, arbeitsjahr);
+    Steuerelement& flex = f.steuer("MSFlexGrid1");
+    const int32_t gbreite = static_cast<int32_t>(std::lround(0.8 * breite));
+    flex.lagesetzen(0, hoehe / 20, gbreite, hoehe - hoehe / 20);
+    flex.schriftsetzen(Schrift{"MS Sans Serif", 9, false});
+    flex.hintergrundfarbesetzen(f.hintergrundfarbe());
+    Gitter& g = flex.gitter();
+    g.leeren();
+    g.zeilensetzen(atvaufwandzeilen);
+    g.spaltensetzen(atvaufwandspalten);
+    g.festzeilensetzen(2);
+    g.festspaltensetzen(1);
+    g.spaltenbreitesetzen(0, static_cast<int32_t>(std::lround(0.37 * gbreite)));
+    g.spaltenbreitesetzen(1, static_cast<int32_t>(std::lround(0.1 * gbreite)));
+    for (int s = 2; s < 8; ++s) g.spaltenbreitesetzen(s, static_cast<int32_t>(std::lround(0.086 * gbreite)));
+    const int32_t zh = flex.hoehe() / 31;
+    for (int z = 0; z < atvaufwandzeilen; ++z) {
+        g.zeilenhoehesetzen(z, (z == 10 || z == 13 || z == 21) ? 160 : (z == 26 || z == 28) ? 150 : zh);
+        for (int s = 0; s < atvaufwandspalten; ++s) {
+            g.textmatrixsetzen(z, s, inhalt.text[static_cast<size_t>(z)][static_cast<size_t>(s)]);
+            int32_t farbe = inhalt.farbe[static_cast<size_t>(z)][static_cast<size_t>(s)];
+            g.zellhintergrundsetzen(z, s, farbe >= 0 ? farbe : rgbfarbe(238, 238, 238));
+            if (z <= 1 && s >= 1) g.zellausrichtungsetzen(z, s, 2);
+            if (z >= 2 && s == 0) g.zellausrichtungsetzen(z, s, 0);
+        }
+    }
+    flex.sichtbarsetzen(true);
+}
+
+void atvzeilenbauen() {
+    Formular& f = tablett();
+    auto texte = atvzeilentexte(f.steuer("zeile", 33).beschriftung());
+    for (int i = 0; i < atvzeilenanzahl; ++i) f.steuer("zeile", i).beschriftungsetzen(texte[static_cast<size_t>(i)]);
+}
+
+void atvkastenfuellen() {
+    Formular& f = tablett();
+    auto betraege = atvzeilenbetraege();
+    for (int i = 1; i < atvzeilenanzahl; ++i) {
+        Betragtext t = betragtextbilden(betraege[static_cast<size_t>(i)]);
+        f.steuer("Kasten", i).beschriftungsetzen(i == 25 ? std::string() : t.ergebnis);
+    }
+}
+
+void atvvorgabenzeigen() {
+    Formular& f = tablett();
+    const int32_t x = static_cast<int32_t>(std::lround(f.breite() / 2.0 - 2350));
+    auto zeile = [&](int i, const std::string& text, int32_t oben, int32_t breite, double groesse, bool fett = false) -> Steuerelement& {
+        Steuerelement& z = f.steuer("zeile", i);
+        z.beschriftungsetzen(text);
+        z.schriftsetzen(schrift(groesse, fett));
+        z.lagesetzen(x, oben, breite, groesse >= 15 ? 400 : 300);
+        z.sichtbarsetzen(true);
+        return z;
+    };
+    zeile(1, "A T V  -  R E N T E", 0, 4700, 15, true);
+    zeile(2, "im Jahr " + std::to_string(arbeitsjahr) + " in EURO", 400, 4700, 15, true);
+    const int32_t oben3[] = {800, 1100, 1400, 1700, 2000, 2300, 2600, 2900};
+    for (int r = 3; r <= 10; ++r) {
+        std::string text = r == 10 ? "ab  1 / " + std::to_string(arbeitsjahr) : katalogtext(r + 4037);
+        bool breit = r == 3 || r == 4 || r == 5 || r == 9;
+        zeile(r, text, oben3[r - 3], breit ? 4700 : 2000, 12);
+    }
+    f.steuer("zeile", 4).beschriftungsetzen(f.steuer("zeile", 4).beschriftung() + " EURO:");
+    f.steuer("zeile", 3).beschriftungsetzen(std::string(37, ' ') + f.steuer("zeile", 3).beschriftung());
+    auto wert = [](int64_t cent) { return satzalstext(static_cast<double>(cent) / 100.0); };
+    const int textfelder[4][2] = {{0, 5}, {1, 6}, {2, 7}, {3, 8}};
+    const int32_t obenwerte[4] = {1400, 1700, 2000, 2300};
+    for (int i = 0; i < 4; ++i) {
+        for (int seite = 0; seite < 2; ++seite) {
+            Steuerelement& t = f.steuer("Text", textfelder[i][seite]);
+            t.lagesetzen(seite == 0 ? x + 2200 : x + 3600, obenwerte[i], 1100, 250);
+            t.textsetzen(wert(zusatzumlagegrenzen[static_cast<size_t>(2 * i + seite)]));
+            t.hintergrundfarbesetzen(systemfarbe_fenster);
+            t.sichtbarsetzen(true);
+        }
+    }
+    for (int seite = 0; seite < 2; ++seite) {
+        Steuerelement& t = f.steuer("Text", 16 + seite);
+        t.lagesetzen(seite == 0 ? x + 2200 : x + 3600, 2900, 1100, 250);
+        t.textsetzen(wert(umlagebemessungsgrenzen[static_cast<size_t>(seite)]));
+        t.hintergrundfarbesetzen(systemfarbe_fenster);
+        t.sichtbarsetzen(true);
+    }
+    const char* satzzeilen[5] = {"Umlagesatz in %", "      davon Arbeitnehmeranteil in %", "Sanierungsgeld des AG in %",
+                                 "Kapitalbeitrag in %", "      davon Arbeitnehmeranteil in %"};
+    for (int i = 0; i < 5; ++i) zeile(11 + i, satzzeilen[i], 5100 + 400 * i, i == 1 || i == 4 ? 3550 : 3200, 12);
+
+    // The lists: the fund and its three models.
+    const int kasse = Fallkopf[25];
+    for (int i = 0; i < 4; ++i) {
+        Steuerelement& c = f.steuer("combo", i);
+        c.listeleeren();
+        c.lagesetzen(x, 3400 + 400 * i, 4700, 300);
+        c.tabindexsetzen(100 + i);
+        c.sichtbarsetzen(true);
+    }
+    Steuerelement& fonds = f.steuer("combo", 0);
+    fonds.eintraghinzufuegen("Hier Vorgabewerte für die Felder darunter wählen:");
+    for (int k = 5; k <= 38; ++k) fonds.eintraghinzufuegen(getrimmt(auswahleintrag(25, k)));
+    for (int k = 0; k < 5; ++k) f.steuer("combo", 1).eintraghinzufuegen(katalogtext(3559 + k));
+    f.steuer("combo", 1).eintraghinzufuegen("AG versteuert Umlage bis ..... (lt. Eingabe)");
+    if (arbeitsjahr < 2008) {
+        f.steuer("combo", 2).eintraghinzufuegen("ATV-Versteuerung zu 1/12 des Limits");
+        f.steuer("combo", 2).eintraghinzufuegen("ATV-Verst.anfangs voll bis Limit erreicht");
+    } else {
+        f.steuer("combo", 2).eintraghinzufuegen("Verteilmodell (mtl. 1/12 des Steuerfreibetrags)");
+        f.steuer("combo", 2).eintraghinzufuegen("Aufzehrmodell (Steuerfreibetr. baldigst aufbrauchen)");
+    }
+    f.steuer("combo", 3).eintraghinzufuegen("§1 Abs.1 Satz 3 SvEV erfüllt (75 % und mehr)");
+    f.steuer("combo", 3).eintraghinzufuegen("§1 Abs.1 Satz 3 SvEV   n i c h t   erfüllt (< 75 %).");
+
+    const double saetze[5] = {umlagesatz.alsdouble(), arbeitnehmerumlagesatz.alsdouble(), sanierungsgeldsatz.alsdouble(), 0, 0};
+    for (int i = 1; i <= 5; ++i) {
+        Steuerelement& n = f.steuer("tdbnumber", i);
+        n.lagesetzen(x + 3600, 5100 + 400 * (i - 1), 1100, 330);
+        n.schriftgroessesetzen(12);
+        n.tabindexsetzen(104 + i);
+        if (kasse < 5) n.wertsetzen(saetze[i - 1]);
+        n.sichtbarsetzen(true);
+    }
+    Steuerelement& pauschal = f.steuer("tdbnumber", 6);
+    pauschal.lagesetzen(x + 4800, 3800, 1100, 330);
+    if (kasse < 5) pauschal.wertsetzen(pauschalierungsbetrag.alsdouble());
+    pauschal.sichtbarsetzen(besteuerungsmodell == 5);
+    if (kasse < 5) {
+        f.steuer("combo", 1).listenindexsetzen(besteuerungsmodell);
+        f.steuer("combo", 2).listenindexsetzen(freibetragsmodell);
+        f.steuer("combo", 3).listenindexsetzen(svevnichterfuellt);
+    }
+    fonds.listenindexsetzen(kasse >= 39 ? 34 : kasse >= 5 ? kasse - 4 : 0);
+
+    Steuerelement& hinweis = f.steuer("zeile", 16);
+    hinweis.lagesetzen(x + 4800, 5500, 2500, 1800);
+    hinweis.schriftsetzen(schrift(10));
+    hinweis.vordergrundfarbesetzen(rgbfarbe(255, 0, 0));
+    hinweis.beschriftungsetzen("");
+    hinweis.sichtbarsetzen(false);
+    Steuerelement& gelb = f.steuer("zeile", 20);
+    gelb.lagesetzen(x + 4800, 3400, 1500, 800);
+    gelb.schriftsetzen(schrift(10));
+    gelb.hintergrundfarbesetzen(rgbfarbe(255, 255, 0));
+    gelb.transparentsetzen(false);
+    gelb.wortumbruchsetzen(false);
+    struct Knopf { int nummer; const char* text; int32_t links, oben, hoehe; double groesse; };
+    const Knopf knoepfe[] = {{2, "Vorgabewerte", x, 7400, 400, 10},        {3, "Hilfe", x + 1600, 7400, 400, 10},
+                             {1, "Schließen", x + 3200, 7400, 400, 10},      {5, "Im Internet", x + 4800, 3400, 400, 10},
+                             {6, "ATV / ATV-K", x + 4800, 3800, 400, 10},    {7, "SvEV", x + 4800, 4600, 400, 10},
+                             {4, "Übersicht", x + 4800, 5100, 300, 8}};
+    for (const Knopf& k : knoepfe) {
+        Steuerelement& b = f.steuer("SSCommand" + std::to_string(k.nummer));
+        b.beschriftungsetzen(k.text);
+        b.lagesetzen(k.links, k.oben, 1500, k.hoehe);
+        b.schriftgroessesetzen(k.groesse);
+        b.sichtbarsetzen(true);
+    }
+}
+
+void atvseitenregistrieren() {
+    seitenbauerregistrieren("versorgungsumlagezeigen", versorgungsumlagezeigen);
+    seitenbauerregistrieren("atvaufwandzeigen", atvaufwandzeigen);
+    seitenbauerregistrieren("atvvorgabenzeigen", atvvorgabenzeigen);
+    auto klick = [](int seite, const char* feld, std::function<void()> was) {
+        seitenzweigregistrieren(seite, feld, Poolereignis::klick, [was](Steuerelement&, int&, int) { was(); });
+    };
+    klick(172, "SSCommand3", [] { linkoeffnen("111", "218764"); });
+    klick(172, "SSCommand2", schliessen);
+    klick(201, "SSCommand3", schliessen);
+    klick(201, "SSCommand2", [] {
+        formulardrucken(tablett());
+        Druckergebnis e = drucker().dokumentbeenden();
+        if (!e.ok) meldung(e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
+    });
+    klick(65, "SSCommand1", schliessen);
+}
+
+}  // namespace soldara

@@ -1,0 +1,70 @@
+// The rate window, the levy overview and the marginal-job assistant under the Qt renderer
+// offscreen, in the assembled program: each renders at its pixel size, and a click on its close
+// button reaches the window model.
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+#include "app/programmfixture.h"
+#include "platform/qt/darstellung.h"
+#include "platform/qt/qtanwendung.h"
+
+namespace soldara {
+namespace {
+
+class Umlagenfensterqt : public test::Programmtest {
+protected:
+    std::unique_ptr<qt::Darstellung> darstellung;
+
+    void SetUp() override {
+        test::qtanwendung();
+        Programmtest::SetUp();
+        darstellung = std::make_unique<qt::Darstellung>();
+        qt::qtdiensteeinrichten(*darstellung);
+        dialogdienstsetzen(nullptr);
+        fallwaehlen(1);
+        monatzeigen(2);
+    }
+    void TearDown() override {
+        Programmtest::TearDown();
+        darstellung->abgleichen(true);
+        darstellung.reset();
+    }
+    static void klick(QWidget* w) {
+        QPoint p(w->width() / 2, w->height() / 2);
+        for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                          art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        }
+    }
+};
+
+TEST_F(Umlagenfensterqt, FensterZeichnenSichUndSchliessenPerKlick) {
+    const std::pair<const char*, const char*> fenster[] = {{"KV", "SSCommand5"}, {"Umlagekassen", "Schließen"}, {"SV", "Schliessen"}};
+    for (auto [name, schliessen] : fenster) {
+        Formular& f = formular(name);
+        f.zeigen();
+        darstellung->abgleichen(true);
+        QWidget* w = darstellung->fensterwidget(f);
+        ASSERT_NE(w, nullptr) << name;
+        QImage bild = w->grab().toImage();
+        EXPECT_EQ(bild.width(), w->width()) << name;
+        EXPECT_EQ(bild.height(), w->height()) << name;
+        EXPECT_GT(bild.width(), 300) << name;
+        auto datei = ordner.pfad() / (std::string(name) + ".png");
+        EXPECT_TRUE(bild.save(QString::fromStdString(datei.string()), "PNG")) << name;
+        QWidget* knopf = darstellung->steuerwidget(f.steuer(schliessen));
+        ASSERT_NE(knopf, nullptr) << name;
+        klick(knopf);
+        EXPECT_FALSE(formulargeladen(name)) << name;
+        darstellung->abgleichen(true);
+    }
+}
+
+}  // namespace
+}  // namespace soldara

@@ -1,0 +1,116 @@
+// The marginal-job assistant in the assembled program: its record on disk, the entries, and the
+// transfer of a column into the case month.
+
+#include <gtest/gtest.h>
+
+#include "app/programmfixture.h"
+#include "panel/svassistent.h"
+#include "storage/svstatusdatei.h"
+
+namespace soldara {
+namespace {
+
+class Svfenster : public test::Programmtest {
+protected:
+    Formular& oeffnen() {
+        Formular& f = formular("SV");
+        f.zeigen();
+        return f;
+    }
+    std::string datei() const { return test::dateiinhalt(benutzer() / "SV.011"); }
+    static void eingeben(Steuerelement& s, std::string_view text) {
+        s.fokussetzen();
+        s.tippen(text);
+        s.tastedruecken(taste::eingabe);
+    }
+};
+
+TEST_F(Svfenster, ErstesOeffnenSchreibtNurDenSatzDesFalls) {
+    for (int fall = 1; fall <= 7; ++fall) fallwaehlen(fall);
+    ASSERT_FALSE(std::filesystem::exists(benutzer() / "SV.011"));
+    Formular& f = oeffnen();
+    std::string inhalt = datei();
+    ASSERT_EQ(inhalt.size(), 7 * svstatussatzlaenge);
+    EXPECT_EQ(inhalt.substr(0, 6 * svstatussatzlaenge), std::string(6 * svstatussatzlaenge, '\0'));
+    EXPECT_EQ(f.steuer("Arbeitgeber", 3).text(), "Arbeitgeber");
+    EXPECT_EQ(f.steuer("HBEuro").text(), "1.000,00");
+    EXPECT_EQ(f.steuer("JaSum", 1).text(), "4.800,00");
+    EXPECT_EQ(f.steuer("MoDurch", 1).text(), "400,00");
+
+    // A field left without typing keeps its value; a typed one is taken with Enter.
+    Steuerelement& loh = f.steuer("loh", 1);
+    loh.fokussetzen();
+    EXPECT_EQ(loh.text(), "0,00");
+    f.steuer("Url", 1).fokussetzen();
+    EXPECT_EQ(loh.text(), "380,00");
+    eingeben(loh, "450");
+    EXPECT_TRUE(f.steuer("Url", 1).hatfokus());
+    EXPECT_EQ(f.steuer("AllMo", 1).text(), "5.400,00");
+    EXPECT_EQ(f.steuer("MoDurch", 1).text(), "470,00");
+    Steuerelement& mon = f.steuer("Mon", 2);
+    mon.fokussetzen();
+    mon.tippen("15");
+    mon.tastedruecken(taste::eingabe);
+    EXPECT_EQ(mon.text(), "12");
+    EXPECT_EQ(svzustand.monate[2], 12);
+
+    // Escape stores nothing.
+    f.tastedruecken(taste::escape);
+    EXPECT_FALSE(formulargeladen("SV"));
+    EXPECT_EQ(datei(), inhalt);
+    // Saving rewrites record 7 alone.
+    oeffnen();
+    eingeben(formular("SV").steuer("loh", 1), "300");
+    formular("SV").steuer("Speichern").klicken();
+    EXPECT_FALSE(formulargeladen("SV"));
+    const std::string neu = datei();
+    EXPECT_EQ(neu.substr(0, 6 * svstatussatzlaenge), inhalt.substr(0, 6 * svstatussatzlaenge));
+    EXPECT_EQ(svstatuslesen(7)->monatslohn[0], Festkomma::ausganzzahl(300));
+}
+
+TEST_F(Svfenster, UebertragDerMinijobSpalteInDenFall) {
+    fallwaehlen(1);
+    monatzeigen(4);
+    Formular& f = oeffnen();
+    f.steuer("HBOpt", 12).klicken();  // no main job: the minor job at 400.00 is a mini-job
+    // The choice judges the total with the main-job pay it clears; the next entry sees it gone.
+    EXPECT_EQ(svzustand.svcodes[3][36], Fallkopf[33] < 47 ? Fallkopf[33] : 0);
+    eingeben(f.steuer("loh", 1), "");
+    EXPECT_EQ(f.steuer("loh", 1).text(), "380,00");
+    EXPECT_EQ(svzustand.svcodes[3][36], 53);
+    f.steuer("Übertrag", 2).klicken();
+    EXPECT_FALSE(formulargeladen("SV"));
+    EXPECT_EQ(Fallkopf[33], 53);
+    EXPECT_EQ(Fallkopf[35], 3);
+    EXPECT_EQ(Fallkopf[36], 8);
+    EXPECT_EQ(Fallkopf[37], 126);
+    // Recalculated, saved and carried into the later months.
+    for (int monat : {4, 9}) {
+        const Monatssatz m = monatssatzvon(1, monat);
+        EXPECT_EQ(m.fallkopf[33 - 1], 53) << monat;
+        EXPECT_EQ(m.fallkopf[35 - 1], 3) << monat;
+    }
+    EXPECT_EQ(svstatuslesen(1)->uebertragspalte, 2);
+    // The next opening marks the transferred column.
+    EXPECT_EQ(oeffnen().steuer("Übertrag", 2).hintergrundfarbe(), rgbfarbe(255, 255, 0));
+}
+
+TEST_F(Svfenster, GleitzoneMehrererBeschaeftigungenGibtDenHinweis) {
+    fallwaehlen(1);
+    monatzeigen(1);
+    Formular& f = oeffnen();
+    f.steuer("HBOpt", 12).klicken();
+    eingeben(f.steuer("loh", 1), "300");
+    eingeben(f.steuer("Url", 1), "0");
+    eingeben(f.steuer("Wei", 1), "0");
+    eingeben(f.steuer("loh", 2), "200");
+    ASSERT_EQ(svzustand.svcodes[4][37], 129);
+    dialogskript().antworten(Antwort::ok, "besondere Berechnung");
+    f.steuer("Übertrag", 3).klicken();
+    EXPECT_EQ(dialogskript().protokoll().back().titel, "Assistent für die Gleitzonen-Berechnung aufrufen?");
+    EXPECT_EQ(dialogskript().protokoll().back().knoepfe, Knoepfe::ok);
+    EXPECT_EQ(Fallkopf[37], 129);
+}
+
+}  // namespace
+}  // namespace soldara

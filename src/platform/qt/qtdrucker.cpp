@@ -84,6 +84,15 @@ void Malausgabe::neueseite() {
     if (QPagedPaintDevice* g = geraet()) g->newPage();
 }
 
+void Malausgabe::neuesdokument(Ausrichtung a) {
+    if (!maler_) return;
+    QPagedPaintDevice* g = geraet();
+    if (!g) return;
+    // The layout set before the new page is the layout of that page (PDF and most printers).
+    g->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qtausrichtung(a), druckrand, QPageLayout::Millimeter));
+    g->newPage();
+}
+
 std::optional<std::string> Malausgabe::beenden() {
     if (!maler_) return std::string("Es wurde kein Druckauftrag begonnen.");
     bool ok = maler_->end();

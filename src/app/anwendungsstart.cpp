@@ -7,6 +7,7 @@
 #include "calculators/altersteilzeit.h"
 #include "calculators/atzkategorien.h"
 #include "mainwindow/auswahlboxfenster.h"
+#include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
@@ -28,6 +29,7 @@ void diensteregistrieren() {
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
+    farbenregistrieren();
 }
 
 void anwendungstarten() {

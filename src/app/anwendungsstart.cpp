@@ -13,6 +13,7 @@
 #include "mainwindow/regeln.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
+#include "printing/seriendruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 
@@ -30,6 +31,7 @@ void diensteregistrieren() {
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
     farbenregistrieren();
+    druckregistrieren();
 }
 
 void anwendungstarten() {

@@ -89,6 +89,10 @@ struct Monatsauszug {
     std::array<int32_t, 13> monatsbetraege{};     // whole cents, lines 7 to 19
     Zeilenmerker sonderzahlungsmerker{};
     Zeilenmerker steuermerker{};
+    // The employer's side as stored: 0..6 and 20..34 as in `arbeitgeberanteile`, 7..19 the
+    // month amounts of lines 7 to 19; and the month's flat-rate taxes (negative cents).
+    std::array<int32_t, 51> arbeitgeberblock{};
+    std::array<int32_t, 3> pauschalsteuern{};
 };
 
 // Month 1 to 12 of the current case, level and year through the storage hook; zeros when no hook

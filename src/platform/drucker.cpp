@@ -129,10 +129,13 @@ void Druckaufzeichnung::neueseite() {
     }
 }
 
-void Druckaufzeichnung::neuesdokument(Ausrichtung ausrichtung) {
-    if (!laeuft_) return;
+std::optional<std::string> Druckaufzeichnung::neuesdokument(Ausrichtung ausrichtung) {
+    if (!laeuft_) return std::nullopt;
+    if (hoechstedokumente > 0 && laufend_.dokumentanfaenge.size() >= hoechstedokumente)
+        return std::string("Der Drucker hat das nächste Dokument nicht angenommen.");
     laufend_.dokumentanfaenge.push_back(laufend_.seiten.size());
     laufend_.seiten.emplace_back().ausrichtung = ausrichtung;
+    return std::nullopt;
 }
 
 std::optional<std::string> Druckaufzeichnung::beenden() {
@@ -177,8 +180,11 @@ bool Drucker::bereit() {
         if (dokumentfaellig_) {
             // The next document of a series: its own first page, in its own orientation.
             dokumentfaellig_ = false;
-            ausgabe().neuesdokument(ausrichtung_);
             seite_ = 1;
+            if (auto f = ausgabe().neuesdokument(ausrichtung_)) {
+                fehler_ = *f;
+                return false;
+            }
         }
         return true;
     }

@@ -61,10 +61,12 @@ public:
     virtual void bild(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) = 0;
     virtual void neueseite() = 0;
     // The next document of a series: a new page in the document's orientation where the device
-    // can turn its pages (the recording and PDF can); otherwise a plain new page.
-    virtual void neuesdokument(Ausrichtung ausrichtung) {
+    // can turn its pages (the recording and PDF can); otherwise a plain new page. A German message
+    // when the device refuses the page (a printer gone in the middle of a batch).
+    virtual std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) {
         (void)ausrichtung;
         neueseite();
+        return std::nullopt;
     }
     // Closes the job; a German message when the pages could not be written or handed on.
     virtual std::optional<std::string> beenden() = 0;
@@ -113,6 +115,9 @@ public:
     // Failures to simulate: the job cannot be opened, or not be finished.
     std::optional<std::string> fehlerbeimbeginn;
     std::optional<std::string> fehlerbeimende;
+    // A job may hold at most this many documents (0: any number); the next one fails, as a
+    // printer that goes away in the middle of a batch.
+    size_t hoechstedokumente = 0;
 
     std::optional<std::string> beginnen(Ausrichtung ausrichtung) override;
     int32_t seitenbreite(Ausrichtung ausrichtung) const override;
@@ -122,7 +127,7 @@ public:
     void linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) override;
     void bild(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) override;
     void neueseite() override;
-    void neuesdokument(Ausrichtung ausrichtung) override;
+    std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) override;
     std::optional<std::string> beenden() override;
     void abbrechen() override;
 

@@ -24,10 +24,13 @@ void schriftsetzen(std::string_view name, double groesse, bool fett) {
     d.fettsetzen(fett);
 }
 
-void notizdrucken() {
+namespace {
+
+void notizausgeben(int* seitennummer) {
     Drucker& d = drucker();
     std::string rest = trimmen(notizpuffer);
     while (!trimmen(rest).empty()) {
+        if (seitennummer) seitenumbruchpruefen(*seitennummer);
         const size_t trenner = rest.find('$');
         if (trenner == std::string::npos) {
             d.drucken({Tab(notizspalte), rest});
@@ -38,6 +41,11 @@ void notizdrucken() {
     }
     notizpuffer.clear();
 }
+
+}  // namespace
+
+void notizdrucken() { notizausgeben(nullptr); }
+void notizdrucken(int& seitennummer) { notizausgeben(&seitennummer); }
 
 std::string feldbetragtext(int64_t cent) {
     const Betragtext b = betragtextbilden(cent);

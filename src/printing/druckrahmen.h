@@ -45,6 +45,8 @@ void schriftsetzen(std::string_view name, double groesse, bool fett = false);
 // a non-empty one starts a new line; an empty segment adds none; a trailing "$" leaves the line
 // open for the caller's next print statement.
 void notizdrucken();
+// The same in a report that breaks its pages by the long-list rule (`seitenumbruchpruefen`).
+void notizdrucken(int& seitennummer);
 
 // The formatted field: cents as "###,##0.00" (thousands point, decimal comma, leading minus),
 // padded on the left to 10 characters. A longer amount keeps every digit: it grows to the left.

@@ -118,6 +118,8 @@ Monatsauszug auszuglesen(int monat) {
     a.monatsbetraege = s.monatsbetraege;
     a.sonderzahlungsmerker = s.sonderzahlungsmerker;
     a.steuermerker = s.steuermerker;
+    a.arbeitgeberblock = s.arbeitgeberblock;
+    a.pauschalsteuern = s.pauschalsteuern;
     return a;
 }
 

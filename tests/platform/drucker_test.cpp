@@ -209,19 +209,24 @@ TEST_F(Druckermodell, SerieNachFehlerZeichnetNichtsMehrUndMeldetIhn) {
         EXPECT_EQ(e.meldung, "Die Druckdatei konnte nicht geschrieben werden.");
     }
     aufzeichnung().fehlerbeimende.reset();
-    aufzeichnung().fehlerbeimbeginn = "Es ist kein Drucker eingerichtet.";
+    aufzeichnung().hoechstedokumente = 2;  // the printer goes away at the third document
     {
         Druckserie serie(d);
-        d.drucken({"eins"});
-        EXPECT_FALSE(d.dokumentbeenden().ok);
-        d.drucken({"zwei"});  // nothing more is drawn, the failure stays
-        EXPECT_FALSE(d.imauftrag() && d.fehler() == std::nullopt);
+        for (const char* text : {"eins", "zwei"}) {
+            d.drucken({text});
+            EXPECT_TRUE(d.dokumentbeenden().ok);
+        }
+        d.drucken({"drei"});
+        Druckergebnis e = d.dokumentbeenden();
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldung, "Der Drucker hat das nächste Dokument nicht angenommen.");
+        d.drucken({"vier"});  // nothing more is drawn, the failure stays
         EXPECT_FALSE(d.dokumentbeenden().ok);
         // The destructor closes the series when the caller does not.
     }
+    aufzeichnung().hoechstedokumente = 0;
     EXPECT_FALSE(d.inserie());
     EXPECT_TRUE(aufzeichnung().auftraege().empty());
-    aufzeichnung().fehlerbeimbeginn.reset();
     d.drucken({"danach"});
     EXPECT_TRUE(d.dokumentbeenden().ok);
     EXPECT_EQ(aufzeichnung().auftraege().size(), 1u);

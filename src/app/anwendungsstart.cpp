@@ -7,12 +7,15 @@
 #include "calculators/altersteilzeit.h"
 #include "calculators/atzkategorien.h"
 #include "mainwindow/auswahlboxfenster.h"
+#include "mainwindow/befehle.h"
 #include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
+#include "mainwindow/tastenmaschine.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
+#include "panel/tablettdienste.h"
 #include "printing/seriendruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
@@ -31,6 +34,9 @@ void diensteregistrieren() {
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
     farbenregistrieren();
+    befehleregistrieren();
+    tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;
+    hauptdienste.eingabefelderausblenden = eingabefelderausblenden;
     druckregistrieren();
 }
 

@@ -20,6 +20,7 @@
 #include "panel/tablettdienste.h"
 #include "panel/umlagen.h"
 #include "printing/sonderzahlungdruck.h"
+#include "printing/seriendruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 
@@ -44,6 +45,7 @@ void diensteregistrieren() {
     befehleregistrieren();
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;
     hauptdienste.eingabefelderausblenden = eingabefelderausblenden;
+    druckregistrieren();
 }
 
 void anwendungstarten() {

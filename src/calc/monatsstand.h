@@ -91,6 +91,10 @@ struct Monatsauszug {
     Zeilenmerker steuermerker{};
     // The employer block's shares and levies 0 to 34 (levy bases 28 and 34, levies 29 and 30).
     std::array<int32_t, 35> arbeitgeberanteile{};
+    // The employer's side as stored: 0..6 and 20..34 as in `arbeitgeberanteile`, 7..19 the
+    // month amounts of lines 7 to 19; and the month's flat-rate taxes (negative cents).
+    std::array<int32_t, 51> arbeitgeberblock{};
+    std::array<int32_t, 3> pauschalsteuern{};
 };
 
 // Month 1 to 12 of the current case, level and year through the storage hook; zeros when no hook

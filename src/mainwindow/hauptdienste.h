@@ -56,6 +56,7 @@ struct Hauptdienste {
     // The payslip: 1 gross and employer cost, 2 gross and net, 3 gross, net and employer cost.
     std::function<void(int variante)> gehaltsberechnungdrucken;
     std::function<void()> anlagedrucken;  // the annex deriving the deductions
+    std::function<void()> notizdrucken;   // the memo of the print frame at its column
     std::function<void()> dienstalterzeigen;  // the seniority-date window
     // The occupation index of pay scheme `zeilenwahl` into `MSFlexGrid1`.
     std::function<void()> berufsindexzeigen;

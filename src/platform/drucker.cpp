@@ -91,7 +91,7 @@ std::optional<std::string> Druckaufzeichnung::beginnen(Ausrichtung ausrichtung) 
     if (fehlerbeimbeginn) return fehlerbeimbeginn;
     laufend_ = {};
     laufend_.ausrichtung = ausrichtung;
-    laufend_.seiten.emplace_back();
+    laufend_.seiten.emplace_back().ausrichtung = ausrichtung;
     laeuft_ = true;
     return std::nullopt;
 }
@@ -123,7 +123,19 @@ void Druckaufzeichnung::bild(const Bild& b, int32_t x, int32_t y, int32_t breite
 }
 
 void Druckaufzeichnung::neueseite() {
-    if (laeuft_) laufend_.seiten.emplace_back();
+    if (laeuft_) {
+        Ausrichtung a = laufend_.seiten.back().ausrichtung;
+        laufend_.seiten.emplace_back().ausrichtung = a;
+    }
+}
+
+std::optional<std::string> Druckaufzeichnung::neuesdokument(Ausrichtung ausrichtung) {
+    if (!laeuft_) return std::nullopt;
+    if (hoechstedokumente > 0 && laufend_.dokumentanfaenge.size() >= hoechstedokumente)
+        return std::string("Der Drucker hat das nächste Dokument nicht angenommen.");
+    laufend_.dokumentanfaenge.push_back(laufend_.seiten.size());
+    laufend_.seiten.emplace_back().ausrichtung = ausrichtung;
+    return std::nullopt;
 }
 
 std::optional<std::string> Druckaufzeichnung::beenden() {
@@ -164,7 +176,19 @@ Druckausgabe& Drucker::ausgabe() { return ausgabe_ ? *ausgabe_ : aufzeichnung_; 
 
 bool Drucker::bereit() {
     if (fehler_) return false;
-    if (imauftrag_) return true;
+    if (imauftrag_) {
+        if (dokumentfaellig_) {
+            // The next document of a series: its own first page, in its own orientation.
+            dokumentfaellig_ = false;
+            seite_ = 1;
+            if (auto f = ausgabe().neuesdokument(ausrichtung_)) {
+                fehler_ = *f;
+                return false;
+            }
+        }
+        return true;
+    }
+    dokumentfaellig_ = false;
     // The position set before the first output stays: reports place their first line by it.
     seite_ = 1;
     imauftrag_ = true;
@@ -236,6 +260,14 @@ void Drucker::neueseite() {
 Druckergebnis Drucker::dokumentbeenden() {
     Druckergebnis ergebnis;
     if (!imauftrag_) return ergebnis;
+    if (serie_) {
+        // The job stays open for the next document; a failure stays until the series ends, so
+        // that nothing more is drawn.
+        if (fehler_) ergebnis = {false, *fehler_};
+        else dokumentfaellig_ = true;
+        positionzuruecksetzen();
+        return ergebnis;
+    }
     if (fehler_) {
         ausgabe().abbrechen();
         ergebnis = {false, *fehler_};
@@ -244,19 +276,44 @@ Druckergebnis Drucker::dokumentbeenden() {
     }
     imauftrag_ = false;
     fehler_.reset();
-    x_ = 0;
-    y_ = 0;
-    seite_ = 0;
+    positionzuruecksetzen();
     return ergebnis;
 }
 
 void Drucker::abbrechen() {
     if (imauftrag_) ausgabe().abbrechen();
     imauftrag_ = false;
+    dokumentfaellig_ = false;
     fehler_.reset();
+    positionzuruecksetzen();
+}
+
+void Drucker::positionzuruecksetzen() {
     x_ = 0;
     y_ = 0;
     seite_ = 0;
+}
+
+// ---------------------------------------------------------------- series
+
+Druckserie::Druckserie(Drucker& drucker) : drucker_(drucker) {
+    // A document left open by an earlier report is its own job, not the series' first.
+    if (drucker_.imauftrag_) drucker_.dokumentbeenden();
+    drucker_.serie_ = true;
+}
+
+Druckserie::~Druckserie() {
+    if (offen_) beenden();
+}
+
+Druckergebnis Druckserie::beenden() {
+    Druckergebnis ergebnis;
+    if (!offen_) return ergebnis;
+    offen_ = false;
+    drucker_.serie_ = false;
+    drucker_.dokumentfaellig_ = false;
+    if (drucker_.imauftrag_) ergebnis = drucker_.dokumentbeenden();
+    return ergebnis;
 }
 
 }  // namespace soldara

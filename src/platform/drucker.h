@@ -13,6 +13,10 @@
 // the system printer (both in the Qt layer). The first output of a report opens the job; the end
 // of the document closes it. A job that could not be opened or written reports that at its end,
 // never success.
+//
+// A batch holds a `Druckserie`: while it is held every document ends inside one job, the next
+// starting on a new page at the top left in its own orientation, and the series' end closes the
+// job once. One job is one file or one spool job however many documents it holds.
 
 #include <cstdint>
 #include <initializer_list>
@@ -56,6 +60,14 @@ public:
     virtual void linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) = 0;
     virtual void bild(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) = 0;
     virtual void neueseite() = 0;
+    // The next document of a series: a new page in the document's orientation where the device
+    // can turn its pages (the recording and PDF can); otherwise a plain new page. A German message
+    // when the device refuses the page (a printer gone in the middle of a batch).
+    virtual std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) {
+        (void)ausrichtung;
+        neueseite();
+        return std::nullopt;
+    }
     // Closes the job; a German message when the pages could not be written or handed on.
     virtual std::optional<std::string> beenden() = 0;
     virtual void abbrechen() = 0;
@@ -77,6 +89,7 @@ struct Druckbild {
     int pixelbreite = 0, pixelhoehe = 0;
 };
 struct Druckseite {
+    Ausrichtung ausrichtung = Ausrichtung::hochformat;
     std::vector<Drucktext> texte;
     std::vector<Drucklinie> linien;
     std::vector<Druckbild> bilder;
@@ -86,6 +99,8 @@ struct Druckseite {
 struct Druckauftrag {
     Ausrichtung ausrichtung = Ausrichtung::hochformat;
     std::vector<Druckseite> seiten;
+    // Index of the first page of each document (one document unless a series joined several).
+    std::vector<size_t> dokumentanfaenge{0};
 };
 
 // Records every job as pages of placed texts, lines and pictures. Text widths come from a
@@ -100,6 +115,9 @@ public:
     // Failures to simulate: the job cannot be opened, or not be finished.
     std::optional<std::string> fehlerbeimbeginn;
     std::optional<std::string> fehlerbeimende;
+    // A job may hold at most this many documents (0: any number); the next one fails, as a
+    // printer that goes away in the middle of a batch.
+    size_t hoechstedokumente = 0;
 
     std::optional<std::string> beginnen(Ausrichtung ausrichtung) override;
     int32_t seitenbreite(Ausrichtung ausrichtung) const override;
@@ -109,6 +127,7 @@ public:
     void linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) override;
     void bild(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) override;
     void neueseite() override;
+    std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) override;
     std::optional<std::string> beenden() override;
     void abbrechen() override;
 
@@ -180,19 +199,23 @@ public:
     // Ejects the page; the position returns to the top left of the next one.
     void neueseite();
     // Ends the document and hands the job on. Without any output there is no job and nothing
-    // to report.
+    // to report. While a series is held the job stays open for the next document; the result
+    // then tells whether the job has failed so far.
     Druckergebnis dokumentbeenden();
     // Abandons the running job.
     void abbrechen();
 
     bool imauftrag() const { return imauftrag_; }
+    bool inserie() const { return serie_; }
     int seite() const { return seite_; }
     // The failure of the running job so far, if any.
     const std::optional<std::string>& fehler() const { return fehler_; }
 
 private:
+    friend class Druckserie;
     // Opens the job at the first output; false while it is failed.
     bool bereit();
+    void positionzuruecksetzen();
 
     Druckaufzeichnung aufzeichnung_;
     Druckausgabe* ausgabe_ = nullptr;
@@ -202,6 +225,25 @@ private:
     bool imauftrag_ = false;
     int seite_ = 0;
     std::optional<std::string> fehler_;
+    bool serie_ = false;
+    bool dokumentfaellig_ = false;  // a series' next output starts a new document
+};
+
+// Holds the printer in one job across several documents (a batch). Its end, or its destructor
+// when `beenden` was not called, closes the job; after a failure nothing more is drawn and the
+// job is abandoned, so nothing of a failed batch reaches the paper or the file.
+class Druckserie {
+public:
+    explicit Druckserie(Drucker& drucker);
+    ~Druckserie();
+    Druckserie(const Druckserie&) = delete;
+    Druckserie& operator=(const Druckserie&) = delete;
+    // Closes the job once: ok when every document went out, the failure's message otherwise.
+    Druckergebnis beenden();
+
+private:
+    Drucker& drucker_;
+    bool offen_ = true;
 };
 
 // The one printer of the program.

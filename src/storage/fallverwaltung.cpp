@@ -164,6 +164,8 @@ Monatsauszug auszuglesen(int monat) {
     a.sonderzahlungsmerker = s.sonderzahlungsmerker;
     a.steuermerker = s.steuermerker;
     for (size_t i = 0; i < a.arbeitgeberanteile.size(); ++i) a.arbeitgeberanteile[i] = s.arbeitgeberblock[i];
+    a.arbeitgeberblock = s.arbeitgeberblock;
+    a.pauschalsteuern = s.pauschalsteuern;
     return a;
 }
 

@@ -170,5 +170,67 @@ TEST_F(Druckermodell, QuerformatTauschtDieSeitenmasse) {
     EXPECT_GT(drucker().seitenbreite(), drucker().seitenhoehe());
 }
 
+TEST_F(Druckermodell, SerieIstEinAuftragMitJedemDokumentAufNeuerSeite) {
+    Drucker& d = drucker();
+    {
+        Druckserie serie(d);
+        for (int i = 1; i <= 3; ++i) {
+            d.ausrichtungsetzen(i == 2 ? Ausrichtung::querformat : Ausrichtung::hochformat);
+            d.drucken({Tab(9), "Dokument " + std::to_string(i)});
+            EXPECT_TRUE(d.dokumentbeenden().ok);
+            EXPECT_TRUE(aufzeichnung().auftraege().empty());  // the job stays open
+        }
+        EXPECT_TRUE(serie.beenden().ok);
+    }
+    ASSERT_EQ(aufzeichnung().auftraege().size(), 1u);
+    const Druckauftrag& a = aufzeichnung().auftraege()[0];
+    ASSERT_EQ(a.seiten.size(), 3u);
+    EXPECT_EQ(a.dokumentanfaenge, (std::vector<size_t>{0, 1, 2}));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.seiten[i].klartext(), "Dokument " + std::to_string(i + 1));
+        EXPECT_EQ(a.seiten[i].texte[0].y, 0);  // top left of its page
+        EXPECT_EQ(a.seiten[i].ausrichtung, i == 1 ? Ausrichtung::querformat : Ausrichtung::hochformat);
+    }
+    // Outside the series every document is its own job again.
+    d.drucken({"allein"});
+    EXPECT_TRUE(d.dokumentbeenden().ok);
+    EXPECT_EQ(aufzeichnung().auftraege().size(), 2u);
+}
+
+TEST_F(Druckermodell, SerieNachFehlerZeichnetNichtsMehrUndMeldetIhn) {
+    Drucker& d = drucker();
+    aufzeichnung().fehlerbeimende = "Die Druckdatei konnte nicht geschrieben werden.";
+    {
+        Druckserie serie(d);
+        d.drucken({"eins"});
+        EXPECT_TRUE(d.dokumentbeenden().ok);
+        Druckergebnis e = serie.beenden();
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldung, "Die Druckdatei konnte nicht geschrieben werden.");
+    }
+    aufzeichnung().fehlerbeimende.reset();
+    aufzeichnung().hoechstedokumente = 2;  // the printer goes away at the third document
+    {
+        Druckserie serie(d);
+        for (const char* text : {"eins", "zwei"}) {
+            d.drucken({text});
+            EXPECT_TRUE(d.dokumentbeenden().ok);
+        }
+        d.drucken({"drei"});
+        Druckergebnis e = d.dokumentbeenden();
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldung, "Der Drucker hat das nächste Dokument nicht angenommen.");
+        d.drucken({"vier"});  // nothing more is drawn, the failure stays
+        EXPECT_FALSE(d.dokumentbeenden().ok);
+        // The destructor closes the series when the caller does not.
+    }
+    aufzeichnung().hoechstedokumente = 0;
+    EXPECT_FALSE(d.inserie());
+    EXPECT_TRUE(aufzeichnung().auftraege().empty());
+    d.drucken({"danach"});
+    EXPECT_TRUE(d.dokumentbeenden().ok);
+    EXPECT_EQ(aufzeichnung().auftraege().size(), 1u);
+}
+
 }  // namespace
 }  // namespace soldara

@@ -84,6 +84,15 @@ void Malausgabe::neueseite() {
     if (QPagedPaintDevice* g = geraet()) g->newPage();
 }
 
+std::optional<std::string> Malausgabe::neuesdokument(Ausrichtung a) {
+    QPagedPaintDevice* g = maler_ ? geraet() : nullptr;
+    if (!g) return std::nullopt;
+    // The layout set before the new page is the layout of that page (PDF and most printers).
+    g->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qtausrichtung(a), druckrand, QPageLayout::Millimeter));
+    if (!g->newPage()) return std::string("Der Drucker konnte keine neue Seite beginnen.");
+    return std::nullopt;
+}
+
 std::optional<std::string> Malausgabe::beenden() {
     if (!maler_) return std::string("Es wurde kein Druckauftrag begonnen.");
     bool ok = maler_->end();

@@ -24,6 +24,7 @@ public:
     void linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) override;
     void bild(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) override;
     void neueseite() override;
+    std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) override;
     std::optional<std::string> beenden() override;
     void abbrechen() override;
 

@@ -36,5 +36,40 @@ TEST(Pdfausgabe, HundertZeilenZuZehnPunktFuellenZweiSeiten) {
     EXPECT_EQ(pdfseiten(test::dateiinhalt(datei)), 2u);
 }
 
+TEST(Pdfausgabe, SerieSchreibtAlleDokumenteInEineDatei) {
+    test::qtanwendung();
+    test::Tempordner ordner;
+    auto datei = ordner / "serie.pdf";
+    {
+        qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
+        Drucker& d = drucker();
+        d.ausgabesetzen(&pdf);
+        d.schriftsetzen({"Courier New", 10, false, false, false});
+        Druckserie serie(d);
+        for (int i = 1; i <= 3; ++i) {
+            d.ausrichtungsetzen(i == 3 ? Ausrichtung::querformat : Ausrichtung::hochformat);
+            d.drucken({"Dokument " + std::to_string(i)});
+            ASSERT_TRUE(d.dokumentbeenden().ok);
+        }
+        ASSERT_TRUE(serie.beenden().ok);
+        d.ausgabesetzen(nullptr);
+        d.ausrichtungsetzen(Ausrichtung::hochformat);
+    }
+    const std::string inhalt = test::dateiinhalt(datei);
+    EXPECT_EQ(pdfseiten(inhalt), 3u);
+    // The last page is landscape: its media box is wider than high.
+    std::smatch m;
+    std::string rest = inhalt;
+    std::vector<std::pair<double, double>> boxen;
+    static const std::regex box(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    while (std::regex_search(rest, m, box)) {
+        boxen.emplace_back(std::stod(m[1]), std::stod(m[2]));
+        rest = m.suffix();
+    }
+    ASSERT_EQ(boxen.size(), 3u);
+    EXPECT_LT(boxen[0].first, boxen[0].second);
+    EXPECT_GT(boxen[2].first, boxen[2].second);
+}
+
 }  // namespace
 }  // namespace soldara

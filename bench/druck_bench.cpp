@@ -1,0 +1,120 @@
+// Prints a clerk waits on: one payslip laid out on the recording printer, and a month of 1,000
+// cases printed by the batch into one PDF file (case switch, calculation and layout included).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "benchordner.h"
+#include "calc/kvcode.h"
+#include "calc/monatsberechnung.h"
+#include "mainwindow/form1.h"
+#include "printing/gehaltsdruck.h"
+#include "storage/fallverwaltung.h"
+#include "storage/speicherdienste.h"
+#ifdef SOLDARA_MIT_QT
+#include <QApplication>
+
+#include "platform/qt/qtdrucker.h"
+#endif
+
+namespace soldara {
+namespace {
+
+double spitzenspeichermb() {
+    rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+// An employee of the municipal agreement with a fund and church tax, in every month of the year;
+// case 1 copied to cases 2 .. anzahl.
+class Druckordner : public bench::Benchordner {
+public:
+    explicit Druckordner(int anzahl) {
+        hauptfensteranmelden();
+        fallnummer = 1;
+        for (int monat = 1; monat <= 12; ++monat) {
+            monatsnummer = monat;
+            fallmonatladen();
+            Fallkopf[2] = 2;
+            Fallkopf[4] = 12;
+            Fallkopf[5] = 8;
+            Fallkopf[7] = 3;
+            Fallkopf[25] = 5;
+            Fallkopf[36] = 1;
+            Fallkopf[46] = 0;
+            kvcodesetzen();
+            monatberechnen();
+        }
+        for (int fall = 2; fall <= anzahl; ++fall) {
+            for (auto& datei : monatsdateien) datei.schreiben(static_cast<size_t>(fall), datei.lesen(1));
+            jahresdatei.schreiben(static_cast<size_t>(fall), jahresdatei.lesen(1));
+        }
+        fallanzahl = anzahl + 1;
+        fallnamenladen();
+        monatzeigen(3);
+    }
+    static void monatzeigen(int monat) {
+        monatsnummer = monat;
+        Fallkopf[20] = static_cast<int16_t>(monat - 1);
+        speicherdienste.monatanzeigen();
+    }
+    static void fallzeigen(int fall) {
+        fallnummereingabe = fall;
+        fallwechseln();
+    }
+};
+
+void BM_GehaltsabrechnungAufDerAufzeichnung(benchmark::State& state) {
+    Druckordner ordner(1);
+    drucker().ausgabesetzen(nullptr);
+    ausdruckvariante = 3;
+    befehlscode = 12;
+    int zaehler = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gehaltsberechnungdrucken());
+        if (++zaehler % 1000 == 0) drucker().aufzeichnung().leeren();
+    }
+    drucker().aufzeichnung().leeren();
+    state.counters["Spitzenspeicher_MB"] = spitzenspeichermb();
+}
+BENCHMARK(BM_GehaltsabrechnungAufDerAufzeichnung)->Unit(benchmark::kMicrosecond);
+
+#ifdef SOLDARA_MIT_QT
+// The batch's loop for one month: switch the case (loaded and computed), lay the payslip out,
+// all documents in one series into one PDF file.
+void BM_MonatFuerFaelleInEinePdf(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* anwendung = new QApplication(argc, argv);
+    (void)anwendung;
+    const int anzahl = static_cast<int>(state.range(0));
+    Druckordner ordner(anzahl);
+    ausdruckvariante = 3;
+    befehlscode = 12;
+    const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-serie.pdf";
+    for (auto _ : state) {
+        qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
+        drucker().ausgabesetzen(&pdf);
+        {
+            Druckserie serie(drucker());
+            for (int fall = 1; fall <= anzahl; ++fall) {
+                Druckordner::fallzeigen(fall);
+                gehaltsberechnungdrucken();
+            }
+            benchmark::DoNotOptimize(serie.beenden());
+        }
+        drucker().ausgabesetzen(nullptr);
+    }
+    state.counters["Seiten"] = anzahl;
+    state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
+    state.counters["Spitzenspeicher_MB"] = spitzenspeichermb();
+    std::filesystem::remove(datei);
+}
+BENCHMARK(BM_MonatFuerFaelleInEinePdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
+
+}  // namespace
+}  // namespace soldara

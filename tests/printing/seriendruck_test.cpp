@@ -1,0 +1,163 @@
+// The batch window in the assembled program: its range fields, the print types over cases and
+// months, one job for a whole batch, and a failing printer that stops it with a message.
+
+#include <gtest/gtest.h>
+
+#include "app/programmfixture.h"
+#include "common/auswahllisten.h"
+#include "common/stammsatz.h"
+#include "druckprobe.h"
+#include "printing/druckrahmen.h"
+#include "mainwindow/form1.h"
+#include "printing/gehaltsdruck.h"
+#include "printing/seriendruck.h"
+
+namespace soldara {
+namespace {
+
+class Seriendruck : public test::Programmtest {
+protected:
+    void SetUp() override {
+        Programmtest::SetUp();
+        drucker().ausgabesetzen(nullptr);
+        drucker().abbrechen();
+        drucker().aufzeichnung().leeren();
+        drucker().aufzeichnung().hoechstedokumente = 0;
+        // Ten cases and the spare record after them.
+        for (int fall = 1; fall <= 11; ++fall) {
+            fallwaehlen(fall);
+            monatzeigen(3);
+            // The name as the master-data page stores it.
+            fallnamen[static_cast<size_t>(fall - 1)] = "Fall Nummer " + std::to_string(fall);
+            stammsatz.fallname = fallnamen[static_cast<size_t>(fall - 1)];
+            rechendienste.stammsatzspeichern();
+        }
+        fallwaehlen(1);
+        monatzeigen(3);
+        ASSERT_EQ(fallanzahl, 11);  // ten cases and the spare
+    }
+    void TearDown() override {
+        drucker().aufzeichnung().hoechstedokumente = 0;
+        drucker().aufzeichnung().leeren();
+        seriendruckart = 16;
+        Programmtest::TearDown();
+    }
+    static Formular& fenster() {
+        Formular& f = formular("Seriendruck");
+        f.zeigen();
+        return f;
+    }
+    static Steuerelement& feld(const char* name, int index = -1) { return formular("Seriendruck").steuer(name, index); }
+    static const std::vector<Druckauftrag>& auftraege() { return drucker().aufzeichnung().auftraege(); }
+};
+
+TEST_F(Seriendruck, OeffnenUndBereichsregeln) {
+    fenster();
+    EXPECT_EQ(feld("Anfang").wert(), 1);
+    EXPECT_EQ(feld("Ende").wert(), 10);
+    EXPECT_EQ(trimmen(feld("erstername").beschriftung()), "Fall Nummer 1");
+    EXPECT_EQ(trimmen(feld("letztername").beschriftung()), "Fall Nummer 10");
+    EXPECT_EQ(feld("ersterMonat").beschriftung(), "  JANUAR 2011");
+    EXPECT_EQ(feld("LetzterMonat").beschriftung(), "  DEZEMBER 2011");
+    EXPECT_EQ(feld("Label3").beschriftung(), "für den  Monat MÄRZ 2011");
+
+    struct Eingabe {
+        const char* name;
+        const char* text;
+        int anfang, ende;  // the range fields afterwards (cases or months)
+    };
+    const Eingabe eingaben[] = {
+        {"Ende", "25", 1, 10}, {"Ende", "0", 1, 1},    {"Ende", "10", 1, 10}, {"Anfang", "5", 5, 10},
+        {"Ende", "3", 5, 5},   {"Anfang", "0", 1, 5},  {"Ende1", "14", 1, 1}, {"Ende1", "13", 1, 13},
+        {"Anfang1", "13", 13, 13}, {"Anfang1", "0", 1, 13},
+    };
+    for (const Eingabe& e : eingaben) {
+        feld(e.name).textsetzen(e.text);
+        const bool monate = std::string(e.name).ends_with("1");
+        EXPECT_EQ(feld(monate ? "Anfang1" : "Anfang").wert(), e.anfang) << e.name << " " << e.text;
+        EXPECT_EQ(feld(monate ? "Ende1" : "Ende").wert(), e.ende) << e.name << " " << e.text;
+    }
+    EXPECT_EQ(feld("LetzterMonat").beschriftung(), "  JAHRESGEHALT 2011");
+    // A month beyond 14 is refused: the field keeps its value.
+    dialogskript().antworten(Antwort::ok, "von 1 bis 12");
+    feld("Ende1").textsetzen("27");
+    EXPECT_EQ(feld("Ende1").wert(), 13);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+TEST_F(Seriendruck, DruckbefehlOhneDruckartDrucktNichts) {
+    fenster();
+    feld("Druckbefehl").klicken();
+    EXPECT_TRUE(auftraege().empty());
+    EXPECT_FALSE(form1().sichtbar());
+}
+
+TEST_F(Seriendruck, DreiFaelleSindEinAuftragMitDreiDokumenten) {
+    fenster();
+    feld("Druckart", 2).klicken();
+    EXPECT_EQ(seriendruckart, 2);
+    EXPECT_TRUE(feld("Druckart", 2).schrift().fett);
+    EXPECT_EQ(feld("Druckart", 2).vordergrundfarbe(), grundfarbe(12));
+    feld("Anfang").textsetzen("2");
+    feld("Ende").textsetzen("4");
+    feld("Druckbefehl").klicken();
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto docs = test::dokumente(auftraege()[0]);
+    ASSERT_EQ(docs.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(test::enthaelt(docs[static_cast<size_t>(i)], "Fall Nummer " + std::to_string(i + 2))) << i;
+        EXPECT_TRUE(test::enthaelt(docs[static_cast<size_t>(i)], "ARBEITGEBERAUFWAND INSGESAMT"));
+    }
+    EXPECT_EQ(fallnummer, 4);
+    EXPECT_EQ(Fallkopf[20], 2);
+}
+
+TEST_F(Seriendruck, MonateElfBisJahrUndJahresansicht) {
+    fenster();
+    feld("Druckart", 12).klicken();
+    feld("Anfang1").textsetzen("11");
+    feld("Ende1").textsetzen("13");
+    feld("Druckbefehl").klicken();
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto docs = test::dokumente(auftraege()[0]);
+    ASSERT_EQ(docs.size(), 3u);
+    EXPECT_TRUE(test::enthaelt(docs[0], "A U S S E R D E M :"));
+    EXPECT_EQ(Fallkopf[20], 12);
+    EXPECT_EQ(monatsnummer, 13);
+    formular("Seriendruck").entladen();
+
+    // Opened on the year, type 0 prints each case's year, titled by the year entry.
+    drucker().aufzeichnung().leeren();
+    fenster();
+    ASSERT_EQ(feld("Label3").beschriftung(), "für den  Monat JAHRESGEHALT 2011");
+    feld("Druckart", 0).klicken();
+    feld("Ende").textsetzen("2");
+    feld("Druckbefehl").klicken();
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto jahre = test::dokumente(auftraege()[0]);
+    ASSERT_EQ(jahre.size(), 2u);
+    const std::string jahrestitel = grossschreiben(trimmen(auswahleintrag(20, 12)));
+    for (const auto& d : jahre) {
+        const auto summe = std::find_if(d.begin(), d.end(), [&](auto& z) { return z.find(jahrestitel) == 7; });
+        EXPECT_NE(summe, d.end());
+        EXPECT_FALSE(test::enthaelt(d, "BRUTTO-"));
+    }
+    EXPECT_EQ(Fallkopf[20], 12);
+}
+
+TEST_F(Seriendruck, AusfallInDerMitteBrichtMitMeldungAb) {
+    fenster();
+    feld("Druckart", 1).klicken();
+    drucker().aufzeichnung().hoechstedokumente = 2;
+    dialogskript().antworten(Antwort::ok, "Seriendruck");
+    feld("Druckbefehl").klicken();
+    EXPECT_TRUE(auftraege().empty());
+    ASSERT_FALSE(dialogskript().protokoll().empty());
+    const std::string text = dialogskript().protokoll().back().text;
+    EXPECT_NE(text.find("bei Fall 3 (Fall Nummer 3)"), std::string::npos) << text;
+    EXPECT_NE(text.find("nichts gedruckt"), std::string::npos) << text;
+    EXPECT_EQ(fallnummer, 3);  // it stopped there
+}
+
+}  // namespace
+}  // namespace soldara

@@ -12,8 +12,10 @@
 #include "mainwindow/regeln.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
+#include "printing/tarifdruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
+#include "tables/tabellendienste.h"
 
 namespace soldara {
 
@@ -28,6 +30,8 @@ void diensteregistrieren() {
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
+    tabellenregistrieren();
+    tarifdruckregistrieren();
 }
 
 void anwendungstarten() {

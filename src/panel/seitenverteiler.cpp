@@ -12,6 +12,9 @@
 #include "panel/seitenzweige.h"
 #include "platform/fenster.h"
 #include "storage/benutzerregister.h"
+#include "storage/fallbestand.h"
+#include "storage/speicherdienste.h"
+#include "panel/eigeneseiten.h"
 
 namespace soldara {
 
@@ -250,6 +253,18 @@ void tablettregistrieren() {
         tablettseitezeigen();
     };
     rechendienste.tablettseiteaktualisieren = tablettseiteaktualisieren;
+    speicherdienste.benutzerseitezeigen = [] {
+        seitencode = 207;
+        tablettseitezeigen();
+    };
+    // The sort shows its progress on the button that started it, drawn at once because the sort
+    // holds the event until it ends.
+    sortierfortschritt = [](const std::string& text) {
+        if (!formulargeladen("Tablett")) return;
+        tablett().steuer("SSCommand6").beschriftungsetzen(text);
+        jetztzeichnen();
+    };
+    eigeneseitenregistrieren();
 }
 
 }  // namespace soldara

@@ -7,6 +7,8 @@
 #include "common/arbeitsstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/monatsanzeige.h"
+#include "panel/seitenzweige.h"
+#include "panel/feldhandler.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
@@ -144,6 +146,45 @@ void poolanlegen(Formular& f) {
     for (Steuerelement* s : f.steuerelemente()) s->sichtbarsetzen(false);
 }
 
+// Every pooled control hands each of its events to the open page's branch; a control the page
+// does not use, or an event it does not answer, does nothing. The few fields that several pages
+// use alike fall back to their shared handling when the page has no branch of its own.
+void verteilen(Steuerelement& feld, Poolereignis art, int& taste, int umschalt) {
+    if (!seitenzweigausfuehren(seitencode, feld, art, taste, umschalt))
+        gemeinsamerzweig(feld, art, taste, umschalt);
+}
+
+void poolverdrahten(Formular& f) {
+    constexpr const char* pool[] = {
+        "Kasten", "zeile", "Text", "opt", "Check", "tdbnumber", "Dezi", "Datumsfeld", "combo",
+        "MSFlexGrid1", "MSFlexGrid2", "ssScroll1", "ssScroll2", "ssScroll3", "SSCommand1", "SSCommand2",
+        "SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6", "SSCommand7", "SSCommand8", "SSCommand9",
+        "Dyn", "Drive1", "Dir1", "File1", "Eingabe1", "Eingabe2", "Eingabe3", "Label", "Label1"};
+    auto einfach = [](Poolereignis art) {
+        return [art](Steuerelement& s) {
+            int keine = 0;
+            verteilen(s, art, keine, 0);
+        };
+    };
+    auto tasten = [](Poolereignis art) {
+        return [art](Steuerelement& s, int& code, int umschalt) { verteilen(s, art, code, umschalt); };
+    };
+    for (const char* name : pool) {
+        Steuerfeld feld = f.feld(name);
+        feld.beiKlick(einfach(Poolereignis::klick))
+            .beiDoppelklick(einfach(Poolereignis::doppelklick))
+            .beiAenderung(einfach(Poolereignis::aenderung))
+            .beiBildlauf(einfach(Poolereignis::bildlauf))
+            .beiFokuserhalt(einfach(Poolereignis::fokuserhalt))
+            .beiFokusverlust(einfach(Poolereignis::fokusverlust))
+            .beiZellbetreten(einfach(Poolereignis::zellbetreten))
+            .beiZellverlassen(einfach(Poolereignis::zellverlassen))
+            .beiTastendruck([](Steuerelement& s, int& zeichen) { verteilen(s, Poolereignis::tastendruck, zeichen, 0); })
+            .beiTasteab(tasten(Poolereignis::tasteab))
+            .beiTasteauf(tasten(Poolereignis::tasteauf));
+    }
+}
+
 void poolgestalten(Formular& f) {
     for (int i = 0; i <= 36; ++i) f.steuer("Kasten", i).breitesetzen(855);
     for (int i = 0; i <= 33; ++i) {
@@ -230,6 +271,7 @@ void tablettentwerfen(Formular& f) {
     f.lagesetzen(0, 0, tablettbreite, tabletthoehe);
     poolanlegen(f);
     poolgestalten(f);
+    poolverdrahten(f);
 
     f.beiLaden(beimladen);
     f.beiDeaktivieren(beideaktivierung);
@@ -246,6 +288,21 @@ Formular& tablett() { return formular("Tablett"); }
 
 void tablettschliessen() {
     if (formulargeladen("Tablett")) formular("Tablett").entladen();
+}
+
+Steuerelement& poolfeldzeigen(std::string_view name, int index, int32_t oben, int32_t links, int32_t breite,
+                              int32_t hoehe) {
+    Steuerelement& s = tablett().steuer(name, index);
+    s.lagesetzen(links, oben, breite, hoehe);
+    s.sichtbarsetzen(true);
+    return s;
+}
+
+Steuerelement& poolfeldzeigen(std::string_view name, int index, int32_t oben, int32_t links, int32_t breite,
+                              int32_t hoehe, std::string_view text) {
+    Steuerelement& s = poolfeldzeigen(name, index, oben, links, breite, hoehe);
+    s.beschriftungsetzen(text);
+    return s;
 }
 
 void tablettleeren() {

@@ -4,9 +4,13 @@
 // every handler of the pool acts by `seitencode`. Unloading destroys all page state; the next
 // touch recreates the window in its design state.
 
+#include <cstdint>
+#include <string_view>
+
 namespace soldara {
 
 class Formular;
+class Steuerelement;
 
 inline constexpr int tablettbreite = 13155;  // design size, twips
 inline constexpr int tabletthoehe = 8850;
@@ -28,6 +32,13 @@ void eingabefelderausblenden();
 void tablettfelderausblenden();
 // The notice for a function that is not part of the program yet.
 void entschuldigung();
+
+// Places pool control `name`(`index`; -1 for a single control) on the page and shows it, with
+// its caption when one is given.
+Steuerelement& poolfeldzeigen(std::string_view name, int index, int32_t oben, int32_t links, int32_t breite,
+                              int32_t hoehe);
+Steuerelement& poolfeldzeigen(std::string_view name, int index, int32_t oben, int32_t links, int32_t breite,
+                              int32_t hoehe, std::string_view text);
 
 // Closes the panel when it is open (the window's Unload with its steps).
 void tablettschliessen();

@@ -11,11 +11,60 @@
 namespace soldara {
 
 struct Tablettdienste {
+    // ---- Help links and updates
     // A web page by link code and path (`linkcode`, `zwischentext`).
     std::function<void(const std::string& linkcode, const std::string& pfad)> internetseiteoeffnen;
+    // A web page by link code and a record of the link table.
+    std::function<void(const std::string& linkcode, int linknummer)> linknummeroeffnen;
+    std::function<void()> vorschriftoeffnen;            // the regulation page of row `befehlscode`
+    std::function<void(int jahr)> tabellenseitewaehlen;  // the online pay table of the case's month
+    std::function<void()> sonderzahlungsgesetzoeffnen;
+    std::function<void()> sonderzahlunghilfeoeffnen;
+    std::function<void()> internetupdatepruefen;
+
+    // ---- Annex prints and explanation pages
+    std::function<void()> steueranlagedrucken;              // page 6
+    std::function<void()> sozialversicherungsanlagedrucken;  // page 29
+    std::function<void()> atvaufwandanlagedrucken;          // page 201
+    std::function<void()> jahressonderzahlungdrucken;       // page 118
+    std::function<void()> jahresausgleichanlagedrucken;     // page 130
+    std::function<void()> stufenleistungsentgeltdrucken;    // page 273
+    std::function<void()> ueberweisungslistedrucken;        // page 38
+
+    // ---- Part-time retirement
+    std::function<void()> angestelltenblattzeigen;  // page 199 into the panel grid
+    std::function<void()> beamtenblattzeigen;       // page 200
+    std::function<void()> atzberechnen;
+    std::function<void()> aufstockungberechnen;
+    std::function<void()> atzberechnungdrucken;
+    std::function<void()> atzhinweisdrucken;
+    std::function<void()> aufstockungdrucken;
+    std::function<void()> progressfensterzeigen;  // view by `schleifenzaehler`
+
+    // ---- Transition worksheets and the salary comparison
+    std::function<void()> besitzstandsketteberechnen;  // keeps its own guard `besitzstandssperre`
+    std::function<void()> besitzstandsblattdrucken;
+    std::function<void()> vergleichsspalteladen;
+    std::function<void()> vergleichszeilenbeschriften;
+    std::function<void()> gehaltsvergleichdrucken;
     // Leaving the salary comparison: the working year, level and month it replaced come back and
     // their case files are opened again.
     std::function<void()> gehaltsvergleichverlassen;
+
+    // ---- Data exchange
+    std::function<void()> dateiauswahlumschalten;    // page 148
+    std::function<void()> ordnerauswahlumschalten;   // page 149
+    std::function<void()> importaufbauzeigen;
+    std::function<void()> exportaufbauzeigen;
+    std::function<void()> hisab2007importieren;
+    std::function<void()> hisbis2006importieren;
+    std::function<void()> personalfaelleexportieren;
+    std::function<void()> exportfensterzeigen;       // the spreadsheet export of the panel grid
+
+    // ---- Same library, set by the pages' owners
+    // Stores the master-data fields of the open page into the `Stammsatz` (Enter in a date field).
+    std::function<void()> stammdatenspeichern;
+
     // The keyboard command machine of the main window: idle, the next key of the main window
     // swallowed once (Escape on the panel).
     std::function<void()> tastenmaschinezuruecksetzen;

@@ -127,6 +127,7 @@ TEST_F(Seitenverteiler, Seite500InDerJahresansichtZeigtJanuar) {
 }
 
 TEST_F(Seitenverteiler, OhneBauerEntschuldigungUndDieOffeneSeiteBleibt) {
+    seitenregisterleeren();  // no page of the table has its builder now
     seitenbauerregistrieren("fallsucheseitezeigen", [] { tablett().steuer("Kasten", 0).beschriftungsetzen("Suche"); });
     hauptdienste.tablettseitezeigen(22);
     skript().antworten(Antwort::ok, "noch nicht gefahrlos");
@@ -169,6 +170,7 @@ TEST_F(Seitenverteiler, AktualisierungNurDerOffenenSeite) {
 // page, another event or after the registers are cleared does nothing.
 TEST_F(Seitenverteiler, ZweigeJeSeiteUndEreignis) {
     std::vector<std::string> gelaufen;
+    seitenregisterleeren();
     seitenzweigregistrieren(38, "SSCommand1", Poolereignis::klick,
                             [&](Steuerelement& f, int&, int) { gelaufen.push_back("38 " + f.name()); });
     seitenzweigregistrieren(150, "Text", Poolereignis::tastendruck, [&](Steuerelement& f, int& taste, int) {
@@ -185,6 +187,55 @@ TEST_F(Seitenverteiler, ZweigeJeSeiteUndEreignis) {
     EXPECT_EQ(gelaufen, (std::vector<std::string>{"38 SSCommand1", "150 Text 4"}));
     seitenregisterleeren();
     EXPECT_FALSE(seitenzweigvorhanden(38, "SSCommand1", Poolereignis::klick));
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// The pool's own events (a click, a typed key, a list choice) reach the branch of the page that is
+// open, and only while it is open; a field the page leaves to the shared handling (a date field)
+// gets that handling.
+TEST_F(Seitenverteiler, PoolereignisseErreichenDenZweigDerOffenenSeite) {
+    seitenbauerregistrieren("fallsucheseitezeigen", [] {
+        Formular& f = tablett();
+        for (Steuerelement* s : {&f.steuer("SSCommand1"), &f.steuer("Text", 3), &f.steuer("combo", 2),
+                                 &f.steuer("Datumsfeld", 4), &f.steuer("Text", 5)})
+            s->sichtbarsetzen(true);
+        f.steuer("combo", 2).eintraghinzufuegen("eins");
+        f.steuer("combo", 2).eintraghinzufuegen("zwei");
+    });
+    std::vector<std::string> gelaufen;
+    seitenzweigregistrieren(22, "SSCommand1", Poolereignis::klick, [&](Steuerelement&, int&, int) { gelaufen.push_back("klick"); });
+    seitenzweigregistrieren(22, "Text", Poolereignis::tastendruck, [&](Steuerelement& t, int& taste, int) {
+        if (taste == 'x') taste = 0;
+        gelaufen.push_back("taste " + std::to_string(t.index()));
+    });
+    seitenzweigregistrieren(22, "combo", Poolereignis::klick, [&](Steuerelement& c, int&, int) {
+        gelaufen.push_back("wahl " + std::to_string(c.listenindex()));
+    });
+    hauptdienste.tablettseitezeigen(22);
+    Formular& f = tablett();
+    f.steuer("SSCommand1").klicken();
+    f.steuer("Text", 3).fokussetzen();
+    f.steuer("Text", 3).tippen("axb");
+    f.steuer("combo", 2).listenindexsetzen(1);
+    EXPECT_EQ(f.steuer("Text", 3).text(), "ab");
+    EXPECT_EQ(gelaufen, (std::vector<std::string>{"klick", "taste 3", "taste 3", "taste 3", "wahl 1"}));
+
+    // An impossible date is emptied as the field is left, without a message.
+    f.steuer("Datumsfeld", 4).fokussetzen();
+    f.steuer("Datumsfeld", 4).textsetzen("31.02.2011");
+    f.steuer("Text", 5).fokussetzen();
+    EXPECT_EQ(f.steuer("Datumsfeld", 4).text(), "");
+
+    // Another page code: the same control does nothing.
+    gelaufen.clear();
+    seitencode = 23;
+    f.steuer("SSCommand1").klicken();
+    EXPECT_TRUE(gelaufen.empty());
 }
 
 }  // namespace

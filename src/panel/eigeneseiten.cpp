@@ -1,0 +1,21 @@
+#include "panel/eigeneseiten.h"
+
+#include "panel/fallordnung.h"
+#include "panel/sicherungsseite.h"
+#include "panel/tarifuebersicht.h"
+#include "panel/ueberweisungsliste.h"
+#include "panel/uebernahmeseite.h"
+#include "panel/updateseite.h"
+
+namespace soldara {
+
+void eigeneseitenregistrieren() {
+    fallordnungregistrieren();
+    sicherungsseiteregistrieren();
+    tarifuebersichtregistrieren();
+    ueberweisungslisteregistrieren();
+    updateseiteregistrieren();
+    uebernahmeseiteregistrieren();
+}
+
+}  // namespace soldara

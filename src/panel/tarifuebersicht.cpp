@@ -1,0 +1,137 @@
+// Page 49: the twelve pay tables of the working year with their comment lines; a month opens
+// its table in the pay-table editor.
+
+#include "panel/tarifuebersicht.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "common/arbeitsstand.h"
+#include "common/satzdatei.h"
+#include "common/satzkodierung.h"
+#include "mainwindow/auswahlstand.h"
+#include "mainwindow/listenladen.h"
+#include "panel/seitenverteiler.h"
+#include "panel/seitenzweige.h"
+#include "panel/tablett.h"
+#include "panel/tablettdienste.h"
+#include "platform/fenster.h"
+
+namespace soldara {
+
+namespace {
+
+constexpr int seite = 49;
+constexpr size_t kommentarlaenge = 300;
+constexpr size_t kommentarzeile = 75;
+
+void monatwaehlen(int i) {
+    Fallkopf[20] = static_cast<int16_t>(i);
+    seitencode = 151 + i;
+    tablettschliessen();
+    if (formularangemeldet("Tarife")) {
+        Formular* haupt = formulargeladen("form1") ? &formular("form1") : nullptr;
+        formular("Tarife").zeigen(Anzeigeart::nichtmodal, haupt);
+    } else {
+        entschuldigung();
+    }
+}
+
+}  // namespace
+
+std::array<std::string, 4> tarifkommentarlesen(int jahr, int monat) {
+    std::array<std::string, 4> zeilen;
+    const std::filesystem::path datei = std::filesystem::path(datenpfad) / "Tarife" / "Kommentar.txt";
+    std::error_code ec;
+    // Reading must not create the editor's file; a missing file reads as blanks.
+    if (!std::filesystem::is_regular_file(datei, ec)) return zeilen;
+    const long nummer = 12L * (jahr - 2006) + monat;
+    if (nummer < 1) return zeilen;
+    Satzdatei kommentare(datei, kommentarlaenge);
+    const std::vector<std::byte> satz = kommentare.lesen(static_cast<size_t>(nummer));
+    for (size_t j = 0; j < 4; ++j) {
+        std::string roh(kommentarzeile, ' ');
+        std::memcpy(roh.data(), satz.data() + j * kommentarzeile, kommentarzeile);
+        for (char& c : roh)
+            if (c == '\0') c = ' ';
+        zeilen[j] = trimmen(auswindows1252(roh));
+    }
+    return zeilen;
+}
+
+void tarifuebersichtseitezeigen() {
+    Formular& f = tablett();
+    const int32_t w = f.breite();
+    Steuerelement& titel = f.steuer("zeile", 25);
+    titel.lagesetzen(100, 100, w / 2, 400);
+    titel.schriftgroessesetzen(12);
+    titel.beschriftungsetzen("Übersicht über den Inhalt der Tariftabellen");
+    titel.sichtbarsetzen(true);
+
+    const auto b = static_cast<int32_t>(std::nearbyint(w / 6.0 - 200));  // halves to even
+    const int32_t x = w / 2 + 100;
+    const char* knoepfe[] = {"Faktoren", "Hilfe", "Schliessen"};
+    for (int k = 0; k < 3; ++k) {
+        Steuerelement& knopf = f.steuer("SSCommand" + std::to_string(k + 1));
+        knopf.lagesetzen(x + k * b, 0, b, 400);
+        knopf.schriftgroessesetzen(12);
+        knopf.fettsetzen(false);
+        knopf.beschriftungsetzen(knoepfe[k]);
+        knopf.sichtbarsetzen(true);
+    }
+
+    monatsnamensetzen();
+    for (int i = 0; i <= 11; ++i) {
+        const auto kommentar = tarifkommentarlesen(arbeitsjahr, i + 1);
+        const int spalte = i / 6;
+        const int reihe = i % 6;
+        Steuerelement& opt = f.steuer("opt", i);
+        opt.lagesetzen(spalte == 0 ? 100 : w / 2, 500 + 1300 * reihe, (w - 300) / 2, 270);
+        opt.ausrichtungsetzen(0);
+        opt.hintergrundfarbesetzen(rgbfarbe(192, 192, 192));
+        opt.beschriftungsetzen(trimmen(monatsnamen[static_cast<size_t>(i)]) + " " + std::to_string(arbeitsjahr));
+        opt.sichtbarsetzen(true);
+        for (int j = 0; j < 4; ++j) {
+            const int32_t oben = 800 + 1300 * reihe + 250 * j;
+            if (spalte == 0) {
+                Steuerelement& z = f.steuer("zeile", 4 * i + j);
+                z.lagesetzen(100, oben, w - 150, 250);
+                z.schriftgroessesetzen(8);
+                z.beschriftungsetzen(kommentar[static_cast<size_t>(j)]);
+                z.sichtbarsetzen(true);
+            } else {
+                Steuerelement& k = f.steuer("Kasten", 4 * i + j - 24);
+                k.lagesetzen(w / 2, oben, (w - 300) / 2, 270);
+                k.schriftgroessesetzen(8);
+                k.hintergrundfarbesetzen(f.hintergrundfarbe());
+                k.vordergrundfarbesetzen(0);
+                k.ausrichtungsetzen(1);
+                k.beschriftungsetzen(kommentar[static_cast<size_t>(j)]);
+                k.sichtbarsetzen(true);
+            }
+        }
+    }
+    // Unselected although the pool's options form one group: a choice is a click.
+    for (int i = 0; i <= 11; ++i) f.steuer("opt", i).wertsetzen(0);
+    f.sichtbarsetzen(true);
+}
+
+void tarifuebersichtregistrieren() {
+    seitenbauerregistrieren("tarifuebersichtseitezeigen", tarifuebersichtseitezeigen);
+    seitenzweigregistrieren(seite, "opt", Poolereignis::klick, [](Steuerelement& opt, int&, int) {
+        if (opt.index() >= 0 && opt.index() <= 11) monatwaehlen(opt.index());
+    });
+    seitenzweigregistrieren(seite, "SSCommand1", Poolereignis::klick, [](Steuerelement&, int&, int) {
+        seitencode = 47;
+        tablettseitezeigen();
+    });
+    seitenzweigregistrieren(seite, "SSCommand2", Poolereignis::klick, [](Steuerelement&, int&, int) {
+        tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, std::string("111"), std::string("20447"));
+    });
+    seitenzweigregistrieren(seite, "SSCommand3", Poolereignis::klick,
+                            [](Steuerelement&, int&, int) { tablettschliessen(); });
+}
+
+}  // namespace soldara

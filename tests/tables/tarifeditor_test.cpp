@@ -11,6 +11,7 @@
 #include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 #include "common/tarifkommentar.h"
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "tables/tarifeditor.h"
 #include "tables/tariftabellen.h"
@@ -194,6 +195,45 @@ TEST_F(Tarifeditor, KommentarUndKopie) {
     f.steuer("Zieldienst").listenindexsetzen(30);
     dialogskript().antworten(Antwort::ok, "verschieden groß");
     f.steuer("Zieltabelle", 1).klicken();
+}
+
+TEST_F(Tarifeditor, AbschnittDruckenMitKontrollsummen) {
+    fallwaehlen(1);
+    monatzeigen(1);
+    Fallkopf[2] = 3;
+    Fallkopf[4] = 0;
+    Formular& f = oeffnen(0);
+    const std::string beschriftung = f.steuer("label", 0).text();
+    drucker().aufzeichnung().leeren();
+    f.steuer("SSCommand2").klicken();
+    const auto& auftraege = drucker().aufzeichnung().auftraege();
+    ASSERT_EQ(auftraege.size(), 1u);
+    const Druckauftrag& a = auftraege[0];
+    EXPECT_EQ(a.ausrichtung, Ausrichtung::querformat);
+    ASSERT_EQ(a.seiten.size(), 1u);
+    const auto& texte = a.seiten[0].texte;
+    EXPECT_EQ(texte.front().text, "Soldara");
+    // The lines of the check sums: 21 amounts, the last ending in column 247.
+    const int32_t spalte = durchschnittsbreite(Schrift{"Arial narrow", 8, false, false, false});
+    for (const char* marke : {"Kontr.Su. 1", "Kontr.Su. 2"}) {
+        auto it = std::find_if(texte.begin(), texte.end(), [&](const Drucktext& t) { return t.text == marke; });
+        ASSERT_NE(it, texte.end()) << marke;
+        std::vector<const Drucktext*> zeile;
+        for (const auto& t : texte)
+            if (t.y == it->y && &t != &*it) zeile.push_back(&t);
+        ASSERT_EQ(zeile.size(), 21u) << marke;
+        const Drucktext& letzte = *zeile.back();
+        EXPECT_EQ(letzte.x, (247 - static_cast<int32_t>(letzte.text.size())) * spalte) << marke;
+        if (std::string(marke) == "Kontr.Su. 1") {
+            EXPECT_EQ(zeile[9]->text, "20803,28");  // A 9, steps 1 to 8 of January 2011
+            EXPECT_EQ(zeile[5]->text, "0,00");      // A 5 with the raising amount: empty
+        } else {
+            EXPECT_EQ(zeile[9]->text, "0,00");
+        }
+    }
+    EXPECT_NE(a.seiten[0].klartext().find("2245,86"), std::string::npos);
+    // The editor keeps its own captions.
+    EXPECT_EQ(f.steuer("label", 0).text(), beschriftung);
 }
 
 }  // namespace

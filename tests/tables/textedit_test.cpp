@@ -8,6 +8,7 @@
 #include "app/programmfixture.h"
 #include "common/arbeitsdateien.h"
 #include "common/textsatz.h"
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "tables/katalogordnung.h"
 
@@ -123,6 +124,25 @@ TEST_F(Textedit, BlaetternSpeichernSuchen) {
     // Closing after a store rebuilds the lists from the catalogue.
     el("SSCommand2").klicken();
     EXPECT_FALSE(formulargeladen("Textedit"));
+}
+
+TEST_F(Textedit, BereichDrucken) {
+    formular("Textedit").zeigen();
+    drucker().aufzeichnung().leeren();
+    enter(el("IMnumber1"), "6681");
+    EXPECT_TRUE(el("IMnumber2").hatfokus());
+    enter(el("IMnumber2"), "6683");
+    const auto& auftraege = drucker().aufzeichnung().auftraege();
+    ASSERT_EQ(auftraege.size(), 1u);
+    const auto& texte = auftraege[0].seiten.at(0).texte;
+    ASSERT_EQ(texte.size(), 3u);
+    EXPECT_EQ(texte[0].text, "6681  Baden-Württemberg" + std::string(35 - 17, ' '));
+    EXPECT_EQ(texte[2].text.substr(0, 12), "6683  Berlin");
+    EXPECT_EQ(texte[0].schrift.groesse, 8);
+    // From above to prints nothing.
+    enter(el("IMnumber1"), "20");
+    enter(el("IMnumber2"), "10");
+    EXPECT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
 }
 
 TEST_F(Textedit, LinksEigenerHandle) {

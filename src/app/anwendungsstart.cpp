@@ -7,6 +7,7 @@
 #include "calculators/altersteilzeit.h"
 #include "calculators/atzkategorien.h"
 #include "mainwindow/auswahlboxfenster.h"
+#include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
@@ -32,6 +33,7 @@ void diensteregistrieren() {
     tablettregistrieren();
     tabellenregistrieren();
     tarifdruckregistrieren();
+    farbenregistrieren();
 }
 
 void anwendungstarten() {

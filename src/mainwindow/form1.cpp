@@ -9,6 +9,7 @@
 #include "mainwindow/assistentknoepfe.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/beschriftungseditor.h"
+#include "mainwindow/bildschirmkopie.h"
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattknoepfe.h"
 #include "mainwindow/blattstand.h"
@@ -444,6 +445,7 @@ void form1entwerfen(Formular& f) {
     schiebereglerpanelanlegen(f);
     beschriftungseditoranlegen(f);
     assistentknoepfeanlegen(f);
+    kopiertitelanlegen(f);
     f.groessenanpassungsetzen(true);
     blattereignissesetzen(f);
     blattknoepfesetzen(f);

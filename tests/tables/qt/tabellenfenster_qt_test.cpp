@@ -13,6 +13,11 @@
 #include "common/arbeitsstand.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
+#include "platform/qt/qtdrucker.h"
+#include "platform/drucker.h"
+#include "testhilfe/tempordner.h"
+#include <cstdio>
+#include <regex>
 #include "tables/tarifeditor.h"
 
 namespace soldara {
@@ -99,6 +104,52 @@ TEST_F(Tabellenfensterqt, BausteinfensterZeichnen) {
     }
     klick(formular("BATHilfe").steuer("H2"));
     EXPECT_FALSE(formulargeladen("BATHilfe"));
+}
+
+// The text of a PDF as pdftotext reads it.
+std::string pdftext(const fs::path& datei) {
+    std::string text;
+    FILE* rohr = ::popen(("pdftotext -layout '" + datei.string() + "' -").c_str(), "r");
+    if (!rohr) return text;
+    char puffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
+    ::pclose(rohr);
+    return text;
+}
+
+TEST_F(Tabellenfensterqt, DruckeAlsPdf) {
+    const fs::path tabelle = ordner.pfad() / "tabelle.pdf";
+    const fs::path texte = ordner.pfad() / "texte.pdf";
+    {
+        qt::Pdfausgabe pdf(QString::fromStdString(tabelle.string()));
+        drucker().ausgabesetzen(&pdf);
+        seitencode = 151;
+        Fallkopf[2] = 3;
+        Fallkopf[4] = 0;
+        formular("Tarife").zeigen();
+        formular("Tarife").steuer("SSCommand2").klicken();
+        drucker().ausgabesetzen(nullptr);
+    }
+    const std::string t = pdftext(tabelle);
+    EXPECT_NE(t.find("Soldara"), std::string::npos) << t;
+    EXPECT_NE(t.find("Kontr.Su. 1"), std::string::npos);
+    EXPECT_NE(t.find("20803,28"), std::string::npos);
+    {
+        qt::Pdfausgabe pdf(QString::fromStdString(texte.string()));
+        drucker().ausgabesetzen(&pdf);
+        Formular& f = formular("Textedit");
+        f.zeigen();
+        f.steuer("IMnumber1").textsetzen("6681");
+        f.steuer("IMnumber2").fokussetzen();
+        f.steuer("IMnumber2").textsetzen("6698");
+        f.steuer("IMnumber2").tastedruecken(taste::eingabe);
+        drucker().ausgabesetzen(nullptr);
+    }
+    const std::string k = pdftext(texte);
+    // pdftotext lays the fixed-pitch columns out with blanks of its own.
+    EXPECT_TRUE(std::regex_search(k, std::regex("6681 +Baden-Württemberg"))) << k;
+    EXPECT_TRUE(std::regex_search(k, std::regex("6698 +Bund-Ost")));
 }
 
 }  // namespace

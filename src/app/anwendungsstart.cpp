@@ -7,12 +7,15 @@
 #include "calculators/altersteilzeit.h"
 #include "calculators/atzkategorien.h"
 #include "mainwindow/auswahlboxfenster.h"
+#include "mainwindow/befehle.h"
 #include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
+#include "mainwindow/tastenmaschine.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
+#include "panel/tablettdienste.h"
 #include "printing/tarifdruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
@@ -34,6 +37,9 @@ void diensteregistrieren() {
     tabellenregistrieren();
     tarifdruckregistrieren();
     farbenregistrieren();
+    befehleregistrieren();
+    tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;
+    hauptdienste.eingabefelderausblenden = eingabefelderausblenden;
 }
 
 void anwendungstarten() {

@@ -23,9 +23,9 @@ namespace {
 
 constexpr int gesperrteicons[] = {0, 1, 3, 4, 7, 8, 10, 11};
 
-void fensterzeigen(const char* name, const char* was) {
+void fensterzeigen(const char* name) {
     if (!formularangemeldet(name)) {
-        nichtverfuegbarmelden(was);
+        entschuldigung();
         return;
     }
     formular(name).zeigen(Anzeigeart::nichtmodal, &form1());
@@ -141,7 +141,7 @@ void tvdklicken() {
             meldung("Im Juni 2009 gibt es keine überzuleitende Besoldung.", "Überleitung?");
             return;
         }
-        fensterzeigen("BesÜG", "Überleitungsrechner BesÜG");
+        fensterzeigen("BesÜG");
     } else if (p == 1 || p == 6 || p == 7) {
         meldung("Derzeit ohne Funktion", "Leer");
     } else if ((p >= 10 && p <= 13) || p == 15 || p == 16 || (p >= 28 && p <= 35)) {
@@ -155,7 +155,7 @@ void tvdklicken() {
                     "Bitte Überleitung im Jahr 2009 durchfürhen");
             return;
         }
-        fensterzeigen("Sozialumstieg", "Überleitung in die Tabelle S");
+        fensterzeigen("Sozialumstieg");
     }
 }
 
@@ -163,13 +163,13 @@ void ueberleitenklicken() {
     const int p = Fallkopf[4];
     if (p >= 0 && p <= 4) {
         if (Fallkopf[2] == 5)
-            fensterzeigen("Bremen", "Hinweis zur Besoldung in Bremen");
+            fensterzeigen("Bremen");
         else if (bdadatumvorhanden())
-            fensterzeigen("BesÜG", "Überleitungsrechner BesÜG");
+            fensterzeigen("BesÜG");
         else
             datummelden();
     } else if (p == 14) {
-        fensterzeigen("Sozialumstieg", "Überleitung in die Tabelle S");
+        fensterzeigen("Sozialumstieg");
     }
 }
 

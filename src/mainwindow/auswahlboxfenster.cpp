@@ -9,6 +9,7 @@
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/menuebefehle.h"
 #include "mainwindow/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/blattstand.h"
@@ -226,7 +227,7 @@ void auswahlfensteranmelden() {
     a.internetseiteoeffnen = [](const std::string& linkcode, const std::string& pfad) {
         befehlausfuehren(hauptdienste.internetseiteoeffnen, "Internetseite", linkcode, pfad);
     };
-    a.kinderfensterzeigen = [] { nichtverfuegbarmelden("Familienzuschlag mit Zählkindern"); };
+    a.kinderfensterzeigen = [] { fensteroeffnen("zkind"); };
 }
 
 }  // namespace soldara

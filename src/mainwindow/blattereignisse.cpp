@@ -213,7 +213,7 @@ void optionsknopfklicken(int k) {
     if ((k == 11 || k == 17 || k == 18) && p == 26) return;
     if (k == 53 && ((fk(46) >= 0 && fk(46) <= 32) || fk(46) == 34)) {
         if (!formularangemeldet("KV")) {
-            nichtverfuegbarmelden("Krankenkassen-Beitragssätze");
+            entschuldigung();
             return;
         }
         formular("KV").zeigen();

@@ -14,8 +14,11 @@
 #include "mainwindow/blattknoepfe.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/fensterleben.h"
+#include "mainwindow/kleinedialoge.h"
 #include "mainwindow/schieberegler.h"
 #include "mainwindow/taschenrechner.h"
+#include "mainwindow/tastenmaschine.h"
+#include "mainwindow/werkzeugleiste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
@@ -446,6 +449,8 @@ void form1entwerfen(Formular& f) {
     beschriftungseditoranlegen(f);
     assistentknoepfeanlegen(f);
     kopiertitelanlegen(f);
+    werkzeugleisteanlegen(f);
+    tastenmaschinesetzen(f);
     f.groessenanpassungsetzen(true);
     blattereignissesetzen(f);
     blattknoepfesetzen(f);
@@ -454,6 +459,7 @@ void form1entwerfen(Formular& f) {
 
 void hauptfensteranmelden() {
     formularanmelden("form1", form1entwerfen);
+    kleinedialogeanmelden();
     hauptfensterdiensteverbinden();
 }
 

@@ -5,7 +5,7 @@
 // a hook that its owner sets when the program is put together.
 //
 // Two kinds of hooks: a command the user started (a page, a link, a calculator) answers with a
-// German notice when its owner has not set it, so a click never goes silently nowhere
+// `entschuldigung` when its owner has not set it, so a click never goes silently nowhere
 // (`befehlausfuehren`); a computation or a list rebuild does nothing when unset
 // (`dienstaufrufen`), which is what a test of the sheet alone wants.
 //
@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "calc/dienste.h"
+#include "mainwindow/entschuldigung.h"
 
 namespace soldara {
 
@@ -40,20 +41,45 @@ struct Hauptdienste {
     std::function<void()> restjahrberechnen;  // the case from the current month to December
     std::function<void()> zusatzkasseabgleichen;
     std::function<void()> assistentbeenden;          // ends a running new-case wizard
+
+    // ---- Targets of the menus, tool icons and row icons (unset: `entschuldigung`)
+    // Statutory statements of the shown month or year.
+    std::function<void()> beitragsnachweisealledrucken;
+    std::function<void()> lohnsteuernachweismonatdrucken;
+    std::function<void()> zvknachweismonatdrucken;
+    std::function<void()> zvknachweisjahrdrucken;
+    std::function<void()> beitragsnachweisjahrdrucken;
+    std::function<void()> lohnsteuernachweisjahrdrucken;
+    // One insurer's statement of month `monat` (1 to 12) in the insurer's layout `kasse`; the
+    // caller ends the print job.
+    std::function<void(int monat, int kasse, const std::string& kassenname)> beitragsnachweiskassedrucken;
+    // The payslip: 1 gross and employer cost, 2 gross and net, 3 gross, net and employer cost.
+    std::function<void(int variante)> gehaltsberechnungdrucken;
+    std::function<void()> anlagedrucken;  // the annex deriving the deductions
+    std::function<void()> dienstalterzeigen;  // the seniority-date window
+    // The occupation index of pay scheme `zeilenwahl` into `MSFlexGrid1`.
+    std::function<void()> berufsindexzeigen;
+    // Part-time-retirement sheet 199 (employees, computed first) or 200 (civil servants), built
+    // on the emptied panel and shown.
+    std::function<void(int seite)> atzblattzeigen;
+    // The page name of the pay table in force for the case in `jahr` into `zwischentext`.
+    std::function<void(int jahr)> tabellenseitewaehlen;
+    // The amounts of the allowance assistant's page just shown, for category `kategorie`.
+    std::function<void(int kategorie)> besitzstandszulageberechnen;
+    // The panel's password input area hidden (the user page keeps only its list).
+    std::function<void()> eingabefelderausblenden;
 };
 
 extern Hauptdienste hauptdienste;
 
-// The notice of a command whose window or page is not part of this build.
-void nichtverfuegbarmelden(std::string_view was);
-
-// Runs a command hook, or tells the user that the command is not available.
+// Runs a command hook, or shows `entschuldigung` when its owner has not registered it. `was`
+// names the command where it is called, for the reader.
 template <typename Befehl, typename... Args>
-void befehlausfuehren(const Befehl& befehl, std::string_view was, Args&&... args) {
+void befehlausfuehren(const Befehl& befehl, [[maybe_unused]] std::string_view was, Args&&... args) {
     if (befehl)
         befehl(std::forward<Args>(args)...);
     else
-        nichtverfuegbarmelden(was);
+        entschuldigung();
 }
 
 }  // namespace soldara

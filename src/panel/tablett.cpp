@@ -402,11 +402,4 @@ void eingabefelderausblenden() {
     tablett().steuer("Sonderzeichen").sichtbarsetzen(false);
 }
 
-void entschuldigung() {
-    meldung("Die nun benötigte Funktion funktioniert noch nicht gefahrlos\r"
-            "und wurde deshalb noch nicht ins Programm aufgenommen.\r"
-            "Bitte gedulden Sie sich noch etwas.",
-            "Sorry", Knoepfe::ok);
-}
-
 }  // namespace soldara

@@ -30,8 +30,6 @@ void tablettleeren();
 void eingabefeldereinblenden();
 void eingabefelderausblenden();
 void tablettfelderausblenden();
-// The notice for a function that is not part of the program yet.
-void entschuldigung();
 
 // Places pool control `name`(`index`; -1 for a single control) on the page and shows it, with
 // its caption when one is given.

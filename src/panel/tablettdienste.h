@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "mainwindow/entschuldigung.h"
+
 namespace soldara {
 
 struct Tablettdienste {
@@ -71,8 +73,6 @@ struct Tablettdienste {
 };
 
 extern Tablettdienste tablettdienste;
-
-void entschuldigung();
 
 // Runs a hook of `tablettdienste`, or shows `entschuldigung` when its owner has not set it.
 template <typename Dienst, typename... Args>

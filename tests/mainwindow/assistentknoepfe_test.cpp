@@ -41,7 +41,7 @@ TEST_F(Assistentknoepfe, NameMitEnterFuehrtZumErstenSchritt) {
     text.markierungsetzen(0, 35);
     text.tippen("Neu, Nina");
     // The master-data page of the panel is not part of this build: its notice comes instead.
-    skript().antworten(Antwort::ok, "nicht verfügbar");
+    skript().antworten(Antwort::ok, "noch nicht gefahrlos");
     text.tastedruecken(taste::eingabe);
     EXPECT_EQ(z(0).beschriftung(), "Neu, Nina");
     EXPECT_TRUE(s("wiz", 2).sichtbar());

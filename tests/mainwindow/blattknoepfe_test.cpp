@@ -25,7 +25,7 @@ TEST_F(Blattknoepfe, SonderregelAusserhalbDesJanuarsStelltAufJanuarZurueck) {
         Fallkopf[static_cast<size_t>(f.zeile)] = static_cast<int16_t>(f.option);
         skript().antworten(Antwort::ok, std::string("weil die Regel für ") + f.art);
         // The special-rules window is not part of this build: its notice comes instead.
-        skript().antworten(Antwort::ok, "nicht verfügbar");
+        skript().antworten(Antwort::ok, "noch nicht gefahrlos");
         s("SR", f.zeile).klicken();
         EXPECT_EQ(monatsnummer, 1) << f.zeile;
         EXPECT_EQ(zeilenwahl, f.zeile);

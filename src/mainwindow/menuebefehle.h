@@ -1,0 +1,27 @@
+#pragma once
+// The menu commands of the main window: a code "Y" and two digits in `zwischentext`, from a
+// toolbar menu entry, the toolbar's help button or the keyboard, becomes its action: a panel
+// page, a window, a statement print, a web page, a year roll-over or deletion, or a change of the
+// program state. A code the table does not know does nothing.
+
+#include <string>
+
+namespace soldara {
+
+void menueauswertung();
+// The command code "Y" and the two digits of `zahl` (0 to 99).
+std::string menuecode(int zahl);
+
+// Opens panel page `seite`, or `entschuldigung` when the panel is not part of the program.
+void seitezeigen(int seite);
+// Shows the window `name` modeless when it is part of the program, else `entschuldigung`;
+// true when it was shown.
+bool fensteroeffnen(const char* name);
+// Opens a web page through the link opener: `linkcode`, with `linknummer` or a path.
+void linkoeffnen(const std::string& linkcode, int nummer, const std::string& pfad = {});
+
+// The question of the roll-over from December of `jahr` - 1 into January of `jahr`, built from
+// the text catalogue of the working year as it stands (five records of 35 characters each).
+std::string fortschreibungsfrage();
+
+}  // namespace soldara

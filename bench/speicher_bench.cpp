@@ -108,16 +108,17 @@ void BM_FallmonatLadenUndSpeichern(benchmark::State& state) {
 BENCHMARK(BM_FallmonatLadenUndSpeichern)->Unit(benchmark::kMicrosecond);
 
 void BM_AlleFaelleNeuBerechnen(benchmark::State& state) {
-    Fallbestand bestand(1000);
+    const int anzahl = static_cast<int>(state.range(0));
+    Fallbestand bestand(anzahl);
     for (auto _ : state) {
         dialogskript().zuruecksetzen();
         dialogskript().antworten(Antwort::ok);
-        fallanzahl = 1001;
+        fallanzahl = anzahl + 1;
         allefaelleneuberechnen();
         benchmark::DoNotOptimize(Rechenspalte[45]);
     }
 }
-BENCHMARK(BM_AlleFaelleNeuBerechnen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AlleFaelleNeuBerechnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_TausendFaelleSortieren(benchmark::State& state) {
     Fallbestand bestand(1000);

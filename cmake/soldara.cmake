@@ -36,7 +36,8 @@ function(soldara_tests ordner)
   endif()
   target_compile_definitions(tests_${name} PRIVATE
     SOLDARA_PRUEFDATEN="${pruefdaten}"
-    SOLDARA_DATEN="${PROJECT_SOURCE_DIR}/data")
+    SOLDARA_DATEN="${PROJECT_SOURCE_DIR}/data"
+    SOLDARA_TESTQUELLEN="${PROJECT_SOURCE_DIR}/tests")
   gtest_discover_tests(tests_${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

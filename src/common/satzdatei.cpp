@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <utility>
 
 namespace soldara {
@@ -36,18 +38,36 @@ off_t dateilaenge(int fd, const std::filesystem::path& pfad) {
     return st.st_size;
 }
 
-// Extends a file with zero bytes up to `bis` (ftruncate fills with zeros).
-void verlaengern(int fd, off_t bis, const std::filesystem::path& pfad) {
-    if (dateilaenge(fd, pfad) < bis && ::ftruncate(fd, bis) != 0)
-        throw Dateifehler("Die Datei " + pfad.string() + " kann nicht verlängert werden (" + systemgrund() + ").");
+// Each write takes the next number; a file's stand is the number of its last write, so a stand
+// names one version of one file in this process.
+uint64_t letzterschreibvorgang = 0;
+uint64_t dateiepoche = 0;
+
+// One shared stand per file (device and inode), whichever handles have it open.
+std::shared_ptr<uint64_t> schreibstandzu(const struct stat& st) {
+    static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<uint64_t>> staende;
+    auto& eintrag = staende[{st.st_dev, st.st_ino}];
+    if (auto vorhanden = eintrag.lock()) return vorhanden;
+    auto neu = std::make_shared<uint64_t>(++letzterschreibvorgang);
+    eintrag = neu;
+    // Drop entries of files no longer open, so that the table stays as small as the open files.
+    if (staende.size() > 256)
+        std::erase_if(staende, [](const auto& e) { return e.second.expired(); });
+    return neu;
 }
+
 
 }  // namespace
 
 Satzdatei::~Satzdatei() { schliessen(); }
 
 Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
-    : fd_(std::exchange(andere.fd_, -1)), satzlaenge_(andere.satzlaenge_), pfad_(std::move(andere.pfad_)) {}
+    : fd_(std::exchange(andere.fd_, -1)),
+      satzlaenge_(andere.satzlaenge_),
+      pfad_(std::move(andere.pfad_)),
+      schreibstand_(std::move(andere.schreibstand_)),
+      laenge_(andere.laenge_),
+      laengenstand_(andere.laengenstand_) {}
 
 Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
     if (this != &andere) {
@@ -55,6 +75,9 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
         fd_ = std::exchange(andere.fd_, -1);
         satzlaenge_ = andere.satzlaenge_;
         pfad_ = std::move(andere.pfad_);
+        schreibstand_ = std::move(andere.schreibstand_);
+        laenge_ = andere.laenge_;
+        laengenstand_ = andere.laengenstand_;
     }
     return *this;
 }
@@ -66,13 +89,13 @@ void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge) {
     int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
-    off_t laenge = 0;
-    try {
-        laenge = dateilaenge(fd, pfad);
-    } catch (...) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const std::string grund = systemgrund();
         ::close(fd);
-        throw;
+        throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geprüft werden (" + grund + ").");
     }
+    const off_t laenge = st.st_size;
     if (static_cast<size_t>(laenge) % satzlaenge != 0) {
         ::close(fd);
         throw Dateifehler("Die Datei " + pfad.string() + " ist beschädigt: ihre Länge (" + std::to_string(laenge) +
@@ -81,17 +104,29 @@ void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge) {
     fd_ = fd;
     satzlaenge_ = satzlaenge;
     pfad_ = pfad;
+    schreibstand_ = schreibstandzu(st);
+    laenge_ = static_cast<size_t>(laenge);
+    laengenstand_ = stand();
 }
 
 void Satzdatei::schliessen() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    schreibstand_.reset();
 }
+
+Satzstand Satzdatei::stand() const { return {schreibstand_ ? *schreibstand_ : 0, dateiepoche}; }
 
 size_t Satzdatei::satzanzahl() const {
     if (fd_ < 0) return 0;
-    return static_cast<size_t>(dateilaenge(fd_, pfad_)) / satzlaenge_;
+    if (laengenstand_ != stand()) {
+        laenge_ = static_cast<size_t>(dateilaenge(fd_, pfad_));
+        laengenstand_ = stand();
+    }
+    return laenge_ / satzlaenge_;
 }
+
+void dateistaendeveralten() { ++dateiepoche; }
 
 void Satzdatei::pruefen(size_t nummer, size_t laenge) const {
     if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
@@ -139,9 +174,16 @@ std::vector<std::byte> Satzdatei::bereichlesen(size_t von, size_t bis) const {
 void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
     pruefen(nummer, satz.size());
     dateiaufruf(Dateiaufruf::schreiben, pfad_);
-    off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
-    verlaengern(fd_, position, pfad_);
+    const off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
+    const bool laengebekannt = laengenstand_ == stand();
+    // The stand moves before the write: a write that fails half-way has changed the file too.
+    *schreibstand_ = ++letzterschreibvorgang;
+    // A write past the end extends the file; the gap reads as zeros, which are the empty records.
     allesschreiben(fd_, satz.data(), satz.size(), position, pfad_);
+    if (laengebekannt) {
+        laenge_ = std::max(laenge_, static_cast<size_t>(position) + satz.size());
+        laengenstand_ = stand();
+    }
 }
 
 void Satzdatei::sichern() {
@@ -180,12 +222,13 @@ void Dateiersetzung::satzschreiben(size_t nummer, std::span<const std::byte> sat
     if (fd_ < 0 || uebernommen_) throw Dateifehler("Die neue Fassung von " + ziel_.string() + " ist schon abgeschlossen.");
     if (nummer == 0) throw Dateifehler("Ungültige Satznummer 0 für " + ziel_.string() + ".");
     dateiaufruf(Dateiaufruf::schreiben, neu_);
-    off_t position = static_cast<off_t>((nummer - 1) * satz.size());
-    verlaengern(fd_, position, neu_);
+    // Past the end the file grows; the gap reads as zero records.
+    const off_t position = static_cast<off_t>((nummer - 1) * satz.size());
     allesschreiben(fd_, satz.data(), satz.size(), position, neu_);
 }
 
 void Dateiersetzung::uebernehmen() {
+    dateistaendeveralten();
     if (fd_ < 0 || uebernommen_) throw Dateifehler("Die neue Fassung von " + ziel_.string() + " ist schon abgeschlossen.");
     if (dateiaufruf(Dateiaufruf::sichern, neu_) && ::fsync(fd_) != 0)
         throw Dateifehler("Die Datei " + neu_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
@@ -217,6 +260,7 @@ void ordnersichern(const std::filesystem::path& ordner) {
 }
 
 void dateiumbenennen(const std::filesystem::path& von, const std::filesystem::path& nach) {
+    dateistaendeveralten();
     dateiaufruf(Dateiaufruf::umbenennen, nach);
     if (::rename(von.c_str(), nach.c_str()) != 0)
         throw Dateifehler("Die Datei " + von.string() + " kann nicht in " + nach.filename().string() + " umbenannt werden (" +
@@ -224,6 +268,7 @@ void dateiumbenennen(const std::filesystem::path& von, const std::filesystem::pa
 }
 
 void dateiloeschen(const std::filesystem::path& pfad) {
+    dateistaendeveralten();
     dateiaufruf(Dateiaufruf::loeschen, pfad);
     if (::unlink(pfad.c_str()) != 0 && errno != ENOENT)
         throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelöscht werden (" + systemgrund() + ").");
@@ -244,6 +289,7 @@ void ordnerloeschenversuchen(const std::filesystem::path& ordner) noexcept {
 }
 
 void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
+    dateistaendeveralten();
     dateiaufruf(Dateiaufruf::kopieren, ziel);
     std::error_code ec;
     std::filesystem::copy_file(quelle, ziel, std::filesystem::copy_options::overwrite_existing, ec);
@@ -264,6 +310,7 @@ void ordneranlegen(const std::filesystem::path& ordner) {
 }
 
 void ordnerloeschen(const std::filesystem::path& ordner) {
+    dateistaendeveralten();
     dateiaufruf(Dateiaufruf::loeschen, ordner);
     std::error_code ec;
     std::filesystem::remove_all(ordner, ec);

@@ -10,12 +10,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace soldara {
+
+// What a record file holds at a moment, for callers that keep decoded records: equal stands mean
+// that no handle of this process has written to the file, nor has any whole file been copied,
+// replaced, renamed or deleted, since the stand was taken. Every write gives a new stand.
+struct Satzstand {
+    uint64_t schreiben = 0;
+    uint64_t epoche = 0;
+    bool operator==(const Satzstand&) const = default;
+};
 
 // A failed file operation; what() is a German sentence for the user's message box.
 class Dateifehler : public std::runtime_error {
@@ -39,8 +49,11 @@ public:
 
     const std::filesystem::path& pfad() const { return pfad_; }
     size_t satzlaenge() const { return satzlaenge_; }
-    // Whole records in the file.
+    // Whole records in the file. Known from the opening and from the writes of this process, so
+    // that asking costs no system call; a change by another program while the file is open is not
+    // seen (the case files belong to one running program).
     size_t satzanzahl() const;
+    Satzstand stand() const;
 
     void lesen(size_t nummer, std::span<std::byte> satz) const;
     std::vector<std::byte> lesen(size_t nummer) const;
@@ -57,7 +70,15 @@ private:
     int fd_ = -1;
     size_t satzlaenge_ = 0;
     std::filesystem::path pfad_;
+    // The last write to this file by any handle of the process (shared by all handles of one file).
+    std::shared_ptr<uint64_t> schreibstand_;
+    // The file's length in bytes, valid while the stand is the one it was measured at.
+    mutable size_t laenge_ = 0;
+    mutable Satzstand laengenstand_{};
 };
+
+// Marks every stand as outdated: a whole file was copied over, replaced, renamed or deleted.
+void dateistaendeveralten();
 
 // A new version of a whole file, written beside the old one and put in its place by rename, so
 // that an interruption at any moment leaves either the old or the new file, never a mixture.

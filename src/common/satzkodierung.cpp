@@ -82,7 +82,16 @@ Span feldbereich(Span puffer, size_t& pos, size_t n) {
 
 }  // namespace
 
+namespace {
+// Most texts of the records (names, dates, numbers, blanks) are plain ASCII, which both encodings
+// share byte for byte: those are copied through without decoding each character.
+bool nurascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+}  // namespace
+
 std::string nachwindows1252(std::string_view utf8) {
+    if (nurascii(utf8)) return std::string(utf8);
     std::string aus;
     aus.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
@@ -93,6 +102,7 @@ std::string nachwindows1252(std::string_view utf8) {
 }
 
 std::string auswindows1252(std::string_view cp1252) {
+    if (nurascii(cp1252)) return std::string(cp1252);
     std::string aus;
     aus.reserve(cp1252.size() + cp1252.size() / 8);
     for (char ch : cp1252) utf8anhaengen(aus, zeichenvonbyte(static_cast<unsigned char>(ch)));

@@ -96,6 +96,8 @@ struct Stammsatz {
     int32_t& kvgrenzrestvon(int ebene, int monat) { return kvgrenzrest[ebene + 3 * monat]; }
     int32_t& rvgrenzrestvon(int ebene, int monat) { return rvgrenzrest[ebene + 3 * monat]; }
 
+    bool operator==(const Stammsatz&) const = default;
+
     template <class V>
     void felder(V& v) {
         v.text(geburtsdatum, 10);

@@ -2,6 +2,7 @@
 
 #include "common/arbeitsdateien.h"
 #include "common/satzkodierung.h"
+#include "common/satzzwischenspeicher.h"
 
 namespace soldara {
 
@@ -41,12 +42,15 @@ Tarifsatz tarifsatzlesen(int monatsindex, int satznummer) {
     if (monatsindex < 0 || monatsindex > 11 || satznummer < 1) return {};
     const Satzdatei& datei = tarifdateien[static_cast<size_t>(monatsindex)];
     if (!datei.offen() || datei.satzlaenge() != tarifsatzlaenge) return {};
-    std::array<std::byte, tarifsatzlaenge> daten{};
-    datei.lesen(static_cast<size_t>(satznummer), daten);
-    Tarifsatz satz = tarifsatzdekodieren(daten);
-    for (int32_t& betrag : satz.betraege)
-        if (betrag >= tarifbetraghoechstwert || betrag <= -tarifbetraghoechstwert) betrag = 0;
-    return satz;
+    static Satzzwischenspeicher<Tarifsatz, 2048> gelesen;
+    return gelesen.holen(datei, static_cast<size_t>(satznummer), [&] {
+        std::array<std::byte, tarifsatzlaenge> daten{};
+        datei.lesen(static_cast<size_t>(satznummer), daten);
+        Tarifsatz satz = tarifsatzdekodieren(daten);
+        for (int32_t& betrag : satz.betraege)
+            if (betrag >= tarifbetraghoechstwert || betrag <= -tarifbetraghoechstwert) betrag = 0;
+        return satz;
+    });
 }
 
 }  // namespace soldara

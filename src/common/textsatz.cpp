@@ -3,14 +3,18 @@
 #include <array>
 
 #include "common/satzkodierung.h"
+#include "common/satzzwischenspeicher.h"
 
 namespace soldara {
 
 std::string textsatzlesen(const Satzdatei& datei, size_t nummer) {
-    std::array<std::byte, textsatzlaenge> satz{};
-    datei.lesen(nummer, satz);
-    Satzleser leser(satz);
-    return trimmen(leser.text(textsatzlaenge));
+    static Satzzwischenspeicher<std::string, 4096> gelesen;
+    return gelesen.holen(datei, nummer, [&] {
+        std::array<std::byte, textsatzlaenge> satz{};
+        datei.lesen(nummer, satz);
+        Satzleser leser(satz);
+        return trimmen(leser.text(textsatzlaenge));
+    });
 }
 
 void textsatzschreiben(Satzdatei& datei, size_t nummer, std::string_view text) {

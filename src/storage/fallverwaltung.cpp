@@ -15,6 +15,7 @@
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
+#include "common/satzzwischenspeicher.h"
 #include "common/stammsatz.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
@@ -59,10 +60,47 @@ Monatssatz monatlesen(const Satzdatei& datei, int nummer) {
 }
 
 Stammsatz stammlesen(const Satzdatei& datei, int nummer) {
-    std::array<std::byte, stammsatzlaenge> roh;
-    datei.lesen(static_cast<size_t>(nummer), roh);
-    return stammsatzdekodieren(roh);
+    static Satzzwischenspeicher<Stammsatz, 16> gelesen;
+    return gelesen.holen(datei, static_cast<size_t>(nummer), [&] {
+        std::array<std::byte, stammsatzlaenge> roh;
+        datei.lesen(static_cast<size_t>(nummer), roh);
+        return stammsatzdekodieren(roh);
+    });
 }
+
+// The loaded case's month records as last read, one per month file. A carry-forward reads the
+// earlier months of the case for every month it computes; while a file's stand is the one a
+// record was read at, the disk still holds exactly those bytes and the decoded record is reused.
+struct Gelesenermonat {
+    const Satzdatei* datei = nullptr;
+    int nummer = 0;
+    Satzstand stand{};
+    Monatssatz satz{};
+};
+std::array<Gelesenermonat, 12> gelesenemonate;
+
+const Monatssatz& monatderdatei(size_t m, int nummer) {
+    const Satzdatei& datei = monatsdateien[m];
+    Gelesenermonat& g = gelesenemonate[m];
+    if (g.datei != &datei || g.nummer != nummer || g.stand != datei.stand() || !datei.offen()) {
+        g.datei = nullptr;
+        g.satz = monatlesen(datei, nummer);
+        g.datei = &datei;
+        g.nummer = nummer;
+        g.stand = datei.stand();
+    }
+    return g.satz;
+}
+
+// The master record as this program last wrote it: a save that would write the same fields
+// again (every month of a carry-forward saves the master record, mostly unchanged) is left out.
+struct Geschriebenerstamm {
+    bool gueltig = false;
+    int nummer = 0;
+    Satzstand stand{};
+    Stammsatz satz{};
+};
+Geschriebenerstamm geschriebenerstamm;
 
 // The master fields the calculation works on live in its own `stammwerte` while a month is loaded.
 void stammwerteuebernehmen() {
@@ -103,12 +141,19 @@ void stammwertezurueckschreiben() {
     st.sonderregelcodes = sonderregelcodes;
 }
 
-void stammsatzschreiben() { jahresdatei.schreiben(static_cast<size_t>(fallnummer), stammsatzkodieren(stammsatz)); }
+void stammsatzschreiben() {
+    Geschriebenerstamm& g = geschriebenerstamm;
+    if (g.gueltig && g.nummer == fallnummer && g.stand == jahresdatei.stand() && jahresdatei.offen() && g.satz == stammsatz)
+        return;
+    g.gueltig = false;
+    jahresdatei.schreiben(static_cast<size_t>(fallnummer), stammsatzkodieren(stammsatz));
+    g = {true, fallnummer, jahresdatei.stand(), stammsatz};
+}
 
 Monatsauszug auszuglesen(int monat) {
     Monatsauszug a;
     if (monat < 1 || monat > 12 || fallnummer < 1) return a;
-    Monatssatz s = monatlesen(monatsdateien[static_cast<size_t>(monat - 1)], fallnummer);
+    const Monatssatz& s = monatderdatei(static_cast<size_t>(monat - 1), fallnummer);
     for (size_t k = 1; k <= 50; ++k) a.fallkopf[k] = s.fallkopf[k - 1];
     a.fallkopf[52] = static_cast<int16_t>(s.zeilen[55]);
     a.fallkopf[55] = s.stufenverlauf;
@@ -155,7 +200,7 @@ void fallmonatladen() {
         auto vorlage = vorlagestammdatei.lesen(1);
         jahresdatei.schreiben(static_cast<size_t>(fallnummer), vorlage);
     }
-    monatssatz = monatlesen(monatsdateien[static_cast<size_t>(monatsnummer - 1)], fallnummer);
+    monatssatz = monatderdatei(static_cast<size_t>(monatsnummer - 1), fallnummer);
     const Monatssatz& s = monatssatz;
 
     for (int k = 1; k <= 47; ++k) {
@@ -245,7 +290,7 @@ void fallmonatpacken() {
     for (size_t i = 0; i < 4; ++i) s.arbeitgeberblock[35 + i] = Rechenspalte[57 + i];
     // Line element 54, employer elements 39 to 50 and the closing text belong to no working value:
     // the record keeps its own bytes there, whichever record the buffer read last.
-    const Monatssatz gespeichert = monatlesen(monatsdateien[static_cast<size_t>(Fallkopf[20])], fallnummer);
+    const Monatssatz& gespeichert = monatderdatei(static_cast<size_t>(Fallkopf[20]), fallnummer);
     s.zeilen[54] = gespeichert.zeilen[54];
     for (size_t i = 39; i < s.arbeitgeberblock.size(); ++i) s.arbeitgeberblock[i] = gespeichert.arbeitgeberblock[i];
     s.reserve = gespeichert.reserve;

@@ -3,6 +3,11 @@
 // that tests with values set by hand could not see stay mended.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "calc/fortschreibung.h"
 #include "calc/kvcode.h"
@@ -145,6 +150,49 @@ TEST_F(Fallfolge, ZweimalRechnenGleichEinmal) {
         EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(benutzer())), std::vector<std::string>{})
             << faelle()[static_cast<size_t>(fall - 1)].name;
     }
+}
+
+// The bytes of every file a recalculation of all cases leaves in the user folder, against a list
+// of SHA-256 sums that the program wrote before its record reads and writes were streamlined
+// (cached lengths and decoded records, writes without a length check, the master record written
+// only when changed). Any byte those shortcuts changed shows here, named by file. After a
+// deliberate change of results, SOLDARA_ERWARTUNG_SCHREIBEN=1 writes the list anew.
+std::string sha256(const std::string& daten) {
+    unsigned char summe[EVP_MAX_MD_SIZE];
+    unsigned int laenge = 0;
+    EVP_Digest(daten.data(), daten.size(), summe, &laenge, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < laenge; ++i) {
+        constexpr char ziffern[] = "0123456789abcdef";
+        hex += ziffern[summe[i] >> 4];
+        hex += ziffern[summe[i] & 15];
+    }
+    return hex;
+}
+
+TEST_F(Fallfolge, AlleFaelleNeuBerechnenSchreibtDieErwartetenBytes) {
+    alleerfassen();
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    allefaelleneuberechnen();
+    std::map<std::string, std::string> summen;
+    for (const auto& [name, inhalt] : test::ordnerinhalt(benutzer())) summen[name] = sha256(inhalt);
+
+    const std::filesystem::path liste = std::filesystem::path(SOLDARA_TESTQUELLEN) / "app" / "neuberechnung_2011.sha256";
+    if (const char* neu = std::getenv("SOLDARA_ERWARTUNG_SCHREIBEN"); neu && std::string(neu) == "1") {
+        std::ofstream aus(liste, std::ios::binary);
+        for (const auto& [name, summe] : summen) aus << summe << "  " << name << "\n";
+    }
+    std::map<std::string, std::string> erwartet;
+    std::ifstream ein(liste, std::ios::binary);
+    ASSERT_TRUE(ein) << liste;
+    for (std::string zeile; std::getline(ein, zeile);) {
+        std::istringstream z(zeile);
+        std::string summe, name;
+        z >> summe >> name;
+        erwartet[name] = summe;
+    }
+    for (const auto& [name, summe] : erwartet) EXPECT_EQ(summen[name], summe) << name;
+    for (const auto& [name, summe] : summen) EXPECT_TRUE(erwartet.contains(name)) << "neue Datei " << name;
 }
 
 // --- One test per defect of the wiring -------------------------------------------------------------

@@ -42,6 +42,31 @@ TEST(Satzdatei, SchreibenHinterDemEndeVerlaengertMitNullsaetzen) {
     EXPECT_THROW(datei.schreiben(1, satzaus("XX")), Dateifehler);
 }
 
+// The length and the stand a handle keeps must follow every change this program makes to the
+// file, through another handle or a whole-file copy, or a reader would act on a stale file.
+TEST(Satzdatei, LaengeUndStandFolgenJederAenderungImProgramm) {
+    Tempordner ordner;
+    Satzdatei a(ordner / "f", 4);
+    Satzdatei b(ordner / "f", 4);
+    const Satzstand leer = a.stand();
+    EXPECT_EQ(b.stand(), leer);  // one file, one stand
+    b.schreiben(5, satzaus("EEEE"));
+    EXPECT_NE(a.stand(), leer);
+    EXPECT_EQ(a.satzanzahl(), 5u);
+    const Satzstand geschrieben = a.stand();
+    a.lesen(5);
+    EXPECT_EQ(a.stand(), geschrieben);  // reading changes nothing
+
+    dateischreiben(ordner / "kurz", "KKKK");
+    dateikopieren(ordner / "kurz", ordner / "f");  // in place, over the open file
+    EXPECT_NE(a.stand(), geschrieben);
+    EXPECT_EQ(a.satzanzahl(), 1u);
+    EXPECT_EQ(b.lesen(1), satzaus("KKKK"));
+
+    Satzdatei anderedatei(ordner / "g", 4);
+    EXPECT_NE(anderedatei.stand(), a.stand());
+}
+
 TEST(Satzdatei, AngerissenerLetzterSatzWirdGemeldet) {
     Tempordner ordner;
     dateischreiben(ordner / "kaputt", std::string(10, 'x'));

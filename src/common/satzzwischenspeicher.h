@@ -1,0 +1,49 @@
+#pragma once
+// Decoded records kept for the next reader. The month's calculation reads the same catalogue
+// texts and pay-table rows again and again (lists, captions, every month of a carry-forward), and
+// each read would be a system call and a decoding. A record is reused only while its file's stand
+// is the one it was read at, so a reader gets exactly what the disk holds, as by a fresh read.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "common/satzdatei.h"
+
+namespace soldara {
+
+// A fixed number of slots, each holding one record of one file version; a record that meets an
+// occupied slot replaces it. Never grows, so reading every record of a large file costs no memory.
+template <typename T, size_t Plaetze>
+class Satzzwischenspeicher {
+public:
+    template <typename Lesen>
+    T holen(const Satzdatei& datei, size_t nummer, Lesen&& lesen) {
+        const Satzstand stand = datei.stand();
+        if (stand.schreiben == 0) return lesen();  // not open: the read reports it
+        Platz& p = (*plaetze_)[platzfuer(stand, nummer)];
+        if (p.belegt && p.nummer == nummer && p.stand == stand) return p.wert;
+        p.belegt = false;
+        p.wert = lesen();
+        p.nummer = nummer;
+        p.stand = stand;
+        p.belegt = true;
+        return p.wert;
+    }
+
+private:
+    struct Platz {
+        bool belegt = false;
+        size_t nummer = 0;
+        Satzstand stand{};
+        T wert{};
+    };
+    static size_t platzfuer(const Satzstand& stand, size_t nummer) {
+        uint64_t h = (stand.schreiben * 0x9E3779B97F4A7C15ull) ^ (nummer * 0xC2B2AE3D27D4EB4Full);
+        return static_cast<size_t>((h ^ (h >> 29)) % Plaetze);
+    }
+    std::unique_ptr<std::array<Platz, Plaetze>> plaetze_ = std::make_unique<std::array<Platz, Plaetze>>();
+};
+
+}  // namespace soldara

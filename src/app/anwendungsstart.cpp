@@ -19,10 +19,12 @@
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "panel/umlagen.h"
-#include "printing/sonderzahlungdruck.h"
 #include "printing/seriendruck.h"
+#include "printing/sonderzahlungdruck.h"
+#include "printing/tarifdruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
+#include "tables/tabellendienste.h"
 
 namespace soldara {
 
@@ -41,6 +43,8 @@ void diensteregistrieren() {
     sonderzahlungdruckregistrieren();
     fallseitenregistrieren();
     umlagenregistrieren();
+    tabellenregistrieren();
+    tarifdruckregistrieren();
     farbenregistrieren();
     befehleregistrieren();
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;

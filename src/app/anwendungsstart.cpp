@@ -13,6 +13,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
 #include "mainwindow/tastenmaschine.h"
+#include "panel/fallseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
@@ -36,6 +37,7 @@ void diensteregistrieren() {
     tablettregistrieren();
     tabellenregistrieren();
     tarifdruckregistrieren();
+    fallseitenregistrieren();
     farbenregistrieren();
     befehleregistrieren();
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;

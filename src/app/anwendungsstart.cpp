@@ -13,12 +13,15 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
 #include "mainwindow/tastenmaschine.h"
+#include "panel/fallseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "panel/umlagen.h"
+#include "printing/tarifdruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
+#include "tables/tabellendienste.h"
 
 namespace soldara {
 
@@ -34,6 +37,9 @@ void diensteregistrieren() {
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;
     tablettregistrieren();
     umlagenregistrieren();
+    tabellenregistrieren();
+    tarifdruckregistrieren();
+    fallseitenregistrieren();
     farbenregistrieren();
     befehleregistrieren();
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;

@@ -489,6 +489,40 @@ void steuerberechnen() {
     if (enthalten(Fallkopf[zeilesteuerklasse], {52, 53, 54})) Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 0;
 }
 
+bool versorgungsbezugsmonat(int zeile23art, int zeile32art) { return versorgungsbezug(zeile23art, zeile32art); }
+
+Jahresausgleich jahresausgleichermitteln(int64_t jahresentgelt, int64_t versorgung, int64_t lohnsteuerabgezogen,
+                                         int64_t soliabgezogen, int64_t kirchensteuerabgezogen) {
+    Jahresausgleich j;
+    ls::LZZ = 1;
+    ls::RE4 = Festkomma::ausganzzahl(jahresentgelt);
+    // The annual pay has every month's allowance and add-on applied already.
+    ls::LZZFREIB = ls::LZZHINZU = Festkomma{};
+    {
+        Jahresversorgung jahresversorgung(versorgung);
+        ls::lohnsteuerberechnen();
+    }
+    j.lohnsteuerjahr = abschneiden(ls::LSTLZZ);
+    j.solijahr = abschneiden(ls::SOLZLZZ);
+    j.kirchensteuerjahr = gekappt(dz(ls::BK) * dz(ls::kirchensteueranteil));
+    j.zeile33 = -(j.lohnsteuerjahr + lohnsteuerabgezogen);
+    j.zeile35 = -(j.solijahr + soliabgezogen);
+    j.zeile36 = -(j.kirchensteuerjahr + kirchensteuerabgezogen);
+
+    // A refund of church tax is limited by the Land's cap on the annual pay; a Land without a cap
+    // (0) limits nothing.
+    int land = Fallkopf[zeileland];
+    int64_t kappung = land >= 0 && land < static_cast<int>(kirchensteuerlaender.size())
+                          ? kirchensteuerlaender[static_cast<size_t>(land)][1]
+                          : 0;
+    if (kappung > 0) {
+        Dezimal grenze = dz(kappung * jahresentgelt) * Dezimal::aus(1, 3);
+        j.kappungsbetrag = naechster(grenze);
+        if (grenze < dz(j.zeile36)) j.zeile36 = naechster(grenze);
+    }
+    return j;
+}
+
 void jahresausgleichberechnen() {
     int64_t a = 0, b = 0, c = 0, d = 0, versorgung = 0;
     for (int monat = 1; monat <= 11; ++monat) {
@@ -509,38 +543,13 @@ void jahresausgleichberechnen() {
     }
     monatsnummer = monatsindex() + 1;
 
-    int64_t e = a + sz(8) - sz(3) - sz(28);
-    ls::LZZ = 1;
-    ls::RE4 = Festkomma::ausganzzahl(e);
-    // The annual pay has every month's allowance and add-on applied already.
-    ls::LZZFREIB = ls::LZZHINZU = Festkomma{};
-    {
-        Jahresversorgung jahresversorgung(versorgung + Rechenspalte[23]);
-        ls::lohnsteuerberechnen();
-    }
-
-    int64_t zeile33 = -(abschneiden(ls::LSTLZZ) + b);
-    int64_t zeile35 = -(abschneiden(ls::SOLZLZZ) + c);
-    int64_t kirchensteuerjahr = gekappt(dz(ls::BK) * dz(ls::kirchensteueranteil));
-    int64_t zeile36 = -(kirchensteuerjahr + d);
-
-    // A refund of church tax is limited by the Land's cap on the annual pay; a Land without a cap
-    // (0) limits nothing.
-    int land = Fallkopf[zeileland];
-    int64_t kappung = land >= 0 && land < static_cast<int>(kirchensteuerlaender.size())
-                          ? kirchensteuerlaender[static_cast<size_t>(land)][1]
-                          : 0;
-    if (kappung > 0) {
-        Dezimal grenze = dz(kappung * e) * Dezimal::aus(1, 3);
-        if (grenze < dz(zeile36)) zeile36 = naechster(grenze);
-    }
-
-    Rechenspalte[33] = alsint32(zeile33);
-    Rechenspalte[35] = alsint32(zeile35);
-    Rechenspalte[36] = alsint32(zeile36);
-    ergebnisspalte[33] = Festkomma::ausganzzahl(zeile33);
-    ergebnisspalte[35] = Festkomma::ausganzzahl(zeile35);
-    ergebnisspalte[36] = Festkomma::ausganzzahl(zeile36);
+    const Jahresausgleich j = jahresausgleichermitteln(a + sz(8) - sz(3) - sz(28), versorgung + Rechenspalte[23], b, c, d);
+    Rechenspalte[33] = alsint32(j.zeile33);
+    Rechenspalte[35] = alsint32(j.zeile35);
+    Rechenspalte[36] = alsint32(j.zeile36);
+    ergebnisspalte[33] = Festkomma::ausganzzahl(j.zeile33);
+    ergebnisspalte[35] = Festkomma::ausganzzahl(j.zeile35);
+    ergebnisspalte[36] = Festkomma::ausganzzahl(j.zeile36);
 }
 
 }  // namespace soldara

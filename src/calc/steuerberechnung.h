@@ -32,4 +32,19 @@ void vormonatesummieren();      // taxable pay and allowances of the earlier mon
 // January to November deducted.
 void jahresausgleichberechnen();
 
+// The employer's annual adjustment from the year's taxable pay (every month's allowance and add-on
+// applied), the pension payments in it and the taxes January to November deducted (stored lines
+// 33, 35 and 36 without the fifth-rule taxes, negative): the year's taxes by the flow with the
+// inputs of the last calculated month, and what December deducts (negative for tax due, as
+// lines 33, 35 and 36 hold it). Cents.
+struct Jahresausgleich {
+    int64_t lohnsteuerjahr = 0, solijahr = 0, kirchensteuerjahr = 0;
+    int64_t kappungsbetrag = 0;  // the Land's church-tax cap on the year's pay, 0 without a cap
+    int64_t zeile33 = 0, zeile35 = 0, zeile36 = 0;
+};
+Jahresausgleich jahresausgleichermitteln(int64_t jahresentgelt, int64_t versorgung, int64_t lohnsteuerabgezogen,
+                                         int64_t soliabgezogen, int64_t kirchensteuerabgezogen);
+// Whether a month's line-23 amount is a pension payment (rows 23 and 32).
+bool versorgungsbezugsmonat(int zeile23art, int zeile32art);
+
 }  // namespace soldara

@@ -9,6 +9,7 @@
 #include "common/jahresvorgaben.h"
 #include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/tastenmaschine.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/jahresvorgaben.h"
@@ -104,12 +105,12 @@ void laden(Formular& f) {
     if (arbeitsjahr >= erstesjahr && arbeitsjahr <= letztesjahr) f.steuer(vorschlagname(arbeitsjahr)).tabindexsetzen(0);
 }
 
-void tasteab(Formular& f, int& code, int) {
+void farbfenstertaste(Formular& f, int& code, int) {
     if (code != taste::escape) return;
     code = 0;
     f.entladen();
-    // A half-typed command of the main window is abandoned.
-    if (Steuerelement* stand = form1().suchen("Tastenstand")) stand->beschriftungsetzen("");
+    // The main window drops the next key and forgets a half-typed command.
+    tastenmaschinezuruecksetzen();
 }
 
 }  // namespace
@@ -148,9 +149,11 @@ void farbenspeichern(int jahr) {
 
 void form14entwerfen(Formular& f) {
     f.beschriftungsetzen("Farbauswahl für die einzelnen Fenstersegmente");
-    f.lagesetzen(0, 0, 5985, 9420);
     f.hintergrundfarbesetzen(grundfarbe(15));
     f.rahmenstilsetzen(1);
+    // The panels reach down to 9345 twips: the design size is the inside, the frame comes on top.
+    f.lagesetzen(0, 0, 5985, 9420);
+    f.lagesetzen(0, 0, 2 * 5985 - f.innenbreite(), 2 * 9420 - f.innenhoehe());
     f.minimierknopfsetzen(false);
     f.maximierknopfsetzen(false);
     f.intaskleistesetzen(false);
@@ -214,7 +217,7 @@ void form14entwerfen(Formular& f) {
 
     f.beiLaden(laden);
     f.beiDeaktivieren([](Formular& form) { form.entladen(); });
-    f.beiTasteab(tasteab);
+    f.beiTasteab(farbfenstertaste);
     f.groessenanpassungsetzen(true);
 }
 

@@ -205,6 +205,17 @@ TEST_F(Befehle, NettoBruttoVerbirgtRechnendeIconsBisZumSchliessen) {
     EXPECT_NE(s("men", 1).sichtbar(), s("men", 10).sichtbar());
 }
 
+TEST_F(Befehle, FarbenUndBildschirmkopieAusDerLeiste) {
+    menue("Y06");
+    ASSERT_TRUE(formularangemeldet("Form14"));
+    EXPECT_TRUE(formular("Form14").sichtbar());
+    formular("Form14").entladen();
+    const size_t vorher = drucker().aufzeichnung().auftraege().size();
+    s("men", 8).klicken();
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), vorher + 1);
+    EXPECT_EQ(drucker().aufzeichnung().auftraege().back().ausrichtung, Ausrichtung::querformat);
+}
+
 TEST_F(Befehle, BeendenGehtDenNormalenWeg) {
     menue("Y11");
     EXPECT_FALSE(formulargeladen("form1"));
@@ -418,6 +429,39 @@ TEST_F(Befehle, GrundstellungAbDemGezeigtenMonat) {
     EXPECT_EQ(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(stamm.data(), stammsatzlaenge)).geburtsdatum,
               "01.02.1960");
     EXPECT_EQ(s("z", 0).beschriftung(), "Personalfall 1");
+}
+
+TEST_F(Befehle, ZeileniconsMitBegruendung) {
+    struct Fall {
+        int code, schema, gruppe, monat;
+        const char* meldung;  // "": silent
+    };
+    const Fall faelle[] = {
+        {1, 1, 0, 0, "festes Grundgehalt"},
+        {1, 2, 4, 0, "festes Grundgehalt"},
+        {1, 4, 2, 0, "festes Grundgehalt"},
+        {1, 30, 0, 0, "kein Assistent für die Dienstaltersberechnung"},
+        {1, 10, 0, 0, ""},
+        {8, 12, 0, 0, "entfallen Erläuterungen zum Ortszuschlag"},
+        {8, 26, 0, 0, ""},
+        {12, 26, 0, 0, "kein Zulageassistent"},
+        {16, 27, 0, 0, "Diese Funktion steht nicht zur Verfügung."},
+        {28, 12, 0, 0, "Entgeltordnung"},
+        {31, 12, 0, 0, "Entgeltpunkte"},
+        {39, 12, 0, 0, "Rentenanwartschaft"},
+        {45, 12, 0, 12, "wenn ein Monatsgehalt eingestellt ist"},
+        {11, 12, 0, 12, ""},
+    };
+    for (const Fall& fall : faelle) {
+        seiten.clear();
+        Fallkopf[4] = static_cast<int16_t>(fall.schema);
+        Fallkopf[5] = static_cast<int16_t>(fall.gruppe);
+        Fallkopf[20] = static_cast<int16_t>(fall.monat);
+        if (*fall.meldung) dialogskript().antworten(Antwort::ok, fall.meldung);
+        befehlscode = fall.code;
+        zeileniconauswerten();
+        EXPECT_TRUE(seiten.empty()) << fall.code << " " << fall.schema;
+    }
 }
 
 TEST_F(Befehle, TabellenlinkJeSchema) {

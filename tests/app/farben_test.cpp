@@ -10,6 +10,7 @@
 
 #include "common/farbvorgaben.h"
 #include "common/jahresvorgaben.h"
+#include "mainwindow/befehlsstand.h"
 #include "mainwindow/bildschirmkopie.h"
 #include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
@@ -255,8 +256,11 @@ TEST_F(Farben, SchliessenUndEscape) {
     Formular& f = farbfenster();
     f.tastedruecken('A');
     EXPECT_TRUE(formulargeladen("Form14"));
+    tastenstatus = 1;
     f.tastedruecken(taste::escape);
     EXPECT_FALSE(formulargeladen("Form14"));
+    EXPECT_EQ(tastenstatus, 0);
+    EXPECT_TRUE(tastensperre);
     farbfenster().steuer("comabbruch").klicken();
     EXPECT_FALSE(formulargeladen("Form14"));
     // A click on the main window closes it as well.
@@ -266,7 +270,9 @@ TEST_F(Farben, SchliessenUndEscape) {
 }
 
 TEST_F(Farben, UmgefaerbtesSegmentUeberstehtDenNeustart) {
-    Formular& f = farbfenster();
+    for (char c : std::string("Y06")) haupt().tastedruecken(c);
+    ASSERT_TRUE(formular("Form14").sichtbar());
+    Formular& f = formular("Form14");
     f.steuer("coli", 3).klicken();
     dialogskript().farbe(rgbfarbe(200, 100, 50));
     f.steuer("SSCommand1").klicken();
@@ -283,7 +289,7 @@ TEST_F(Farben, UmgefaerbtesSegmentUeberstehtDenNeustart) {
 struct Druckmoment {
     bool titel = false, tip = true, halbensichtbar = false;
     std::string monat, jahrestext, schluss, datum;
-    int32_t bereich0 = 0, farbe0 = 0;
+    int32_t bereich0 = 0, farbe0 = 0, fensterhoehe = 0;
     bool umriss0 = false;
 };
 
@@ -303,6 +309,7 @@ protected:
             moment.umriss0 = st("Abereich", 0).umriss();
             moment.farbe0 = Farbtabelle[0];
             moment.halbensichtbar = st("SSPanel1").oben() == 0 && st("SSPanel2").oben() == 0;
+            moment.fensterhoehe = f.hoehe();
             abbildhook = nullptr;
             Bild b = formularabbilden(f);
             abbildhook = haken;
@@ -378,12 +385,16 @@ TEST_F(Bildschirmkopie, JahresansichtSchwarzWeiss) {
     EXPECT_EQ(farbgruppeneintrag(vee(), 2011, 3), 255);
 }
 
-TEST_F(Bildschirmkopie, FehlgeschlagenerDruckMeldetSich) {
+TEST_F(Bildschirmkopie, FehlgeschlagenerDruckMeldetSichImMaximiertenFenster) {
+    haupt().fensterzustandsetzen(Fensterzustand::maximiert);
     drucker().aufzeichnung().fehlerbeimende = "Der Drucker ist nicht bereit.";
     const auto bild = fensterbild(haupt());
     dialogskript().antworten(Antwort::ok, "Der Drucker ist nicht bereit.");
     bildschirmausdrucken();
     EXPECT_EQ(dialogskript().offen(), 0u);
+    // A maximised window keeps its height for the print.
+    EXPECT_EQ(moment.fensterhoehe, haupt().hoehe());
+    EXPECT_TRUE(moment.halbensichtbar);
     gleichesbild(bild, fensterbild(haupt()));
 }
 

@@ -1,0 +1,270 @@
+#include "tables/bausteinfenster.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "tables/fensterbau.h"
+#include "tables/bausteine.h"
+
+namespace soldara {
+
+namespace {
+
+Steuerelement& anlegen(Formular& f, Steuerart art, std::string_view name, int index, int32_t l, int32_t o, int32_t b,
+                       int32_t h, std::string_view text = {}) {
+    return steuerelementanlegen(f, art, name, index, l, o, b, h, text);
+}
+
+// The leading number of a field, rounded; below 1 or none is refused with a message.
+std::optional<int> satznummer(const std::string& text) {
+    const std::string t = trimmen(text);
+    const char* ende = nullptr;
+    const double wert = std::strtod(t.c_str(), const_cast<char**>(&ende));
+    if (ende == t.c_str() || !std::isfinite(wert) || std::lround(wert) < 1 || wert > 32767) {
+        meldung("Bitte geben Sie eine Satznummer ab 1 ein.", "Bausteine");
+        return std::nullopt;
+    }
+    return static_cast<int>(std::lround(wert));
+}
+
+// The icon and place the catalogue's small windows share: the nursing catalogue's picture for
+// pay scheme 31, otherwise the other one; at the main window's top left.
+void nebenfensterlegen(Formular& f) {
+    f.symbolsetzen(Fallkopf[4] == 31 ? "ib" : "ia");
+    if (formulargeladen("form1")) {
+        f.obensetzen(formular("form1").oben());
+        f.linkssetzen(formular("form1").links());
+    }
+}
+
+// --- BATedit
+
+int gewaehlteform = 0;
+int gewaehlteschrift = 0;
+
+Steuerelement& ed(std::string_view name, int index = -1) { return formular("BATedit").steuer(name, index); }
+
+void zaehlerzeigen() {
+    ed("Zähler").beschriftungsetzen(
+        std::to_string(static_cast<long>(bausteintextbreite) - static_cast<long>(zeichenanzahl(trimmen(ed("Schreibfläche").text())))));
+}
+
+void satzladen() {
+    const auto n = satznummer(ed("satzzähler").text());
+    if (!n) return;
+    const Bausteinsatz s = bausteinlesen(*n);
+    gewaehlteform = std::clamp<int>(s.formart, 0, 4);
+    gewaehlteschrift = s.schriftgroesse != 0 ? 1 : 0;
+    ed("Formen", gewaehlteform).wertsetzen(1);
+    ed("Letter", gewaehlteschrift).wertsetzen(1);
+    for (int i = 0; i < 5; ++i) ed("Vorspann", i).textsetzen(s.vorspann[static_cast<size_t>(i)]);
+    ed("Schreibfläche").schriftgroessesetzen(gewaehlteschrift == 1 ? 9 : 11);
+    ed("Schreibfläche").textsetzen(s.bausteintext);
+    zaehlerzeigen();
+}
+
+void satzspeichern() {
+    const auto n = satznummer(ed("satzzähler").text());
+    if (!n) return;
+    Bausteinsatz s;
+    s.formart = static_cast<int16_t>(gewaehlteform);
+    s.schriftgroesse = static_cast<int16_t>(gewaehlteschrift);
+    for (int i = 0; i < 5; ++i) s.vorspann[static_cast<size_t>(i)] = zeichenanfang(trimmen(ed("Vorspann", i).text()), 3);
+    s.bausteintext = zeichenanfang(trimmen(ed("Schreibfläche").text()), bausteintextbreite);
+    if (!windows1252darstellbar(s.bausteintext + s.vorspann[0] + s.vorspann[1] + s.vorspann[2] + s.vorspann[3] + s.vorspann[4])) {
+        meldung("Der Text enthält Zeichen, die in der Bausteindatei nicht gespeichert werden können. Gespeichert wurde nichts.",
+                "Bausteine");
+        return;
+    }
+    bausteinschreiben(*n, s);
+}
+
+void batediteentwerfen(Formular& f) {
+    f.beschriftungsetzen("Bausteine erstellen");
+    f.lagesetzen(0, 0, 7400, 4600);
+    f.tastenvorschausetzen(true);
+    anlegen(f, Steuerart::textfeld, "satzzähler", -1, 240, 240, 900, 315, "1");
+    anlegen(f, Steuerart::knopf, "ab", -1, 1200, 240, 600, 315, "ab");
+    anlegen(f, Steuerart::knopf, "Auf", -1, 1860, 240, 600, 315, "auf");
+    constexpr const char* formen[] = {"Merkmal", "Heraushebung", "Bewährung", "Zulage", "Sonstiges"};
+    for (int i = 0; i < 5; ++i) anlegen(f, Steuerart::optionsknopf, "Formen", i, 2700 + i * 900, 240, 880, 315, formen[i]);
+    Steuerelement& tafel = anlegen(f, Steuerart::tafel, "wachstafel", -1, 240, 720, 6900, 3000);
+    auto drin = [&](Steuerelement& e) { e.behaeltersetzen(&tafel); };
+    Steuerelement& flaeche = anlegen(f, Steuerart::textfeld, "Schreibfläche", -1, 120, 600, 5400, 2200);
+    flaeche.mehrzeiligsetzen(true);
+    drin(flaeche);
+    drin(anlegen(f, Steuerart::beschriftung, "Zähler", -1, 5640, 600, 1100, 255));
+    drin(anlegen(f, Steuerart::optionsknopf, "Letter", 0, 5640, 1000, 1100, 255, "Groß"));
+    drin(anlegen(f, Steuerart::optionsknopf, "Letter", 1, 5640, 1300, 1100, 255, "Klein"));
+    for (int i = 0; i < 5; ++i) drin(anlegen(f, Steuerart::textfeld, "Vorspann", i, 120 + i * 700, 120, i == 0 ? 660 : 500, 315));
+    anlegen(f, Steuerart::knopf, "Speichern", -1, 240, 3900, 1500, 400, "Speichern");
+    anlegen(f, Steuerart::knopf, "Laden", -1, 1860, 3900, 1500, 400, "Laden");
+    anlegen(f, Steuerart::knopf, "Schließen", -1, 5640, 3900, 1500, 400, "Schließen");
+
+    f.steuer("ab").beiKlick([](Steuerelement&) {
+        const auto n = satznummer(ed("satzzähler").text());
+        if (!n) return;
+        ed("satzzähler").textsetzen(std::to_string(std::max(1, *n - 1)));
+        satzladen();
+    });
+    f.steuer("Auf").beiKlick([](Steuerelement&) {
+        const auto n = satznummer(ed("satzzähler").text());
+        if (!n) return;
+        ed("satzzähler").textsetzen(std::to_string(std::min(32767, *n + 1)));
+        satzladen();
+    });
+    f.steuer("Laden").beiKlick([](Steuerelement&) { satzladen(); });
+    f.steuer("Speichern").beiKlick([](Steuerelement&) { satzspeichern(); });
+    f.feld("Formen").beiKlick([](Steuerelement& e) { gewaehlteform = e.index(); });
+    f.feld("Letter").beiKlick([](Steuerelement& e) {
+        gewaehlteschrift = e.index();
+        ed("Schreibfläche").schriftgroessesetzen(e.index() == 1 ? 8 : 11);
+    });
+    f.steuer("Schreibfläche").beiAenderung([](Steuerelement&) { zaehlerzeigen(); });
+    f.steuer("Schließen").beiKlick([](Steuerelement&) { formular("BATedit").entladen(); });
+    f.beiLaden([](Formular& fo) {
+        nebenfensterlegen(fo);
+        gewaehlteform = 0;
+        satzladen();
+    });
+    escapeschliesst(f);
+}
+
+// --- BATAno
+
+Steuerelement& ano(std::string_view name, int index = -1) { return formular("BATAno").steuer(name, index); }
+
+struct Spalte {
+    const char* name;
+    int anzahl;
+};
+constexpr Spalte spalten[] = {{"links", 8}, {"Mitte", 9}, {"rechts", 9}};
+
+std::span<int16_t> spalteimindex(Bausteinindex& x, int s) {
+    if (s == 0) return x.links;
+    if (s == 1) return x.mitte;
+    return x.rechts;
+}
+
+void anoladen() {
+    const auto n = satznummer(ano("AnoNr").text());
+    if (!n) return;
+    Bausteinindex x = bausteinindexlesen(*n);
+    for (int s = 0; s < 3; ++s) {
+        auto werte = spalteimindex(x, s);
+        for (int i = 0; i < spalten[s].anzahl; ++i) ano(spalten[s].name, i).textsetzen(std::to_string(werte[static_cast<size_t>(i)]));
+    }
+}
+
+void anospeichern() {
+    const auto n = satznummer(ano("AnoNr").text());
+    if (!n) return;
+    Bausteinindex x;
+    for (int s = 0; s < 3; ++s) {
+        auto werte = spalteimindex(x, s);
+        for (int i = 0; i < spalten[s].anzahl; ++i) {
+            const std::string t = trimmen(ano(spalten[s].name, i).text());
+            int wert = 0;
+            auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
+            if (!t.empty() && (fehler != std::errc{} || ende != t.data() + t.size() || wert < -32768 || wert > 32767)) {
+                meldung("Bitte tragen Sie in jedes Feld eine ganze Zahl ein. Gespeichert wurde nichts.", "Bausteine");
+                return;
+            }
+            werte[static_cast<size_t>(i)] = static_cast<int16_t>(wert);
+        }
+    }
+    bausteinindexschreiben(*n, x);
+}
+
+void batanoentwerfen(Formular& f) {
+    f.beschriftungsetzen("Bausteine zusammenstellen");
+    f.lagesetzen(0, 0, 5200, 4800);
+    f.tastenvorschausetzen(true);
+    anlegen(f, Steuerart::textfeld, "AnoNr", -1, 240, 240, 900, 315);
+    for (int s = 0; s < 3; ++s)
+        for (int i = 0; i < spalten[s].anzahl; ++i)
+            // Entry 0 at the bottom of its column.
+            anlegen(f, Steuerart::textfeld, spalten[s].name, i, 240 + s * 1200, 3600 - i * 340, 1000, 315);
+    anlegen(f, Steuerart::knopf, "Speichern", -1, 3900, 240, 1100, 400, "Speichern");
+    anlegen(f, Steuerart::knopf, "Laden", -1, 3900, 720, 1100, 400, "Laden");
+    anlegen(f, Steuerart::knopf, "Leeren", -1, 3900, 1200, 1100, 400, "Leeren");
+    anlegen(f, Steuerart::knopf, "Schließen", -1, 3900, 3600, 1100, 400, "Schließen");
+    f.steuer("Laden").beiKlick([](Steuerelement&) { anoladen(); });
+    f.steuer("Speichern").beiKlick([](Steuerelement&) { anospeichern(); });
+    f.steuer("Leeren").beiKlick([](Steuerelement&) {
+        for (const auto& s : spalten)
+            for (int i = 0; i < s.anzahl; ++i) ano(s.name, i).textsetzen("0");
+    });
+    f.steuer("Schließen").beiKlick([](Steuerelement&) { formular("BATAno").entladen(); });
+    f.beiLaden([](Formular& fo) {
+        nebenfensterlegen(fo);
+        fo.steuer("AnoNr").textsetzen("1");
+    });
+    escapeschliesst(f);
+}
+
+// --- BATHilfe
+
+void bathilfeentwerfen(Formular& f) {
+    f.beschriftungsetzen("So finden Sie die richtige Vergütungsgruppe:");
+    f.hintergrundfarbesetzen(0x00C0FFFF);
+    f.lagesetzen(0, 0, 7110, 8055);
+    f.tastenvorschausetzen(true);
+    struct Absatz {
+        const char* name;
+        const char* text;
+        int32_t hoehe;
+    };
+    const Absatz absaetze[] = {
+        {"H1", "1. Berufsgruppe in der Auswahlbox oben links auswählen.", 500},
+        {"H2", "2. Zutreffende Vergütungsgruppe mit Hilfe der Schaltflächen am unteren Rand auswählen", 500},
+        {"H3",
+         "3. Zuordnung mit Hilfe der hinterlegten Texte der Vergütungsordnung kontrollieren. Die Tätigkeitsmerkmale sind  in "
+         "den Textbausteinen wegen der Beschränkung auf 100 Zeichen nur grob skizziert. Die Texte sind mit den "
+         "BAT-Schaltflächen unterhalb der Textbausteine aufrufbar.",
+         1100},
+        {"H4", "4. Ausgewählte Vergütungsgruppe in die Berechnung übertragen mit der Schaltfläche \"Übertrag\".", 500},
+        {"H5",
+         "Maßgebend ist die mittlere Spalte. Die linke Spalte enthält die Fallgruppe, in der eine Bewährungszeit  abzuleisten "
+         "ist. Die rechte Spalte zeigt Aufrückungsmöglichkeiten. In der rechten Spalte werden in orangem Rahmen auch "
+         "Vergütungsgruppen- zulagen angezeigt, die in der Verg.Gr. in der mittleren Spalte gewährt werden.",
+         1300},
+        {"H6",
+         "Nach der Auswahl in der Auswahlbox sind nicht nur die Vergütungsgruppen des ausgewählten Berufs aktiviert, sondern  "
+         "auch die Vergütungsgruppen verwandter Berufe. Die zusammenfassende Bezeichnung der aktivierten Vergütungsgruppen "
+         "wird in der Titelzeile des Fensters angezeigt.",
+         1300},
+        {"Label1",
+         "Die Textbausteine können mit Hilfe der kleinen Schaltflächen in der unteren rechten Ecke des Fensters aktualisiert "
+         "oder korrigiert werden. Dazu sind die Bausteine in der unteren rechten Ecke nummeriert. Die Nummer des Datensatzes, "
+         "der die Bausteine einer Vergütungsgruppe zusammenfasst, ist in der mittleren BAT-Schaltfläche angegeben.",
+         1300},
+    };
+    int32_t oben = 120;
+    for (const auto& a : absaetze) {
+        Steuerelement& l = anlegen(f, Steuerart::beschriftung, a.name, -1, 180, oben, 6600, a.hoehe, a.text);
+        l.schriftsetzen(Schrift{"MS Sans Serif", 9.75, false, false, false});
+        l.transparentsetzen(true);
+        l.wortumbruchsetzen(true);
+        l.beiKlick([](Steuerelement&) { formular("BATHilfe").entladen(); });
+        oben += a.hoehe + 120;
+    }
+    f.beiKlick([](Formular& fo) { fo.entladen(); });
+    escapeschliesst(f);
+}
+
+}  // namespace
+
+void bausteinfensteranmelden() {
+    formularanmelden("BATedit", batediteentwerfen);
+    formularanmelden("BATAno", batanoentwerfen);
+    formularanmelden("BATHilfe", bathilfeentwerfen);
+}
+
+}  // namespace soldara

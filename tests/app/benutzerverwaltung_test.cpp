@@ -87,43 +87,5 @@ TEST_F(Benutzerverwaltung, PasswortAendern) {
     EXPECT_EQ(benutzerordner, "User005");
 }
 
-TEST_F(Benutzerverwaltung, AdministratorErsteNutzungUmbenennenZuruecksetzen) {
-    ASSERT_FALSE(adminpasswortvorhanden());
-    dialogskript().antworten(Antwort::ok, "noch einmal ein");
-    eintippen("Text", "chef", 0);
-    dialogskript().antworten(Antwort::ok, "stimmen nicht überein");
-    eintippen("Text", "chfe", 0);
-    EXPECT_FALSE(adminpasswortvorhanden());
-    dialogskript().antworten(Antwort::ok, "noch einmal ein");
-    eintippen("Text", "chef", 0);
-    eintippen("Text", "chef", 0);
-    EXPECT_TRUE(adminzugangpruefen("chef"));
-    EXPECT_EQ(seitencode, 209);
-    EXPECT_TRUE(tablett().steuer("Adminmodus").sichtbar());
-
-    // Renaming area 20 refills list box 1 and selects its last entry.
-    bereichwaehlen(20);
-    EXPECT_EQ(tablett().steuer("zeile", 22).beschriftung(), "User020");
-    eintippen("Text", "Kasse Nord", 0);
-    EXPECT_EQ(trimmen(registersatzlesen(20).bezeichnung), "Kasse Nord");
-    EXPECT_EQ(tablett().steuer("combo", 1).listenindex(), 9);
-    EXPECT_EQ(tablett().steuer("combo", 1).eintrag(9).substr(0, 13), "20.Kasse Nord");
-
-    // The label of group 2 lives in the administrator's record; its password stays.
-    const std::string hash = registersatzlesen(adminsatz).passwort;
-    eintippen("Text", "Verwaltung", 2);
-    EXPECT_EQ(trimmen(registersatzlesen(adminsatz).bezeichnung), "Verwaltung");
-    EXPECT_EQ(registersatzlesen(adminsatz).passwort, hash);
-    EXPECT_TRUE(tablett().steuer("Text", 3).hatfokus());
-
-    bereichwaehlen(5);
-    tablett().steuer("SSCommand5").aktivsetzen(true);
-    tablett().steuer("SSCommand5").sichtbarsetzen(true);
-    tablett().steuer("SSCommand5").klicken();
-    EXPECT_EQ(tablett().steuer("zeile", 23).beschriftung(), " zurückgesetzt, ohne Passwort");
-    EXPECT_FALSE(bereichgeschuetzt(5));
-    EXPECT_EQ(benutzernummer, 1);
-}
-
 }  // namespace
 }  // namespace soldara

@@ -16,6 +16,7 @@
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
 #include "common/tarifsatz.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/rechenblatt.h"
 #include "panel/seitenverteiler.h"
 #include "panel/seitenzweige.h"
@@ -308,6 +309,11 @@ void besitzstandszulageberechnen() {
 
 void zulagenassistentregistrieren() {
     seitenbauerregistrieren("zulagenassistentbauen", zulagenassistentbauen);
+    // The row icons open the assistant on the first category of the scheme's side.
+    hauptdienste.besitzstandszulageberechnen = [](int kategorie) {
+        zulagenkategorie = kategorie;
+        besitzstandszulageberechnen();
+    };
     for (int seite : seiten) {
         seitenzweigregistrieren(seite, "Kasten", Poolereignis::klick, [](Steuerelement& kasten, int&, int) {
             // The title box is no category.

@@ -1,5 +1,6 @@
 // Prints a clerk waits on: one payslip laid out on the recording printer, and a month of 1,000
-// cases printed by the batch into one PDF file (case switch, calculation and layout included).
+// cases, and a year of them, printed by the batch into one PDF file (case switch, calculation and
+// layout included), and the month through QPrinter printing into a file.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -9,11 +10,14 @@
 #include "calc/kvcode.h"
 #include "calc/monatsberechnung.h"
 #include "mainwindow/form1.h"
+#include "platform/fenster.h"
 #include "printing/gehaltsdruck.h"
 #include "storage/fallverwaltung.h"
 #include "storage/speicherdienste.h"
 #ifdef SOLDARA_MIT_QT
 #include <QApplication>
+
+#include <QPrinter>
 
 #include "platform/qt/qtdrucker.h"
 #endif
@@ -27,12 +31,16 @@ double spitzenspeichermb() {
     return static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 
+// The folder's start-up already paints the main window, so it is registered before the folder.
+struct Hauptfensterzuerst {
+    Hauptfensterzuerst() { hauptfensteranmelden(); }
+};
+
 // An employee of the municipal agreement with a fund and church tax, in every month of the year;
 // case 1 copied to cases 2 .. anzahl.
-class Druckordner : public bench::Benchordner {
+class Druckordner : private Hauptfensterzuerst, public bench::Benchordner {
 public:
     explicit Druckordner(int anzahl) {
-        hauptfensteranmelden();
         fallnummer = 1;
         for (int monat = 1; monat <= 12; ++monat) {
             monatsnummer = monat;
@@ -55,6 +63,11 @@ public:
         fallnamenladen();
         monatzeigen(3);
     }
+    // The main window's unloading ends the program's files; it has to happen while this folder
+    // still exists, before the next benchmark registers a fresh main window.
+    ~Druckordner() { formularezuruecksetzen(); }
+    Druckordner(const Druckordner&) = delete;
+    Druckordner& operator=(const Druckordner&) = delete;
     static void monatzeigen(int monat) {
         monatsnummer = monat;
         Fallkopf[20] = static_cast<int16_t>(monat - 1);
@@ -82,15 +95,33 @@ void BM_GehaltsabrechnungAufDerAufzeichnung(benchmark::State& state) {
 BENCHMARK(BM_GehaltsabrechnungAufDerAufzeichnung)->Unit(benchmark::kMicrosecond);
 
 #ifdef SOLDARA_MIT_QT
-// The batch's loop for one month: switch the case (loaded and computed), lay the payslip out,
-// all documents in one series into one PDF file.
-void BM_MonatFuerFaelleInEinePdf(benchmark::State& state) {
+QApplication& qtanwendung() {
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     static QApplication* anwendung = new QApplication(argc, argv);
-    (void)anwendung;
+    return *anwendung;
+}
+
+// The batch's loop: for each month, switch the case (loaded and computed) and lay the payslip
+// out; all documents in one series, so one job and one file.
+void monatedrucken(int anzahl, int erstermonat, int letztermonat) {
+    Druckserie serie(drucker());
+    for (int monat = erstermonat; monat <= letztermonat; ++monat) {
+        Druckordner::monatzeigen(monat);
+        for (int fall = 1; fall <= anzahl; ++fall) {
+            Druckordner::fallzeigen(fall);
+            gehaltsberechnungdrucken();
+        }
+    }
+    benchmark::DoNotOptimize(serie.beenden());
+}
+
+// Range 0: cases; range 1: months (1: March alone, 12: the whole year, twelve batches in one series).
+void BM_FaelleInEinePdf(benchmark::State& state) {
+    qtanwendung();
     const int anzahl = static_cast<int>(state.range(0));
+    const int monate = static_cast<int>(state.range(1));
     Druckordner ordner(anzahl);
     ausdruckvariante = 3;
     befehlscode = 12;
@@ -98,22 +129,43 @@ void BM_MonatFuerFaelleInEinePdf(benchmark::State& state) {
     for (auto _ : state) {
         qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
         drucker().ausgabesetzen(&pdf);
-        {
-            Druckserie serie(drucker());
-            for (int fall = 1; fall <= anzahl; ++fall) {
-                Druckordner::fallzeigen(fall);
-                gehaltsberechnungdrucken();
-            }
-            benchmark::DoNotOptimize(serie.beenden());
-        }
+        monate == 1 ? monatedrucken(anzahl, 3, 3) : monatedrucken(anzahl, 1, 12);
         drucker().ausgabesetzen(nullptr);
     }
-    state.counters["Seiten"] = anzahl;
+    state.counters["Abrechnungen"] = anzahl * monate;
     state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
     state.counters["Spitzenspeicher_MB"] = spitzenspeichermb();
     std::filesystem::remove(datei);
 }
-BENCHMARK(BM_MonatFuerFaelleInEinePdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FaelleInEinePdf)
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 12})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same month through the system printer's path, QPrinter printing into a file.
+void BM_FaelleUeberQPrinterInEineDatei(benchmark::State& state) {
+    qtanwendung();
+    const int anzahl = static_cast<int>(state.range(0));
+    Druckordner ordner(anzahl);
+    ausdruckvariante = 3;
+    befehlscode = 12;
+    const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-qprinter.pdf";
+    for (auto _ : state) {
+        qt::Systemdruckerausgabe ausgabe;
+        ausgabe.qtdrucker().setOutputFormat(QPrinter::PdfFormat);
+        ausgabe.qtdrucker().setOutputFileName(QString::fromStdString(datei.string()));
+        drucker().ausgabesetzen(&ausgabe);
+        monatedrucken(anzahl, 3, 3);
+        drucker().ausgabesetzen(nullptr);
+    }
+    state.counters["Abrechnungen"] = anzahl;
+    state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
+    state.counters["Spitzenspeicher_MB"] = spitzenspeichermb();
+    std::filesystem::remove(datei);
+}
+BENCHMARK(BM_FaelleUeberQPrinterInEineDatei)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The letter frame of the annexes printed from explanation pages, and the supplementary-pension
+// cost annex of page 201: letterhead with date, a bold title block, the subject line "hier: ...",
+// a rule, then the annex's body.
+
+#include <string>
+#include <vector>
+
+namespace soldara {
+
+// How one annex opens its letter (x positions in twips).
+struct Briefrahmen {
+    int leerzeilenvorher = 1;   // blank lines before the letterhead
+    int32_t links = 1000;       // left margin of letterhead, title and rules
+    int32_t datumspalte = 7700;  // x of the date
+    int leerzeilennachher = 1;  // blank lines after the letterhead's second line
+    std::vector<std::string> titel;  // bold title lines, the subject line last
+};
+
+// Letterhead, date and bold title block in "Times New Roman" 12; leaves bold on for the rule.
+void briefrahmendrucken(const Briefrahmen& rahmen);
+
+// The month caption of the main window (option button of row 20), trimmed.
+std::string anlagemonatstext();
+// The case's name as stored.
+std::string anlagefallname();
+
+// Prints page 201's grid as a landscape letter "hier: Aufwendungen für die ATV-Betriebsrente"; a
+// failed job shows its message.
+void atvaufwandanlagedrucken();
+
+// Sets the panel's print hooks of the annexes above.
+void anlagebriefregistrieren();
+
+}  // namespace soldara

@@ -37,10 +37,8 @@ protected:
         fallerfassen(1, eingaben);
         monatzeigen(monat);
     }
-    static void zeilenicon(int n) {
-        befehlscode = static_cast<int16_t>(n);
-        zeileniconauswerten();
-    }
+    // The user clicks the icon beside sheet row n.
+    static void zeilenicon(int n) { formular("form1").steuer("extra", n).klicken(); }
     static std::string kasten(int i) { return tablett().steuer("Kasten", i).beschriftung(); }
     static std::string zeile(int i) { return tablett().steuer("zeile", i).beschriftung(); }
     static std::string betrag(int64_t cent) { return betragtextbilden(cent).ergebnis + "   "; }

@@ -1,7 +1,7 @@
 #pragma once
-// The letter frame of the annexes printed from explanation pages, and the supplementary-pension
-// cost annex of page 201: letterhead with date, a bold title block, the subject line "hier: ...",
-// a rule, then the annex's body.
+// The letter frame of the annexes printed from explanation pages (letterhead with date, a bold
+// title block ending in the subject line "hier: ...", a rule, the body, the signatures), and the
+// annexes of the tax, the social-insurance and the supplementary-pension cost pages.
 
 #include <string>
 #include <vector>
@@ -24,6 +24,13 @@ void briefrahmendrucken(const Briefrahmen& rahmen);
 std::string anlagemonatstext();
 // The case's name as stored.
 std::string anlagefallname();
+
+// Prints the tax derivation (page 6) as the letter "hier: Berechnung der Steuerabzüge", from the
+// page's captions; the steps of the one-time payment only in a month that has one.
+void steueranlagedrucken();
+// Prints the social-insurance derivation (page 29) as "hier: Berechnung der
+// Sozialversicherungsbeiträge", from the page's captions.
+void sozialversicherungsanlagedrucken();
 
 // Prints page 201's grid as a landscape letter "hier: Aufwendungen für die ATV-Betriebsrente"; a
 // failed job shows its message.

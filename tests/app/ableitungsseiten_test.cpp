@@ -24,9 +24,11 @@ namespace {
 
 class Ableitungsseiten : public test::Programmtest {
 protected:
-    // A TVöD employee with fund 5, computed for the year and shown in `monat`.
+    // A TVöD employee with fund 5, computed for the year and shown in `monat`; a one-time payment of
+    // 500.00 in June.
     void erfassen(int monat, int kasse = 5) {
-        const test::Eingaben eingaben = [kasse](int) {
+        const test::Eingaben eingaben = [kasse](int m) {
+            Eingabespalte[19] = m == 6 ? 50000 : 0;
             Fallkopf[4] = 12;
             Fallkopf[5] = 8;
             Fallkopf[7] = 3;
@@ -168,6 +170,46 @@ TEST_F(Ableitungsseiten, SozialversicherungsseiteAusDenBeitragszeilen) {
     EXPECT_EQ(svableitungbilden(), sichtbar);
     EXPECT_EQ(tablett().steuer("zeile", 20).oben(), oben + 77);
     EXPECT_EQ(anlagedruckmodus, 0);
+}
+
+// "Drucken" on pages 6 and 29: one letter each, printed from what the page shows; the steps of the
+// one-time payment only in a month that has one.
+TEST_F(Ableitungsseiten, DruckenDerAbleitungsseitenAlsBrief) {
+    erfassen(6);
+    for (int monat : {3, 6}) {
+        monatzeigen(monat);
+        zeilenicon(33);
+        ASSERT_EQ(seitencode, 6);
+        const bool einmalzahlung = steuerzeilen[3] < 0;
+        EXPECT_EQ(einmalzahlung, monat == 6);
+        drucker().aufzeichnung().leeren();
+        tablett().steuer("SSCommand1").klicken();
+        ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u) << monat;
+        const std::string text = auftragstext();
+        EXPECT_NE(text.find("hier: Berechnung der Steuerabzüge"), std::string::npos);
+        EXPECT_NE(text.find("1.  BRUTTOGEHALT " + std::string(14 - kasten(1).size(), ' ') + kasten(1)), std::string::npos);
+        EXPECT_NE(text.find(" steuerpflichtig"), std::string::npos);
+        EXPECT_EQ(text.find("Steuerberechnung aus der Einmalzahlung") != std::string::npos, einmalzahlung) << monat;
+        EXPECT_NE(text.find("Summen"), std::string::npos);
+        EXPECT_NE(text.find("Sachlich und rechnerisch richtig:  Festgestellt:"), std::string::npos);
+    }
+    zeilenicon(40);
+    ASSERT_EQ(seitencode, 29);
+    drucker().aufzeichnung().leeren();
+    tablett().steuer("SSCommand1").klicken();
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    const std::string text = auftragstext();
+    EXPECT_NE(text.find("hier: Berechnung der Sozialversicherungsbeiträge"), std::string::npos);
+    EXPECT_NE(text.find(" soz.vers.pflichtig"), std::string::npos);
+    EXPECT_NE(text.find(zeile(22) + " " + std::string(13 - kasten(22).size(), ' ') + kasten(22)), std::string::npos);
+    EXPECT_NE(text.find("\n" + zeile(13) + "\n"), std::string::npos);
+    EXPECT_NE(text.find("Die Beiträge werden an die "), std::string::npos);
+
+    drucker().aufzeichnung().fehlerbeimbeginn = "Kein Drucker eingerichtet.";
+    dialogskript().antworten(Antwort::ok, "Kein Drucker");
+    tablett().steuer("SSCommand1").klicken();
+    drucker().aufzeichnung().fehlerbeimbeginn.reset();
+    EXPECT_EQ(dialogskript().offen(), 0u);
 }
 
 // Row icon 25: a civil servant without a fund gets the pension-levy page; an employee with fund 5

@@ -5,6 +5,7 @@
 
 #include "calc/dienste.h"
 #include "calc/lohnsteuer.h"
+#include "calc/monatsstand.h"
 #include "calc/jahreswerte.h"
 #include "calc/rechenstand.h"
 #include "calc/steuerberechnung.h"
@@ -193,7 +194,127 @@ void steuerableitungfuellen() {
     }
 }
 
-// ---- page 29
+// ---- page 29: the month table of the contribution ceilings below the rows
+
+// Euros of the table: KV charged, ceiling, left over, then the same for RV; row m the month with
+// index m, row 13 the totals of the left-over columns, row 14 an earlier employment's rest. Kept
+// in a table of the page's own: the shared work table belongs to the calculations that fill it.
+std::array<std::array<double, 6>, 15> grenzentabelle{};
+
+std::string grenzentext(double euro) { return zahlformatieren(euro, "###,##0.00") + "   "; }
+
+// An earlier employment's rest above 100,000.00 cannot be right: it becomes 0 and is stored.
+int32_t vorgrenzrest(int32_t& rest) {
+    if (rest > 10000000) {
+        rest = 0;
+        dienstaufrufen(rechendienste.stammsatzspeichern);
+    }
+    return rest;
+}
+
+void bemessungsgrenzentabellezeigen() {
+    Formular& f = tablett();
+    Steuerelement& flex = f.steuer("MSFlexGrid1");
+    flex.sichtbarsetzen(false);
+    const int32_t oben = kasten(24).oben() + 300;
+    flex.lagesetzen(0, oben, f.breite(), std::max(0, f.hoehe() - oben));
+    flex.schriftgroessesetzen(10);
+    flex.hintergrundfarbesetzen(f.hintergrundfarbe());
+    Gitter& g = flex.gitter();
+    g.leeren();
+    g.zeilensetzen(21);
+    g.spaltensetzen(7);
+    g.festspaltensetzen(1);
+    g.festzeilensetzen(5);
+    g.bildlaufleistensetzen(Gitter::leisten_keine);
+    const int32_t spalte = (flex.breite() - 200) / 7;
+    for (int s = 0; s < 7; ++s) g.spaltenbreitesetzen(s, spalte + (s == 2 || s == 5 ? 35 : 0));
+    const int32_t h = flex.hoehe() / 21;
+    for (int z = 0; z < 21; ++z) {
+        const int32_t mehr = z == 0 || z == 19 || z == 20 ? 50 : z == 1 ? 60 : 0;
+        g.zeilenhoehesetzen(z, z == 4 || z == 18 ? 50 : h + mehr);
+    }
+    flex.hoehesetzen(19 * h + 450);
+
+    const char* kopf[4][7] = {
+        {"Monat", "K R A N K E N V E R S I C H E R U N G", "K R A N K E N V E R S I C H E R U N G",
+         "K R A N K E N V E R S I C H E R U N G", "R E N T E N V E R S I C H E R U N G",
+         "R E N T E N V E R S I C H E R U N G", "R E N T E N V E R S I C H E R U N G"},
+        {"", "verbeitragt", "Bemess.Grenze", "ungenutzt", "verbeitragt", "Bemess.Grenze", "ungenutzt"},
+        {"", "", "", "Sp.3 - Sp.2", "", "", "Sp.6 - Sp.5"},
+        {"1", "2", "3", "4", "5", "6", "7"}};
+    for (int z = 0; z < 4; ++z)
+        for (int s = 0; s < 7; ++s) {
+            g.textmatrixsetzen(z, s, kopf[z][s]);
+            g.zellausrichtungsetzen(z, s, 2);
+        }
+    g.verbindungsartsetzen(Gitter::verbinden_frei);
+    for (int z : {0, 5, 19, 20}) g.zeileverbindensetzen(z, true);
+    g.textmatrixsetzen(5, 0, "s. Icon Zeile 1");
+    g.textmatrixsetzen(5, 1, "aus früherem Arbeitsverhältnis");
+    g.textmatrixsetzen(5, 2, "aus früherem Arbeitsverhältnis");
+    for (auto [z, text] : {std::pair{19, "Verwendbar in Folgemonaten"}, {20, "Im lfd. Monat wurden verwendet"}})
+        for (int s : {1, 2, 4, 5}) {
+            g.textmatrixsetzen(z, s, text);
+            g.zellausrichtungsetzen(z, s, 1);
+        }
+    monatsnamensetzen();
+    for (int m = 0; m < 12; ++m) g.textmatrixsetzen(6 + m, 0, trimmen(monatsnamen[static_cast<size_t>(m)]));
+
+    grenzentabelle = {};
+    const auto ebene = std::clamp(arbeitsebene, 0, 2);
+    const auto e = static_cast<size_t>(ebene);
+    grenzentabelle[14][2] = vorgrenzrest(stammsatz.vorkvgrenzrest[e]) / 100.0;
+    grenzentabelle[14][5] = vorgrenzrest(stammsatz.vorrvgrenzrest[e]) / 100.0;
+    g.textmatrixsetzen(5, 3, grenzentext(grenzentabelle[14][2]));
+    g.textmatrixsetzen(5, 6, grenzentext(grenzentabelle[14][5]));
+
+    const auto ost = static_cast<size_t>(ostschalter == 1 ? 1 : 0);
+    const double kvgrenze = kvbemessungsgrenze[ost] / 100.0, rvgrenze = rvbemessungsgrenze[ost] / 100.0;
+    // In the year view every month comes from its record; otherwise the current month comes from
+    // the calculation just made.
+    const int aktuell = Fallkopf[20] >= 0 && Fallkopf[20] <= 11 ? Fallkopf[20] : -1;
+    const int letzter = aktuell >= 0 ? aktuell : 11;
+    for (int m = 0; m <= letzter; ++m) {
+        auto& zeile = grenzentabelle[static_cast<size_t>(m)];
+        double kv = 0, rv = 0;
+        if (m == aktuell) {
+            kv = svzeilen[14] / 100.0;
+            rv = svzeilen[17] / 100.0;
+        } else {
+            const Monatsauszug a = monatsauszuglesen(m + 1);
+            kv = a.rechenspalte[29] / 100.0;
+            rv = a.rechenspalte[28] / 100.0;
+        }
+        zeile[0] = kv;
+        zeile[1] = kv > 0 ? kvgrenze : 0;
+        zeile[3] = rv;
+        zeile[4] = rv > 0 ? rvgrenze : 0;
+        if (m == aktuell || m == 0) {
+            zeile[2] = kv > 0 ? zeile[1] - kv : 0;
+            zeile[5] = rv > 0 ? zeile[4] - rv : 0;
+        } else {
+            // The change of the carried rest in that month, as the calculation kept it.
+            zeile[2] = (int64_t{stammsatz.kvgrenzrestvon(ebene, m)} - stammsatz.kvgrenzrestvon(ebene, m - 1)) / 100.0;
+            zeile[5] = (int64_t{stammsatz.rvgrenzrestvon(ebene, m)} - stammsatz.rvgrenzrestvon(ebene, m - 1)) / 100.0;
+        }
+        for (int s = 0; s < 6; ++s) g.textmatrixsetzen(6 + m, s + 1, grenzentext(zeile[static_cast<size_t>(s)]));
+    }
+    for (size_t s : {size_t{2}, size_t{5}}) {
+        double summe = grenzentabelle[14][s];
+        for (size_t m = 0; m <= 12; ++m) summe += grenzentabelle[m][s];
+        grenzentabelle[13][s] = summe;
+    }
+    g.textmatrixsetzen(19, 3, grenzentext(grenzentabelle[13][2]));
+    g.textmatrixsetzen(19, 6, grenzentext(grenzentabelle[13][5]));
+    g.textmatrixsetzen(20, 3, grenzentext(svzeilen[13] / 100.0));
+    g.textmatrixsetzen(20, 6, grenzentext(svzeilen[16] / 100.0));
+    g.zellhintergrundsetzen(19, 3, kvgelb);
+    g.zellhintergrundsetzen(19, 6, kvgelb);
+    g.zellhintergrundsetzen(20, 3, hellgruen);
+    g.zellhintergrundsetzen(20, 6, hellcyan);
+    flex.sichtbarsetzen(true);
+}
 
 void svableitungaufbauen() {
     std::array<std::string, 29> texte{};
@@ -261,6 +382,7 @@ void svableitungaufbauen() {
         b.schriftgroessesetzen(10);
         b.sichtbarsetzen(true);
     }
+    if (seitencode != 8 && seitencode != 178) bemessungsgrenzentabellezeigen();
 }
 
 void svableitungfuellen() {

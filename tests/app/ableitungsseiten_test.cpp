@@ -162,6 +162,20 @@ TEST_F(Ableitungsseiten, SozialversicherungsseiteAusDenBeitragszeilen) {
     EXPECT_TRUE(tablett().steuer("Kasten", 19).sichtbar());
     EXPECT_EQ(tablett().steuer("SSCommand3").beschriftung(), "Hilfe");
 
+    // The ceilings month by month below the rows: January and February from their records, March
+    // from this calculation, the months after it empty.
+    const Gitter& g = tablett().steuer("MSFlexGrid1").gitter();
+    EXPECT_TRUE(tablett().steuer("MSFlexGrid1").sichtbar());
+    EXPECT_GT(tablett().steuer("MSFlexGrid1").oben(), tablett().steuer("Kasten", 24).oben());
+    auto euro = [](double w) { return zahlformatieren(w, "###,##0.00") + "   "; };
+    EXPECT_EQ(g.textmatrix(6, 0), "JANUAR");
+    EXPECT_EQ(g.textmatrix(6, 1), euro(monatssatzvon(1, 1).zeilen[29] / 100.0));
+    EXPECT_EQ(g.textmatrix(8, 1), euro(svzeilen[14] / 100.0));
+    EXPECT_EQ(g.textmatrix(8, 4), euro(svzeilen[17] / 100.0));
+    EXPECT_EQ(g.textmatrix(9, 1), "");
+    EXPECT_EQ(g.textmatrix(20, 3), euro(svzeilen[13] / 100.0));
+    EXPECT_EQ(g.zellhintergrund(19, 3), rgbfarbe(255, 255, 192));
+
     // Built out of sight for the annex: the same captions, nothing moved.
     std::vector<std::pair<std::string, std::string>> sichtbar;
     for (int i = 0; i <= 24; ++i) sichtbar.emplace_back(zeile(i), kasten(i));

@@ -413,6 +413,7 @@ void kasseladen() {
     f.steuer("combo", 3).listenindexsetzen(satz.svevmerker);
     for (int feld = 1; feld <= 5; ++feld) zahlfeldsetzen(feld, *satzspalte(satz, feld) / 100.0);
     zahlfeldsetzen(6, satz.pauschalgrenze.alsdouble() / 100.0);
+    f.steuer("tdbnumber", 6).sichtbarsetzen(satz.besteuerungsart == 5);
     kassenhinweis(satz);
 }
 

@@ -453,6 +453,9 @@ void ableitungsseitenregistrieren() {
     klick(29, "SSCommand1", [] { tablettdienstausfuehren(tablettdienste.sozialversicherungsanlagedrucken); });
     klick(29, "SSCommand3", [] { tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, std::string("111"), std::string("20420")); });
     klick(29, "SSCommand2", seiteschliessen);
+    // The pages only explain: a click on any of their texts or amounts takes them away.
+    for (int seite : {6, 29})
+        for (const char* feld : {"zeile", "Kasten"}) klick(seite, feld, seiteschliessen);
     tablettdienste.steuerableitungbilden = steuerableitungbilden;
     tablettdienste.svableitungbilden = svableitungbilden;
 }

@@ -83,6 +83,10 @@ TEST_F(Ableitungsseiten, SteuerseiteZeigtDieLetzteRechnungUndFolgtIhr) {
 
     tablett().steuer("SSCommand2").klicken();
     EXPECT_FALSE(formulargeladen("Tablett"));
+    // A click on an amount closes the page too.
+    zeilenicon(33);
+    tablett().steuer("Kasten", 5).klicken();
+    EXPECT_FALSE(formulargeladen("Tablett"));
 }
 
 // The texts of a part month, and of the church tax, for the cases of the page's own rules.

@@ -87,9 +87,13 @@ void BM_AbzugsseiteBauen(benchmark::State& state) {
 BENCHMARK(BM_AbzugsseiteBauen)->Unit(benchmark::kMillisecond);
 
 // The tax derivation (page 6) and the social-insurance derivation with its ceiling table (page
-// 29), as a row icon opens them.
+// 29), as a row icon opens them; in December, where the table reads eleven stored months.
 void BM_AbleitungsseiteBauen(benchmark::State& state) {
     Umlagenordner ordner;
+    monatsnummer = 12;
+    fallmonatladen();
+    Fallkopf[20] = 11;
+    monatberechnen();
     tablettanmelden();
     const int seite = static_cast<int>(state.range(0));
     for (auto _ : state) {

@@ -145,8 +145,12 @@ TEST_F(Ableitungsseiten, UnplausiblesVorentgeltWirdNullUndGespeichert) {
 
 TEST_F(Ableitungsseiten, SozialversicherungsseiteAusDenBeitragszeilen) {
     erfassen(3);
+    // The ceiling table keeps its values to itself: the shared work table stays as the
+    // calculations left it.
+    variantenzelle(2, 0) = Festkomma::ausganzzahl(4711);
     zeilenicon(40);
     ASSERT_EQ(seitencode, 29);
+    EXPECT_EQ(variantenzelle(2, 0), Festkomma::ausganzzahl(4711));
     EXPECT_NE(zeile(0).find(" MÄR. 2011"), std::string::npos);
     EXPECT_EQ(zeile(8), "8.  -  Anteil von 7 an 3");
     EXPECT_EQ(zeile(14), "-  in der Krankenversicherung");

@@ -14,6 +14,7 @@
 #include "panel/tablettdienste.h"
 #include "platform/drucker.h"
 #include "storage/einstellungen.h"
+#include "testhilfe/dateistoerung.h"
 
 namespace soldara {
 namespace {
@@ -95,6 +96,22 @@ TEST_F(Atvseiten, KasseWaehlenAendernUndMitDenJahreswertenSpeichern) {
     EXPECT_EQ(zusatzumlagegrenzen[0], 5000000);
     EXPECT_EQ(zusatzumlagegrenzen[2], 0);
     EXPECT_EQ(umlagebemessungsgrenzen[0], 416667);
+}
+
+// A fund record the disk refuses is named, and the page stays open with what the user entered.
+TEST_F(Atvseiten, MisslungenesSpeichernHaeltDieSeiteOffen) {
+    Formular& f = vorgabenoeffnen();
+    f.steuer("combo", 0).listenindexsetzen(3);
+    eintippen(1, "7,5");
+    test::Dateistoerung stoerung;
+    stoerung.schreibgeschuetzt();
+    dialogskript().antworten(Antwort::ok, "nicht gespeichert");
+    f.steuer("SSCommand1").klicken();
+    stoerung.aus();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    EXPECT_EQ(seitencode, 65);
+    EXPECT_EQ(atvkassentabellen[7].umlagesatz, 750);
 }
 
 TEST_F(Atvseiten, VorgabewerteNurFuerDasArbeitsjahr) {

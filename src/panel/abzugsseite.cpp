@@ -320,15 +320,6 @@ void anlagedrucken() {
 void abzugsseiteregistrieren() {
     seitenbauerregistrieren("abzugsseitebauen", abzugsseitebauen);
     seitenzweigregistrieren(8, "SSCommand3", Poolereignis::klick, [](Steuerelement&, int&, int) { anlagedrucken(); });
-    seitenzweigregistrieren(8, "SSCommand1", Poolereignis::klick, [](Steuerelement&, int&, int) {
-        tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, std::string("111"),
-                                std::string(Fallkopf[4] < 8 ? "20497" : "20531"));
-    });
-    seitenzweigregistrieren(8, "SSCommand2", Poolereignis::klick, [](Steuerelement&, int&, int) {
-        tablettschliessen();
-        if (formulargeladen("form1"))
-            if (Steuerelement* rechts = formular("form1").suchen("SSPanel1")) rechts->sichtbarsetzen(true);
-    });
     hauptdienste.anlagedrucken = anlagedrucken;
     // While the page is open every calculation renews the statement on the hidden labels; the grid
     // is a snapshot of the moment it was built.

@@ -257,7 +257,12 @@ TEST_F(Ableitungsseiten, ZeileniconZusatzversorgungOeffnetSeite172OderAbzugsseit
     EXPECT_EQ(g.textmatrix(1, 3), "S  T  E  U  E  R  N");
     EXPECT_EQ(g.textmatrix(15, 6), trimmen(zeile(14)));
     EXPECT_FALSE(tablett().steuer("zeile", 1).sichtbar());
+    // A click on the panel's own surface takes the page away.
+    tablett().klicken();
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    EXPECT_TRUE(formular("form1").steuer("SSPanel1").sichtbar());
 
+    zeilenicon(25);
     drucker().aufzeichnung().leeren();
     tablett().steuer("SSCommand3").klicken();
     ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);

@@ -180,11 +180,13 @@ void steuerableitungfuellen() {
     const int64_t e = vorentgelt();
     const int64_t rest = 12 - std::clamp<int>(Fallkopf[20], 0, 12);
     const int64_t ohne = (s(9) - s(4)) * rest + e + s(14);
-    const int64_t betraege[34] = {0,      s(1),  s(2),  s(5),  s(6),         s(37),        s(38),
-                                  s(39),  s(40), s(41), s(7),  s(4),         s(3),         s(28),
-                                  s(8),   s(9),  s(10), s(11), s(12),        s(30),        s(31),
-                                  s(32),  0,     e + s(14), (s(9) - s(4)) * rest, ohne, s(17),
-                                  ohne + s(17),  rest * s(4) + s(42),  s(19), s(20), s(21), s(22), s(23)};
+    // Box k of the page; the sums are formed in 64 bits, so a large year cannot wrap.
+    const int64_t betraege[34] = {
+        0,     s(1),  s(2),  s(5),  s(6),  s(37), s(38), s(39), s(40), s(41),  // rows 0 to 9
+        s(7),  s(4),  s(3),  s(28), s(8),  s(9),  s(10), s(11), s(12), s(30),  // rows 10 to 19
+        s(31), s(32), 0,                                                        // rows 20 to 22
+        e + s(14), (s(9) - s(4)) * rest, ohne, s(17), ohne + s(17), rest * s(4) + s(42),  // rows 23 to 28
+        s(19), s(20), s(21), s(22), s(23)};                                     // rows 29 to 33
     for (int k = 1; k <= 33; ++k)
         if (k != 22) kasten(k).beschriftungsetzen(steuerbetrag(betraege[k]));
     for (int k = 31; k <= 33; ++k) kasten(k).vordergrundfarbesetzen(hellrot);

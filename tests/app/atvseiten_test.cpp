@@ -181,6 +181,21 @@ TEST_F(Atvseiten, AufwandsseiteDrucktIhrGitterAlsBrief) {
     for (size_t p = text.find(regel); p != std::string::npos; p = text.find(regel, p + 1)) ++regeln;
     EXPECT_EQ(regeln, 4u);
 
+    // A line printer keeps its natural spacing: the rows are not pulled up as on a laser printer.
+    auto summenhoehe = [](const Druckauftrag& a) {
+        for (size_t n = 0; n < a.seiten.size(); ++n)
+            for (const Drucktext& t : a.seiten[n].texte)
+                if (t.text == "23. Summe") return static_cast<int32_t>(n) * a4breite + t.y;
+        return -1;
+    };
+    const int32_t laser = summenhoehe(auftrag);
+    einstellungssatz.druckerart = 1;
+    tablett().steuer("SSCommand2").klicken();
+    einstellungssatz.druckerart = 0;
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 2u);
+    EXPECT_GT(summenhoehe(drucker().aufzeichnung().auftraege()[1]), laser);
+    EXPECT_GT(laser, 0);
+
     drucker().aufzeichnung().fehlerbeimbeginn = "Kein Drucker eingerichtet.";
     dialogskript().antworten(Antwort::ok, "Kein Drucker");
     tablett().steuer("SSCommand2").klicken();

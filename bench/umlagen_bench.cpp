@@ -1,6 +1,7 @@
 // What a user waits on in the deduction windows: opening the levy overview (twelve month reads
 // and three grids), opening the rate window, one entry in the marginal-job assistant (a full
-// classification and redraw), and building the deductions page from its three sections.
+// classification and redraw), building the deductions page from its three sections, and the two
+// derivation pages it copies.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,6 @@
 #include "common/arbeitsstand.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
-#include "panel/tablettdienste.h"
 #include "platform/fenster.h"
 #include "storage/fallverwaltung.h"
 
@@ -78,23 +78,31 @@ BENCHMARK(BM_SvzentrumJeTaste)->Unit(benchmark::kMillisecond);
 void BM_AbzugsseiteBauen(benchmark::State& state) {
     Umlagenordner ordner;
     tablettanmelden();
-    using Zeilen = std::vector<std::pair<std::string, std::string>>;
-    auto zeilen = [](int n) {
-        Zeilen z;
-        for (int i = 0; i < n; ++i) z.emplace_back("Zeile " + std::to_string(i), "1.234,56 ");
-        return z;
-    };
-    tablettdienste.steuerableitungbilden = [&] { return zeilen(34); };
-    tablettdienste.svableitungbilden = [&] { return zeilen(25); };
     for (auto _ : state) {
         seitencode = 8;
         tablettseitezeigen();
         benchmark::DoNotOptimize(seitencode);
     }
-    tablettdienste.steuerableitungbilden = nullptr;
-    tablettdienste.svableitungbilden = nullptr;
 }
 BENCHMARK(BM_AbzugsseiteBauen)->Unit(benchmark::kMillisecond);
+
+// The tax derivation (page 6) and the social-insurance derivation with its ceiling table (page
+// 29), as a row icon opens them; in December, where the table reads eleven stored months.
+void BM_AbleitungsseiteBauen(benchmark::State& state) {
+    Umlagenordner ordner;
+    monatsnummer = 12;
+    fallmonatladen();
+    Fallkopf[20] = 11;
+    monatberechnen();
+    tablettanmelden();
+    const int seite = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        seitencode = seite;
+        tablettseitezeigen();
+        benchmark::DoNotOptimize(seitencode);
+    }
+}
+BENCHMARK(BM_AbleitungsseiteBauen)->Arg(6)->Arg(29)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace soldara

@@ -19,6 +19,8 @@
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "panel/umlagen.h"
+#include "printing/ableitungsseiten.h"
+#include "printing/anlagebrief.h"
 #include "printing/seriendruck.h"
 #include "printing/sonderzahlungdruck.h"
 #include "printing/tarifdruck.h"
@@ -50,6 +52,8 @@ void diensteregistrieren() {
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;
     hauptdienste.eingabefelderausblenden = eingabefelderausblenden;
     druckregistrieren();
+    ableitungsseitenregistrieren();
+    anlagebriefregistrieren();
 }
 
 void anwendungstarten() {

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 
 #include "calc/atvaufwand.h"
 #include "calc/atvzeilen.h"
+#include "calc/jahresvorgabewerte.h"
 #include "calc/jahreswerte.h"
+#include "calc/parameterdateien.h"
 #include "calc/rechenstand.h"
 #include "common/anteil.h"
 #include "common/arbeitsdateien.h"
@@ -13,6 +16,7 @@
 #include "common/textsatz.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
+#include "common/festkomma.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/seitenverteiler.h"
 #include "panel/seitenzweige.h"
@@ -21,6 +25,11 @@
 #include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "platform/dialoge.h"
+#include "platform/systemdienste.h"
+#include "platform/zahlformat.h"
+#include "storage/einstellungen.h"
+#include "storage/jahresabschluss.h"
+#include "storage/jahresvorgaben.h"
 
 namespace soldara {
 
@@ -75,6 +84,10 @@ void schliessen() { tablettschliessen(); }
 
 void linkoeffnen(const std::string& code, const std::string& pfad) {
     tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, code, pfad);
+}
+
+void linksatzoeffnen(const std::string& code, int nummer) {
+    tablettdienstausfuehren(tablettdienste.linknummeroeffnen, code, nummer);
 }
 
 }  // namespace
@@ -340,6 +353,239 @@ void atvvorgabenzeigen() {
     }
 }
 
+namespace {
+
+// ---- page 65: the funds of the working year
+
+Formular& seite() { return tablett(); }
+
+// The fund chosen in list 0: option k + 4 of row 25 for entry k; 0 without a fund.
+int gewaehltekasse() {
+    const int eintrag = seite().steuer("combo", 0).listenindex();
+    return eintrag >= 1 ? eintrag + 4 : 0;
+}
+
+Atvkassensatz& kassensatz(int kasse) { return atvkassentabellen[static_cast<size_t>(kasse)]; }
+
+void kassenhinweis(const Atvkassensatz& satz) {
+    Steuerelement& hinweis = seite().steuer("zeile", 20);
+    if (satz.umlagesatz == 0 && satz.kapitalbeitrag == 0) {
+        hinweis.beschriftungsetzen(Fallkopf[25] == 35 ? "Vorgaben sind nicht erforderlich"
+                                                      : "Für diese Kasse sind noch keine Vorgaben angelegt worden.");
+        hinweis.sichtbarsetzen(true);
+    } else {
+        hinweis.sichtbarsetzen(false);
+    }
+}
+
+// The rate columns of the number fields 1 to 5 (hundredths of a percent).
+int16_t* satzspalte(Atvkassensatz& satz, int feld) {
+    switch (feld) {
+        case 1: return &satz.umlagesatz;
+        case 2: return &satz.umlageanteilan;
+        case 3: return &satz.sanierungsgeld;
+        case 4: return &satz.kapitalbeitrag;
+        case 5: return &satz.kapitalanteilan;
+        default: return nullptr;
+    }
+}
+
+void zahlfeldsetzen(int feld, double wert) { seite().steuer("tdbnumber", feld).wertsetzen(wert); }
+
+// Shows the fund's record of atv.vee and makes it the working row, so that what the page shows is
+// what "Schließen" stores.
+void kasseladen() {
+    Formular& f = seite();
+    const int kasse = gewaehltekasse();
+    for (int i = 1; i <= 3; ++i) f.steuer("combo", i).aktivsetzen(kasse != 0);
+    if (kasse == 0) return;
+    Atvkassensatz satz;
+    try {
+        satz = atvkassensatzdekodieren(atvdatei.lesen(atvkassensatznummer(arbeitsjahr, kasse)));
+    } catch (const std::exception& fehler) {
+        meldung(std::string("Die Vorgaben der Kasse konnten nicht gelesen werden.\r") + fehler.what(), "atv.vee",
+                Knoepfe::ok, Symbol::kritisch);
+        return;
+    }
+    kassensatz(kasse) = satz;
+    f.steuer("combo", 1).listenindexsetzen(satz.besteuerungsart);
+    f.steuer("combo", 2).listenindexsetzen(satz.steuermodell);
+    f.steuer("combo", 3).listenindexsetzen(satz.svevmerker);
+    for (int feld = 1; feld <= 5; ++feld) zahlfeldsetzen(feld, *satzspalte(satz, feld) / 100.0);
+    zahlfeldsetzen(6, satz.pauschalgrenze.alsdouble() / 100.0);
+    f.steuer("tdbnumber", 6).sichtbarsetzen(satz.besteuerungsart == 5);
+    kassenhinweis(satz);
+}
+
+void listewaehlen(Steuerelement& liste) {
+    const int nummer = liste.index();
+    if (nummer == 0) {
+        kasseladen();
+        return;
+    }
+    if (nummer == 1) seite().steuer("tdbnumber", 6).sichtbarsetzen(liste.listenindex() == 5);
+    const int kasse = gewaehltekasse();
+    if (kasse == 0 || liste.listenindex() < 0) return;
+    Atvkassensatz& satz = kassensatz(kasse);
+    auto wert = static_cast<int16_t>(liste.listenindex());
+    if (nummer == 1) satz.besteuerungsart = wert;
+    if (nummer == 2) satz.steuermodell = wert;
+    if (nummer == 3) satz.svevmerker = wert;
+}
+
+// A share of the employee never exceeds its rate, nor 2.51 %.
+void anteilbegrenzen(int anteilfeld, int satzfeld) {
+    Formular& f = seite();
+    const double satz = f.steuer("tdbnumber", satzfeld).wert();
+    double anteil = f.steuer("tdbnumber", anteilfeld).wert();
+    if (anteil > satz) anteil = satz;
+    if (anteil > 2.51) anteil = 2.51;
+    if (anteil != f.steuer("tdbnumber", anteilfeld).wert()) zahlfeldsetzen(anteilfeld, anteil);
+}
+
+// A number field into the chosen fund's row. A rate that does not fit its 16-bit column is refused
+// and the field shows the stored rate again; the amount of field 6 has room for any entry.
+void zahlfeldgeaendert(Steuerelement& feld) {
+    const int nummer = feld.index();
+    if (nummer == 2) anteilbegrenzen(2, 1);
+    if (nummer == 5) anteilbegrenzen(5, 4);
+    const int kasse = gewaehltekasse();
+    if (kasse == 0) return;
+    Atvkassensatz& satz = kassensatz(kasse);
+    const Festkomma hundertfach = Festkomma::ausdouble(feld.wert() * 100.0);
+    if (nummer == 6) {
+        satz.pauschalgrenze = Festkomma::ausganzzahl(rundengerade(hundertfach));
+        return;
+    }
+    int16_t* spalte = satzspalte(satz, nummer);
+    if (!spalte) return;
+    const int64_t wert = rundengerade(hundertfach);
+    if (wert < INT16_MIN || wert > INT16_MAX) {
+        meldung("Ein Satz von 327,68 % oder mehr kann nicht gespeichert werden.\rDer bisherige Satz bleibt erhalten.",
+                "Eingabe", Knoepfe::ok, Symbol::ausruf);
+        zahlfeldsetzen(nummer, *spalte / 100.0);
+        return;
+    }
+    *spalte = static_cast<int16_t>(wert);
+}
+
+// The page shows the year's amounts with a decimal comma; they are read back the same way, so an
+// unchanged "4166,67" stores 416667 cents.
+int32_t eurofeldlesen(int index) {
+    const double euro = zahllesen(seite().steuer("Text", index).text());
+    const int64_t cent = rundengerade(Festkomma::ausdouble(euro * 100.0));
+    return static_cast<int32_t>(std::clamp<int64_t>(cent, INT32_MIN, INT32_MAX));
+}
+
+void zugrossbegrenzen(int32_t& betrag) {
+    constexpr int32_t grenze = 5000000;
+    if (betrag <= grenze) return;
+    meldung("Ein Betrag war zu groß und wurde auf 50.000 zurückgesetzt.", "Eingriff", Knoepfe::ok, Symbol::ausruf);
+    betrag = grenze;
+}
+
+// Every write of the page is checked: a failure stops the closing and names what was not stored.
+bool gespeichert(const std::function<void()>& schreiben, const char* was) {
+    try {
+        schreiben();
+        return true;
+    } catch (const std::exception& fehler) {
+        meldung(std::string(was) + " konnten nicht gespeichert werden.\r" + fehler.what(), "Speichern", Knoepfe::ok,
+                Symbol::kritisch);
+        return false;
+    }
+}
+
+void kassenschreiben() {
+    for (int kasse = atverstekasse; kasse <= atvletztekasse; ++kasse)
+        atvdatei.schreiben(atvkassensatznummer(arbeitsjahr, kasse), atvkassensatzkodieren(kassensatz(kasse)));
+}
+
+void atvvorgabenschliessen() {
+    if (!gespeichert(kassenschreiben, "Die Vorgaben der Kassen")) return;
+    std::array<int32_t, 8> grenzen{};
+    for (int zeile = 0; zeile < 4; ++zeile) {
+        grenzen[static_cast<size_t>(2 * zeile)] = eurofeldlesen(zeile);
+        grenzen[static_cast<size_t>(2 * zeile + 1)] = eurofeldlesen(zeile + 5);
+    }
+    // Told in the page's order: the West amounts of rows 1 to 4, then the East ones.
+    for (int seite = 0; seite < 2; ++seite)
+        for (int zeile = 0; zeile < 4; ++zeile) zugrossbegrenzen(grenzen[static_cast<size_t>(2 * zeile + seite)]);
+    std::array<int32_t, 2> bemessung = {eurofeldlesen(16), eurofeldlesen(17)};
+    for (int32_t& b : bemessung) zugrossbegrenzen(b);
+    zusatzumlagegrenzen = grenzen;
+    umlagebemessungsgrenzen = bemessung;
+    if (!gespeichert(jahresvorgabenspeichern, "Die Vorgaben des Jahres")) return;
+    tablettschliessen();
+    if (Steuerelement* rechts = hauptsteuer("SSPanel1")) rechts->sichtbarsetzen(true);
+    allefaelleneuberechnen();
+}
+
+// Only the working year's funds return to their defaults; what the user stored for other years
+// stays.
+void atvvorgabenzuruecksetzen() {
+    atvjahreswertesetzen();
+    try {
+        for (int kasse = atverstekasse; kasse <= atvletztekasse; ++kasse)
+            atvdatei.schreiben(atvkassensatznummer(arbeitsjahr, kasse),
+                               atvkassensatzkodieren(atvkassenvorgabe(arbeitsjahr, kasse)));
+        atvkassenladen();
+    } catch (const std::exception& fehler) {
+        meldung(std::string("Die Vorgaben der Kassen konnten nicht zurückgesetzt werden.\r") + fehler.what(), "atv.vee",
+                Knoepfe::ok, Symbol::kritisch);
+        return;
+    }
+    seitencode = 65;
+    tablettseitezeigen();
+}
+
+struct Kassenlink {
+    const char* code;
+    std::array<int, 4> nummer;  // up to 2008, 2009, 2010, from 2011; 0 = the fund's own site
+};
+
+// Entry k of the fund list (0 to 34).
+constexpr Kassenlink kassenlinks[35] = {
+    {"000", {774, 911, 911, 911}}, {"000", {774, 911, 911, 911}}, {"000", {775, 911, 911, 911}},
+    {"000", {776, 872, 904, 915}}, {"000", {779, 880, 906, 917}}, {"000", {781, 781, 781, 781}},
+    {"000", {782, 782, 782, 782}}, {"000", {784, 784, 784, 920}}, {"000", {786, 786, 786, 923}},
+    {"000", {882, 882, 882, 882}}, {"000", {788, 788, 788, 788}}, {"000", {789, 789, 789, 789}},
+    {"000", {885, 885, 885, 885}}, {"000", {794, 794, 925, 925}}, {"000", {796, 796, 796, 796}},
+    {"000", {798, 798, 798, 798}}, {"000", {794, 794, 925, 925}}, {"000", {779, 880, 906, 917}},
+    {"000", {882, 882, 882, 882}}, {"000", {784, 784, 784, 920}}, {"000", {800, 887, 908, 927}},
+    {"000", {802, 802, 802, 802}}, {"600", {805, 890, 890, 890}}, {"000", {774, 911, 911, 911}},
+    {"000", {0, 0, 0, 0}},         {"000", {781, 911, 911, 911}}, {"000", {788, 911, 911, 911}},
+    {"000", {892, 892, 892, 892}}, {"000", {810, 810, 810, 810}}, {"000", {811, 811, 811, 811}},
+    {"000", {812, 812, 812, 812}}, {"000", {813, 813, 813, 813}}, {"000", {802, 911, 911, 911}},
+    {"600", {805, 911, 911, 911}}, {"000", {774, 911, 911, 911}},
+};
+
+// The one fund whose page the link table does not hold.
+constexpr const char* eigeneskassenseite = "https://www.kvt-thueringen.de/index.php?id=73";
+
+// Web pages can be switched off for the user folder; the fund's own address obeys that as well.
+void kasseiminternet() {
+    const int eintrag = std::clamp(seite().steuer("combo", 0).listenindex(), 0, 34);
+    const size_t spalte = arbeitsjahr <= 2008 ? 0 : arbeitsjahr == 2009 ? 1 : arbeitsjahr == 2010 ? 2 : 3;
+    const Kassenlink& link = kassenlinks[static_cast<size_t>(eintrag)];
+    const int nummer = link.nummer[spalte];
+    if (nummer != 0) {
+        linksatzoeffnen(link.code, nummer);
+        return;
+    }
+    if (einstellungssatz.internetsperre == 1) {
+        meldung("Der Aufruf von Internetseiten ist im Programm deaktiviert.\r"
+                "Die gewünschte Information befindet sich auf einer Internetseite.\r"
+                "Aktivierung in der Menüzeile unter Start / Daten über den Arbeitgeber",
+                "Alle Hilfetexte und Vorschriften nur noch im Internet");
+        return;
+    }
+    const Dienstergebnis e = dokumentoeffnen(eigeneskassenseite);
+    if (!e.ok) meldung(e.meldung, "Im Internet", Knoepfe::ok, Symbol::ausruf);
+}
+
+}  // namespace
+
 void atvseitenregistrieren() {
     seitenbauerregistrieren("versorgungsumlagezeigen", versorgungsumlagezeigen);
     seitenbauerregistrieren("atvaufwandzeigen", atvaufwandzeigen);
@@ -350,12 +596,22 @@ void atvseitenregistrieren() {
     klick(172, "SSCommand3", [] { linkoeffnen("111", "218764"); });
     klick(172, "SSCommand2", schliessen);
     klick(201, "SSCommand3", schliessen);
-    klick(201, "SSCommand2", [] {
-        formulardrucken(tablett());
-        Druckergebnis e = drucker().dokumentbeenden();
-        if (!e.ok) meldung(e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
-    });
-    klick(65, "SSCommand1", schliessen);
+    klick(201, "SSCommand1", [] { linkoeffnen("111", "20531"); });
+    klick(201, "SSCommand2", [] { tablettdienstausfuehren(tablettdienste.atvaufwandanlagedrucken); });
+    klick(65, "SSCommand1", atvvorgabenschliessen);
+    klick(65, "SSCommand2", atvvorgabenzuruecksetzen);
+    klick(65, "SSCommand3", [] { linkoeffnen("111", "20531"); });
+    klick(65, "SSCommand4", [] { linkoeffnen("111", "47"); });
+    klick(65, "SSCommand5", kasseiminternet);
+    klick(65, "SSCommand6", [] { linksatzoeffnen("130", Fallkopf[4] < 12 ? 817 : 818); });
+    klick(65, "SSCommand7", [] { linksatzoeffnen("060", 820); });
+    seitenzweigregistrieren(65, "combo", Poolereignis::klick, [](Steuerelement& liste, int&, int) { listewaehlen(liste); });
+    for (Poolereignis art : {Poolereignis::tasteauf, Poolereignis::aenderung})
+        seitenzweigregistrieren(65, "tdbnumber", art, [art](Steuerelement& feld, int&, int) {
+            // Fields 1 and 2 take their value when a key comes up, the others on every change.
+            const bool tastenfeld = feld.index() == 1 || feld.index() == 2;
+            if (tastenfeld == (art == Poolereignis::tasteauf)) zahlfeldgeaendert(feld);
+        });
 }
 
 }  // namespace soldara

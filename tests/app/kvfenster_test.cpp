@@ -6,6 +6,8 @@
 #include "app/programmfixture.h"
 #include "calc/rechenstand.h"
 #include "common/stammsatz.h"
+#include "mainwindow/menuebefehle.h"
+#include "mainwindow/zeilenerklaerung.h"
 #include "panel/kv.h"
 #include "testhilfe/dateistoerung.h"
 
@@ -189,7 +191,10 @@ TEST_F(Kvfenster, SchliessenMitJaRechnetAlleFaelleNeu) {
     fallwaehlen(2);  // the recalculation runs over every case but the last, the spare
     const int32_t vorher = monatssatzvon(1, 2).arbeitgeberblock[29];
     ASSERT_GT(vorher, 0);
-    Formular& f = oeffnen();
+    zwischentext = "Y42";  // the menu entry "KV-Beiträge, Umlagen"
+    menueauswertung();
+    ASSERT_TRUE(formulargeladen("KV"));
+    Formular& f = formular("KV");
     f.steuer("Combo1").listenindexsetzen(5);  // the fund of case 1; case 2 is shown
     eingeben("u1zahl", 0, "9");
     dialogskript().antworten(Antwort::ok, "Neuberechnen");

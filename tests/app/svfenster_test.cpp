@@ -12,10 +12,11 @@ namespace {
 
 class Svfenster : public test::Programmtest {
 protected:
+    // The window as the row icon of row 37 opens it.
     Formular& oeffnen() {
-        Formular& f = formular("SV");
-        f.zeigen();
-        return f;
+        formular("form1").steuer("extra", 37).klicken();
+        EXPECT_TRUE(formulargeladen("SV") && formular("SV").sichtbar());
+        return formular("SV");
     }
     std::string datei() const { return test::dateiinhalt(benutzer() / "SV.011"); }
     static void eingeben(Steuerelement& s, std::string_view text) {

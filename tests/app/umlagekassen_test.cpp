@@ -39,8 +39,10 @@ TEST_F(Umlagekassen, ZeigtDieGespeichertenMonateUndLaesstDenGeladenenMonatStehen
     const auto kopf = Fallkopf;
     const auto spalte = Rechenspalte;
     const Monatssatz maerz = monatssatzvon(1, 3);
+    formular("form1").steuer("extra", 32).klicken();  // the row icon of row 32
+    ASSERT_TRUE(formulargeladen("Umlagekassen"));
     Formular& f = formular("Umlagekassen");
-    f.zeigen();
+    EXPECT_TRUE(f.sichtbar());
     EXPECT_EQ(Fallkopf, kopf);
     EXPECT_EQ(Rechenspalte, spalte);
     EXPECT_EQ(monatsnummer, 3);

@@ -74,14 +74,15 @@ TEST_F(Umlagenseiten, VersorgungsumlageNebenDenBruttozeilen) {
     EXPECT_EQ(geoeffnet, "111/218764");
 }
 
-TEST_F(Umlagenseiten, AbzugsseiteOhneAbleitungenEntschuldigtSich) {
+// The year view's annex is the year overview, which this program does not have yet: the annex
+// says so and prints nothing.
+TEST_F(Umlagenseiten, AnlageInDerJahresansichtEntschuldigtSich) {
     Fallkopf[25] = 5;
-    dialogskript().antworten(Antwort::ok, "noch nicht");
-    seiteoeffnen(8);
-    EXPECT_EQ(dialogskript().offen(), 0u);
+    Fallkopf[20] = 12;
     dialogskript().antworten(Antwort::ok, "noch nicht");
     drucker().aufzeichnung().leeren();
     anlagedrucken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_TRUE(drucker().aufzeichnung().auftraege().empty());
 }
 

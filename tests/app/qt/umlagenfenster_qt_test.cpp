@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "app/programmfixture.h"
+#include "panel/seitenverteiler.h"
+#include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
 
@@ -62,6 +64,29 @@ TEST_F(Umlagenfensterqt, FensterZeichnenSichUndSchliessenPerKlick) {
         ASSERT_NE(knopf, nullptr) << name;
         klick(knopf);
         EXPECT_FALSE(formulargeladen(name)) << name;
+        darstellung->abgleichen(true);
+    }
+}
+
+// The derivation pages of the month's taxes and contributions render at the panel's size, and their
+// "Schließen" reaches the model.
+TEST_F(Umlagenfensterqt, AbleitungsseitenZeichnenSichUndSchliessenPerKlick) {
+    for (int seite : {6, 29}) {
+        seitencode = seite;
+        tablettseitezeigen();
+        ASSERT_TRUE(formulargeladen("Tablett") && tablett().sichtbar()) << seite;
+        darstellung->abgleichen(true);
+        QWidget* w = darstellung->fensterwidget(tablett());
+        ASSERT_NE(w, nullptr) << seite;
+        EXPECT_EQ(w->width(), pixelaustwips(tablett().breite())) << seite;
+        QImage bild = w->grab().toImage();
+        EXPECT_EQ(bild.size(), w->size()) << seite;
+        auto datei = ordner.pfad() / ("seite" + std::to_string(seite) + ".png");
+        EXPECT_TRUE(bild.save(QString::fromStdString(datei.string()), "PNG")) << seite;
+        QWidget* knopf = darstellung->steuerwidget(tablett().steuer("SSCommand2"));
+        ASSERT_NE(knopf, nullptr) << seite;
+        klick(knopf);
+        EXPECT_FALSE(formulargeladen("Tablett")) << seite;
         darstellung->abgleichen(true);
     }
 }

@@ -1,0 +1,262 @@
+#include "printing/anlagebrief.h"
+
+#include <functional>
+
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
+#include "panel/tablett.h"
+#include "panel/tablettdienste.h"
+#include "platform/dialoge.h"
+#include "platform/drucker.h"
+#include "platform/fenster.h"
+#include "platform/zahlformat.h"
+#include "printing/druckrahmen.h"
+#include "storage/einstellungen.h"
+
+namespace soldara {
+
+namespace {
+
+// A stored field of the settings record: cut or padded to its width, so the date column never
+// depends on the letterhead's length.
+std::string feldbreit(const std::string& text, size_t n) {
+    std::string t = zeichenanfang(text, n);
+    t.append(n - zeichenanzahl(t), ' ');
+    return t;
+}
+
+void amrand(int32_t x, const std::string& text) {
+    Drucker& d = drucker();
+    d.xsetzen(x);
+    d.drucken(text);
+}
+
+void zeileenden(int n = 1) {
+    for (int i = 0; i < n; ++i) drucker().zeilenende();
+}
+
+// Blanks in front and only the last `breite` characters: the right-aligned amount fields.
+std::string feldrechts(const std::string& text, size_t breite) {
+    const std::string feld = std::string(breite, ' ') + text;
+    size_t i = 0;
+    for (size_t weg = zeichenanzahl(feld) - breite; weg > 0; --weg) utf8lesen(feld, i);
+    return feld.substr(i);
+}
+
+// Grid row 0 and 1 print the bar before each heading, the amount rows after each amount, so the
+// bars stand at the right edge of every amount column.
+std::string atvzelle(const std::string& text, int zeile) { return zeile <= 1 ? "   | " + text : feldrechts(text, 10) + " |"; }
+
+std::string euro(int64_t cent) { return zahlformatieren(static_cast<double>(cent) / 100.0, "###,##0.00"); }
+
+std::string hauptknopf(int n) {
+    if (!formulargeladen("form1")) return {};
+    Steuerelement* z = formular("form1").suchen("z", n);
+    return z ? z->beschriftung() : std::string();
+}
+
+std::string seitenzeile(int i) { return tablett().steuer("zeile", i).beschriftung(); }
+std::string seitenkasten(int i) { return tablett().steuer("Kasten", i).beschriftung(); }
+
+void courierregel() {
+    schriftsetzen("Courier New", 12);
+    amrand(1000, std::string(69, '_'));
+    zeileenden();
+}
+
+// The two officials who check and confirm the calculation sign below it.
+void unterschriftendrucken(const std::string& erster, int32_t rechts, size_t regel) {
+    schriftsetzen("Times New Roman", 14);
+    amrand(1000, erster);
+    amrand(rechts, "Festgestellt:");
+    zeileenden(3);
+    amrand(1000, std::string(27, '_'));
+    amrand(rechts, std::string(regel, '_'));
+    zeileenden();
+}
+
+void beenden() {
+    const Druckergebnis e = drucker().dokumentbeenden();
+    if (!e.ok) meldung(e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
+}
+
+// The page's label at 1000 and its box right-aligned in the fixed-pitch font at `x`.
+void ableitungszeile(int i, int32_t x, size_t breite, bool mitbetrag = true) {
+    schriftsetzen("Times New Roman", 12);
+    amrand(1000, seitenzeile(i));
+    if (mitbetrag) {
+        schriftsetzen("Courier New", 12);
+        amrand(x, feldrechts(seitenkasten(i), breite));
+    }
+    zeileenden();
+}
+
+// A gross line: its caption, its amount in the fixed-pitch font, whether it is liable.
+void bruttozeiledrucken(const std::string& text, int64_t cent, int32_t x, size_t breite, int32_t statusx, const char* status) {
+    schriftsetzen("Times New Roman", 12);
+    amrand(1000, text);
+    schriftsetzen("Courier New", 12);
+    amrand(x, feldrechts(euro(cent), breite));
+    schriftsetzen("Times New Roman", 12);
+    amrand(statusx, status);
+    zeileenden();
+}
+
+// The gross lines 7 to 19 paid in the month; a line of 0 or less is left out.
+void bruttozeilendrucken(int32_t x, size_t breite, int32_t statusx, const std::function<const char*(int)>& status) {
+    for (int zeile = 7; zeile <= 19; ++zeile) {
+        const int64_t cent = rundengerade(monatsbetraege[static_cast<size_t>(zeile - 7)]);
+        if (cent > 0) bruttozeiledrucken(hauptknopf(zeile), cent, x, breite, statusx, status(zeile));
+    }
+}
+
+}  // namespace
+
+void steueranlagedrucken() {
+    berichtbeginnen();
+    briefrahmendrucken({1, 1000, 7300, 2,
+                        {anlagemonatstext(), "für " + anlagefallname(), "hier: Berechnung der Steuerabzüge"}});
+    courierregel();
+    schriftsetzen("Times New Roman", 12);
+    amrand(6000, "EURO");
+    zeileenden();
+    auto status = [](int zeile) { return steuermerker[static_cast<size_t>(zeile - 7)] == -1 ? "steuerpflichtig" : "steuerfrei"; };
+    if (rueckrechnungsmodus == 1) {
+        bruttozeiledrucken("V E R G Ü T U N G", Rechenspalte[22], 5500, 14, 7300, status(7));
+    } else {
+        bruttozeilendrucken(4950, 14, 7300, status);
+    }
+    courierregel();
+    zeileenden();
+    auto spalte = [](int zeile) -> int32_t {
+        if (zeile <= 12 || (zeile >= 23 && zeile <= 30)) return 5500;
+        switch (zeile % 3) {
+            case 1: return 6800;  // 13, 16, 19, 31
+            case 2: return 8200;  // 14, 17, 20, 32
+            default: return 9400;  // 15, 18, 21, 33
+        }
+    };
+    for (int zeile = 1; zeile <= 21; ++zeile) ableitungszeile(zeile, spalte(zeile), 14);
+    zeileenden();
+    // The annual method only matters for a month with a one-time payment.
+    if (steuerzeilen[3] < 0) {
+        schriftsetzen("Times New Roman", 12, true);
+        zeileenden();
+        amrand(1000, seitenzeile(22));
+        zeileenden();
+        for (int zeile = 23; zeile <= 33; ++zeile) ableitungszeile(zeile, spalte(zeile), 14);
+    }
+    courierregel();
+    zeileenden();
+    schriftsetzen("Times New Roman", 12, true);
+    amrand(1000, "Summen");
+    schriftsetzen("Courier New", 12, true);
+    const int zeilen[3] = {33, 35, 36};
+    const int32_t xs[3] = {6800, 8200, 9400};
+    for (int k = 0; k < 3; ++k) amrand(xs[k], feldrechts(euro(-int64_t{Rechenspalte[static_cast<size_t>(zeilen[k])]}), 10));
+    zeileenden();
+    courierregel();
+    zeileenden();
+    unterschriftendrucken("Sachlich und rechnerisch richtig: ", 7300, 26);
+    beenden();
+}
+
+void sozialversicherungsanlagedrucken() {
+    berichtbeginnen();
+    briefrahmendrucken({3, 1000, 7700, 2,
+                        {anlagemonatstext(), "für " + anlagefallname(), "hier: Berechnung der Sozialversicherungsbeiträge", ""}});
+    courierregel();
+    schriftsetzen("Times New Roman", 12);
+    amrand(6300, "EURO");
+    zeileenden();
+    bruttozeilendrucken(5500, 11, 7700, [](int zeile) {
+        return svmerker[static_cast<size_t>(zeile - 7)] == -1 ? "soz.vers.pflichtig" : "nicht soz.vers.pflichtig";
+    });
+    courierregel();
+    zeileenden(2);
+    // Row 12 is an empty line and row 13 the right column's heading: neither has an amount.
+    for (int zeile = 1; zeile <= 19; ++zeile) ableitungszeile(zeile, 5500, 14, zeile != 12 && zeile != 13);
+    zeileenden();
+    for (int zeile = 20; zeile <= 24; ++zeile) ableitungszeile(zeile, 5500, 13);
+    zeileenden(2);
+    schriftsetzen("Times New Roman", 12);
+    amrand(1000, "Die Beiträge werden an die " + trimmen(hauptknopf(46)) + " abgeführt.");
+    zeileenden();
+    courierregel();
+    zeileenden();
+    unterschriftendrucken("Sachlich und rechnerisch richtig:", 7700, 23);
+    beenden();
+}
+
+std::string anlagemonatstext() {
+    if (!formulargeladen("form1")) return {};
+    Steuerelement* z = formular("form1").suchen("z", 20);
+    return z ? trimmen(z->beschriftung()) : std::string();
+}
+
+std::string anlagefallname() {
+    const auto fall = static_cast<size_t>(std::max<int>(0, Fallkopf[0]));
+    return fall < fallnamen.size() ? fallnamen[fall] : std::string();
+}
+
+void briefrahmendrucken(const Briefrahmen& rahmen) {
+    Drucker& d = drucker();
+    schriftsetzen("Times New Roman", 12);
+    zeileenden(rahmen.leerzeilenvorher);
+    amrand(rahmen.links, feldbreit(briefkopf[0], 39));
+    amrand(rahmen.datumspalte, briefkopfdatum(false));
+    zeileenden();
+    amrand(rahmen.links, feldbreit(briefkopf[1], 40));
+    zeileenden(1 + rahmen.leerzeilennachher);
+    d.fettsetzen(true);
+    for (const std::string& t : rahmen.titel) {
+        amrand(rahmen.links, t);
+        zeileenden();
+    }
+}
+
+void atvaufwandanlagedrucken() {
+    Drucker& d = drucker();
+    berichtbeginnen();
+    const bool laser = druckerart == 0;
+    const Gitter& g = tablett().steuer("MSFlexGrid1").gitter();
+    d.ausrichtungsetzen(Ausrichtung::querformat);
+    briefrahmendrucken({1, 1000, 7700, 1,
+                        {anlagemonatstext() + " für " + anlagefallname(), "hier: Aufwendungen für die ATV-Betriebsrente"}});
+    const std::string regel(150, '_');
+    amrand(1000, regel);
+    zeileenden();
+    d.ysetzen(d.y() + 100);
+    constexpr int32_t spalten[7] = {5500, 6900, 8300, 9700, 11100, 12500, 13900};
+    for (int w = 0; w < 32; ++w) {
+        if (w == 2 || w == 28) {
+            if (laser) d.ysetzen(d.y() - 100);
+            amrand(1000, regel);
+            zeileenden(2);
+        }
+        if (w == 29 && laser) d.ysetzen(d.y() - 350);
+        d.fettsetzen(w <= 1);
+        d.schriftnamesetzen("Times Roman");
+        amrand(1000, w < g.zeilen() ? g.textmatrix(w, 0) : std::string());
+        if (w >= 2) d.schriftnamesetzen("Courier New");
+        for (int s = 1; s <= 7; ++s)
+            amrand(spalten[s - 1], atvzelle(w < g.zeilen() && s < g.spalten() ? g.textmatrix(w, s) : std::string(), w));
+        zeileenden();
+        if (laser) d.ysetzen(d.y() - 30);
+    }
+    d.schriftnamesetzen("Courier New");
+    if (laser) d.ysetzen(d.y() - 30);
+    amrand(1000, regel);
+    zeileenden(2);
+    d.schriftnamesetzen("Times New Roman");
+    beenden();
+}
+
+void anlagebriefregistrieren() {
+    tablettdienste.steueranlagedrucken = steueranlagedrucken;
+    tablettdienste.sozialversicherungsanlagedrucken = sozialversicherungsanlagedrucken;
+    tablettdienste.atvaufwandanlagedrucken = atvaufwandanlagedrucken;
+}
+
+}  // namespace soldara

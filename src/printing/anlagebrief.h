@@ -1,0 +1,42 @@
+#pragma once
+// The letter frame of the annexes printed from explanation pages (letterhead with date, a bold
+// title block ending in the subject line "hier: ...", a rule, the body, the signatures), and the
+// annexes of the tax, the social-insurance and the supplementary-pension cost pages.
+
+#include <string>
+#include <vector>
+
+namespace soldara {
+
+// How one annex opens its letter (x positions in twips).
+struct Briefrahmen {
+    int leerzeilenvorher = 1;   // blank lines before the letterhead
+    int32_t links = 1000;       // left margin of letterhead, title and rules
+    int32_t datumspalte = 7700;  // x of the date
+    int leerzeilennachher = 1;  // blank lines after the letterhead's second line
+    std::vector<std::string> titel;  // bold title lines, the subject line last
+};
+
+// Letterhead, date and bold title block in "Times New Roman" 12; leaves bold on for the rule.
+void briefrahmendrucken(const Briefrahmen& rahmen);
+
+// The month caption of the main window (option button of row 20), trimmed.
+std::string anlagemonatstext();
+// The case's name as stored.
+std::string anlagefallname();
+
+// Prints the tax derivation (page 6) as the letter "hier: Berechnung der Steuerabzüge", from the
+// page's captions; the steps of the one-time payment only in a month that has one.
+void steueranlagedrucken();
+// Prints the social-insurance derivation (page 29) as "hier: Berechnung der
+// Sozialversicherungsbeiträge", from the page's captions.
+void sozialversicherungsanlagedrucken();
+
+// Prints page 201's grid as a landscape letter "hier: Aufwendungen für die ATV-Betriebsrente"; a
+// failed job shows its message.
+void atvaufwandanlagedrucken();
+
+// Sets the panel's print hooks of the annexes above.
+void anlagebriefregistrieren();
+
+}  // namespace soldara

@@ -25,7 +25,6 @@
 #include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "platform/dialoge.h"
-#include "platform/systemdienste.h"
 #include "platform/zahlformat.h"
 #include "storage/einstellungen.h"
 #include "storage/jahresabschluss.h"
@@ -560,9 +559,6 @@ constexpr Kassenlink kassenlinks[35] = {
     {"600", {805, 911, 911, 911}}, {"000", {774, 911, 911, 911}},
 };
 
-// The one fund whose page the link table does not hold.
-constexpr const char* eigeneskassenseite = "https://www.kvt-thueringen.de/index.php?id=73";
-
 // Web pages can be switched off for the user folder; the fund's own address obeys that as well.
 void kasseiminternet() {
     const int eintrag = std::clamp(seite().steuer("combo", 0).listenindex(), 0, 34);
@@ -580,8 +576,9 @@ void kasseiminternet() {
                 "Alle Hilfetexte und Vorschriften nur noch im Internet");
         return;
     }
-    const Dienstergebnis e = dokumentoeffnen(eigeneskassenseite);
-    if (!e.ok) meldung(e.meldung, "Im Internet", Knoepfe::ok, Symbol::ausruf);
+    // The one fund without a record of the link table: its site is a path key of the link data,
+    // like every address the program opens, never an address written into the code.
+    linkoeffnen("000", "Kassenseite/index.php?id=73");
 }
 
 }  // namespace

@@ -143,6 +143,12 @@ TEST_F(Atvseiten, KassenseiteImInternet) {
     dialogskript().antworten(Antwort::ok, "deaktiviert");
     f.steuer("SSCommand5").klicken();
     EXPECT_EQ(dialogskript().offen(), 0u);
+    std::string seite;
+    tablettdienste.internetseiteoeffnen = [&](const std::string& code, const std::string& pfad) { seite = code + "/" + pfad; };
+    einstellungssatz.internetsperre = 0;
+    f.steuer("SSCommand5").klicken();
+    EXPECT_EQ(seite, "000/Kassenseite/index.php?id=73");
+    tablettdienste.internetseiteoeffnen = nullptr;
     tablettdienste.linknummeroeffnen = nullptr;
 }
 

@@ -213,7 +213,9 @@ void ortanlegen(Formular& f, int spalte, int k, Steuerelement* behaelter) {
 
 void entwerfen(Formular& f) {
     f.beschriftungsetzen(anfangstitel);
+    // The design size is the inside: the grade row lies at its bottom edge.
     f.lagesetzen(0, 0, 11190, 8925);
+    f.lagesetzen(0, 0, 2 * 11190 - f.innenbreite(), 2 * 8925 - f.innenhoehe());
     f.hintergrundfarbesetzen(hellgrau);
     f.tastenvorschausetzen(true);
     f.groessenanpassungsetzen(true);
@@ -246,17 +248,19 @@ void entwerfen(Formular& f) {
     }
     constexpr struct {
         int32_t links, breite;
-    } spalten[] = {{0, 3525}, {3540, 4695}, {8250, 2925}};
+    } spalten[] = {{0, 3525}, {3540, 4695}, {8250, 2190}};
+    // Between the lowest places and the grade row; the right one leaves room for the small
+    // buttons beside it.
     for (int s = 0; s < 3; ++s) {
-        Steuerelement& knopf = anlegen(f, Steuerart::knopf, "Spalte", s, spalten[s].links, 8130, spalten[s].breite, 375);
+        Steuerelement& knopf = anlegen(f, Steuerart::knopf, "Spalte", s, spalten[s].links, 8310, spalten[s].breite, 210);
         knopf.hinweistextsetzen(spaltenhinweis);
         knopf.ausrichtungsetzen(0);
         // Shown by the first grade click: before it there is no grade to name.
         knopf.sichtbarsetzen(false);
     }
-    anlegen(f, Steuerart::knopf, "Spt1", -1, 10740, 7920, 435, 195);
-    anlegen(f, Steuerart::knopf, "SSCommand1", -1, 10950, 8700, 105, 165);
-    anlegen(f, Steuerart::knopf, "SSCommand2", -1, 11070, 8685, 105, 195);
+    anlegen(f, Steuerart::knopf, "Spt1", -1, 10470, 8320, 435, 195);
+    anlegen(f, Steuerart::knopf, "SSCommand1", -1, 10950, 8340, 105, 165);
+    anlegen(f, Steuerart::knopf, "SSCommand2", -1, 11070, 8320, 105, 195);
 
     f.feld("VG").beiKlick([](Steuerelement& e) { gruppeklicken(e.index()); });
     f.feld("Spalte").beiKlick([](Steuerelement& e) { spalteklicken(e.index()); });

@@ -125,7 +125,7 @@ std::string_view zelltext(int zeile, int spalte) {
     return zeile < static_cast<int>(s.size()) ? s[static_cast<size_t>(zeile)] : std::string_view{};
 }
 
-// The common set-up: the grid over the whole main window, its own font and colours, nothing of
+// The common set-up: the grid over the main window below its tool bars, its own font and colours, nothing of
 // the category table left.
 void gittereinrichten(Steuerelement& g, Formular& f) {
     Gitter& t = g.gitter();
@@ -139,7 +139,10 @@ void gittereinrichten(Steuerelement& g, Formular& f) {
     t.gitterlinienfarbesetzen(weiss);
     t.festzeilensetzen(0);
     t.festspaltensetzen(0);
-    g.lagesetzen(0, 0, f.breite(), f.hoehe());
+    // Between the tool bars and the caption line: over the whole window the tool bars would
+    // cover the first rows and their entries could not be clicked.
+    const int32_t oben = f.steuer("SSPanel1").oben();
+    g.lagesetzen(0, oben, f.innenbreite(), std::max<int32_t>(0, f.steuer("Tip").oben() - oben));
     t.verbindungsartsetzen(Gitter::verbinden_nie);
     for (int z = 0; z < t.zeilen(); ++z) t.zeileverbindensetzen(z, false);
     for (int s = 0; s < t.spalten(); ++s) t.spalteverbindensetzen(s, false);

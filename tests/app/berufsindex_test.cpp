@@ -78,6 +78,10 @@ TEST_F(Berufsindex, BundLaenderIndexGezeichnet) {
     EXPECT_FALSE(f1().steuer("Label22").sichtbar());
     const Steuerelement& g = f1().steuer("MSFlexGrid1");
     EXPECT_TRUE(g.sichtbar());
+    // Below the tool bars, where the first rows can be clicked.
+    const Steuerelement& leiste = f1().steuer("Coolbar1");
+    EXPECT_GE(g.formoben(), leiste.oben() + leiste.hoehe());
+    EXPECT_EQ(g.formoben(), f1().steuer("SSPanel1").formoben());
     EXPECT_EQ(gitter().spalten(), 6);
     EXPECT_EQ(gitter().zeilen(), 33);
     EXPECT_EQ(gitter().festzeilen(), 0);

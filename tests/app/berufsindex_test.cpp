@@ -174,7 +174,12 @@ TEST_F(Berufsindex, GemeindenUndPflege) {
     EXPECT_EQ(formular("BATKR").symbol(), "ib");
     EXPECT_FALSE(kr("VG", 13).aktiv());
     EXPECT_FALSE(kr("VG", 14).sichtbar());
+    // The module editor works on the nursing files the window opened, under their picture.
+    kr("SSCommand1").klicken();
+    EXPECT_EQ(formular("BATedit").symbol(), "ib");
+    EXPECT_TRUE(bausteindatei.pfad().string().ends_with("BATKR.txt"));
     formular("BATKR").entladen();
+    EXPECT_FALSE(formulargeladen("BATedit"));
 
     // The nursing list: the clicked row is the chart, whatever the column.
     f1().steuer("SSPanel6").sichtbarsetzen(false);

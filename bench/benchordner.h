@@ -15,6 +15,7 @@
 #include "common/arbeitsstand.h"
 #include "common/tarifsatz.h"
 #include "calc/dienste.h"
+#include "calc/jahreswerte.h"
 #include "platform/fenster.h"
 #include "storage/speicherdienste.h"
 #include "storage/einstellungen.h"
@@ -88,6 +89,7 @@ public:
         arbeitsstandzuruecksetzen();
         rechenstandzuruecksetzen();
         monatsstandzuruecksetzen();
+        jahreswertezuruecksetzen();
         rechendienste = Rechendienste{};
         speicherdienste = Speicherdienste{};
         programmpfad = pfad_.string() + "/";

@@ -25,6 +25,7 @@
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 #include "tables/tabellendienste.h"
+#include "web/internetseite.h"
 
 namespace soldara {
 
@@ -44,6 +45,7 @@ void diensteregistrieren() {
     fallseitenregistrieren();
     umlagenregistrieren();
     tabellenregistrieren();
+    webregistrieren();
     tarifdruckregistrieren();
     farbenregistrieren();
     befehleregistrieren();

@@ -18,6 +18,8 @@
 #include "tables/batkatalog.h"
 #include "tables/batkr.h"
 #include "tables/bausteine.h"
+#include "platform/systemdienste.h"
+#include "web/internetseite.h"
 
 namespace soldara {
 namespace {
@@ -325,6 +327,28 @@ TEST_F(Berufsindex, SchaubildNeunundzwanzigUndRueckwege) {
     EXPECT_FALSE(formulargeladen("BATKR"));
     EXPECT_FALSE(f1().steuer("SSPanel6").sichtbar());
     EXPECT_TRUE(f1().steuer("SSPanel1").sichtbar());
+}
+
+// Through the program's own link opener: the grade's record of the link table becomes the
+// address of its text page.
+TEST_F(Berufsindex, SpaltenknopfOeffnetDieTextseite) {
+    hauptdienste.internetseiteoeffnen = internetseiteoeffnen;
+    std::vector<std::string> adressen;
+    systemhaken.oeffnen = [&adressen](std::string_view adresse) {
+        adressen.emplace_back(adresse);
+        return Dienstergebnis{};
+    };
+    std::string satz = "bat_viii_dv";
+    satz.resize(35, ' ');
+    Satzdatei(ordner.pfad() / "Links.txt", 35).schreiben(393, std::as_bytes(std::span(satz.data(), satz.size())));
+    indexoeffnen(29);
+    zelleklicken(29, 0);
+    formular("BATKR").steuer("VG", 3).klicken();
+    formular("BATKR").steuer("Spalte", 1).klicken();
+    systemhaken = {};
+    EXPECT_EQ(adressen, std::vector<std::string>{
+                            "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/bat_viii_dv.htm"});
+    EXPECT_EQ(linknummer, 0);
 }
 
 // The municipal notice keeps only its first sentence; a municipal grade missing from the shared

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/anwendungsstart.h"
+#include "benchordner.h"
 #include "calc/dienste.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
@@ -22,38 +22,13 @@ namespace {
 
 using namespace soldara;
 
-class Programm {
+// The program started as the executable starts it, typing into its main window.
+class Programm : public bench::Gestartetesprogramm {
 public:
-    Programm() {
-        std::string muster = (std::filesystem::temp_directory_path() / "soldara-bench-XXXXXX").string();
-        pfad_ = ::mkdtemp(muster.data());
-        alledateienschliessen();
-        formularezuruecksetzen();
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
-        programmpfad = pfad_.string() + "/";
-        diensteregistrieren();
-        anwendungstarten();
-        formular("Splash").steuer("Timer1").ticken();
-    }
-    ~Programm() {
-        formularezuruecksetzen();
-        alledateienschliessen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
-        std::error_code ec;
-        std::filesystem::remove_all(pfad_, ec);
-    }
     void tippen(const char* tasten) {
         Formular& f = formular("form1");
         for (const char* c = tasten; *c; ++c) f.tastedruecken(*c);
     }
-
-private:
-    std::filesystem::path pfad_;
 };
 
 void BM_TastenbefehlZeilenhilfe(benchmark::State& state) {

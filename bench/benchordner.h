@@ -14,6 +14,10 @@
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/tarifsatz.h"
+#include "calc/dienste.h"
+#include "calc/jahreswerte.h"
+#include "platform/fenster.h"
+#include "storage/speicherdienste.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
@@ -70,6 +74,41 @@ private:
         }
     }
 
+    std::filesystem::path pfad_;
+};
+
+// The assembled program on a fresh temporary program folder, started through its start-up
+// window as the executable starts it.
+class Gestartetesprogramm {
+public:
+    Gestartetesprogramm() {
+        std::string muster = (std::filesystem::temp_directory_path() / "soldara-bench-XXXXXX").string();
+        pfad_ = ::mkdtemp(muster.data());
+        alledateienschliessen();
+        formularezuruecksetzen();
+        arbeitsstandzuruecksetzen();
+        rechenstandzuruecksetzen();
+        monatsstandzuruecksetzen();
+        jahreswertezuruecksetzen();
+        rechendienste = Rechendienste{};
+        speicherdienste = Speicherdienste{};
+        programmpfad = pfad_.string() + "/";
+        diensteregistrieren();
+        anwendungstarten();
+        formular("Splash").steuer("Timer1").ticken();
+    }
+    ~Gestartetesprogramm() {
+        formularezuruecksetzen();
+        alledateienschliessen();
+        rechendienste = Rechendienste{};
+        speicherdienste = Speicherdienste{};
+        std::error_code ec;
+        std::filesystem::remove_all(pfad_, ec);
+    }
+    Gestartetesprogramm(const Gestartetesprogramm&) = delete;
+    Gestartetesprogramm& operator=(const Gestartetesprogramm&) = delete;
+
+private:
     std::filesystem::path pfad_;
 };
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/anwendungsstart.h"
+#include "benchordner.h"
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
@@ -25,36 +25,7 @@ namespace {
 
 using namespace soldara;
 
-class Laufendesprogramm {
-public:
-    Laufendesprogramm() {
-        std::string muster = (std::filesystem::temp_directory_path() / "soldara-bench-XXXXXX").string();
-        pfad_ = ::mkdtemp(muster.data());
-        formularezuruecksetzen();
-        alledateienschliessen();
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
-        jahreswertezuruecksetzen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
-        programmpfad = pfad_.string() + "/";
-        diensteregistrieren();
-        anwendungstarten();
-        formular("Splash").steuer("Timer1").ticken();
-    }
-    ~Laufendesprogramm() {
-        formularezuruecksetzen();
-        alledateienschliessen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
-        std::error_code ec;
-        std::filesystem::remove_all(pfad_, ec);
-    }
-
-private:
-    std::filesystem::path pfad_;
-};
+using Laufendesprogramm = bench::Gestartetesprogramm;
 
 void BM_Farbenanwenden(benchmark::State& state) {
     Laufendesprogramm programm;

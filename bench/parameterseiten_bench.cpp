@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/anwendungsstart.h"
+#include "benchordner.h"
 #include "calc/dienste.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
@@ -27,22 +27,9 @@ using namespace soldara;
 
 // The program started in a temporary program folder, a civil servant's case computed for the
 // year, its November on the main window.
-class Gestartet {
+class Gestartet : public bench::Gestartetesprogramm {
 public:
     Gestartet() {
-        std::string muster = (std::filesystem::temp_directory_path() / "soldara-bench-XXXXXX").string();
-        pfad_ = ::mkdtemp(muster.data());
-        formularezuruecksetzen();
-        alledateienschliessen();
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
-        programmpfad = pfad_.string() + "/";
-        diensteregistrieren();
-        anwendungstarten();
-        formular("Splash").steuer("Timer1").ticken();
         fallnummereingabe = 1;
         fallwechseln();
         for (int monat = 1; monat <= 12; ++monat) {
@@ -57,14 +44,6 @@ public:
             dienstaufrufen(speicherdienste.monatberechnen);
         }
     }
-    ~Gestartet() {
-        formularezuruecksetzen();
-        alledateienschliessen();
-        std::filesystem::remove_all(pfad_);
-    }
-
-private:
-    std::filesystem::path pfad_;
 };
 
 Gestartet& programm() {

@@ -1,15 +1,20 @@
 // What a user waits on with the pay tables and the catalogue: the twelve tables of a year opened
 // and checked as at every switch of folder or year, the build of the shipped data, and a search
-// through the catalogue that finds nothing (all 6,999 records read).
+// through the catalogue that finds nothing (all 6,999 records read), and the occupation index
+// drawn over the main window (the index of the Bund/Länder group and the nursing list).
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 
+#include "benchordner.h"
+#include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 #include "common/tarifsatz.h"
 #include "common/textsatz.h"
+#include "platform/fenster.h"
+#include "tables/berufsindex.h"
 #include "tables/katalogordnung.h"
 #include "tables/tabellenerzeugung.h"
 
@@ -49,6 +54,13 @@ void Katalogdurchsuchen(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(katalogsuchen(katalog, "gibt es nicht", 1));
 }
 BENCHMARK(Katalogdurchsuchen)->Unit(benchmark::kMicrosecond);
+
+void Berufsindexzeichnen(benchmark::State& state) {
+    bench::Gestartetesprogramm programm;
+    zeilenwahl = static_cast<int>(state.range(0));
+    for (auto _ : state) berufsindexzeigen();
+}
+BENCHMARK(Berufsindexzeichnen)->Arg(29)->Arg(31)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace soldara

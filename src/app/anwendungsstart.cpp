@@ -27,6 +27,7 @@
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
 #include "tables/tabellendienste.h"
+#include "web/internetseite.h"
 
 namespace soldara {
 
@@ -46,6 +47,7 @@ void diensteregistrieren() {
     fallseitenregistrieren();
     umlagenregistrieren();
     tabellenregistrieren();
+    webregistrieren();
     tarifdruckregistrieren();
     farbenregistrieren();
     befehleregistrieren();

@@ -61,6 +61,11 @@ void kategorientabellezeigen() {
     Steuerelement& g = blattsteuer("MSFlexGrid1");
     Gitter& t = g.gitter();
     t.leeren();
+    // The occupation index draws into the same grid: none of its marks may stay.
+    t.zellformateleeren();
+    for (int z = 0; z < t.zeilen(); ++z) t.zeileverbindensetzen(z, false);
+    g.schriftsetzen(Schrift{});
+    g.vordergrundfarbesetzen(systemfarbe_fenstertext);
     t.gitterlinienfarbesetzen(grundfarbe(7));
     t.festfarbesetzen(grund);
     g.hintergrundfarbesetzen(grund);

@@ -1,6 +1,7 @@
 #include "mainwindow/atztabelle.h"
 
 #include "common/arbeitsstand.h"
+#include "mainwindow/befehlsstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/fenster.h"
@@ -48,9 +49,27 @@ void kategorienkopfklicken() {
         kategorientabelleoeffnen(-1);
 }
 
+// The grid serves the category table and the occupation index. In part-time retirement and
+// while the category table is on show (its hint `Label22` visible) any click closes; in the
+// index the four cells of rows 29-30, columns 2-3 close it, and any other cell is the index's.
+void tabellengitterklicken() {
+    const Gitter& g = blattsteuer("MSFlexGrid1").gitter();
+    if (altersteilzeitmodus() || blattsteuer("Label22").sichtbar()) {
+        kategorientabelleschliessen();
+        return;
+    }
+    if ((g.zeile() == 29 || g.zeile() == 30) && (g.spalte() == 2 || g.spalte() == 3)) {
+        kategorientabelleschliessen();
+        return;
+    }
+    if (zeilenwahl == 13 || zeilenwahl == 16 || zeilenwahl == 17 || zeilenwahl == 31) schaubildnummer = g.zeile();
+    befehlausfuehren(hauptdienste.berufsindexklickauswerten, "Berufsindex");
+}
+
 void atztabelleereignissesetzen(Formular& f) {
     f.steuer("SSCommand2").beiKlick([](Steuerelement&) { kategorienkopfklicken(); });
-    for (const char* name : {"MSFlexGrid1", "SSPanel6", "Label21", "Label22"})
+    f.steuer("MSFlexGrid1").beiKlick([](Steuerelement&) { tabellengitterklicken(); });
+    for (const char* name : {"SSPanel6", "Label21", "Label22"})
         f.steuer(name).beiKlick([](Steuerelement&) { kategorientabelleschliessen(); });
 }
 

@@ -13,6 +13,7 @@ int uebersichtsfall = 0;
 int strukturfall = 0;
 std::string monatneuladen;
 int linknummer = 0;
+int schaubildnummer = 0;
 int arbeitgebersicht = 0;
 bool eingabemerker = false;
 
@@ -28,6 +29,7 @@ void befehlsstandzuruecksetzen() {
     strukturfall = 0;
     monatneuladen.clear();
     linknummer = 0;
+    schaubildnummer = 0;
     arbeitgebersicht = 0;
     eingabemerker = false;
 }

@@ -29,6 +29,9 @@ extern int uebersichtsfall;      // the case the year overview shows
 extern int strukturfall;         // the case of the structural-compensation window
 extern std::string monatneuladen;  // "ja": reload the shown month when the main window is active again
 extern int linknummer;           // record of the link data for the link opener; 0: the path given
+// The chart the pay-group catalogue opens at: 1 to 173 from the occupation index (115 the nursing
+// staff), the clicked row of the nursing list; 0 none.
+extern int schaubildnummer;
 extern int arbeitgebersicht;     // salary comparison: 1 employer's view, 0 employee's
 extern bool eingabemerker;       // the memo field takes a manual entry
 

@@ -47,6 +47,7 @@ namespace {
 #include "../../data/bilder/netto.xpm"
 #include "../../data/bilder/paragraph.xpm"
 #include "../../data/bilder/pfeilegruen.xpm"
+#include "../../data/bilder/pfeilrechts.xpm"
 #include "../../data/bilder/rechner.xpm"
 #include "../../data/bilder/schliessen.xpm"
 #include "../../data/bilder/seiteag.xpm"
@@ -97,6 +98,7 @@ const Eingebaut eingebaut[] = {
     {"netto", netto_xpm},
     {"paragraph", paragraph_xpm},
     {"pfeilegruen", pfeilegruen_xpm},
+    {"pfeilrechts", pfeilrechts_xpm},
     {"rechner", rechner_xpm},
     {"schliessen", schliessen_xpm},
     {"seiteag", seiteag_xpm},

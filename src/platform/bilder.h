@@ -7,7 +7,8 @@
 // Names are lower case without extension (case is ignored); the files are XPM text with one
 // character a pixel, 16 x 16 for the icons. What each compiled-in icon shows:
 //   lupe (magnifier), bueroklammer (paper clip), fernglas (binoculars), doppelkopf (two heads),
-//   pfeilegruen (green up/down arrows), werkzeugschluessel (wrench), da (the letters DA),
+//   pfeilegruen (green up/down arrows), pfeilrechts (arrow to the right), werkzeugschluessel
+//   (wrench), da (the letters DA),
 //   tabelle (table), ia and ib (the row pictures of the pay groups: table with A, table with B),
 //   hilfe (question mark), info (i), drucker, druckerfarbe, seiten (two pages), seitebrutto
 //   (page with E), seiteag (page with E and plus), seriendruck (stacked pages), kalender,

@@ -239,6 +239,9 @@ public:
     // Font size of one cell in points; 0 the grid's own font size.
     double zellschriftgroesse(int zeile, int spalte) const;
     void zellschriftgroessesetzen(int zeile, int spalte, double punkte);
+    // Underlining of one cell: -1 as the grid's font, 0 off, 1 on.
+    int zellunterstrichen(int zeile, int spalte) const;
+    void zellunterstrichensetzen(int zeile, int spalte, int an);
 
     int32_t spaltenbreite(int spalte) const;
     int32_t zeilenhoehe(int zeile) const;
@@ -295,6 +298,9 @@ public:
     int32_t zeilenoben(int zeile) const;
 
     void leeren();  // all texts empty, formats kept
+    // Every cell back to the grid's own colours, font and alignment; texts kept. A grid that
+    // serves several tables in turn starts each from here.
+    void zellformateleeren();
     // Arrow, page and home/end keys move the current cell over the scrolling cells, past hidden
     // rows, and scroll it into view. True when the key was one of them.
     bool tastebewegen(int code);
@@ -308,6 +314,7 @@ private:
         int ausrichtung = -1;
         int senkrecht = -1;
         double schriftgroesse = 0;
+        int unterstrichen = -1;
     };
     bool gueltig(int z, int s) const { return z >= 0 && s >= 0 && z < zeilen_ && s < spalten_; }
     Zelle& zelle(int z, int s) { return zellen_[static_cast<size_t>(z) * spalten_ + s]; }

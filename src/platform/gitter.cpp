@@ -76,6 +76,12 @@ int Gitter::zellsenkrecht(int z, int s) const {
     return gueltig(z, s) && zelle(z, s).senkrecht >= 0 ? zelle(z, s).senkrecht : mitte;
 }
 double Gitter::zellschriftgroesse(int z, int s) const { return gueltig(z, s) ? zelle(z, s).schriftgroesse : 0; }
+int Gitter::zellunterstrichen(int z, int s) const { return gueltig(z, s) ? zelle(z, s).unterstrichen : -1; }
+void Gitter::zellunterstrichensetzen(int z, int s, int an) {
+    if (!gueltig(z, s)) return;
+    zelle(z, s).unterstrichen = an < 0 ? -1 : an != 0 ? 1 : 0;
+    geaendert();
+}
 
 void Gitter::zellhintergrundsetzen(int z, int s, int32_t farbe) {
     if (!gueltig(z, s)) return;
@@ -369,6 +375,11 @@ bool Gitter::tastebewegen(int code) {
 
 void Gitter::leeren() {
     for (auto& z : zellen_) z.text.clear();
+    geaendert();
+}
+
+void Gitter::zellformateleeren() {
+    for (auto& z : zellen_) z = Zelle{std::move(z.text)};
     geaendert();
 }
 

@@ -17,6 +17,7 @@
 #include "storage/ersetzungsjournal.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
+#include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -158,7 +159,10 @@ void arbeitsdateienoeffnen() {
         jahresdatei.oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, 13)), stammsatzlaenge);
     }
     fs::path tarife = fs::path(datenpfad) / "Tarife";
-    if (fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt"))) {
+    // The year's January table decides whether the year has tables at all; set here, where each
+    // year switch passes, so that no switch keeps the previous year's answer.
+    tarifefehlen = fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt")) ? 0 : -1;
+    if (tarifefehlen == 0) {
         for (int m = 1; m <= 12; ++m) {
             fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
             if (fs::exists(pfad)) tarifdateien[m - 1].oeffnen(pfad, tarifsatzlaenge);

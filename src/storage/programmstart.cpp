@@ -121,8 +121,6 @@ void starten() {
     arbeitsjahr = gemerkt;
     vorlagefallladen();
     dienstaufrufen(speicherdienste.farbenanwenden);
-    fs::path januartabelle = dateisuchen(fs::path(datenpfad) / "Tarife", std::to_string(arbeitsjahr) + "1.ttt");
-    tarifefehlen = fs::exists(januartabelle) ? 0 : -1;
     fenstergeometrieanwenden();
     // The case count comes from the month files themselves; the stored count is only a note.
     fallanzahl = std::max(1, fallanzahlermitteln());

@@ -9,6 +9,8 @@
 #include "common/satzkodierung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "tables/batkatalog.h"
+#include "tables/batkr.h"
 #include "tables/fensterbau.h"
 #include "tables/bausteine.h"
 
@@ -33,10 +35,14 @@ std::optional<int> satznummer(const std::string& text) {
     return static_cast<int>(std::lround(wert));
 }
 
-// The icon and place the catalogue's small windows share: the nursing catalogue's picture for
-// pay scheme 31, otherwise the other one; at the main window's top left.
+// The icon and place the catalogue's small windows share: the picture of the catalogue the
+// catalogue window has open (the nursing catalogue's for pay scheme 31 without one); at the
+// main window's top left.
 void nebenfensterlegen(Formular& f) {
-    f.symbolsetzen(Fallkopf[4] == 31 ? "ib" : "ia");
+    const bool pflege = formulargeladen("BATKR")
+                            ? batkatalogwaehlen(batkrstand().besoldungsart, batkrstand().schaubild) == Batkatalog::pflege
+                            : Fallkopf[4] == 31;
+    f.symbolsetzen(pflege ? "ib" : "ia");
     if (formulargeladen("form1")) {
         f.obensetzen(formular("form1").oben());
         f.linkssetzen(formular("form1").links());

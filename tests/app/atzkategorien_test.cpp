@@ -5,6 +5,7 @@
 
 #include "app/programmfixture.h"
 #include "common/arbeitsstand.h"
+#include "mainwindow/hauptdienste.h"
 #include "platform/fenster.h"
 
 namespace soldara {
@@ -65,6 +66,25 @@ TEST_F(Kategorientabelle, OhneAltersteilzeitTutDerKopfknopfNichts) {
     monatzeigen(3);
     s("SSCommand2").klicken();
     EXPECT_FALSE(s("SSPanel6").sichtbar());
+}
+
+// The occupation index draws into the same grid; the category table shown afterwards carries
+// none of its marks or fonts.
+TEST_F(Kategorientabelle, NachDemBerufsindexOhneDessenMarken) {
+    altersteilzeitfall();
+    befehlscode = 5;
+    hauptdienste.zeileniconauswerten();
+    ASSERT_TRUE(tabelle().zellfett(3, 0));
+    s("MSFlexGrid1").zelleklicken(3, 0);  // in part-time retirement any click closes the index
+    ASSERT_FALSE(s("SSPanel6").sichtbar());
+    s("SSCommand2").klicken();
+    ASSERT_TRUE(s("SSPanel6").sichtbar());
+    EXPECT_FALSE(s("MSFlexGrid1").schrift().unterstrichen);
+    EXPECT_FALSE(s("MSFlexGrid1").schrift().fett);
+    EXPECT_FALSE(tabelle().zellfett(3, 0));
+    EXPECT_EQ(tabelle().zellvordergrund(0, 0), -1);
+    EXPECT_EQ(tabelle().zellhintergrund(29, 2), -1);
+    EXPECT_EQ(tabelle().festzeilen(), 9);
 }
 
 }  // namespace

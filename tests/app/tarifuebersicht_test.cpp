@@ -8,6 +8,10 @@
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/menuebefehle.h"
+#include "mainwindow/zeilenerklaerung.h"
+#include "storage/jahreswechsel.h"
+#include "storage/programmstart.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
 
@@ -61,6 +65,20 @@ TEST_F(Tarifuebersicht, OhneKommentardateiLeerUndNichtAngelegt) {
     EXPECT_FALSE(std::filesystem::exists(ordner.pfad() / "Tarife" / "Kommentar.txt"));
     tablett().steuer("SSCommand3").klicken();
     EXPECT_FALSE(formulargeladen("Tablett"));
+}
+
+// After a year switch the missing-tables flag is the new year's at once, not only after the
+// row-4 option box has been opened: the tables overview refuses a year without tables and opens
+// again in a year that has them.
+TEST_F(Tarifuebersicht, TabellenfehlenFolgtDemJahr) {
+    EXPECT_EQ(tarifefehlen, 0);
+    jahrwaehlen(2012);
+    EXPECT_EQ(tarifefehlen, -1);
+    dialogskript().antworten(Antwort::ok, "noch keine Tariftabellen");
+    zwischentext = "Y20";
+    menueauswertung();
+    jahrwaehlen(2011);
+    EXPECT_EQ(tarifefehlen, 0);
 }
 
 }  // namespace

@@ -140,6 +140,26 @@ TEST_F(Gittermodell, SenkrechteAusrichtungUndSchriftgroesseJeZelle) {
     EXPECT_EQ(g().zellsenkrecht(99, 1), Gitter::mitte);
 }
 
+// A grid that shows one table after another: clearing the formats leaves no mark of the first
+// table's cells on the second, and keeps the texts.
+TEST_F(Gittermodell, FormateLeerenBehaeltTexte) {
+    g().textmatrixsetzen(2, 1, "A");
+    g().zellfettsetzen(2, 1, true);
+    g().zellvordergrundsetzen(2, 1, rgbfarbe(255, 0, 0));
+    g().zellhintergrundsetzen(2, 1, rgbfarbe(192, 192, 192));
+    g().zellunterstrichensetzen(2, 1, 0);
+    g().zellausrichtungsetzen(2, 1, 2);
+    EXPECT_EQ(g().zellunterstrichen(2, 1), 0);
+    EXPECT_EQ(g().zellunterstrichen(2, 2), -1);  // as the grid's font
+    g().zellformateleeren();
+    EXPECT_EQ(g().textmatrix(2, 1), "A");
+    EXPECT_FALSE(g().zellfett(2, 1));
+    EXPECT_EQ(g().zellvordergrund(2, 1), -1);
+    EXPECT_EQ(g().zellhintergrund(2, 1), -1);
+    EXPECT_EQ(g().zellunterstrichen(2, 1), -1);
+    EXPECT_EQ(g().zellausrichtung(2, 1), -1);
+}
+
 // Bars appear only when the cells do not fit and only those allowed; a bar takes its strip at
 // the edge away from the cells, and its range ends where the last row just fits.
 TEST_F(Gittermodell, BildlaufleistenNurWennNoetigUndNichtTreffbar) {

@@ -239,6 +239,7 @@ protected:
                 Schrift zs = s->schrift();
                 if (g.zellschriftgroesse(b.zeile1, b.spalte1) > 0) zs.groesse = g.zellschriftgroesse(b.zeile1, b.spalte1);
                 zs.fett = g.zellfett(b.zeile1, b.spalte1) || s->schrift().fett;
+                if (int u = g.zellunterstrichen(b.zeile1, b.spalte1); u >= 0) zs.unterstrichen = u == 1;
                 p.setFont(zs == s->schrift() ? grund : bildschirmschrift(zs));
                 int a = g.zellausrichtung(b.zeile1, b.spalte1);
                 if (a < 0) a = g.spaltenausrichtung(b.spalte1);

@@ -19,6 +19,10 @@
 #include <cstdio>
 #include <regex>
 #include "tables/tarifeditor.h"
+#include "tables/batkatalog.h"
+#include "mainwindow/hauptdienste.h"
+#include "common/satzkodierung.h"
+#include "platform/qt/qthilfen.h"
 
 namespace soldara {
 namespace {
@@ -104,6 +108,24 @@ TEST_F(Tabellenfensterqt, BausteinfensterZeichnen) {
     }
     klick(formular("BATHilfe").steuer("H2"));
     EXPECT_FALSE(formulargeladen("BATHilfe"));
+}
+
+// The catalogue window over the occupation index: drawn at its size with the icon its
+// catalogue names, and a click on a grade button reaches the window's model.
+TEST_F(Tabellenfensterqt, KatalogfensterZeichnetUndNimmtKlicks) {
+    Fallkopf[4] = 29;
+    befehlscode = 5;
+    hauptdienste.zeileniconauswerten();
+    formular("form1").steuer("MSFlexGrid1").zelleklicken(1, 0);  // chart 1
+    Formular& f = formular("BATKR");
+    ASSERT_TRUE(f.sichtbar());
+    zeichnen(f);
+    QWidget* w = darstellung->fensterwidget(f);
+    EXPECT_EQ(w->windowIcon().pixmap(16, 16).toImage(), qt::bildpixmap("ia").toImage());
+    klick(f.steuer("VG", 8));
+    EXPECT_EQ(mittelgruppe, 8);
+    EXPECT_EQ(trimmen(f.steuer("Spalte", 2).beschriftung()), "IVb");
+    zeichnen(formular("form1"));
 }
 
 // The text of a PDF as pdftotext reads it.

@@ -1,0 +1,29 @@
+#pragma once
+// The one way to a web page: a three-character link code (the address form, then the base code
+// of the site's folder) and a path, given directly or as a record of the link table "Links.txt"
+// in the program folder, become an address that the desktop's browser opens.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace soldara {
+
+// The product site on which the help, manual and regulation pages lie.
+extern std::string produktseite;
+
+// The address of a page, or nothing when the program knows no site for the base code (the
+// state portals, the law sites and the Land folders are not part of the program yet).
+std::optional<std::string> internetadresse(std::string_view linkcode, std::string_view pfad);
+// The path of link-table record `nummer` (from 1): its trimmed text, joined with the following
+// records while it ends in "#" (at most nine records). Empty for a record past the end or a
+// missing table.
+std::string linktabellenpfad(int nummer);
+// Opens the page of `linkcode` with `linknummer`'s record (above 0) or `pfad`; web pages switched
+// off, or no page, are said in a message. After an opened page `zwischentext` is empty and
+// `linknummer` 0.
+void internetseiteoeffnen(const std::string& linkcode, const std::string& pfad);
+
+void webregistrieren();
+
+}  // namespace soldara

@@ -1,0 +1,107 @@
+// The link opener: addresses from link code and path, the link table with its continued records,
+// the switch that turns web pages off, and the page that is not there.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/arbeitsstand.h"
+#include "common/satzdatei.h"
+#include "common/satzkodierung.h"
+#include "mainwindow/befehlsstand.h"
+#include "mainwindow/zeilenerklaerung.h"
+#include "storage/einstellungen.h"
+#include "testhilfe/fensterprobe.h"
+#include "testhilfe/tempordner.h"
+#include "web/internetseite.h"
+
+namespace soldara {
+namespace {
+
+class Internetseite : public test::Fensterprobe {
+protected:
+    void SetUp() override {
+        Fensterprobe::SetUp();
+        programmpfad = ordner.pfad().string() + "/";
+        einstellungssatz.internetsperre = 0;
+        linknummer = 0;
+    }
+    void TearDown() override {
+        Fensterprobe::TearDown();
+        linknummer = 0;
+        zwischentext.clear();
+    }
+    void linkablegen(int nummer, const std::string& text) {
+        std::string satz = nachwindows1252(text);
+        satz.resize(35, ' ');
+        Satzdatei(ordner.pfad() / "Links.txt", 35)
+            .schreiben(static_cast<size_t>(nummer), std::as_bytes(std::span(satz.data(), satz.size())));
+    }
+    test::Tempordner ordner;
+};
+
+TEST(Internetadresse, FormUndBasis) {
+    struct Fall {
+        const char* code;
+        const char* pfad;
+        const char* adresse;  // "" none
+    };
+    const Fall faelle[] = {
+        {"111", "20440", "http://www.soldara.de/manual/20440.htm"},
+        {"134", "bat_vg_vb", "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/bat_vg_vb.htm"},
+        {"000", "example.org/seite.htm", "http://www.example.org/seite.htm"},
+        {"600", "example.org/seite.htm", "http://example.org/seite.htm.htm"},
+        {"513", "egal", "http://www.soldara.de/Landesbeamtengesetze/index.htm"},
+        {"310", "start", "http://www.soldara.de/start/Index.htm"},
+        {"x26", "example.org/a", "http://example.org/a"},
+        {"063", "15", ""},
+        {"119", "A0310", ""},
+    };
+    for (const Fall& f : faelle) {
+        const auto a = internetadresse(f.code, f.pfad);
+        EXPECT_EQ(a.value_or(""), f.adresse) << f.code;
+    }
+}
+
+TEST_F(Internetseite, LinktabelleOeffnenUndLeeren) {
+    linkablegen(438, "Tarifvertrag/TVoeD/Bundes-#");
+    linkablegen(439, "  Angestelltentarifvertrag/vb  ");
+    linkablegen(440, "einzeln");
+    EXPECT_EQ(linktabellenpfad(438), "Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/vb");
+    EXPECT_EQ(linktabellenpfad(440), "einzeln");
+    EXPECT_EQ(linktabellenpfad(999), "");
+    for (int n = 1; n <= 9; ++n) linkablegen(n, "a#");
+    EXPECT_EQ(linktabellenpfad(1), "aaaaaaaaa#") << "nine records at most";
+
+    linknummer = 440;
+    zwischentext = "überschrieben";
+    internetseiteoeffnen("134", "");
+    ASSERT_EQ(geoeffnet().size(), 1u);
+    EXPECT_EQ(geoeffnet()[0], "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/einzeln.htm");
+    EXPECT_EQ(linknummer, 0);
+    EXPECT_EQ(zwischentext, "");
+}
+
+TEST_F(Internetseite, GesperrtOderKeineSeite) {
+    einstellungssatz.internetsperre = 1;
+    skript().antworten(Antwort::ok, "Der Aufruf von Internetseiten ist im Programm deaktiviert.");
+    internetseiteoeffnen("111", "43");
+    EXPECT_EQ(skript().protokoll().back().titel, "Alle Hilfetexte und Vorschriften nur noch im Internet");
+    einstellungssatz.internetsperre = 2;
+    // "nnn", an empty path, a record past the table's end and a site the program cannot address
+    // all say that the page is not there; the link number stays.
+    linknummer = 77;
+    for (const char* code : {"nnn", "134", "063"}) {
+        skript().antworten(Antwort::ok, "Sorry, die Internetseite ist noch nicht fertig");
+        internetseiteoeffnen(code, "");
+    }
+    linknummer = 0;
+    skript().antworten(Antwort::ok, "noch nicht fertig");
+    internetseiteoeffnen("063", "15");
+    EXPECT_EQ(skript().protokoll().back().titel, "Bitte noch etwas Geduld.");
+    EXPECT_TRUE(geoeffnet().empty());
+    EXPECT_EQ(zwischentext, "15");
+}
+
+}  // namespace
+}  // namespace soldara

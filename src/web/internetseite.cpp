@@ -10,6 +10,7 @@
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilenerklaerung.h"
+#include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
 #include "platform/systemdienste.h"
 #include "storage/einstellungen.h"
@@ -184,12 +185,20 @@ void internetseiteoeffnen(const std::string& linkcode, const std::string& pfad) 
         keineseite();
         return;
     }
-    // A browser that does not start is not reported: the page simply does not open.
-    dokumentoeffnen(*adresse);
+    const Dienstergebnis geoeffnet = dokumentoeffnen(*adresse);
+    if (!geoeffnet.ok) meldung(geoeffnet.meldung, "Internetseite", Knoepfe::ok, Symbol::ausruf);
     zwischentext.clear();
     linknummer = 0;
 }
 
-void webregistrieren() { hauptdienste.internetseiteoeffnen = internetseiteoeffnen; }
+void webregistrieren() {
+    hauptdienste.internetseiteoeffnen = internetseiteoeffnen;
+    // The panel's pages open the same pages, by path or by a record of the link table.
+    tablettdienste.internetseiteoeffnen = internetseiteoeffnen;
+    tablettdienste.linknummeroeffnen = [](const std::string& linkcode, int nummer) {
+        linknummer = nummer;
+        internetseiteoeffnen(linkcode, {});
+    };
+}
 
 }  // namespace soldara

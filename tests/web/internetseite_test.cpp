@@ -9,7 +9,10 @@
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/befehlsstand.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilenerklaerung.h"
+#include "panel/tablettdienste.h"
+#include "platform/systemdienste.h"
 #include "storage/einstellungen.h"
 #include "testhilfe/fensterprobe.h"
 #include "testhilfe/tempordner.h"
@@ -101,6 +104,26 @@ TEST_F(Internetseite, GesperrtOderKeineSeite) {
     EXPECT_EQ(skript().protokoll().back().titel, "Bitte noch etwas Geduld.");
     EXPECT_TRUE(geoeffnet().empty());
     EXPECT_EQ(zwischentext, "15");
+}
+
+// The panel's pages reach the same opener, by path and by a record of the link table; a browser
+// that does not start is said, not passed over.
+TEST_F(Internetseite, TablettseitenOeffnenUeberDenselbenWeg) {
+    webregistrieren();
+    linkablegen(440, "einzeln");
+    tablettdienste.linknummeroeffnen("134", 440);
+    tablettdienste.internetseiteoeffnen("111", "43");
+    ASSERT_EQ(geoeffnet().size(), 2u);
+    EXPECT_EQ(geoeffnet()[0], "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/einzeln.htm");
+    EXPECT_EQ(geoeffnet()[1], internetadresse("111", "43").value_or("?"));
+
+    systemhaken.oeffnen = [](std::string_view) { return Dienstergebnis{false, "Es ist kein Browser eingerichtet."}; };
+    skript().antworten(Antwort::ok, "Es ist kein Browser eingerichtet.");
+    tablettdienste.internetseiteoeffnen("111", "43");
+    EXPECT_EQ(skript().offen(), 0u);
+    tablettdienste.internetseiteoeffnen = nullptr;
+    tablettdienste.linknummeroeffnen = nullptr;
+    hauptdienste.internetseiteoeffnen = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "panel/eigeneseiten.h"
 
-#include "panel/benutzerverwaltung.h"
 #include "panel/fallordnung.h"
 #include "panel/sicherungsseite.h"
 #include "panel/tarifuebersicht.h"
@@ -19,7 +18,6 @@ void eigeneseitenregistrieren() {
     updateseiteregistrieren();
     uebernahmeseiteregistrieren();
     zulagenassistentregistrieren();
-    benutzerverwaltungregistrieren();
 }
 
 }  // namespace soldara

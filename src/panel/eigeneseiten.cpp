@@ -1,5 +1,6 @@
 #include "panel/eigeneseiten.h"
 
+#include "panel/atzseiten.h"
 #include "panel/fallordnung.h"
 #include "panel/sicherungsseite.h"
 #include "panel/tarifuebersicht.h"
@@ -18,6 +19,7 @@ void eigeneseitenregistrieren() {
     updateseiteregistrieren();
     uebernahmeseiteregistrieren();
     zulagenassistentregistrieren();
+    atzseitenregistrieren();
 }
 
 }  // namespace soldara

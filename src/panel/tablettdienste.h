@@ -37,8 +37,6 @@ struct Tablettdienste {
     // ---- Part-time retirement
     std::function<void()> angestelltenblattzeigen;  // page 199 into the panel grid
     std::function<void()> beamtenblattzeigen;       // page 200
-    std::function<void()> atzberechnen;
-    std::function<void()> aufstockungberechnen;
     std::function<void()> atzberechnungdrucken;
     std::function<void()> atzhinweisdrucken;
     std::function<void()> aufstockungdrucken;

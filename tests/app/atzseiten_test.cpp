@@ -179,6 +179,9 @@ TEST_F(Atzseiten, Seite199ProzentKategorienUndSchliessen) {
         EXPECT_EQ(atzmerker[static_cast<size_t>(zeile - 8)], monatssatzvon(1, 3).atzmerker[static_cast<size_t>(zeile - 8)]);
     }
     EXPECT_TRUE(formulargeladen("Tablett"));
+    formular("form1").sichtbarsetzen(true);
+    formular("form1").aktivieren();
+    EXPECT_TRUE(formulargeladen("Tablett")) << "the sheet stays open behind the main window";
 
     // "Schließen": the trial percentage goes, the stored one comes back, the month is computed.
     s("SSCommand4").klicken();
@@ -244,6 +247,8 @@ TEST_F(Atzseiten, Seite200UebertraegtDenTeilzeitsatzInDenFall) {
 TEST_F(Atzseiten, KnoepfeBeiderBlaetter) {
     beamtenfall(2, false);
     oeffnen(200);
+    formular("form1").aktivieren();
+    ASSERT_TRUE(formulargeladen("Tablett")) << "the sheet stays open behind the main window";
     s("SSCommand3").klicken();
     tablettdienste.progressfensterzeigen = [] { formular("Progress").zeigen(); };
     s("SSCommand5").klicken();

@@ -1,7 +1,8 @@
-// The branches of the part-time-retirement sheets: page 199 (employees) and page 200 (civil
-// servants). Their builders belong to part-time retirement and reach the panel through
-// `tablettdienste`; the sheets only show what the calculation left in `Variantentabelle`. Their
-// scroll bars try other percentages in memory; closing page 199 brings the stored ones back.
+// The branches of the part-time-retirement pages: the defaults (page 83) and the sheets, page 199
+// (employees) and page 200 (civil servants). Their builders belong to part-time retirement and
+// reach the panel through `tablettdienste`; the sheets only show what the calculation left in
+// `Variantentabelle`. Their scroll bars try other percentages in memory; closing page 199 brings
+// the stored ones back, while page 83 stores its percentages at once.
 
 #include "panel/atzseiten.h"
 
@@ -20,6 +21,7 @@
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/fenster.h"
+#include "storage/fallbestand.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/speicherdienste.h"
 
@@ -27,6 +29,7 @@ namespace soldara {
 
 namespace {
 
+constexpr int vorgaben = 83;
 constexpr int angestellte = 199;
 constexpr int beamte = 200;
 
@@ -79,6 +82,27 @@ void tarifaufstockungneuberechnen() {
 }
 
 void atzseitenregistrieren() {
+    // ---- Page 83, the guaranteed percentages of the working year (entry e stands for 70 + e)
+    feldzweig(vorgaben, "combo", Poolereignis::klick, [](Steuerelement& liste) {
+        const int eintrag = liste.listenindex();
+        if (eintrag >= 0 && liste.index() == 1) atzaufstockungangestellte = 70 + eintrag;
+        if (eintrag >= 0 && liste.index() == 2) atzaufstockungbeamte = 70 + eintrag;
+        dateivorgang(jahresvorgabenspeichern);
+    });
+    klickzweig(vorgaben, "SSCommand1", [] { verweisoeffnen("000", "altersteilzeitzuschlagsverordnung"); });
+    klickzweig(vorgaben, "SSCommand2", [] { linksatzoeffnen("030", 754); });
+    klickzweig(vorgaben, "SSCommand3", [] { verweisoeffnen("000", "www.gesetze-im-internet.de/alttzg_1996"); });
+    klickzweig(vorgaben, "SSCommand4", [] {
+        // The percentages are stored already; the sheet shows the month computed with them.
+        seiteschliessenblattzeigen();
+        monatberechnen();
+        dienstaufrufen(rechendienste.rechenblattanzeigen);
+    });
+    klickzweig(vorgaben, "SSCommand5", [] {
+        for (int box : {1, 2}) tablett().steuer("combo", box).listenindexsetzen(13);
+    });
+    klickzweig(vorgaben, "SSCommand6", [] { verweisoeffnen("110", "A/Altersteilzeit/Index"); });
+
     // ---- Page 199, the employees' sheet
     feldzweig(angestellte, "ssScroll1", Poolereignis::aenderung, [](Steuerelement& bar) {
         const int wert = bildlaufwert(bar);

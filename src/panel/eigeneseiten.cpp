@@ -1,6 +1,9 @@
 #include "panel/eigeneseiten.h"
 
+#include "panel/arbeitsblattseiten.h"
 #include "panel/atzseiten.h"
+#include "panel/austauschseiten.h"
+#include "panel/erlaeuterungsseiten.h"
 #include "panel/fallordnung.h"
 #include "panel/sicherungsseite.h"
 #include "panel/tarifuebersicht.h"
@@ -20,6 +23,9 @@ void eigeneseitenregistrieren() {
     uebernahmeseiteregistrieren();
     zulagenassistentregistrieren();
     atzseitenregistrieren();
+    erlaeuterungsseitenregistrieren();
+    austauschseitenregistrieren();
+    arbeitsblattseitenregistrieren();
 }
 
 }  // namespace soldara

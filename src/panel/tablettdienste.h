@@ -44,6 +44,7 @@ struct Tablettdienste {
 
     // ---- Transition worksheets and the salary comparison
     std::function<void()> besitzstandsketteberechnen;  // keeps its own guard `besitzstandssperre`
+    std::function<void()> besitzstandsblattzeigen;     // lays page 179 out for the area of button 4
     std::function<void()> besitzstandsblattdrucken;
     std::function<void()> vergleichsspalteladen;
     std::function<void()> vergleichszeilenbeschriften;

@@ -26,6 +26,8 @@ namespace soldara {
 std::array<Vergleichsseite, 2> vergleichsseiten{};
 int vergleichsseite = 1;
 int besitzstandszeile = 0;
+int besitzstandsart = 0;
+int besitzstandssperre = 0;
 
 namespace {
 
@@ -104,6 +106,22 @@ void uebertragen() {
     }
 }
 
+// Either check box switches to the other kind of vested amount; the clicks its own ticking raises
+// are held off by the guard. The number field then shows the case's stored amount of that kind
+// (lines 13 and 14 of the master record's own amounts, as the master-data page keeps them).
+void besitzstandsartwechseln() {
+    if (besitzstandssperre == -1) return;
+    besitzstandssperre = -1;
+    s("Check", 0).wertsetzen(0);
+    s("Check", 1).wertsetzen(0);
+    besitzstandsart = besitzstandsart == 0 ? 1 : 0;
+    s("Check", besitzstandsart).wertsetzen(1);
+    besitzstandssperre = 0;
+    const int32_t cent = stammwerte.stammzeilenbetraege[besitzstandsart == 1 ? 14 : 13];
+    s("tdbnumber", 0).wertsetzen(cent / 100.0);
+    ketteberechnen();
+}
+
 void vergleichsseiteladen(int seite) {
     vergleichsseite = seite;
     tablettdienstausfuehren(tablettdienste.vergleichsspalteladen);
@@ -153,6 +171,9 @@ void arbeitsblattseitenregistrieren() {
     klickzweig(besitzstand, "SSCommand5", uebertragen);
     feldzweig(besitzstand, "tdbnumber", Poolereignis::aenderung, [](Steuerelement&) { ketteberechnen(); });
     feldzweig(besitzstand, "opt", Poolereignis::klick, [](Steuerelement&) { ketteberechnen(); });
+    feldzweig(besitzstand, "Check", Poolereignis::klick, [](Steuerelement& kasten) {
+        if (kasten.index() == 0 || kasten.index() == 1) besitzstandsartwechseln();
+    });
 
     // ---- Page 300, the salary comparison
     klickzweig(vergleich, "SSCommand1", [] { verweisoeffnen("111", "20480"); });

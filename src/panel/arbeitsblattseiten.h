@@ -20,6 +20,10 @@ extern int vergleichsseite;
 // The row of the vested-amounts worksheet valid for the current month; its number field
 // `tdbnumber`(row) holds the amount a transfer takes into the sheet. Set by the worksheet's chain.
 extern int besitzstandszeile;
+// Which vested amount the worksheet adjusts: 0 the individual end-step increase, 1 the pay-group
+// allowance; and the worksheet's guard, -1 while it recomputes or its fields are set by code.
+extern int besitzstandsart;
+extern int besitzstandssperre;
 
 void arbeitsblattseitenregistrieren();
 

@@ -241,11 +241,38 @@ TEST_F(Fremdseiten, BesitzstandGebietUndUebertrag) {
     EXPECT_EQ(monatssatzvon(1, 3).zeilen[13], 12345);
     EXPECT_EQ(monatssatzvon(1, 3).fallkopf[13], 0);
 
+    besitzstandssperre = -1;  // the worksheet ticks box 0 under its guard
     poolfeldzeigen("Check", 0, 300, 100, 300, 300).wertsetzen(1);
+    besitzstandssperre = 0;
     s("tdbnumber", 3).wertsetzen(67.89);
     knopf(5);  // line 9, option 2
     EXPECT_EQ(formular("form1").steuer("z", 9).beschriftung(), auswahleintrag(9, 2));
     EXPECT_EQ(monatssatzvon(1, 3).zeilen[9], 6789);
+}
+
+// Two clicks on the same check box tick first the one box, then the other; the number field
+// follows with the stored amount of the kind now chosen.
+TEST_F(Fremdseiten, BesitzstandKaestchenWechselnDieArt) {
+    fallerfassen(1, [](int) {});
+    stammwerte.stammzeilenbetraege[13] = 12000;
+    stammwerte.stammzeilenbetraege[14] = 4550;
+    seiteoeffnen(179, {{4, "West"}});
+    besitzstandsart = 0;
+    for (int k : {0, 1}) poolfeldzeigen("Check", k, 300 + 300 * k, 100, 300, 300);
+    poolfeldzeigen("tdbnumber", 0, 1000, 100, 1000, 300);
+    protokoll.clear();
+    s("Check", 0).klicken();
+    EXPECT_EQ(besitzstandsart, 1);
+    EXPECT_EQ(s("Check", 0).wert(), 0);
+    EXPECT_EQ(s("Check", 1).wert(), 1);
+    EXPECT_DOUBLE_EQ(s("tdbnumber", 0).wert(), 45.5);
+    s("Check", 0).klicken();
+    EXPECT_EQ(besitzstandsart, 0);
+    EXPECT_EQ(s("Check", 0).wert(), 1);
+    EXPECT_EQ(s("Check", 1).wert(), 0);
+    EXPECT_DOUBLE_EQ(s("tdbnumber", 0).wert(), 120);
+    EXPECT_EQ(besitzstandssperre, 0);
+    EXPECT_EQ(protokoll.back(), "besitzstandsketteberechnen");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The part-time-retirement sheets 199 and 200 in the assembled program. Their builders belong to
-// part-time retirement, which is not part of this build; the tests lay the pages out as those
-// builders do (the scroll bars with their ranges and the builder's guard, the buttons, the grid)
-// and run the panel's own branches on them.
+// The part-time-retirement sheets 199 and 200 in the assembled program. Page 200 is opened by the
+// row icon of line 42 and built by its own builder; the employees' sheet 199 is not part of this
+// build, so the tests lay it out as its builder does (the percentage bar, the buttons, the grid)
+// and run the panel's own branches on it.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "app/programmfixture.h"
+#include "calculators/aufstockungsblatt.h"
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
 #include "panel/atzseiten.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
+#include "mainwindow/zeileniconverteiler.h"
 #include "platform/fenster.h"
+#include "platform/zahlformat.h"
 #include "storage/jahresvorgaben.h"
 
 namespace soldara {
@@ -26,7 +29,11 @@ protected:
         Programmtest::SetUp();
         gesichert = tablettdienste;
         tablettdienste.angestelltenblattzeigen = [this] { angestelltenblatt(); };
-        tablettdienste.beamtenblattzeigen = [this] { beamtenblatt(); };
+        // The program's own builder, counted.
+        tablettdienste.beamtenblattzeigen = [this] {
+            ++aufbauten;
+            beamtenblattzeigen();
+        };
         tablettdienste.internetseiteoeffnen = [this](const std::string& c, const std::string& p) { links.push_back(c + "/" + p); };
         formularanmelden("Progress", [this](Formular& f) { f.beiLaden([this](Formular&) { ansichten.push_back(schleifenzaehler); }); });
     }
@@ -54,25 +61,6 @@ protected:
         f.zeigen();
         seitencode = 199;
     }
-    // Page 200: the guarantee bar 69 to 100, the part-time bar 50 to 100 set up under the builder's
-    // guard, the buttons.
-    void beamtenblatt() {
-        ++aufbauten;
-        tablettleeren();
-        Formular& f = tablett();
-        seitencode = 200;
-        Steuerelement& garantie = poolfeldzeigen("ssScroll1", -1, 7250, 2400, 1900, 300);
-        garantie.wertsetzen(atzaufstockungbeamte);
-        garantie.grenzensetzen(69, 100);
-        Steuerelement& teilzeit = poolfeldzeigen("ssScroll2", -1, 7250, 6100, 1900, 300);
-        schleifenzaehler = 0;
-        teilzeit.grenzensetzen(50, 100);
-        schleifenzaehler = 1;
-        teilzeit.wertsetzen(atzteilzeitprozent);
-        for (int k : {2, 3, 4, 5}) poolfeldzeigen("SSCommand" + std::to_string(k), -1, 7750, 200 + 1900 * (k - 2), 1887, 300);
-        f.zeigen();
-    }
-
     // What a clerk enters: an employee (TV-L) or a civil servant in the working phase.
     void angestelltenfall() {
         fallerfassen(1, [](int) {
@@ -93,12 +81,16 @@ protected:
         stammwerte.atzaltvereinbarung = stichtag ? -1 : 0;
     }
     void oeffnen(int seite) {
-        tablettleeren();
-        if (seite == 199) angestelltenblatt();
-        else beamtenblatt();
+        if (seite == 199) {
+            tablettleeren();
+            angestelltenblatt();
+        } else {
+            befehlscode = 42;  // the row icon of line 42
+            zeileniconauswerten();
+        }
         aufbauten = 0;
     }
-    Steuerelement& s(const char* name) { return tablett().steuer(name); }
+    Steuerelement& s(const char* name, int index = -1) { return tablett().steuer(name, index); }
 
     Tablettdienste gesichert;
     int aufbauten = 0;
@@ -196,6 +188,40 @@ TEST_F(Atzseiten, Seite199ProzentKategorienUndSchliessen) {
     EXPECT_FALSE(formulargeladen("Tablett")) << "a click below the gross lines closes the sheet";
 }
 
+// The civil servant's sheet shows the top-up calculation of the loaded month: full-time cents in
+// column B, shares in C, euros in D; Land 0 from 2011 guarantees 80 % by law and offers no bar.
+TEST_F(Atzseiten, Seite200ZeigtDieAufstockung) {
+    beamtenfall(2, false);
+    oeffnen(200);
+    ASSERT_TRUE(tablett().sichtbar());
+    EXPECT_EQ(seitencode, 200);
+    Gitter& g = s("MSFlexGrid1").gitter();
+    EXPECT_EQ(g.zeilen(), 33);
+    EXPECT_EQ(g.textmatrix(0, 1), "Berechnung des Aufstockungsbetrags bei Altersteilzeitarbeit");
+    EXPECT_EQ(g.textmatrix(7, 0), "1");
+    EXPECT_EQ(g.textmatrix(32, 0), "21");
+    EXPECT_EQ(g.textmatrix(7, 1), formular("form1").steuer("z", 7).beschriftung());
+    auto euro = [](double wert) { return zahlformatieren(wert, "###,##0.00") + "   "; };
+    EXPECT_EQ(g.textmatrix(21, 2), euro(variantenzelle(2, 14).alsdouble() / 100));
+    EXPECT_EQ(g.textmatrix(32, 4), euro(variantenzelle(4, 21).alsdouble()));
+    EXPECT_EQ(g.textmatrix(30, 4), euro(Rechenspalte[34] / 100.0)) << "the top-up the month takes";
+    EXPECT_EQ(g.textmatrix(7, 3), "50 % ");
+    EXPECT_EQ(g.textmatrix(29, 1), "      davon 83 %");
+    EXPECT_EQ(s("zeile", 3).beschriftung(), "50 %");
+    EXPECT_TRUE(s("ssScroll1").sichtbar());
+    EXPECT_EQ(euro(1234.5), "1.234,50   ");
+
+    fallerfassen(1, [](int) {
+        Fallkopf[2] = 0;
+        Fallkopf[4] = 2;
+        test::optionwaehlen(34, 8);
+    });
+    monatzeigen(3);
+    oeffnen(200);
+    EXPECT_FALSE(s("ssScroll1").sichtbar());
+    EXPECT_EQ(s("MSFlexGrid1").gitter().textmatrix(29, 1), "      davon 80 %");
+}
+
 TEST_F(Atzseiten, Seite200GarantieUndTeilzeit) {
     beamtenfall(2, true);
     atzaufstockungbeamte = 83;
@@ -232,6 +258,7 @@ TEST_F(Atzseiten, Seite200GarantieUndTeilzeit) {
 TEST_F(Atzseiten, Seite200UebertraegtDenTeilzeitsatzInDenFall) {
     beamtenfall(2, false);
     oeffnen(200);
+    EXPECT_FALSE(s("SSCommand1").sichtbar());
     // The sheet's own builder keeps this button hidden; the transfer waits for one that shows it.
     s("SSCommand1").sichtbarsetzen(true);
     Rechenspalte[3] = 6250000;  // 62.5 %, as the bars leave it

@@ -5,11 +5,16 @@
 #include "panel/erlaeuterungsseiten.h"
 
 #include "panel/parametergitter.h"
+#include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"
 
 namespace soldara {
 
 void erlaeuterungsseitenregistrieren() {
+    // A click anywhere on the derivation takes it away and shows the sheet again.
+    for (int seite : {6, 29})
+        for (const char* feld : {"Kasten", "zeile"})
+            feldzweig(seite, feld, Poolereignis::klick, [](Steuerelement&) { seiteschliessenblattzeigen(); });
     klickzweig(6, "SSCommand1", [] { tablettdienstausfuehren(tablettdienste.steueranlagedrucken); });
     klickzweig(6, "SSCommand2", seiteschliessenblattzeigen);
     klickzweig(29, "SSCommand1", [] { tablettdienstausfuehren(tablettdienste.sozialversicherungsanlagedrucken); });

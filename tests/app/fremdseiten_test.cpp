@@ -109,6 +109,17 @@ TEST_F(Fremdseiten, KnoepfeJeSeite) {
     }
 }
 
+TEST_F(Fremdseiten, AbleitungenSchliessenBeimKlickAufZeileOderKasten) {
+    for (int seite : {6, 29})
+        for (const char* feld : {"Kasten", "zeile"}) {
+            seiteoeffnen(seite);
+            formular("form1").steuer("SSPanel1").sichtbarsetzen(false);
+            poolfeldzeigen(feld, 3, 500, 100, 2000, 300, "Zeile").klicken();
+            EXPECT_FALSE(formulargeladen("Tablett")) << seite << " " << feld;
+            EXPECT_TRUE(formular("form1").steuer("SSPanel1").sichtbar()) << seite << " " << feld;
+        }
+}
+
 TEST_F(Fremdseiten, AltersteilzeitvorgabenWerdenSofortGespeichert) {
     fallerfassen(1, [](int) {});
     seiteoeffnen(83);

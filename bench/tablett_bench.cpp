@@ -1,6 +1,9 @@
 // What a clerk waits on at the panel: opening the case order, the backup page and the pay-table
-// overview, the transfer list of 1,000 cases, and moving a case one place up among 1,000.
+// overview, the transfer list of 1,000 cases, the case search among 1,000, and moving a case one
+// place up among 1,000.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
@@ -56,6 +59,22 @@ BENCHMARK(BM_SeiteOeffnen)
     ->Args({38, 20})
     ->Args({38, 1000})
     ->Unit(benchmark::kMillisecond);
+
+// The case search among 1,000 names, typed and confirmed with Enter on page 22: a term no name
+// holds (every name read), and one every name holds (the list fills and stops).
+void BM_Fallsuche(benchmark::State& state) {
+    Tablettordner ordner(1000);
+    for (size_t i = 0; i < fallnamen.size(); ++i) fallnamen[i] = "Personalfall " + std::to_string(i + 1);
+    seiteoeffnen(22);
+    Steuerelement& feld = tablett().steuer("Text", 1);
+    const char* begriff = state.range(0) == 0 ? "xq" : "fall";
+    for (auto _ : state) {
+        feld.textsetzen(begriff);
+        feld.tastedruecken(taste::eingabe);
+        benchmark::DoNotOptimize(tablett().steuer("zeile", 5).beschriftung());
+    }
+}
+BENCHMARK(BM_Fallsuche)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // "nach oben" on a case in the middle of 1,000: every per-case file of the three levels changes.
 void BM_NachOben(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "calc/rechenstand.h"
 #include "calc/sonderzahlung.h"
 #include "calc/steuerberechnung.h"
+#include "calculators/aufstockungsblatt.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 
@@ -299,6 +300,7 @@ void altersteilzeitregistrieren() {
     rechendienste.aufstockungberechnen = aufstockungberechnen;
     rechendienste.teilzeitfaktorensetzen = teilzeitfaktorensetzen;
     rechendienste.atzberechnen = atzberechnen;
+    aufstockungsblattregistrieren();
 }
 
 }  // namespace soldara

@@ -35,6 +35,7 @@ bool folgemonate = true;
 bool programmaenderung = false;
 int zeilenwahl = 0;
 int befehlscode = 0;
+int schleifenzaehler = 0;
 
 void arbeitsstandzuruecksetzen() {
     Fallkopf = {};
@@ -62,6 +63,7 @@ void arbeitsstandzuruecksetzen() {
     programmaenderung = false;
     zeilenwahl = 0;
     befehlscode = 0;
+    schleifenzaehler = 0;
 }
 
 }  // namespace soldara

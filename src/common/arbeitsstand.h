@@ -69,6 +69,10 @@ extern bool folgemonate;     // carry a change into the following months
 extern bool programmaenderung;  // the program itself is changing fields: no saving, no re-entry
 extern int zeilenwahl;       // the sheet row being handled
 extern int befehlscode;      // the command, row icon or tool icon being handled
+// Program-wide counter that also hands a small value to the next routine: the view of the
+// progression-proviso window, and the guard of page 200's part-time bar (0 while its builder sets
+// the bar's range, 1 once it sets the value).
+extern int schleifenzaehler;
 
 // Puts every value above back to the state of a fresh start.
 void arbeitsstandzuruecksetzen();

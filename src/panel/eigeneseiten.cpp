@@ -1,6 +1,9 @@
 #include "panel/eigeneseiten.h"
 
-#include "panel/benutzerverwaltung.h"
+#include "panel/arbeitsblattseiten.h"
+#include "panel/atzseiten.h"
+#include "panel/austauschseiten.h"
+#include "panel/erlaeuterungsseiten.h"
 #include "panel/fallordnung.h"
 #include "panel/sicherungsseite.h"
 #include "panel/tarifuebersicht.h"
@@ -19,7 +22,10 @@ void eigeneseitenregistrieren() {
     updateseiteregistrieren();
     uebernahmeseiteregistrieren();
     zulagenassistentregistrieren();
-    benutzerverwaltungregistrieren();
+    atzseitenregistrieren();
+    erlaeuterungsseitenregistrieren();
+    austauschseitenregistrieren();
+    arbeitsblattseitenregistrieren();
 }
 
 }  // namespace soldara

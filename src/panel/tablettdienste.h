@@ -37,8 +37,6 @@ struct Tablettdienste {
     // ---- Part-time retirement
     std::function<void()> angestelltenblattzeigen;  // page 199 into the panel grid
     std::function<void()> beamtenblattzeigen;       // page 200
-    std::function<void()> atzberechnen;
-    std::function<void()> aufstockungberechnen;
     std::function<void()> atzberechnungdrucken;
     std::function<void()> atzhinweisdrucken;
     std::function<void()> aufstockungdrucken;
@@ -46,6 +44,7 @@ struct Tablettdienste {
 
     // ---- Transition worksheets and the salary comparison
     std::function<void()> besitzstandsketteberechnen;  // keeps its own guard `besitzstandssperre`
+    std::function<void()> besitzstandsblattzeigen;     // lays page 179 out for the area of button 4
     std::function<void()> besitzstandsblattdrucken;
     std::function<void()> vergleichsspalteladen;
     std::function<void()> vergleichszeilenbeschriften;

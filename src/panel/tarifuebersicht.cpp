@@ -4,14 +4,14 @@
 #include "panel/tarifuebersicht.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "common/arbeitsstand.h"
-#include "common/satzdatei.h"
 #include "common/satzkodierung.h"
+#include "common/tarifkommentar.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/listenladen.h"
 #include "panel/seitenverteiler.h"
@@ -25,8 +25,18 @@ namespace soldara {
 namespace {
 
 constexpr int seite = 49;
-constexpr size_t kommentarlaenge = 300;
-constexpr size_t kommentarzeile = 75;
+
+// The page shows the comment lines trimmed; a never-written record reads as empty lines.
+std::array<std::string, 4> kommentarzeilen(int jahr, int monat) {
+    Tarifkommentar k = tarifkommentarlesen(std::filesystem::path(datenpfad) / "Tarife" / "Kommentar.txt", jahr, monat);
+    std::array<std::string, 4> zeilen;
+    for (size_t j = 0; j < 4; ++j) {
+        std::string& z = k.zeilen[j];
+        std::replace(z.begin(), z.end(), '\0', ' ');
+        zeilen[j] = trimmen(z);
+    }
+    return zeilen;
+}
 
 void monatwaehlen(int i) {
     Fallkopf[20] = static_cast<int16_t>(i);
@@ -41,26 +51,6 @@ void monatwaehlen(int i) {
 }
 
 }  // namespace
-
-std::array<std::string, 4> tarifkommentarlesen(int jahr, int monat) {
-    std::array<std::string, 4> zeilen;
-    const std::filesystem::path datei = std::filesystem::path(datenpfad) / "Tarife" / "Kommentar.txt";
-    std::error_code ec;
-    // Reading must not create the editor's file; a missing file reads as blanks.
-    if (!std::filesystem::is_regular_file(datei, ec)) return zeilen;
-    const long nummer = 12L * (jahr - 2006) + monat;
-    if (nummer < 1) return zeilen;
-    Satzdatei kommentare(datei, kommentarlaenge);
-    const std::vector<std::byte> satz = kommentare.lesen(static_cast<size_t>(nummer));
-    for (size_t j = 0; j < 4; ++j) {
-        std::string roh(kommentarzeile, ' ');
-        std::memcpy(roh.data(), satz.data() + j * kommentarzeile, kommentarzeile);
-        for (char& c : roh)
-            if (c == '\0') c = ' ';
-        zeilen[j] = trimmen(auswindows1252(roh));
-    }
-    return zeilen;
-}
 
 void tarifuebersichtseitezeigen() {
     Formular& f = tablett();
@@ -85,7 +75,7 @@ void tarifuebersichtseitezeigen() {
 
     monatsnamensetzen();
     for (int i = 0; i <= 11; ++i) {
-        const auto kommentar = tarifkommentarlesen(arbeitsjahr, i + 1);
+        const auto kommentar = kommentarzeilen(arbeitsjahr, i + 1);
         const int spalte = i / 6;
         const int reihe = i % 6;
         Steuerelement& opt = f.steuer("opt", i);

@@ -20,11 +20,22 @@ constexpr int seite = 221;
 
 // The step button whose caption shows the progress of the running step.
 std::string laufenderknopf = "SSCommand1";
+bool schrittlaeuft = false;
 
-
+// Step III changes the working year, and the year change passes its own page codes through
+// `seitencode`: the page stays open all along, so its progress still shows and its buttons
+// answer afterwards.
 void schrittausfuehren(const char* knopf, void (*schritt)()) {
     laufenderknopf = knopf;
-    schritt();
+    schrittlaeuft = true;
+    try {
+        schritt();
+    } catch (...) {
+        schrittlaeuft = false;
+        throw;
+    }
+    schrittlaeuft = false;
+    if (formulargeladen("Tablett")) seitencode = seite;
 }
 
 std::string quellpfad() { return tablett().steuer("Dir1").pfad(); }
@@ -105,7 +116,7 @@ void uebernahmeseitezeigen() {
 void uebernahmeseiteregistrieren() {
     seitenbauerregistrieren("uebernahmeseitezeigen", uebernahmeseitezeigen);
     uebernahmefortschritt = [](const std::string& text) {
-        if (!formulargeladen("Tablett") || seitencode != seite) return;
+        if (!formulargeladen("Tablett") || (seitencode != seite && !schrittlaeuft)) return;
         tablett().steuer(laufenderknopf).beschriftungsetzen(text);
         jetztzeichnen();
     };

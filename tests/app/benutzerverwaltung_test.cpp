@@ -9,7 +9,6 @@
 
 #include "common/satzkodierung.h"
 #include "mainwindow/hauptdienste.h"
-#include "panel/benutzerverwaltung.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "mainwindow/zeileniconverteiler.h"
 #include "parameterseitenfixture.h"
 #include "platform/drucker.h"
 #include "platform/qt/darstellung.h"
@@ -112,6 +113,29 @@ TEST_F(Parameterseitenqt, SonderzahlungsmonateAlsPdf) {
     const std::string inhalt = test::dateiinhalt(text);
     for (const char* teil : {"Sonderzahlungen für", "im Jahr 2011", "Maßgebliche Besoldung", "Januar", "Dezember", "Summe"})
         EXPECT_NE(inhalt.find(teil), std::string::npos) << teil;
+}
+
+// The civil servant's top-up sheet, opened by the row icon of line 42, draws at the sheet's own
+// size, and its "Schließen" reaches the model.
+TEST_F(Parameterseitenqt, AufstockungsblattZeichnetSichUndSchliesst) {
+    fallerfassen(1, [](int) {
+        Fallkopf[2] = 5;
+        Fallkopf[4] = 2;
+        test::optionwaehlen(34, 8);
+    });
+    monatzeigen(3);
+    befehlscode = 42;
+    zeileniconauswerten();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    darstellung->abgleichen(true);
+    QWidget* w = darstellung->fensterwidget(tablett());
+    ASSERT_NE(w, nullptr);
+    QImage bild = w->grab().toImage();
+    EXPECT_EQ(bild.width(), pixelaustwips(8200));
+    EXPECT_EQ(bild.height(), w->height());
+    EXPECT_TRUE(bild.save(QString::fromStdString((ordner.pfad() / "seite200.png").string()), "PNG"));
+    klick(tablett().steuer("SSCommand4"));
+    EXPECT_FALSE(formulargeladen("Tablett"));
 }
 
 }  // namespace

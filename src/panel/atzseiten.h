@@ -1,0 +1,13 @@
+#pragma once
+// Pages 199 and 200: the part-time-retirement sheets of employees and civil servants, laid out by
+// part-time retirement; here what their controls do.
+
+namespace soldara {
+
+// Page 199's scroll bar: the agreement's top-up of the sheet again at the guaranteed percentage
+// `atzaufstockungangestellte`, in `Variantentabelle` only.
+void tarifaufstockungneuberechnen();
+
+void atzseitenregistrieren();
+
+}  // namespace soldara

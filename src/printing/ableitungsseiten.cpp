@@ -417,11 +417,6 @@ std::vector<std::pair<std::string, std::string>> ausserhalbbilden(void (*aufbaue
     return ergebnis;
 }
 
-void seiteschliessen() {
-    tablettschliessen();
-    if (formulargeladen("form1"))
-        if (Steuerelement* rechts = formular("form1").suchen("SSPanel1")) rechts->sichtbarsetzen(true);
-}
 
 }  // namespace
 
@@ -447,17 +442,7 @@ void ableitungsseitenregistrieren() {
         svableitungaufbauen();
         svableitungfuellen();
     });
-    auto klick = [](int seite, const char* name, std::function<void()> was) {
-        seitenzweigregistrieren(seite, name, Poolereignis::klick, [was](Steuerelement&, int&, int) { was(); });
-    };
-    klick(6, "SSCommand1", [] { tablettdienstausfuehren(tablettdienste.steueranlagedrucken); });
-    klick(6, "SSCommand2", seiteschliessen);
-    klick(29, "SSCommand1", [] { tablettdienstausfuehren(tablettdienste.sozialversicherungsanlagedrucken); });
-    klick(29, "SSCommand3", [] { tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, std::string("111"), std::string("20420")); });
-    klick(29, "SSCommand2", seiteschliessen);
-    // The pages only explain: a click on any of their texts or amounts takes them away.
-    for (int seite : {6, 29})
-        for (const char* feld : {"zeile", "Kasten"}) klick(seite, feld, seiteschliessen);
+    // Their buttons and the clicks that close them are the panel's branches of pages 6 and 29.
     tablettdienste.steuerableitungbilden = steuerableitungbilden;
     tablettdienste.svableitungbilden = svableitungbilden;
 }

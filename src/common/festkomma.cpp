@@ -49,7 +49,8 @@ Festkomma Festkomma::operator/(int64_t n) const {
     return ausroh(saettigen(teilung::gerade(z, nn)));
 }
 
-int64_t rundengerade(Festkomma x) { return static_cast<int64_t>(teilung::gerade(x.roh(), Festkomma::skala)); }
+// Exact in 64 bits for every value: only the remainder (below the scale) is doubled.
+int64_t rundengerade(Festkomma x) { return teilung::regel::gerade<int64_t>(x.roh(), Festkomma::skala); }
 int64_t rundenhalbauf(Festkomma x) { return static_cast<int64_t>(teilung::halbauf(x.roh(), Festkomma::skala)); }
 
 int64_t rundenerstedezimale(Festkomma x) {
@@ -62,7 +63,7 @@ int64_t rundenerstedezimale(Festkomma x) {
 }
 
 int64_t abschneiden(Festkomma x) { return x.ganzzahl(); }
-int64_t abrunden(Festkomma x) { return static_cast<int64_t>(teilung::abrunden(x.roh(), Festkomma::skala)); }
+int64_t abrunden(Festkomma x) { return teilung::regel::abrunden<int64_t>(x.roh(), Festkomma::skala); }
 
 namespace {
 // Rounds to `dezimalen` decimals by the given division rule, keeping the four-decimal scale.

@@ -19,6 +19,8 @@ Monatssatz monatvondisk(const std::filesystem::path& pfad, int fall) {
     return monatssatzdekodieren(roh);
 }
 
+std::string alsbytes(std::span<const std::byte> b) { return std::string(reinterpret_cast<const char*>(b.data()), b.size()); }
+
 Stammsatz stammvondisk(const std::filesystem::path& pfad, int fall) {
     Satzdatei d(pfad, stammsatzlaenge);
     std::array<std::byte, stammsatzlaenge> roh;
@@ -209,6 +211,41 @@ TEST_F(Fallverwaltung, LeerfallUeberschreibtAlleFelder) {
     EXPECT_EQ(monatssatz.arbeitgeberblock[45], 0);
     EXPECT_EQ(stammsatz.fallname, "Personalfall 4");
     EXPECT_EQ(stammsatz.novembermarke, "|");
+}
+
+// A saved month and master record are kept for their next reader as decoding the written bytes
+// gives them (texts padded to their width), and a later write through another handle of the same
+// files replaces what was kept.
+TEST_F(Fallverwaltung, GespeicherteSaetzeLiestDerNaechsteWieVonDerPlatte) {
+    ordneroeffnen();
+    speicherregistrieren();
+    datumsfeld = "1.4.2011";
+    stammsatz.fallname = "Müller";
+    Rechenspalte[7] = 312345;
+    Fallkopf[20] = 2;
+    fallmonatpacken();
+    monatsnummer = 3;
+    fallmonatladen();
+    const auto maerzroh = Satzdatei(datei("G2011I.3"), monatssatzlaenge).lesen(1);
+    EXPECT_EQ(monatssatz.datumsfeld, "1.4.2011  ");
+    EXPECT_EQ(alsbytes(monatssatzkodieren(monatssatz)), alsbytes(maerzroh));
+    EXPECT_TRUE(stammsatz == stammvondisk(datei("G2011I.13"), 1));
+    EXPECT_EQ(stammsatz.fallname, "Müller" + std::string(29, ' '));
+    EXPECT_EQ(rechendienste.monatsauszuglesen(3).rechenspalte[7], 312345);
+    EXPECT_EQ(fallnamelesen(1), "Müller");
+
+    Monatssatz anderer = monatvondisk(datei("G2011I.3"), 1);
+    anderer.zeilen[7] = 777;
+    Satzdatei(datei("G2011I.3"), monatssatzlaenge).schreiben(1, monatssatzkodieren(anderer));
+    Stammsatz andererstamm = stammvondisk(datei("G2011I.13"), 1);
+    andererstamm.fallname = "Schmidt";
+    Satzdatei(datei("G2011I.13"), stammsatzlaenge).schreiben(1, stammsatzkodieren(andererstamm));
+    EXPECT_EQ(rechendienste.monatsauszuglesen(3).rechenspalte[7], 777);
+    EXPECT_EQ(fallnamelesen(1), "Schmidt");
+    fallmonatladen();
+    EXPECT_EQ(Rechenspalte[7], 777);
+    EXPECT_EQ(trimmen(stammsatz.fallname), "Schmidt");
+    rechendienste = Rechendienste{};
 }
 
 TEST_F(Fallverwaltung, MonatsmerkerAbDemLaufendenMonat) {

@@ -70,6 +70,36 @@ const Stammsatz& stammlesen(const Satzdatei& datei, int nummer) {
     });
 }
 
+// Month records of the following cases, read together with the one asked for: recalculating all
+// cases loads month m of case 1, 2, 3, ... in turn, so one read serves a block of cases instead of
+// one read each. A block is used only while its file's stand is the one it was read at; the
+// program's own save of a month record (monatgeschrieben) carries the block along.
+struct Monatsblock {
+    const Satzdatei* datei = nullptr;
+    Satzstand stand{};
+    size_t von = 0;  // first record of the block, from 1
+    std::vector<std::byte> roh;
+    bool enthaelt(size_t nummer) const { return nummer >= von && nummer - von < roh.size() / monatssatzlaenge; }
+};
+constexpr size_t monatsblocksaetze = 64;
+std::array<Monatsblock, 12> monatsbloecke;
+
+Monatssatz monatimblocklesen(size_t m, int nummer) {
+    const Satzdatei& datei = monatsdateien[m];
+    Monatsblock& b = monatsbloecke[m];
+    const auto n = static_cast<size_t>(nummer);
+    if (!datei.offen() || nummer < 1) return monatlesen(datei, nummer);  // which reports the fault
+    if (b.datei != &datei || b.stand != datei.stand() || !b.enthaelt(n)) {
+        b.datei = nullptr;
+        b.roh = datei.bereichlesen(n, n + monatsblocksaetze - 1);
+        b.von = n;
+        b.stand = datei.stand();
+        b.datei = &datei;
+    }
+    return monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(b.roh.data() + (n - b.von) * monatssatzlaenge,
+                                                                               monatssatzlaenge));
+}
+
 // The loaded case's month records as last read, one per month file. A carry-forward reads the
 // earlier months of the case for every month it computes; while a file's stand is the one a
 // record was read at, the disk still holds exactly those bytes and the decoded record is reused.
@@ -86,7 +116,7 @@ const Monatssatz& monatderdatei(size_t m, int nummer) {
     Gelesenermonat& g = gelesenemonate[m];
     if (g.datei != &datei || g.nummer != nummer || g.stand != datei.stand() || !datei.offen()) {
         g.datei = nullptr;
-        g.satz = monatlesen(datei, nummer);
+        g.satz = monatimblocklesen(m, nummer);
         g.datei = &datei;
         g.nummer = nummer;
         g.stand = datei.stand();
@@ -94,11 +124,21 @@ const Monatssatz& monatderdatei(size_t m, int nummer) {
     return g.satz;
 }
 
-// A month record just written: the next reader of the month takes it as decoding the bytes
-// written gives it, exactly what reading them back would give, without the read. Every later write
-// to the file moves its stand past the one kept here.
-void monatgeschrieben(size_t m, int nummer, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> roh) {
+// A month record just written, `vorher` the file's stand before the write: the next reader of the
+// month takes it as decoding the bytes written gives it, exactly what reading them back would
+// give, without the read; a block read at `vorher` holds the file's bytes again once the written
+// record is put into it. Every later write to the file moves its stand past the ones kept here.
+void monatgeschrieben(size_t m, int nummer, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> roh,
+                      Satzstand vorher) {
     const Satzdatei& datei = monatsdateien[m];
+    Monatsblock& b = monatsbloecke[m];
+    if (b.datei == &datei && b.stand == vorher) {
+        const auto n = static_cast<size_t>(nummer);
+        if (b.enthaelt(n)) std::copy(roh.begin(), roh.end(), b.roh.begin() + static_cast<ptrdiff_t>((n - b.von) * monatssatzlaenge));
+        b.stand = datei.stand();
+    } else {
+        b.datei = nullptr;
+    }
     Gelesenermonat& g = gelesenemonate[m];
     g.datei = nullptr;
     monatssatzalsgelesen(g.satz, satz, roh);
@@ -335,8 +375,9 @@ void fallmonatpacken() {
     monatsnummer = Fallkopf[20] + 1;
     const size_t m = static_cast<size_t>(monatsnummer - 1);
     const auto roh = monatssatzkodieren(s);
+    const Satzstand vorher = monatsdateien[m].stand();
     monatsdateien[m].schreiben(static_cast<size_t>(fallnummer), roh);
-    monatgeschrieben(m, fallnummer, s, roh);
+    monatgeschrieben(m, fallnummer, s, roh, vorher);
     stammwertezurueckschreiben();
     stammsatzschreiben();
 }

@@ -248,6 +248,36 @@ TEST_F(Fallverwaltung, GespeicherteSaetzeLiestDerNaechsteWieVonDerPlatte) {
     rechendienste = Rechendienste{};
 }
 
+// Loading a month reads the records of the following cases with it: a write through another
+// handle after that read, and the program's own save of one of them, reach the next load of each.
+TEST_F(Fallverwaltung, MitgeleseneFolgefaelleFolgenJederAenderung) {
+    ordneroeffnen();
+    Satzdatei maerz(datei("G2011I.3"), monatssatzlaenge);
+    Satzdatei jahr(datei("G2011I.13"), stammsatzlaenge);
+    Monatssatz m = monatvondisk(datei("G2011I.3"), 1);
+    for (int fall : {2, 3}) {
+        m.zeilen[7] = 1000 * fall;
+        maerz.schreiben(static_cast<size_t>(fall), monatssatzkodieren(m));
+        jahr.schreiben(static_cast<size_t>(fall), jahr.lesen(1));
+    }
+    monatsnummer = 3;
+    fallmonatladen();
+    m.zeilen[7] = 2222;
+    maerz.schreiben(2, monatssatzkodieren(m));
+    fallnummer = 2;
+    fallmonatladen();
+    EXPECT_EQ(Rechenspalte[7], 2222);
+    Rechenspalte[7] = 2500;
+    fallmonatpacken();
+    fallnummer = 3;
+    fallmonatladen();
+    EXPECT_EQ(Rechenspalte[7], 3000);
+    fallnummer = 2;
+    fallmonatladen();
+    EXPECT_EQ(Rechenspalte[7], 2500);
+    EXPECT_EQ(monatvondisk(datei("G2011I.3"), 2).zeilen[7], 2500);
+}
+
 TEST_F(Fallverwaltung, MonatsmerkerAbDemLaufendenMonat) {
     ordneroeffnen();
     struct Fall {

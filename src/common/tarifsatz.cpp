@@ -40,9 +40,14 @@ size_t tarifdateipruefen(const Satzdatei& datei) {
     for (size_t von = 1; von <= anzahl; von += block) {
         const size_t bis = std::min(anzahl, von + block - 1);
         const std::vector<std::byte> daten = datei.bereichlesen(von, bis);
-        for (size_t nummer = von; nummer <= bis; ++nummer) {
-            std::span<const std::byte, tarifsatzlaenge> satz(daten.data() + (nummer - von) * tarifsatzlaenge, tarifsatzlaenge);
-            if (!tarifsatzglaubhaft(tarifsatzdekodieren(satz))) return nummer;
+        // The amounts of the block one after the other, judged as tarifsatzglaubhaft judges a
+        // record's: a record holds nothing but its amounts, so the first one out of range names it.
+        static_assert(tarifsatzlaenge == tarifspalten * sizeof(int32_t));
+        constexpr auto spalten = static_cast<size_t>(tarifspalten);
+        const size_t betraege = (bis - von + 1) * spalten;
+        for (size_t i = 0; i < betraege; ++i) {
+            const int32_t betrag = kleinendianentnehmen<int32_t>(daten.data() + i * sizeof(int32_t));
+            if (betrag >= tarifbetraghoechstwert || betrag <= -tarifbetraghoechstwert) return von + i / spalten;
         }
     }
     return 0;

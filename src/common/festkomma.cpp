@@ -82,10 +82,13 @@ int64_t rundengerade(double x) {
     if (!std::isfinite(x)) return 0;
     if (x >= 9.2e18) return std::numeric_limits<int64_t>::max();
     if (x <= -9.2e18) return std::numeric_limits<int64_t>::min();
-    double unten = std::floor(x);
-    double rest = x - unten;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(unten, 2.0) != 0.0)) unten += 1.0;
-    return static_cast<int64_t>(unten);
+    // The floor without a library call: the cut toward zero, one lower for a negative fraction.
+    // Exact over the whole range left (every double of 2^52 or more is whole), and so is the rest.
+    int64_t unten = static_cast<int64_t>(x);
+    if (static_cast<double>(unten) > x) --unten;
+    const double rest = x - static_cast<double>(unten);
+    if (rest > 0.5 || (rest == 0.5 && unten % 2 != 0)) ++unten;
+    return unten;
 }
 
 int64_t rundenhalbauf(double x) { return rundenhalbauf(Festkomma::ausdouble(x)); }

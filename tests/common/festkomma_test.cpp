@@ -109,6 +109,14 @@ TEST(Festkomma, GleitkommaWandlungen) {
         EXPECT_EQ(rundengerade(f.x), f.ganz) << f.x;
         EXPECT_EQ(rundenhalbauf(f.x), f.halbauf) << f.x;
     }
+    // Ties to even on both sides of zero, just off the ties, and where doubles are whole numbers.
+    struct Ganz { double x; int64_t gerade; };
+    const Ganz ganze[] = {{-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {-3.5, -4}, {-0.49999999999999994, 0}, {0.49999999999999994, 0},
+                          {-1.0000000000000002, -1}, {4503599627370497.0, 4503599627370497}, {-4503599627370497.0, -4503599627370497},
+                          {4503599627370496.5, 4503599627370496}, {-4503599627370495.5, -4503599627370496},
+                          {9.1e18, 9100000000000000000}, {-9.1e18, -9100000000000000000}, {9.3e18, std::numeric_limits<int64_t>::max()},
+                          {-9.3e18, std::numeric_limits<int64_t>::min()}};
+    for (const auto& g : ganze) EXPECT_EQ(rundengerade(g.x), g.gerade) << g.x;
     EXPECT_EQ(zuint32(3e12), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(zuint32(-3e12), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(zuint32(Festkomma::ausroh(12345)), 1);

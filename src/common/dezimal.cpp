@@ -1,5 +1,7 @@
 #include "common/dezimal.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/ganzzahlteilung.h"
@@ -10,9 +12,20 @@ namespace {
 
 using int128 = Dezimal::int128;
 
+constexpr int zehnerpotenzen = 39;  // 10^0 to 10^38, all that 128 bits hold
+
+constexpr auto zehnerpotenztafel = [] {
+    std::array<int128, zehnerpotenzen> t{};
+    t[0] = 1;
+    for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+}();
+
 int128 zehnhoch(int n) {
-    int128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
+    if (n < 0) return 1;
+    if (n < zehnerpotenzen) return zehnerpotenztafel[static_cast<size_t>(n)];
+    int128 p = zehnerpotenztafel[zehnerpotenzen - 1];
+    for (int i = zehnerpotenzen - 1; i < n; ++i) p *= 10;
     return p;
 }
 
@@ -56,7 +69,14 @@ Dezimal Dezimal::operator-(Dezimal b) const { return *this + (-b); }
 
 Dezimal Dezimal::operator*(Dezimal b) const {
     Dezimal p = aus(m_ * b.m_, s_ + b.s_);
-    // Drop trailing zeros so that chains of products keep their mantissas small.
+    // Drop trailing zeros so that chains of products keep their mantissas small; in 64 bits
+    // where the product fits, since a 128-bit division by 10 is a library call per digit.
+    if (p.m_ >= INT64_MIN && p.m_ <= INT64_MAX) {
+        auto m = static_cast<int64_t>(p.m_);
+        while (p.s_ > 0 && m % 10 == 0) { m /= 10; --p.s_; }
+        p.m_ = m;
+        return p;
+    }
     while (p.s_ > 0 && p.m_ % 10 == 0) { p.m_ /= 10; --p.s_; }
     return p;
 }

@@ -49,7 +49,8 @@ Festkomma Festkomma::operator/(int64_t n) const {
     return ausroh(saettigen(teilung::gerade(z, nn)));
 }
 
-int64_t rundengerade(Festkomma x) { return static_cast<int64_t>(teilung::gerade(x.roh(), Festkomma::skala)); }
+// Exact in 64 bits for every value: only the remainder (below the scale) is doubled.
+int64_t rundengerade(Festkomma x) { return teilung::regel::gerade<int64_t>(x.roh(), Festkomma::skala); }
 int64_t rundenhalbauf(Festkomma x) { return static_cast<int64_t>(teilung::halbauf(x.roh(), Festkomma::skala)); }
 
 int64_t rundenerstedezimale(Festkomma x) {
@@ -62,7 +63,7 @@ int64_t rundenerstedezimale(Festkomma x) {
 }
 
 int64_t abschneiden(Festkomma x) { return x.ganzzahl(); }
-int64_t abrunden(Festkomma x) { return static_cast<int64_t>(teilung::abrunden(x.roh(), Festkomma::skala)); }
+int64_t abrunden(Festkomma x) { return teilung::regel::abrunden<int64_t>(x.roh(), Festkomma::skala); }
 
 namespace {
 // Rounds to `dezimalen` decimals by the given division rule, keeping the four-decimal scale.
@@ -81,10 +82,13 @@ int64_t rundengerade(double x) {
     if (!std::isfinite(x)) return 0;
     if (x >= 9.2e18) return std::numeric_limits<int64_t>::max();
     if (x <= -9.2e18) return std::numeric_limits<int64_t>::min();
-    double unten = std::floor(x);
-    double rest = x - unten;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(unten, 2.0) != 0.0)) unten += 1.0;
-    return static_cast<int64_t>(unten);
+    // The floor without a library call: the cut toward zero, one lower for a negative fraction.
+    // Exact over the whole range left (every double of 2^52 or more is whole), and so is the rest.
+    int64_t unten = static_cast<int64_t>(x);
+    if (static_cast<double>(unten) > x) --unten;
+    const double rest = x - static_cast<double>(unten);
+    if (rest > 0.5 || (rest == 0.5 && unten % 2 != 0)) ++unten;
+    return unten;
 }
 
 int64_t rundenhalbauf(double x) { return rundenhalbauf(Festkomma::ausdouble(x)); }

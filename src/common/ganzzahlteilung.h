@@ -49,11 +49,27 @@ template <class T> constexpr T gerade(T z, T n) {
 
 }  // namespace regel
 
-constexpr int128 abschneiden(int128 z, int128 n) { return regel::abschneiden(z, n); }
-constexpr int128 abrunden(int128 z, int128 n) { return regel::abrunden(z, n); }
-constexpr int128 aufrunden(int128 z, int128 n) { return regel::aufrunden(z, n); }
-constexpr int128 halbauf(int128 z, int128 n) { return regel::halbauf(z, n); }
-constexpr int128 gerade(int128 z, int128 n) { return regel::gerade(z, n); }
+// Most values of a month are far below 2^61; there the 64-bit instance gives the same quotient
+// (no intermediate of a rule, 2 * |z| + n at most, can pass 2^63) without the library call.
+constexpr bool in64(int128 z, int128 n) {
+    constexpr int128 grenze = int128{1} << 61;
+    return z > -grenze && z < grenze && n < grenze;
+}
+constexpr int128 abschneiden(int128 z, int128 n) {
+    return in64(z, n) ? regel::abschneiden<int64_t>(static_cast<int64_t>(z), static_cast<int64_t>(n)) : regel::abschneiden(z, n);
+}
+constexpr int128 abrunden(int128 z, int128 n) {
+    return in64(z, n) ? regel::abrunden<int64_t>(static_cast<int64_t>(z), static_cast<int64_t>(n)) : regel::abrunden(z, n);
+}
+constexpr int128 aufrunden(int128 z, int128 n) {
+    return in64(z, n) ? regel::aufrunden<int64_t>(static_cast<int64_t>(z), static_cast<int64_t>(n)) : regel::aufrunden(z, n);
+}
+constexpr int128 halbauf(int128 z, int128 n) {
+    return in64(z, n) ? regel::halbauf<int64_t>(static_cast<int64_t>(z), static_cast<int64_t>(n)) : regel::halbauf(z, n);
+}
+constexpr int128 gerade(int128 z, int128 n) {
+    return in64(z, n) ? regel::gerade<int64_t>(static_cast<int64_t>(z), static_cast<int64_t>(n)) : regel::gerade(z, n);
+}
 
 // The value held to the range of 64 bits.
 constexpr int64_t saettigen(int128 wert) {

@@ -22,4 +22,8 @@ Monatssatz monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puf
     return satzdekodieren<monatssatzlaenge, Monatssatz>(puffer);
 }
 
+void monatssatzalsgelesen(Monatssatz& ziel, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> puffer) {
+    alsgelesenuebernehmen(ziel, satz, puffer);
+}
+
 }  // namespace soldara

@@ -67,6 +67,9 @@ struct Monatssatz {
 
 std::array<std::byte, monatssatzlaenge> monatssatzkodieren(const Monatssatz& satz);
 Monatssatz monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puffer);
+// `ziel` becomes monatssatzdekodieren(puffer), where `puffer` is monatssatzkodieren(satz): a record
+// just written is kept as a reader of its bytes would get it, with only its texts decoded.
+void monatssatzalsgelesen(Monatssatz& ziel, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> puffer);
 
 // The one month-record buffer every routine shares: reading another month or case into it
 // overwrites it, so the current month is packed from the working state right before each save.

@@ -288,12 +288,16 @@ void ordnerloeschenversuchen(const std::filesystem::path& ordner) noexcept {
     }
 }
 
-void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
+void dateikopierenungesichert(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
     dateistaendeveralten();
     dateiaufruf(Dateiaufruf::kopieren, ziel);
     std::error_code ec;
     std::filesystem::copy_file(quelle, ziel, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) throw Dateifehler("Die Datei " + quelle.string() + " kann nicht nach " + ziel.string() + " kopiert werden (" + ec.message() + ").");
+}
+
+void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
+    dateikopierenungesichert(quelle, ziel);
     if (!dateiaufruf(Dateiaufruf::sichern, ziel)) return;
     int fd = ::open(ziel.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw Dateifehler("Die Kopie " + ziel.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");

@@ -122,6 +122,9 @@ void dateiloeschenversuchen(const std::filesystem::path& pfad) noexcept;
 void ordnerloeschenversuchen(const std::filesystem::path& ordner) noexcept;
 // Copies `quelle` over `ziel` (created or overwritten in place) and forces the copy to disk.
 void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+// The same copy left to the system's cache: only for a working version that is forced to disk
+// anyway before it takes effect, so that its bytes need not go to the disk twice.
+void dateikopierenungesichert(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
 void ordneranlegen(const std::filesystem::path& ordner);
 // Removes a folder with everything in it; a missing folder is no error.
 void ordnerloeschen(const std::filesystem::path& ordner);

@@ -21,8 +21,8 @@ public:
     void f32(float& w) { s_.f32(w); }
     void festkomma(Festkomma& w) { s_.festkomma(w); }
     void text(std::string& w, size_t breite) { s_.text(w, breite); }
-    template <size_t N> void i16(std::array<int16_t, N>& a) { for (auto& w : a) s_.i16(w); }
-    template <size_t N> void i32(std::array<int32_t, N>& a) { for (auto& w : a) s_.i32(w); }
+    template <size_t N> void i16(std::array<int16_t, N>& a) { s_.reihe(a); }
+    template <size_t N> void i32(std::array<int32_t, N>& a) { s_.reihe(a); }
     template <size_t N> void festkomma(std::array<Festkomma, N>& a) { for (auto& w : a) s_.festkomma(w); }
     template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { for (auto& w : a) s_.text(w, breite); }
     void fertig() const { s_.fertig(); }
@@ -39,8 +39,8 @@ public:
     void f32(float& w) { w = l_.f32(); }
     void festkomma(Festkomma& w) { w = l_.festkomma(); }
     void text(std::string& w, size_t breite) { w = l_.text(breite); }
-    template <size_t N> void i16(std::array<int16_t, N>& a) { for (auto& w : a) w = l_.i16(); }
-    template <size_t N> void i32(std::array<int32_t, N>& a) { for (auto& w : a) w = l_.i32(); }
+    template <size_t N> void i16(std::array<int16_t, N>& a) { l_.reihe(a); }
+    template <size_t N> void i32(std::array<int32_t, N>& a) { l_.reihe(a); }
     template <size_t N> void festkomma(std::array<Festkomma, N>& a) { for (auto& w : a) w = l_.festkomma(); }
     template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { for (auto& w : a) w = l_.text(breite); }
     void fertig() const { l_.fertig(); }
@@ -48,6 +48,37 @@ public:
 private:
     Satzleser l_;
 };
+
+// Reads only the text fields of an encoded record into a record that already holds its numbers:
+// numbers come back from their encoding unchanged (integers, fixed point and single precision bit
+// for bit), texts may not (padded, cut, converted), so only those are decoded.
+class Textleser {
+public:
+    explicit Textleser(std::span<const std::byte> puffer) : l_(puffer) {}
+    void i16(int16_t&) { l_.ueberspringen(2); }
+    void i32(int32_t&) { l_.ueberspringen(4); }
+    void f32(float&) { l_.ueberspringen(4); }
+    void festkomma(Festkomma&) { l_.ueberspringen(8); }
+    void text(std::string& w, size_t breite) { w = l_.text(breite); }
+    template <size_t N> void i16(std::array<int16_t, N>&) { l_.ueberspringen(2 * N); }
+    template <size_t N> void i32(std::array<int32_t, N>&) { l_.ueberspringen(4 * N); }
+    template <size_t N> void festkomma(std::array<Festkomma, N>&) { l_.ueberspringen(8 * N); }
+    template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { for (auto& w : a) w = l_.text(breite); }
+    void fertig() const { l_.fertig(); }
+
+private:
+    Satzleser l_;
+};
+
+// The record just encoded into `puffer` as decoding `puffer` gives it, from a copy of the record
+// instead of a full decoding.
+template <size_t Laenge, class Satz>
+void alsgelesenuebernehmen(Satz& ziel, const Satz& satz, std::span<const std::byte, Laenge> puffer) {
+    ziel = satz;
+    Textleser leser(puffer);
+    ziel.felder(leser);
+    leser.fertig();
+}
 
 // Encodes a record whose type offers `template <class V> void felder(V&)`.
 template <size_t Laenge, class Satz>

@@ -67,27 +67,21 @@ char32_t utf8lesen(std::string_view s, size_t& i) {
     return c;
 }
 
+void satzendeueberschritten(size_t ende, size_t groesse) {
+    throw Satzlayoutfehler("Satzfeld reicht über das Satzende: " + std::to_string(ende) + " > " + std::to_string(groesse));
+}
+
 namespace {
 
 // The next n bytes of a record buffer, or a layout fault when the field runs past its end.
 template <typename Span>
 Span feldbereich(Span puffer, size_t& pos, size_t n) {
-    if (pos + n > puffer.size())
-        throw Satzlayoutfehler("Satzfeld reicht über das Satzende: " + std::to_string(pos + n) + " > " +
-                               std::to_string(puffer.size()));
+    if (pos + n > puffer.size()) satzendeueberschritten(pos + n, puffer.size());
     auto s = puffer.subspan(pos, n);
     pos += n;
     return s;
 }
 
-}  // namespace
-
-namespace {
-// Most texts of the records (names, dates, numbers, blanks) are plain ASCII, which both encodings
-// share byte for byte: those are copied through without decoding each character.
-bool nurascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 }  // namespace
 
 std::string nachwindows1252(std::string_view utf8) {
@@ -135,31 +129,12 @@ std::string trimmen(std::string_view text) {
 
 std::span<std::byte> Satzschreiber::platz(size_t n) { return feldbereich(puffer_, pos_, n); }
 
-namespace {
-template <typename T>
-void kleinendianschreiben(std::span<std::byte> ziel, T wert) {
-    using U = std::make_unsigned_t<T>;
-    auto u = static_cast<U>(wert);
-    for (size_t i = 0; i < sizeof(T); ++i) ziel[i] = static_cast<std::byte>((u >> (8 * i)) & 0xFF);
-}
-template <typename T>
-T kleinendianlesen(std::span<const std::byte> quelle) {
-    using U = std::make_unsigned_t<T>;
-    U u = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) u |= static_cast<U>(std::to_integer<uint8_t>(quelle[i])) << (8 * i);
-    return static_cast<T>(u);
-}
-}  // namespace
-
-void Satzschreiber::i16(int16_t wert) { kleinendianschreiben(platz(2), wert); }
-void Satzschreiber::i32(int32_t wert) { kleinendianschreiben(platz(4), wert); }
-void Satzschreiber::f32(float wert) { kleinendianschreiben(platz(4), std::bit_cast<int32_t>(wert)); }
-void Satzschreiber::f64(double wert) { kleinendianschreiben(platz(8), std::bit_cast<int64_t>(wert)); }
-void Satzschreiber::festkomma(Festkomma wert) { kleinendianschreiben(platz(8), wert.roh()); }
-
 void Satzschreiber::text(std::string_view utf8, size_t breite) {
     auto ziel = platz(breite);
-    std::string kodiert = nachwindows1252(utf8);  // one byte per character from here on
+    // A pure-ASCII text is its own Windows-1252 bytes: no converted copy is built.
+    std::string umgewandelt;
+    std::string_view kodiert = utf8;
+    if (!nurascii(utf8)) kodiert = umgewandelt = nachwindows1252(utf8);  // one byte per character from here on
     size_t n = std::min(kodiert.size(), breite);
     // std::copy and std::fill, not memcpy: a field of width 0 has no storage to point at.
     std::transform(kodiert.begin(), kodiert.begin() + static_cast<ptrdiff_t>(n), ziel.begin(),
@@ -186,12 +161,6 @@ void Satzschreiber::fertig() const {
 // --- Satzleser -------------------------------------------------------------------------------
 
 std::span<const std::byte> Satzleser::platz(size_t n) { return feldbereich(puffer_, pos_, n); }
-
-int16_t Satzleser::i16() { return kleinendianlesen<int16_t>(platz(2)); }
-int32_t Satzleser::i32() { return kleinendianlesen<int32_t>(platz(4)); }
-float Satzleser::f32() { return std::bit_cast<float>(kleinendianlesen<int32_t>(platz(4))); }
-double Satzleser::f64() { return std::bit_cast<double>(kleinendianlesen<int64_t>(platz(8))); }
-Festkomma Satzleser::festkomma() { return Festkomma::ausroh(kleinendianlesen<int64_t>(platz(8))); }
 
 std::string Satzleser::text(size_t breite) {
     auto quelle = platz(breite);

@@ -3,6 +3,8 @@
 // IEEE single precision, fixed point as 64-bit ten-thousandths, and fixed-width text fields in
 // Windows-1252. Text is UTF-8 in memory; widths count characters, not bytes in memory.
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -13,6 +15,14 @@
 #include "common/festkomma.h"
 
 namespace soldara {
+
+// Most texts of the records (names, dates, numbers, blanks) are plain ASCII, which both encodings
+// share byte for byte: those are copied through without decoding each character.
+inline bool nurascii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 
 // UTF-8 to Windows-1252. Characters the code page lacks become "?"; invalid UTF-8 bytes too.
 std::string nachwindows1252(std::string_view utf8);
@@ -39,16 +49,38 @@ public:
     using std::logic_error::logic_error;
 };
 
+// Raises the layout fault of a field that runs past the record's end (`ende` > `groesse`).
+[[noreturn]] void satzendeueberschritten(size_t ende, size_t groesse);
+
+// Little-endian integers at a byte position, whatever the machine's own order.
+template <typename T>
+void kleinendianablegen(std::byte* ziel, T wert) {
+    auto u = static_cast<std::make_unsigned_t<T>>(wert);
+    for (size_t i = 0; i < sizeof(T); ++i) ziel[i] = static_cast<std::byte>((u >> (8 * i)) & 0xFF);
+}
+template <typename T>
+T kleinendianentnehmen(const std::byte* quelle) {
+    std::make_unsigned_t<T> u = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) u |= static_cast<std::make_unsigned_t<T>>(std::to_integer<uint8_t>(quelle[i])) << (8 * i);
+    return static_cast<T>(u);
+}
+
 // Writes the fields of one record in order into a buffer of the record's size.
 class Satzschreiber {
 public:
     explicit Satzschreiber(std::span<std::byte> puffer) : puffer_(puffer) {}
 
-    void i16(int16_t wert);
-    void i32(int32_t wert);
-    void f32(float wert);
-    void f64(double wert);
-    void festkomma(Festkomma wert);
+    void i16(int16_t wert) { ablegen(wert); }
+    void i32(int32_t wert) { ablegen(wert); }
+    void f32(float wert) { ablegen(std::bit_cast<int32_t>(wert)); }
+    void f64(double wert) { ablegen(std::bit_cast<int64_t>(wert)); }
+    void festkomma(Festkomma wert) { ablegen(wert.roh()); }
+    // A run of integer fields, checked against the record's end once.
+    template <typename T, size_t N>
+    void reihe(const std::array<T, N>& werte) {
+        std::byte* ziel = naechste(N * sizeof(T));
+        for (size_t k = 0; k < N; ++k) kleinendianablegen(ziel + k * sizeof(T), werte[k]);
+    }
     // A text field of `breite` characters: cut to the width, padded with blanks.
     void text(std::string_view utf8, size_t breite);
     void bytes(std::span<const std::byte> daten);
@@ -60,6 +92,18 @@ public:
 
 private:
     std::span<std::byte> platz(size_t n);
+    // Integers are written in the header, so that encoding a record of some hundred fields
+    // compiles to plain stores instead of one call per field.
+    template <typename T>
+    void ablegen(T wert) {
+        kleinendianablegen(naechste(sizeof(T)), wert);
+    }
+    std::byte* naechste(size_t n) {
+        if (pos_ + n > puffer_.size()) satzendeueberschritten(pos_ + n, puffer_.size());
+        std::byte* feld = puffer_.data() + pos_;
+        pos_ += n;
+        return feld;
+    }
     std::span<std::byte> puffer_;
     size_t pos_ = 0;
 };
@@ -69,11 +113,16 @@ class Satzleser {
 public:
     explicit Satzleser(std::span<const std::byte> puffer) : puffer_(puffer) {}
 
-    int16_t i16();
-    int32_t i32();
-    float f32();
-    double f64();
-    Festkomma festkomma();
+    int16_t i16() { return entnehmen<int16_t>(); }
+    int32_t i32() { return entnehmen<int32_t>(); }
+    float f32() { return std::bit_cast<float>(entnehmen<int32_t>()); }
+    double f64() { return std::bit_cast<double>(entnehmen<int64_t>()); }
+    Festkomma festkomma() { return Festkomma::ausroh(entnehmen<int64_t>()); }
+    template <typename T, size_t N>
+    void reihe(std::array<T, N>& werte) {
+        const std::byte* quelle = naechste(N * sizeof(T));
+        for (size_t k = 0; k < N; ++k) werte[k] = kleinendianentnehmen<T>(quelle + k * sizeof(T));
+    }
     // The text as stored (blanks kept); NUL bytes of a never-written field stay NULs.
     std::string text(size_t breite);
     void bytes(std::span<std::byte> ziel);
@@ -84,6 +133,16 @@ public:
 
 private:
     std::span<const std::byte> platz(size_t n);
+    template <typename T>
+    T entnehmen() {
+        return kleinendianentnehmen<T>(naechste(sizeof(T)));
+    }
+    const std::byte* naechste(size_t n) {
+        if (pos_ + n > puffer_.size()) satzendeueberschritten(pos_ + n, puffer_.size());
+        const std::byte* feld = puffer_.data() + pos_;
+        pos_ += n;
+        return feld;
+    }
     std::span<const std::byte> puffer_;
     size_t pos_ = 0;
 };

@@ -18,10 +18,14 @@ namespace soldara {
 template <typename T, size_t Plaetze>
 class Satzzwischenspeicher {
 public:
+    // The record as a fresh read would give it; the reference holds until the next call.
     template <typename Lesen>
-    T holen(const Satzdatei& datei, size_t nummer, Lesen&& lesen) {
+    const T& holen(const Satzdatei& datei, size_t nummer, Lesen&& lesen) {
         const Satzstand stand = datei.stand();
-        if (stand.schreiben == 0) return lesen();  // not open: the read reports it
+        if (stand.schreiben == 0) {  // not open: the read reports it
+            ungeoeffnet_ = lesen();
+            return ungeoeffnet_;
+        }
         Platz& p = (*plaetze_)[platzfuer(stand, nummer)];
         if (p.belegt && p.nummer == nummer && p.stand == stand) return p.wert;
         p.belegt = false;
@@ -30,6 +34,22 @@ public:
         p.stand = stand;
         p.belegt = true;
         return p.wert;
+    }
+
+    // A record this process has just written: `fuellen` sets it as decoding the bytes written
+    // gives it. The write gave the file a new stand, under which the next reader finds the record
+    // without reading it back. Call it only right after a write that succeeded, before any other
+    // write to the file.
+    template <typename Fuellen>
+    void ablegen(const Satzdatei& datei, size_t nummer, Fuellen&& fuellen) {
+        const Satzstand stand = datei.stand();
+        if (stand.schreiben == 0) return;
+        Platz& p = (*plaetze_)[platzfuer(stand, nummer)];
+        p.belegt = false;
+        fuellen(p.wert);
+        p.nummer = nummer;
+        p.stand = stand;
+        p.belegt = true;
     }
 
 private:
@@ -44,6 +64,7 @@ private:
         return static_cast<size_t>((h ^ (h >> 29)) % Plaetze);
     }
     std::unique_ptr<std::array<Platz, Plaetze>> plaetze_ = std::make_unique<std::array<Platz, Plaetze>>();
+    T ungeoeffnet_{};
 };
 
 }  // namespace soldara

@@ -21,4 +21,8 @@ Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer
     return satzdekodieren<stammsatzlaenge, Stammsatz>(puffer);
 }
 
+void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer) {
+    alsgelesenuebernehmen(ziel, satz, puffer);
+}
+
 }  // namespace soldara

@@ -179,6 +179,8 @@ int beschriftungsindex(int zeile);
 
 std::array<std::byte, stammsatzlaenge> stammsatzkodieren(const Stammsatz& satz);
 Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer);
+// `ziel` becomes stammsatzdekodieren(puffer), where `puffer` is stammsatzkodieren(satz).
+void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer);
 
 // The one master-record buffer every routine shares: the current case's master record.
 extern Stammsatz stammsatz;

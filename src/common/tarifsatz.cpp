@@ -1,5 +1,8 @@
 #include "common/tarifsatz.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/arbeitsdateien.h"
 #include "common/satzkodierung.h"
 #include "common/satzzwischenspeicher.h"
@@ -30,10 +33,22 @@ bool tarifsatzglaubhaft(const Tarifsatz& satz) {
 
 size_t tarifdateipruefen(const Satzdatei& datei) {
     if (!datei.offen() || datei.satzlaenge() != tarifsatzlaenge) return 0;
-    std::array<std::byte, tarifsatzlaenge> daten{};
-    for (size_t nummer = 1; nummer <= datei.satzanzahl(); ++nummer) {
-        datei.lesen(nummer, daten);
-        if (!tarifsatzglaubhaft(tarifsatzdekodieren(daten))) return nummer;
+    // Every opening of the working files checks all twelve tables of some ten thousand records
+    // each: read in blocks, not one system call per record.
+    constexpr size_t block = 1024;
+    const size_t anzahl = datei.satzanzahl();
+    for (size_t von = 1; von <= anzahl; von += block) {
+        const size_t bis = std::min(anzahl, von + block - 1);
+        const std::vector<std::byte> daten = datei.bereichlesen(von, bis);
+        // The amounts of the block one after the other, judged as tarifsatzglaubhaft judges a
+        // record's: a record holds nothing but its amounts, so the first one out of range names it.
+        static_assert(tarifsatzlaenge == tarifspalten * sizeof(int32_t));
+        constexpr auto spalten = static_cast<size_t>(tarifspalten);
+        const size_t betraege = (bis - von + 1) * spalten;
+        for (size_t i = 0; i < betraege; ++i) {
+            const int32_t betrag = kleinendianentnehmen<int32_t>(daten.data() + i * sizeof(int32_t));
+            if (betrag >= tarifbetraghoechstwert || betrag <= -tarifbetraghoechstwert) return von + i / spalten;
+        }
     }
     return 0;
 }

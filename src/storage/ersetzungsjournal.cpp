@@ -98,8 +98,10 @@ void Ersetzungsjournal::arbeitsfassung(const fs::path& ziel) {
     fs::path neu = neupfad(ziel);
     dateiloeschen(neu);
     paare_.emplace_back(ziel, neu);
+    // Not forced to disk here: vollziehen() forces every working version before the journal
+    // that lets it take effect is written, and a working version without a journal is discarded.
     if (vorhanden(ziel))
-        dateikopieren(ziel, neu);
+        dateikopierenungesichert(ziel, neu);
     else
         Satzdatei(neu, 1);
     arbeitsfassungen_.push_back(ziel);

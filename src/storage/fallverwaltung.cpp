@@ -59,13 +59,45 @@ Monatssatz monatlesen(const Satzdatei& datei, int nummer) {
     return monatssatzdekodieren(roh);
 }
 
-Stammsatz stammlesen(const Satzdatei& datei, int nummer) {
-    static Satzzwischenspeicher<Stammsatz, 16> gelesen;
-    return gelesen.holen(datei, static_cast<size_t>(nummer), [&] {
+Satzzwischenspeicher<Stammsatz, 16> gelesenestaemme;
+
+// Valid until the next read or write of a master record.
+const Stammsatz& stammlesen(const Satzdatei& datei, int nummer) {
+    return gelesenestaemme.holen(datei, static_cast<size_t>(nummer), [&] {
         std::array<std::byte, stammsatzlaenge> roh;
         datei.lesen(static_cast<size_t>(nummer), roh);
         return stammsatzdekodieren(roh);
     });
+}
+
+// Month records of the following cases, read together with the one asked for: recalculating all
+// cases loads month m of case 1, 2, 3, ... in turn, so one read serves a block of cases instead of
+// one read each. A block is used only while its file's stand is the one it was read at; the
+// program's own save of a month record (monatgeschrieben) carries the block along.
+struct Monatsblock {
+    const Satzdatei* datei = nullptr;
+    Satzstand stand{};
+    size_t von = 0;  // first record of the block, from 1
+    std::vector<std::byte> roh;
+    bool enthaelt(size_t nummer) const { return nummer >= von && nummer - von < roh.size() / monatssatzlaenge; }
+};
+constexpr size_t monatsblocksaetze = 64;
+std::array<Monatsblock, 12> monatsbloecke;
+
+Monatssatz monatimblocklesen(size_t m, int nummer) {
+    const Satzdatei& datei = monatsdateien[m];
+    Monatsblock& b = monatsbloecke[m];
+    const auto n = static_cast<size_t>(nummer);
+    if (!datei.offen() || nummer < 1) return monatlesen(datei, nummer);  // which reports the fault
+    if (b.datei != &datei || b.stand != datei.stand() || !b.enthaelt(n)) {
+        b.datei = nullptr;
+        b.roh = datei.bereichlesen(n, n + monatsblocksaetze - 1);
+        b.von = n;
+        b.stand = datei.stand();
+        b.datei = &datei;
+    }
+    return monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(b.roh.data() + (n - b.von) * monatssatzlaenge,
+                                                                               monatssatzlaenge));
 }
 
 // The loaded case's month records as last read, one per month file. A carry-forward reads the
@@ -84,12 +116,35 @@ const Monatssatz& monatderdatei(size_t m, int nummer) {
     Gelesenermonat& g = gelesenemonate[m];
     if (g.datei != &datei || g.nummer != nummer || g.stand != datei.stand() || !datei.offen()) {
         g.datei = nullptr;
-        g.satz = monatlesen(datei, nummer);
+        g.satz = monatimblocklesen(m, nummer);
         g.datei = &datei;
         g.nummer = nummer;
         g.stand = datei.stand();
     }
     return g.satz;
+}
+
+// A month record just written, `vorher` the file's stand before the write: the next reader of the
+// month takes it as decoding the bytes written gives it, exactly what reading them back would
+// give, without the read; a block read at `vorher` holds the file's bytes again once the written
+// record is put into it. Every later write to the file moves its stand past the ones kept here.
+void monatgeschrieben(size_t m, int nummer, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> roh,
+                      Satzstand vorher) {
+    const Satzdatei& datei = monatsdateien[m];
+    Monatsblock& b = monatsbloecke[m];
+    if (b.datei == &datei && b.stand == vorher) {
+        const auto n = static_cast<size_t>(nummer);
+        if (b.enthaelt(n)) std::copy(roh.begin(), roh.end(), b.roh.begin() + static_cast<ptrdiff_t>((n - b.von) * monatssatzlaenge));
+        b.stand = datei.stand();
+    } else {
+        b.datei = nullptr;
+    }
+    Gelesenermonat& g = gelesenemonate[m];
+    g.datei = nullptr;
+    monatssatzalsgelesen(g.satz, satz, roh);
+    g.datei = &datei;
+    g.nummer = nummer;
+    g.stand = datei.stand();
 }
 
 // The master record as this program last wrote it: a save that would write the same fields
@@ -146,8 +201,14 @@ void stammsatzschreiben() {
     if (g.gueltig && g.nummer == fallnummer && g.stand == jahresdatei.stand() && jahresdatei.offen() && g.satz == stammsatz)
         return;
     g.gueltig = false;
-    jahresdatei.schreiben(static_cast<size_t>(fallnummer), stammsatzkodieren(stammsatz));
-    g = {true, fallnummer, jahresdatei.stand(), stammsatz};
+    const auto roh = stammsatzkodieren(stammsatz);
+    jahresdatei.schreiben(static_cast<size_t>(fallnummer), roh);
+    gelesenestaemme.ablegen(jahresdatei, static_cast<size_t>(fallnummer),
+                            [&](Stammsatz& ziel) { stammsatzalsgelesen(ziel, stammsatz, roh); });
+    g.satz = stammsatz;
+    g.nummer = fallnummer;
+    g.stand = jahresdatei.stand();
+    g.gueltig = true;
 }
 
 Monatsauszug auszuglesen(int monat) {
@@ -312,7 +373,11 @@ void fallmonatpacken() {
     s.soldatenmerker = soldatenmerker;
     s.zvkanteilsteuerfrei = zvkanteilsteuerfrei;
     monatsnummer = Fallkopf[20] + 1;
-    monatsdateien[static_cast<size_t>(monatsnummer - 1)].schreiben(static_cast<size_t>(fallnummer), monatssatzkodieren(s));
+    const size_t m = static_cast<size_t>(monatsnummer - 1);
+    const auto roh = monatssatzkodieren(s);
+    const Satzstand vorher = monatsdateien[m].stand();
+    monatsdateien[m].schreiben(static_cast<size_t>(fallnummer), roh);
+    monatgeschrieben(m, fallnummer, s, roh, vorher);
     stammwertezurueckschreiben();
     stammsatzschreiben();
 }
@@ -355,55 +420,70 @@ void fallwechseln() {
     dienstaufrufen(speicherdienste.monatanzeigen);
 }
 
+namespace {
+
+// The blank case, built once: every recalculation of all cases fills the buffers with it before
+// each month is loaded, and copying into the buffers keeps their text storage.
+const Monatssatz& leermonatssatz() {
+    static const Monatssatz leer = [] {
+        Monatssatz m{};
+        m.datumsfeld.assign(10, ' ');
+        m.reserve.assign(16, ' ');
+        constexpr std::pair<int, int16_t> fallkopfwerte[] = {{4, 25},  {5, 1},  {9, 2},  {10, 7},  {17, 1},  {18, 7}, {25, 39},
+                                                             {26, 3},  {30, 1}, {32, 9}, {37, 78}, {41, 1}};
+        for (auto [element, wert] : fallkopfwerte) m.fallkopf[static_cast<size_t>(element - 1)] = wert;
+        m.zeilen[0] = m.zeilen[1] = 3850000;  // 38.5 hours
+        m.zeilen[2] = m.zeilen[3] = 3100000;  // 31 days
+        m.zeilen[51] = 100;
+        //                               line: 7   8   9  10  11  12  13  14  15  16  17  18  19
+        m.steuermerker =         {-1, -1, -1, -1, -1, -1, -1, -1, -1,  0, -1, -1, -1};
+        m.svmerker =             {-1, -1, -1, -1, -1, -1, -1, -1, -1,  0, -1, -1, -1};
+        m.zvkmerker =            {-1, -1, -1,  0, -1, -1, -1, -1, -1,  0,  0, -1, -1};
+        m.sonderzahlungsmerker = {-1, -1, -1,  0, -1, -1, -1, -1, -1,  0,  0,  0,  0};
+        m.teilzeitmerker =       {-1, -1, -1, -1, -1, -1, -1, -1,  0,  0, -1,  0,  0};
+        m.atzmerker =            { 1,  1,  1,  1,  1,  1,  1,  1,  0,  0,  1,  0,  0};
+        return m;
+    }();
+    return leer;
+}
+
+// Dates, address, bank, notes and memos empty; the number and the name follow the case.
+const Stammsatz& leerstammsatz() {
+    static const Stammsatz leer = [] {
+        Stammsatz st{};
+        st.frei170 = " ";
+        st.eintrag171 = std::string(15, ' ');
+        st.anrede = "a";
+        st.novembermarke = "|";
+        st.beschriftungen = {"Zulage lt. Eingabe",      "Zulage lt. Eingabe",      "Zulage lt. Eingabe",
+                             "Sonstiger Bezug lt. Eingabe", "Dienstbezeichnung lt. Eingabe", "Einbehalt 1 lt. Eingabe",
+                             "Einbehalt 2 lt. Eingabe", "Einbehalt 3 lt. Eingabe"};
+        st.beschriftung24 = st.beschriftung47 = "Sachbezug lt. Eingabe";
+        st.beschriftung3 = "Dienststelle lt. Eingabe";
+        st.sonderregelcodes.fill("000000");
+        st.frei758 = 123;
+        st.umlage2pflicht = -1;
+        st.rentenbeginnjahr = 2005;
+        st.rentenmonate = 12;
+        st.zuschlagswert1 = 40;
+        st.zuschlagswert2 = 4;
+        return st;
+    }();
+    return leer;
+}
+
+}  // namespace
+
 void leerfallvorbelegen() {
     // From zero: a new case or template must not inherit fields of the case read last.
-    monatssatz = Monatssatz{};
-    stammsatz = Stammsatz{};
-    int n = fallanzahl;
-    Monatssatz& m = monatssatz;
-    m.datumsfeld.assign(10, ' ');
-    m.reserve.assign(16, ' ');
-    constexpr std::pair<int, int16_t> fallkopfwerte[] = {{4, 25},  {5, 1},  {9, 2},  {10, 7},  {17, 1},  {18, 7}, {25, 39},
-                                                         {26, 3},  {30, 1}, {32, 9}, {37, 78}, {41, 1}};
-    for (auto [element, wert] : fallkopfwerte) m.fallkopf[static_cast<size_t>(element - 1)] = wert;
-    m.zeilen[0] = m.zeilen[1] = 3850000;  // 38.5 hours
-    m.zeilen[2] = m.zeilen[3] = 3100000;  // 31 days
-    m.zeilen[51] = 100;
-    //                               line: 7   8   9  10  11  12  13  14  15  16  17  18  19
-    m.steuermerker =         {-1, -1, -1, -1, -1, -1, -1, -1, -1,  0, -1, -1, -1};
-    m.svmerker =             {-1, -1, -1, -1, -1, -1, -1, -1, -1,  0, -1, -1, -1};
-    m.zvkmerker =            {-1, -1, -1,  0, -1, -1, -1, -1, -1,  0,  0, -1, -1};
-    m.sonderzahlungsmerker = {-1, -1, -1,  0, -1, -1, -1, -1, -1,  0,  0,  0,  0};
-    m.teilzeitmerker =       {-1, -1, -1, -1, -1, -1, -1, -1,  0,  0, -1,  0,  0};
-    m.atzmerker =            { 1,  1,  1,  1,  1,  1,  1,  1,  0,  0,  1,  0,  0};
-    for (size_t z = 0; z < 4; ++z) Eingabespalte[z] = Rechenspalte[z] = m.zeilen[z];
+    monatssatz = leermonatssatz();
+    stammsatz = leerstammsatz();
+    const int n = fallanzahl;
+    for (size_t z = 0; z < 4; ++z) Eingabespalte[z] = Rechenspalte[z] = monatssatz.zeilen[z];
     Fallkopf[46] = 0;
-
-    Stammsatz& st = stammsatz;
-    for (std::string* t : {&st.geburtsdatum, &st.eintrittsdatum, &st.stufenbeginn, &st.viertesdatum, &st.namenszeile1,
-                           &st.namenszeile2, &st.kontonummer, &st.bankleitzahl, &st.zusatzzeile, &st.bemerkung4,
-                           &st.eintrag708, &st.bemerkungabrechnung, &st.bemerkungjahr, &st.altstufendatum, &st.frei1523,
-                           &st.frei1605, &st.frei1687, &st.frei1828})
-        t->clear();
-    st.frei170 = " ";
-    st.eintrag171 = std::string(15, ' ');
-    st.anrede = "a";
-    st.novembermarke = "|";
-    st.personalnummer = std::to_string(1000000 + n);
-    st.fallnummertext = std::to_string(n);
-    st.fallname = leerfallname(n);
-    st.beschriftungen = {"Zulage lt. Eingabe",      "Zulage lt. Eingabe",      "Zulage lt. Eingabe",
-                         "Sonstiger Bezug lt. Eingabe", "Dienstbezeichnung lt. Eingabe", "Einbehalt 1 lt. Eingabe",
-                         "Einbehalt 2 lt. Eingabe", "Einbehalt 3 lt. Eingabe"};
-    st.beschriftung24 = st.beschriftung47 = "Sachbezug lt. Eingabe";
-    st.beschriftung3 = "Dienststelle lt. Eingabe";
-    st.sonderregelcodes.fill("000000");
-    st.frei758 = 123;
-    st.umlage2pflicht = -1;
-    st.rentenbeginnjahr = 2005;
-    st.rentenmonate = 12;
-    st.zuschlagswert1 = 40;
-    st.zuschlagswert2 = 4;
+    stammsatz.personalnummer = std::to_string(1000000 + n);
+    stammsatz.fallnummertext = std::to_string(n);
+    stammsatz.fallname = leerfallname(n);
 }
 
 void vorlagefallladen() {

@@ -1,5 +1,8 @@
 #include "common/festkomma.h"
 
+#include "common/dezimal.h"
+#include "common/ganzzahlteilung.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -106,6 +109,14 @@ TEST(Festkomma, GleitkommaWandlungen) {
         EXPECT_EQ(rundengerade(f.x), f.ganz) << f.x;
         EXPECT_EQ(rundenhalbauf(f.x), f.halbauf) << f.x;
     }
+    // Ties to even on both sides of zero, just off the ties, and where doubles are whole numbers.
+    struct Ganz { double x; int64_t gerade; };
+    const Ganz ganze[] = {{-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {-3.5, -4}, {-0.49999999999999994, 0}, {0.49999999999999994, 0},
+                          {-1.0000000000000002, -1}, {4503599627370497.0, 4503599627370497}, {-4503599627370497.0, -4503599627370497},
+                          {4503599627370496.5, 4503599627370496}, {-4503599627370495.5, -4503599627370496},
+                          {9.1e18, 9100000000000000000}, {-9.1e18, -9100000000000000000}, {9.3e18, std::numeric_limits<int64_t>::max()},
+                          {-9.3e18, std::numeric_limits<int64_t>::min()}};
+    for (const auto& g : ganze) EXPECT_EQ(rundengerade(g.x), g.gerade) << g.x;
     EXPECT_EQ(zuint32(3e12), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(zuint32(-3e12), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(zuint32(Festkomma::ausroh(12345)), 1);
@@ -113,6 +124,55 @@ TEST(Festkomma, GleitkommaWandlungen) {
     EXPECT_EQ(zuint16(40000.0), 32767);
     EXPECT_EQ(festkommatext(Festkomma::ausroh(-123456)), "-12,3456");
     EXPECT_EQ(festkommatext(Festkomma::ausroh(5)), "0,0005");
+}
+
+// Values below 2^61 are divided in 64 bits, larger ones in 128: on both sides of that limit, and
+// at the extremes of 64 bits, every rule gives what the 128-bit division gives.
+TEST(Festkomma, TeilungGleichDiesseitsUndJenseitsDer64BitGrenze) {
+    using teilung::int128;
+    const int128 grenze = int128{1} << 61;
+    const int128 zaehler[] = {0, 1, -1, 7, -7, 25000, -25000, 15000, -15000, grenze - 1, grenze, -(grenze - 1), -grenze,
+                              grenze + 5, std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                              int128{std::numeric_limits<int64_t>::max()} * 10000 + 5000};
+    const int128 nenner[] = {1, 2, 3, 10, 10000, 7 * 10000, grenze - 1, grenze, grenze + 1};
+    for (int128 z : zaehler) {
+        for (int128 n : nenner) {
+            const auto text = std::to_string(static_cast<long double>(z)) + " / " + std::to_string(static_cast<long double>(n));
+            EXPECT_TRUE(teilung::gerade(z, n) == teilung::regel::gerade<int128>(z, n)) << text;
+            EXPECT_TRUE(teilung::halbauf(z, n) == teilung::regel::halbauf<int128>(z, n)) << text;
+            EXPECT_TRUE(teilung::abschneiden(z, n) == teilung::regel::abschneiden<int128>(z, n)) << text;
+            EXPECT_TRUE(teilung::abrunden(z, n) == teilung::regel::abrunden<int128>(z, n)) << text;
+            EXPECT_TRUE(teilung::aufrunden(z, n) == teilung::regel::aufrunden<int128>(z, n)) << text;
+        }
+    }
+    // Whole-number rounding of fixed point at the ends of its range.
+    EXPECT_EQ(rundengerade(Festkomma::ausroh(std::numeric_limits<int64_t>::min())), std::numeric_limits<int64_t>::min() / 10000 - 1);
+    EXPECT_EQ(rundengerade(Festkomma::ausroh(std::numeric_limits<int64_t>::max())), std::numeric_limits<int64_t>::max() / 10000 + 1);
+    EXPECT_EQ(abrunden(Festkomma::ausroh(std::numeric_limits<int64_t>::min())), std::numeric_limits<int64_t>::min() / 10000 - 1);
+}
+
+// A product drops its trailing zeros in 64 bits when it fits there and in 128 bits otherwise:
+// the same mantissa and scale either way.
+TEST(Dezimal, ProduktStreichtNachgestellteNullenInJederBreite) {
+    struct Fall { Dezimal a, b; int64_t mantisse; int skala; };
+    const Fall faelle[] = {
+        {Dezimal::aus(2500, 2), Dezimal::aus(40, 1), 100, 0},               // 25.00 * 4.0 = 100
+        {Dezimal::aus(-125, 2), Dezimal::aus(8, 0), -10, 0},                // -1.25 * 8 = -10
+        {Dezimal::aus(5, 1), Dezimal::aus(5, 1), 25, 2},                    // 0.25
+        {Dezimal::aus(0, 4), Dezimal::aus(123, 3), 0, 0},
+        // 10^18 * 10^2 passes 64 bits: 10^20 at scale 5 becomes 10^15 at scale 0.
+        {Dezimal::aus(1'000'000'000'000'000'000, 3), Dezimal::aus(100, 2), 1'000'000'000'000'000, 0},
+    };
+    for (const auto& f : faelle) {
+        const Dezimal p = f.a * f.b;
+        EXPECT_TRUE(p.mantisse() == f.mantisse) << p.text();
+        EXPECT_EQ(p.skala(), f.skala) << p.text();
+    }
+    // Far beyond 64 bits: 10^19 * 10^19 at scale 30 is 10^8 at scale 0.
+    const Dezimal zehnhoch19 = Dezimal::aus(Dezimal::int128{10'000'000'000'000'000'000u}, 15);
+    const Dezimal p = zehnhoch19 * zehnhoch19;
+    EXPECT_TRUE(p.mantisse() == 100'000'000) << p.text();
+    EXPECT_EQ(p.skala(), 0);
 }
 
 }  // namespace

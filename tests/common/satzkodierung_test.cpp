@@ -1,9 +1,13 @@
 #include "common/satzkodierung.h"
 
+#include "common/monatssatz.h"
+#include "common/stammsatz.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 namespace soldara {
 namespace {
@@ -74,6 +78,51 @@ TEST(Satzkodierung, LayoutfehlerWerdenGemeldet) {
     Satzleser l(satz);
     l.i32();
     EXPECT_THROW(l.i32(), Satzlayoutfehler);
+}
+
+// Storage keeps a record it has just written as the next reader's copy, with only the texts taken
+// from the bytes: for every kind of text (empty, short, full, too long, umlauts, characters the
+// code page lacks, NULs) that copy must equal what decoding the written bytes gives, whatever the
+// copy held before.
+TEST(Satzkodierung, GeschriebenerSatzGleichtDemWiederGelesenen) {
+    const std::string texte[] = {"", "1.4.2011", "01.04.2011", "01.04.2011 und mehr", "Müller", "Ωmega",
+                                 std::string("a\0b", 3), "Zulage lt. Eingabe"};
+    Monatssatz altermonat;
+    altermonat.datumsfeld = "Rest";
+    altermonat.zeilen[7] = 99;
+    Stammsatz alterstamm;
+    alterstamm.fallname = "Rest eines anderen Falls";
+    alterstamm.kvgrenzrest[4] = 7;
+    for (const std::string& text : texte) {
+        Monatssatz m;
+        m.datumsfeld = text;
+        m.reserve = text + text;
+        m.zeilen[7] = 312345;
+        m.fallkopf[4] = -3;
+        m.arbeitgeberblock[50] = std::numeric_limits<int32_t>::min();
+        const auto mroh = monatssatzkodieren(m);
+        Monatssatz mkopie = altermonat;
+        monatssatzalsgelesen(mkopie, m, mroh);
+        const Monatssatz mgelesen = monatssatzdekodieren(mroh);
+        EXPECT_EQ(mkopie.datumsfeld, mgelesen.datumsfeld) << text;
+        EXPECT_EQ(mkopie.reserve, mgelesen.reserve) << text;
+        EXPECT_EQ(alsbytes(monatssatzkodieren(mkopie)), alsbytes(mroh)) << text;
+        EXPECT_EQ(mkopie.zeilen, mgelesen.zeilen) << text;
+        EXPECT_EQ(mkopie.fallkopf, mgelesen.fallkopf) << text;
+        EXPECT_EQ(mkopie.arbeitgeberblock, mgelesen.arbeitgeberblock) << text;
+
+        Stammsatz st;
+        st.fallname = text;
+        st.beschriftungen[4] = text;
+        st.sonderregelcodes[1] = text;
+        st.anrede = text;
+        st.septemberbasis[2] = Festkomma::ausroh(-123456789);
+        st.rvgrenzrest[35] = 4711;
+        const auto sroh = stammsatzkodieren(st);
+        Stammsatz skopie = alterstamm;
+        stammsatzalsgelesen(skopie, st, sroh);
+        EXPECT_TRUE(skopie == stammsatzdekodieren(sroh)) << text;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "testhilfe/tariftabellen.h"
 #include "testhilfe/tempordner.h"
 
@@ -35,6 +38,27 @@ TEST(Tarifsatz, LesenAusDerGeoeffnetenMonatstabelle) {
     EXPECT_EQ(tarifsatzlesen(12, 1), Tarifsatz{});
     EXPECT_EQ(tarifsatzlesen(-1, 1), Tarifsatz{});
     test::tarifdateienschliessen();
+}
+
+// The check at every opening reads a table in blocks of records: a damaged record is found in the
+// first block, in a later one and in the last, partly filled one, and the first of two is named.
+TEST(Tarifsatz, PruefungFindetDenErstenBeschaedigtenSatzJedesBlocks) {
+    test::Tempordner ordner;
+    const Tarifsatz gut{{250000, -1, 0, tarifbetraghoechstwert - 1, -(tarifbetraghoechstwert - 1)}};
+    Tarifsatz schlecht = gut;
+    schlecht.betraege[26] = tarifbetraghoechstwert;
+    struct Fall { std::vector<int> beschaedigt; size_t erwartet; };
+    const Fall faelle[] = {{{}, 0}, {{7}, 7}, {{1024}, 1024}, {{1025}, 1025}, {{3000, 1500}, 1500}, {{3001}, 3001}};
+    for (const Fall& f : faelle) {
+        const auto pfad = ordner.pfad() / "tabelle.ttt";
+        std::filesystem::remove(pfad);
+        Satzdatei datei(pfad, tarifsatzlaenge);
+        for (int nummer = 1; nummer <= 3001; ++nummer) {
+            const bool defekt = std::find(f.beschaedigt.begin(), f.beschaedigt.end(), nummer) != f.beschaedigt.end();
+            datei.schreiben(static_cast<size_t>(nummer), tarifsatzkodieren(defekt ? schlecht : gut));
+        }
+        EXPECT_EQ(tarifdateipruefen(datei), f.erwartet) << f.erwartet;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ Monatssatz monatvondisk(const std::filesystem::path& pfad, int fall) {
     return monatssatzdekodieren(roh);
 }
 
+std::string alsbytes(std::span<const std::byte> b) { return std::string(reinterpret_cast<const char*>(b.data()), b.size()); }
+
 Stammsatz stammvondisk(const std::filesystem::path& pfad, int fall) {
     Satzdatei d(pfad, stammsatzlaenge);
     std::array<std::byte, stammsatzlaenge> roh;
@@ -209,6 +211,71 @@ TEST_F(Fallverwaltung, LeerfallUeberschreibtAlleFelder) {
     EXPECT_EQ(monatssatz.arbeitgeberblock[45], 0);
     EXPECT_EQ(stammsatz.fallname, "Personalfall 4");
     EXPECT_EQ(stammsatz.novembermarke, "|");
+}
+
+// A saved month and master record are kept for their next reader as decoding the written bytes
+// gives them (texts padded to their width), and a later write through another handle of the same
+// files replaces what was kept.
+TEST_F(Fallverwaltung, GespeicherteSaetzeLiestDerNaechsteWieVonDerPlatte) {
+    ordneroeffnen();
+    speicherregistrieren();
+    datumsfeld = "1.4.2011";
+    stammsatz.fallname = "Müller";
+    Rechenspalte[7] = 312345;
+    Fallkopf[20] = 2;
+    fallmonatpacken();
+    monatsnummer = 3;
+    fallmonatladen();
+    const auto maerzroh = Satzdatei(datei("G2011I.3"), monatssatzlaenge).lesen(1);
+    EXPECT_EQ(monatssatz.datumsfeld, "1.4.2011  ");
+    EXPECT_EQ(alsbytes(monatssatzkodieren(monatssatz)), alsbytes(maerzroh));
+    EXPECT_TRUE(stammsatz == stammvondisk(datei("G2011I.13"), 1));
+    EXPECT_EQ(stammsatz.fallname, "Müller" + std::string(29, ' '));
+    EXPECT_EQ(rechendienste.monatsauszuglesen(3).rechenspalte[7], 312345);
+    EXPECT_EQ(fallnamelesen(1), "Müller");
+
+    Monatssatz anderer = monatvondisk(datei("G2011I.3"), 1);
+    anderer.zeilen[7] = 777;
+    Satzdatei(datei("G2011I.3"), monatssatzlaenge).schreiben(1, monatssatzkodieren(anderer));
+    Stammsatz andererstamm = stammvondisk(datei("G2011I.13"), 1);
+    andererstamm.fallname = "Schmidt";
+    Satzdatei(datei("G2011I.13"), stammsatzlaenge).schreiben(1, stammsatzkodieren(andererstamm));
+    EXPECT_EQ(rechendienste.monatsauszuglesen(3).rechenspalte[7], 777);
+    EXPECT_EQ(fallnamelesen(1), "Schmidt");
+    fallmonatladen();
+    EXPECT_EQ(Rechenspalte[7], 777);
+    EXPECT_EQ(trimmen(stammsatz.fallname), "Schmidt");
+    rechendienste = Rechendienste{};
+}
+
+// Loading a month reads the records of the following cases with it: a write through another
+// handle after that read, and the program's own save of one of them, reach the next load of each.
+TEST_F(Fallverwaltung, MitgeleseneFolgefaelleFolgenJederAenderung) {
+    ordneroeffnen();
+    Satzdatei maerz(datei("G2011I.3"), monatssatzlaenge);
+    Satzdatei jahr(datei("G2011I.13"), stammsatzlaenge);
+    Monatssatz m = monatvondisk(datei("G2011I.3"), 1);
+    for (int fall : {2, 3}) {
+        m.zeilen[7] = 1000 * fall;
+        maerz.schreiben(static_cast<size_t>(fall), monatssatzkodieren(m));
+        jahr.schreiben(static_cast<size_t>(fall), jahr.lesen(1));
+    }
+    monatsnummer = 3;
+    fallmonatladen();
+    m.zeilen[7] = 2222;
+    maerz.schreiben(2, monatssatzkodieren(m));
+    fallnummer = 2;
+    fallmonatladen();
+    EXPECT_EQ(Rechenspalte[7], 2222);
+    Rechenspalte[7] = 2500;
+    fallmonatpacken();
+    fallnummer = 3;
+    fallmonatladen();
+    EXPECT_EQ(Rechenspalte[7], 3000);
+    fallnummer = 2;
+    fallmonatladen();
+    EXPECT_EQ(Rechenspalte[7], 2500);
+    EXPECT_EQ(monatvondisk(datei("G2011I.3"), 2).zeilen[7], 2500);
 }
 
 TEST_F(Fallverwaltung, MonatsmerkerAbDemLaufendenMonat) {

@@ -15,6 +15,8 @@
 #include "platform/systemdienste.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
+#include "web/vorschriften.h"
+#include "web/zeilenhilfe.h"
 
 namespace soldara {
 
@@ -199,6 +201,11 @@ void webregistrieren() {
         linknummer = nummer;
         internetseiteoeffnen(linkcode, {});
     };
+    // The help and the regulation button of every sheet row, and the regulation button of the
+    // panel's pages, which put their row in `befehlscode`.
+    hauptdienste.zeilenhilfeoeffnen = zeilenhilfeoeffnen;
+    hauptdienste.vorschriftoeffnen = vorschriftoeffnen;
+    tablettdienste.vorschriftoeffnen = [] { vorschriftoeffnen(befehlscode); };
 }
 
 }  // namespace soldara

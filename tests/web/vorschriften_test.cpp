@@ -1,0 +1,203 @@
+// The regulation button of a sheet line: the law, ordinance or agreement clause by row, Land,
+// pay scheme and group, year and month, East area and chosen options.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/arbeitsstand.h"
+#include "mainwindow/befehlsstand.h"
+#include "web/linkprobe.h"
+#include "web/vorschriften.h"
+
+namespace soldara {
+namespace {
+
+struct Fall {
+    int zeile;
+    int land;
+    int schema;
+    int gruppe;
+    int jahr;
+    int monat;  // Fallkopf element 20, 0 January
+    int ost;
+    std::vector<std::pair<int, int>> optionen;  // further Fallkopf elements
+    Linkwahl erwartet;
+};
+
+Vorschriftfall fallbauen(const Fall& f) {
+    Vorschriftfall v;
+    v.fallkopf[2] = static_cast<int16_t>(f.land);
+    v.fallkopf[4] = static_cast<int16_t>(f.schema);
+    v.fallkopf[5] = static_cast<int16_t>(f.gruppe);
+    v.fallkopf[20] = static_cast<int16_t>(f.monat);
+    for (auto [element, wert] : f.optionen) v.fallkopf[static_cast<size_t>(element)] = static_cast<int16_t>(wert);
+    v.jahr = f.jahr;
+    v.ost = f.ost;
+    return v;
+}
+
+TEST(Vorschriften, AllgemeineTabelle) {
+    const Fall faelle[] = {
+        // Row 7 of grade order A in Land 0 before the state's own law; scheme 10 in every year.
+        {7, 0, 0, 5, 2010, 0, 0, {}, {"116", "27-Bemessung-alt", 0}},
+        {7, 0, 10, 5, 2011, 0, 0, {}, {"132", "", 105}},
+        // The federal area East changed its pay measure in July 2009.
+        {1, 17, 0, 5, 2009, 5, 0, {}, {"116", "27-Bemessung-alt", 0}},
+        {1, 17, 0, 5, 2009, 6, 0, {}, {"116", "27-Bemessung", 0}},
+        {1, 5, 2, 0, 2009, 6, 0, {}, {"127", "Index", 0}},
+        {3, 5, 8, 0, 2011, 0, 0, {}, {"073", "", 36}},
+        {10, 5, 8, 0, 2011, 0, 0, {}, {"173", "", 154}},
+        // East records and the split of the groups 15 to 18.
+        {1, 5, 18, 0, 2011, 0, 1, {}, {"139", "", 15}},
+        {1, 5, 18, 0, 2011, 0, 0, {}, {"139", "", 14}},
+        {1, 5, 11, 16, 2011, 0, 0, {}, {"143", "", 9}},
+        {1, 5, 11, 26, 2011, 0, 0, {}, {}},
+        {20, 5, 11, 26, 2011, 0, 0, {}, {"135", "", 265}},
+        {8, 5, 11, 15, 2011, 0, 0, {}, {}},
+        {5, 5, 13, 3, 2011, 0, 1, {}, {"155", "", 84}},
+        // Rows 5 and 6 of the social and educational services change in November 2009.
+        {5, 5, 14, 0, 2009, 9, 0, {}, {"155", "", 82}},
+        {6, 5, 14, 0, 2009, 9, 0, {}, {"132", "", 93}},
+        {5, 5, 14, 0, 2009, 10, 0, {}, {"032", "V-VKA-56-M.htm#S18", 0}},
+        {6, 5, 14, 16, 2010, 0, 0, {}, {"032", "V-VKA-56-M.htm#S2", 0}},
+        {5, 5, 14, 17, 2010, 0, 0, {}, {"010", "Sozial-und-Erziehungsdienst/TVUE-VKA-3.htm#S16Ue", 0}},
+        // Grade keys of the federal orders and of the older agreements.
+        {5, 5, 0, 11, 2011, 0, 0, {}, {"128", "A9", 0}},
+        {6, 5, 2, 1, 2011, 0, 0, {}, {"128", "W2", 0}},
+        {5, 5, 8, 1, 2011, 0, 0, {}, {"073", "/avr-anlage02.htm#1a", 0}},
+        {6, 5, 9, 5, 2011, 0, 0, {}, {"073", "avr-anlage02a.htm#5a", 0}},
+        {5, 5, 22, 0, 2011, 0, 0, {}, {"149", "Entgeltgruppe-15", 0}},
+        {5, 5, 30, 8, 2011, 0, 0, {}, {"134", "bat1avkai_05b", 0}},
+        {6, 5, 30, 8, 2011, 0, 0, {}, {}},
+        {5, 5, 31, 20, 2011, 0, 0, {}, {}},
+        {5, 5, 15, 9, 2011, 0, 0, {}, {"135", "TVL41-7-Eingruppierung", 0}},
+        {6, 5, 25, 0, 2011, 0, 0, {{6, 6}}, {"110", "B/Bundesfreiwilligendienst", 0}},
+        // Hesse: its tariff-law site (not addressed by the program) for every group; row 4
+        // takes a record of its own, row 3 knows no replacement.
+        {7, 7, 11, 3, 2011, 0, 0, {}, {"000", "", 0}},
+        {7, 7, 11, 16, 2011, 0, 0, {}, {"000", "", 0}},
+        {4, 7, 11, 3, 2011, 0, 0, {}, {"000", "", 900}},
+        {3, 7, 11, 3, 2011, 0, 0, {}, {"135", "", 38}},
+        {4, 4, 8, 0, 2011, 0, 0, {}, {"198", "3/Beschluss", 0}},
+        {4, 10, 9, 0, 2011, 0, 0, {}, {"198", "10/Beschluss", 0}},
+        {4, 5, 37, 9, 2011, 0, 1, {}, {"134", "", 77}},
+        // Row 9 of the TV-L by the month of its change.
+        {9, 5, 11, 0, 2008, 9, 0, {}, {"154", "", 142}},
+        {9, 5, 11, 0, 2008, 10, 0, {}, {"154", "", 143}},
+        {9, 5, 11, 0, 2009, 0, 0, {}, {"154", "", 144}},
+        // Allowance rows: civil servants through the online allowance table of their Land.
+        {12, 17, 0, 0, 2011, 0, 0, {}, {}},
+        {12, 2, 0, 0, 2011, 0, 0, {}, {"119", "", 0}},
+        {13, 5, 11, 16, 2011, 0, 0, {}, {"143", "", 182}},
+        {14, 5, 28, 0, 2011, 0, 1, {{14, 38}}, {"134", "", 191}},
+        {12, 5, 28, 0, 2011, 0, 0, {}, {}},
+        {13, 5, 30, 0, 2011, 0, 1, {{13, 73}}, {"134", "", 211}},
+        {17, 5, 12, 0, 2009, 0, 0, {}, {"057", "Einmalzahlung-2009.htm", 0}},
+        {17, 5, 12, 0, 2010, 0, 0, {}, {"055", "", 228}},
+        {17, 5, 10, 0, 2010, 0, 0, {}, {}},
+        {17, 17, 3, 0, 2010, 0, 0, {}, {"310", "P/Postnachfolgeunternehmen", 0}},
+        {18, 5, 37, 0, 2011, 0, 1, {}, {"134", "", 254}},
+        {18, 5, 37, 9, 2011, 0, 0, {}, {"134", "", 252}},
+        {19, 5, 11, 15, 2011, 0, 0, {}, {}},
+        {21, 5, 3, 0, 2011, 0, 0, {{21, 3}}, {}},
+        {22, 5, 3, 0, 2011, 0, 0, {{22, 1}, {21, 2}}, {"116", "3-Anspruch-auf-Besoldung", 0}},
+        {22, 5, 12, 0, 2011, 0, 0, {{22, 3}}, {"146", "", 297}},
+        {22, 5, 12, 0, 2011, 0, 0, {{22, 4}}, {"130", "TV-FlexAZ/Index", 0}},
+        {24, 5, 12, 0, 2011, 0, 0, {{24, 3}}, {"099", "#§_2", 0}},
+        {47, 5, 12, 0, 2011, 0, 0, {{47, 9}}, {"199", "Index", 0}},
+        {47, 5, 12, 0, 2011, 0, 0, {{47, 16}}, {}},
+        {28, 5, 12, 0, 2011, 0, 0, {}, {"   ", "", 318}},
+        {33, 5, 12, 0, 2011, 0, 0, {{21, 3}}, {}},
+        {34, 0, 0, 0, 2011, 0, 0, {{34, 7}}, {"194", "72", 0}},
+        {34, 5, 12, 0, 2011, 0, 0, {{34, 9}}, {"146", "", 327}},
+        // Special rules: "Tarif/34" only when row 44 holds option 44 or more.
+        {42, 5, 12, 0, 2011, 0, 0, {{42, 44}, {44, 0}}, {}},
+        {43, 5, 12, 0, 2011, 0, 0, {{43, 44}, {44, 44}}, {"193", "Tarif/34", 0}},
+        {44, 5, 12, 0, 2011, 0, 0, {{44, 44}}, {"193", "Tarif/34", 0}},
+        {42, 5, 12, 0, 2011, 0, 0, {{42, 34}}, {"079", "", 366}},
+        {46, 5, 12, 0, 2011, 0, 0, {{46, 33}}, {"280", "sgb_5/__257", 0}},
+        {41, 5, 15, 17, 2011, 0, 0, {}, {"138", "", 338}},
+        {41, 5, 15, 13, 2011, 0, 0, {}, {}},
+        {48, 5, 12, 0, 2011, 0, 0, {}, {}},
+        {50, 5, 12, 0, 2011, 0, 0, {}, {}},
+    };
+    for (const Fall& f : faelle) {
+        const Vorschriftfall v = fallbauen(f);
+        ASSERT_FALSE(landesvorschriftzeile(f.zeile, v)) << f.zeile;
+        const Linkwahl wahl = vorschriftwaehlen(f.zeile, v);
+        EXPECT_EQ(wahl, f.erwartet) << "Zeile " << f.zeile << " Land " << f.land << " Schema " << f.schema << " Gruppe "
+                                    << f.gruppe << " " << f.jahr << "/" << f.monat << ": " << wahl.linkcode << " "
+                                    << wahl.pfad << " " << wahl.satz;
+    }
+}
+
+// Which rows the pay law of a Land takes over, and the federal pay-law pages of Land 3.
+TEST(Vorschriften, LandesrechtUndBund) {
+    struct Zeile {
+        int zeile, land, schema, jahr, option34;
+        bool land_uebernimmt;
+    };
+    const Zeile zeilen[] = {
+        {7, 0, 0, 2010, 0, false}, {7, 0, 0, 2011, 0, true},  {7, 0, 10, 2011, 0, false}, {34, 0, 0, 2011, 7, false},
+        {34, 0, 0, 2011, 8, true}, {7, 1, 11, 2011, 0, true}, {6, 1, 11, 2011, 0, false}, {0, 1, 0, 2011, 0, false},
+        {23, 3, 0, 2011, 0, false}, {22, 16, 0, 2011, 0, true},
+    };
+    for (const Zeile& z : zeilen) {
+        Vorschriftfall v;
+        v.fallkopf[2] = static_cast<int16_t>(z.land);
+        v.fallkopf[4] = static_cast<int16_t>(z.schema);
+        v.fallkopf[34] = static_cast<int16_t>(z.option34);
+        v.jahr = z.jahr;
+        EXPECT_EQ(landesvorschriftzeile(z.zeile, v), z.land_uebernimmt) << z.zeile << " Land " << z.land;
+    }
+    const Fall bund[] = {
+        {5, 3, 1, 2, 2011, 0, 0, {}, {"128", "B3", 0}},
+        {5, 3, 2, 0, 2011, 0, 0, {}, {"128", "C1", 0}},
+        {5, 3, 0, 11, 2011, 0, 0, {}, {"128", "A9", 0}},
+        {22, 3, 0, 0, 2011, 0, 0, {{22, 1}}, {"116", "9-Fernbleiben", 0}},
+        {22, 3, 0, 0, 2011, 0, 0, {{22, 2}}, {"300", "", 0}},
+        {12, 3, 0, 6, 2011, 0, 0, {{12, 96}}, {"128", "A6", 0}},
+        {12, 3, 0, 0, 2011, 0, 0, {{12, 1}}, {"116", "44-Lehrkraefte", 0}},
+        {12, 3, 0, 0, 2011, 0, 0, {{12, 6}}, {"128", "", 0}},
+        {7, 3, 11, 0, 2011, 0, 0, {}, {"116", "", 0}},
+    };
+    for (const Fall& f : bund) {
+        const Linkwahl wahl = bundesvorschriftwaehlen(f.zeile, fallbauen(f));
+        EXPECT_EQ(wahl, f.erwartet) << "Zeile " << f.zeile << " Schema " << f.schema << ": " << wahl.pfad;
+    }
+}
+
+using Vorschriftoeffnen = test::Linkprobe;
+
+// Row 0 is the export of the sheet: the notice for the year view; for a month the export window,
+// which the program does not have yet, apologises.
+TEST_F(Vorschriftoeffnen, ZeileNullUndLandesportale) {
+    Fallkopf[20] = 12;
+    skript().antworten(Antwort::ok, "Für das Jahresgehalt stehen nur die Tabellen zur Verfügung,");
+    vorschriftoeffnen(0);
+    EXPECT_EQ(skript().protokoll().back().titel, "Export der Tabelle für das Jahresgehalt");
+    EXPECT_EQ(seitencode, 0);
+    Fallkopf[20] = 3;
+    Fallkopf[2] = 1;
+    skript().antworten(Antwort::ok, "noch nicht gefahrlos");
+    vorschriftoeffnen(0);
+    EXPECT_EQ(seitencode, 206);
+    // A Bavarian case's row 7 goes to the state's portal, which the program cannot address.
+    Fallkopf[4] = 11;
+    skript().antworten(Antwort::ok, "Sorry, die Internetseite ist noch nicht fertig");
+    vorschriftoeffnen(7);
+    EXPECT_TRUE(geoeffnet().empty());
+    // Land 3's federal pages open on the product site.
+    Fallkopf[2] = 3;
+    Fallkopf[4] = 0;
+    vorschriftoeffnen(8);
+    ASSERT_EQ(geoeffnet().size(), 1u);
+    EXPECT_EQ(geoeffnet()[0], "http://www.soldara.de/Bundesbesoldungsgesetz/40-Stufen.htm");
+    EXPECT_EQ(skript().offen(), 0u);
+}
+
+}  // namespace
+}  // namespace soldara

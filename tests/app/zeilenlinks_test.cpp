@@ -1,0 +1,61 @@
+// The help and the regulation button of the sheet rows in the assembled program: a case on
+// screen, the user clicks a row's buttons, and the browser is handed the row's page.
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/satzdatei.h"
+#include "mainwindow/befehlsstand.h"
+#include "platform/systemdienste.h"
+#include "programmfixture.h"
+
+namespace soldara {
+namespace {
+
+class Zeilenlinks : public test::Programmtest {
+protected:
+    void SetUp() override {
+        Programmtest::SetUp();
+        systemhaken.oeffnen = [this](std::string_view adresse) {
+            adressen.emplace_back(adresse);
+            return Dienstergebnis{};
+        };
+    }
+    void TearDown() override {
+        systemhaken = Systemhaken{};
+        Programmtest::TearDown();
+    }
+    Steuerelement& knopf(const char* feld, int zeile) { return formular("form1").steuer(feld, zeile); }
+    std::vector<std::string> adressen;
+};
+
+TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
+    std::string satz = "TVoeD-Stufen";
+    satz.resize(35, ' ');
+    Satzdatei(ordner.pfad() / "Links.txt", 35).schreiben(37, std::as_bytes(std::span(satz.data(), satz.size())));
+    fallwaehlen(1);
+    monatzeigen(3);
+    test::optionwaehlen(4, 12);
+
+    knopf("com", 1).klicken();
+    knopf("par", 3).klicken();
+    ASSERT_EQ(adressen.size(), 2u);
+    EXPECT_EQ(adressen[0], "http://www.soldara.de/manual/123.htm");
+    EXPECT_EQ(adressen[1], "http://www.soldara.de/Tarifvertrag/TVoeD/TVoeD-Text/TVoeD-Stufen.htm");
+    EXPECT_EQ(linknummer, 0);
+
+    // A row without a page says so; row 0 starts the export of the sheet, which is not part of
+    // the program yet.
+    dialogskript().antworten(Antwort::ok, "Sorry, die Internetseite ist noch nicht fertig");
+    knopf("par", 32).klicken();
+    dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
+    knopf("par", 0).klicken();
+    EXPECT_EQ(adressen.size(), 2u);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+}  // namespace
+}  // namespace soldara

@@ -9,6 +9,8 @@
 
 #include "common/satzdatei.h"
 #include "mainwindow/befehlsstand.h"
+#include "panel/seitenverteiler.h"
+#include "panel/tablett.h"
 #include "platform/systemdienste.h"
 #include "programmfixture.h"
 
@@ -46,6 +48,12 @@ TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
     EXPECT_EQ(adressen[0], "http://www.soldara.de/manual/123.htm");
     EXPECT_EQ(adressen[1], "http://www.soldara.de/Tarifvertrag/TVoeD/TVoeD-Text/TVoeD-Stufen.htm");
     EXPECT_EQ(linknummer, 0);
+    // The regulation button of the step-movement page is row 3's.
+    seitencode = 273;
+    tablettseitezeigen();
+    tablett().steuer("SSCommand1").klicken();
+    ASSERT_EQ(adressen.size(), 3u);
+    EXPECT_EQ(adressen[2], adressen[1]);
 
     // A row without a page says so; row 0 starts the export of the sheet, which is not part of
     // the program yet.
@@ -53,7 +61,7 @@ TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
     knopf("par", 32).klicken();
     dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
     knopf("par", 0).klicken();
-    EXPECT_EQ(adressen.size(), 2u);
+    EXPECT_EQ(adressen.size(), 3u);
     EXPECT_EQ(dialogskript().offen(), 0u);
 }
 

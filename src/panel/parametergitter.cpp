@@ -88,7 +88,9 @@ void linksatzoeffnen(const std::string& linkcode, int linknummer) {
 void sonderzahlungsgesetzoeffnen() {
     // The federal administration East follows the law of the postal successor companies.
     if (Fallkopf[2] == 17) verweisoeffnen("310", "P/Postnachfolgeunternehmen");
-    else verweisoeffnen("000", "Sonderzahlungsgesetz/" + landname(Fallkopf[2]));
+    // The Länder's pages lie on an information site the program has no address for: an empty path
+    // gets the opener's no-page message instead of an address that leads nowhere.
+    else verweisoeffnen("000", "");
 }
 
 void seiteschliessen() { tablettschliessen(); }

@@ -11,6 +11,7 @@
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilenerklaerung.h"
+#include "panel/parametergitter.h"
 #include "panel/tablettdienste.h"
 #include "platform/systemdienste.h"
 #include "storage/einstellungen.h"
@@ -121,6 +122,24 @@ TEST_F(Internetseite, TablettseitenOeffnenUeberDenselbenWeg) {
     skript().antworten(Antwort::ok, "Es ist kein Browser eingerichtet.");
     tablettdienste.internetseiteoeffnen("111", "43");
     EXPECT_EQ(skript().offen(), 0u);
+    tablettdienste.internetseiteoeffnen = nullptr;
+    tablettdienste.linknummeroeffnen = nullptr;
+    hauptdienste.internetseiteoeffnen = nullptr;
+}
+
+// The special-payment law of pages 500 and 555: the postal successors' page for Land 17; for the
+// other Länder the program knows no site, and says so instead of opening an address of no host.
+TEST_F(Internetseite, SonderzahlungsgesetzDesLandes) {
+    webregistrieren();
+    Fallkopf[2] = 17;
+    sonderzahlungsgesetzoeffnen();
+    ASSERT_EQ(geoeffnet().size(), 1u);
+    EXPECT_EQ(geoeffnet()[0], internetadresse("310", "P/Postnachfolgeunternehmen").value_or("?"));
+    Fallkopf[2] = 5;
+    skript().antworten(Antwort::ok, "Sorry, die Internetseite ist noch nicht fertig");
+    sonderzahlungsgesetzoeffnen();
+    EXPECT_EQ(geoeffnet().size(), 1u);
+    Fallkopf[2] = 0;
     tablettdienste.internetseiteoeffnen = nullptr;
     tablettdienste.linknummeroeffnen = nullptr;
     hauptdienste.internetseiteoeffnen = nullptr;

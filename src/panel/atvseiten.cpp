@@ -18,6 +18,7 @@
 #include "common/betrag.h"
 #include "common/festkomma.h"
 #include "mainwindow/hauptdienste.h"
+#include "panel/parametergitter.h"
 #include "panel/seitenverteiler.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
@@ -80,14 +81,6 @@ std::string katalogtext(int nummer) {
 Schrift schrift(double groesse, bool fett = false) { return Schrift{"arial", groesse, fett}; }
 
 void schliessen() { tablettschliessen(); }
-
-void linkoeffnen(const std::string& code, const std::string& pfad) {
-    tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, code, pfad);
-}
-
-void linksatzoeffnen(const std::string& code, int nummer) {
-    tablettdienstausfuehren(tablettdienste.linknummeroeffnen, code, nummer);
-}
 
 }  // namespace
 
@@ -578,7 +571,7 @@ void kasseiminternet() {
     }
     // The one fund without a record of the link table: its site is a path key of the link data,
     // like every address the program opens, never an address written into the code.
-    linkoeffnen("000", "Kassenseite/index.php?id=73");
+    verweisoeffnen("000", "Kassenseite/index.php?id=73");
 }
 
 }  // namespace
@@ -590,15 +583,15 @@ void atvseitenregistrieren() {
     auto klick = [](int seite, const char* feld, std::function<void()> was) {
         seitenzweigregistrieren(seite, feld, Poolereignis::klick, [was](Steuerelement&, int&, int) { was(); });
     };
-    klick(172, "SSCommand3", [] { linkoeffnen("111", "218764"); });
+    klick(172, "SSCommand3", [] { verweisoeffnen("111", "218764"); });
     klick(172, "SSCommand2", schliessen);
     klick(201, "SSCommand3", schliessen);
-    klick(201, "SSCommand1", [] { linkoeffnen("111", "20531"); });
+    klick(201, "SSCommand1", [] { verweisoeffnen("111", "20531"); });
     klick(201, "SSCommand2", [] { tablettdienstausfuehren(tablettdienste.atvaufwandanlagedrucken); });
     klick(65, "SSCommand1", atvvorgabenschliessen);
     klick(65, "SSCommand2", atvvorgabenzuruecksetzen);
-    klick(65, "SSCommand3", [] { linkoeffnen("111", "20531"); });
-    klick(65, "SSCommand4", [] { linkoeffnen("111", "47"); });
+    klick(65, "SSCommand3", [] { verweisoeffnen("111", "20531"); });
+    klick(65, "SSCommand4", [] { verweisoeffnen("111", "47"); });
     klick(65, "SSCommand5", kasseiminternet);
     klick(65, "SSCommand6", [] { linksatzoeffnen("130", Fallkopf[4] < 12 ? 817 : 818); });
     klick(65, "SSCommand7", [] { linksatzoeffnen("060", 820); });

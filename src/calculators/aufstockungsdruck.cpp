@@ -33,8 +33,10 @@ const std::string& hauptfeld(const char* name, int n) {
     return s ? s->text() : leer;
 }
 
-// Blanks in front and the last `breite` characters: the fixed-pitch amount columns.
+// Blanks in front and the last `breite` characters: the fixed-pitch amount columns. A text that
+// fills the field alone is printed whole: cutting it would drop the millions of an amount.
 std::string rechtsfeld(const std::string& text, size_t vorne, size_t breite) {
+    if (zeichenanzahl(text) >= breite) return text;
     const std::string feld = std::string(vorne, ' ') + text;
     const size_t n = zeichenanzahl(feld);
     if (n <= breite) return feld;

@@ -123,6 +123,10 @@ TEST_F(Aufstockungsdruck, ZwanzigProzentZuschlagOhneNettovergleich) {
     EXPECT_TRUE(hat(text, betrag(30, 4)));
     EXPECT_TRUE(hat(text, g.textmatrix(21, 1)));
     for (int r : {23, 27, 29, 32}) EXPECT_FALSE(hat(text, g.textmatrix(r, 1))) << r;
+
+    // An amount wider than its column keeps every digit.
+    tablett().steuer("MSFlexGrid1").gitter().textmatrixsetzen(21, 4, "12.345.678,90   ");
+    EXPECT_TRUE(hat(drucken(), "12.345.678,90 EURO"));
 }
 
 // Whole cents of the progression figures: a half rounds up, a negative amount loses its fraction;

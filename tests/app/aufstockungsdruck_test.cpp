@@ -38,8 +38,9 @@ protected:
     }
     // A civil servant of pay scheme 2 in part-time retirement: by the top-up of row 34, or by the
     // kind of row 22 (7: the 20 % supplement).
-    void beamtenfall(int land, int zeile, int option) {
+    void beamtenfall(int land, int zeile, int option, int32_t freibetrag = 0) {
         fallerfassen(1, [=](int) {
+            Eingabespalte[23] = Rechenspalte[23] = freibetrag;  // the tax card's monthly allowance, cents
             Fallkopf[2] = static_cast<int16_t>(land);
             Fallkopf[4] = 2;
             Fallkopf[5] = 9;
@@ -91,7 +92,7 @@ TEST_F(Aufstockungsdruck, DruckZeigtDasBlattUndDieNachbelastung) {
     EXPECT_GT(variantenzelle(4, 20), Festkomma{}) << "a month with a top-up";
     // Lines the sheet shows as "0,00" in column B, and those it leaves aside, are not printed.
     EXPECT_EQ(trimmen(g.textmatrix(10, 2)), "0,00");
-    for (const char* weg : {"VWL (hier", "Ü.Std.Verg.", "Einm.Z."}) EXPECT_FALSE(hat(text, weg)) << weg;
+    for (const char* weg : {"VWL (hier", "Ü.Std.Verg.", "Einm.Z.", "wird nur in Sp.3"}) EXPECT_FALSE(hat(text, weg)) << weg;
 
     // The progression proviso: the top-up on the month's taxable pay, the burden to the cent.
     EXPECT_EQ(variantenzelle(10, 9), Festkomma::ausganzzahl(Rechenspalte[27]) / 100);
@@ -115,10 +116,16 @@ TEST_F(Aufstockungsdruck, DruckZeigtDasBlattUndDieNachbelastung) {
 }
 
 // Land 3's 20 % supplement of 2011 has no guaranteed net: the top-up row alone follows the total.
+// A tax-card allowance is named above the table.
 TEST_F(Aufstockungsdruck, ZwanzigProzentZuschlagOhneNettovergleich) {
-    beamtenfall(3, 22, 7);
+    beamtenfall(3, 22, 7, 25000);
     const Gitter& g = gitter();
     const std::string text = drucken();
+    ASSERT_EQ(Rechenspalte[23], 25000);
+    ASSERT_FALSE(trimmen(formular("form1").steuer("t", 23).text()).empty());
+    const std::string steuerkarte = trimmen(formular("form1").steuer("z", 23).beschriftung()) + " " +
+                                    formular("form1").steuer("t", 23).text() + " EURO (wird nur in Sp.3 berücksichtgt)";
+    EXPECT_TRUE(hat(text, steuerkarte)) << steuerkarte << "\n" << text;
     EXPECT_TRUE(hat(text, " + 20 % ATZ-Zuschlag (str.frei mit Progressionsvorbehalt) 3)")) << text;
     EXPECT_TRUE(hat(text, betrag(30, 4)));
     EXPECT_TRUE(hat(text, g.textmatrix(21, 1)));

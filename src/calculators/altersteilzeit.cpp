@@ -52,7 +52,6 @@ int fk(int element) { return Fallkopf[static_cast<size_t>(element)]; }
 int32_t& zeile(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
 bool ab(int j, int monatsindex) { return arbeitsjahr > j || (arbeitsjahr == j && fk(20) >= monatsindex); }
 
-
 // The church-tax rate of the part-time-retirement month: 8 or 9 per cent by the case's option,
 // none for an own rate or no church tax; any other option keeps the rate of the month's tax step.
 Festkomma aufstockungskirchenquote() {

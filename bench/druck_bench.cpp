@@ -1,15 +1,20 @@
 // Prints a clerk waits on: one payslip laid out on the recording printer, and a month of 1,000
 // cases, and a year of them, printed by the batch into one PDF file (case switch, calculation and
-// layout included), and the month through QPrinter printing into a file.
+// layout included), and the month through QPrinter printing into a file; the top-up sheet of a
+// civil servant in part-time retirement from page 200.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <filesystem>
 
 #include "benchordner.h"
+#include "calc/dienste.h"
 #include "calc/kvcode.h"
 #include "calc/monatsberechnung.h"
+#include "calculators/aufstockungsblatt.h"
+#include "calculators/aufstockungsdruck.h"
 #include "mainwindow/form1.h"
+#include "panel/tablett.h"
 #include "platform/fenster.h"
 #include "printing/gehaltsdruck.h"
 #include "storage/fallverwaltung.h"
@@ -93,6 +98,33 @@ void BM_GehaltsabrechnungAufDerAufzeichnung(benchmark::State& state) {
     state.counters["Spitzenspeicher_MB"] = spitzenspeichermb();
 }
 BENCHMARK(BM_GehaltsabrechnungAufDerAufzeichnung)->Unit(benchmark::kMicrosecond);
+
+// The sheet is open on page 200: each print recomputes the progression proviso and lays the page out.
+void BM_AufstockungsblattAufDerAufzeichnung(benchmark::State& state) {
+    Druckordner ordner(1);
+    tablettanmelden();
+    Fallkopf[2] = 7;
+    Fallkopf[4] = 2;
+    Fallkopf[5] = 9;
+    Fallkopf[7] = 5;
+    Fallkopf[34] = 8;  // the civil servant's top-up, as row 34's option box sets it
+    zeilenwahl = 34;
+    aenderungswert = 8;
+    dienstaufrufen(rechendienste.regelzeileanwenden, 34);
+    monatberechnen();
+    tablettleeren();
+    seitencode = 200;
+    beamtenblattzeigen();
+    drucker().ausgabesetzen(nullptr);
+    int zaehler = 0;
+    for (auto _ : state) {
+        aufstockungdrucken();
+        if (++zaehler % 1000 == 0) drucker().aufzeichnung().leeren();
+    }
+    drucker().aufzeichnung().leeren();
+    state.counters["Spitzenspeicher_MB"] = spitzenspeichermb();
+}
+BENCHMARK(BM_AufstockungsblattAufDerAufzeichnung)->Unit(benchmark::kMicrosecond);
 
 #ifdef SOLDARA_MIT_QT
 QApplication& qtanwendung() {

@@ -6,6 +6,7 @@
 #include "calc/zusatzkassen.h"
 #include "calculators/altersteilzeit.h"
 #include "calculators/atzkategorien.h"
+#include "calculators/aufstockungsdruck.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/befehle.h"
 #include "mainwindow/farbenanwenden.h"
@@ -56,6 +57,7 @@ void diensteregistrieren() {
     druckregistrieren();
     ableitungsseitenregistrieren();
     anlagebriefregistrieren();
+    aufstockungsdruckregistrieren();
 }
 
 void anwendungstarten() {

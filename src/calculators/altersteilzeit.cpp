@@ -17,6 +17,12 @@
 
 namespace soldara {
 
+Festkomma ganzcentrunden(Festkomma wert) {
+    const int64_t ganz = abschneiden(wert);
+    const int64_t bruch = rundengerade(wert * 100) % 100;
+    return Festkomma::ausganzzahl(bruch > 49 ? ganz + 1 : ganz);
+}
+
 namespace {
 
 constexpr int32_t hundertprozent = 10000000;  // 100.00 days, the scale of lines 2 and 3
@@ -46,11 +52,16 @@ int fk(int element) { return Fallkopf[static_cast<size_t>(element)]; }
 int32_t& zeile(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
 bool ab(int j, int monatsindex) { return arbeitsjahr > j || (arbeitsjahr == j && fk(20) >= monatsindex); }
 
-// To a whole cent, a half up: the first two decimals of the fraction decide.
-Festkomma aufcent(Festkomma wert) {
-    const int64_t ganz = abschneiden(wert);
-    const int64_t bruch = rundengerade(wert * 100) % 100;
-    return cent(bruch > 49 ? ganz + 1 : ganz);
+// The church-tax rate of the part-time-retirement month: 8 or 9 per cent by the case's option,
+// none for an own rate or no church tax; any other option keeps the rate of the month's tax step.
+Festkomma aufstockungskirchenquote() {
+    switch (fk(36)) {
+        case 0: return Festkomma::ausroh(800);
+        case 1: return Festkomma::ausroh(900);
+        case 2:
+        case 3: return Festkomma{};
+        default: return ls::kirchensteueranteil;
+    }
 }
 
 // Church tax at `quote` on the base of the last run, cut to whole cents, as a deduction.
@@ -218,24 +229,18 @@ void aufstockungberechnen() {
     if (fk(18) == 7) z4(12) = cent(Eingabespalte[18]);
 
     // 11: the guaranteed net, whole cents.
-    zelle(vollzeit, 19) = aufcent(zelle(vollzeit, 18) * garantieprozent() / 100);
+    zelle(vollzeit, 19) = ganzcentrunden(zelle(vollzeit, 18) * garantieprozent() / 100);
 
     // 12: column 4 to euros of whole cents.
     z4(14) = Festkomma{};
     for (int r = 1; r <= 13; ++r) {
-        z4(r) = aufcent(z4(r)) / 100;
+        z4(r) = ganzcentrunden(z4(r)) / 100;
         z4(14) += z4(r);
     }
 
     // 13: the part-time-retirement month's taxes at the case's church tax.
-    Festkomma quote = ls::kirchensteueranteil;
-    ls::R = 1;
-    if (fk(36) == 0) quote = Festkomma::ausroh(800);
-    else if (fk(36) == 1) quote = Festkomma::ausroh(900);
-    else if (fk(36) == 2 || fk(36) == 3) {
-        quote = Festkomma{};
-        ls::R = 0;
-    }
+    const Festkomma quote = aufstockungskirchenquote();
+    ls::R = fk(36) == 2 || fk(36) == 3 ? 0 : 1;
     Festkomma brutto = z4(14) * 100;
     if (z4(12) * 100 > cent(einmalzahlungsgrenze)) brutto -= z4(12) * 100;
     steuerklassesetzen();
@@ -265,6 +270,52 @@ void aufstockungberechnen() {
     if (fk(22) == 7) z4(20) = z4(14) / 5;
     zeile(34) = zuint32(z4(20) * 100);
     for (int i = 0; i < 3; ++i) zeile(54 + i) = fuenftel[static_cast<size_t>(i)];
+}
+
+void progressionberechnen() {
+    auto z10 = [](int r) -> Festkomma& { return zelle(10, r); };
+    auto euro = [](Festkomma c) { return c / 100; };
+    // The withheld taxes come as deductions (negative); the table keeps them positive.
+    Festkomma lohnsteuer, soli, kirchensteuer, nettomitaufstockung, vollzeitnetto, quote;
+    if (fk(4) <= 7) {
+        z10(9) = euro(cent(zeile(27)));
+        z10(12) = zelle(altersteilzeit, 20);
+        lohnsteuer = -zelle(altersteilzeit, 15);
+        soli = -zelle(altersteilzeit, 16);
+        kirchensteuer = -zelle(altersteilzeit, 17);
+        nettomitaufstockung = zelle(altersteilzeit, 21);
+        vollzeitnetto = euro(zelle(vollzeit, 18));
+        quote = aufstockungskirchenquote();
+    } else {
+        z10(9) = euro(zelle(3, 20));
+        z10(10) = euro(ganzcentrunden(zelle(9, 32)));
+        z10(11) = euro(ganzcentrunden(zelle(9, 34)));
+        z10(12) = z10(10) + z10(11);
+        lohnsteuer = -euro(zelle(3, 23));
+        soli = -euro(zelle(3, 24));
+        kirchensteuer = -euro(zelle(3, 25));
+        nettomitaufstockung = euro(zelle(3, 35));
+        vollzeitnetto = euro(zelle(1, 31));
+        quote = ls::kirchensteueranteil;
+    }
+    z10(13) = lohnsteuer;
+    z10(14) = z10(9) + z10(12);
+    lauf(2, z10(14) * 100);
+    z10(15) = euro(cent(rundengerade(ls::LSTLZZ)));
+    // No taxable income at all has no average rate: 0 %, so that the prints still show the month.
+    const double satz = z10(14).roh() == 0 ? 0.0 : z10(15).alsdouble() / z10(14).alsdouble() * 100.0;
+    z10(16) = Festkomma::ausdouble(satz);
+    z10(17) = euro(ganzcentrunden(Festkomma::ausdouble(z10(9).alsdouble() * z10(16).alsdouble() / 100.0) * 100));
+    z10(18) = z10(17) - z10(13);
+    z10(20) = soli;
+    z10(21) = z10(17) * Festkomma::ausroh(550);
+    z10(22) = z10(21) - z10(20);
+    z10(23) = kirchensteuer;
+    z10(24) = z10(17) * quote;
+    z10(25) = z10(24) - z10(23);
+    z10(26) = z10(18) + z10(22) + z10(25);
+    z10(27) = nettomitaufstockung - z10(26);
+    z10(28) = vollzeitnetto - z10(27);
 }
 
 void teilzeitfaktorensetzen() {

@@ -3,6 +3,8 @@
 // month and the civil servants' top-up. The monthly calculation calls them through its hooks for a
 // case whose row 22 is 2, 3 or 7.
 
+#include "common/festkomma.h"
+
 namespace soldara {
 
 // Lines 2 and 3 of both columns so that the next calculation takes the paid share of the phase
@@ -17,6 +19,15 @@ void atzberechnen();
 // Civil servants: the top-up of the month into line 34, the amount that lifts the net pay of the
 // phase to the Land's guaranteed share of the net at full time.
 void aufstockungberechnen();
+
+// The progression proviso on the top-ups of the month as computed: the wage tax, surcharge and
+// church tax that the tax-free top-ups add at the annual assessment, per month, into column 10 of
+// the variant table (euros, rows 9 to 28). Runs the wage-tax flow once for the month.
+void progressionberechnen();
+
+// To a whole cent (an amount in cents with four decimals): a half rounds up for positive
+// amounts; negative ones lose their fraction.
+Festkomma ganzcentrunden(Festkomma cent);
 
 // Hands the three routines to the monthly calculation.
 void altersteilzeitregistrieren();

@@ -16,6 +16,7 @@
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "mainwindow/zeileniconverteiler.h"
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 #include "storage/jahresvorgaben.h"
@@ -280,8 +281,9 @@ TEST_F(Atzseiten, KnoepfeBeiderBlaetter) {
     tablettdienste.progressfensterzeigen = [] { formular("Progress").zeigen(); };
     s("SSCommand5").klicken();
     s("SSCommand5").klicken();
-    dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
-    s("SSCommand2").klicken();  // the top-up print is not part of this build
+    drucker().aufzeichnung().leeren();
+    s("SSCommand2").klicken();
+    EXPECT_EQ(drucker().aufzeichnung().auftraege().size(), 1u) << "the top-up sheet is printed";
     s("SSCommand4").klicken();
     EXPECT_FALSE(formulargeladen("Tablett"));
     EXPECT_FALSE(formulargeladen("Progress")) << "closing the panel closes the window with it";

@@ -18,6 +18,7 @@
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtdrucker.h"
 #include "platform/qt/qtanwendung.h"
+#include "testhilfe/qtklick.h"
 
 namespace soldara {
 namespace {
@@ -44,12 +45,7 @@ protected:
         darstellung->abgleichen(true);
         QWidget* w = darstellung->steuerwidget(s);
         ASSERT_NE(w, nullptr) << s.name();
-        QPoint p(w->width() / 2, w->height() / 2);
-        for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                          art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &e);
-        }
+        test::qtklicken(w);
     }
 };
 

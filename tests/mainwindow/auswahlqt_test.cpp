@@ -11,6 +11,7 @@
 #include "hauptfensterprobe.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
+#include "testhilfe/qtklick.h"
 
 namespace soldara {
 namespace {
@@ -56,11 +57,7 @@ TEST_F(Auswahlqt, MausklickAufEinenEintragWaehltIhn) {
     ASSERT_TRUE(w);
     const Gitter& g = gitter.gitter();
     const QPoint p(pixelaustwips(g.spaltenbreite(0) + 200), pixelaustwips(g.zeilenhoehe(0) + g.zeilenhoehe(1) / 2));
-    for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                      art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
-    }
+    test::qtklicken(w, p);
     EXPECT_EQ(Fallkopf[28], 1);
     EXPECT_EQ(aenderungscode, 128);
 }

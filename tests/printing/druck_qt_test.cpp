@@ -25,6 +25,7 @@
 #include "platform/qt/qtanwendung.h"
 #include "platform/qt/qtdrucker.h"
 #include "printing/gehaltsdruck.h"
+#include "testhilfe/qtklick.h"
 
 namespace soldara {
 namespace {
@@ -173,12 +174,7 @@ TEST_F(Druckdateien, SeriendruckfensterOffscreen) {
 
     QWidget* option = darstellung->steuerwidget(f.steuer("Druckart", 2));
     ASSERT_NE(option, nullptr);
-    const QPoint p(option->width() / 2, option->height() / 2);
-    for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(art, QPointF(p), QPointF(option->mapToGlobal(p)), Qt::LeftButton,
-                      art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
-        QCoreApplication::sendEvent(option, &e);
-    }
+    test::qtklicken(option);
     EXPECT_EQ(seriendruckart, 2);
     f.entladen();
     darstellung->abgleichen(true);

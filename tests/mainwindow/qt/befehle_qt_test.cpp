@@ -15,6 +15,7 @@
 #include "mainwindow/befehlsstand.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
+#include "testhilfe/qtklick.h"
 
 namespace soldara {
 namespace {
@@ -45,11 +46,7 @@ protected:
     // A check box takes a click on its box and label only: near the left edge.
     static void klick(QWidget* w, bool links = false) {
         QPoint p(links ? 8 : w->width() / 2, w->height() / 2);
-        for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                          art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &e);
-        }
+        test::qtklicken(w, p);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "../hauptfensterprobe.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
+#include "testhilfe/qtklick.h"
 
 namespace soldara {
 namespace {
@@ -40,12 +41,7 @@ protected:
         return darstellung->steuerwidget(s);
     }
     static void klick(QWidget* w, Qt::MouseButton knopf) {
-        QPoint p(w->width() / 2, w->height() / 2);
-        for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), knopf,
-                          art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf), Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &e);
-        }
+        test::qtklicken(w, knopf);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
 #include "calc/jahreswerte.h"
+#include "testhilfe/qtklick.h"
 
 namespace soldara {
 namespace {
@@ -40,12 +41,7 @@ protected:
         return darstellung->steuerwidget(s);
     }
     static void klick(QWidget* w) {
-        QPoint p(w->width() / 2, w->height() / 2);
-        for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                          art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &e);
-        }
+        test::qtklicken(w);
     }
 };
 

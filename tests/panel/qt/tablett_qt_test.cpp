@@ -11,6 +11,7 @@
 #include "../tablettprobe.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
+#include "testhilfe/qtklick.h"
 
 namespace soldara {
 namespace {
@@ -35,13 +36,7 @@ protected:
         darstellung.reset();
     }
     static void klick(QWidget* w) {
-        QPoint p(w->width() / 2, w->height() / 2);
-        for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                          art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
-                          Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &e);
-        }
+        test::qtklicken(w);
     }
 };
 

@@ -23,6 +23,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "common/satzkodierung.h"
 #include "platform/qt/qthilfen.h"
+#include "testhilfe/qtklick.h"
 
 namespace soldara {
 namespace {
@@ -71,12 +72,7 @@ protected:
         darstellung->abgleichen(true);
         QWidget* w = darstellung->steuerwidget(s);
         ASSERT_NE(w, nullptr);
-        QPoint p(w->width() / 2, w->height() / 2);
-        for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                          art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &e);
-        }
+        test::qtklicken(w);
         darstellung->abgleichen(true);
     }
 };

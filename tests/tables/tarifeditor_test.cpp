@@ -145,7 +145,7 @@ TEST_F(Tarifeditor, AbschnitteGebieteUndZeilen) {
     f.steuer("Nullstellung").klicken();
     EXPECT_EQ(gespeichert(6, 17 * 660 + 10), Tarifsatz{});
     EXPECT_EQ(gespeichert(12, 17 * 660 + 10), Tarifsatz{});
-    EXPECT_EQ(gespeichert(5, 17 * 660 + 10).betraege[0], 224586);
+    EXPECT_EQ(gespeichert(5, 17 * 660 + 10).betraege[0], 219106);  // A 9 step 1 of the postal table
     EXPECT_EQ(feld(3).text(), "0");
 
     // Escape closes the window.
@@ -161,12 +161,12 @@ TEST_F(Tarifeditor, KommentarUndKopie) {
     Formular& f = oeffnen(0);
     f.steuer("SSCommand4").klicken();
     EXPECT_TRUE(f.steuer("Titeleingabe").sichtbar());
-    EXPECT_EQ(f.steuer("Zeile", 0).text(), "Bund: Grundgehälter BBesG Anl. IV ab 01.01.2011 (A 2-A 16, B 1-B 11)");
+    EXPECT_EQ(f.steuer("Zeile", 0).text(), "Bund: BBesG Anl. IV ab 01.01.2011 (A, B, Erhöhungsbeträge)");
     f.steuer("Zeile", 1).textsetzen("nicht gespeichert");
     eingeben(f.steuer("Zeile", 3), "Eigene Zeile");
     const auto k = tarifkommentarlesen(ordner.pfad() / "Tarife" / "Kommentar.txt", 2011, 1);
     EXPECT_EQ(trimmen(k.zeilen[3]), "Eigene Zeile");
-    EXPECT_EQ(trimmen(k.zeilen[1]), "Quelle: BBVAnpG 2010/2011, BGBl. I 2010 S. 1552 (+0,6 %)");
+    EXPECT_EQ(trimmen(k.zeilen[1]), "Quelle: BBVAnpG 2010/2011, BGBl. I 2010 S. 1552 (+0,6 %), aus 07/2009");
     EXPECT_TRUE(f.beschriftung().ends_with("; Eigene Zeile"));
     f.steuer("SSCommand5").klicken();
     EXPECT_FALSE(f.steuer("Titeleingabe").sichtbar());
@@ -226,7 +226,7 @@ TEST_F(Tarifeditor, AbschnittDruckenMitKontrollsummen) {
         EXPECT_EQ(letzte.x, (247 - static_cast<int32_t>(letzte.text.size())) * spalte) << marke;
         if (std::string(marke) == "Kontr.Su. 1") {
             EXPECT_EQ(zeile[9]->text, "20803,28");  // A 9, steps 1 to 8 of January 2011
-            EXPECT_EQ(zeile[5]->text, "0,00");      // A 5 with the raising amount: empty
+            EXPECT_EQ(zeile[5]->text, "16168,31");  // A 5 with the raising amount: 16023.43 + 8 x 18.11
         } else {
             EXPECT_EQ(zeile[9]->text, "0,00");
         }

@@ -1,0 +1,75 @@
+// Part months in the assembled program: a job that starts within the month is taxed and charged
+// by the law for part months, and a fresh month counts its own calendar days.
+
+#include <gtest/gtest.h>
+
+#include "calc/kvcode.h"
+#include "calc/rechenstand.h"
+#include "common/stammsatz.h"
+#include "programmfixture.h"
+#include "storage/jahreswechsel.h"
+
+namespace soldara {
+namespace {
+
+class Teilmonat : public test::Programmtest {
+protected:
+    // An employee paid by agreement, class I, 9 % church tax in a West Land, health fund 0 with the
+    // employee's extra rate, every branch of social insurance at its ordinary rate.
+    void angestelltererfassen(int monat, int64_t vollzeitbrutto, int tage) {
+        fallwaehlen(1);
+        monatzeigen(monat);
+        Fallkopf[2] = 5;
+        Fallkopf[4] = 25;   // pay by agreement: the gross is entered
+        Fallkopf[33] = 0;   // class I, no child allowance
+        Fallkopf[36] = 1;   // church tax 9 %
+        Fallkopf[46] = 0;
+        Fallkopf[52] = 0;
+        kvcodesetzen();
+        Fallkopf[26] = 1;   // the employee's extra 0.9 % of health insurance
+        Fallkopf[38] = 0;
+        Fallkopf[39] = 0;
+        Fallkopf[40] = 0;
+        Eingabespalte[7] = static_cast<int32_t>(vollzeitbrutto);
+        Eingabespalte[3] = tage * 100000;
+        aenderungscode = 0;
+        monatberechnen();
+    }
+};
+
+// A job that starts within the month, 2009, full-time gross 7,000.00 EUR. The wage tax is the daily
+// table's (R 39b.5 Abs. 2 LStR) on the pay per day, times the days: the published flow of 2009 with
+// LZZ 4 gives 66.86 / 3.67 / church-tax base 66.86 for 225.81 EUR a day (March), 77.02 / 4.23 /
+// 77.02 for 250.00 EUR (February) and 70.02 / 3.85 / 70.02 for 233.33 EUR (April); church tax is
+// 9 % of a day's base cut to the cent. The ceilings are the month's times the days / 30 (§ 223
+// SGB V): KV 3,675.00 and RV 5,400.00 EUR; health 7.3 % + 0.9 %, pension 9.95 %.
+TEST_F(Teilmonat, SteuernUndBeitragsgrenzenNachKalendertagen) {
+    struct Fall {
+        int monat, kalendertage, tage;
+        int32_t brutto, lohnsteuer, soli, kirchensteuer, kv, rv;
+    };
+    constexpr Fall faelle[] = {
+        // from the 10th of March: 22 of 31 days
+        {3, 31, 22, 496774, 147092, 8074, 13222, 22099, 39402},
+        // from the 11th of February: 18 of 28 days
+        {2, 28, 18, 450000, 138636, 7614, 12474, 18081, 32238},
+        // from the 16th of April: 15 of 30 days
+        {4, 30, 15, 350000, 105030, 5775, 9450, 15068, 26865},
+    };
+    jahrwaehlen(2009);
+    ASSERT_EQ(arbeitsjahr, 2009);
+    for (const Fall& f : faelle) {
+        angestelltererfassen(f.monat, 700000, f.tage);
+        const Monatssatz m = monatssatzvon(1, f.monat);
+        EXPECT_EQ(m.zeilen[2], f.kalendertage * 100000) << f.monat;
+        EXPECT_EQ(m.zeilen[22], f.brutto) << f.monat;
+        EXPECT_EQ(m.zeilen[33], -f.lohnsteuer) << f.monat;
+        EXPECT_EQ(m.zeilen[35], -f.soli) << f.monat;
+        EXPECT_EQ(m.zeilen[36], -f.kirchensteuer) << f.monat;
+        EXPECT_EQ(m.zeilen[37] + m.zeilen[26], -f.kv) << f.monat;
+        EXPECT_EQ(m.zeilen[39], -f.rv) << f.monat;
+    }
+}
+
+}  // namespace
+}  // namespace soldara

@@ -557,9 +557,18 @@ void svberechnen() {
 
     rvberechnen();
     avberechnen();
+    const int32_t rvbasis = s[8];
     if (Fallkopf[37] == kvcodegleitzone) {
         const bool rvaufgestockt = Fallkopf[39] == 8 && s[8] >= gleitzoneanfang && s[8] <= gleitzoneende;
         if (!rvaufgestockt) s[8] = alscent(gleitzonenbemessung(cent(s[8]), arbeitsjahr));
+    }
+    // An employee who waives the reduced pension base pays pension contributions on the full pay.
+    // The levies are due on the pay the pension contributions are (§ 7 Abs. 2 AAG, § 358 Abs. 2
+    // SGB III), so their bases stay the full pay too, whatever the other branches' sliding-zone
+    // steps reduced.
+    if (Fallkopf[39] == 8 || Fallkopf[39] == 10) {
+        arbeitgeberanteile[28] = rvbasis;
+        arbeitgeberanteile[34] = s[17];
     }
     arbeitgeberanteile[29] = umlageberechnen(1, stammsatz.umlage1pflicht == -1);
     arbeitgeberanteile[30] = umlageberechnen(2, stammsatz.umlage2pflicht == -1);

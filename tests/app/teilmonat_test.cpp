@@ -71,5 +71,45 @@ TEST_F(Teilmonat, SteuernUndBeitragsgrenzenNachKalendertagen) {
     }
 }
 
+// The levies U1 and U2 and the insolvency levy are due on the pay the pension contributions are
+// (§ 7 Abs. 2 AAG, § 358 Abs. 2 SGB III). In the sliding zone that is the reduced base, a half cent
+// up: 450.00 EUR in 2011 give (450 - 400) x 1.2565 + 400 x 0.7435 = 360.225, so 360.23 EUR. An
+// employee who waives the reduction pays pension contributions on the full pay, and the levies
+// follow: 500.00 EUR in 2009 stay 500.00 EUR (U1 of fund 0 in May 2009 at 3.9 %: 19.50 EUR).
+TEST_F(Teilmonat, UmlagebasisFolgtDerRentenbemessung) {
+    struct Fall {
+        int jahr, rvart;
+        int32_t brutto, umlagebasis, umlage1;
+    };
+    constexpr Fall faelle[] = {
+        {2011, 7, 45000, 36023, 1333},  // reduced pension base; U1 3.7 %
+        {2009, 8, 50000, 50000, 1950},  // the reduction waived
+    };
+    for (const Fall& f : faelle) {
+        jahrwaehlen(f.jahr);
+        ASSERT_EQ(arbeitsjahr, f.jahr);
+        fallwaehlen(1);
+        monatzeigen(5);
+        Fallkopf[4] = 25;
+        Fallkopf[46] = 0;
+        Fallkopf[52] = 2;  // health: sliding zone
+        kvcodesetzen();
+        Fallkopf[26] = 0;
+        Fallkopf[38] = 7;
+        Fallkopf[39] = static_cast<int16_t>(f.rvart);
+        Fallkopf[40] = 3;
+        stammsatz.umlage1pflicht = -1;
+        stammsatz.umlage2pflicht = -1;
+        Eingabespalte[7] = f.brutto;
+        aenderungscode = 0;
+        monatberechnen();
+        const Monatssatz mai = monatssatzvon(1, 5);
+        EXPECT_EQ(mai.fallkopf[36], 128) << f.jahr;
+        EXPECT_EQ(mai.arbeitgeberblock[28], f.umlagebasis) << f.jahr;
+        EXPECT_EQ(mai.arbeitgeberblock[34], f.umlagebasis) << f.jahr;
+        EXPECT_EQ(mai.arbeitgeberblock[29], f.umlage1) << f.jahr;
+    }
+}
+
 }  // namespace
 }  // namespace soldara

@@ -111,5 +111,41 @@ TEST_F(Teilmonat, UmlagebasisFolgtDerRentenbemessung) {
     }
 }
 
+// The 2 % flat tax is allowed for a minor job only (§ 40a Abs. 2 EStG). Chosen for 500.00 EUR the
+// clerk is told and the tax is computed as chosen; for 400.00 EUR no box comes.
+TEST_F(Teilmonat, PauschsteuerUeberDerGeringfuegigkeitsgrenzeWirdGemeldet) {
+    struct Fall {
+        int32_t brutto;
+        int option;
+        bool hinweis;
+        int32_t arbeitgeber, zeile33;
+    };
+    constexpr Fall faelle[] = {
+        {50000, 53, true, 1000, 0},    // borne by the employer
+        {50000, 54, true, 0, -1000},   // borne by the employee
+        {40000, 53, false, 800, 0},
+    };
+    for (const Fall& f : faelle) {
+        fallwaehlen(1);
+        monatzeigen(5);
+        Fallkopf[4] = 25;
+        Fallkopf[33] = 0;
+        Eingabespalte[7] = f.brutto;
+        aenderungscode = 0;
+        monatberechnen();
+        if (f.hinweis) dialogskript().antworten(Antwort::ok, "Pauschsteuer von 2 % ist nur bei einer geringfügigen");
+        test::optionwaehlen(33, f.option);
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.brutto << " " << f.option;
+        ASSERT_EQ(Fallkopf[33], f.option);
+        aenderungscode = 133;
+        monatberechnen();
+        const Monatssatz mai = monatssatzvon(1, 5);
+        EXPECT_EQ(mai.arbeitgeberblock[4], f.arbeitgeber) << f.brutto << " " << f.option;
+        EXPECT_EQ(mai.zeilen[33], f.zeile33) << f.brutto << " " << f.option;
+    }
+    for (const Dialogaufruf& a : dialogskript().protokoll())
+        EXPECT_NE(a.text.find("500,00 EURO"), std::string::npos) << a.text;
+}
+
 }  // namespace
 }  // namespace soldara

@@ -765,6 +765,9 @@ void regelzeile22() {
         beide(2, 10000000);
         beide(3, 10000000);
     }
+    // Days are the month's own calendar days, whatever the lines held for another kind (100 % of a
+    // percentage, or a part-time-retirement share).
+    if (o == 0) monatstagesetzen();
     if (o == 0 || o == 1) {
         atzmodusbeenden();
         if (fk(52) == 10) fksetzen(52, 0);

@@ -147,5 +147,26 @@ TEST_F(Teilmonat, PauschsteuerUeberDerGeringfuegigkeitsgrenzeWirdGemeldet) {
         EXPECT_NE(a.text.find("500,00 EURO"), std::string::npos) << a.text;
 }
 
+// The days of a month are its own calendar days whatever kind of days row 22 held before: February
+// 2011 after the percentage kind has 28 days, and 19 typed days of a 5,000.00 EUR month give
+// 5,000.00 x 19 / 28 = 3,392.86 EUR (not 19 / 100 or 19 / 31 of it).
+TEST_F(Teilmonat, KalendertageDesMonatsNachWahlDerTageart) {
+    fallwaehlen(1);
+    monatzeigen(2);
+    Fallkopf[4] = 25;
+    Eingabespalte[7] = 500000;
+    test::optionwaehlen(22, 1);  // percentages
+    test::optionwaehlen(22, 0);  // back to days
+    Steuerelement& feld = formular("form1").steuer("t", 3);
+    feld.klicken();
+    feld.markierungsetzen(0, feld.text().size() + 8);
+    feld.tippen("19");
+    feld.tastedruecken(taste::eingabe);
+    const Monatssatz februar = monatssatzvon(1, 2);
+    EXPECT_EQ(februar.zeilen[2], 2800000);
+    EXPECT_EQ(februar.zeilen[3], 1900000);
+    EXPECT_EQ(februar.zeilen[22], 339286);
+}
+
 }  // namespace
 }  // namespace soldara

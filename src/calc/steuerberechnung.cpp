@@ -208,13 +208,10 @@ void sonderzeilenuebernehmen() {
 // payments: a part month's is grossed up by its days.
 int64_t monatsentgeltlaufend = 0;  // cents
 
-// The paid days of a part month: the month shortened by a start or an end of the employment
-// within it, days not shortened for other reasons and the allowances cut by the days. Nothing
-// for a full month.
+// The paid days of a part month (line 3 holds them times 100000); nothing for a full month.
 std::optional<Dezimal> teilmonatstage() {
-    if (Fallkopf[zeileminderung] != 0 || tageskuerzung == 1000) return std::nullopt;
-    if (!(tagefaktor > 0.0f && tagefaktor < 1.0f) || Rechenspalte[3] <= 0) return std::nullopt;
-    return Dezimal::aus(Rechenspalte[3], 5);  // line 3 holds the days times 100000
+    if (!tagestabellemonat()) return std::nullopt;
+    return Dezimal::aus(Rechenspalte[3], 5);
 }
 
 // Step 21: the regular pay of the month through the flow.
@@ -421,6 +418,13 @@ void mindestkirchensteuerpruefen() {
 }
 
 }  // namespace
+
+bool tagestabellemonat() {
+    // A month shortened by a start or an end of the employment within it: the days cut pay and
+    // ceilings, and no reduction kind of row 22 (percentages, part-time retirement) applies.
+    if (Fallkopf[zeileminderung] != 0 || tageskuerzung == 1000 || steuerklasse >= 20) return false;
+    return tagefaktor > 0.0f && tagefaktor < 1.0f && Rechenspalte[3] > 0;
+}
 
 void versorgungsjahrsetzen() {
     ls::AJAHR = 2005;

@@ -1,5 +1,7 @@
-// Part months in the assembled program: a job that starts within the month is taxed and charged
-// by the law for part months, and a fresh month counts its own calendar days.
+// Part months and minor jobs in the assembled program: a job that starts within the month is taxed
+// and charged by the law for part months, a month counts its own calendar days, the levy bases of
+// the sliding zone follow the pension base, and the 2 % flat tax above the minor-job limit is
+// pointed out.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ class Teilmonat : public test::Programmtest {
 protected:
     // An employee paid by agreement, class I, 9 % church tax in a West Land, health fund 0 with the
     // employee's extra rate, every branch of social insurance at its ordinary rate.
-    void angestelltererfassen(int monat, int64_t vollzeitbrutto, int tage) {
+    void angestelltererfassen(int monat, int64_t vollzeitbrutto, int tage, int32_t freibetrag = 0) {
         fallwaehlen(1);
         monatzeigen(monat);
         Fallkopf[2] = 5;
@@ -32,6 +34,8 @@ protected:
         Fallkopf[40] = 0;
         Eingabespalte[7] = static_cast<int32_t>(vollzeitbrutto);
         Eingabespalte[3] = tage * 100000;
+        Fallkopf[23] = 0;   // line 23: the monthly allowance of the tax card
+        Eingabespalte[23] = freibetrag;
         aenderungscode = 0;
         monatberechnen();
     }
@@ -41,33 +45,36 @@ protected:
 // table's (R 39b.5 Abs. 2 LStR) on the pay per day, times the days: the published flow of 2009 with
 // LZZ 4 gives 66.86 / 3.67 / church-tax base 66.86 for 225.81 EUR a day (March), 77.02 / 4.23 /
 // 77.02 for 250.00 EUR (February) and 70.02 / 3.85 / 70.02 for 233.33 EUR (April); church tax is
-// 9 % of a day's base cut to the cent. The ceilings are the month's times the days / 30 (§ 223
+// 9 % of a day's base cut to the cent. A monthly allowance of 300.00 EUR is 10.00 EUR a day (a 360th
+// of the year's): 62.66 / 3.44 / 62.66 a day in March. The ceilings are the month's times the days / 30 (§ 223
 // SGB V): KV 3,675.00 and RV 5,400.00 EUR; health 7.3 % + 0.9 %, pension 9.95 %.
 TEST_F(Teilmonat, SteuernUndBeitragsgrenzenNachKalendertagen) {
     struct Fall {
         int monat, kalendertage, tage;
-        int32_t brutto, lohnsteuer, soli, kirchensteuer, kv, rv;
+        int32_t freibetrag, brutto, lohnsteuer, soli, kirchensteuer, kv, rv;
     };
     constexpr Fall faelle[] = {
         // from the 10th of March: 22 of 31 days
-        {3, 31, 22, 496774, 147092, 8074, 13222, 22099, 39402},
+        {3, 31, 22, 0, 496774, 147092, 8074, 13222, 22099, 39402},
         // from the 11th of February: 18 of 28 days
-        {2, 28, 18, 450000, 138636, 7614, 12474, 18081, 32238},
+        {2, 28, 18, 0, 450000, 138636, 7614, 12474, 18081, 32238},
         // from the 16th of April: 15 of 30 days
-        {4, 30, 15, 350000, 105030, 5775, 9450, 15068, 26865},
+        {4, 30, 15, 0, 350000, 105030, 5775, 9450, 15068, 26865},
+        // March again, with the tax card's allowance
+        {3, 31, 22, 30000, 496774, 137852, 7568, 12386, 22099, 39402},
     };
     jahrwaehlen(2009);
     ASSERT_EQ(arbeitsjahr, 2009);
     for (const Fall& f : faelle) {
-        angestelltererfassen(f.monat, 700000, f.tage);
+        angestelltererfassen(f.monat, 700000, f.tage, f.freibetrag);
         const Monatssatz m = monatssatzvon(1, f.monat);
-        EXPECT_EQ(m.zeilen[2], f.kalendertage * 100000) << f.monat;
-        EXPECT_EQ(m.zeilen[22], f.brutto) << f.monat;
-        EXPECT_EQ(m.zeilen[33], -f.lohnsteuer) << f.monat;
-        EXPECT_EQ(m.zeilen[35], -f.soli) << f.monat;
-        EXPECT_EQ(m.zeilen[36], -f.kirchensteuer) << f.monat;
-        EXPECT_EQ(m.zeilen[37] + m.zeilen[26], -f.kv) << f.monat;
-        EXPECT_EQ(m.zeilen[39], -f.rv) << f.monat;
+        EXPECT_EQ(m.zeilen[2], f.kalendertage * 100000) << f.monat << " " << f.freibetrag;
+        EXPECT_EQ(m.zeilen[22], f.brutto) << f.monat << " " << f.freibetrag;
+        EXPECT_EQ(m.zeilen[33], -f.lohnsteuer) << f.monat << " " << f.freibetrag;
+        EXPECT_EQ(m.zeilen[35], -f.soli) << f.monat << " " << f.freibetrag;
+        EXPECT_EQ(m.zeilen[36], -f.kirchensteuer) << f.monat << " " << f.freibetrag;
+        EXPECT_EQ(m.zeilen[37] + m.zeilen[26], -f.kv) << f.monat << " " << f.freibetrag;
+        EXPECT_EQ(m.zeilen[39], -f.rv) << f.monat << " " << f.freibetrag;
     }
 }
 

@@ -34,14 +34,15 @@ Festkomma zonengerade(Festkomma entgelt, Festkomma f) {
     return (entgelt - vierhunderteuro) * (Festkomma::ausganzzahl(2) - f) + vierhunderteuro * f;
 }
 
-// A levy base follows the band of the branch's pay, whatever its own amount; its cents are
-// taken to the nearest, a half to the even neighbour, as every stored conversion.
+// A levy base follows the band of the branch's pay, whatever its own amount, and is reduced by the
+// same rule as the pension base, its cents a half up: the levies of a sliding-zone month are due
+// on the reduced pay the contributions are (§ 7 Abs. 2 AAG, § 358 Abs. 2 SGB III).
 int32_t umlagebasismindern(int32_t basis, Festkomma entgelt, Festkomma f) {
     Festkomma b = Festkomma::ausganzzahl(basis);
     if (entgelt.roh() > gleitzoneende * Festkomma::skala) return basis;
     if (entgelt.roh() >= gleitzoneanfang * Festkomma::skala)
-        return std::max<int32_t>(0, zuint32(zonengerade(b, f)));
-    return zuint32(b * f);
+        return std::max<int32_t>(0, static_cast<int32_t>(rundenhalbauf(zonengerade(b, f))));
+    return static_cast<int32_t>(rundenhalbauf(b * f));
 }
 
 }  // namespace

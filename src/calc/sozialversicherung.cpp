@@ -48,9 +48,20 @@ int monatsindex() { return std::clamp<int>(Fallkopf[20], 0, 11); }
 Festkomma& variante(int zeile) { return variantenzelle(variantenspalte, zeile); }
 bool festsatzvariante() { return variantenspalte == 5 || variantenspalte == 8; }
 
+// A month ceiling: a full month's, or a part month's share of it. Contributions count a month as
+// 30 days whatever its length, and a part month's ceiling as a 360th of the year's for each
+// calendar day of the employment (§ 223 Abs. 2 and 3 SGB V; the other branches count their days
+// alike): the monthly ceiling times the paid days / 30. Prorating by paid / calendar days would
+// give a 31-day month too little and February too much. A month paid beyond its days keeps its
+// factor.
 int32_t grenzebilden(const std::array<float, 2>& paar, int seite, bool nachtagen) {
     double grenze = paar[seite];
-    if (nachtagen) grenze *= static_cast<double>(tagefaktor);
+    if (!nachtagen) return zuint32(grenze);
+    if (tagefaktor > 0.0f && tagefaktor < 1.0f && Rechenspalte[3] > 0) {
+        const int64_t tage = std::min<int64_t>(Rechenspalte[3], 3000000);  // days times 100000
+        return static_cast<int32_t>(anteilgerade(cent(zuint32(grenze)), Festkomma::ausganzzahl(tage), 3000000));
+    }
+    grenze *= static_cast<double>(tagefaktor);
     return zuint32(grenze);
 }
 
@@ -546,9 +557,18 @@ void svberechnen() {
 
     rvberechnen();
     avberechnen();
+    const int32_t rvbasis = s[8];
     if (Fallkopf[37] == kvcodegleitzone) {
         const bool rvaufgestockt = Fallkopf[39] == 8 && s[8] >= gleitzoneanfang && s[8] <= gleitzoneende;
         if (!rvaufgestockt) s[8] = alscent(gleitzonenbemessung(cent(s[8]), arbeitsjahr));
+    }
+    // An employee who waives the reduced pension base pays pension contributions on the full pay.
+    // The levies are due on the pay the pension contributions are (§ 7 Abs. 2 AAG, § 358 Abs. 2
+    // SGB III), so their bases stay the full pay too, whatever the other branches' sliding-zone
+    // steps reduced.
+    if (Fallkopf[39] == 8 || Fallkopf[39] == 10) {
+        arbeitgeberanteile[28] = rvbasis;
+        arbeitgeberanteile[34] = s[17];
     }
     arbeitgeberanteile[29] = umlageberechnen(1, stammsatz.umlage1pflicht == -1);
     arbeitgeberanteile[30] = umlageberechnen(2, stammsatz.umlage2pflicht == -1);

@@ -1,6 +1,7 @@
 #include "calc/steuerberechnung.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "calc/abzugsgrundlagen.h"
 #include "calc/dienste.h"
@@ -203,6 +204,16 @@ void sonderzeilenuebernehmen() {
     }
 }
 
+// The regular pay of the month as a full month's, for the expected annual pay of the one-time
+// payments: a part month's is grossed up by its days.
+int64_t monatsentgeltlaufend = 0;  // cents
+
+// The paid days of a part month (line 3 holds them times 100000); nothing for a full month.
+std::optional<Dezimal> teilmonatstage() {
+    if (!tagestabellemonat()) return std::nullopt;
+    return Dezimal::aus(Rechenspalte[3], 5);
+}
+
 // Step 21: the regular pay of the month through the flow.
 void laufendenlohnbesteuern() {
     int minderung = Fallkopf[zeileminderung];
@@ -219,11 +230,43 @@ void laufendenlohnbesteuern() {
         ls::RE4 = variantenzelle(variantenspalte, 22);
         ls::ZKF = Festkomma{};
     }
-    ls::LZZ = 2;
-    ls::lohnsteuerberechnen();
+    monatsentgeltlaufend = cent(ls::RE4);
+
+    // A part month is a pay period of its own (R 39b.5 Abs. 2 Satz 2 LStR): the period is the
+    // calendar days of the employment, so the daily table taxes the pay of one day and the tax of
+    // one day is due for every day. Grossing the pay up to a month and prorating the monthly tax
+    // agrees with that only in 30-day months.
+    const std::optional<Dezimal> tage = variante({5, 8}) ? std::nullopt : teilmonatstage();
+    Festkomma kappungsbasis = ls::RE4;  // the pay the Länder's church-tax cap is a share of
+    if (tage) {
+        // The pay of one day, to the cent as the flow takes its input.
+        const int64_t teilmonatsentgelt = int64_t{sz(8)} - sz(4);
+        ls::RE4 = Festkomma::ausganzzahl(geteiltgerade(dz(teilmonatsentgelt), *tage, 0).ganzteil());
+        // The tax card's amounts are given for a month; a day has a 360th of their year (§ 39a
+        // Abs. 1 EStG), taken up at the fourth decimal so that the flow's year of them is the
+        // month's twelvefold and not a cent less.
+        auto tagesanteil = [](Festkomma monat) {
+            return geteiltaufrunden(dz(monat) * dz(int64_t{12}), dz(int64_t{360}), 4).zufestkomma();
+        };
+        ls::LZZFREIB = tagesanteil(ls::LZZFREIB);
+        ls::LZZHINZU = tagesanteil(ls::LZZHINZU);
+        kappungsbasis = Festkomma::ausganzzahl(teilmonatsentgelt);
+    }
+    {
+        // The pension payments of a part month are spread over its days like the pay.
+        std::optional<Jahresversorgung> tagesversorgung;
+        if (tage) tagesversorgung.emplace(geteiltgerade(dz(int64_t{Rechenspalte[23]}), *tage, 0).ganzteil());
+        ls::LZZ = tage ? 4 : 2;
+        ls::lohnsteuerberechnen();
+    }
 
     Dezimal kirchensteuer = dz(ls::BK) * dz(ls::kirchensteueranteil);
-    if (tagekuerzen) {
+    if (tage) {
+        // The taxes of one day, each to the cent as the flow gives them, for every paid day.
+        sz(10) = alsint32(naechster(dz(ls::LSTLZZ) * *tage));
+        sz(11) = alsint32(naechster(dz(ls::SOLZLZZ) * *tage));
+        sz(12) = alsint32(gekappt(dz(gekappt(kirchensteuer)) * *tage));
+    } else if (tagekuerzen) {
         sz(10) = alsint32(rundengerade(malfaktor(ls::LSTLZZ, tagefaktor)));
         sz(11) = alsint32(rundengerade(malfaktor(ls::SOLZLZZ, tagefaktor)));
         sz(12) = alsint32(static_cast<int64_t>(malfaktor(kirchensteuer.zufestkomma(), tagefaktor)));
@@ -241,7 +284,7 @@ void laufendenlohnbesteuern() {
                               : enthalten(land, {9, 13, 14, 16})      ? "0.035"
                                                                       : nullptr;
         if (kappung) {
-            int64_t grenze = naechster(dz(ls::RE4) * dezimalkonstante(kappung));
+            int64_t grenze = naechster(dz(kappungsbasis) * dezimalkonstante(kappung));
             if (sz(12) > grenze) sz(12) = alsint32(grenze);
         }
     }
@@ -251,8 +294,7 @@ void laufendenlohnbesteuern() {
 void einmalzahlungbesteuern() {
     int m = monatsindex();
     vormonatesummieren();
-    Festkomma laufend = ls::RE4;
-    sz(15) = alsint32(cent(laufend * (12 - m)));
+    sz(15) = alsint32(monatsentgeltlaufend * (12 - m));
 
     int32_t& vorentgelt = stammsatz.vorarbeitsentgelt[static_cast<size_t>(arbeitsebene)];
     if (vorentgelt > 10000000) {
@@ -376,6 +418,13 @@ void mindestkirchensteuerpruefen() {
 }
 
 }  // namespace
+
+bool tagestabellemonat() {
+    // A month shortened by a start or an end of the employment within it: the days cut pay and
+    // ceilings, and no reduction kind of row 22 (percentages, part-time retirement) applies.
+    if (Fallkopf[zeileminderung] != 0 || tageskuerzung == 1000 || steuerklasse >= 20) return false;
+    return tagefaktor > 0.0f && tagefaktor < 1.0f && Rechenspalte[3] > 0;
+}
 
 void versorgungsjahrsetzen() {
     ls::AJAHR = 2005;

@@ -22,6 +22,11 @@ void steuerberechnen();
 // Hands `steuerberechnen` to the monthly calculation.
 void steuerschrittregistrieren();
 
+// Whether the regular pay of the loaded month is taxed by the daily table: a part month (paid
+// days fewer than the month's calendar days) whose days shorten pay and ceilings, outside the
+// reduction kinds of row 22.
+bool tagestabellemonat();
+
 // Sub-steps, each also used by the part-time-retirement variants.
 void versorgungsjahrsetzen();   // ALTER1 and AJAHR from the birth-cohort row 31
 void steuerklassesetzen();      // `steuerklasse` from row 33

@@ -1,5 +1,6 @@
 #include "mainwindow/regeln.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -19,6 +20,7 @@
 #include "calc/stufenaufstieg.h"
 #include "calc/zusatzversorgung.h"
 #include "common/arbeitsstand.h"
+#include "common/betrag.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
@@ -763,6 +765,9 @@ void regelzeile22() {
         beide(2, 10000000);
         beide(3, 10000000);
     }
+    // Days are the month's own calendar days, whatever the lines held for another kind (100 % of a
+    // percentage, or a part-time-retirement share).
+    if (o == 0) monatstagesetzen();
     if (o == 0 || o == 1) {
         atzmodusbeenden();
         if (fk(52) == 10) fksetzen(52, 0);
@@ -819,9 +824,29 @@ void regelzeile28() {
     else kirchensteuersatzsetzen();
 }
 
+namespace {
+
+// The 2 % flat tax is allowed for a minor job only (§ 40a Abs. 2 EStG: pay up to the limit of
+// § 8 Abs. 1 Nr. 1 SGB IV, with the flat pension contribution). Chosen for a higher pay it is
+// computed all the same; the clerk is told, so that the choice is a deliberate one.
+void pauschsteuerhinweisen() {
+    if (fk(33) != 53 && fk(33) != 54) return;
+    const int64_t grenze = std::llround(static_cast<double>(geringfuegigkeitsgrenze[0] > 0.0f ? geringfuegigkeitsgrenze[0] : 40000.0f));
+    const int64_t entgelt = Rechenspalte[22];
+    if (entgelt <= grenze) return;
+    meldung("Die einheitliche Pauschsteuer von 2 % ist nur bei einer geringfügigen Beschäftigung mit einem "
+            "Arbeitsentgelt bis " + betragtextbilden(grenze).text + " EURO zulässig (§ 40a Abs. 2 EStG).\n"
+            "Das Bruttoentgelt dieses Monats beträgt " + betragtextbilden(entgelt).text + " EURO.\n"
+            "Die Pauschsteuer wird trotzdem wie gewählt berechnet.",
+            "Hinweis zur Pauschsteuer", Knoepfe::ok, Symbol::ausruf);
+}
+
+}  // namespace
+
 void regelzeile33() {
     // The later months carry row 33 alone; its category and allowance index follow from it.
     steuerklassezerlegen();
+    pauschsteuerhinweisen();
     if (fk(50) == 1 && fk(51) == 0) fksetzen(51, 2);
     if (fk(33) == 49 || fk(33) == 50) {
         fksetzen(35, 2);

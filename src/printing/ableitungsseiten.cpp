@@ -130,6 +130,16 @@ void steuerableitungaufbauen() {
         const std::string faktor = c + " * " + p;
         zeile(15).beschriftungsetzen("15. Nr. 14 / " + p + " * " + c + " = voller Monat");
         for (int i = 16; i <= 18; ++i) zeile(i).beschriftungsetzen(std::string(texte[i]) + " / " + faktor);
+        if (tagestabellemonat()) {
+            // The taxes of a part month come from the daily table on the pay of one day, times
+            // the days; the full month of row 15 serves the one-time payments.
+            const std::string tage = kurzzahl(Rechenspalte[3] / 100000.0);
+            for (int i = 16; i <= 18; ++i) {
+                std::string text = texte[i];
+                text.replace(text.rfind("Nr. 15"), 6, "Nr. 14 / " + tage + " (Tagestabelle) * " + tage);
+                zeile(i).beschriftungsetzen(text);
+            }
+        }
     }
     const std::string kirche = Fallkopf[36] == 3 ? "0,0" : kurzzahl(kirchensteuersatz.alsdouble()) + ",0";
     zeile(21).beschriftungsetzen("21.  " + kirche + " %   Kirchensteuer aus Nr. 19");

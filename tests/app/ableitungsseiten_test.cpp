@@ -100,7 +100,8 @@ TEST_F(Ableitungsseiten, TeilmonatUndKirchensteuerTexte) {
         const char* ende16;
     };
     const Fall faelle[] = {
-        {0.5F, 3000000, 1500000, 0, 0, 1, "15. Nr. 14 / 150 * 300 = voller Monat", "16. Lohnsteuer aus Nr. 15 / 300 * 150"},
+        // A part month is taxed by the daily table on a day's pay, times the days.
+        {0.5F, 3000000, 1500000, 0, 0, 1, "15. Nr. 14 / 150 * 300 = voller Monat", "16. Lohnsteuer aus Nr. 14 / 15 (Tagestabelle) * 15"},
         {0.5F, 3000000, 1500000, 1000, 0, 1, "15. Nr. 14 / 300 * 300 = voller Monat", "16. Lohnsteuer aus Nr. 15 / 300 * 300"},
         {0.0F, 3000000, 0, 0, 0, 1, "15. Nr. 14 / 0 * 300 = voller Monat", "16. Lohnsteuer aus Nr. 15 / 300 * 0"},
         {0.5F, 3000000, 1500000, 0, 1, 1, "15. Nr. 14 = voller Monat", "16. Lohnsteuer aus Nr. 15"},

@@ -63,6 +63,11 @@ int ziffer(int code) {
 
 Steuerelement* steuer(const char* name, int index = -1) { return form1().suchen(name, index); }
 
+bool tippfeld(const Steuerelement* s) {
+    if (!s || s->gesperrt()) return false;
+    return s->art() == Steuerart::textfeld || s->art() == Steuerart::betragsfeld || s->art() == Steuerart::datumsfeld;
+}
+
 void anzeigen(const std::string& text) {
     if (Steuerelement* s = steuer("Tastenstand")) s->beschriftungsetzen(text);
 }
@@ -335,7 +340,13 @@ void tastenmaschinesetzen(Formular& f) {
     tastenbuchstabe = 0;
     tastenziffern = {};
     f.tastenvorschausetzen(true);
-    f.beiTasteab([](Formular&, int& code, int) { tasteab(code); });
+    f.beiTasteab([](Formular& fo, int& code, int) {
+        // What the user types into a field that takes text belongs to the field: a letter typed
+        // there into an amount starts no command, so that a refused entry leaves nothing behind
+        // and the digits of the next one are not taken for a command's number.
+        if (code != taste::escape && tippfeld(fo.fokus())) return;
+        tasteab(code);
+    });
 }
 
 }  // namespace soldara

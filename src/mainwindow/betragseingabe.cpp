@@ -107,6 +107,24 @@ bool stufenmonateannehmen(Steuerelement& feld, Zahleingabe z) {
     return true;
 }
 
+// Lines 0 to 3 hold hours and days (or the percentages that replace them): nothing of them is
+// negative, and the month's calendar days are the divisor of the day factor, which the
+// calculation would otherwise replace silently by 30 days or by 1 day.
+bool zeitwertzulaessig(int n, const Zahleingabe& z) {
+    const std::string zeile = betragsnummertext(n);
+    if (z.mantisse < 0) {
+        meldung("In Zeile " + zeile + " ist kein negativer Wert möglich. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
+                Knoepfe::ok, Symbol::ausruf);
+        return false;
+    }
+    if (n == 2 && z.mantisse < zehnhoch(z.stellen)) {
+        meldung("In Zeile " + zeile + " ist mindestens 1 einzugeben. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
+                Knoepfe::ok, Symbol::ausruf);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Zahleingabe> zahleingabelesen(std::string_view roh) {
@@ -186,13 +204,14 @@ void betragannehmen(int n, Eingabeweg weg) {
     betragsfeldnummer = n;
     bearbeitet[static_cast<size_t>(n)] = false;
     if (getrimmt(feld.text()).empty()) feld.textsetzen("0");
-    if (n >= 4 && n <= 50 && feld.text().rfind("--", 0) == 0) feld.textsetzen("0");
+    // A doubled sign is no number: refused like any other text, the stored amount stays.
     auto zahl = zahleingabelesen(feld.text());
     if (!zahl) {
         zahlfehler();
         return;
     }
     Zahleingabe z = *zahl;
+    if (n <= 3 && !zeitwertzulaessig(n, z)) return;
     auto grenze200 = [&](const char* ersatz, int64_t wert) {
         if (ueber(z, 200)) {
             feld.textsetzen(ersatz);

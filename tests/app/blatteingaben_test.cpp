@@ -55,5 +55,69 @@ TEST_F(Blatteingaben, NachAbgelehnterEingabeWirdDieNaechsteGanzGelesen) {
     EXPECT_EQ(monatssatzvon(1, 1).zeilen[7], 123456) << "line 7 on disk";
 }
 
+// Entries the fields cannot take as they stand are refused with a German message, and what was
+// stored stays: no "0,00" for a doubled sign, no 30 or 1 calendar days for a negative or tiny
+// count, no "?" for characters beyond the case files' code page.
+TEST_F(Blatteingaben, UnzulaessigeWerteWerdenAbgelehntUndNichtsGespeichert) {
+    struct Fall {
+        int zeile;
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {7, "--5", "Bitte geben Sie eine Zahl ein."},
+        {31, "--5", "Bitte geben Sie eine Zahl ein."},
+        {2, "-5", "kein negativer Wert"},
+        {2, "-0,01", "kein negativer Wert"},
+        {2, ",5", "mindestens 1"},
+        {1, "-3", "kein negativer Wert"},
+    };
+    eingeben(7, "150");
+    eingeben(31, "20");
+    for (const Fall& f : faelle) {
+        const auto vorher = test::ordnerinhalt(benutzer());
+        const int32_t eingabe = Eingabespalte[static_cast<size_t>(f.zeile)];
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        eingeben(f.zeile, f.text);
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.text;
+        EXPECT_EQ(Eingabespalte[static_cast<size_t>(f.zeile)], eingabe) << f.zeile << " " << f.text;
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << f.zeile << " " << f.text;
+    }
+    // The Part's own limit stays: hours above 200 are taken as 100.
+    eingeben(0, "250");
+    EXPECT_EQ(Eingabespalte[0], 10000000);
+}
+
+TEST_F(Blatteingaben, NamenUndBeschriftungenAusserhalbDerCodeseiteWerdenAbgelehnt) {
+    for (const char* name : {"数据", "Anna 😀"}) {
+        const auto vorher = test::ordnerinhalt(benutzer());
+        zeilenwahl = 0;
+        beschriftungseditoroeffnen();
+        Steuerelement& text = st("Text1");
+        text.fokussetzen();
+        text.markierungsetzen(0, 40);
+        text.tippen(name);
+        dialogskript().antworten(Antwort::ok, "nicht speichern kann");
+        text.tastedruecken(taste::eingabe);
+        EXPECT_EQ(dialogskript().offen(), 0u) << name;
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << name;
+        EXPECT_NE(fallnamen[0], name);
+        text.tastedruecken(taste::escape);
+    }
+    // A caption of a row with a free entry: the same refusal.
+    zeilenwahl = 12;
+    beschriftungseditoroeffnen();
+    const auto vorher = test::ordnerinhalt(benutzer());
+    dialogskript().antworten(Antwort::ok, "nicht speichern kann");
+    beschriftungspeichern("Zulage 数据");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+    // Umlauts and the euro sign are Windows-1252 and stored.
+    zeilenwahl = 0;
+    beschriftungseditoroeffnen();
+    beschriftungspeichern("Jürgen Müßig €");
+    EXPECT_EQ(fallnamen[0], "Jürgen Müßig €");
+}
+
 }  // namespace
 }  // namespace soldara

@@ -119,5 +119,50 @@ TEST_F(Blatteingaben, NamenUndBeschriftungenAusserhalbDerCodeseiteWerdenAbgelehn
     EXPECT_EQ(fallnamen[0], "Jürgen Müßig €");
 }
 
+// The pocket calculator of the toolbar writes into the memo field; the calculator of a sheet line
+// hands its result to the routine of a typed amount, with the line's own limits.
+TEST_F(Blatteingaben, RechnerInsMemofeldUndInZeilenMitIhrenRegeln) {
+    jahrberechnen();
+    monatzeigen(1);
+    std::vector<std::string> monate;
+    for (int monat = 1; monat <= 12; ++monat) monate.push_back(monatsbytes(1, monat));
+    const int32_t zeile50 = Eingabespalte[50];
+    st("men", 24).klicken();
+    ASSERT_TRUE(st("Calculator").sichtbar());
+    EXPECT_EQ(st("Calcübertrag").beschriftung(), "ins Memofeld");
+    st("Number", 1).klicken();
+    st("Number", 2).klicken();
+    st("Calcübertrag").klicken();
+    EXPECT_FALSE(st("Calculator").sichtbar());
+    EXPECT_EQ(st("mencalc").wert(), 12.0);
+    EXPECT_EQ(Eingabespalte[50], zeile50);
+    for (int monat = 1; monat <= 12; ++monat)
+        EXPECT_EQ(test::monatsunterschied(monate[static_cast<size_t>(monat - 1)], monatsbytes(1, monat)), "") << monat;
+
+    struct Fall {
+        int zeile;
+        const char* tasten;
+        int32_t eingabe;
+    };
+    const Fall faelle[] = {{51, "300", 20000}, {60, "300", 20000}, {0, "250", 10000000}, {7, "125", 12500}};
+    for (const Fall& f : faelle) {
+        if (f.zeile < 48) {
+            st("dem", f.zeile).klicken();
+        } else {
+            // Lines 51 and 60 have no unit label on this sheet: the calculator stands open for
+            // them as its opening leaves it.
+            befehlscode = betragsfeldnummer = f.zeile;
+            st("Calculator").sichtbarsetzen(true);
+        }
+        ASSERT_TRUE(st("Calculator").sichtbar()) << f.zeile;
+        for (const char* c = f.tasten; *c; ++c) st("Number", *c - '0').klicken();
+        st("Calcübertrag").klicken();
+        EXPECT_EQ(Eingabespalte[static_cast<size_t>(f.zeile)], f.eingabe) << f.zeile;
+        if (f.zeile <= 53) {
+            EXPECT_EQ(monatssatzvon(1, 1).zeilen[static_cast<size_t>(f.zeile)], f.eingabe) << f.zeile;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace soldara

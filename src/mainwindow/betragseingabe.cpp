@@ -1,5 +1,6 @@
 #include "mainwindow/betragseingabe.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -298,6 +299,18 @@ void betragpruefen() {
 void datumsfeldannehmen() {
     if (realgesperrt()) return;
     Steuerelement& feld = blattsteuer("bdabeginn");
+    // Only an emptied field deletes the date. A mistyped one ("31.02.1990") is refused and the
+    // stored date stays in the field, the month and the master record.
+    const std::string getippt = feld.text();
+    const bool geleert = std::none_of(getippt.begin(), getippt.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!geleert && !datumgueltig(getippt)) {
+        meldung("\"" + getrimmt(getippt) + "\" ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ "
+                "(Jahr 1930 bis 2020) ein.\nDas gespeicherte Datum bleibt erhalten.",
+                "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
+        feld.textsetzen(trimmen(datumsfeld).empty() ? feld.maske() : datumsfeld);
+        feld.fokussetzen();
+        return;
+    }
     const int p = fk(4);
     if (p < 5 && fk(2) == 6 && ((arbeitsjahr == 2010 && fk(20) >= 1) || arbeitsjahr > 2010))
         meldung("Die BDA-Einstellung ist für Hamburg ab 1.2.2010 wegen der Besoldungsüberleitung ohne Funktion.",

@@ -164,5 +164,42 @@ TEST_F(Blatteingaben, RechnerInsMemofeldUndInZeilenMitIhrenRegeln) {
     }
 }
 
+// The step-start date: a date that is no date keeps the stored one in the field, every month
+// and the master record, and says so; only an emptied field deletes it, with the warning.
+TEST_F(Blatteingaben, UngueltigesDatumBehaeltDasGespeicherte) {
+    Steuerelement& feld = st("bdabeginn");
+    auto datumeingeben = [&](const std::string& text) {
+        feld.fokussetzen();
+        feld.textsetzen(text);
+        feld.tastedruecken(taste::eingabe);
+    };
+    auto stammdatum = [&] {
+        const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
+        std::array<std::byte, stammsatzlaenge> roh{};
+        std::memcpy(roh.data(), inhalt.data(), roh.size());
+        return trimmen(stammsatzdekodieren(roh).stufenbeginn);
+    };
+    datumeingeben("15.03.1990");
+    const std::string gespeichert = trimmen(datumsfeld);
+    ASSERT_EQ(gespeichert.size(), 10u);
+    ASSERT_EQ(stammdatum(), gespeichert);
+    for (const char* falsch : {"31.02.1990", "15.13.1990", "1a.03.1990"}) {
+        const auto vorher = test::ordnerinhalt(benutzer());
+        dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
+        datumeingeben(falsch);
+        EXPECT_EQ(dialogskript().offen(), 0u) << falsch;
+        EXPECT_EQ(feld.text(), gespeichert) << falsch;
+        EXPECT_EQ(trimmen(datumsfeld), gespeichert) << falsch;
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << falsch;
+    }
+    for (int monat = 1; monat <= 12; ++monat) EXPECT_EQ(trimmen(monatssatzvon(1, monat).datumsfeld), gespeichert) << monat;
+
+    dialogskript().antworten(Antwort::ok, "Dies ist nach dem Löschen nicht mehr möglich.");
+    datumeingeben("");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(stammdatum(), "");
+    EXPECT_EQ(trimmen(monatssatzvon(1, 1).datumsfeld), "");
+}
+
 }  // namespace
 }  // namespace soldara

@@ -136,7 +136,10 @@ void iconbefehl(int n) {
     tastenzahl = k;
     if (k > 52) return beenden();
     if (k == 3) {
-        if (Steuerelement* west = steuer("Westcheck")) west->wertsetzen(west->wert() == 1 ? 0 : 1);
+        // The West switch follows the case's mark, not the box: set when the case is not marked
+        // West, cleared when it is. A hidden box belongs to no case it could apply to.
+        Steuerelement* west = steuer("Westcheck");
+        if (west && west->sichtbar()) west->wertsetzen(leistungsmerker[1] == 1 ? 0 : 1);
     } else if (k == 9) {
         fokussieren("tdbnumber1");
     } else if (k == 12) {

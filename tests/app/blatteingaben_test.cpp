@@ -201,5 +201,39 @@ TEST_F(Blatteingaben, UngueltigesDatumBehaeltDasGespeicherte) {
     EXPECT_EQ(trimmen(monatssatzvon(1, 1).datumsfeld), "");
 }
 
+// I03 and I07 set the West switch by the case's mark; while the box is hidden (from 2010, and
+// for employees) they change nothing, where they used to store a hidden West mark for the year.
+TEST_F(Blatteingaben, WestbefehleNurBeiSichtbaremKasten) {
+    ASSERT_FALSE(st("Westcheck").sichtbar());
+    const auto vorher = test::ordnerinhalt(benutzer());
+    for (const char* befehl : {"I03", "I07", "I03"}) {
+        for (const char* c = befehl; *c; ++c) form1().tastedruecken(*c);
+        EXPECT_EQ(leistungsmerker[1], 0) << befehl;
+    }
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+}
+
+TEST_F(Blatteingaben, WestbefehleFolgenDemMerkerDesFalles) {
+    test::volletarifeschreiben(ordner.pfad(), 2009);
+    jahrwaehlen(2009);
+    fallwaehlen(1);
+    monatzeigen(1);
+    test::optionwaehlen(4, 0);
+    test::optionwaehlen(2, 13);  // an East Land: the box offers West pay
+    aenderungscode = 0;
+    monatberechnen();
+    monatzeigen(1);
+    ASSERT_TRUE(st("Westcheck").sichtbar());
+    ASSERT_EQ(leistungsmerker[1], 0);
+    // Each command turns the case's mark, whatever the box showed last.
+    const int16_t erwartet[] = {1, 0, 1};
+    const char* befehle[] = {"I03", "I07", "I07"};
+    for (size_t i = 0; i < 3; ++i) {
+        for (const char* c = befehle[i]; *c; ++c) form1().tastedruecken(*c);
+        EXPECT_EQ(leistungsmerker[1], erwartet[i]) << befehle[i];
+        EXPECT_EQ(monatssatzvon(1, 12).leistungsmerker[1], erwartet[i]) << befehle[i] << " December's record";
+    }
+}
+
 }  // namespace
 }  // namespace soldara

@@ -235,5 +235,21 @@ TEST_F(Blatteingaben, WestbefehleFolgenDemMerkerDesFalles) {
     }
 }
 
+// Row icon 38 starts no program, not even one lying in the data folder under the expected name.
+TEST_F(Blatteingaben, Zeilenicon38StartetKeinProgramm) {
+    const std::filesystem::path programm = std::filesystem::path(datenpfad) / "Vorsorgara.exe";
+    const std::filesystem::path spur = ordner.pfad() / "gestartet";
+    {
+        std::ofstream aus(programm);
+        aus << "#!/bin/sh\ntouch '" << spur.string() << "'\n";
+    }
+    std::filesystem::permissions(programm, std::filesystem::perms::owner_all);
+    dialogskript().antworten(Antwort::ok, "nicht Teil von Soldara");
+    befehlscode = 38;
+    zeileniconauswerten();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(spur));
+}
+
 }  // namespace
 }  // namespace soldara

@@ -274,10 +274,15 @@ void betragpruefen() {
     const int n = betragsfeldnummer;
     if (n < 4) {
         if (fk(22) == 2 || fk(22) == 3 || fk(22) == 7) {
-            // The part-time-retirement kinds fix the paid share of the month.
-            blattsteuer("t", 3).wertsetzen(50);
-            E(3) = 5000000;
+            // The part-time-retirement kinds fix the paid share of the month: half, or 60 % for a
+            // civil servant whose master data carry the switch of the old agreement (the carrying
+            // forward of lines 2 and 3 reads the same switch).
+            const bool sechzig = stammwerte.atzaltvereinbarung == -1 && fk(4) < 5;
+            const int prozent = sechzig ? 60 : 50;
+            blattsteuer("t", 3).wertsetzen(prozent);
+            E(3) = prozent * 100000;
             R(3) = E(3);
+            if (sechzig) atzteilzeitprozent = 60;
         }
     } else if (fk(34) > 7 && n == 15 && static_cast<float>(E(15)) > geringfuegigkeitsgrenze[0]) {
         meldung("Bei Altersteilzeitarbeit darf der Verdienst durch Mehrarbeit die Geringfügigkeitsgrenze (" +

@@ -251,5 +251,31 @@ TEST_F(Blatteingaben, Zeilenicon38StartetKeinProgramm) {
     EXPECT_FALSE(std::filesystem::exists(spur));
 }
 
+// Part-time retirement fixes the paid share of the month in line 3: half, or 60 % for a civil
+// servant whose master data carry the switch.
+TEST_F(Blatteingaben, AltersteilzeitSechzigProzentFuerBeamteMitSchalter) {
+    struct Fall {
+        int schema;
+        bool schalter;
+        int32_t zeile3;
+    };
+    const Fall faelle[] = {{0, true, 6000000}, {0, false, 5000000}, {10, true, 5000000}};
+    for (const Fall& f : faelle) {
+        test::optionwaehlen(4, f.schema);
+        hauptdienste.tablettseitezeigen(23);
+        Steuerelement& kasten = formular("Tablett").steuer("Check", 0);
+        if ((kasten.wert() == 1) != f.schalter) kasten.klicken();
+        formular("Tablett").entladen();
+        ASSERT_EQ(stammwerte.atzaltvereinbarung == -1, f.schalter) << f.schema;
+        test::optionwaehlen(22, 2);  // "% ATZ Arbeitsph."
+        eingeben(1, "40");
+        EXPECT_EQ(Eingabespalte[3], f.zeile3) << f.schema << " " << f.schalter;
+        EXPECT_EQ(monatssatzvon(1, 1).zeilen[3], f.zeile3) << f.schema << " " << f.schalter;
+        if (f.zeile3 == 6000000) {
+            EXPECT_EQ(atzteilzeitprozent, 60);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace soldara

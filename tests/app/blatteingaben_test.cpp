@@ -112,6 +112,21 @@ TEST_F(Blatteingaben, NamenUndBeschriftungenAusserhalbDerCodeseiteWerdenAbgelehn
     beschriftungspeichern("Zulage 数据");
     EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+    // The names and address on the master-data page: the same refusal, key by key.
+    hauptdienste.tablettseitezeigen(23);
+    {
+        Steuerelement& namenszeile = formular("Tablett").steuer("Text", 7);
+        namenszeile.fokussetzen();
+        dialogskript().antworten(Antwort::ok, "nicht speichern kann");
+        namenszeile.tippen("Anna 😀");
+        namenszeile.tastedruecken(taste::eingabe);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        formular("Tablett").entladen();
+        const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
+        std::array<std::byte, stammsatzlaenge> roh{};
+        std::memcpy(roh.data(), inhalt.data(), roh.size());
+        EXPECT_EQ(trimmen(stammsatzdekodieren(roh).namenszeile1), "Anna") << "what was typed before the emoji";
+    }
     // Umlauts and the euro sign are Windows-1252 and stored.
     zeilenwahl = 0;
     beschriftungseditoroeffnen();

@@ -138,7 +138,7 @@ void beschriftungseditoroeffnen() {
     f.steuer("Text1").fokussetzen();
 }
 
-void beschriftungspeichern(const std::string& roh) {
+bool beschriftungspeichern(const std::string& roh) {
     const int r = bearbeitungszeile;
     std::string t = trimmen(roh);
     Formular& f = form1();
@@ -146,7 +146,15 @@ void beschriftungspeichern(const std::string& roh) {
     if (realgesperrt() || fk(20) == 12) {
         if (fk(20) == 12) jahrfix();
         editorschliessen();
-        return;
+        return false;
+    }
+    // The case files hold Windows-1252: a character beyond it would reach the disk as "?". The
+    // editor stays open with the text, so that the user can change it.
+    if (!windows1252darstellbar(t)) {
+        meldung("Der Text enthält Zeichen, die das Programm nicht speichern kann (zum Beispiel chinesische Schriftzeichen "
+                "oder Emojis). Bitte ändern Sie den Text; es wurde nichts gespeichert.",
+                "Eingabefehler", Knoepfe::ok, Symbol::ausruf);
+        return false;
     }
     switch (r) {
         case 0: {
@@ -208,6 +216,7 @@ void beschriftungspeichern(const std::string& roh) {
             break;
     }
     editorschliessen();
+    return true;
 }
 
 void beschriftungseditoranlegen(Formular& f) {
@@ -237,7 +246,7 @@ void beschriftungseditoranlegen(Formular& f) {
         }
         if (zeichen != taste::eingabe) return;
         zeichen = 0;
-        beschriftungspeichern(s.text());
+        if (!beschriftungspeichern(s.text())) return;
         if (assistentschritt == 0) {
             // The new case has its name: the wizard's first step button leads on to the master data.
             assistentknoepfezeigen();

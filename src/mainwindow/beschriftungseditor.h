@@ -12,8 +12,9 @@ class Formular;
 void Linkerklick();
 // Places, titles and shows the editor for row `zeilenwahl`.
 void beschriftungseditoroeffnen();
-// Stores the caption `text` of row `bearbeitungszeile` (Enter in the editor).
-void beschriftungspeichern(const std::string& text);
+// Stores the caption `text` of row `bearbeitungszeile` (Enter in the editor); false when nothing
+// was stored (a text the case files cannot hold is refused with a message).
+bool beschriftungspeichern(const std::string& text);
 // Whether row `zeile` has a free caption for the case's pay scheme.
 bool freiebeschriftung(int zeile);
 

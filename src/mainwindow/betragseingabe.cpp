@@ -1,5 +1,6 @@
 #include "mainwindow/betragseingabe.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -107,6 +108,24 @@ bool stufenmonateannehmen(Steuerelement& feld, Zahleingabe z) {
     return true;
 }
 
+// Lines 0 to 3 hold hours and days (or the percentages that replace them): nothing of them is
+// negative, and the month's calendar days are the divisor of the day factor, which the
+// calculation would otherwise replace silently by 30 days or by 1 day.
+bool zeitwertzulaessig(int n, const Zahleingabe& z) {
+    const std::string zeile = betragsnummertext(n);
+    if (z.mantisse < 0) {
+        meldung("In Zeile " + zeile + " ist kein negativer Wert möglich. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
+                Knoepfe::ok, Symbol::ausruf);
+        return false;
+    }
+    if (n == 2 && z.mantisse < zehnhoch(z.stellen)) {
+        meldung("In Zeile " + zeile + " ist mindestens 1 einzugeben. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
+                Knoepfe::ok, Symbol::ausruf);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Zahleingabe> zahleingabelesen(std::string_view roh) {
@@ -186,13 +205,14 @@ void betragannehmen(int n, Eingabeweg weg) {
     betragsfeldnummer = n;
     bearbeitet[static_cast<size_t>(n)] = false;
     if (getrimmt(feld.text()).empty()) feld.textsetzen("0");
-    if (n >= 4 && n <= 50 && feld.text().rfind("--", 0) == 0) feld.textsetzen("0");
+    // A doubled sign is no number: refused like any other text, the stored amount stays.
     auto zahl = zahleingabelesen(feld.text());
     if (!zahl) {
         zahlfehler();
         return;
     }
     Zahleingabe z = *zahl;
+    if (n <= 3 && !zeitwertzulaessig(n, z)) return;
     auto grenze200 = [&](const char* ersatz, int64_t wert) {
         if (ueber(z, 200)) {
             feld.textsetzen(ersatz);
@@ -254,10 +274,15 @@ void betragpruefen() {
     const int n = betragsfeldnummer;
     if (n < 4) {
         if (fk(22) == 2 || fk(22) == 3 || fk(22) == 7) {
-            // The part-time-retirement kinds fix the paid share of the month.
-            blattsteuer("t", 3).wertsetzen(50);
-            E(3) = 5000000;
+            // The part-time-retirement kinds fix the paid share of the month: half, or 60 % for a
+            // civil servant whose master data carry the switch of the old agreement (the carrying
+            // forward of lines 2 and 3 reads the same switch).
+            const bool sechzig = stammwerte.atzaltvereinbarung == -1 && fk(4) < 5;
+            const int prozent = sechzig ? 60 : 50;
+            blattsteuer("t", 3).wertsetzen(prozent);
+            E(3) = prozent * 100000;
             R(3) = E(3);
+            if (sechzig) atzteilzeitprozent = 60;
         }
     } else if (fk(34) > 7 && n == 15 && static_cast<float>(E(15)) > geringfuegigkeitsgrenze[0]) {
         meldung("Bei Altersteilzeitarbeit darf der Verdienst durch Mehrarbeit die Geringfügigkeitsgrenze (" +
@@ -279,6 +304,18 @@ void betragpruefen() {
 void datumsfeldannehmen() {
     if (realgesperrt()) return;
     Steuerelement& feld = blattsteuer("bdabeginn");
+    // Only an emptied field deletes the date. A mistyped one ("31.02.1990") is refused and the
+    // stored date stays in the field, the month and the master record.
+    const std::string getippt = feld.text();
+    const bool geleert = std::none_of(getippt.begin(), getippt.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!geleert && !datumgueltig(getippt)) {
+        meldung("\"" + getrimmt(getippt) + "\" ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ "
+                "(Jahr 1930 bis 2020) ein.\nDas gespeicherte Datum bleibt erhalten.",
+                "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
+        feld.textsetzen(trimmen(datumsfeld).empty() ? feld.maske() : datumsfeld);
+        feld.fokussetzen();
+        return;
+    }
     const int p = fk(4);
     if (p < 5 && fk(2) == 6 && ((arbeitsjahr == 2010 && fk(20) >= 1) || arbeitsjahr > 2010))
         meldung("Die BDA-Einstellung ist für Hamburg ab 1.2.2010 wegen der Besoldungsüberleitung ohne Funktion.",

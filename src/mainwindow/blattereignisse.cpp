@@ -466,6 +466,27 @@ void leistungsspalteklicken(int n) {
     dateivorgang([n, wert] { leistungsmerkerfortschreiben(n, wert); });
 }
 
+namespace {
+
+// Copy button i: the current case from one level into another, all twelve months.
+void ebenekopieren(int i) {
+    auswahlboxschliessen();
+    struct Kopie {
+        int quelle, ziel;
+    };
+    static constexpr Kopie kopien[6] = {{ebeneinfo, ebeneplan}, {ebeneplan, ebenereal}, {ebeneplan, ebeneinfo},
+                                        {ebenereal, ebeneplan}, {ebeneinfo, ebenereal}, {ebenereal, ebeneinfo}};
+    if (i < 0 || i > 5) return;
+    const Kopie k = kopien[i];
+    fallkopieren(k.quelle, k.ziel);
+    // A copy into the level on screen replaced the month the working state holds: it is read
+    // again (after a failed copy, the unchanged one), or the next save would write the old month
+    // over the copy.
+    if (k.ziel == arbeitsebene) monatanzeigen();
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- wiring
 
 void blattereignissesetzen(Formular& f) {
@@ -473,12 +494,7 @@ void blattereignissesetzen(Formular& f) {
     f.feld("mon").beiKlick([](Steuerelement& s) { monatsreiterklicken(s.index()); });
     f.feld("year").beiKlick([](Steuerelement& s) { jahresknopfklicken(s.index()); });
     f.feld("modi").beiKlick([](Steuerelement& s) { ebenenknopfklicken(s.index()); });
-    f.feld("kopier").beiKlick([](Steuerelement& s) {
-        auswahlboxschliessen();
-        static void (*const kopien[6])() = {infonachplankopieren, plannachrealkopieren, plannachinfokopieren,
-                                            realnachplankopieren, infonachrealkopieren, realnachinfokopieren};
-        if (s.index() >= 0 && s.index() <= 5) dateivorgang(kopien[s.index()]);
-    });
+    f.feld("kopier").beiKlick([](Steuerelement& s) { ebenekopieren(s.index()); });
     Steuerelement& fall = f.steuer("tdbnumber1");
     fall.beiAenderung([](Steuerelement&) { fallnummerfeldgeaendert(); });
     fall.beiDoppelklick([](Steuerelement&) {

@@ -163,6 +163,10 @@ void Taschenrechner::zuruecksetzen() {
 
 namespace {
 
+// The code the toolbar's calculator button leaves in `befehlscode`: the transfer goes into the
+// memo field, not into a sheet line.
+constexpr int memofeldcode = 50;
+
 void anzeigen() { blattsteuer("Readout").beschriftungsetzen(taschenrechner.anzeige()); }
 
 bool gelb(int n) { return blattsteuer("dem", n).hintergrundfarbe() == grundfarbe(14); }
@@ -206,22 +210,29 @@ void taschenrechneroeffnen(int n) {
 
 void taschenrechneruebertragen() {
     const int n = befehlscode;
-    auto zahl = zahleingabelesen(taschenrechner.anzeige() == "," ? "0" : taschenrechner.anzeige());
+    const std::string text = taschenrechner.anzeige() == "," ? "0" : taschenrechner.anzeige();
+    const double wert = taschenrechner.anzeigewert();
+    auto zahl = zahleingabelesen(text);
     taschenrechner.zuruecksetzen();
     blattsteuer("Calculator").sichtbarsetzen(false);
     anzeigen();
+    if (n == memofeldcode) {
+        // Opened from the toolbar: the result is a note for the user, no amount of the case.
+        befehlscode = 0;
+        blattsteuer("mencalc").wertsetzen(wert);
+        return;
+    }
     if (n < 0 || n > 60) return;
-    auto wert = zahl ? skaliert(*zahl, n <= 3 ? 100000 : 100) : std::nullopt;
-    if (!wert) {
+    if (!zahl || !skaliert(*zahl, n <= 3 ? 100000 : 100)) {
         meldung("Das Ergebnis des Rechners passt nicht in diese Zeile. Es wurde nicht übernommen.", "Rechner", Knoepfe::ok,
                 Symbol::ausruf);
         for (int k = 0; k <= 47; ++k) betragsfeldeinstellen(k);
         return;
     }
-    Eingabespalte[static_cast<size_t>(n)] = *wert;
-    Rechenspalte[static_cast<size_t>(n)] = *wert;
-    betragsfeldnummer = n;
-    betragpruefen();
+    // The result takes the road of a typed amount, so that every rule of the line applies to it
+    // (the limits of hours and percentages, the line's own conversions, the refusals).
+    blattsteuer("t", n).textsetzen(text);
+    betragannehmen(n, Eingabeweg::taste);
 }
 
 void taschenrechnerschliessen() {

@@ -63,6 +63,11 @@ int ziffer(int code) {
 
 Steuerelement* steuer(const char* name, int index = -1) { return form1().suchen(name, index); }
 
+bool tippfeld(const Steuerelement* s) {
+    if (!s || s->gesperrt()) return false;
+    return s->art() == Steuerart::textfeld || s->art() == Steuerart::betragsfeld || s->art() == Steuerart::datumsfeld;
+}
+
 void anzeigen(const std::string& text) {
     if (Steuerelement* s = steuer("Tastenstand")) s->beschriftungsetzen(text);
 }
@@ -131,7 +136,10 @@ void iconbefehl(int n) {
     tastenzahl = k;
     if (k > 52) return beenden();
     if (k == 3) {
-        if (Steuerelement* west = steuer("Westcheck")) west->wertsetzen(west->wert() == 1 ? 0 : 1);
+        // The West switch follows the case's mark, not the box: set when the case is not marked
+        // West, cleared when it is. A hidden box belongs to no case it could apply to.
+        Steuerelement* west = steuer("Westcheck");
+        if (west && west->sichtbar()) west->wertsetzen(leistungsmerker[1] == 1 ? 0 : 1);
     } else if (k == 9) {
         fokussieren("tdbnumber1");
     } else if (k == 12) {
@@ -335,7 +343,13 @@ void tastenmaschinesetzen(Formular& f) {
     tastenbuchstabe = 0;
     tastenziffern = {};
     f.tastenvorschausetzen(true);
-    f.beiTasteab([](Formular&, int& code, int) { tasteab(code); });
+    f.beiTasteab([](Formular& fo, int& code, int) {
+        // What the user types into a field that takes text belongs to the field: a letter typed
+        // there into an amount starts no command, so that a refused entry leaves nothing behind
+        // and the digits of the next one are not taken for a command's number.
+        if (code != taste::escape && tippfeld(fo.fokus())) return;
+        tasteab(code);
+    });
 }
 
 }  // namespace soldara

@@ -179,22 +179,12 @@ void zusatzversorgung() {
     seitezeigen(8);
 }
 
-// The supplementary-pension calculator is a program of its own, not part of Soldara: started
-// when it is installed beside the user folders, else the notice says how it becomes callable.
+// The supplementary-pension calculator is a program of its own and not part of Soldara. Nothing
+// is started from here: a program lying in the data folder could be anything someone put there.
 void vorsorgeprogramm() {
-    const std::filesystem::path programm = std::filesystem::path(datenpfad) / "Vorsorgara.exe";
-    zwischentext = programm.string();
-    if (std::filesystem::exists(programm)) {
-        meldung("Das Programm-Icon erscheint in der Windows-Tastleiste.", "Taskleiste beachten");
-        const Dienstergebnis ergebnis = programmstarten(programm);
-        if (!ergebnis.ok) meldung(ergebnis.meldung, "Vorsorgara", Knoepfe::ok, Symbol::ausruf);
-        return;
-    }
-    meldung("Das Unterprogramm Vorsorgara.exe ist noch nicht installiert.\r"
-            "Wenn Sie dieses Programm im Verzeichnis installiert haben,\r"
-            "in dem sich das Programmverzeichnis des Gehaltsrechners befindet,\r"
-            "ist es vom Gehaltsrechner aus aufrufbar.",
-            "Noch zu installieren . . .");
+    meldung("Das Programm zur Berechnung der Altersvorsorge ist nicht Teil von Soldara und wird von hier aus nicht "
+            "gestartet.",
+            "Altersvorsorge", Knoepfe::ok, Symbol::information);
 }
 
 void altersteilzeitblatt() {

@@ -5,6 +5,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
+#include "panel/fallordnung.h"
 #include "panel/fallseiten.h"
 #include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
@@ -40,24 +41,6 @@ void listefuellen(int auswahl) {
     tablett().steuer("SSCommand3").aktivsetzen(!liste.eintraege().empty());
 }
 
-// The working state still holds the month of the current case; after a deletion the records
-// behind the deleted one have moved up, so the current case is followed to its new number and
-// read again before anything could save the old month over another case.
-void aktuellenfallnachfuehren(int geloescht, int bisher) {
-    int neu = geloescht < bisher ? bisher - 1 : bisher;
-    neu = std::clamp(neu, 1, std::max(1, fallanzahl));
-    fallnummer = fallnummereingabe = neu;
-    Fallkopf[0] = static_cast<int16_t>(neu - 1);
-    const bool bisherigeaenderung = programmaenderung;
-    programmaenderung = true;
-    dienstaufrufen(speicherdienste.fallnummerfeldsetzen, neu);
-    programmaenderung = bisherigeaenderung;
-    if (speicherdienste.monatanzeigen)
-        speicherdienste.monatanzeigen();
-    else
-        fallmonatladen();
-}
-
 void loeschen() {
     const int index = tablett().steuer("combo", 1).listenindex();
     const int fall = index + 1;
@@ -71,7 +54,8 @@ void loeschen() {
     const int vorher = fallanzahl;
     fallloeschen(fall);
     if (fallanzahl == vorher) return;  // refused or failed; the message has been shown
-    aktuellenfallnachfuehren(fall, bisher);
+    // The records behind the deleted one moved up: the current case follows to its new number.
+    aktuellenfallzeigen(fall < bisher ? bisher - 1 : bisher);
     listefuellen(index);
 }
 

@@ -3,6 +3,7 @@
 
 #include "panel/fallordnung.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "storage/falldateien.h"
 #include "storage/fallbestand.h"
 #include "storage/fallverwaltung.h"
+#include "storage/speicherdienste.h"
 
 namespace soldara {
 
@@ -52,11 +54,23 @@ void knopfsetzen(const char* name, const char* text, int32_t oben, int32_t links
     k.sichtbarsetzen(true);
 }
 
+// The current case's number after records a and a + 1 changed places.
+int nachtausch(int fall, int a) {
+    if (fall == a) return a + 1;
+    if (fall == a + 1) return a;
+    return fall;
+}
+
+// Whether the exchange of records a and a + 1 took place: the name of a is now b's.
+bool getauscht(int a, const std::string& vorhername) { return fallnamelesen(a + 1) == vorhername; }
+
 void nachoben() {
     const int r = markiert();
     if (r <= 1) return;
     Sanduhr sanduhr;
+    const std::string name = fallnamelesen(r - 1);
     fallnachobenverschieben(r);
+    if (getauscht(r - 1, name)) aktuellenfallzeigen(nachtausch(fallnummer, r - 1));
     // The mark follows the moved case; on the spare it moves to the last case.
     rollbalken().wertsetzen(r - 1);
     fallzeilenfuellen();
@@ -66,8 +80,10 @@ void nachunten() {
     const int r = markiert();
     if (r > fallanzahl - 1 || r + 1 >= static_cast<int>(rollbalken().maximum())) return;
     Sanduhr sanduhr;
+    const std::string name = fallnamelesen(r);
     fallnachuntenverschieben(r);
     fallnamenladen();
+    if (getauscht(r, name)) aktuellenfallzeigen(nachtausch(fallnummer, r));
     rollbalken().wertsetzen(r + 1);
     fallzeilenfuellen();
 }
@@ -103,8 +119,12 @@ void markiertenloeschen() {
                 "Datensatz löschen", Knoepfe::janein, Symbol::frage) != Antwort::ja)
         return;
     const int vorher = fallanzahl;
+    const int bisher = fallnummer;
     fallloeschen(r);
-    if (fallanzahl == vorher - 1) dateivorgang([&] { reserveumbenennen(vorher, fallanzahl); });
+    if (fallanzahl == vorher - 1) {
+        dateivorgang([&] { reserveumbenennen(vorher, fallanzahl); });
+        aktuellenfallzeigen(r < bisher ? bisher - 1 : bisher);
+    }
     fallnamenladen();
     namenordnenzeigen();
 }
@@ -112,6 +132,7 @@ void markiertenloeschen() {
 void allesortieren() {
     faellesortieren();
     // The sort makes case 1 current; the list starts again there.
+    aktuellenfallzeigen(1);
     rollbalken().wertsetzen(1);
     fallzeilenfuellen();
 }
@@ -224,6 +245,20 @@ void fallzeilenfuellen() {
         name.hintergrundfarbesetzen(hintergrund);
     }
     bildschirmzeigersetzen(Mauszeiger::standard);
+}
+
+void aktuellenfallzeigen(int neu) {
+    neu = std::clamp(neu, 1, std::max(1, fallanzahl));
+    fallnummer = fallnummereingabe = neu;
+    Fallkopf[0] = static_cast<int16_t>(neu - 1);
+    const bool bisherigeaenderung = programmaenderung;
+    programmaenderung = true;
+    dienstaufrufen(speicherdienste.fallnummerfeldsetzen, neu);
+    programmaenderung = bisherigeaenderung;
+    if (speicherdienste.monatanzeigen)
+        speicherdienste.monatanzeigen();
+    else
+        fallmonatladen();
 }
 
 void fallordnungregistrieren() {

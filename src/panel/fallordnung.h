@@ -9,4 +9,9 @@ void namenordnenzeigen();
 void fallzeilenfuellen();
 void fallordnungregistrieren();
 
+// After the cases were renumbered (moved, deleted, sorted): case `neu` becomes the current case
+// and its month is read afresh. The working state held the month of the case that had the old
+// number; left there, the next save would write it over whichever case has that number now.
+void aktuellenfallzeigen(int neu);
+
 }  // namespace soldara

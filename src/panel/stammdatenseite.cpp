@@ -226,8 +226,23 @@ void stammdatenspeichern() {
     Formular& f = tablett();
     Stammsatz& s = stammsatz;
     for (int i = 0; i <= 3; ++i) datumsfeldvon(s, i) = f.steuer("Datumsfeld", i).text();
-    for (int i = erstertext; i <= letztertext; ++i)
-        textfeld(s, i) = zeichenanfang(trimmen(f.steuer("Text", i).text()), static_cast<size_t>(feldbreite[static_cast<size_t>(i)]));
+    // The case files hold Windows-1252: a text with characters beyond it would reach the disk
+    // with "?" in their place. It is refused and the field shows the stored text again.
+    bool abgelehnt = false;
+    for (int i = erstertext; i <= letztertext; ++i) {
+        Steuerelement& feld = f.steuer("Text", i);
+        const std::string text = zeichenanfang(trimmen(feld.text()), static_cast<size_t>(feldbreite[static_cast<size_t>(i)]));
+        if (!windows1252darstellbar(text)) {
+            abgelehnt = true;
+            feld.textsetzen(trimmen(textfeld(s, i)));
+            continue;
+        }
+        textfeld(s, i) = text;
+    }
+    if (abgelehnt)
+        meldung("Der Text enthält Zeichen, die das Programm nicht speichern kann (zum Beispiel chinesische Schriftzeichen "
+                "oder Emojis). Er wurde nicht übernommen.",
+                "Eingabefehler", Knoepfe::ok, Symbol::ausruf);
     constexpr const char* anreden[] = {"a", "b", "c", "d"};
     const int anrede = f.steuer("combo", 0).listenindex();
     if (anrede >= 0 && anrede <= 3) s.anrede = anreden[anrede];

@@ -38,14 +38,17 @@ std::array<std::string, 4> kommentarzeilen(int jahr, int monat) {
     return zeilen;
 }
 
+// The editor takes the month from the page code alone: the case keeps the month it has loaded
+// and the month tabs show. The editor is shown before the panel goes, so that the main window
+// does not become the active window in between (its activation closes the editor).
 void monatwaehlen(int i) {
-    Fallkopf[20] = static_cast<int16_t>(i);
     seitencode = 151 + i;
-    tablettschliessen();
     if (formularangemeldet("Tarife")) {
         Formular* haupt = formulargeladen("form1") ? &formular("form1") : nullptr;
         formular("Tarife").zeigen(Anzeigeart::nichtmodal, haupt);
+        tablettschliessen();
     } else {
+        tablettschliessen();
         entschuldigung();
     }
 }

@@ -10,6 +10,8 @@
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/fenster.h"
+#include "storage/fallbestand.h"
+#include "storage/jahreswechsel.h"
 #include "storage/uebernahme.h"
 
 namespace soldara {
@@ -125,7 +127,13 @@ void uebernahmeseiteregistrieren() {
             schrittausfuehren(knopf, aktion);
         });
     };
-    klick("SSCommand1", [] { verzeichnisuebernehmen(quellpfad(), tablett().steuer("zeile", 0).beschriftung()); });
+    klick("SSCommand1", [] {
+        if (!verzeichnisuebernehmen(quellpfad(), tablett().steuer("zeile", 0).beschriftung())) return;
+        // The step put other case files in place (and made 2011 the working year): the working
+        // state still held a month of the files before. The year is entered afresh from disk, so
+        // that nothing saves that month over a case taken over.
+        dateivorgang([] { jahrwaehlen(arbeitsjahr); });
+    });
     klick("SSCommand4", [] { listenuebernehmen(quellpfad()); });
     klick("SSCommand5", uebernahmefortschreiben);
     klick("SSCommand2", [] {

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/monatsberechnung.h"
+#include "calc/monatsstand.h"
+#include "common/monatssatz.h"
 #include "common/stammsatz.h"
 #include "mainwindow/beschriftungseditor.h"
 #include "mainwindow/hauptdienste.h"
@@ -98,6 +105,101 @@ TEST_F(Fallordnung, SchliessenZeigtFallEins) {
     EXPECT_FALSE(formulargeladen("Tablett"));
     EXPECT_EQ(fallnummer, 1);
     EXPECT_EQ(fallnamen[0], "Dora");
+}
+
+// Whatever renumbers the cases while a case is shown, and however the page is left, the next save
+// writes the shown case under its own number: every case's January stays whole, under the name it
+// belongs to. (Leaving by Escape used to keep the old case's month under a number that belonged to
+// another case by then.)
+class Fallfolge150 : public Fallordnung {
+protected:
+    void SetUp() override {
+        Fallordnung::SetUp();
+        // Line 7 of January tells the cases apart: Dora 1,000.00, Anton 2,000.00, ...
+        for (int n = 1; n <= 4; ++n) {
+            fallwaehlen(n);
+            monatzeigen(1);
+            Eingabespalte[7] = Rechenspalte[7] = 100000 * n;
+            aenderungscode = 0;
+            monatberechnen();
+        }
+    }
+    // The January amount each name was given.
+    static int32_t betragvon(const std::string& name) {
+        const char* namen[] = {"Dora", "Anton", "Cäsar", "Berta"};
+        for (int n = 1; n <= 4; ++n)
+            if (name == namen[n - 1]) return 100000 * n;
+        return 0;
+    }
+};
+
+TEST_F(Fallfolge150, JederFallBehaeltSeinenJanuarBeiJedemWegAusDerSeite) {
+    enum class Weg { escape, schliessen, hauptfenster, andereseite };
+    struct Pfad {
+        const char* name;
+        int aktuell;  // the case shown when the page opens
+        int zeile;    // the list row clicked before the command (10: the current case)
+        const char* knopf;
+        int faelle;   // cases left
+    };
+    const Pfad pfade[] = {
+        {"nach oben", 3, 10, "SSCommand1", 4},
+        {"nach unten", 3, 10, "SSCommand2", 4},
+        {"Nachbar nach oben", 2, 11, "SSCommand1", 4},
+        {"Nachbar nach unten", 3, 9, "SSCommand2", 4},
+        {"davor löschen", 3, 8, "SSCommand5", 3},
+        {"den eigenen löschen", 3, 10, "SSCommand5", 3},
+        {"sortieren", 3, 10, "SSCommand6", 4},
+    };
+    const std::pair<Weg, const char*> wege[] = {{Weg::escape, "Escape"},
+                                                 {Weg::schliessen, "Schließen"},
+                                                 {Weg::hauptfenster, "Klick aufs Hauptfenster"},
+                                                 {Weg::andereseite, "eine andere Seite"}};
+    const auto anfang = test::ordnerinhalt(benutzer());
+    for (const Pfad& p : pfade) {
+        for (const auto& [weg, wegname] : wege) {
+            const std::string fall = std::string(p.name) + " / " + wegname;
+            // Every combination starts from the same four cases.
+            programmbeenden();
+            std::filesystem::remove_all(benutzer());
+            for (const auto& [datei, inhalt] : anfang) {
+                std::filesystem::create_directories((benutzer() / datei).parent_path());
+                std::ofstream(benutzer() / datei, std::ios::binary) << inhalt;
+            }
+            programmstarten(2011);
+            fallwaehlen(p.aktuell);
+            monatzeigen(1);
+
+            hauptdienste.tablettseitezeigen(150);
+            if (p.zeile != 10) seite().steuer("Kasten", p.zeile).klicken();
+            if (std::string(p.knopf) == "SSCommand5") dialogskript().antworten(Antwort::ja, "endgültig gelöscht");
+            seite().steuer(p.knopf).klicken();
+            switch (weg) {
+                case Weg::escape: seite().tastedruecken(taste::escape); break;
+                case Weg::schliessen: seite().steuer("SSCommand3").klicken(); break;
+                case Weg::hauptfenster: formular("form1").aktivieren(); break;
+                case Weg::andereseite: hauptdienste.tablettseitezeigen(23); break;
+            }
+            if (formulargeladen("Tablett")) formular("Tablett").entladen();
+            // The shown month is computed and saved, as the next entry would.
+            aenderungscode = 0;
+            monatberechnen();
+
+            const std::vector<std::string> namen = namenin(arbeitsebene);
+            std::vector<int32_t> betraege;
+            for (int k = 1; k <= p.faelle; ++k) {
+                const int32_t betrag = monatssatzvon(k, 1).zeilen[7];
+                const std::string& name = namen[static_cast<size_t>(k - 1)];
+                EXPECT_NE(betragvon(name), 0) << fall << ": record " << k << " is named " << name;
+                EXPECT_EQ(betrag, betragvon(name)) << fall << ": record " << k << " " << name;
+                betraege.push_back(betrag);
+            }
+            std::sort(betraege.begin(), betraege.end());
+            EXPECT_EQ(std::adjacent_find(betraege.begin(), betraege.end()), betraege.end()) << fall << ": a January twice";
+            // The sheet shows the case its number names.
+            EXPECT_EQ(Rechenspalte[7], betragvon(namen[static_cast<size_t>(fallnummer - 1)])) << fall;
+        }
+    }
 }
 
 }  // namespace

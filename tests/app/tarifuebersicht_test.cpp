@@ -11,6 +11,7 @@
 #include "mainwindow/menuebefehle.h"
 #include "mainwindow/zeilenerklaerung.h"
 #include "storage/jahreswechsel.h"
+#include "tables/tarifeditor.h"
 #include "storage/programmstart.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
@@ -51,12 +52,52 @@ TEST_F(Tarifuebersicht, MonateMitIhrenKommentarenUndDieWahl) {
     EXPECT_EQ(t.steuer("Kasten", 23).beschriftung(), "Schluss");
     EXPECT_EQ(t.steuer("SSCommand3").beschriftung(), "Schliessen");
 
-    // July opens the editor on its table (an apology while the editor is not part of the program).
-    if (!formularangemeldet("Tarife")) dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
+    // July opens the editor on its table; the case stays in its month.
     t.steuer("opt", 6).klicken();
-    EXPECT_EQ(Fallkopf[20], 6);
+    EXPECT_EQ(Fallkopf[20], 0);
     EXPECT_EQ(seitencode, 157);
     EXPECT_FALSE(formulargeladen("Tablett"));
+    ASSERT_TRUE(formulargeladen("Tarife"));
+    EXPECT_TRUE(formular("Tarife").sichtbar());
+    EXPECT_EQ(tarifeditorstand().monatsindex, 6);
+}
+
+// The month tab that is lit is the month the case has loaded, after every command of the menus
+// that open pages and windows, and after a month chosen in the pay-table overview (which used to
+// move the case to July behind a lit "Jan").
+TEST_F(Tarifuebersicht, LeuchtenderMonatIstDerGeladene) {
+    hauptdienste.internetseiteoeffnen = [](const std::string&, const std::string&) {};
+    // Boxes a command may raise are answered as a cautious user would (no, cancel).
+    dialogskript().fehlerhook = nullptr;
+    auto leuchtend = [] {
+        for (int i = 0; i <= 12; ++i)
+            if (formular("form1").steuer("mon", i).schrift().fett) return i;
+        return -1;
+    };
+    auto pruefen = [&](const std::string& wasgeschah) {
+        for (const char* name : {"Tablett", "Tarife", "KV", "Zuschläge", "Sonderregelungen", "Form14", "Textedit"})
+            if (formulargeladen(name)) formular(name).entladen();
+        formular("form1").aktivieren();
+        EXPECT_EQ(leuchtend(), Fallkopf[20]) << wasgeschah;
+        EXPECT_EQ(monatsnummer, Fallkopf[20] + 1) << wasgeschah;
+    };
+    formular("form1").steuer("mon", 2).klicken();
+    ASSERT_EQ(leuchtend(), 2);
+    ASSERT_EQ(Fallkopf[20], 2);
+    for (const char* code : {"Y05", "Y10", "Y21", "Y22", "Y23", "Y24", "Y25", "Y26", "Y27", "Y28", "Y29", "Y40",
+                             "Y41", "Y42", "Y43", "Y44", "Y45", "Y61", "Y71", "Y72", "Y73", "Y74", "Y82", "Y94"}) {
+        zwischentext = code;
+        menueauswertung();
+        pruefen(code);
+    }
+    for (int monat = 0; monat <= 11; ++monat) {
+        zwischentext = "Y20";
+        menueauswertung();
+        ASSERT_TRUE(formulargeladen("Tablett"));
+        tablett().steuer("opt", monat).klicken();
+        EXPECT_TRUE(formulargeladen("Tarife")) << monat;
+        pruefen("Y20, Monat " + std::to_string(monat + 1));
+    }
 }
 
 TEST_F(Tarifuebersicht, OhneKommentardateiLeerUndNichtAngelegt) {

@@ -1,0 +1,296 @@
+// Typed entries on the sheet of the assembled program as a clerk makes them: amounts refused and
+// typed again, signs and texts the fields cannot hold, the pocket calculator's transfers, the
+// step-start date, the key commands of the West switch and the row icon of the pension program.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "calc/monatsstand.h"
+#include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
+#include "common/stammsatz.h"
+#include "mainwindow/auswahlstand.h"
+#include "mainwindow/blattstand.h"
+#include "mainwindow/beschriftungseditor.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
+#include "mainwindow/zeileniconverteiler.h"
+#include "platform/dialoge.h"
+#include "programmfixture.h"
+
+namespace soldara {
+namespace {
+
+class Blatteingaben : public test::Programmtest {
+protected:
+    void SetUp() override {
+        Programmtest::SetUp();
+        fallwaehlen(1);
+        monatzeigen(1);
+    }
+    static Steuerelement& st(const char* name, int index = -1) { return form1().steuer(name, index); }
+    // The user clicks into field n, selects what it holds, types the text and presses the key.
+    void eingeben(int n, const std::string& text, int taste = taste::eingabe) {
+        Steuerelement& feld = st("t", n);
+        feld.fokussetzen();
+        feld.klicken();
+        feld.markierungsetzen(0, feld.text().size() + 8);
+        feld.tippen(text);
+        feld.tastedruecken(taste);
+    }
+};
+
+TEST_F(Blatteingaben, NachAbgelehnterEingabeWirdDieNaechsteGanzGelesen) {
+    dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
+    eingeben(7, "abc");
+    eingeben(7, "1234,56");
+    EXPECT_EQ(Eingabespalte[7], 123456);
+    EXPECT_EQ(st("t", 7).text(), "1.234,56");
+    EXPECT_EQ(monatssatzvon(1, 1).zeilen[7], 123456) << "line 7 on disk";
+}
+
+// Entries the fields cannot take as they stand are refused with a German message, and what was
+// stored stays: no "0,00" for a doubled sign, no 30 or 1 calendar days for a negative or tiny
+// count, no "?" for characters beyond the case files' code page.
+TEST_F(Blatteingaben, UnzulaessigeWerteWerdenAbgelehntUndNichtsGespeichert) {
+    struct Fall {
+        int zeile;
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {7, "--5", "Bitte geben Sie eine Zahl ein."},
+        {31, "--5", "Bitte geben Sie eine Zahl ein."},
+        {2, "-5", "kein negativer Wert"},
+        {2, "-0,01", "kein negativer Wert"},
+        {2, ",5", "mindestens 1"},
+        {1, "-3", "kein negativer Wert"},
+    };
+    eingeben(7, "150");
+    eingeben(31, "20");
+    for (const Fall& f : faelle) {
+        const auto vorher = test::ordnerinhalt(benutzer());
+        const int32_t eingabe = Eingabespalte[static_cast<size_t>(f.zeile)];
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        eingeben(f.zeile, f.text);
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.text;
+        EXPECT_EQ(Eingabespalte[static_cast<size_t>(f.zeile)], eingabe) << f.zeile << " " << f.text;
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << f.zeile << " " << f.text;
+    }
+    // The Part's own limit stays: hours above 200 are taken as 100.
+    eingeben(0, "250");
+    EXPECT_EQ(Eingabespalte[0], 10000000);
+}
+
+TEST_F(Blatteingaben, NamenUndBeschriftungenAusserhalbDerCodeseiteWerdenAbgelehnt) {
+    for (const char* name : {"数据", "Anna 😀"}) {
+        const auto vorher = test::ordnerinhalt(benutzer());
+        zeilenwahl = 0;
+        beschriftungseditoroeffnen();
+        Steuerelement& text = st("Text1");
+        text.fokussetzen();
+        text.markierungsetzen(0, 40);
+        text.tippen(name);
+        dialogskript().antworten(Antwort::ok, "nicht speichern kann");
+        text.tastedruecken(taste::eingabe);
+        EXPECT_EQ(dialogskript().offen(), 0u) << name;
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << name;
+        EXPECT_NE(fallnamen[0], name);
+        text.tastedruecken(taste::escape);
+    }
+    // A caption of a row with a free entry: the same refusal.
+    zeilenwahl = 12;
+    beschriftungseditoroeffnen();
+    const auto vorher = test::ordnerinhalt(benutzer());
+    dialogskript().antworten(Antwort::ok, "nicht speichern kann");
+    beschriftungspeichern("Zulage 数据");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+    // The names and address on the master-data page: the same refusal, key by key.
+    hauptdienste.tablettseitezeigen(23);
+    {
+        Steuerelement& namenszeile = formular("Tablett").steuer("Text", 7);
+        namenszeile.fokussetzen();
+        dialogskript().antworten(Antwort::ok, "nicht speichern kann");
+        namenszeile.tippen("Anna 😀");
+        namenszeile.tastedruecken(taste::eingabe);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        formular("Tablett").entladen();
+        const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
+        std::array<std::byte, stammsatzlaenge> roh{};
+        std::memcpy(roh.data(), inhalt.data(), roh.size());
+        EXPECT_EQ(trimmen(stammsatzdekodieren(roh).namenszeile1), "Anna") << "what was typed before the emoji";
+    }
+    // Umlauts and the euro sign are Windows-1252 and stored.
+    zeilenwahl = 0;
+    beschriftungseditoroeffnen();
+    beschriftungspeichern("Jürgen Müßig €");
+    EXPECT_EQ(fallnamen[0], "Jürgen Müßig €");
+}
+
+// The pocket calculator of the toolbar writes into the memo field; the calculator of a sheet line
+// hands its result to the routine of a typed amount, with the line's own limits.
+TEST_F(Blatteingaben, RechnerInsMemofeldUndInZeilenMitIhrenRegeln) {
+    jahrberechnen();
+    monatzeigen(1);
+    std::vector<std::string> monate;
+    for (int monat = 1; monat <= 12; ++monat) monate.push_back(monatsbytes(1, monat));
+    const int32_t zeile50 = Eingabespalte[50];
+    st("men", 24).klicken();
+    ASSERT_TRUE(st("Calculator").sichtbar());
+    EXPECT_EQ(st("Calcübertrag").beschriftung(), "ins Memofeld");
+    st("Number", 1).klicken();
+    st("Number", 2).klicken();
+    st("Calcübertrag").klicken();
+    EXPECT_FALSE(st("Calculator").sichtbar());
+    EXPECT_EQ(st("mencalc").wert(), 12.0);
+    EXPECT_EQ(Eingabespalte[50], zeile50);
+    for (int monat = 1; monat <= 12; ++monat)
+        EXPECT_EQ(test::monatsunterschied(monate[static_cast<size_t>(monat - 1)], monatsbytes(1, monat)), "") << monat;
+
+    struct Fall {
+        int zeile;
+        const char* tasten;
+        int32_t eingabe;
+    };
+    const Fall faelle[] = {{51, "300", 20000}, {60, "300", 20000}, {0, "250", 10000000}, {7, "125", 12500}};
+    for (const Fall& f : faelle) {
+        if (f.zeile < 48) {
+            st("dem", f.zeile).klicken();
+        } else {
+            // Lines 51 and 60 have no unit label on this sheet: the calculator stands open for
+            // them as its opening leaves it.
+            befehlscode = betragsfeldnummer = f.zeile;
+            st("Calculator").sichtbarsetzen(true);
+        }
+        ASSERT_TRUE(st("Calculator").sichtbar()) << f.zeile;
+        for (const char* c = f.tasten; *c; ++c) st("Number", *c - '0').klicken();
+        st("Calcübertrag").klicken();
+        EXPECT_EQ(Eingabespalte[static_cast<size_t>(f.zeile)], f.eingabe) << f.zeile;
+        if (f.zeile <= 53) {
+            EXPECT_EQ(monatssatzvon(1, 1).zeilen[static_cast<size_t>(f.zeile)], f.eingabe) << f.zeile;
+        }
+    }
+}
+
+// The step-start date: a date that is no date keeps the stored one in the field, every month
+// and the master record, and says so; only an emptied field deletes it, with the warning.
+TEST_F(Blatteingaben, UngueltigesDatumBehaeltDasGespeicherte) {
+    Steuerelement& feld = st("bdabeginn");
+    auto datumeingeben = [&](const std::string& text) {
+        feld.fokussetzen();
+        feld.textsetzen(text);
+        feld.tastedruecken(taste::eingabe);
+    };
+    auto stammdatum = [&] {
+        const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
+        std::array<std::byte, stammsatzlaenge> roh{};
+        std::memcpy(roh.data(), inhalt.data(), roh.size());
+        return trimmen(stammsatzdekodieren(roh).stufenbeginn);
+    };
+    datumeingeben("15.03.1990");
+    const std::string gespeichert = trimmen(datumsfeld);
+    ASSERT_EQ(gespeichert.size(), 10u);
+    ASSERT_EQ(stammdatum(), gespeichert);
+    for (const char* falsch : {"31.02.1990", "15.13.1990", "1a.03.1990"}) {
+        const auto vorher = test::ordnerinhalt(benutzer());
+        dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
+        datumeingeben(falsch);
+        EXPECT_EQ(dialogskript().offen(), 0u) << falsch;
+        EXPECT_EQ(feld.text(), gespeichert) << falsch;
+        EXPECT_EQ(trimmen(datumsfeld), gespeichert) << falsch;
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << falsch;
+    }
+    for (int monat = 1; monat <= 12; ++monat) EXPECT_EQ(trimmen(monatssatzvon(1, monat).datumsfeld), gespeichert) << monat;
+
+    dialogskript().antworten(Antwort::ok, "Dies ist nach dem Löschen nicht mehr möglich.");
+    datumeingeben("");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(stammdatum(), "");
+    EXPECT_EQ(trimmen(monatssatzvon(1, 1).datumsfeld), "");
+}
+
+// I03 and I07 set the West switch by the case's mark; while the box is hidden (from 2010, and
+// for employees) they change nothing, where they used to store a hidden West mark for the year.
+TEST_F(Blatteingaben, WestbefehleNurBeiSichtbaremKasten) {
+    ASSERT_FALSE(st("Westcheck").sichtbar());
+    const auto vorher = test::ordnerinhalt(benutzer());
+    for (const char* befehl : {"I03", "I07", "I03"}) {
+        for (const char* c = befehl; *c; ++c) form1().tastedruecken(*c);
+        EXPECT_EQ(leistungsmerker[1], 0) << befehl;
+    }
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+}
+
+TEST_F(Blatteingaben, WestbefehleFolgenDemMerkerDesFalles) {
+    test::volletarifeschreiben(ordner.pfad(), 2009);
+    jahrwaehlen(2009);
+    fallwaehlen(1);
+    monatzeigen(1);
+    test::optionwaehlen(4, 0);
+    test::optionwaehlen(2, 13);  // an East Land: the box offers West pay
+    aenderungscode = 0;
+    monatberechnen();
+    monatzeigen(1);
+    ASSERT_TRUE(st("Westcheck").sichtbar());
+    ASSERT_EQ(leistungsmerker[1], 0);
+    // Each command turns the case's mark, whatever the box showed last.
+    const int16_t erwartet[] = {1, 0, 1};
+    const char* befehle[] = {"I03", "I07", "I07"};
+    for (size_t i = 0; i < 3; ++i) {
+        for (const char* c = befehle[i]; *c; ++c) form1().tastedruecken(*c);
+        EXPECT_EQ(leistungsmerker[1], erwartet[i]) << befehle[i];
+        EXPECT_EQ(monatssatzvon(1, 12).leistungsmerker[1], erwartet[i]) << befehle[i] << " December's record";
+    }
+}
+
+// Row icon 38 starts no program, not even one lying in the data folder under the expected name.
+TEST_F(Blatteingaben, Zeilenicon38StartetKeinProgramm) {
+    const std::filesystem::path programm = std::filesystem::path(datenpfad) / "Vorsorgara.exe";
+    const std::filesystem::path spur = ordner.pfad() / "gestartet";
+    {
+        std::ofstream aus(programm);
+        aus << "#!/bin/sh\ntouch '" << spur.string() << "'\n";
+    }
+    std::filesystem::permissions(programm, std::filesystem::perms::owner_all);
+    dialogskript().antworten(Antwort::ok, "nicht Teil von Soldara");
+    befehlscode = 38;
+    zeileniconauswerten();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(spur));
+}
+
+// Part-time retirement fixes the paid share of the month in line 3: half, or 60 % for a civil
+// servant whose master data carry the switch.
+TEST_F(Blatteingaben, AltersteilzeitSechzigProzentFuerBeamteMitSchalter) {
+    struct Fall {
+        int schema;
+        bool schalter;
+        int32_t zeile3;
+    };
+    const Fall faelle[] = {{0, true, 6000000}, {0, false, 5000000}, {10, true, 5000000}};
+    for (const Fall& f : faelle) {
+        test::optionwaehlen(4, f.schema);
+        hauptdienste.tablettseitezeigen(23);
+        Steuerelement& kasten = formular("Tablett").steuer("Check", 0);
+        if ((kasten.wert() == 1) != f.schalter) kasten.klicken();
+        formular("Tablett").entladen();
+        ASSERT_EQ(stammwerte.atzaltvereinbarung == -1, f.schalter) << f.schema;
+        test::optionwaehlen(22, 2);  // "% ATZ Arbeitsph."
+        eingeben(1, "40");
+        EXPECT_EQ(Eingabespalte[3], f.zeile3) << f.schema << " " << f.schalter;
+        EXPECT_EQ(monatssatzvon(1, 1).zeilen[3], f.zeile3) << f.schema << " " << f.schalter;
+        if (f.zeile3 == 6000000) {
+            EXPECT_EQ(atzteilzeitprozent, 60);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace soldara

@@ -83,7 +83,7 @@ TEST_F(Blatteingaben, UnzulaessigeWerteWerdenAbgelehntUndNichtsGespeichert) {
         EXPECT_EQ(Eingabespalte[static_cast<size_t>(f.zeile)], eingabe) << f.zeile << " " << f.text;
         EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << f.zeile << " " << f.text;
     }
-    // The Part's own limit stays: hours above 200 are taken as 100.
+    // The sheet's own limit stays: hours above 200 are taken as 100.
     eingeben(0, "250");
     EXPECT_EQ(Eingabespalte[0], 10000000);
 }

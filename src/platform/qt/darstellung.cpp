@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +57,14 @@ bool formularlebt(Formular* f) {
     return false;
 }
 
+// When the program itself closes or opens a window, the window manager hands the focus on as it
+// likes, often for a moment to the window below. Such an activation within this time is the
+// desktop's, not the user's, and must not run a form's Activate (which may close the new window).
+QElapsedTimer fensterwechsel;
+constexpr qint64 fensterwechselms = 500;
+
+bool fensterwechselkuerzlich() { return fensterwechsel.isValid() && fensterwechsel.elapsed() < fensterwechselms; }
+
 // The top-level window of a form.
 class Formfenster : public QWidget {
 public:
@@ -95,8 +104,19 @@ protected:
                                                : Fensterzustand::normal;
             if (z != formular_->fensterzustand()) formular_->fensterzustandsetzen(z);
         }
-        if (e->type() == QEvent::ActivationChange && isActiveWindow() && formularlebt(formular_))
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && formularlebt(formular_)) {
+            Formular* aktiv = aktivesformular();
+            if (aktiv && aktiv != formular_ && aktiv->sichtbar() && fensterwechselkuerzlich()) {
+                // Give the focus back to the window the program made active.
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* f = dynamic_cast<Formfenster*>(w); f && f->formular_ == aktiv && f->isVisible()) {
+                        f->activateWindow();
+                        break;
+                    }
+                return;
+            }
             formular_->aktivieren();
+        }
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -373,6 +393,7 @@ void Darstellung::abgleichen(bool trotzsperre) {
             if (it->second.fenster) {
                 it->second.fenster->hide();
                 it->second.fenster->deleteLater();
+                fensterwechsel.start();
             }
             it = fenster_.erase(it);
         } else {
@@ -382,7 +403,10 @@ void Darstellung::abgleichen(bool trotzsperre) {
     for (Formular* f : geladen) {
         auto it = fenster_.find(f);
         if (!f->sichtbar()) {
-            if (it != fenster_.end() && it->second.fenster) it->second.fenster->hide();
+            if (it != fenster_.end() && it->second.fenster && it->second.fenster->isVisible()) {
+                it->second.fenster->hide();
+                fensterwechsel.start();
+            }
             continue;
         }
         fensterabgleichen(*f, fenster_[f]);
@@ -450,6 +474,7 @@ void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
                                                 : Fensterzustand::normal;
     if (!w->isVisible() || gezeigt != f.fensterzustand()) {
         bool neugezeigt = !w->isVisible();
+        if (neugezeigt) fensterwechsel.start();
         w->wirdgesetzt = true;
         switch (f.fensterzustand()) {
             case Fensterzustand::maximiert: w->showMaximized(); break;

@@ -116,7 +116,7 @@ TEST_F(Sonderzahlungsmonate, MonatOhneTageUndArbeitszeitTraegtNichtsBei) {
 }
 
 TEST_F(Sonderzahlungsmonate, DezemberNachAllenMonatsbezuegenDesBundes) {
-    arbeitsjahr = 2009;
+    arbeitsjahr = 2008;
     Fallkopf[2] = 3;
     stammsatz.rechtsmerker = "jjjjjjjjjjjj";
     sonderzahlungsmonatetabelle({17, false, cent(100000)});

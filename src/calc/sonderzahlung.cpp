@@ -618,8 +618,10 @@ void jahressonderzahlungberechnen() {
     bereichladen(schema == 11 && land == 7 ? 15 : schema - 9);
     Rechenspalte[18] = 0;
     bezugsmonatezaehlen();
+    // The column of the percentages follows the area: Land 3 is the Federation's West (an employee
+    // there has the West switch off), Land 17 its East.
     sonderzahlungsgebiet = static_cast<int16_t>(ostschalter);
-    if (land == 3) sonderzahlungsgebiet = (schema >= 29 && schema <= 31) ? 0 : 1;
+    if (land == 3) sonderzahlungsgebiet = 0;
     if (land == 17 && schema >= 29 && schema <= 31) sonderzahlungsgebiet = 1;
     if (schema >= 10 && schema <= 27) sonderzahlungskinder = 0;
     else if (fk(18) < 7) sonderzahlungskinder = static_cast<int16_t>(fk(18));
@@ -795,7 +797,7 @@ void jahressonderzahlungtatsaechlichberechnen() {
 }
 
 void atzsonderzahlungberechnen() {
-    sonderzahlungsgebiet = static_cast<int16_t>(fk(2) == 3 ? 1 : ostschalter);
+    sonderzahlungsgebiet = static_cast<int16_t>(fk(2) == 3 ? 0 : ostschalter);
     Festkomma& zelle = variantenzelle(5, 11);
     zelle = Festkomma{};
     const int schema = fk(4);

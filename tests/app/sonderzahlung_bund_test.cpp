@@ -1,7 +1,7 @@
 // The special payment of federal civil servants through the assembled program, each working year by
 // the law of that year: 2.5 % of the year's pay (and 125 euros for A 2 to A 8) in December 2008; in
 // 2009 once in June for January to June, nothing in December; nothing beside the pay tables from
-// 2010.
+// 2010. And the percentage of a federal employee under a BAT-type agreement by the West column.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +110,28 @@ TEST_F(SonderzahlungBund, JedesJahrNachSeinemGesetz) {
             EXPECT_EQ(m.teilzeitbetraege[11], teil) << name << ", Monat " << monat;
         }
     }
+}
+
+// An employee of the Federation in the West ("Bund-West", Land 3) under a BAT-type agreement gets
+// the West percentage of the annual special payment (82.14 %), not the East one (61.60 %).
+TEST_F(SonderzahlungBund, BatAngestellterDesBundesNachDerWestspalte) {
+    fallerfassen(1, [](int) {
+        Fallkopf[2] = 3;
+        Fallkopf[4] = 28;  // BAT Bund
+        Fallkopf[5] = 5;
+        Fallkopf[7] = 3;
+        Fallkopf[8] = 1;
+        Fallkopf[17] = 0;
+        Fallkopf[18] = 0;
+    });
+    jahrberechnen();
+    const Monatssatz september = monatssatzvon(1, 9);
+    const Monatssatz november = monatssatzvon(1, 11);
+    // The base is September's pay with the local allowance (lines 7 and 8), a whole year of pay.
+    const int64_t basis = int64_t{september.zeilen[7]} + september.zeilen[8];
+    ASSERT_GT(september.zeilen[7], 0);
+    ASSERT_GT(september.zeilen[8], 0);
+    EXPECT_EQ(november.zeilen[18], (basis * 8214 + 5000) / 10000);
 }
 
 }  // namespace

@@ -48,8 +48,13 @@ void eingabenuebernehmen() {
 
 void tariftabellenzeilen() {
     const int schema = fk(4);
-    if ((schema <= 24 || schema >= 28) && tarifdateien[0].offen()) {
+    const bool tabellenschema = schema <= 24 || schema >= 28;
+    if (tabellenschema && tarifdateien[0].offen()) {
         tarifwertelesen();
+    } else if (tabellenschema) {
+        // A year without pay tables is worked by hand: the pay lines are what the user entered,
+        // never zeros that would overwrite a typed basic pay.
+        for (int n : {7, 8, 9}) auseingabe(n);
     } else {
         zeile(7) = zeile(8) = zeile(9) = 0;
     }

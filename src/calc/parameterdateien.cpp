@@ -44,10 +44,15 @@ constexpr int alle0 = 2, alle1 = 32;  // "all pay groups"
 
 constexpr Szvorgabe szvorgaben[] = {
     {1, 2008, 2012, DG, 2, 11, 70.0 / 12}, {1, 2008, 2012, DG, 29, 32, 70.0 / 12}, {1, 2008, 2012, DG, 12, 28, 65.0 / 12},
-    {1, 2008, 2012, DF, alle0, alle1, 84.29 / 12}, {1, 2008, 2012, DB, 2, 8, 8.33}, {1, 2008, 2012, DB, 29, 32, 8.33},
+    {1, 2008, 2012, DF, alle0, alle1, 84.29 / 12}, {1, 2008, 2012, DB, 29, 32, 8.33},
+    // The raising amount of 8.33 euros a month: A 2 to A 8 under the Land's special-payment law up to
+    // 2010; from 2011 the Land's pay law (Art. 84 BayBesG of 5 August 2010) grants it to A 3 to A 8
+    // only, as the Land's pay office states it for 2011 and 2012.
+    {1, 2008, 2010, DB, 2, 8, 8.33}, {1, 2011, 2012, DB, 3, 8, 8.33},
     {1, 2008, 2012, DK, alle0, alle1, 2.13},
     {2, 2008, 2012, DB, 2, 28, 640}, {2, 2008, 2012, DB, 29, 32, 200}, {2, 2008, 2012, DK, alle0, alle1, 25.56},
-    {3, 2008, 2009, DG, alle0, alle1, 2.5}, {3, 2008, 2009, DF, alle0, alle1, 2.5}, {3, 2008, 2009, DB, 2, 8, 10.41667},
+    {3, 2008, 2009, DG, alle0, alle1, 2.5}, {3, 2008, 2009, DF, alle0, alle1, 2.5}, {3, 2008, 2008, DB, 2, 8, 10.41667},
+    {3, 2009, 2009, DB, 2, 8, 10.42},
     {4, 2008, 2010, DB, 2, 28, 500}, {4, 2008, 2010, DB, 29, 32, 150},
     {5, 2008, 2012, DB, 2, 8, 840}, {5, 2008, 2012, DB, 29, 30, 840}, {5, 2008, 2012, DB, 9, 12, 710},
     {5, 2008, 2012, DB, 31, 31, 710}, {5, 2008, 2012, DK, alle0, alle1, 25.56},
@@ -93,10 +98,39 @@ constexpr Szvorgabe szvorgaben[] = {
     {16, 2008, 2012, LG, 17, 17, 0.84}, {16, 2008, 2012, LG, 21, 21, 0.84}, {16, 2008, 2012, LG, 25, 25, 0.84},
     {16, 2008, 2012, LG, 28, 28, 0.84},
     {16, 2008, 2012, LF, alle0, alle1, 8.4}, {16, 2008, 2012, LK, alle0, alle1, 2.13},
-    {17, 2008, 2009, DG, alle0, alle1, 2.5}, {17, 2008, 2009, DF, alle0, alle1, 2.5}, {17, 2008, 2009, DB, 2, 8, 10.41667},
+    // The Federation: 2.5 % of the pay and 125 euros a year for A 2 to A 8 (a twelfth a month) in
+    // December 2008. For 2009 once, with the June pay, 2.5 % of January to June and 10.42 euros a
+    // month for A 2 to A 8 (law on a one-off special payment of 5 February 2009, § 1); from July 2009
+    // the payment is built into the pay tables. The restoration planned for 2011 was put off (federal
+    // pay adjustment law 2010/2011) and from 1 January 2012 came as 2.44 % built into the tables
+    // (law restoring the special payment of 19 December 2011): nothing more is paid beside the pay.
+    {17, 2008, 2009, DG, alle0, alle1, 2.5}, {17, 2008, 2009, DF, alle0, alle1, 2.5}, {17, 2008, 2008, DB, 2, 8, 10.41667},
+    {17, 2009, 2009, DB, 2, 8, 10.42},
+};
+
+// Factory values an earlier release wrote and this one corrects. A stored record that still holds
+// them unchanged gets the corrected values when the file is opened; one the user changed is kept.
+constexpr Szvorgabe szvorgabenfrueher[] = {
+    {1, 2011, 2012, DB, 2, 2, 8.33},
+    {3, 2009, 2009, DB, 2, 8, 10.41667},
+    {17, 2009, 2009, DB, 2, 8, 10.41667},
     {17, 2011, 2012, DG, alle0, alle1, 2.44}, {17, 2011, 2012, DF, alle0, alle1, 2.44},
     {17, 2011, 2012, DB, 2, 8, 10.41667},
 };
+
+// Writes the rows of `vorgaben` that belong to the year and slot into the record; a later row
+// overwrites an earlier one.
+template <size_t N>
+bool szvorgabenanwenden(Sonderzahlungssatz& satz, const Szvorgabe (&vorgaben)[N], int jahr, int slot) {
+    bool angewandt = false;
+    for (const auto& v : vorgaben) {
+        if (v.slot != slot || jahr < v.vonjahr || jahr > v.bisjahr) continue;
+        auto& spalte = satz.*sonderzahlungsspalten[v.spalte];
+        for (int k = v.von; k <= v.bis; ++k) spalte[static_cast<size_t>(k)] = static_cast<float>(v.wert);
+        angewandt = true;
+    }
+    return angewandt;
+}
 
 // Elements of `teilzeitkuerzung` that are not reduced for part-time work, per slot pattern.
 constexpr std::initializer_list<int> muster_k1 = {3, 6, 9, 10};
@@ -253,6 +287,19 @@ void offenpruefen(const Satzdatei& datei, const char* name) {
         throw Dateifehler(std::string("Die Datei ") + name + " des Benutzerordners ist nicht geöffnet.");
 }
 
+
+// A record of `sonderzahlung.vee` that still holds the factory values of an earlier release where
+// they were wrong gets the corrected ones; a record the user changed stays as it is.
+void veraltetevorgabeersetzen(int jahr, int slot) {
+    Sonderzahlungssatz frueher = sonderzahlungsvorgabe(jahr, slot);
+    if (!szvorgabenanwenden(frueher, szvorgabenfrueher, jahr, slot)) return;
+    const size_t nummer = sonderzahlungssatznummer(jahr, slot);
+    const auto gespeichert = sonderzahlungsdatei.lesen(nummer);
+    const auto alt = sonderzahlungssatzkodieren(frueher);
+    if (!std::equal(gespeichert.begin(), gespeichert.end(), alt.begin(), alt.end())) return;
+    satzschreiben(sonderzahlungsdatei, nummer, sonderzahlungssatzkodieren(sonderzahlungsvorgabe(jahr, slot)));
+}
+
 }  // namespace
 
 // --- Codecs -------------------------------------------------------------------------------------------
@@ -346,11 +393,7 @@ Kirchensteuervorgabensatz kirchensteuervorgabensatzdekodieren(std::span<const st
 Sonderzahlungssatz sonderzahlungsvorgabe(int jahr, int slot) {
     Sonderzahlungssatz satz;
     satz.satzkennung = static_cast<int16_t>(slot == 3 ? 17 : slot);
-    for (const auto& v : szvorgaben) {
-        if (v.slot != slot || jahr < v.vonjahr || jahr > v.bisjahr) continue;
-        auto& spalte = satz.*sonderzahlungsspalten[v.spalte];
-        for (int k = v.von; k <= v.bis; ++k) spalte[k] = static_cast<float>(v.wert);
-    }
+    szvorgabenanwenden(satz, szvorgaben, jahr, slot);
     for (int k = 1; k <= 12; ++k) satz.teilzeitkuerzung[k] = 1;
     for (int k : teilzeitmuster(slot)) satz.teilzeitkuerzung[k] = 0;
     switch (slot) {
@@ -450,9 +493,11 @@ void sonderzahlungsdateienergaenzen() {
     offenpruefen(sonderzahlungsdatei, "sonderzahlung.vee");
     offenpruefen(jahressonderzahlungsdatei, "Jasoza.vee");
     for (int jahr = erstesjahr; jahr <= letztesjahr; ++jahr) {
-        for (int slot = 0; slot <= 17; ++slot)
+        for (int slot = 0; slot <= 17; ++slot) {
             fehlendensatzschreiben(sonderzahlungsdatei, sonderzahlungssatznummer(jahr, slot),
                                    [&] { return sonderzahlungssatzkodieren(sonderzahlungsvorgabe(jahr, slot)); });
+            veraltetevorgabeersetzen(jahr, slot);
+        }
         for (int bereich = 1; bereich <= 15; ++bereich)
             fehlendensatzschreiben(jahressonderzahlungsdatei, jahressonderzahlungssatznummer(jahr, bereich),
                                    [&] { return jahressonderzahlungssatzkodieren(jahressonderzahlungsvorgabe(jahr, bereich)); });

@@ -83,6 +83,15 @@ bool dezemberbundesrecht() {
     return merker.size() >= 12 && merker[11] == 'j';
 }
 
+// The Federation paid its special payment of 2009 once, with the June pay, for January to June: the
+// December terms of the record on that half year's pay, to those in service on 1 June 2009 (law on a
+// one-off special payment of 5 February 2009, §§ 1 and 5). From July 2009 the payment is part of
+// the pay tables, so December pays nothing.
+constexpr int halbjahreszahlmonat = 5;  // month index: June
+bool bundeshalbjahr() { return arbeitsjahr == 2009 && (fk(2) == 3 || fk(2) == 17) && allemonatemodus(); }
+// In service on the first of the paying month: that month carries a basic pay.
+bool imdienstzurhalbjahreszahlung() { return L(7) > 0; }
+
 void satzfuerlandladen(int land) {
     // Both federal areas share slot 17 of the year.
     const int slot = (land == 3 || land == 17) ? 17 : land;
@@ -120,6 +129,36 @@ double markiertesumme(Betrag betrag, const Zeilenmerker& merker = sonderzahlungs
     double summe = 0;
     for (int n : {7, 9, 10, 11, 12, 13, 14, 15, 16})
         if (gezaehlt(merker, n)) summe += betrag(n);
+    return summe;
+}
+
+// The half-year payment on one amount column: the months before June as stored (those with a
+// basic pay, under the case's Land) and June as it stands, each with the December terms of the
+// record at that month's pay group. `gespeichert` picks a stored month's amount of a line, `eigen`
+// the current month's; `fest` scales the fixed amounts and `kind` the per-child amounts.
+template <class Gespeichert, class Eigen>
+double halbjahrsumme(Gespeichert gespeichert, Eigen eigen, double fest, double kind) {
+    const int schema = fk(4);
+    const int gruppe = fk(5);
+    double summe = 0;
+    auto monatsterme = [&](const Zeilenmerker& merker, auto betrag, int kinder) {
+        for (int n = 7; n <= 16; ++n)
+            if (gezaehlt(merker, n)) summe += (n == 8 ? c(10) : c(7)) * betrag(n) / 100.0;
+        summe += c(8) * 100 * fest;
+        if (kinder < 7) summe += kinder * c(9) * 100 * kind;
+    };
+    for (int monat = 1; monat <= halbjahreszahlmonat; ++monat) {
+        const Monatsauszug a = monatsauszuglesen(monat);
+        if (a.fallkopf[2] != fk(2) || a.rechenspalte[7] <= 0) continue;
+        fkref(4) = a.fallkopf[4];
+        fkref(5) = a.fallkopf[5];
+        besoldungsindexsetzen();
+        monatsterme(a.sonderzahlungsmerker, [&](int n) { return gespeichert(a, n); }, a.fallkopf[18]);
+    }
+    fkref(4) = static_cast<int16_t>(schema);
+    fkref(5) = static_cast<int16_t>(gruppe);
+    besoldungsindexsetzen();
+    monatsterme(sonderzahlungsmerker, eigen, fk(18));
     return summe;
 }
 
@@ -278,7 +317,20 @@ void untereVariante(Variante v) {
         M(18) = fest(L(18) / 2.0 * tz());
         T(18) = fest(L(18) * static_cast<double>(tz()));
     }
-    if ((monat == 6 || monat == 11) && k18 >= 7) {
+    if (bundeshalbjahr() && k18 < 7) {
+        // Stored months count with their paid amounts (f7) as in the December modes.
+        x18 = Festkomma{};
+        if (monat == halbjahreszahlmonat && imdienstzurhalbjahreszahlung()) {
+            const bool ja7 = f(7);
+            x18 = fest(halbjahrsumme(
+                [&](const Monatsauszug& a, int n) {
+                    const size_t i = static_cast<size_t>(n - 7);
+                    return static_cast<double>(ja7 ? a.monatsbetraege[i] : a.rechenspalte[static_cast<size_t>(n)]);
+                },
+                [&](int n) { return ja7 ? spaltenwert(n) : static_cast<double>(L(n)); }, f(9) ? teil : 1.0,
+                f(10) ? teil : 1.0));
+        }
+    } else if ((monat == 6 || monat == 11) && k18 >= 7) {
         const double anteil = v == Variante::teilzeit ? tz() : tz() / 2.0;
         x18 = teilzeitmarkiert(18) ? fest(L(18) * anteil) : cent(L(18));
     } else if (monat == 6) {
@@ -358,7 +410,11 @@ void beamtensonderzahlungberechnen() {
     }
 
     l18 = 0;
-    if (monat == 6 && k18 < 7) {
+    if (bundeshalbjahr() && k18 < 7) {
+        if (monat == halbjahreszahlmonat && imdienstzurhalbjahreszahlung())
+            l18 = zuint32(halbjahrsumme([](const Monatsauszug& a, int n) { return static_cast<double>(a.rechenspalte[static_cast<size_t>(n)]); },
+                                        [](int n) { return static_cast<double>(L(n)); }, 1.0, 1.0));
+    } else if (monat == 6 && k18 < 7) {
         if (stammwerte.stammsatzmerker == 22) {
             sonderzahlungsmonatesummieren();
             l18 = cents(sonderzahlungszwischenwerte[2] + static_cast<float>(l17));
@@ -562,8 +618,10 @@ void jahressonderzahlungberechnen() {
     bereichladen(schema == 11 && land == 7 ? 15 : schema - 9);
     Rechenspalte[18] = 0;
     bezugsmonatezaehlen();
+    // The column of the percentages follows the area: Land 3 is the Federation's West (an employee
+    // there has the West switch off), Land 17 its East.
     sonderzahlungsgebiet = static_cast<int16_t>(ostschalter);
-    if (land == 3) sonderzahlungsgebiet = (schema >= 29 && schema <= 31) ? 0 : 1;
+    if (land == 3) sonderzahlungsgebiet = 0;
     if (land == 17 && schema >= 29 && schema <= 31) sonderzahlungsgebiet = 1;
     if (schema >= 10 && schema <= 27) sonderzahlungskinder = 0;
     else if (fk(18) < 7) sonderzahlungskinder = static_cast<int16_t>(fk(18));
@@ -739,7 +797,7 @@ void jahressonderzahlungtatsaechlichberechnen() {
 }
 
 void atzsonderzahlungberechnen() {
-    sonderzahlungsgebiet = static_cast<int16_t>(fk(2) == 3 ? 1 : ostschalter);
+    sonderzahlungsgebiet = static_cast<int16_t>(fk(2) == 3 ? 0 : ostschalter);
     Festkomma& zelle = variantenzelle(5, 11);
     zelle = Festkomma{};
     const int schema = fk(4);

@@ -147,8 +147,13 @@ void sonderzahlungsmonateberechnen(const Sonderzahlungsmonatsangaben& angaben) {
         bool dezemberschonbemessen = false;
         if (s.monatsbezuegemassgeblich()) {
             dezemberschonbemessen = true;
-            const int bis = stammwerte.stammsatzmerker == 22 ? 6 : 12;
-            for (int k = 1; k <= bis; ++k) {
+            // The Federation's 2009 payment: January to June, paid with the June pay to those in
+            // service then (as the monthly calculation pays it).
+            const bool bundeshalbjahr = arbeitsjahr == 2009 && (angaben.slot == 3 || angaben.slot == 17);
+            const int zahlmonat = bundeshalbjahr ? 6 : 12;
+            const int bis = stammwerte.stammsatzmerker == 22 || bundeshalbjahr ? 6 : 12;
+            const bool imdienst = !bundeshalbjahr || monatlesen(6).auszug.rechenspalte[7] > 0;
+            for (int k = 1; k <= bis && imdienst; ++k) {
                 const auto dk = monatlesen(k);
                 g = dk.index;
                 f = dk.faktor;
@@ -156,8 +161,8 @@ void sonderzahlungsmonateberechnen(const Sonderzahlungsmonatsangaben& angaben) {
                 zelle(k, 5) = wertvon(s.dezemberfamilienzuschlagprozent[g]);
                 zelle(k, 7) = gekuerzt(s.dezemberkinderbetrag[g], 10, f, tz);
                 zelle(k, 10) = gekuerzt(s.dezemberfestbetrag[g], 9, f, tz, 100.0f);
-                zelle(12, 12) += anteil(zelle(k, 1), zelle(k, 2)) + anteil(zelle(k, 4), zelle(k, 5)) + kinderanteil(k) +
-                                 zelle(k, 10);
+                zelle(zahlmonat, 12) += anteil(zelle(k, 1), zelle(k, 2)) + anteil(zelle(k, 4), zelle(k, 5)) +
+                                        kinderanteil(k) + zelle(k, 10);
             }
         }
         if (s.dezemberbezuegemassgeblich()) {

@@ -119,7 +119,8 @@ Weiter schemawaehlen() {
         beschriften("Wei", 8, "-");
         beschriften("Wei", 11, "-");
     }
-    return regelzeile04() ? Weiter::tail : Weiter::ende;
+    regelzeile04();
+    return Weiter::tail;
 }
 
 Weiter gruppewaehlen() {

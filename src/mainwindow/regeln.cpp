@@ -268,18 +268,19 @@ void regelzeile03() {
     }
 }
 
-bool regelzeile04() {
+void regelzeile04() {
     const int s = schema();
     const int j = arbeitsjahr;
     if (s != 25 && s != 26 && s != 27 && tarifefehlen) {
         // The page that says the pay tables are missing; the page code goes back, or every later
-        // choice would count as made on that page.
+        // choice would count as made on that page. The choice itself still stands in full: a year
+        // without tables (2008 has none to ship) is worked with amounts entered by hand ("lt.
+        // Eingabe"). Stopping here left the new scheme in the shown month alone, without its working
+        // time and lists, and the later months with the old one.
         const int vorher = seitencode;
         seitencode = 334;
         if (auswahlanzeige.tablettseitezeigen) auswahlanzeige.tablettseitezeigen(334);
         seitencode = vorher;
-        Neuzeichnensperre::freigeben();
-        return false;
     }
     knopfsichtbar(10, true);
     ostgebietableiten();
@@ -421,7 +422,6 @@ bool regelzeile04() {
     }
     arbeiterbezeichnungsetzen();
     dienstaufrufen(rechendienste.jahresvorgabenspeichern);
-    return true;
 }
 
 void regelzeile05() {

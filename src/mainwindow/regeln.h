@@ -14,9 +14,8 @@ void regelzeileanwenden(int zeile);
 void regelzeile01();
 void regelzeile02();
 void regelzeile03();
-// False when the pay tables of the year are missing: the page that says so is shown and nothing
-// but the stored option has changed.
-bool regelzeile04();
+// When the pay tables of the year are missing the page that says so is shown first.
+void regelzeile04();
 void regelzeile05();
 void regelzeile06();
 void regelzeile07();

@@ -54,8 +54,7 @@ TEST_F(Parameterdateien, SonderzahlungFuerAlleArbeitgeberUndJahre) {
     EXPECT_TRUE(wertspaltenleer(sonderzahlung(144)));
     EXPECT_TRUE(wertspaltenleer(sonderzahlung(158)));
     EXPECT_TRUE(wertspaltenleer(sonderzahlung(164)));
-    EXPECT_EQ(sonderzahlung(178).dezembergehaltprozent[5], 2.44f);
-    EXPECT_EQ(sonderzahlung(178).dezemberfamilienzuschlagprozent[32], 2.44f);
+    EXPECT_TRUE(wertspaltenleer(sonderzahlung(178)));
     EXPECT_EQ(sonderzahlung(104).satzkennung, 17);
     EXPECT_EQ(sonderzahlung(104).bemessungsart[2], 1);
     // Quotients are stored as the nearest single.
@@ -70,6 +69,48 @@ TEST_F(Parameterdateien, SonderzahlungFuerAlleArbeitgeberUndJahre) {
     EXPECT_EQ(hessen.julifestbetrag[29], 0.0f);
     EXPECT_EQ(hessen.julifestbetrag[1], 0.0f);
     EXPECT_EQ(sonderzahlung(sonderzahlungssatznummer(2011, 6)).bemessungsart[1], 1);
+}
+
+// The special-payment rules that changed by law, as the factory writes them: the Federation pays
+// 2.5 % and 125 euros a year for A 2 to A 8 in 2008, 10.42 euros a month for A 2 to A 8 on the
+// half year 2009, and nothing beside the pay tables from 2010; Bayern's raising amount starts at
+// A 3 from 2011.
+TEST_F(Parameterdateien, SonderzahlungsvorgabenNachDemGesetzDesJahres) {
+    struct Fall { int jahr, slot, index; float dezembergehalt, dezemberfest; };
+    const Fall faelle[] = {
+        {2008, 17, 5, 2.5f, 10.41667f}, {2008, 17, 9, 2.5f, 0.0f}, {2009, 17, 2, 2.5f, 10.42f},
+        {2009, 17, 9, 2.5f, 0.0f},      {2009, 3, 8, 2.5f, 10.42f}, {2010, 17, 5, 0.0f, 0.0f},
+        {2011, 17, 5, 0.0f, 0.0f},      {2012, 17, 7, 0.0f, 0.0f},  {2012, 17, 26, 0.0f, 0.0f},
+        {2010, 1, 2, 70.0f / 12, 8.33f}, {2011, 1, 2, 70.0f / 12, 0.0f}, {2011, 1, 3, 70.0f / 12, 8.33f},
+        {2012, 1, 2, 70.0f / 12, 0.0f}, {2012, 1, 8, 70.0f / 12, 8.33f}, {2012, 1, 29, 70.0f / 12, 8.33f},
+    };
+    for (const auto& f : faelle) {
+        const auto s = sonderzahlung(sonderzahlungssatznummer(f.jahr, f.slot));
+        const auto i = static_cast<size_t>(f.index);
+        EXPECT_FLOAT_EQ(s.dezembergehaltprozent[i], f.dezembergehalt) << f.jahr << " Slot " << f.slot << " Index " << f.index;
+        EXPECT_FLOAT_EQ(s.dezemberfestbetrag[i], f.dezemberfest) << f.jahr << " Slot " << f.slot << " Index " << f.index;
+    }
+}
+
+// A folder written by an earlier release keeps what the user changed there; records that still
+// hold the old factory values get the corrected ones when the folder is opened.
+TEST_F(Parameterdateien, AlteVorgabenWerdenBerichtigtGeaenderteWerteBleiben) {
+    auto alt = sonderzahlungsvorgabe(2011, 17);
+    for (size_t k = 2; k <= 32; ++k) alt.dezembergehaltprozent[k] = alt.dezemberfamilienzuschlagprozent[k] = 2.44f;
+    for (size_t k = 2; k <= 8; ++k) alt.dezemberfestbetrag[k] = 10.41667f;
+    sonderzahlungsdatei.schreiben(sonderzahlungssatznummer(2011, 17), sonderzahlungssatzkodieren(alt));
+    auto geaendert = alt;
+    geaendert.dezembergehaltprozent[9] = 3.0f;
+    sonderzahlungsdatei.schreiben(sonderzahlungssatznummer(2012, 17), sonderzahlungssatzkodieren(geaendert));
+    auto bayern = sonderzahlungsvorgabe(2012, 1);
+    bayern.dezemberfestbetrag[2] = 8.33f;
+    sonderzahlungsdatei.schreiben(sonderzahlungssatznummer(2012, 1), sonderzahlungssatzkodieren(bayern));
+
+    parameterdateienschliessen();
+    parameterdateienoeffnen();
+    EXPECT_TRUE(wertspaltenleer(sonderzahlung(sonderzahlungssatznummer(2011, 17))));
+    EXPECT_EQ(sonderzahlung(sonderzahlungssatznummer(2012, 17)).dezembergehaltprozent[9], 3.0f);
+    EXPECT_EQ(sonderzahlung(sonderzahlungssatznummer(2012, 1)).dezemberfestbetrag[2], 0.0f);
 }
 
 TEST_F(Parameterdateien, JahressonderzahlungJeBereich) {
@@ -144,8 +185,8 @@ TEST_F(Parameterdateien, NeuerOrdnerHatDieFelderAnDenStellenDerSaetze) {
     ASSERT_EQ(sz.size(), 198u * 1550);
     EXPECT_EQ(roh<int16_t>(sz, 178, 1550, 0), 17);
     EXPECT_EQ(roh<float>(sz, 178, 1550, 818), 0.0f);   // element 1 belongs to no pay group
-    EXPECT_EQ(roh<float>(sz, 178, 1550, 822), 2.44f);  // dezembergehaltprozent, A 2
-    EXPECT_EQ(roh<float>(sz, 178, 1550, 1226 + 4), 2.44f);
+    EXPECT_EQ(roh<float>(sz, 118, 1550, 822), 2.5f);   // dezembergehaltprozent of 2008, A 2
+    EXPECT_EQ(roh<float>(sz, 118, 1550, 1226 + 4), 2.5f);
     EXPECT_EQ(roh<int16_t>(sz, 178, 1550, 1498), 1);   // teilzeitkuerzung element 1
     EXPECT_EQ(roh<int16_t>(sz, 178, 1550, 1502), 0);   // element 3
     EXPECT_EQ(roh<int16_t>(sz, 178, 1550, 1526), 1);   // bemessungsart element 2

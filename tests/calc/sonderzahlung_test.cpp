@@ -229,7 +229,7 @@ TEST(Jahressonderzahlung, Gruppe16Vor2010OhneZahlung) {
 
 TEST(Jahressonderzahlung, SpalteDerProzentsaetze) {
     struct Fall { int schema, land, ost, gebiet; };
-    const Fall faelle[] = {{29, 3, 0, 0}, {10, 3, 0, 1}, {29, 17, 1, 1}, {8, 4, 1, 1}, {8, 0, 0, 0}};
+    const Fall faelle[] = {{29, 3, 0, 0}, {28, 3, 0, 0}, {10, 3, 0, 0}, {29, 17, 1, 1}, {8, 4, 1, 1}, {8, 0, 0, 0}};
     for (auto f : faelle) {
         Angestelltenfall fall(f.schema, f.land);
         ostschalter = f.ost;

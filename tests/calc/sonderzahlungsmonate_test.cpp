@@ -116,7 +116,7 @@ TEST_F(Sonderzahlungsmonate, MonatOhneTageUndArbeitszeitTraegtNichtsBei) {
 }
 
 TEST_F(Sonderzahlungsmonate, DezemberNachAllenMonatsbezuegenDesBundes) {
-    arbeitsjahr = 2009;
+    arbeitsjahr = 2008;
     Fallkopf[2] = 3;
     stammsatz.rechtsmerker = "jjjjjjjjjjjj";
     sonderzahlungsmonatetabelle({17, false, cent(100000)});
@@ -126,6 +126,20 @@ TEST_F(Sonderzahlungsmonate, DezemberNachAllenMonatsbezuegenDesBundes) {
     // 12 x 6,550.00 cents and 12 x 1,041.667, less 0.85 % of the 1,000 euros deduction base.
     EXPECT_EQ(variantenzelle(12, 12), cent(12 * 6550 + 12 * 1041.667 - 850));
     EXPECT_EQ(variantenzelle(13, 12), cent(12 * 6550 + 12 * 1041.667));  // sums before the deduction
+}
+
+TEST_F(Sonderzahlungsmonate, BundImJahr2009NurJanuarBisJuniImJuni) {
+    arbeitsjahr = 2009;
+    Fallkopf[2] = 3;
+    sonderzahlungsmonatetabelle({17, false, {}});
+    // January to June each give 2.5 % of their pay and 10.42 euros (A 7), all paid in June.
+    EXPECT_EQ(variantenzelle(6, 12), cent(6 * (6250 + 300 + 1042)));
+    EXPECT_EQ(variantenzelle(7, 12), Festkomma{});
+    EXPECT_EQ(variantenzelle(12, 12), Festkomma{});
+    // Not in service in June: nothing.
+    monate[5].rechenspalte[7] = 0;
+    sonderzahlungsmonatetabelle({17, false, {}});
+    EXPECT_EQ(variantenzelle(6, 12), Festkomma{});
 }
 
 TEST_F(Sonderzahlungsmonate, DezemberNachDezemberbezuegenMitKinderzuschlag) {

@@ -5,18 +5,14 @@
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "hauptfensterprobe.h"
+#include "testhilfe/gitterklick.h"
 
 namespace soldara {
 namespace {
 
 class Auswahlablauf : public test::Hauptfensterprobe {
 protected:
-    void eintragklicken(int i) {
-        Steuerelement& g = hauptfenster().steuer("zgrid");
-        int32_t y = g.gitter().zeilenhoehe(i) / 2;
-        for (int r = 0; r < i; ++r) y += g.gitter().zeilenhoehe(r);
-        g.klicken(g.gitter().spaltenbreite(0) + 100, y);
-    }
+    void eintragklicken(int i) { test::gitterzeileklicken(hauptfenster().steuer("zgrid"), i); }
     void waehlen(int zeile, int eintrag) {
         z(zeile).klicken();
         ASSERT_TRUE(hauptfenster().steuer("Kcombo").sichtbar()) << zeile;

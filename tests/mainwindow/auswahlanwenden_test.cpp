@@ -125,7 +125,9 @@ TEST_F(Auswahlanwenden, MeldungenDerZeilen) {
     EXPECT_EQ(Fallkopf[34], 8);
 }
 
-TEST_F(Auswahlanwenden, FehlendeTabellenHaltenNurDieseWahlAuf) {
+// Missing pay tables are said on their page, and the choice is still recorded, computed and
+// carried on: the year is then worked with amounts entered by hand.
+TEST_F(Auswahlanwenden, FehlendeTabellenZeigenDenHinweisUndDieWahlGilt) {
     int seiten = 0;
     auswahlanzeige.tablettseitezeigen = [&](int seite) { seiten += seite == 334 ? 1 : 0; };
     tarifefehlen = -1;
@@ -134,14 +136,13 @@ TEST_F(Auswahlanwenden, FehlendeTabellenHaltenNurDieseWahlAuf) {
     aenderungscode = 0;
     klicken(4, 10);
     EXPECT_EQ(seiten, 1);
-    EXPECT_EQ(neuberechnungen, 0);
-    EXPECT_EQ(aenderungscode, 0);
+    EXPECT_EQ(aenderungscode, 104);
+    EXPECT_EQ(neuberechnungen, 1);
     EXPECT_EQ(seitencode, 49);
-    // The next choice is recorded and saved as usual.
     tarifefehlen = 0;
     klicken(28, 1);
     EXPECT_EQ(aenderungscode, 128);
-    EXPECT_EQ(neuberechnungen, 1);
+    EXPECT_EQ(neuberechnungen, 2);
 }
 
 TEST_F(Auswahlanwenden, EinbehaltImMaerzGiltAbJanuar) {

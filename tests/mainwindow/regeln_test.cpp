@@ -82,9 +82,10 @@ TEST_F(Regeln, SozialdienstGruppeVorUndAbNovember2009) {
     EXPECT_EQ(fk(5), 0);
 }
 
-TEST_F(Regeln, FehlendeTabellenAendernNichts) {
+// Missing pay tables are said on their page; the choice is still set up in full (the amounts are
+// then entered by hand), never left half made.
+TEST_F(Regeln, FehlendeTabellenZeigenDenHinweisUndDieWahlGilt) {
     fall(25, 0, 1, 0, 2011);
-    Fallkopf[7] = 3;
     int gezeigt = 0;
     auswahlanzeige.tablettseitezeigen = [&](int seite) {
         EXPECT_EQ(seite, 334);
@@ -93,12 +94,15 @@ TEST_F(Regeln, FehlendeTabellenAendernNichts) {
     };
     seitencode = 49;
     tarifefehlen = 1;
+    Rechenspalte[52] = Rechenspalte[53] = 500;
     Fallkopf[4] = 10;
-    EXPECT_FALSE(regelzeile04());
+    regelzeile04();
     tarifefehlen = 0;
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(seitencode, 49);
-    EXPECT_EQ(fk(7), 3);
+    // The scheme's own rule ran past the notice.
+    EXPECT_EQ(Rechenspalte[52], 0);
+    EXPECT_EQ(Rechenspalte[53], 0);
     auswahlanzeige = Auswahlanzeige{};
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/programmfixture.h"
 #include "mainwindow/menuebefehle.h"
+#include "mainwindow/zeilenerklaerung.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"

@@ -1,5 +1,10 @@
 #include "calc/rechenstand.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "common/arbeitsstand.h"
+
 namespace soldara {
 
 float teilzeitfaktor = 0;
@@ -52,6 +57,11 @@ void rechenergebnissezuruecksetzen() {
     umlagesatz = arbeitnehmerumlagesatz = arbeitgeberumlagesatz = {};
     besteuerungsmodell = freibetragsmodell = svevnichterfuellt = 0;
     sanierungsgeldsatz = pauschalierungsbetrag = kapitalbeitragssatz = kapitalbeitragssatzarbeitnehmer = {};
+}
+
+void ostschalterableiten() {
+    constexpr int ostlaender[] = {4, 8, 13, 14, 16, 17};
+    ostschalter = std::find(std::begin(ostlaender), std::end(ostlaender), Fallkopf[2]) != std::end(ostlaender) ? 1 : 0;
 }
 
 void rechenstandzuruecksetzen() {

@@ -48,6 +48,7 @@ void eingabenuebernehmen() {
 
 void tariftabellenzeilen() {
     const int schema = fk(4);
+    tarifzeilefehlt = false;
     if ((schema <= 24 || schema >= 28) && tarifdateien[0].offen()) {
         tarifwertelesen();
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "calc/tarifwerte.h"
 #include "common/arbeitsstand.h"
 
 namespace soldara {
@@ -69,6 +70,7 @@ void rechenstandzuruecksetzen() {
     kvsatztabelle = {};
     insolvenzumlagesatz = {};
     rueckrechnungsmodus = 0;
+    tabellenmeldungzuruecksetzen();
 }
 
 }  // namespace soldara

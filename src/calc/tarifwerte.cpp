@@ -33,7 +33,8 @@ constexpr std::array<int8_t, 38> zulagenversaetze = {
 
 constexpr int gebietsgroesse = 660;
 
-// Folder, year, level, case and month of the month last told to have no row; empty when none.
+// Folder, year, level, case, month, Land and pay scheme of the month last told to have no row;
+// empty when none. Another Land or pay scheme is another employment and is told anew.
 std::string tabellenmeldungmonat;
 
 // The lines 7 to 9 taken from the entry are not multiplied by the factor of line 51.
@@ -646,7 +647,7 @@ bool tabellenmeldungfaellig() {
     }
     const std::string monat = datenpfad + "|" + benutzerordner + "|" + std::to_string(arbeitsjahr) + "|" +
                               std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer) + "|" +
-                              std::to_string(monatsindex());
+                              std::to_string(monatsindex()) + "|" + std::to_string(land()) + "|" + std::to_string(schema());
     if (monat == tabellenmeldungmonat) return false;
     tabellenmeldungmonat = monat;
     return !tabellenmeldungruht;

@@ -30,8 +30,8 @@ void tarifwertelesen();
 extern bool tarifzeilefehlt;
 
 // Whether the user is to be told now that the loaded month has no pay-table row: once per case
-// month shown, not again for each recalculation of the same month; a month with its row ends the
-// spell. While `tabellenmeldungruht` is set the month counts as told without telling (a run that
+// month shown (and again when its Land or pay scheme changes), not again for each recalculation
+// of the same month; a month with its row ends the spell. While `tabellenmeldungruht` is set the month counts as told without telling (a run that
 // names such cases itself).
 bool tabellenmeldungfaellig();
 extern bool tabellenmeldungruht;

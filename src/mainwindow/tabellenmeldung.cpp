@@ -2,6 +2,7 @@
 
 #include "calc/tarifwerte.h"
 #include "platform/dialoge.h"
+#include "platform/fenster.h"
 
 namespace soldara {
 
@@ -11,6 +12,9 @@ std::string keinetabellenmelden() {
 }
 
 void tabellenmeldungpruefen() {
+    // While the window's redraw is held (a choice still being applied) the sheet does not show the
+    // month yet; the holder asks again when it lets go.
+    if (Neuzeichnensperre::aktiv()) return;
     if (tabellenmeldungfaellig()) keinetabellenmelden();
 }
 

@@ -10,7 +10,7 @@ namespace soldara {
 std::string keinetabellenmelden();
 
 // After a month is computed and shown: tells the user when its pay-table row is missing, once per
-// case month shown.
+// case month shown. Does nothing while the window's redraw is held; the holder calls it again.
 void tabellenmeldungpruefen();
 
 }  // namespace soldara

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "calc/fortschreibung.h"
+#include "mainwindow/auswahlanwenden.h"
+#include "platform/fenster.h"
 #include "programmfixture.h"
 #include "storage/jahresabschluss.h"
 
@@ -45,7 +47,8 @@ protected:
 };
 
 // Shown once per case month: a second display or a recalculation of the same month says nothing
-// more; another month, and the first one shown again, say it anew. The federal case has its row.
+// more; another month, the first one shown again and another pay scheme say it anew. The federal
+// case has its row.
 TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     fallerfassen(1, tvoed);
     fallerfassen(2, bundA9);
@@ -55,7 +58,7 @@ TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     monatzeigen(3);
     EXPECT_GT(monatssatzvon(2, 3).zeilen[7], 0);
 
-    for (int i = 0; i < 3; ++i) dialogskript().antworten(Antwort::ok, meldetext);
+    for (int i = 0; i < 4; ++i) dialogskript().antworten(Antwort::ok, meldetext);
     fallwaehlen(1);
     monatzeigen(3);
     ASSERT_EQ(meldungen(meldetext).size(), 1u);
@@ -68,7 +71,48 @@ TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     EXPECT_EQ(meldungen(meldetext).size(), 2u);
     monatzeigen(3);
     EXPECT_EQ(meldungen(meldetext).size(), 3u);
+    // Another employment of the same month, also without a row, is told anew.
+    Fallkopf[4] = 11;
+    tarifzeileschreiben(Tarifsatz{});
+    aenderungscode = 104;
+    monatneuberechnen();
+    EXPECT_EQ(meldungen(meldetext).size(), 4u);
     EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// Choosing TVöD in the option box tells once, when the sheet shows the result, not while the
+// choice still holds the window's redraw.
+TEST_F(Tabellenmeldung, WahlImAuswahlfeldMeldetEinmalNachDemNeuzeichnen) {
+    struct Boxen : Dialogskript {
+        std::vector<std::pair<std::string, bool>> gezeigt;  // text, redraw held
+        Antwort meldung(const Dialogaufruf& a) override {
+            gezeigt.emplace_back(a.text, Neuzeichnensperre::aktiv());
+            return Antwort::ok;
+        }
+    } boxen;
+    fallwaehlen(1);
+    monatzeigen(3);
+    Fallkopf[2] = 9;
+    Fallkopf[4] = 12;
+    for (int gruppe = 0; gruppe <= 25; ++gruppe) {
+        Fallkopf[5] = static_cast<int16_t>(gruppe);
+        tarifzeileschreiben(Tarifsatz{});
+    }
+    fallwaehlen(2);
+    monatzeigen(3);
+    Fallkopf[2] = 9;
+    dialogdienstsetzen(&boxen);
+    Fallkopf[4] = 12;
+    zeilenwahl = 4;
+    auswahlanwenden();
+    dialogdienstsetzen(nullptr);
+    int gesagt = 0;
+    for (const auto& [text, gehalten] : boxen.gezeigt) {
+        if (text != meldetext) continue;
+        ++gesagt;
+        EXPECT_FALSE(gehalten);
+    }
+    EXPECT_EQ(gesagt, 1);
 }
 
 // Recalculating all cases tells no month on its way and names the cases without tables at its end

@@ -37,28 +37,35 @@ protected:
     }
 };
 
-TEST_F(Ostwest, GewechselterMonatGleichtDemFallMitWestVonAnfang) {
+TEST_F(Ostwest, GewechselterMonatGleichtDemFallMitDemLandVonAnfang) {
     struct Wechsel {
         int monat;
         bool folgemonate;
+        int von, nach;
     };
-    constexpr Wechsel wechsel[] = {{12, true}, {6, false}, {12, false}};
+    constexpr Wechsel wechsel[] = {
+        {12, true, brandenburg, niedersachsen},
+        {6, false, brandenburg, niedersachsen},
+        {12, false, brandenburg, niedersachsen},
+        {12, true, niedersachsen, brandenburg},
+    };
     int fall = 0;
     for (const Wechsel& w : wechsel) {
         folgemonate = w.folgemonate;
-        const int west = ++fall;
+        const int vonanfang = ++fall;
         const int gewechselt = ++fall;
-        fallerfassen(west, [](int) { vereinbarung(niedersachsen); });
-        fallerfassen(gewechselt, [](int) { vereinbarung(brandenburg); });
-        for (int f : {west, gewechselt}) {
+        fallerfassen(vonanfang, [&w](int) { vereinbarung(w.nach); });
+        fallerfassen(gewechselt, [&w](int) { vereinbarung(w.von); });
+        for (int f : {vonanfang, gewechselt}) {
             fallwaehlen(f);
             monatzeigen(w.monat);
-            landwaehlen(niedersachsen);
+            landwaehlen(w.nach);
         }
         const Monatssatz m = monatssatzvon(gewechselt, w.monat);
-        EXPECT_EQ(m.fallkopf[1], niedersachsen) << w.monat;  // element 2 is the record's second
-        EXPECT_EQ(test::monatsunterschied(monatsbytes(gewechselt, w.monat), monatsbytes(west, w.monat)), "")
-            << "Monat " << w.monat << (w.folgemonate ? " mit" : " ohne") << " Folgemonate";
+        EXPECT_EQ(m.fallkopf[1], w.nach) << w.monat;  // element 2 is the record's second
+        EXPECT_EQ(test::monatsunterschied(monatsbytes(gewechselt, w.monat), monatsbytes(vonanfang, w.monat)), "")
+            << "Land " << w.von << " -> " << w.nach << ", Monat " << w.monat << (w.folgemonate ? " mit" : " ohne")
+            << " Folgemonate";
     }
 }
 

@@ -17,8 +17,9 @@ constexpr int kvallgemein = 0;
 constexpr int kvu1 = 1;
 constexpr int kvu2 = 2;
 constexpr int kvermaessigt = 3;
-constexpr int kvkassen = 35;  // funds 0..34 have factory values; 35 is entered per case
+constexpr int kvkassen = 35;  // funds 0..34 are stored in the year's record
 constexpr int pauschalkasse = 34;  // its reduced rate of 0.99 % stands in every year
+constexpr int eingabekasse = 35;  // rate entered in line 37; the sliding zone still needs one
 
 // General and reduced rate 2008 per fund (hundredths of a percent).
 constexpr std::array<std::array<int16_t, 2>, kvkassen> kv2008 = {{
@@ -73,43 +74,55 @@ constexpr std::array<std::array<std::array<int16_t, 2>, 5>, kvkassen> kvumlagen 
 // A rate that changes within the year: from month index `ab` to December.
 struct Kvaenderung {
     int jahr;
-    int kasse;  // -1: every fund
+    int kasse;
     int ab;
     int art;
     int16_t wert;
 };
 
+// The funds' own changes within a year: 2008's general rate of fund 0, and the levies, which
+// stay each fund's own after 2008.
 constexpr Kvaenderung kvaenderungen[] = {
     {2008, 0, 9, kvallgemein, 1510}, {2008, 0, 9, kvu1, 390}, {2008, 0, 9, kvu2, 15},
     {2008, 8, 6, kvu1, 210},         {2008, 8, 6, kvu2, 20},  {2008, 14, 10, kvu2, 12},
-    // From 2009 one rate for every fund by law, the reduced one as well.
-    {2009, -1, 6, kvallgemein, 1400}, {2009, -1, 6, kvermaessigt, 1340},
     {2009, 8, 9, kvu1, 220},
-    {2010, 10, 6, kvallgemein, 1400}, {2010, 10, 6, kvermaessigt, 1340},  // fund 10 as in 2009
     {2010, 8, 8, kvu2, 25},          {2010, 14, 6, kvu2, 28},
     {2010, 15, 9, kvu1, 360},        {2010, 15, 9, kvu2, 18},
-    {2011, 10, 6, kvallgemein, 1400}, {2011, 10, 6, kvermaessigt, 1340},
     {2011, 0, 6, kvu2, 23},          {2011, 1, 9, kvu2, 39},
-    {2011, 15, 9, kvallgemein, 1460}, {2011, 15, 9, kvermaessigt, 1400},
     {2011, 15, 9, kvu1, 360},        {2011, 15, 9, kvu2, 18},
-    {2012, 10, 6, kvallgemein, 1400}, {2012, 10, 6, kvermaessigt, 1340},
-    {2012, 15, 9, kvallgemein, 1460}, {2012, 15, 9, kvermaessigt, 1400},
     {2012, 15, 9, kvu1, 360},        {2012, 15, 9, kvu2, 18},
 };
 
-// General and reduced rate of a fund at the start of the year.
-std::array<int16_t, 2> kvjahresanfang(int jahr, int kasse) {
-    if (jahr == 2008) return kv2008[kasse];
-    if (jahr == 2009 || kasse == 10) return {1460, kasse == pauschalkasse ? int16_t{99} : int16_t{1400}};
-    const int16_t ermaessigt = kasse == pauschalkasse ? int16_t{99} : jahr == 2010 ? int16_t{1340} : int16_t{1400};
-    if (jahr == 2010) return {1400, ermaessigt};
-    if (kasse == 15) return {1400, 1340};  // January to September as in 2010
-    return {1460, ermaessigt};
-}
+// From 2009 the law sets one general and one reduced rate for every fund (the member's extra
+// 0.9 points lie outside them): 14.6 / 14.0 % until June 2009, 14.0 / 13.4 % from July 2009 to
+// December 2010 (the economic stimulus cut), 14.6 / 14.0 % again from 2011. Each span holds
+// from month index `ab` to the next span of its year.
+struct Kvgesetzessatz {
+    int jahr;
+    int ab;
+    int16_t allgemein;
+    int16_t ermaessigt;
+};
+
+constexpr Kvgesetzessatz kvgesetzessaetze[] = {
+    {2009, 0, 1460, 1400}, {2009, 6, 1400, 1340}, {2010, 0, 1400, 1340}, {2011, 0, 1460, 1400}, {2012, 0, 1460, 1400},
+};
 
 void kvsatzsetzen(int art, int ab, int kasse, int16_t wert) {
     for (int monat = ab; monat < 12; ++monat)
         kvsatztabelle[art][monat][kasse] = Festkomma::ausganzzahl(wert);
+}
+
+// The law's two rates of the year into funds `von` to `bis`; fund 34 keeps its reduced rate of
+// 0.99 %. A year before 2009 writes nothing.
+void kvgesetzessaetzesetzen(int jahr, int von, int bis) {
+    for (const auto& g : kvgesetzessaetze) {
+        if (g.jahr != jahr) continue;
+        for (int kasse = von; kasse <= bis; ++kasse) {
+            kvsatzsetzen(kvallgemein, g.ab, kasse, g.allgemein);
+            kvsatzsetzen(kvermaessigt, g.ab, kasse, kasse == pauschalkasse ? int16_t{99} : g.ermaessigt);
+        }
+    }
 }
 
 // --- Social insurance -----------------------------------------------------------------------------
@@ -216,21 +229,21 @@ void kvsaetzesetzen(int jahr) {
     if (jahr < 2008 || jahr > 2012) return;
     const int spalte = jahr - 2008;
     for (int kasse = 0; kasse < kvkassen; ++kasse) {
-        const auto anfang = kvjahresanfang(jahr, kasse);
-        kvsatzsetzen(kvallgemein, 0, kasse, anfang[0]);
-        kvsatzsetzen(kvermaessigt, 0, kasse, anfang[1]);
+        if (jahr == 2008) {
+            kvsatzsetzen(kvallgemein, 0, kasse, kv2008[kasse][0]);
+            kvsatzsetzen(kvermaessigt, 0, kasse, kv2008[kasse][1]);
+        }
         kvsatzsetzen(kvu1, 0, kasse, kvumlagen[kasse][spalte][0]);
         kvsatzsetzen(kvu2, 0, kasse, kvumlagen[kasse][spalte][1]);
     }
-    for (const auto& a : kvaenderungen) {
-        if (a.jahr != jahr) continue;
-        if (a.kasse >= 0) {
-            kvsatzsetzen(a.art, a.ab, a.kasse, a.wert);
-            continue;
-        }
-        for (int kasse = 0; kasse < kvkassen; ++kasse)
-            if (a.art != kvermaessigt || kasse != pauschalkasse) kvsatzsetzen(a.art, a.ab, kasse, a.wert);
-    }
+    kvgesetzessaetzesetzen(jahr, 0, eingabekasse);
+    for (const auto& a : kvaenderungen)
+        if (a.jahr == jahr) kvsatzsetzen(a.art, a.ab, a.kasse, a.wert);
+}
+
+void eingabekassesetzen(int jahr) {
+    for (int art : {kvallgemein, kvermaessigt}) kvsatzsetzen(art, 0, eingabekasse, 0);
+    kvgesetzessaetzesetzen(jahr, eingabekasse, eingabekasse);
 }
 
 void kvsaetze2008setzen() { kvsaetzesetzen(2008); }

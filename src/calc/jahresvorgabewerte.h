@@ -11,9 +11,13 @@
 
 namespace soldara {
 
-// Health-insurance and levy rates of one year into `kvsatztabelle`, funds 0 to 34 (fund 35 keeps
-// what it held). A year outside 2008 to 2012 changes nothing.
+// Health-insurance and levy rates of one year into `kvsatztabelle`: funds 0 to 34 all four kinds,
+// fund 35 (the rate entered in line 37, not stored) the law's general and reduced rate from 2009.
+// A year outside 2008 to 2012 changes nothing.
 void kvsaetzesetzen(int jahr);
+// Fund 35's general and reduced rate of a year: the law's from 2009, none (0) before. The year's
+// record does not hold them, so loading the record sets them.
+void eingabekassesetzen(int jahr);
 void kvsaetze2008setzen();
 void kvsaetze2009setzen();
 void kvsaetze2010setzen();

@@ -48,6 +48,7 @@ void eingabenuebernehmen() {
 
 void tariftabellenzeilen() {
     const int schema = fk(4);
+    tarifzeilefehlt = false;
     const bool tabellenschema = schema <= 24 || schema >= 28;
     if (tabellenschema && tarifdateien[0].offen()) {
         tarifwertelesen();

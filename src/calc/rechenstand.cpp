@@ -1,5 +1,11 @@
 #include "calc/rechenstand.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "calc/tarifwerte.h"
+#include "common/arbeitsstand.h"
+
 namespace soldara {
 
 float teilzeitfaktor = 0;
@@ -54,11 +60,17 @@ void rechenergebnissezuruecksetzen() {
     sanierungsgeldsatz = pauschalierungsbetrag = kapitalbeitragssatz = kapitalbeitragssatzarbeitnehmer = {};
 }
 
+void ostschalterableiten() {
+    constexpr int ostlaender[] = {4, 8, 13, 14, 16, 17};
+    ostschalter = std::find(std::begin(ostlaender), std::end(ostlaender), Fallkopf[2]) != std::end(ostlaender) ? 1 : 0;
+}
+
 void rechenstandzuruecksetzen() {
     rechenergebnissezuruecksetzen();
     kvsatztabelle = {};
     insolvenzumlagesatz = {};
     rueckrechnungsmodus = 0;
+    tabellenmeldungzuruecksetzen();
 }
 
 }  // namespace soldara

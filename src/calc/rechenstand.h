@@ -73,4 +73,9 @@ void rechenstandzuruecksetzen();
 // The same but for the year's rate tables and the net-to-gross mode: what one case month leaves.
 void rechenergebnissezuruecksetzen();
 
+// `ostschalter` from the case's Land (`Fallkopf` element 2): 1 for Brandenburg, Mecklenburg-
+// Vorpommern, Sachsen, Sachsen-Anhalt, Thüringen and the federal East area. Every place that loads
+// a month or changes its Land derives it here, so a month computes alike however it was reached.
+void ostschalterableiten();
+
 }  // namespace soldara

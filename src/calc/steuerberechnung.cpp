@@ -183,7 +183,9 @@ void sonderzeilenuebernehmen() {
     int code = Fallkopf[zeilezvkanteil];
     sz(5) = klasse6 ? zz(32) + zz(12) : zz(13);
     sz(6) = -zz(14);
-    if (code <= 400) sz(36) = zz(15) + (klasse6 ? zz(32) : 0);
+    // The taxable part of the employer's levy is wages however the employee's share is entered:
+    // a share typed by hand (codes 401 to 403) changes nothing in how the levy is taxed.
+    sz(36) = zz(15) + (klasse6 ? zz(32) : 0);
     sz(37) = az(8) + az(9);
     sz(38) = az(0) + az(1);
     sz(39) = -(az(32) + az(33) + az(34));

@@ -1,5 +1,6 @@
 #include "calc/tarifwerte.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -31,6 +32,10 @@ constexpr std::array<int8_t, 38> zulagenversaetze = {
 };
 
 constexpr int gebietsgroesse = 660;
+
+// Folder, year, level, case, month, Land and pay scheme of the month last told to have no row;
+// empty when none. Another Land or pay scheme is another employment and is told anew.
+std::string tabellenmeldungmonat;
 
 // The lines 7 to 9 taken from the entry are not multiplied by the factor of line 51.
 bool eingabe7 = false;
@@ -632,8 +637,31 @@ void tarifwerteuebernehmen() {
     }
 }
 
+bool tarifzeilefehlt = false;
+bool tabellenmeldungruht = false;
+
+bool tabellenmeldungfaellig() {
+    if (!tarifzeilefehlt || monatsindex() < 0 || monatsindex() > 11) {
+        tabellenmeldungmonat.clear();
+        return false;
+    }
+    const std::string monat = datenpfad + "|" + benutzerordner + "|" + std::to_string(arbeitsjahr) + "|" +
+                              std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer) + "|" +
+                              std::to_string(monatsindex()) + "|" + std::to_string(land()) + "|" + std::to_string(schema());
+    if (monat == tabellenmeldungmonat) return false;
+    tabellenmeldungmonat = monat;
+    return !tabellenmeldungruht;
+}
+
+void tabellenmeldungzuruecksetzen() {
+    tabellenmeldungmonat.clear();
+    tabellenmeldungruht = false;
+    tarifzeilefehlt = false;
+}
+
 void tarifwertelesen() {
     eingabe7 = eingabe8 = eingabe9 = false;
+    tarifzeilefehlt = false;
     const int32_t zeile7anfang = zeile(7);
     const int32_t nummer = tarifsatznummerermitteln();
     if (nummer == 0) return;
@@ -646,6 +674,8 @@ void tarifwertelesen() {
     tarifwerteuebernehmen();
 
     zeile7bilden();
+    // A row past the end of the file reads as zeros, so missing and empty rows look alike.
+    tarifzeilefehlt = !eingabe7 && std::all_of(tarifsatzpuffer.begin(), tarifsatzpuffer.end(), [](int32_t b) { return b == 0; });
     if (zuschlagsassistentaktiv == -1) return;
     zeile8bilden();
     zeile9bilden();

@@ -3,6 +3,7 @@
 // to 14, and the gross lines 7, 8, 9, 11 and 52 formed from the row.
 
 #include <cstdint>
+#include <string>
 
 namespace soldara {
 
@@ -22,5 +23,19 @@ void tarifwerteuebernehmen();
 // The whole lookup of the loaded month: record, allowances, lines 7 to 9, 11, 52, multipliers
 // and the factor of line 51.
 void tarifwertelesen();
+
+// True after a month's lookup that found the case's row missing or empty while the basic pay was
+// to come from it (not typed by hand): the month is computed with a basic pay of 0. False for a
+// pay scheme without pay tables.
+extern bool tarifzeilefehlt;
+
+// Whether the user is to be told now that the loaded month has no pay-table row: once per case
+// month shown (and again when its Land or pay scheme changes), not again for each recalculation
+// of the same month; a month with its row ends the spell. While `tabellenmeldungruht` is set the month counts as told without telling (a run that
+// names such cases itself).
+bool tabellenmeldungfaellig();
+extern bool tabellenmeldungruht;
+// Forgets which month was told (a fresh start, another folder).
+void tabellenmeldungzuruecksetzen();
 
 }  // namespace soldara

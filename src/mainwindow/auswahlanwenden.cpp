@@ -21,6 +21,7 @@
 #include "mainwindow/listenhilfe.h"
 #include "mainwindow/listenladen.h"
 #include "mainwindow/regeln.h"
+#include "mainwindow/tabellenmeldung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
@@ -536,11 +537,15 @@ void auswahlabschliessen() {
 
 void auswahlanwenden() {
     if (zeilenwahl < 0 || zeilenwahl > 53) return;
+    bool ende = false;
     {
         Neuzeichnensperre sperre;
-        if (regelanwenden(zeilenwahl) == Weiter::ende) return;
-        auswahlabschliessen();
+        ende = regelanwenden(zeilenwahl) == Weiter::ende;
+        if (!ende) auswahlabschliessen();
     }
+    // Told once the sheet shows the choice's result, not over the open option box.
+    tabellenmeldungpruefen();
+    if (ende) return;
     if (auswahlanzeige.tastenzuruecksetzen) auswahlanzeige.tastenzuruecksetzen();
     zwischenwert1 = zwischenwert2 = 0;
     if (assistentschritt < 100) assistentweiterfuehren();

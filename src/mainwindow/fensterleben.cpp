@@ -10,6 +10,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
+#include "mainwindow/tabellenmeldung.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
@@ -123,7 +124,11 @@ void hauptfensterdiensteverbinden() {
     a.svspaltezeigen = svspaltezeigen;
     a.tablettseitezeigen = [](int seite) { befehlausfuehren(hauptdienste.tablettseitezeigen, "Seite der Tafel", seite); };
     Rechendienste& r = rechendienste;
-    r.rechenblattanzeigen = rechenblattanzeigen;
+    // A recalculation of the shown month tells of a missing pay-table row once the sheet stands.
+    r.rechenblattanzeigen = [] {
+        rechenblattanzeigen();
+        tabellenmeldungpruefen();
+    };
     r.statuszeilezeigen = [](const std::string& text) { tipzeigen(text); };
     r.pauschalkirchensteueranzeigen = [](const std::string& text) { blattsteuer("extra", 51).beschriftungsetzen(text); };
 }

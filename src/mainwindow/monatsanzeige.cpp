@@ -21,6 +21,7 @@
 #include "mainwindow/listenladen.h"
 #include "mainwindow/regeln.h"
 #include "mainwindow/rechenblatt.h"
+#include "mainwindow/tabellenmeldung.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
 #include "storage/fallverwaltung.h"
@@ -161,6 +162,7 @@ void monatanzeigen() {
     entgeltartanzeigen();
     programmaenderung = false;
     schlussschritte();
+    tabellenmeldungpruefen();
 }
 
 void monatsreitermarkieren() {

@@ -711,6 +711,9 @@ void regelzeile02() {
         }
     }
     ostgebietableiten();
+    // The calculation's own East switch follows the Land at once: a month computed before it is
+    // loaded again (December, or any month with carrying forward off) must not keep the old area.
+    ostschalterableiten();
     arbeiterbezeichnungsetzen();
     sonderzahlungslistenladen();
     if (schema() > 9 && fk(46) <= 16) fksetzen(46, land());

@@ -46,8 +46,6 @@ constexpr Grenze auswahlgrenzen[] = {
     {47, 15},  {48, 40},  {50, 12},  {51, 22},  {52, 12},  {53, 62},
 };
 
-constexpr int ostlaender[] = {4, 8, 13, 14, 16, 17};
-
 int32_t alsint32(int64_t wert) {
     return static_cast<int32_t>(std::clamp<int64_t>(wert, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
@@ -285,7 +283,7 @@ void fallmonatladen() {
     Fallkopf[55] = static_cast<int16_t>((s.stufenverlauf >= 0 && s.stufenverlauf <= 5) ? s.stufenverlauf : 0);
     if (Fallkopf[3] > 10) Fallkopf[3] = 0;
     if (Fallkopf[48] < 0) Fallkopf[48] = 0;
-    ostschalter = std::find(std::begin(ostlaender), std::end(ostlaender), Fallkopf[2]) != std::end(ostlaender) ? 1 : 0;
+    ostschalterableiten();
     Fallkopf[20] = static_cast<int16_t>(monatsnummer - 1);
 
     for (size_t z = 0; z <= 53; ++z) {

@@ -5,6 +5,7 @@
 
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
+#include "calc/tarifwerte.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -199,6 +200,25 @@ void jahr2009fortschreiben() { jahrfortschreiben(2008); }
 void jahr2010fortschreiben() { jahrfortschreiben(2009); }
 void jahr2011fortschreiben() { jahrfortschreiben(2010); }
 
+namespace {
+
+// One message after recalculating all cases: the cases computed without a pay-table row in some
+// month (their basic pay is 0 there).
+void tabellenlosefaellemelden(const std::vector<int>& faelle) {
+    constexpr size_t hoechstens = 20;  // more lines would not fit a message box
+    std::string text = "Derzeit sind für die Dienstverhältnisse dieser Personalfälle noch keine Tariftabellen verfügbar:";
+    for (size_t i = 0; i < faelle.size() && i < hoechstens; ++i) {
+        const int fall = faelle[i];
+        const size_t index = static_cast<size_t>(fall - 1);
+        const std::string name = index < fallnamen.size() ? trimmen(fallnamen[index]) : std::string();
+        text += "\rFall " + std::to_string(fall) + (name.empty() ? std::string() : ": " + name);
+    }
+    if (faelle.size() > hoechstens) text += "\rund " + std::to_string(faelle.size() - hoechstens) + " weitere";
+    meldungzeigen(text, "Sorry ... ");
+}
+
+}  // namespace
+
 void allefaelleneuberechnen() {
     const char* ebenen[] = {"INFO", "PLAN", "REAL"};
     std::string ebenenname = (arbeitsebene >= 0 && arbeitsebene <= 2) ? ebenen[arbeitsebene] : "";
@@ -212,7 +232,8 @@ void allefaelleneuberechnen() {
                       "REAL gesperrt");
         return;
     }
-    dateivorgang([] {
+    std::vector<int> ohnetabellen;
+    const bool gelungen = dateivorgang([&ohnetabellen] {
         Sanduhr sanduhr;
         jahresvorgabenladen();
         // Every case but the spare; with the spare alone there is nothing to recalculate.
@@ -230,6 +251,8 @@ void allefaelleneuberechnen() {
                 dienstaufrufen(speicherdienste.stufenaufstiegberechnen);
                 neuberechnungkvcodesetzen(monat);
                 dienstaufrufen(speicherdienste.monatberechnen);
+                if (tarifzeilefehlt && (ohnetabellen.empty() || ohnetabellen.back() != fallnummer))
+                    ohnetabellen.push_back(fallnummer);
                 monatsnummer = monat;
                 fusszeile("Personalfall " + std::to_string(fallnummer) + " " + std::to_string(monat) + ". Monat");
             }
@@ -240,10 +263,15 @@ void allefaelleneuberechnen() {
         if (speicherdienste.fallnummerfeldwert) fallnummereingabe = speicherdienste.fallnummerfeldwert();
         // Back to the case on screen; the recalculation creates no case.
         fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
+        // The cases without pay tables are named together below, not month by month on screen.
+        tabellenmeldungruht = true;
         fallwechseln();
         befehlscode = 0;
         dienstaufrufen(speicherdienste.monatwaehlen);
+        tabellenmeldungruht = false;
     });
+    tabellenmeldungruht = false;
+    if (gelungen && !ohnetabellen.empty()) tabellenlosefaellemelden(ohnetabellen);
 }
 
 }  // namespace soldara

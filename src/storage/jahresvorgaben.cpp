@@ -46,6 +46,7 @@ void pufferuebernehmen() {
         for (int monat = 0; monat < 12; ++monat)
             for (int kasse = 0; kasse < kvkassenimsatz; ++kasse)
                 kvsatztabelle[art][monat][kasse] = Festkomma::ausganzzahl(p.kvsaetze[kvsatzindex(art, monat, kasse)]);
+    eingabekassesetzen(arbeitsjahr);
     pvhalbsatz = p.halbsaetze[0];
     rvhalbsatz = p.halbsaetze[1];
     avhalbsatz = p.halbsaetze[2];

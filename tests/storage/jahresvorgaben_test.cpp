@@ -87,24 +87,25 @@ TEST_F(Benutzerordner, NeuerOrdnerBekommtAlleJahresvorgabenAnDenStellenDesSatzes
     EXPECT_EQ(i16(d, 10, kv(2, 10, 14)), 12);
     for (size_t satz = 10; satz <= 14; ++satz) EXPECT_EQ(i16(d, satz, kv(3, 0, 34)), 99) << satz;
 
-    // Fund 10 keeps its 2009 values from 2010 on; fund 15 starts 2011 and 2012 with its 2010 values.
+    // Funds 10 and 15 take the law's rates like every other fund; their levies stay their own
+    // (fund 10 its 2009 levies, fund 15 its 2010 levies until September).
     for (size_t satz = 12; satz <= 14; ++satz) {
-        EXPECT_EQ(i16(d, satz, kv(0, 0, 10)), 1460);
-        EXPECT_EQ(i16(d, satz, kv(0, 6, 10)), 1400);
+        const int16_t allgemein = satz == 12 ? 1400 : 1460;
+        const int16_t ermaessigt = satz == 12 ? 1340 : 1400;
+        for (int kasse : {10, 15}) {
+            EXPECT_EQ(i16(d, satz, kv(0, 0, kasse)), allgemein) << satz << " " << kasse;
+            EXPECT_EQ(i16(d, satz, kv(0, 6, kasse)), allgemein) << satz << " " << kasse;
+            EXPECT_EQ(i16(d, satz, kv(3, 0, kasse)), ermaessigt) << satz << " " << kasse;
+            EXPECT_EQ(i16(d, satz, kv(3, 9, kasse)), ermaessigt) << satz << " " << kasse;
+        }
         EXPECT_EQ(i16(d, satz, kv(1, 0, 10)), 310);
         EXPECT_EQ(i16(d, satz, kv(2, 11, 10)), 9);
-        EXPECT_EQ(i16(d, satz, kv(3, 0, 10)), 1400);
-        EXPECT_EQ(i16(d, satz, kv(3, 6, 10)), 1340);
     }
     for (size_t satz = 13; satz <= 14; ++satz) {
-        EXPECT_EQ(i16(d, satz, kv(0, 8, 15)), 1400);
         EXPECT_EQ(i16(d, satz, kv(1, 8, 15)), 330);
         EXPECT_EQ(i16(d, satz, kv(2, 8, 15)), 20);
-        EXPECT_EQ(i16(d, satz, kv(3, 8, 15)), 1340);
-        EXPECT_EQ(i16(d, satz, kv(0, 9, 15)), 1460);
         EXPECT_EQ(i16(d, satz, kv(1, 9, 15)), 360);
         EXPECT_EQ(i16(d, satz, kv(2, 9, 15)), 18);
-        EXPECT_EQ(i16(d, satz, kv(3, 9, 15)), 1400);
     }
 
     // 2011 (record 13), the other value groups.
@@ -149,7 +150,9 @@ TEST_F(Benutzerordner, GeladenesJahrStehtInDenNamenDerRechnung) {
     oeffnen();
     EXPECT_EQ(kvsatztabelle[0][0][0], Festkomma::ausganzzahl(1460));
     EXPECT_EQ(kvsatztabelle[2][6][0], Festkomma::ausganzzahl(23));
-    EXPECT_EQ(kvsatztabelle[0][0][35], Festkomma{});  // fund 35 is entered per case
+    // Fund 35 (rate entered per case) is not stored; loading the year gives it the law's rates.
+    EXPECT_EQ(kvsatztabelle[0][0][35], Festkomma::ausganzzahl(1460));
+    EXPECT_EQ(kvsatztabelle[3][0][35], Festkomma::ausganzzahl(1400));
     EXPECT_EQ(insolvenzumlagesatz, Festkomma{});
     EXPECT_EQ(pvhalbsatz, Festkomma::ausroh(9750));
     EXPECT_EQ(kvbemessungsgrenze[0], 371250.0f);

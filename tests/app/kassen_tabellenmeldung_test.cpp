@@ -1,0 +1,139 @@
+// A case whose pay-table row is missing is not computed with a basic pay of 0 in silence: the
+// month shown says so once, and recalculating all cases names such cases in one message.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/fortschreibung.h"
+#include "mainwindow/auswahlanwenden.h"
+#include "platform/fenster.h"
+#include "programmfixture.h"
+#include "storage/jahresabschluss.h"
+
+namespace soldara {
+namespace {
+
+constexpr const char* meldetext = "Derzeit sind für dieses Dienstverhältnis noch keine Tariftabellen verfügbar.";
+
+class Tabellenmeldung : public test::Programmtest {
+protected:
+    // A TVöD employee of the municipalities in Niedersachsen, or a federal civil servant in A 9.
+    static void tvoed(int) {
+        Fallkopf[2] = 9;
+        Fallkopf[4] = 12;
+        Fallkopf[5] = 8;
+        Fallkopf[7] = 3;
+    }
+    static void bundA9(int) {
+        Fallkopf[2] = 3;
+        Fallkopf[4] = 0;
+        Fallkopf[5] = 7;
+        Fallkopf[7] = 3;
+    }
+    // The TVöD row of the year is empty, as the shipped tables leave it.
+    void tvoedzeileleeren() {
+        fallwaehlen(1);
+        monatzeigen(1);
+        tarifzeileschreiben(Tarifsatz{});
+    }
+    // The message boxes shown so far whose text contains `teil`.
+    std::vector<Dialogaufruf> meldungen(const std::string& teil) const {
+        std::vector<Dialogaufruf> gefunden;
+        for (const Dialogaufruf& a : dialogskript().protokoll())
+            if (a.text.find(teil) != std::string::npos) gefunden.push_back(a);
+        return gefunden;
+    }
+};
+
+// Shown once per case month: a second display or a recalculation of the same month says nothing
+// more; another month, the first one shown again and another pay scheme say it anew. The federal
+// case has its row.
+TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
+    fallerfassen(1, tvoed);
+    fallerfassen(2, bundA9);
+    tvoedzeileleeren();
+    ASSERT_TRUE(meldungen("Tariftabellen").empty());
+    fallwaehlen(2);
+    monatzeigen(3);
+    EXPECT_GT(monatssatzvon(2, 3).zeilen[7], 0);
+
+    for (int i = 0; i < 4; ++i) dialogskript().antworten(Antwort::ok, meldetext);
+    fallwaehlen(1);
+    monatzeigen(3);
+    ASSERT_EQ(meldungen(meldetext).size(), 1u);
+    EXPECT_EQ(meldungen(meldetext)[0].titel, "Sorry ... ");
+    EXPECT_EQ(monatssatzvon(1, 3).zeilen[7], 0);
+    aenderungscode = 0;
+    monatneuberechnen();
+    EXPECT_EQ(meldungen(meldetext).size(), 1u);
+    monatzeigen(4);
+    EXPECT_EQ(meldungen(meldetext).size(), 2u);
+    monatzeigen(3);
+    EXPECT_EQ(meldungen(meldetext).size(), 3u);
+    // Another employment of the same month, also without a row, is told anew.
+    Fallkopf[4] = 11;
+    tarifzeileschreiben(Tarifsatz{});
+    aenderungscode = 104;
+    monatneuberechnen();
+    EXPECT_EQ(meldungen(meldetext).size(), 4u);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// Choosing TVöD in the option box tells once, when the sheet shows the result, not while the
+// choice still holds the window's redraw.
+TEST_F(Tabellenmeldung, WahlImAuswahlfeldMeldetEinmalNachDemNeuzeichnen) {
+    struct Boxen : Dialogskript {
+        std::vector<std::pair<std::string, bool>> gezeigt;  // text, redraw held
+        Antwort meldung(const Dialogaufruf& a) override {
+            gezeigt.emplace_back(a.text, Neuzeichnensperre::aktiv());
+            return Antwort::ok;
+        }
+    } boxen;
+    fallwaehlen(1);
+    monatzeigen(3);
+    Fallkopf[2] = 9;
+    Fallkopf[4] = 12;
+    for (int gruppe = 0; gruppe <= 25; ++gruppe) {
+        Fallkopf[5] = static_cast<int16_t>(gruppe);
+        tarifzeileschreiben(Tarifsatz{});
+    }
+    fallwaehlen(2);
+    monatzeigen(3);
+    Fallkopf[2] = 9;
+    dialogdienstsetzen(&boxen);
+    Fallkopf[4] = 12;
+    zeilenwahl = 4;
+    auswahlanwenden();
+    dialogdienstsetzen(nullptr);
+    int gesagt = 0;
+    for (const auto& [text, gehalten] : boxen.gezeigt) {
+        if (text != meldetext) continue;
+        ++gesagt;
+        EXPECT_FALSE(gehalten);
+    }
+    EXPECT_EQ(gesagt, 1);
+}
+
+// Recalculating all cases tells no month on its way and names the cases without tables at its end
+// in one message; the case shown afterwards adds none of its own.
+TEST_F(Tabellenmeldung, AlleFaelleNeuBerechnenNenntDieFaelle) {
+    fallerfassen(1, tvoed);
+    fallerfassen(2, bundA9);
+    fallerfassen(3, tvoed);
+    fallerfassen(4, bundA9);
+    tvoedzeileleeren();
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    dialogskript().antworten(Antwort::ok, "noch keine Tariftabellen");
+    allefaelleneuberechnen();
+    const auto gesagt = meldungen("noch keine Tariftabellen");
+    ASSERT_EQ(gesagt.size(), 1u);
+    EXPECT_EQ(gesagt[0].titel, "Sorry ... ");
+    EXPECT_EQ(gesagt[0].text,
+              "Derzeit sind für die Dienstverhältnisse dieser Personalfälle noch keine Tariftabellen verfügbar:\r"
+              "Fall 1: Personalfall 1\rFall 3: Personalfall 3");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+}  // namespace
+}  // namespace soldara

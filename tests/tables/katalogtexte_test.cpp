@@ -15,6 +15,7 @@
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/drucker.h"
+#include "platform/fenster.h"
 #include "printing/druckprobe.h"
 #include "printing/druckrahmen.h"
 #include "printing/gehaltsdruck.h"
@@ -122,6 +123,28 @@ TEST_F(Katalogtexte, GehaltsabrechnungMaerz2011) {
                              "Solidaritätszuschlag 5,5 %", "Kirchensteuer 9 %", "+ VBL West"})
         EXPECT_NE(alles.find(text), std::string::npos) << text << "\n" << alles;
     drucker().aufzeichnung().leeren();
+}
+
+// Land 5's notice on the changed positions of the pay-group list: the list until February 2009
+// from the catalogue beside the list by career group from March 2009.
+TEST_F(Katalogtexte, BremerHinweisZeigtBeideGruppenlisten) {
+    mitkatalog(2009);
+    fallanlegen(5, 0, 16);
+    Formular& f = formular("Bremen");
+    f.zeigen();
+    const Steuerelement& vorher = f.steuer("List", 0);
+    const Steuerelement& nachher = f.steuer("List", 1);
+    ASSERT_EQ(vorher.listenanzahl(), 21u);
+    ASSERT_EQ(nachher.listenanzahl(), 17u);
+    EXPECT_EQ(vorher.eintrag(0), "Besoldungsgruppe A 2");
+    EXPECT_EQ(vorher.eintrag(16), "BesGr. A 13 gehobener Dienst");
+    EXPECT_EQ(vorher.eintrag(20), "Besoldungsgruppe A 16");
+    EXPECT_EQ(nachher.eintrag(0), "LBGr. 1: Besold.Gr. A 3");
+    EXPECT_EQ(nachher.eintrag(16), "LBGr. 2: Besold.Gr. A 16");
+    // The list the case offers from March is the right-hand one.
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(trimmen(auswahleintrag(5, i)), nachher.eintrag(i)) << i;
+    f.steuer("SSCommand2").klicken();
+    EXPECT_FALSE(formulargeladen("Bremen"));
 }
 
 }  // namespace

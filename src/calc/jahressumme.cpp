@@ -49,7 +49,7 @@ void auszahlunghinweisen() {
         rechendienste.hinweiszeigen(
             "Ein Betrag in den Zeilen 44 bis 46 wirkt sich auf die gesetzlichen Abzüge aus.\n"
             "In diesem Fall ist es nicht korrekt, das Nettogehalt in Zeile 47 ohne diesen Betrag anzuzeigen.",
-            "Sorry ....");
+            "Hinweis");
     Fallkopf[45] = 0;
     dienstaufrufen(rechendienste.rechenblattanzeigen);
 }

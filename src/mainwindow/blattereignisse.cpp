@@ -315,7 +315,7 @@ void auswahlgridklicken() {
                         meldung("Die Einstellung in Zeile 41 ist mit Zeile 27 fest verknüpft.\nBitte stellen Sie die Vorgaben "
                                 "für die ZVK in Zeile 27 korrekt ein\nund zwar in der Menüzeile unter Vorgaben/VBL,ZVK,ATV.\n"
                                 "oder wählen Sie die Option \"lt.Eingabe\"",
-                                "Sorry, die gewählte Auswahl ist nicht möglich.");
+                                "Leider ist die gewählte Auswahl nicht möglich.");
                     }
                     break;
                 case 1:

@@ -8,7 +8,7 @@ void entschuldigung() {
     meldung("Die nun benötigte Funktion funktioniert noch nicht gefahrlos\r"
             "und wurde deshalb noch nicht ins Programm aufgenommen.\r"
             "Bitte gedulden Sie sich noch etwas.",
-            "Sorry", Knoepfe::ok);
+            "Hinweis", Knoepfe::ok);
 }
 
 }  // namespace soldara

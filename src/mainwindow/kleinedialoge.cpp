@@ -10,6 +10,7 @@
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/listenladen.h"
 #include "mainwindow/menuebefehle.h"
 #include "mainwindow/monatsanzeige.h"
 #include "platform/dialoge.h"
@@ -125,11 +126,13 @@ void bremenentwerfen(Formular& f) {
     text("Label4", 240, 4500, 9000, 600,
          "z.B. steht auf Position 17 statt A 13 nun A 16. Diese Umstellungen sind  im März manuell vorzunehmen.");
     text("Label5", 240, 5150, 9000, 330, "Bitte achten Sie bei der Umstellung auch auf die Allg. Stellenzulage in Zeile 7.");
-    // The option lists of row 4 on either side of the change, as the year's catalogue holds them.
+    // The pay-group lists on either side of the change: until February 2009 as the year's
+    // catalogue names the grades, from March 2009 by career group; position 17 shows the move.
+    const std::vector<std::string> listen[2] = {besoldungsgruppentexte(), laufbahngruppentexte()};
     for (int i = 0; i <= 1; ++i) {
         Steuerelement& liste = f.anlegen(Steuerart::liste, "List", i);
         liste.lagesetzen(240 + i * 3960, 960, 3000, 3400);
-        for (int k = 0; k < static_cast<int>(auswahllisten[4].size()); ++k) liste.eintraghinzufuegen(auswahleintrag(4, k));
+        for (const auto& text : listen[i]) liste.eintraghinzufuegen(text);
     }
     for (int i = 0; i <= 1; ++i) {
         Steuerelement& linie = f.anlegen(Steuerart::linie, "Line", i);

@@ -599,14 +599,22 @@ void monatstexteladen() {
     else if (s == 37) monatstexte(5226, 12, satz(5225) + " ");
 }
 
+std::vector<std::string> laufbahngruppentexte() {
+    std::vector<std::string> texte;
+    for (int a = 3; a <= 10; ++a) texte.push_back("LBGr. 1: Besold.Gr. A " + std::to_string(a));
+    for (const char* a : {"9", "10", "11", "12", "12 a", "13", "14", "15", "16"}) texte.push_back(std::string("LBGr. 2: Besold.Gr. A ") + a);
+    return texte;
+}
+
 void laufbahngruppenladen() {
-    gezaehlt(5, 0, 7, "LBGr. 1: Besold.Gr. A ", 3);
-    eintrag(5, 8, "LBGr. 2: Besold.Gr. A 9");
-    eintrag(5, 9, "LBGr. 2: Besold.Gr. A 10");
-    eintrag(5, 10, "LBGr. 2: Besold.Gr. A 11");
-    eintrag(5, 11, "LBGr. 2: Besold.Gr. A 12");
-    eintrag(5, 12, "LBGr. 2: Besold.Gr. A 12 a");
-    gezaehlt(5, 13, 16, "LBGr. 2: Besold.Gr. A ", 13);
+    const auto texte = laufbahngruppentexte();
+    for (size_t i = 0; i < texte.size(); ++i) eintrag(5, static_cast<int>(i), texte[i]);
+}
+
+std::vector<std::string> besoldungsgruppentexte() {
+    std::vector<std::string> texte;
+    for (int n = 3001; n <= 3021; ++n) texte.push_back(satz(n));
+    return texte;
 }
 
 }  // namespace soldara

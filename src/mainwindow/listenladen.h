@@ -8,6 +8,7 @@
 // cut to 35.
 
 #include <string>
+#include <vector>
 
 namespace soldara {
 
@@ -38,6 +39,10 @@ void batbezeichnungensetzen();      // entries 29 to 31 of row 4
 void arbeiterbezeichnungsetzen();   // entry 33 of row 4 by `ostgebiet`
 void monatstexteladen();            // row 20 by the pay scheme's caption builder
 void laufbahngruppenladen();        // row 5 of Land 5's grades
+// Row 5 of pay scheme 0 as the catalogue names the grades (records 3001 to 3021), and as Land 5
+// names them by career group from March 2009.
+std::vector<std::string> besoldungsgruppentexte();
+std::vector<std::string> laufbahngruppentexte();
 
 // --- The step list of row 7 ---------------------------------------------------------------------
 void stufenlisteladen();

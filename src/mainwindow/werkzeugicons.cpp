@@ -43,7 +43,7 @@ std::string getrimmt(const std::string& text) {
 // The roll-over of the current case into January of the next year.
 void fallfortschreiben() {
     if (arbeitsjahr == 2012) {
-        meldung("Ein Jahr 2013 ist im Programm noch nicht angelegt.", "Sorry ...");
+        meldung("Ein Jahr 2013 ist im Programm noch nicht angelegt.", "Hinweis");
         return;
     }
     // No roll-over out of 2011 exists yet: the user learns so before anything is asked.

@@ -41,7 +41,7 @@ void hinweis(const std::string& text, const std::string& titel, Symbol symbol = 
     Neuzeichnensperre::freigeben();
 }
 
-void nurmonatlich() { meldung("Diese Funktion steht für das Jahresgehalt nicht zur Verfügung", "Sorry"); }
+void nurmonatlich() { meldung("Diese Funktion steht für das Jahresgehalt nicht zur Verfügung", "Hinweis"); }
 
 void dienstalterzeigen() { befehlausfuehren(hauptdienste.dienstalterzeigen, "Dienstalter"); }
 

@@ -109,7 +109,7 @@ void adminmoduseinschalten() {
 }
 
 void adminfeldfalsch(Steuerelement& feld) {
-    meldung("Ihre Eingabe entspricht nicht einem gültigen Netzwerk-Paßwort.", "Sorry ... ", Knoepfe::ok);
+    meldung("Ihre Eingabe entspricht nicht einem gültigen Netzwerk-Paßwort.", "Hinweis", Knoepfe::ok);
     feld.textsetzen("");
 }
 
@@ -176,7 +176,7 @@ void passwortbestaetigen() {
     if (!gelaufen) return;
     switch (ausgang) {
         case Ausgang::falsch:
-            meldung(passwortfalsch, "Sorry... ", Knoepfe::ok);
+            meldung(passwortfalsch, "Hinweis", Knoepfe::ok);
             eingabefelderausblenden();
             return;
         case Ausgang::abgelehnt:

@@ -223,7 +223,7 @@ void allefaelleneuberechnen() {
     const char* ebenen[] = {"INFO", "PLAN", "REAL"};
     std::string ebenenname = (arbeitsebene >= 0 && arbeitsebene <= 2) ? ebenen[arbeitsebene] : "";
     std::string text = "Das Neuberechnen   a l l e r   Personalfälle bezieht sich\rnach den derzeitigen Einstellungen auf\r- " +
-                       benutzerordner + "\r- das Jahr" + std::to_string(arbeitsjahr) + "\r- die Arbeitsebene " + ebenenname +
+                       benutzerordner + "\r- das Jahr " + std::to_string(arbeitsjahr) + "\r- die Arbeitsebene " + ebenenname +
                        ".\rDer Vorgang kann nicht rückgängig gemacht werden!\rDer Fortschritt wird in der Fußzeile angezeigt.";
     if (meldungzeigen(text, "Möchten Sie neu durchrechnen lassen?", Knoepfe::okabbrechen) != Antwort::ok) return;
     if (einstellungssatz.realsperre == 1 && arbeitsebene == ebenereal) {

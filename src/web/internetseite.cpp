@@ -129,7 +129,7 @@ void webgesperrt() {
 }
 
 void keineseite() {
-    meldung("Sorry, die Internetseite ist noch nicht fertig\roder dieser Zeilenhinalt bedarf keiner Erläuterung.",
+    meldung("Leider ist die Internetseite noch nicht fertig,\roder dieser Zeileninhalt bedarf keiner Erläuterung.",
             "Bitte noch etwas Geduld.");
 }
 

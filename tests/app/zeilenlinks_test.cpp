@@ -57,7 +57,7 @@ TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
 
     // A row without a page says so; row 0 starts the export of the sheet, which is not part of
     // the program yet.
-    dialogskript().antworten(Antwort::ok, "Sorry, die Internetseite ist noch nicht fertig");
+    dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
     knopf("par", 32).klicken();
     dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
     knopf("par", 0).klicken();

@@ -51,7 +51,7 @@ TEST(Jahressumme, NettoOhneSonderzeilenNurOhneSonderregel) {
     sonderregelcodes[3] = "011000";
     auszahlunghinweisen();
     EXPECT_EQ(Fallkopf[45], 0);
-    EXPECT_EQ(titel, "Sorry ....");
+    EXPECT_EQ(titel, "Hinweis");
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(Seitenverteiler, OhneBauerEntschuldigungUndDieOffeneSeiteBleibt) {
     skript().antworten(Antwort::ok, "noch nicht gefahrlos");
     hauptdienste.tablettseitezeigen(38);
     ASSERT_EQ(skript().protokoll().size(), 1u);
-    EXPECT_EQ(skript().protokoll().back().titel, "Sorry");
+    EXPECT_EQ(skript().protokoll().back().titel, "Hinweis");
     EXPECT_TRUE(tablett().sichtbar());
     EXPECT_EQ(tablett().steuer("Kasten", 0).beschriftung(), "Suche");
 

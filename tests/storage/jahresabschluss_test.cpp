@@ -126,7 +126,7 @@ TEST_F(Jahresabschluss, NeuberechnungAllerFaelle) {
     EXPECT_EQ(berechnet, 36);
     EXPECT_EQ(test::dateiinhalt(datei("G2011P.6")).substr(3 * monatssatzlaenge), reserve);
     EXPECT_EQ(fusszeilen.back(), "Personalfall 3 12. Monat");
-    EXPECT_NE(meldungen()[0].text.find("- das Jahr2011\r"), std::string::npos);
+    EXPECT_NE(meldungen()[0].text.find("- das Jahr 2011\r"), std::string::npos);
 
     berechnet = 0;
     antworten().antworten(Antwort::abbrechen);

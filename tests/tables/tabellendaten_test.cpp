@@ -192,7 +192,7 @@ TEST(Tabellendaten, KommentareUndKataloge) {
         EXPECT_EQ(textsatzlesen(texte, 6698), "Bund-Ost");
         EXPECT_EQ(textsatzlesen(texte, 3010), "Besoldungsgruppe A 9");
         EXPECT_EQ(textsatzlesen(texte, 5271 + 10), "TVöD Bund");
-        EXPECT_EQ(textsatzlesen(texte, 1), "");  // job titles stay for the user
+        EXPECT_EQ(textsatzlesen(texte, 1), "Dienstbezeichnung 1");  // a placeholder the user renames
     }
 }
 

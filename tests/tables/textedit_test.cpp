@@ -80,19 +80,20 @@ TEST_F(Textedit, BlaetternSpeichernSuchen) {
     const int toene = signaltonanzahl();
     dialogskript().antworten(Antwort::ok, "länger als 35 Zeichen");
     el("Text1").fokussetzen();
+    el("Text1").textsetzen("");
     el("Text1").tippen(std::string(36, 'y'));
     EXPECT_EQ(el("SSPanel2").text(), "36");
     EXPECT_EQ(el("Text1").vordergrundfarbe(), grundfarbe(12));
     el("Text1").tastedruecken(taste::eingabe);
     EXPECT_GT(signaltonanzahl(), toene);
     EXPECT_EQ(satz(), 868);
-    EXPECT_EQ(textsatzlesen(textkatalog, 868), "");
+    EXPECT_EQ(textsatzlesen(textkatalog, 868), "Dienstbezeichnung 1");
 
     // The cost centre 5 reached by number; stored, the next record follows.
     enter(el("IMnumber3"), "4805");
     EXPECT_EQ(satz(), 4805);
     EXPECT_EQ(el("Combo1").listenindex(), 50);
-    EXPECT_EQ(el("Unterordnung").text(), "");  // heading 4727 is blank in the shipped catalogue
+    EXPECT_EQ(el("Unterordnung").text(), "Kostenstellen");  // heading 4727
     enter(el("Text1"), "  Verwaltung Nord ");
     EXPECT_EQ(textsatzlesen(textkatalog, 4805), "Verwaltung Nord");
     EXPECT_EQ(satz(), 4806);
@@ -155,7 +156,7 @@ TEST_F(Textedit, LinksEigenerHandle) {
     enter(el("Text1"), "beispiel/seite");
     Satzdatei links(ordner.pfad() / "Links.txt", textsatzlaenge);
     EXPECT_EQ(textsatzlesen(links, 3), "beispiel/seite");
-    EXPECT_EQ(textsatzlesen(textkatalog, 3), "");
+    EXPECT_EQ(textsatzlesen(textkatalog, 3), "Dienstbezeichnung 3");
     int escape = taste::escape;
     f.ereignisse().tasteab(f, escape, 0);
     EXPECT_FALSE(formulargeladen("Textedit"));

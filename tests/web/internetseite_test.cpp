@@ -96,7 +96,7 @@ TEST_F(Internetseite, GesperrtOderKeineSeite) {
     // all say that the page is not there; the link number stays.
     linknummer = 77;
     for (const char* code : {"nnn", "134", "063"}) {
-        skript().antworten(Antwort::ok, "Sorry, die Internetseite ist noch nicht fertig");
+        skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
         internetseiteoeffnen(code, "");
     }
     linknummer = 0;
@@ -136,9 +136,12 @@ TEST_F(Internetseite, SonderzahlungsgesetzDesLandes) {
     ASSERT_EQ(geoeffnet().size(), 1u);
     EXPECT_EQ(geoeffnet()[0], internetadresse("310", "P/Postnachfolgeunternehmen").value_or("?"));
     Fallkopf[2] = 5;
-    skript().antworten(Antwort::ok, "Sorry, die Internetseite ist noch nicht fertig");
+    skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
     sonderzahlungsgesetzoeffnen();
     EXPECT_EQ(geoeffnet().size(), 1u);
+    // German throughout, every word spelt right.
+    EXPECT_EQ(skript().protokoll().back().text,
+              "Leider ist die Internetseite noch nicht fertig,\roder dieser Zeileninhalt bedarf keiner Erläuterung.");
     Fallkopf[2] = 0;
     tablettdienste.internetseiteoeffnen = nullptr;
     tablettdienste.linknummeroeffnen = nullptr;

@@ -187,7 +187,7 @@ TEST_F(Vorschriftoeffnen, ZeileNullUndLandesportale) {
     EXPECT_EQ(seitencode, 206);
     // A Bavarian case's row 7 goes to the state's portal, which the program cannot address.
     Fallkopf[4] = 11;
-    skript().antworten(Antwort::ok, "Sorry, die Internetseite ist noch nicht fertig");
+    skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
     vorschriftoeffnen(7);
     EXPECT_TRUE(geoeffnet().empty());
     // Land 3's federal pages open on the product site.

@@ -91,7 +91,7 @@ TEST_F(Zeilenhilfeoeffnen, KeineSeiteNachGeoeffneterSeite) {
     // A record a refused call left behind is not read in place of the chosen path.
     linknummer = 733;
     Fallkopf[4] = 8;
-    skript().antworten(Antwort::ok, "Sorry, die Internetseite ist noch nicht fertig");
+    skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
     zeilenhilfeoeffnen(1);
     EXPECT_EQ(geoeffnet().size(), 1u);
     EXPECT_EQ(skript().offen(), 0u);

@@ -13,6 +13,8 @@
 
 #include "platform/fenster.h"
 
+class QFileDialog;
+
 namespace soldara::qt {
 
 class Darstellung : public QObject {
@@ -77,6 +79,9 @@ private:
 // Installs the Qt services: dialogs, hard copy, the screen resolution. Call once after the
 // QApplication exists and before the first form is shown.
 void qtdiensteeinrichten(Darstellung& darstellung);
+
+// The folder picker (Qt's own dialog, folders only, its date column German); the caller owns it.
+QFileDialog* ordnerdialogbauen(QWidget* eltern, const QString& titel, const QString& vorgabe);
 
 // German for Qt's own widgets and dialogs whatever the system's locale: the German locale as the
 // default and Qt's German translations. Call once after the QApplication exists. False when the

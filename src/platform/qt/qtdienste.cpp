@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,6 +17,7 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
 
 #include "platform/dialoge.h"
 #include "platform/qt/darstellung.h"
@@ -98,7 +101,9 @@ public:
     }
 
     std::optional<std::string> ordnerwaehlen(const Dialogaufruf& a) override {
-        QString o = QFileDialog::getExistingDirectory(elternfenster(), zeilen(a.text), QString::fromStdString(a.vorgabe));
+        std::unique_ptr<QFileDialog> dialog(ordnerdialogbauen(elternfenster(), zeilen(a.text), QString::fromStdString(a.vorgabe)));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+        QString o = dialog->selectedFiles().constFirst();
         if (o.isEmpty()) return std::nullopt;
         return o.toStdString();
     }
@@ -121,7 +126,32 @@ private:
     Darstellung& darstellung_;
 };
 
+// Qt's file system model writes the modification dates by the system's locale, not by the
+// program's default: under an English or C locale the folder dialog read "12 Dec 2026". The
+// date column is written German here, as every date of the program.
+class Deutschesdatum : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == 3)
+            if (const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale(QLocale::German, QLocale::Germany)
+                    .toString(dateien->lastModified(mapToSource(index)), QStringLiteral("dd.MM.yyyy HH:mm"));
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 }  // namespace
+
+QFileDialog* ordnerdialogbauen(QWidget* eltern, const QString& titel, const QString& vorgabe) {
+    auto* dialog = new QFileDialog(eltern, titel, vorgabe);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    // The desktop's own dialog speaks the desktop's language; Qt's speaks ours.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new Deutschesdatum(dialog));
+    return dialog;
+}
 
 void qtdiensteeinrichten(Darstellung& darstellung) {
     static std::unique_ptr<Qtdialoge> dialoge;

@@ -145,7 +145,7 @@ void bremenentwerfen(Formular& f) {
     maerz.beschriftungsetzen("März öffnen zum Ändern");
     Steuerelement& zu = f.anlegen(Steuerart::knopf, "SSCommand2");
     zu.lagesetzen(6240, 5700, 3000, 450);
-    zu.beschriftungsetzen("Schliessen");
+    zu.beschriftungsetzen("Schließen");
     f.beiLaden([](Formular& b) { b.lagesetzen(form1().links(), blattsteuer("Abereich", 2).oben(), b.breite(), b.hoehe()); });
     maerz.beiKlick([](Steuerelement& s) {
         if (Fallkopf[20] != 2) {

@@ -7,7 +7,7 @@
 namespace soldara {
 
 std::string keinetabellenmelden() {
-    meldung("Derzeit sind für dieses Dienstverhältnis noch keine Tariftabellen verfügbar.", "Sorry ... ");
+    meldung("Derzeit sind für dieses Dienstverhältnis noch keine Tariftabellen verfügbar.", "Hinweis");
     return "nnn";
 }
 

@@ -66,7 +66,7 @@ void tarifuebersichtseitezeigen() {
 
     const auto b = static_cast<int32_t>(std::nearbyint(w / 6.0 - 200));  // halves to even
     const int32_t x = w / 2 + 100;
-    const char* knoepfe[] = {"Faktoren", "Hilfe", "Schliessen"};
+    const char* knoepfe[] = {"Faktoren", "Hilfe", "Schließen"};
     for (int k = 0; k < 3; ++k) {
         Steuerelement& knopf = f.steuer("SSCommand" + std::to_string(k + 1));
         knopf.lagesetzen(x + k * b, 0, b, 400);

@@ -214,7 +214,7 @@ void tabellenlosefaellemelden(const std::vector<int>& faelle) {
         text += "\rFall " + std::to_string(fall) + (name.empty() ? std::string() : ": " + name);
     }
     if (faelle.size() > hoechstens) text += "\rund " + std::to_string(faelle.size() - hoechstens) + " weitere";
-    meldungzeigen(text, "Sorry ... ");
+    meldungzeigen(text, "Hinweis");
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     fallwaehlen(1);
     monatzeigen(3);
     ASSERT_EQ(meldungen(meldetext).size(), 1u);
-    EXPECT_EQ(meldungen(meldetext)[0].titel, "Sorry ... ");
+    EXPECT_EQ(meldungen(meldetext)[0].titel, "Hinweis");
     EXPECT_EQ(monatssatzvon(1, 3).zeilen[7], 0);
     aenderungscode = 0;
     monatneuberechnen();
@@ -128,7 +128,7 @@ TEST_F(Tabellenmeldung, AlleFaelleNeuBerechnenNenntDieFaelle) {
     allefaelleneuberechnen();
     const auto gesagt = meldungen("noch keine Tariftabellen");
     ASSERT_EQ(gesagt.size(), 1u);
-    EXPECT_EQ(gesagt[0].titel, "Sorry ... ");
+    EXPECT_EQ(gesagt[0].titel, "Hinweis");
     EXPECT_EQ(gesagt[0].text,
               "Derzeit sind für die Dienstverhältnisse dieser Personalfälle noch keine Tariftabellen verfügbar:\r"
               "Fall 1: Personalfall 1\rFall 3: Personalfall 3");

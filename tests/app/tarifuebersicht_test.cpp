@@ -50,7 +50,7 @@ TEST_F(Tarifuebersicht, MonateMitIhrenKommentarenUndDieWahl) {
     EXPECT_EQ(t.steuer("zeile", 4).beschriftung(), "") << "February has no comment";
     EXPECT_EQ(t.steuer("Kasten", 20).beschriftung(), "Stand Dezember");
     EXPECT_EQ(t.steuer("Kasten", 23).beschriftung(), "Schluss");
-    EXPECT_EQ(t.steuer("SSCommand3").beschriftung(), "Schliessen");
+    EXPECT_EQ(t.steuer("SSCommand3").beschriftung(), "Schließen");
 
     // July opens the editor on its table; the case stays in its month.
     t.steuer("opt", 6).klicken();

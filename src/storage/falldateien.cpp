@@ -30,6 +30,12 @@ Satzdatei vorlagestammdatei;
 int korrekturenfaellig = -1;
 std::array<std::string, 121> kostenstellennamen;
 
+void falldateienzuruecksetzen() {
+    alledateienschliessen();
+    korrekturenfaellig = -1;
+    kostenstellennamen = {};
+}
+
 namespace {
 
 std::string kleinbuchstaben(std::string s) {

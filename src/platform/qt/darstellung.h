@@ -77,6 +77,8 @@ private:
 // Installs the Qt services: dialogs, hard copy, the screen resolution. Call once after the
 // QApplication exists and before the first form is shown.
 void qtdiensteeinrichten(Darstellung& darstellung);
+// Ends the services set up for `darstellung` (its destructor calls it).
+void qtdiensteabmelden(const Darstellung& darstellung);
 
 // German for Qt's own widgets and dialogs whatever the system's locale: the German locale as the
 // default and Qt's German translations. Call once after the QApplication exists. False when the

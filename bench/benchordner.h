@@ -25,7 +25,9 @@
 #include "storage/jahresvorgaben.h"
 #include "storage/ordnerwechsel.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
+#include "panel/tablettdienste.h"
 
 namespace soldara::bench {
 
@@ -36,6 +38,8 @@ inline void frischerprozess() {
     arbeitsstandzuruecksetzen();
     rechendienste = Rechendienste{};
     speicherdienste = Speicherdienste{};
+    hauptdienste = Hauptdienste{};
+    tablettdienste = Tablettdienste{};
 }
 
 // The windows a benchmark works with besides the folder.

@@ -1,8 +1,9 @@
 #pragma once
-// A temporary user folder of 2011 for the benchmarks that run on real case files: the working
-// state reset, every hook registered as the program registers them, a municipal pay row (record
+// A temporary user folder of 2011 for the benchmarks that run on real case files: the state of a
+// fresh process (no window, no hook, no value left by the benchmark before), every hook registered
+// as the program registers them and the windows a benchmark asks for, a municipal pay row (record
 // 208) and an allowance row (record 657) in every month's pay table, the year's working files and
-// yearly settings open.
+// yearly settings open. Each benchmark so sets up what it needs, whichever ran before it.
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,17 +23,37 @@
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresvorgaben.h"
+#include "storage/ordnerwechsel.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
+#include "panel/tablett.h"
+#include "panel/tablettdienste.h"
 
 namespace soldara::bench {
 
+// What a fresh process holds: no form registered, no hook set, every value at its start.
+inline void frischerprozess() {
+    formularezuruecksetzen();
+    ordnerschliessen();
+    arbeitsstandzuruecksetzen();
+    rechendienste = Rechendienste{};
+    speicherdienste = Speicherdienste{};
+    hauptdienste = Hauptdienste{};
+    tablettdienste = Tablettdienste{};
+}
+
+// The windows a benchmark works with besides the folder.
+struct Fenster {
+    bool hauptfenster = false;
+    bool tablett = false;
+};
+
 class Benchordner {
 public:
-    Benchordner() {
+    explicit Benchordner(Fenster fenster = {}) {
         std::string muster = (std::filesystem::temp_directory_path() / "soldara-bench-XXXXXX").string();
         pfad_ = ::mkdtemp(muster.data());
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
+        frischerprozess();
         datenpfad = pfad_.string() + "/";
         programmpfad = datenpfad;
         benutzerordner = "User001";
@@ -43,6 +64,9 @@ public:
         fallanzahl = 1;
         std::filesystem::create_directories(benutzerpfad());
         diensteregistrieren();
+        // The folder's start-up already paints the main window, so it is registered before the folder.
+        if (fenster.hauptfenster) hauptfensteranmelden();
+        if (fenster.tablett) tablettanmelden();
         tarifeschreiben();
         arbeitsdateienoeffnen();
         einstellungenladen();
@@ -52,8 +76,8 @@ public:
         fallnamenladen();
     }
     ~Benchordner() {
-        alledateienschliessen();
-        for (auto& t : tarifdateien) t.schliessen();
+        // The windows' unloading ends the program's files; it has to happen while the folder exists.
+        frischerprozess();
         std::error_code ec;
         std::filesystem::remove_all(pfad_, ec);
     }
@@ -84,24 +108,14 @@ public:
     Gestartetesprogramm() {
         std::string muster = (std::filesystem::temp_directory_path() / "soldara-bench-XXXXXX").string();
         pfad_ = ::mkdtemp(muster.data());
-        alledateienschliessen();
-        formularezuruecksetzen();
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
-        jahreswertezuruecksetzen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
+        frischerprozess();
         programmpfad = pfad_.string() + "/";
         diensteregistrieren();
         anwendungstarten();
         formular("Splash").steuer("Timer1").ticken();
     }
     ~Gestartetesprogramm() {
-        formularezuruecksetzen();
-        alledateienschliessen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
+        frischerprozess();
         std::error_code ec;
         std::filesystem::remove_all(pfad_, ec);
     }

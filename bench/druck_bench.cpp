@@ -36,16 +36,11 @@ double spitzenspeichermb() {
     return static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 
-// The folder's start-up already paints the main window, so it is registered before the folder.
-struct Hauptfensterzuerst {
-    Hauptfensterzuerst() { hauptfensteranmelden(); }
-};
-
 // An employee of the municipal agreement with a fund and church tax, in every month of the year;
 // case 1 copied to cases 2 .. anzahl.
-class Druckordner : private Hauptfensterzuerst, public bench::Benchordner {
+class Druckordner : public bench::Benchordner {
 public:
-    explicit Druckordner(int anzahl) {
+    explicit Druckordner(int anzahl) : Benchordner({.hauptfenster = true}) {
         fallnummer = 1;
         for (int monat = 1; monat <= 12; ++monat) {
             monatsnummer = monat;
@@ -68,9 +63,6 @@ public:
         fallnamenladen();
         monatzeigen(3);
     }
-    // The main window's unloading ends the program's files; it has to happen while this folder
-    // still exists, before the next benchmark registers a fresh main window.
-    ~Druckordner() { formularezuruecksetzen(); }
     Druckordner(const Druckordner&) = delete;
     Druckordner& operator=(const Druckordner&) = delete;
     static void monatzeigen(int monat) {

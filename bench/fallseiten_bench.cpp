@@ -15,9 +15,7 @@ namespace {
 using namespace soldara;
 
 void BM_Seiteoeffnen(benchmark::State& state) {
-    hauptfensteranmelden();
-    tablettanmelden();
-    bench::Benchordner ordner;
+    bench::Benchordner ordner({.hauptfenster = true, .tablett = true});
     formular("form1");
     const int seite = static_cast<int>(state.range(0));
     for (auto _ : state) {

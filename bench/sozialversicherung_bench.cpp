@@ -15,18 +15,15 @@
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 
+#include "benchordner.h"
+
 namespace soldara {
 namespace {
 
 // An employee of 2011 paid by agreement (no pay table), West, statutory insurance with the extra
 // rate, one child, church tax, a supplementary-pension fund, levies U1 and U2.
 void monatvorbereiten() {
-    arbeitsstandzuruecksetzen();
-    rechenstandzuruecksetzen();
-    monatsstandzuruecksetzen();
-    jahreswertezuruecksetzen();
-    rechendienste = Rechendienste{};
-    stammsatz = Stammsatz{};
+    bench::frischerprozess();
     arbeitsjahr = 2011;
     monatsnummer = 5;
     svrechengroessensetzen();

@@ -8,7 +8,10 @@
 #include "calculators/atzkategorien.h"
 #include "calculators/aufstockungsdruck.h"
 #include "mainwindow/auswahlboxfenster.h"
+#include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
+#include "mainwindow/befehlsstand.h"
+#include "mainwindow/blattstand.h"
 #include "mainwindow/farbenanwenden.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
@@ -26,6 +29,7 @@
 #include "printing/sonderzahlungdruck.h"
 #include "printing/tarifdruck.h"
 #include "storage/jahresvorgaben.h"
+#include "storage/ordnerwechsel.h"
 #include "storage/programmstart.h"
 #include "tables/tabellendienste.h"
 #include "web/internetseite.h"
@@ -58,6 +62,8 @@ void diensteregistrieren() {
     ableitungsseitenregistrieren();
     anlagebriefregistrieren();
     aufstockungsdruckregistrieren();
+    for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
+        ordnerstandanmelden(zuruecksetzen);
 }
 
 void anwendungstarten() {

@@ -8,6 +8,8 @@ namespace soldara {
 std::array<int16_t, 7> svuebernahmewerte{};
 std::array<int16_t, 7> svstatuswerte{};
 
+void svklassifikationzuruecksetzen() { svuebernahmewerte = svstatuswerte = {}; }
+
 namespace {
 
 // The limits of the minor job and the sliding zone, euros. The near values stand beside each other

@@ -70,6 +70,7 @@ inline constexpr const char* svtextverzicht = "Verzicht auf die Beitrags- Befrei
 // rules of the status values the second.
 extern std::array<int16_t, 7> svuebernahmewerte;
 extern std::array<int16_t, 7> svstatuswerte;
+void svklassifikationzuruecksetzen();
 
 // Runs the whole classification. `anzeige` starts from what the window showed, as some controls
 // keep their state in some branches.

@@ -9,6 +9,11 @@ namespace soldara {
 std::array<int32_t, 18> zulagenseitenbetraege{};
 bool bundeszulagenrecht = false;
 
+void zulagenprozentzuruecksetzen() {
+    zulagenseitenbetraege = {};
+    bundeszulagenrecht = false;
+}
+
 namespace {
 
 // Percent x 10 of codes 90 to 99 (of element 0) and 100 to 107 (of element 3).

@@ -12,6 +12,7 @@ namespace soldara {
 // and 17 from July 2009), under which code 30 is a table amount.
 extern std::array<int32_t, 18> zulagenseitenbetraege;
 extern bool bundeszulagenrecht;
+void zulagenprozentzuruecksetzen();
 
 void zulagenprozentberechnen();
 

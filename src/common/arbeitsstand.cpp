@@ -37,7 +37,7 @@ int zeilenwahl = 0;
 int befehlscode = 0;
 int schleifenzaehler = 0;
 
-void arbeitsstandzuruecksetzen() {
+void ordnerarbeitsstandzuruecksetzen() {
     Fallkopf = {};
     Eingabespalte = {};
     Rechenspalte = {};
@@ -53,10 +53,6 @@ void arbeitsstandzuruecksetzen() {
     fallnummer = 1;
     fallanzahl = 0;
     fallnamen.clear();
-    benutzerordner = "User001";
-    benutzernummer = 1;
-    datenpfad.clear();
-    programmpfad.clear();
     seitencode = 0;
     aenderungscode = 0;
     folgemonate = true;
@@ -64,6 +60,14 @@ void arbeitsstandzuruecksetzen() {
     zeilenwahl = 0;
     befehlscode = 0;
     schleifenzaehler = 0;
+}
+
+void arbeitsstandzuruecksetzen() {
+    ordnerarbeitsstandzuruecksetzen();
+    benutzerordner = "User001";
+    benutzernummer = 1;
+    datenpfad.clear();
+    programmpfad.clear();
 }
 
 }  // namespace soldara

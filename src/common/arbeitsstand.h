@@ -76,5 +76,8 @@ extern int schleifenzaehler;
 
 // Puts every value above back to the state of a fresh start.
 void arbeitsstandzuruecksetzen();
+// The same for everything but where the program and the user area lie (`programmpfad`,
+// `datenpfad`, `benutzernummer`, `benutzerordner`): what closing a folder forgets.
+void ordnerarbeitsstandzuruecksetzen();
 
 }  // namespace soldara

@@ -14,6 +14,17 @@ int16_t zvkanteilsteuerfrei = 0;
 int32_t atzteilzeitprozent = 0;
 Festkomma vorlageumlagesatz;
 
+void monatssatzzuruecksetzen() {
+    monatssatz = {};
+    datumsfeld.clear();
+    arbeitnehmerpauschalsteuern = {};
+    zaehlkinderkennung = 0;
+    soldatenmerker = 0;
+    zvkanteilsteuerfrei = 0;
+    atzteilzeitprozent = 0;
+    vorlageumlagesatz = {};
+}
+
 std::array<std::byte, monatssatzlaenge> monatssatzkodieren(const Monatssatz& satz) {
     return satzkodieren<monatssatzlaenge>(satz);
 }

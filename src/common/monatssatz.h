@@ -88,4 +88,7 @@ extern int32_t atzteilzeitprozent;
 // Line 25 of the template month record / 100: the levy rate a new case starts from.
 extern Festkomma vorlageumlagesatz;
 
+// Puts the loaded month record and the values kept with it back to the state of a fresh start.
+void monatssatzzuruecksetzen();
+
 }  // namespace soldara

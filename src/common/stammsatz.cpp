@@ -6,6 +6,8 @@ namespace soldara {
 
 Stammsatz stammsatz;
 
+void stammsatzzuruecksetzen() { stammsatz = {}; }
+
 int beschriftungsindex(int zeile) {
     constexpr int zeilen[] = {12, 13, 14, 19, 6, 42, 43, 44};
     for (int i = 0; i < 8; ++i)

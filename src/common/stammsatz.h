@@ -184,5 +184,6 @@ void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const
 
 // The one master-record buffer every routine shares: the current case's master record.
 extern Stammsatz stammsatz;
+void stammsatzzuruecksetzen();
 
 }  // namespace soldara

@@ -18,6 +18,7 @@
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
 #include "storage/jahreswechsel.h"
+#include "storage/ordnerwechsel.h"
 #include "storage/speicherdienste.h"
 #include "storage/speicherort.h"
 
@@ -332,6 +333,11 @@ void hilfe(const char* pfad) { tablettdienstausfuehren(tablettdienste.internetse
 
 }  // namespace
 
+void benutzerseiteverlassen() {
+    adminentwurf.clear();
+    adminentwurfwartet = false;
+}
+
 void benutzerseitezeigen() {
     aufbau = true;
     gewaehlt = 0;
@@ -408,6 +414,7 @@ void benutzerseitezeigen() {
 
 void benutzerseiteregistrieren() {
     seitenbauerregistrieren("benutzerseitezeigen", benutzerseitezeigen);
+    ordnerstandanmelden(benutzerseiteverlassen);
     for (int seite : {207, 208, 209}) {
         seitenzweigregistrieren(seite, "combo", Poolereignis::klick, [](Steuerelement& s, int&, int) { listenwahl(s); });
         seitenzweigregistrieren(seite, "Text", Poolereignis::tastendruck, texttaste);

@@ -32,6 +32,9 @@ void fallloeschenseitezeigen();
 
 // --- User areas (pages 207 to 209) ---------------------------------------------------------------
 void benutzerseitezeigen();
+// A password typed on the pages belongs to whoever typed it: the administrator's first entry is
+// forgotten when the page closes and when the user area changes.
+void benutzerseiteverlassen();
 
 // --- Social-insurance values (page 63) -----------------------------------------------------------
 void svvorgabenseitezeigen();

@@ -51,20 +51,39 @@ void korrekturmelden() {
     meldung("Ihre Eingabe lag außerhalb des Bereichs und mußte korrigiert werden.", "Korrektor", Knoepfe::ok, Symbol::ausruf);
 }
 
-// The record is rewritten at once; a failed write is not passed over.
-bool speichern() {
+void insolvenzsatzzeigen() {
+    kv().steuer("Umlagesatz").textsetzen(zahlformatieren(insolvenzumlagesatz.alsdouble() / 1000.0, "0.000"));
+}
+
+// The rates as stored: every change is saved at once, so what the window held before a change is
+// what the disk holds.
+struct Gespeichertesaetze {
+    decltype(kvsatztabelle) tabelle;
+    Festkomma insolvenz;
+};
+Gespeichertesaetze gespeichertesaetze() { return {kvsatztabelle, insolvenzumlagesatz}; }
+
+// The record is rewritten at once; a failed write is not passed over. After a failure the rates
+// stored before come back, so that no case is ever computed with rates the disk does not hold.
+bool speichern(const Gespeichertesaetze& vorher) {
     try {
         jahresvorgabenspeichern();
         return true;
     } catch (const std::exception& fehler) {
-        meldung(std::string("Die Sätze konnten nicht gespeichert werden.\r") + fehler.what(), "Speichern", Knoepfe::ok,
-                Symbol::kritisch);
-        return false;
+        meldung(std::string("Die Sätze konnten nicht gespeichert werden.\r") + fehler.what() +
+                    "\rEs gelten weiter die gespeicherten Sätze.",
+                "Speichern", Knoepfe::ok, Symbol::kritisch);
     }
+    kvsatztabelle = vorher.tabelle;
+    insolvenzumlagesatz = vorher.insolvenz;
+    kassezeigen();
+    insolvenzsatzzeigen();
+    return false;
 }
 
 void satzeingeben(int tabelle, Steuerelement& feld) {
     kvsaetzegeaendert = -1;
+    const Gespeichertesaetze vorher = gespeichertesaetze();
     Kvsatzeingabe e = kvsatzpruefen(tabelle, feld.text());
     if (e.leer) {
         feld.textsetzen("0");
@@ -77,7 +96,7 @@ void satzeingeben(int tabelle, Steuerelement& feld) {
         kvsatztabelle[static_cast<size_t>(tabelle)][static_cast<size_t>(m)][kasse] = Festkomma::ausganzzahl(e.satz);
         kv().steuer(spaltennamen[tabelle], m).textsetzen(satztext(Festkomma::ausganzzahl(e.satz)));
     }
-    speichern();
+    speichern(vorher);
 }
 
 void insolvenzsatzeingeben(Steuerelement& feld) {
@@ -92,8 +111,9 @@ void insolvenzsatzeingeben(Steuerelement& feld) {
         feld.textsetzen("0.410");
         return;
     }
+    const Gespeichertesaetze vorher = gespeichertesaetze();
     insolvenzumlagesatz = Festkomma::ausganzzahl(rundengerade(wert * 1000.0));
-    speichern();
+    speichern(vorher);
 }
 
 // The keys a rate box takes: digits and the point (a comma becomes one), Enter to store.
@@ -135,6 +155,7 @@ void linkoeffnen(const std::string& code, const std::string& pfad) {
 
 void vorgabensetzen() {
     kvsaetzegeaendert = -1;
+    const Gespeichertesaetze vorher = gespeichertesaetze();
     switch (arbeitsjahr) {
         case 2008: kvsaetze2008setzen(); break;
         case 2009: gesundheitsfondsinfo(); kvsaetze2009setzen(); break;
@@ -144,7 +165,7 @@ void vorgabensetzen() {
         default: break;
     }
     kassezeigen();
-    speichern();
+    speichern(vorher);
 }
 
 Steuerelement& anlegen(Formular& f, Steuerart art, std::string_view name, int index, int32_t l, int32_t o, int32_t b,
@@ -185,7 +206,7 @@ void formularladen(Formular& f) {
     if (kasse >= kassenzahl || kasse < 0) kasse = 32;
     f.lagesetzen(links, oben, breite, hoehe);
     liste.listenindexsetzen(kasse);
-    f.steuer("Umlagesatz").textsetzen(zahlformatieren(insolvenzumlagesatz.alsdouble() / 1000.0, "0.000"));
+    insolvenzsatzzeigen();
     kvsaetzegeaendert = 0;
 }
 

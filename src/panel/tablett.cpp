@@ -7,6 +7,7 @@
 #include "common/arbeitsstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/monatsanzeige.h"
+#include "panel/fallseiten.h"
 #include "panel/seitenzweige.h"
 #include "panel/feldhandler.h"
 #include "panel/tablettdienste.h"
@@ -88,6 +89,7 @@ void beideaktivierung(Formular& f) {
 
 void beientladen(Formular&, int&) {
     if (Steuerelement* uhr = hauptsteuer("Timer2")) uhr->aktivsetzen(true);
+    if (seitencode >= 207 && seitencode <= 209) benutzerseiteverlassen();
     if (seitencode == 207 || seitencode == 208) return;
     if (formulargeladen("Progress")) formular("Progress").entladen();
     if (seitencode == 300 && tablettdienste.gehaltsvergleichverlassen) tablettdienste.gehaltsvergleichverlassen();

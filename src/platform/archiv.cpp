@@ -116,6 +116,11 @@ Dienstergebnis archiventpacken(const fs::path& archivpfad, const fs::path& zielo
 
     // 1. Every member is checked before anything is written.
     zip_int64_t anzahl = zip_get_num_entries(archiv.get(), 0);
+    // Counted from the central directory before any member is looked at: a crafted archive of
+    // a million empty members would otherwise cost a file each.
+    if (anzahl < 0 || static_cast<uint64_t>(anzahl) > grenzen.hoechsteintraege)
+        return {false, "Das Archiv " + archivname + " enthält mehr als " + std::to_string(grenzen.hoechsteintraege) +
+                           " Einträge. Es wurde nichts entpackt."};
     std::vector<Mitglied> mitglieder;
     std::set<std::string> namen;
     uint64_t gesamt = 0;

@@ -33,10 +33,11 @@ Dienstergebnis dateizeitsetzen(const std::filesystem::path& datei, const Zeitpun
 Dienstergebnis dokumentoeffnen(std::string_view adresse);
 
 // Limits for what comes from outside: a download's size and overall time, an archive's member
-// and total sizes.
+// and total sizes and its number of members.
 struct Ladegrenzen {
     uint64_t hoechstbytes = 64ull << 20;  // a download, or one unpacked member
     uint64_t gesamtbytes = 256ull << 20;  // all members of an archive together
+    uint64_t hoechsteintraege = 10000;    // members of an archive, folders included
     long sekunden = 300;                  // a whole download, redirects included
 };
 

@@ -30,6 +30,12 @@ Satzdatei vorlagestammdatei;
 int korrekturenfaellig = -1;
 std::array<std::string, 121> kostenstellennamen;
 
+void falldateienzuruecksetzen() {
+    alledateienschliessen();
+    korrekturenfaellig = -1;
+    kostenstellennamen = {};
+}
+
 namespace {
 
 std::string kleinbuchstaben(std::string s) {
@@ -159,6 +165,9 @@ void arbeitsdateienoeffnen() {
         jahresdatei.oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, 13)), stammsatzlaenge);
     }
     fs::path tarife = fs::path(datenpfad) / "Tarife";
+    // A table download swaps its tables through a journal there: an interrupted one is finished
+    // before any table is read.
+    journalabschliessen(tarife);
     // The year's January table decides whether the year has tables at all; set here, where each
     // year switch passes, so that no switch keeps the previous year's answer.
     tarifefehlen = fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt")) ? 0 : -1;

@@ -49,6 +49,9 @@ extern Satzdatei vorlagestammdatei;              // "soldara11.vbb"
 extern int korrekturenfaellig;
 // Cost-centre names: 0 "Keine Kostenstelle", n = text record 4800 + n of the year's catalogue.
 extern std::array<std::string, 121> kostenstellennamen;
+// Closes every file (`alledateienschliessen`) and forgets what the opening of a folder's files
+// learnt: its corrections are due again, its cost-centre names gone.
+void falldateienzuruecksetzen();
 
 // Closes every file of the folder that storage keeps open.
 void alledateienschliessen();

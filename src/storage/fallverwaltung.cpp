@@ -29,6 +29,11 @@ namespace soldara {
 int fallnummereingabe = 0;
 std::vector<int> kostenstellenfaelle;
 
+void fallverwaltungzuruecksetzen() {
+    fallnummereingabe = 0;
+    kostenstellenfaelle.clear();
+}
+
 namespace {
 
 // Highest option index of each row a loaded month may hold; a larger one is reset to 0 and

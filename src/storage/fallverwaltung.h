@@ -12,6 +12,7 @@ namespace soldara {
 extern int fallnummereingabe;
 // Case numbers of the cost-centre views, dimensioned together with `fallnamen`.
 extern std::vector<int> kostenstellenfaelle;
+void fallverwaltungzuruecksetzen();
 
 void fallmonatladen();
 void fallmonatpacken();

@@ -31,6 +31,11 @@ void fusszeile(const std::string& text) {
     if (speicherdienste.fusszeileanzeigen) speicherdienste.fusszeileanzeigen(text);
 }
 
+// A case's own text is catalogue record 5000 + n; there is room for cases 1 to 270 only, since the
+// pay-scheme names begin at record 5271. A case above 270 has no text of its own to carry.
+constexpr int falltextbasis = 5000;
+constexpr int falltexthoechstfall = 270;
+
 std::string katalogname(int jahr) {
     return std::string("MyText") + (jahr % 100 < 10 ? "0" : "") + std::to_string(jahr % 100) + ".txt";
 }
@@ -122,10 +127,11 @@ void uebertragen(int y, int von, int bis) {
             }
             jahr.schreiben(static_cast<size_t>(n), stammsatzkodieren(stammsatz));
         }
-        if (kataloge) {
+        if (kataloge && n <= falltexthoechstfall) {
             Satzdatei altk(altkatalog, textsatzlaenge);
             Satzdatei neuk(neukatalog, textsatzlaenge);
-            if (altk.satzanzahl() >= static_cast<size_t>(5000 + n)) neuk.schreiben(static_cast<size_t>(5000 + n), altk.lesen(static_cast<size_t>(5000 + n)));
+            const auto satz = static_cast<size_t>(falltextbasis + n);
+            if (altk.satzanzahl() >= satz) neuk.schreiben(satz, altk.lesen(satz));
         }
     }
     // The case list ends with a blank spare behind the last case.

@@ -18,6 +18,11 @@ namespace soldara {
 Jahresvorgaben jahresvorgabenpuffer;
 Satzdatei jahresvorgabendatei;
 
+void jahresvorgabenzuruecksetzen() {
+    jahresvorgabendatei.schliessen();
+    jahresvorgabenpuffer = {};
+}
+
 namespace {
 
 constexpr int erstesjahr = 2008;

@@ -10,6 +10,7 @@ namespace soldara {
 // The record buffer of the working year, and the open file.
 extern Jahresvorgaben jahresvorgabenpuffer;
 extern Satzdatei jahresvorgabendatei;
+void jahresvorgabenzuruecksetzen();
 
 // Opens `soldara11.vee` of the user folder and loads the record of `arbeitsjahr` into the working
 // parameters. A file that is empty gets all five years from `jahresvorgabenerstellen`; a year's

@@ -11,6 +11,7 @@
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresvorgaben.h"
+#include "storage/ordnerwechsel.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -30,6 +31,8 @@ void monatzeigen() {
 }  // namespace
 
 void benutzerbereichwechseln() {
+    // Nothing of the user area left behind may reach the next one.
+    ordnerschliessen();
     benutzerordner = benutzerordnername(benutzernummer);
     datenpfad = datenpfadlesen(benutzernummer);
     verzeichnissichern();

@@ -21,6 +21,7 @@
 #include "storage/jahresvorgaben.h"
 #include "storage/jahreswechsel.h"
 #include "storage/meldung.h"
+#include "storage/ordnerwechsel.h"
 #include "storage/speicherdienste.h"
 #include "storage/tresor.h"
 
@@ -196,6 +197,8 @@ void programmbeginnen() {
 }
 
 void programmstarten() {
+    // A restored backup, a new data path or password starts again: nothing of before may stay.
+    ordnerschliessen();
     bool gelungen = dateivorgang(starten);
     if (!gelungen) fenstertitelsetzen();
     if (formulargeladen("Splash")) formular("Splash").entladen();

@@ -159,6 +159,35 @@ TEST_F(Fallseitenablauf, PasswoerterDerBenutzerbereiche) {
     EXPECT_TRUE(bereichspasswortpruefen(20, "Winter12"));
 }
 
+// The administrator's first entry belongs to whoever typed it: closing the page, whichever way,
+// or another area taking over forgets it, and the next entry starts afresh.
+TEST_F(Fallseitenablauf, ErsteAdministratoreingabeEndetMitDerSeite) {
+    auto enter = [](const std::string& text) {
+        Steuerelement& admin = feld("Text", 0);
+        admin.fokussetzen();
+        admin.textsetzen(text);
+        admin.tastedruecken(taste::eingabe);
+    };
+    seitencode = 207;
+    tablettseitezeigen();
+    enter("Chef2011");
+    EXPECT_EQ(feld("zeile", 2).beschriftung(), "Bitte dasselbe Administrator-Passwort noch einmal eingeben:");
+    tablett().tastedruecken(taste::escape);
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    seitencode = 207;
+    tablettseitezeigen();
+    enter("Chef2011");
+    dialogskript().antworten(Antwort::ok, "öffentlich");
+    waehlen(feld("combo", 0), 0);
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    seitencode = 207;
+    tablettseitezeigen();
+    EXPECT_EQ(feld("zeile", 2).beschriftung(), "Neues Administrator-Passwort festlegen:");
+    enter("Kasse2012");
+    enter("Kasse2012");
+    EXPECT_TRUE(adminzugangpruefen("Kasse2012"));
+}
+
 TEST_F(Fallseitenablauf, AdministratorBenenntUmUndSetztZurueck) {
     seitencode = 207;
     tablettseitezeigen();

@@ -220,5 +220,25 @@ TEST_F(Kvfenster, MisslungenesSpeichernWirdGemeldet) {
     EXPECT_EQ(dialogskript().offen(), 0u);
 }
 
+// After a refused save the stored rates hold again, in memory and in the window: a recalculation
+// on leaving computes nothing with rates that never reached the disk.
+TEST_F(Kvfenster, NachMisslungenemSpeichernGeltenDieGespeichertenSaetze) {
+    Formular& f = oeffnen();
+    const auto saetze = kvsatztabelle;
+    const std::string angezeigt = f.steuer("kvzahl", 3).text();
+    {
+        test::Dateistoerung stoerung;
+        stoerung.schreibgeschuetzt();
+        dialogskript().antworten(Antwort::ok, "gespeicherten Sätze");
+        eingeben("kvzahl", 3, "15,5");
+    }
+    EXPECT_TRUE(kvsatztabelle == saetze);
+    EXPECT_EQ(f.steuer("kvzahl", 3).text(), angezeigt);
+    dialogskript().antworten(Antwort::abbrechen, "Neuberechnen");
+    f.steuer("SSCommand5").klicken();
+    EXPECT_FALSE(formulargeladen("KV"));
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
 }  // namespace
 }  // namespace soldara

@@ -33,6 +33,7 @@
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahreswechsel.h"
+#include "storage/ordnerwechsel.h"
 #include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
 #include "testhilfe/tempordner.h"
@@ -165,7 +166,7 @@ protected:
     }
     void programmbeenden() {
         formularezuruecksetzen();
-        alledateienschliessen();
+        ordnerschliessen();
         rechendienste = Rechendienste{};
         speicherdienste = Speicherdienste{};
     }

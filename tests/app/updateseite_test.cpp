@@ -16,7 +16,9 @@
 #include "platform/systemdienste.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"
+#include "storage/ersetzungsjournal.h"
 #include "storage/programmstart.h"
+#include "testhilfe/dateistoerung.h"
 
 namespace soldara {
 namespace {
@@ -99,22 +101,101 @@ TEST_F(Updateseite, SuchschalterWirdSofortGespeichert) {
     EXPECT_EQ(gespeichert(), 0);
 }
 
-TEST_F(Updateseite, TarifdownloadNimmtNurGanzeTabellen) {
-    const std::string alt2 = test::dateiinhalt(tarife() / "20112.ttt");
-    const std::string neu(3 * tarifsatzlaenge, '\x07');
-    archivanbieten({{"20111.ttt", neu}, {"20112.ttt", std::string(100, '\x09')}, {"liesmich.txt", "Hallo"}});
+// A table of `saetze` records whose amounts are all credible; `kennung` tells tables apart.
+std::string tabelle(int saetze, int32_t kennung) {
+    std::string inhalt;
+    for (int n = 1; n <= saetze; ++n) {
+        Tarifsatz satz;
+        for (auto& betrag : satz.betraege) betrag = kennung + n;
+        const auto daten = tarifsatzkodieren(satz);
+        inhalt.append(reinterpret_cast<const char*>(daten.data()), daten.size());
+    }
+    return inhalt;
+}
+
+TEST_F(Updateseite, TarifdownloadNimmtNurDieTabellenDesEigenenJahres) {
+    const auto vorher = test::ordnerinhalt(tarife());
+    const std::string neu = tabelle(3, 250000);
+    archivanbieten({{"2011/20111.ttt", neu}, {"2010/20101.ttt", tabelle(3, 1)}, {"20122.ttt", tabelle(3, 2)},
+                    {"liesmich.txt", "Hallo"}});
     seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
     tablett().steuer("SSCommand3").klicken();  // 2011
     EXPECT_EQ(angefragt.substr(angefragt.size() - 19), "2011/Tarife2011.zip");
     EXPECT_TRUE(test::dateiinhalt(tarife() / "20111.ttt") == neu);
-    EXPECT_TRUE(test::dateiinhalt(tarife() / "20112.ttt") == alt2) << "a broken table is not taken";
-    EXPECT_FALSE(fs::exists(tarife() / "liesmich.txt"));
+    EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(tarife())), std::vector<std::string>{"20111.ttt"})
+        << "no other year's table, no note, no leftover";
     for (const auto& e : fs::directory_iterator(tarife())) EXPECT_TRUE(e.is_regular_file()) << e.path();
     EXPECT_TRUE(tarifdateien[0].offen());
     EXPECT_EQ(tarifdateien[0].satzanzahl(), 3u);
     EXPECT_EQ(tarifefehlen, 0);
     EXPECT_EQ(seitencode, 1237);
     EXPECT_TRUE(tablett().sichtbar());
+}
+
+// Every table is checked whole before any is swapped in: one refusal keeps every old table.
+TEST_F(Updateseite, TarifdownloadPrueftAllesVorDemTausch) {
+    std::string unglaubhaft = tabelle(4, 100000);
+    unglaubhaft.replace(2 * tarifsatzlaenge + 8, 4, "\x07\x07\x07\x07");  // record 3, a billion euros
+    std::vector<std::pair<std::string, std::string>> zuviele;
+    for (int k = 0; k < 65; ++k) zuviele.emplace_back("notiz" + std::to_string(k) + ".txt", "x");
+    zuviele.emplace_back("20111.ttt", tabelle(2, 1));
+    struct Fall {
+        std::vector<std::pair<std::string, std::string>> archiv;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{{"20111.ttt", tabelle(2, 1)}, {"20112.ttt", std::string(100, '\x09')}}, "beschädigt: 20112.ttt"},
+        {{{"20111.ttt", tabelle(2, 1)}, {"20113.ttt", unglaubhaft}}, "20113.ttt enthält in Satz 3"},
+        {{{"Bund/20111.ttt", tabelle(2, 1)}, {"Land/20111.ttt", tabelle(2, 2)}}, "20111.ttt mehrfach"},
+        {{{"20111.ttt", tabelle(2, 1)}, {"20111.TTT", tabelle(2, 2)}}, "mehrfach"},
+        {zuviele, "mehr als 64 Einträge"},
+        {{{"20101.ttt", tabelle(2, 1)}}, "keine Tariftabelle des Jahres 2011"},
+    };
+    const auto vorher = test::ordnerinhalt(tarife());
+    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    for (const Fall& f : faelle) {
+        archivanbieten(f.archiv);
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        tablett().steuer("SSCommand3").klicken();
+        ASSERT_FALSE(dialogskript().protokoll().empty()) << f.meldung;
+        EXPECT_NE(dialogskript().protokoll().back().text.find("bleiben unverändert"), std::string::npos) << f.meldung;
+        EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(tarife())), std::vector<std::string>{}) << f.meldung;
+    }
+}
+
+// A rename failing halfway through the swap puts every table back as it was.
+TEST_F(Updateseite, TarifdownloadTauschtAllesOderNichts) {
+    const auto vorher = test::ordnerinhalt(tarife());
+    archivanbieten({{"20111.ttt", tabelle(2, 1)}, {"20112.ttt", tabelle(2, 2)}, {"20113.ttt", tabelle(2, 3)}});
+    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    test::Dateistoerung stoerung;
+    stoerung.beiaufruf = [this](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::umbenennen && pfad == tarife() / "20112.ttt") throw Dateifehler("Datenträger voll");
+    };
+    stoerung.zaehlen();
+    dialogskript().antworten(Antwort::ok, "Datenträger voll");
+    tablett().steuer("SSCommand3").klicken();
+    stoerung.aus();
+    EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(tarife())), std::vector<std::string>{});
+    EXPECT_TRUE(tarifdateien[0].offen());
+}
+
+// A crash once the journal of the swap is down: the next opening of the tables completes it.
+TEST_F(Updateseite, UnterbrochenerTarifTauschWirdBeimNaechstenStartVollendet) {
+    const std::string neu = tabelle(2, 7);
+    archivanbieten({{"20111.ttt", neu}, {"20112.ttt", neu}});
+    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    ersetzungsunterbrechung = [](int stufe) {
+        if (stufe == 2) throw Dateifehler("Absturz");
+    };
+    dialogskript().antworten(Antwort::ok, "Absturz");
+    tablett().steuer("SSCommand3").klicken();
+    ersetzungsunterbrechung = nullptr;
+    programmbeenden();
+    programmstarten(2011);
+    EXPECT_TRUE(test::dateiinhalt(tarife() / "20111.ttt") == neu);
+    EXPECT_TRUE(test::dateiinhalt(tarife() / "20112.ttt") == neu);
+    for (const auto& e : fs::directory_iterator(tarife())) EXPECT_EQ(e.path().extension(), ".ttt") << e.path();
 }
 
 TEST_F(Updateseite, FehlgeschlagenerDownloadBehaeltDieTabellen) {
@@ -131,7 +212,7 @@ TEST_F(Updateseite, FehlgeschlagenerDownloadBehaeltDieTabellen) {
 
     // An archive without a whole table changes nothing either.
     archivanbieten({{"20113.ttt", std::string(tarifsatzlaenge + 1, '\x01')}});
-    dialogskript().antworten(Antwort::ok, "keine vollständige Tariftabelle");
+    dialogskript().antworten(Antwort::ok, "nicht aus vollständigen Sätzen");
     tablett().steuer("SSCommand3").klicken();
     EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(tarife())).empty());
 }

@@ -112,6 +112,38 @@ TEST_F(Jahresabschluss, EinzelnerFallNurMitEigenenSaetzen) {
     EXPECT_EQ(berechnet, 3);
 }
 
+// Only cases 1 to 270 have a text of their own (record 5000 + n); record 5271 on is the pay-scheme
+// names, which a roll-over of case 271 must leave as the new year holds them.
+TEST_F(Jahresabschluss, FalltexteNurBisFall270) {
+    faelleanlegen(2010);
+    zaehlen();
+    folgemonate = false;
+    // 272 cases: 4 to 272 as case 3.
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (int m = 1; m <= 13; ++m) {
+            Satzdatei d(datei(falldateiname(2010, ebene, m)), m == 13 ? stammsatzlaenge : monatssatzlaenge);
+            const auto drei = d.lesen(3);
+            for (size_t fall = 4; fall <= 272; ++fall) d.schreiben(fall, drei);
+        }
+    {
+        Satzdatei alt(ordner.pfad() / "Texte" / "MyText10.txt", 35);
+        Satzdatei neu(ordner.pfad() / "Texte" / "MyText11.txt", 35);
+        alt.schreiben(5270, std::vector<std::byte>(35, std::byte{'f'}));
+        alt.schreiben(5271, std::vector<std::byte>(35, std::byte{'p'}));
+        neu.schreiben(5271, std::vector<std::byte>(35, std::byte{'q'}));
+    }
+    for (int fall : {270, 271}) {
+        befehlscode = 0;
+        fallnummer = fall;
+        antworten().antworten(Antwort::abbrechen, "Neuberechnen");
+        jahr2011fortschreiben();
+        ASSERT_EQ(monat(2011, 0, 1, fall).zeilen[7], 300) << fall;
+    }
+    const auto neu = test::dateiinhalt(ordner.pfad() / "Texte" / "MyText11.txt");
+    EXPECT_EQ(neu.substr(5269 * 35, 35), std::string(35, 'f')) << "case 270 keeps its text";
+    EXPECT_EQ(neu.substr(5270 * 35, 35), std::string(35, 'q')) << "the first pay-scheme name stays";
+}
+
 TEST_F(Jahresabschluss, NeuberechnungAllerFaelle) {
     faelleanlegen(2011);
     zaehlen();

@@ -336,6 +336,7 @@ Darstellung::Darstellung(QObject* eltern) : QObject(eltern) {
 }
 
 Darstellung::~Darstellung() {
+    qtdiensteabmelden(*this);
     for (auto& [f, e] : fenster_) delete e.fenster.data();
 }
 

@@ -79,6 +79,8 @@ private:
 // Installs the Qt services: dialogs, hard copy, the screen resolution. Call once after the
 // QApplication exists and before the first form is shown.
 void qtdiensteeinrichten(Darstellung& darstellung);
+// Ends the services set up for `darstellung` (its destructor calls it).
+void qtdiensteabmelden(const Darstellung& darstellung);
 
 // The folder picker (Qt's own dialog, folders only, its date column German); the caller owns it.
 QFileDialog* ordnerdialogbauen(QWidget* eltern, const QString& titel, const QString& vorgabe);

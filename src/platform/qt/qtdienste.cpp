@@ -153,8 +153,24 @@ QFileDialog* ordnerdialogbauen(QWidget* eltern, const QString& titel, const QStr
     return dialog;
 }
 
+namespace {
+// The dialogs of the renderer the services were set up for; they end with it.
+std::unique_ptr<Qtdialoge> dialoge;
+const Darstellung* eingerichtet = nullptr;
+}  // namespace
+
+void qtdiensteabmelden(const Darstellung& darstellung) {
+    if (eingerichtet != &darstellung) return;
+    // Every hook below reaches the renderer: none may outlive it.
+    zeichenhook = nullptr;
+    abbildhook = nullptr;
+    if (dialoge && &dialogdienst() == dialoge.get()) dialogdienstsetzen(nullptr);
+    dialoge.reset();
+    eingerichtet = nullptr;
+}
+
 void qtdiensteeinrichten(Darstellung& darstellung) {
-    static std::unique_ptr<Qtdialoge> dialoge;
+    eingerichtet = &darstellung;
     dialoge = std::make_unique<Qtdialoge>(darstellung);
     dialogdienstsetzen(dialoge.get());
     if (QScreen* s = QGuiApplication::primaryScreen()) {

@@ -89,6 +89,7 @@ Monatssatz monatimblocklesen(size_t m, int nummer) {
     Monatsblock& b = monatsbloecke[m];
     const auto n = static_cast<size_t>(nummer);
     if (!datei.offen() || nummer < 1) return monatlesen(datei, nummer);  // which reports the fault
+    datei.abgleichen();
     if (b.datei != &datei || b.stand != datei.stand() || !b.enthaelt(n)) {
         b.datei = nullptr;
         b.roh = datei.bereichlesen(n, n + monatsblocksaetze - 1);
@@ -114,6 +115,7 @@ std::array<Gelesenermonat, 12> gelesenemonate;
 const Monatssatz& monatderdatei(size_t m, int nummer) {
     const Satzdatei& datei = monatsdateien[m];
     Gelesenermonat& g = gelesenemonate[m];
+    datei.abgleichen();
     if (g.datei != &datei || g.nummer != nummer || g.stand != datei.stand() || !datei.offen()) {
         g.datei = nullptr;
         g.satz = monatimblocklesen(m, nummer);
@@ -198,6 +200,7 @@ void stammwertezurueckschreiben() {
 
 void stammsatzschreiben() {
     Geschriebenerstamm& g = geschriebenerstamm;
+    jahresdatei.abgleichen();
     if (g.gueltig && g.nummer == fallnummer && g.stand == jahresdatei.stand() && jahresdatei.offen() && g.satz == stammsatz)
         return;
     g.gueltig = false;
@@ -251,6 +254,8 @@ std::string fallnamelesen(int fall) { return trimmen(stammlesen(jahresdatei, fal
 void nichtstun() {}
 
 void fallmonatladen() {
+    // Another program may have changed the files since this one last read them.
+    dateienneupruefen();
     // Nothing of the case computed before may reach this one.
     fallstandzuruecksetzen();
     if (monatsnummer < 1 || monatsnummer > 12) monatsnummer = 1;
@@ -336,6 +341,8 @@ void fallmonatladen() {
 
 void fallmonatpacken() {
     if (Fallkopf[20] > 11 || Fallkopf[20] < 0) return;
+    // The fields the record keeps come from the disk as it is now, not as this program last saw it.
+    dateienneupruefen();
     Monatssatz& s = monatssatz;
     for (size_t k = 1; k <= 50; ++k) s.fallkopf[k - 1] = Fallkopf[k];
     for (size_t z = 0; z <= 53; ++z) s.zeilen[z] = Rechenspalte[z];

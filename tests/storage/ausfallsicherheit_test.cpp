@@ -4,6 +4,7 @@
 // year switch are named, and nothing else is touched.
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "platform/fenster.h"
@@ -206,7 +207,8 @@ protected:
     }
 
     // The files of the folder, the generations' with `generationen`; not the settings and the
-    // yearly parameters, which operations write beside the cases, nor the safety copy.
+    // yearly parameters, which operations write beside the cases, nor the folder's lock file or the
+    // safety copy.
     Stand standlesen(bool generationen) const {
         Stand s;
         fs::path wurzel = benutzerpfad();
@@ -220,7 +222,7 @@ protected:
             }
             std::string n = relativ.filename().string();
             bool oben = !relativ.has_parent_path();
-            if (oben && (n == "soldara11.dim" || n.ends_with(".vee"))) continue;
+            if (oben && (n == "soldara11.dim" || n == sperrdateiname || n.ends_with(".vee"))) continue;
             s[r] = schnelllesen(it->path());
         }
         return s;
@@ -476,8 +478,11 @@ namespace {
 
 struct Beschaedigung {
     const char* art;
-    bool nurfallsaetze;  // only month and year files can tell: companion records may hold anything
-    std::function<std::string(const std::string&, size_t satzlaenge)> anrichten;
+    // Only month and year files can tell: companion records may hold anything, and a companion
+    // file is made when it is first used.
+    bool nurfallsaetze;
+    // The damaged content; nothing for a file that is gone.
+    std::function<std::optional<std::string>(const std::string&, size_t satzlaenge)> anrichten;
 };
 
 const Beschaedigung beschaedigungen[] = {
@@ -491,6 +496,8 @@ const Beschaedigung beschaedigungen[] = {
          for (char& c : neu) c = static_cast<char>(zufall());
          return neu;
      }},
+    {"leer", true, [](const std::string&, size_t) { return std::string(); }},
+    {"fehlt", true, [](const std::string&, size_t) { return std::optional<std::string>(); }},
     {"fremd", false,
      [](const std::string&, size_t) {
          std::string text;
@@ -516,7 +523,10 @@ protected:
                 ordnerkopieren(vorlage, benutzerpfad());
                 zustandladen();
                 alledateienschliessen();
-                test::dateischreiben(d.pfad, b.anrichten(schnelllesen(d.pfad), d.satzlaenge));
+                if (const auto neu = b.anrichten(schnelllesen(d.pfad), d.satzlaenge))
+                    test::dateischreiben(d.pfad, *neu);
+                else
+                    fs::remove(d.pfad);
                 const Stand vorher = standlesen(false);
                 dialogskript().zuruecksetzen();
                 dialogskript().fehlerhook = nullptr;

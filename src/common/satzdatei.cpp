@@ -358,18 +358,34 @@ Dateiabdruck dateiabdruck(const std::filesystem::path& pfad) {
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
     Dateiabdruck abdruck{0, 0xcbf29ce484222325ull};
+    // Eight bytes a step (the file's tail padded with zeros; the length is part of the print), so
+    // that the print of a level of ten thousand cases costs little beside its flush.
     std::vector<unsigned char> puffer(1 << 16);
-    for (;;) {
-        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string grund = systemgrund();
-            ::close(fd);
-            throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + grund + ").");
+    for (bool ende = false; !ende;) {
+        // A full buffer each time, so that the print does not depend on how the reads split.
+        size_t gelesen = 0;
+        while (gelesen < puffer.size()) {
+            const ssize_t n = ::read(fd, puffer.data() + gelesen, puffer.size() - gelesen);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                const std::string grund = systemgrund();
+                ::close(fd);
+                throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + grund + ").");
+            }
+            if (n == 0) {
+                ende = true;
+                break;
+            }
+            gelesen += static_cast<size_t>(n);
         }
-        if (n == 0) break;
-        for (ssize_t i = 0; i < n; ++i) abdruck.pruefsumme = (abdruck.pruefsumme ^ puffer[static_cast<size_t>(i)]) * 0x100000001b3ull;
-        abdruck.groesse += static_cast<uint64_t>(n);
+        std::fill(puffer.begin() + static_cast<ptrdiff_t>(gelesen), puffer.begin() + static_cast<ptrdiff_t>((gelesen + 7) / 8 * 8), 0);
+        for (size_t i = 0; i < gelesen; i += 8) {
+            uint64_t wort = 0;
+            std::memcpy(&wort, puffer.data() + i, 8);
+            abdruck.pruefsumme = (abdruck.pruefsumme ^ wort) * 0x100000001b3ull;
+            abdruck.pruefsumme ^= abdruck.pruefsumme >> 29;
+        }
+        abdruck.groesse += gelesen;
     }
     ::close(fd);
     return abdruck;

@@ -147,8 +147,8 @@ void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::p
 // anyway before it takes effect, so that its bytes need not go to the disk twice.
 void dateikopierenungesichert(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
 void ordneranlegen(const std::filesystem::path& ordner);
-// What a file holds, in short: its length and a checksum of its bytes (FNV-1a, 64 bits), so that
-// a record of it can later tell whether a file found on disk is that file.
+// What a file holds, in short: its length and a 64-bit checksum of its bytes, so that a record of
+// it can later tell whether a file found on disk is that file.
 struct Dateiabdruck {
     uint64_t groesse = 0;
     uint64_t pruefsumme = 0;

@@ -219,11 +219,28 @@ void Ersetzungsjournal::vollziehen() {
         }
         throw;
     }
-    ordnersichern(ordner_);
-    dateiloeschen(ordner_ / journalname);
-    ordnersichern(ordner_);
     vollzogen_ = true;
+    // A journal that stays is harmless: the next start finds every new version in place.
+    nachdemtausch([&] {
+        ordnersichern(ordner_);
+        dateiloeschen(ordner_ / journalname);
+        ordnersichern(ordner_);
+    });
     for (const auto& [ziel, neu] : paare_) dateiloeschenversuchen(altpfad(ziel));
+}
+
+bool nachdemtausch(const std::function<void()>& schritt) {
+    try {
+        schritt();
+        return true;
+    } catch (const std::exception& fehler) {
+        meldungzeigen("Der Vorgang ist abgeschlossen, alle Daten sind gespeichert. Nur das Aufräumen danach ist "
+                      "fehlgeschlagen:\r" + std::string(fehler.what()) +
+                      "\r\rBitte wiederholen Sie den Vorgang nicht. Prüfen Sie, ob der Datenträger voll oder "
+                      "schreibgeschützt ist.",
+                      "Vorgang abgeschlossen", Knoepfe::ok, Symbol::ausruf);
+        return false;
+    }
 }
 
 std::optional<fs::path> arbeitsfassungsuchen(const fs::path& ziel) {
@@ -266,14 +283,13 @@ void journalabschliessen(const fs::path& ordner) {
                 continue;
             }
             const fs::path neu = neupfad(ziel);
-            if (vorhanden(neu) && dateiabdruck(neu) == e->abdruck) {
+            // A name whose new version is gone was renamed before the interruption (or the
+            // journal outlived its swap): nothing is left to do.
+            if (!vorhanden(neu)) continue;
+            if (dateiabdruck(neu) == e->abdruck)
                 dateiumbenennen(neu, ziel);
-                continue;
-            }
-            // A name whose new version is gone was renamed before the interruption: then the file
-            // in its place is that version.
-            if (!vorhanden(neu) && vorhanden(ziel) && dateiabdruck(ziel) == e->abdruck) continue;
-            nichtpassend.push_back(e->name);
+            else
+                nichtpassend.push_back(e->name);
         }
         ein.close();
         ordnersichern(ordner);

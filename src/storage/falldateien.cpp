@@ -479,7 +479,7 @@ void Arbeitsvorgang::vollziehen() {
     }
     delete journal_;
     journal_ = nullptr;
-    arbeitsdateienoeffnen();
+    nachdemtausch(arbeitsdateienoeffnen);
 }
 
 void inarbeitsfassungen(const std::vector<fs::path>& dateien, const std::function<void()>& vorgang) {

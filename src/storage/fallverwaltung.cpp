@@ -19,6 +19,7 @@
 #include "common/stammsatz.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
+#include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
@@ -254,8 +255,9 @@ std::string fallnamelesen(int fall) { return trimmen(stammlesen(jahresdatei, fal
 void nichtstun() {}
 
 void fallmonatladen() {
-    // Another program may have changed the files since this one last read them.
-    dateienneupruefen();
+    // Another program may have changed the files since this one last read them; not within an
+    // operation on working versions, which no other program sees.
+    if (!offenesarbeitsjournal()) dateienneupruefen();
     // Nothing of the case computed before may reach this one.
     fallstandzuruecksetzen();
     if (monatsnummer < 1 || monatsnummer > 12) monatsnummer = 1;
@@ -342,7 +344,7 @@ void fallmonatladen() {
 void fallmonatpacken() {
     if (Fallkopf[20] > 11 || Fallkopf[20] < 0) return;
     // The fields the record keeps come from the disk as it is now, not as this program last saw it.
-    dateienneupruefen();
+    if (!offenesarbeitsjournal()) dateienneupruefen();
     Monatssatz& s = monatssatz;
     for (size_t k = 1; k <= 50; ++k) s.fallkopf[k - 1] = Fallkopf[k];
     for (size_t z = 0; z <= 53; ++z) s.zeilen[z] = Rechenspalte[z];
@@ -538,9 +540,12 @@ void fallanlegen() {
         throw;
     }
     zurueck();
-    arbeitsdateienoeffnen();
-    monatsnummer = Fallkopf[20] + 1;
-    einstellungenspeichern();
+    // The new case is in place: what follows only tidies up.
+    nachdemtausch([] {
+        arbeitsdateienoeffnen();
+        monatsnummer = Fallkopf[20] + 1;
+        einstellungenspeichern();
+    });
 }
 
 namespace {

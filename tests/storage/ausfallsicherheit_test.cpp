@@ -331,15 +331,34 @@ protected:
             stoerung.fehlerbei(passt, static_cast<int>(k));
             bool erfolg = vorgang();
             stoerung.aus();
-            bool gemeldet = false;
-            for (const auto& m : meldungen()) gemeldet = gemeldet || m.titel == "Dateifehler";
-            EXPECT_TRUE(gemeldet) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") ohne Meldung";
-            EXPECT_FALSE(erfolg) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") als Erfolg gemeldet";
+            bool gemeldet = false, abgeschlossen = false;
+            for (const auto& m : meldungen()) {
+                gemeldet = gemeldet || m.titel == "Dateifehler";
+                abgeschlossen = abgeschlossen || m.titel == "Vorgang abgeschlossen";
+            }
             Stand s = standlesen(generationen);
-            if (s == nachher && s != vorher)
+            // What a failed tidying leaves (the journal, second names of old files, a backup being
+            // rotated) the next start removes: the state it sees is the one that counts.
+            const bool journalblieb = s.contains(journalname);
+            Stand naechsterstart = s;
+            if (s != vorher && s != nachher) {
+                alledateienschliessen();
+                journalabschliessen(benutzerpfad());
+                tresorabschliessen(benutzerpfad());
+                naechsterstart = standlesen(generationen);
+            }
+            if (naechsterstart == nachher && s != vorher) {
+                // A step after the swap failed: the operation is done, and the user must not be
+                // told otherwise, or he repeats it.
                 ++b.nachdemtausch;
-            else
+                EXPECT_TRUE(erfolg && !gemeldet)
+                    << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") nach dem Tausch als Fehlschlag gemeldet";
+                EXPECT_TRUE(abgeschlossen || !journalblieb) << vorgangsname << ": Journal blieb ohne Meldung";
+            } else {
+                EXPECT_TRUE(gemeldet) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") ohne Meldung";
+                EXPECT_FALSE(erfolg) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") als Erfolg gemeldet";
                 EXPECT_TRUE(s == vorher) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << "):" << unterschied(s, vorher);
+            }
             // The case list in memory is the one on disk.
             if (monatsdateien[0].offen()) {
                 EXPECT_EQ(fallanzahl, std::max(1, laengstemonatsdatei())) << vorgangsname << " " << k;
@@ -442,6 +461,8 @@ TEST_P(Fehlschlag, MeldungUndAlterStand) {
     fehlerpruefen(std::string(v.name) + " (Schreiben)", v.ausfuehren, schreiben, v.generationen, v.arbeitsstichprobe);
     fehlerpruefen(std::string(v.name) + " (Umbenennen)", v.ausfuehren, umbenennen, v.generationen, v.arbeitsstichprobe);
     fehlerpruefen(std::string(v.name) + " (Sichern)", v.ausfuehren, sichern, v.generationen, v.arbeitsstichprobe);
+    auto loeschen = [](Dateiaufruf a) { return a == Dateiaufruf::loeschen; };
+    fehlerpruefen(std::string(v.name) + " (Löschen)", v.ausfuehren, loeschen, v.generationen, v.arbeitsstichprobe);
 }
 
 TEST_P(Fehlschlag, SchreibgeschuetzterOrdner) {

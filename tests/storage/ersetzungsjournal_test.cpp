@@ -139,5 +139,32 @@ TEST_F(Journal, EigenesJournalWirdVollendet) {
     EXPECT_FALSE(fs::exists(datei(journalname)));
 }
 
+// The journal's removal after a complete swap fails: the operation is done and says so; the
+// journal left behind changes nothing at the next start.
+TEST_F(Journal, AufraeumfehlerNachDemTauschIstKeinFehlschlag) {
+    test::dateischreiben(datei("G2011I.1"), std::string(monatssatzlaenge, 'a'));
+    dateiaufrufpruefung = [](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::loeschen && pfad.filename() == journalname) throw Dateifehler("Die Datei ist gesperrt.");
+        return true;
+    };
+    antworten().fehlerhook = nullptr;
+    {
+        Ersetzungsjournal journal(benutzerpfad());
+        journal.inhaltvorbereiten(datei("G2011I.1"), bytes(std::string(monatssatzlaenge, 'n')));
+        EXPECT_NO_THROW(journal.vollziehen());
+    }
+    dateiaufrufpruefung = nullptr;
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(meldungen()[0].titel, "Vorgang abgeschlossen");
+    EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), std::string(monatssatzlaenge, 'n'));
+    antworten().zuruecksetzen();
+    antworten().fehlerhook = [](const std::string& m) { ADD_FAILURE() << m; };
+    // The user goes on working; the next start leaves his file alone.
+    test::dateischreiben(datei("G2011I.1"), std::string(monatssatzlaenge, 'w'));
+    journalabschliessen(benutzerpfad());
+    EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), std::string(monatssatzlaenge, 'w'));
+    EXPECT_FALSE(fs::exists(datei(journalname)));
+}
+
 }  // namespace
 }  // namespace soldara

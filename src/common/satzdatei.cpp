@@ -1,6 +1,7 @@
 #include "common/satzdatei.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,21 +44,28 @@ off_t dateilaenge(int fd, const std::filesystem::path& pfad) {
 uint64_t letzterschreibvorgang = 0;
 uint64_t dateiepoche = 0;
 
+uint64_t prueffrunde = 1;
+
+bool gleichedatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
 // One shared stand per file (device and inode), whichever handles have it open.
-std::shared_ptr<uint64_t> schreibstandzu(const struct stat& st) {
-    static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<uint64_t>> staende;
+std::shared_ptr<Satzdatei::Dateistand> Satzdatei::schreibstandzu(const struct stat& st) {
+    static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<Dateistand>> staende;
     auto& eintrag = staende[{st.st_dev, st.st_ino}];
     if (auto vorhanden = eintrag.lock()) return vorhanden;
-    auto neu = std::make_shared<uint64_t>(++letzterschreibvorgang);
+    auto neu = std::make_shared<Dateistand>();
+    neu->schreiben = ++letzterschreibvorgang;
+    neu->groesse = st.st_size;
+    neu->geaendertsekunden = st.st_mtim.tv_sec;
+    neu->geaendertnanos = st.st_mtim.tv_nsec;
     eintrag = neu;
     // Drop entries of files no longer open, so that the table stays as small as the open files.
     if (staende.size() > 256)
         std::erase_if(staende, [](const auto& e) { return e.second.expired(); });
     return neu;
 }
-
-
-}  // namespace
 
 Satzdatei::~Satzdatei() { schliessen(); }
 
@@ -66,6 +74,7 @@ Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
       satzlaenge_(andere.satzlaenge_),
       pfad_(std::move(andere.pfad_)),
       schreibstand_(std::move(andere.schreibstand_)),
+      geprueft_(andere.geprueft_),
       laenge_(andere.laenge_),
       laengenstand_(andere.laengenstand_) {}
 
@@ -76,6 +85,7 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
         satzlaenge_ = andere.satzlaenge_;
         pfad_ = std::move(andere.pfad_);
         schreibstand_ = std::move(andere.schreibstand_);
+        geprueft_ = andere.geprueft_;
         laenge_ = andere.laenge_;
         laengenstand_ = andere.laengenstand_;
     }
@@ -105,6 +115,7 @@ void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge) {
     satzlaenge_ = satzlaenge;
     pfad_ = pfad;
     schreibstand_ = schreibstandzu(st);
+    geprueft_ = prueffrunde;
     laenge_ = static_cast<size_t>(laenge);
     laengenstand_ = stand();
 }
@@ -115,7 +126,40 @@ void Satzdatei::schliessen() {
     schreibstand_.reset();
 }
 
-Satzstand Satzdatei::stand() const { return {schreibstand_ ? *schreibstand_ : 0, dateiepoche}; }
+Satzstand Satzdatei::stand() const { return {schreibstand_ ? schreibstand_->schreiben : 0, dateiepoche}; }
+
+void Satzdatei::festhalten(const struct stat& st) const {
+    schreibstand_->groesse = st.st_size;
+    schreibstand_->geaendertsekunden = st.st_mtim.tv_sec;
+    schreibstand_->geaendertnanos = st.st_mtim.tv_nsec;
+}
+
+void Satzdatei::abgleichen() const {
+    if (fd_ < 0 || geprueft_ == prueffrunde) return;
+    geprueft_ = prueffrunde;
+    struct stat aufplatte {}, offen {};
+    // A file gone from its place is read where it is open; the operation that removed it says so.
+    if (::stat(pfad_.c_str(), &aufplatte) != 0 || ::fstat(fd_, &offen) != 0) return;
+    if (!gleichedatei(aufplatte, offen)) {
+        // Replaced under its name by another program: the open handle reads the old file.
+        const int fd = ::open(pfad_.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) return;
+        ::close(fd_);
+        fd_ = fd;
+        schreibstand_ = schreibstandzu(aufplatte);
+        schreibstand_->schreiben = ++letzterschreibvorgang;
+        festhalten(aufplatte);
+        return;
+    }
+    Dateistand& d = *schreibstand_;
+    if (d.groesse == aufplatte.st_size && d.geaendertsekunden == aufplatte.st_mtim.tv_sec &&
+        d.geaendertnanos == aufplatte.st_mtim.tv_nsec)
+        return;
+    d.schreiben = ++letzterschreibvorgang;
+    festhalten(aufplatte);
+}
+
+void dateienneupruefen() { ++prueffrunde; }
 
 size_t Satzdatei::satzanzahl() const {
     if (fd_ < 0) return 0;
@@ -177,9 +221,12 @@ void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
     const off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
     const bool laengebekannt = laengenstand_ == stand();
     // The stand moves before the write: a write that fails half-way has changed the file too.
-    *schreibstand_ = ++letzterschreibvorgang;
+    schreibstand_->schreiben = ++letzterschreibvorgang;
     // A write past the end extends the file; the gap reads as zeros, which are the empty records.
     allesschreiben(fd_, satz.data(), satz.size(), position, pfad_);
+    // The file as this write left it, so that the next comparison sees only others' changes.
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0) festhalten(st);
     if (laengebekannt) {
         laenge_ = std::max(laenge_, static_cast<size_t>(position) + satz.size());
         laengenstand_ = stand();
@@ -306,11 +353,101 @@ void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::p
     if (ergebnis != 0) throw Dateifehler("Die Kopie " + ziel.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
 }
 
+Dateiabdruck dateiabdruck(const std::filesystem::path& pfad) {
+    dateiaufruf(Dateiaufruf::lesen, pfad);
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+    Dateiabdruck abdruck{0, 0xcbf29ce484222325ull};
+    // Eight bytes a step (the file's tail padded with zeros; the length is part of the print), so
+    // that the print of a level of ten thousand cases costs little beside its flush.
+    std::vector<unsigned char> puffer(1 << 16);
+    for (bool ende = false; !ende;) {
+        // A full buffer each time, so that the print does not depend on how the reads split.
+        size_t gelesen = 0;
+        while (gelesen < puffer.size()) {
+            const ssize_t n = ::read(fd, puffer.data() + gelesen, puffer.size() - gelesen);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                const std::string grund = systemgrund();
+                ::close(fd);
+                throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + grund + ").");
+            }
+            if (n == 0) {
+                ende = true;
+                break;
+            }
+            gelesen += static_cast<size_t>(n);
+        }
+        std::fill(puffer.begin() + static_cast<ptrdiff_t>(gelesen), puffer.begin() + static_cast<ptrdiff_t>((gelesen + 7) / 8 * 8), 0);
+        for (size_t i = 0; i < gelesen; i += 8) {
+            uint64_t wort = 0;
+            std::memcpy(&wort, puffer.data() + i, 8);
+            abdruck.pruefsumme = (abdruck.pruefsumme ^ wort) * 0x100000001b3ull;
+            abdruck.pruefsumme ^= abdruck.pruefsumme >> 29;
+        }
+        abdruck.groesse += gelesen;
+    }
+    ::close(fd);
+    return abdruck;
+}
+
 void ordneranlegen(const std::filesystem::path& ordner) {
     dateiaufruf(Dateiaufruf::ordneranlegen, ordner);
     std::error_code ec;
     std::filesystem::create_directories(ordner, ec);
     if (ec) throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+}
+
+namespace {
+
+// The lock this process holds. A forked child inherits the descriptor, but the lock belongs to
+// the process that took it; the child must take its own.
+struct Ordnersperre {
+    int fd = -1;
+    pid_t prozess = 0;
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+};
+Ordnersperre sperre;
+
+bool ordnerkennung(const std::filesystem::path& ordner, struct stat& st) { return ::stat(ordner.c_str(), &st) == 0; }
+
+}  // namespace
+
+bool ordnergesperrt(const std::filesystem::path& ordner) {
+    struct stat st {};
+    return sperre.fd >= 0 && sperre.prozess == ::getpid() && ordnerkennung(ordner, st) && st.st_dev == sperre.geraet &&
+           st.st_ino == sperre.knoten;
+}
+
+void ordnersperren(const std::filesystem::path& ordner) {
+    if (ordnergesperrt(ordner)) return;
+    struct stat st {};
+    if (!ordnerkennung(ordner, st))
+        throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht geprüft werden (" + systemgrund() + ").");
+    const std::filesystem::path datei = ordner / sperrdateiname;
+    dateiaufruf(Dateiaufruf::oeffnen, datei);
+    const int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw Dateifehler("Die Sperrdatei " + datei.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int fehler = errno;
+        ::close(fd);
+        if (fehler == EWOULDBLOCK)
+            throw Ordnerbelegt("Soldara arbeitet bereits mit dem Ordner " + ordner.string() +
+                               " (an diesem oder an einem anderen Arbeitsplatz). Zwei Programme im selben Ordner "
+                               "würden sich gegenseitig Personalfälle überschreiben.");
+        // A file system without advisory locks (some network shares) cannot tell: work as before
+        // rather than refuse every start there.
+        if (fehler == ENOLCK || fehler == EOPNOTSUPP) break;
+        errno = fehler;
+        throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht gesperrt werden (" + systemgrund() + ").");
+    }
+    // Closing, never unlocking: a forked child may share the old descriptor, and an unlock would
+    // take the lock from under it too.
+    if (sperre.fd >= 0) ::close(sperre.fd);
+    sperre = {fd, ::getpid(), st.st_dev, st.st_ino};
 }
 
 void ordnerloeschen(const std::filesystem::path& ordner) {

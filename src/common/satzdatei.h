@@ -16,11 +16,14 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace soldara {
 
 // What a record file holds at a moment, for callers that keep decoded records: equal stands mean
 // that no handle of this process has written to the file, nor has any whole file been copied,
-// replaced, renamed or deleted, since the stand was taken. Every write gives a new stand.
+// replaced, renamed or deleted, since the stand was taken. Every write gives a new stand, and so
+// does a change by another program once `abgleichen` has seen it.
 struct Satzstand {
     uint64_t schreiben = 0;
     uint64_t epoche = 0;
@@ -50,10 +53,14 @@ public:
     const std::filesystem::path& pfad() const { return pfad_; }
     size_t satzlaenge() const { return satzlaenge_; }
     // Whole records in the file. Known from the opening and from the writes of this process, so
-    // that asking costs no system call; a change by another program while the file is open is not
-    // seen (the case files belong to one running program).
+    // that asking costs no system call; a change by another program is seen from `abgleichen` on.
     size_t satzanzahl() const;
     Satzstand stand() const;
+    // Compares the file on disk (size, modification time, inode) with the file as this program
+    // last read or wrote it; a change gives a new stand, so that no kept record outlives it, and a
+    // file replaced under its name is opened again. One stat per file and round (see
+    // `dateienneupruefen`); readers call it before they show or keep what they read.
+    void abgleichen() const;
 
     void lesen(size_t nummer, std::span<std::byte> satz) const;
     std::vector<std::byte> lesen(size_t nummer) const;
@@ -67,11 +74,21 @@ private:
     void pruefen(size_t nummer, size_t laenge) const;
     // Bytes from the start of record `von` on; past the end they are zeros.
     void abschnittlesen(size_t von, std::span<std::byte> ziel) const;
-    int fd_ = -1;
+    // The file as this process last read or wrote it, shared by all handles of one file.
+    struct Dateistand {
+        uint64_t schreiben = 0;  // the stand's number: the last write or the last change seen
+        int64_t groesse = 0;
+        int64_t geaendertsekunden = 0;
+        int64_t geaendertnanos = 0;
+    };
+    static std::shared_ptr<Dateistand> schreibstandzu(const struct stat& st);
+    void festhalten(const struct stat& st) const;
+    // Mutable for `abgleichen`: a file replaced under its name is opened again by a reader.
+    mutable int fd_ = -1;
     size_t satzlaenge_ = 0;
     std::filesystem::path pfad_;
-    // The last write to this file by any handle of the process (shared by all handles of one file).
-    std::shared_ptr<uint64_t> schreibstand_;
+    mutable std::shared_ptr<Dateistand> schreibstand_;
+    mutable uint64_t geprueft_ = 0;  // the round of the last comparison with the disk
     // The file's length in bytes, valid while the stand is the one it was measured at.
     mutable size_t laenge_ = 0;
     mutable Satzstand laengenstand_{};
@@ -79,6 +96,10 @@ private:
 
 // Marks every stand as outdated: a whole file was copied over, replaced, renamed or deleted.
 void dateistaendeveralten();
+// Begins a new round: each open file is compared with the disk again at its next `abgleichen`.
+// Called at each user event and at each month shown or saved, so that a file another program
+// changed is read afresh, at the cost of one stat per file in use.
+void dateienneupruefen();
 
 // A new version of a whole file, written beside the old one and put in its place by rename, so
 // that an interruption at any moment leaves either the old or the new file, never a mixture.
@@ -126,8 +147,38 @@ void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::p
 // anyway before it takes effect, so that its bytes need not go to the disk twice.
 void dateikopierenungesichert(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
 void ordneranlegen(const std::filesystem::path& ordner);
+// What a file holds, in short: its length and a 64-bit checksum of its bytes, so that a record of
+// it can later tell whether a file found on disk is that file.
+struct Dateiabdruck {
+    uint64_t groesse = 0;
+    uint64_t pruefsumme = 0;
+    bool operator==(const Dateiabdruck&) const = default;
+};
+Dateiabdruck dateiabdruck(const std::filesystem::path& pfad);
 // Removes a folder with everything in it; a missing folder is no error.
 void ordnerloeschen(const std::filesystem::path& ordner);
+
+// --- One program per folder -------------------------------------------------------------------
+// A second program working in the same folder would delete the working versions of a running
+// swap at its start, or write into files the first one has already replaced. So a program works
+// in a folder only while it holds the folder's advisory lock: an open lock file with an exclusive
+// flock. The system drops the lock with the process, so a lock file left by a program that ended
+// (or crashed) is simply taken over.
+
+inline constexpr const char* sperrdateiname = "soldara11.lck";
+
+// Another program holds the folder; what() names it in German for the user.
+class Ordnerbelegt : public Dateifehler {
+public:
+    using Dateifehler::Dateifehler;
+};
+
+// Takes the lock of `ordner` (an existing folder) for this process, creating its lock file, and
+// then lets go of the folder locked before. Does nothing when this process holds the folder
+// already. Throws Ordnerbelegt, and keeps the lock it held, when another program holds it.
+void ordnersperren(const std::filesystem::path& ordner);
+// Whether this process holds the lock of `ordner`.
+bool ordnergesperrt(const std::filesystem::path& ordner);
 
 // --- The seam of every file call ---------------------------------------------------------------
 // Each call above and each call of Satzdatei and Dateiersetzung that reaches the disk first asks

@@ -2,7 +2,8 @@
 // Decoded records kept for the next reader. The month's calculation reads the same catalogue
 // texts and pay-table rows again and again (lists, captions, every month of a carry-forward), and
 // each read would be a system call and a decoding. A record is reused only while its file's stand
-// is the one it was read at, so a reader gets exactly what the disk holds, as by a fresh read.
+// is the one it was read at, and the file is compared with the disk first (a change by another
+// program gives it a new stand), so a reader gets exactly what the disk holds, as by a fresh read.
 
 #include <array>
 #include <cstddef>
@@ -21,6 +22,7 @@ public:
     // The record as a fresh read would give it; the reference holds until the next call.
     template <typename Lesen>
     const T& holen(const Satzdatei& datei, size_t nummer, Lesen&& lesen) {
+        datei.abgleichen();
         const Satzstand stand = datei.stand();
         if (stand.schreiben == 0) {  // not open: the read reports it
             ungeoeffnet_ = lesen();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "common/satzdatei.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 
@@ -148,7 +149,11 @@ void formularezuruecksetzen() {
 uint64_t modellstand() { return stand; }
 uint64_t modellstandweiter() { return ++stand; }
 
-Ereignisrahmen::Ereignisrahmen() { ++rahmentiefe; }
+Ereignisrahmen::Ereignisrahmen() {
+    // Each user event may follow a change by another program: files are compared with the disk
+    // again before records kept from them are used.
+    if (rahmentiefe++ == 0) dateienneupruefen();
+}
 
 Ereignisrahmen::~Ereignisrahmen() {
     if (--rahmentiefe > 0 || liefert) return;

@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "common/arbeitsstand.h"
@@ -87,16 +89,26 @@ bool passwortspeichern(int nummer, const std::string& passwort) {
 
 bool beginntmit(const std::string& text, const std::string& anfang) { return text.compare(0, anfang.size(), anfang) == 0; }
 
+// A server's copy of the registry: complete and on its disk before it takes the old one's place.
 void neufassungkopieren(const fs::path& quelle, const fs::path& ziel) {
-    fs::path neu = fs::path(ziel.string() + ".neu");
-    std::error_code ec;
-    fs::copy_file(quelle, neu, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw Dateifehler("Die Datei " + neu.string() + " kann nicht geschrieben werden (" + ec.message() + ").");
-    fs::rename(neu, ziel, ec);
-    if (ec) {
-        fs::remove(neu, ec);
-        throw Dateifehler("Die Datei " + ziel.string() + " kann nicht ersetzt werden.");
+    const fs::path neu = fs::path(ziel.string() + ".neu");
+    try {
+        dateikopieren(quelle, neu);
+        dateiumbenennen(neu, ziel);
+    } catch (...) {
+        dateiloeschenversuchen(neu);
+        throw;
     }
+    ordnersichern(ziel.parent_path());
+}
+
+// Every field of a record is text, blank-padded: bytes below the blank (a tab aside) were never
+// written by this program.
+bool fremdersatz(std::span<const std::byte> satz) {
+    return std::any_of(satz.begin(), satz.end(), [](std::byte b) {
+        const auto c = static_cast<unsigned char>(b);
+        return c < 0x20 && c != '\t';
+    });
 }
 
 }  // namespace
@@ -150,6 +162,27 @@ void registerbereitstellen() {
                               " fehlt. Bitte stellen Sie die Datei wieder her.");
     }
     registeranlegen();
+}
+
+void registerpruefen() {
+    Satzdatei datei(registerpfad(), 1);
+    const size_t laenge = datei.satzanzahl();
+    const auto inhalt = datei.bereichlesen(1, laenge);
+    std::string befund;
+    if (laenge % benutzersatzlaenge != 0) {
+        befund = "seine Länge (" + std::to_string(laenge) + " Bytes) ist kein Vielfaches der Satzlänge " +
+                 std::to_string(benutzersatzlaenge);
+    } else {
+        for (size_t n = 1; n * benutzersatzlaenge <= laenge && befund.empty(); ++n)
+            if (fremdersatz(std::span(inhalt).subspan((n - 1) * benutzersatzlaenge, benutzersatzlaenge)))
+                befund = "Satz " + std::to_string(n) + " ist kein Satz eines Benutzerregisters";
+    }
+    if (befund.empty()) return;
+    // Read as it is, the record would open a protected area without its password or send the
+    // area's files to another place.
+    throw Dateifehler("Das Programm wurde nicht gestartet, weil das Benutzerregister " + registerpfad().string() +
+                      " beschädigt ist: " + befund + ". Bitte stellen Sie die Datei aus einer Sicherung oder vom "
+                      "Server wieder her.");
 }
 
 Benutzersatz registersatzlesen(int nummer) {

@@ -33,6 +33,9 @@ void registeranlegen();
 // the registry was lost, not never made: the user is asked first, and a "Nein" stops with a
 // `Dateifehler`.
 void registerbereitstellen();
+// Stops with a `Dateifehler` when the registry holds a record this program never wrote (a file
+// of zeros, another file under its name): its passwords and storage places cannot be trusted.
+void registerpruefen();
 Benutzersatz registersatzlesen(int nummer);
 void registersatzschreiben(int nummer, const Benutzersatz& satz);
 

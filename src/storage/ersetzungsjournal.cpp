@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <optional>
+
+#include "storage/meldung.h"
 
 namespace soldara {
 
@@ -45,6 +48,42 @@ void zweitnamenanlegen(const fs::path& ziel) {
 bool vorhanden(const fs::path& pfad) {
     std::error_code ec;
     return fs::exists(pfad, ec);
+}
+
+// A journal line: the file's name ("-" before one the swap removes), then what the file must be
+// for the line to apply: the new version's length and checksum, or those of the file to remove.
+std::string journalzeile(const std::string& name, bool entfernen, const Dateiabdruck& abdruck) {
+    char zahlen[64];
+    std::snprintf(zahlen, sizeof zahlen, "\t%llu\t%016llx", static_cast<unsigned long long>(abdruck.groesse),
+                  static_cast<unsigned long long>(abdruck.pruefsumme));
+    return (entfernen ? "-" : "") + name + zahlen + "\n";
+}
+
+struct Journaleintrag {
+    std::string name;
+    bool entfernen = false;
+    Dateiabdruck abdruck;
+};
+
+// Nothing for a line that is not one of ours (an older journal's bare name among them).
+std::optional<Journaleintrag> journalzeilelesen(const std::string& zeile) {
+    const auto zweites = zeile.rfind('\t');
+    if (zweites == std::string::npos || zweites == 0) return std::nullopt;
+    const auto erstes = zeile.rfind('\t', zweites - 1);
+    if (erstes == std::string::npos) return std::nullopt;
+    Journaleintrag e;
+    e.name = zeile.substr(0, erstes);
+    e.entfernen = !e.name.empty() && e.name[0] == '-';
+    if (e.entfernen) e.name.erase(0, 1);
+    const std::string groesse = zeile.substr(erstes + 1, zweites - erstes - 1);
+    const std::string summe = zeile.substr(zweites + 1);
+    if (groesse.empty() || groesse.size() > 19 || summe.size() != 16 ||
+        groesse.find_first_not_of("0123456789") != std::string::npos ||
+        summe.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return std::nullopt;
+    e.abdruck.groesse = std::stoull(groesse);
+    e.abdruck.pruefsumme = std::stoull(summe, nullptr, 16);
+    return e;
 }
 
 }  // namespace
@@ -137,10 +176,14 @@ void Ersetzungsjournal::vollziehen() {
     }
     ordnersichern(ordner_);
     if (ersetzungsunterbrechung) ersetzungsunterbrechung(1);
-    std::ostringstream journal;
-    // One line per file: its name, or "-" and its name for a file the swap removes.
-    for (const auto& [ziel, neu] : paare_) journal << (neu.empty() ? "-" : "") << ziel.filename().string() << '\n';
-    std::string text = journal.str();
+    // One line per file with what it must be, so that a start replays a line only onto the very
+    // file it was written for: a damaged or foreign journal touches nothing.
+    std::string text;
+    for (size_t i = 0; i < paare_.size(); ++i) {
+        const auto& [ziel, neu] = paare_[i];
+        if (neu.empty() && !hattealt[i]) continue;  // nothing to remove
+        text += journalzeile(ziel.filename().string(), neu.empty(), dateiabdruck(neu.empty() ? ziel : neu));
+    }
     dateiersetzen(ordner_ / journalname, std::as_bytes(std::span(text.data(), text.size())));
     journalgeschrieben_ = true;
     if (ersetzungsunterbrechung) ersetzungsunterbrechung(2);
@@ -176,11 +219,28 @@ void Ersetzungsjournal::vollziehen() {
         }
         throw;
     }
-    ordnersichern(ordner_);
-    dateiloeschen(ordner_ / journalname);
-    ordnersichern(ordner_);
     vollzogen_ = true;
+    // A journal that stays is harmless: the next start finds every new version in place.
+    nachdemtausch([&] {
+        ordnersichern(ordner_);
+        dateiloeschen(ordner_ / journalname);
+        ordnersichern(ordner_);
+    });
     for (const auto& [ziel, neu] : paare_) dateiloeschenversuchen(altpfad(ziel));
+}
+
+bool nachdemtausch(const std::function<void()>& schritt) {
+    try {
+        schritt();
+        return true;
+    } catch (const std::exception& fehler) {
+        meldungzeigen("Der Vorgang ist abgeschlossen, alle Daten sind gespeichert. Nur das Aufräumen danach ist "
+                      "fehlgeschlagen:\r" + std::string(fehler.what()) +
+                      "\r\rBitte wiederholen Sie den Vorgang nicht. Prüfen Sie, ob der Datenträger voll oder "
+                      "schreibgeschützt ist.",
+                      "Vorgang abgeschlossen", Knoepfe::ok, Symbol::ausruf);
+        return false;
+    }
 }
 
 std::optional<fs::path> arbeitsfassungsuchen(const fs::path& ziel) {
@@ -200,28 +260,50 @@ void journalabschliessen(const fs::path& ordner) {
         dateiaufruf(Dateiaufruf::lesen, journalpfad);
         std::ifstream ein(journalpfad);
         if (!ein) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
-        std::string name;
-        while (std::getline(ein, name)) {
-            // Only plain names of files in this folder ("-" before one the swap removes): a damaged
-            // or foreign journal must not touch files elsewhere ("../x", "/x").
-            const bool entfernen = !name.empty() && name[0] == '-';
-            if (entfernen) name.erase(0, 1);
-            const fs::path eintrag(name);
-            if (name.empty() || eintrag != eintrag.filename() || name == "." || name == ".." ||
-                name.find('\0') != std::string::npos)
-                continue;
-            if (entfernen) {
-                dateiloeschen(ordner / name);
+        std::vector<std::string> nichtpassend;
+        std::string zeile;
+        while (std::getline(ein, zeile)) {
+            if (zeile.empty()) continue;
+            const auto e = journalzeilelesen(zeile);
+            // Only plain names of files in this folder: a damaged or foreign journal must not
+            // touch files elsewhere ("../x", "/x").
+            const fs::path eintrag(e ? e->name : std::string());
+            if (!e || e->name.empty() || eintrag != eintrag.filename() || e->name == "." || e->name == ".." ||
+                e->name.find('\0') != std::string::npos) {
+                nichtpassend.push_back(zeile.substr(0, 80));
                 continue;
             }
-            fs::path ziel = ordner / name;
-            fs::path neu = neupfad(ziel);
-            // A name whose new version is gone was renamed before the interruption.
-            if (vorhanden(neu)) dateiumbenennen(neu, ziel);
+            const fs::path ziel = ordner / e->name;
+            if (e->entfernen) {
+                if (!vorhanden(ziel)) continue;  // removed before the interruption
+                if (dateiabdruck(ziel) == e->abdruck)
+                    dateiloeschen(ziel);
+                else
+                    nichtpassend.push_back(e->name);
+                continue;
+            }
+            const fs::path neu = neupfad(ziel);
+            // A name whose new version is gone was renamed before the interruption (or the
+            // journal outlived its swap): nothing is left to do.
+            if (!vorhanden(neu)) continue;
+            if (dateiabdruck(neu) == e->abdruck)
+                dateiumbenennen(neu, ziel);
+            else
+                nichtpassend.push_back(e->name);
         }
+        ein.close();
         ordnersichern(ordner);
         dateiloeschen(journalpfad);
         ordnersichern(ordner);
+        if (!nichtpassend.empty()) {
+            std::string liste;
+            for (const auto& n : nichtpassend) liste += "\r" + n;
+            meldungzeigen("Im Ordner " + ordner.string() + " lag das Journal eines unterbrochenen Vorgangs. Diese "
+                          "Einträge passen nicht zu den Dateien, die es nennt, und wurden nicht ausgeführt; die "
+                          "Dateien blieben unverändert:" + liste +
+                          "\r\rBitte prüfen Sie die genannten Dateien, bevor Sie weiterarbeiten.",
+                          "Unterbrochener Vorgang", Knoepfe::ok, Symbol::ausruf);
+        }
     }
     // New versions no journal names never became part of a swap: the old files are whole. Second
     // names of old files are not needed once no journal is down.

@@ -77,6 +77,12 @@ Ersetzungsjournal* offenesarbeitsjournal();
 // Called before any case file of the folder is opened.
 void journalabschliessen(const fs::path& ordner);
 
+// Runs a step that follows a completed swap (removing the journal, saving the settings, opening
+// the new files): the operation's data are in place whatever the step does, so its failure is
+// reported as such, "done, only the tidying failed", never as a failed operation a user would
+// repeat. False when the step failed.
+bool nachdemtausch(const std::function<void()>& schritt);
+
 // For tests: called when the new versions are on disk but no journal yet (stage 1), and when the
 // journal is on disk before the first rename (stage 2). A test throws from it to stand for a crash.
 extern std::function<void(int stufe)> ersetzungsunterbrechung;

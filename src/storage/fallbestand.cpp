@@ -211,7 +211,8 @@ void fallloeschen(int x) {
         fallnummereingabe = std::clamp(x, 1, fallanzahl);
         fallnamenladen();
         monatsnummer = Fallkopf[20] + 1;
-        einstellungenspeichern();
+        // The case is gone from the files: a failed save of the settings changes nothing of that.
+        nachdemtausch(einstellungenspeichern);
     });
 }
 

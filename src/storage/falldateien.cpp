@@ -223,13 +223,42 @@ void einmalzahlungenloeschen() {
 
 int januarsatzanzahl() { return static_cast<int>(monatsdateien[0].satzanzahl()); }
 
+namespace {
+
+constexpr const char* monatsnamen[] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",     "Juli",
+                                       "August", "September", "Oktober", "November", "Dezember", "Stammdaten"};
+
+// A level whose files hold cases needs all thirteen: a month file that is missing or empty would
+// give every case an empty month (and the year file empty master data). Empty when the level is
+// whole or holds no case at all.
+std::string ebenenluecke(int jahr, int ebene) {
+    const fs::path ordner = benutzerpfad();
+    std::error_code ec;
+    fs::path belegt;
+    std::vector<int> leer;
+    for (int m = 1; m <= 13; ++m) {
+        const fs::path pfad = dateisuchen(ordner, falldateiname(jahr, ebene, m));
+        const bool vorhanden = fs::exists(pfad, ec);
+        const auto laenge = vorhanden ? fs::file_size(pfad, ec) : 0;
+        if (!vorhanden || laenge == 0)
+            leer.push_back(m);
+        else if (belegt.empty())
+            belegt = pfad;
+    }
+    if (belegt.empty() || leer.empty()) return {};
+    const int m = leer.front();
+    const fs::path luecke = dateisuchen(ordner, falldateiname(jahr, ebene, m));
+    return (m == 1 ? "Die Januardatei " + luecke.string()
+                   : "Die Datei " + luecke.string() + " (" + monatsnamen[m - 1] + ")") +
+           " fehlt oder ist leer, obwohl " + belegt.filename().string() + " Personalfälle enthält";
+}
+
+}  // namespace
+
 void ebenepruefen(int jahr, int ebene) {
     if (ebene < 0 || ebene > 2) return;
     fs::path ordner = benutzerpfad();
-    fs::path januar = dateisuchen(ordner, falldateiname(jahr, ebene, 1));
     std::error_code ec;
-    bool januarleer = !fs::exists(januar, ec) || fs::file_size(januar, ec) == 0;
-    fs::path belegt;
     for (int m = 1; m <= 13; ++m) {
         fs::path pfad = dateisuchen(ordner, falldateiname(jahr, ebene, m));
         size_t satzlaenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
@@ -240,12 +269,9 @@ void ebenepruefen(int jahr, int ebene) {
             throw Dateifehler("Die Datei " + pfad.string() + " ist beschädigt: ihre Länge (" + std::to_string(laenge) +
                               " Bytes) ist kein Vielfaches der Satzlänge " + std::to_string(satzlaenge) +
                               ". Es wurde nichts verändert.");
-        if (m > 1 && laenge > 0 && belegt.empty()) belegt = pfad;
     }
-    if (januarleer && !belegt.empty())
-        throw Dateifehler("Die Januardatei " + januar.string() + " fehlt oder ist leer, obwohl " + belegt.filename().string() +
-                          " Personalfälle enthält. Bitte stellen Sie die Datei aus einer Sicherung wieder her; "
-                          "es wurde nichts verändert.");
+    if (const std::string luecke = ebenenluecke(jahr, ebene); !luecke.empty())
+        throw Dateifehler(luecke + ". Bitte stellen Sie die Datei aus einer Sicherung wieder her; es wurde nichts verändert.");
 }
 
 namespace {
@@ -313,6 +339,10 @@ void fallbestandpruefen(int jahr, int ebene) {
                               ". Bitte laden Sie eine Sicherung zurück; es wurde nichts geladen oder verändert.");
         andere += "\r" + d.pfad.string() + " " + befund + ".";
     }
+    // The levels not loaded are named too: opening one later would stop at the same gap.
+    for (int e = 0; e <= 2; ++e)
+        if (e != ebene)
+            if (const std::string luecke = ebenenluecke(jahr, e); !luecke.empty()) andere += "\r" + luecke + ".";
     // Record n is case n in every month and year file: files of another length than most are named.
     std::vector<std::pair<fs::path, uintmax_t>> anzahlen;
     for (size_t i = 0; i < 39 && i < dateien.size(); ++i) {
@@ -458,7 +488,7 @@ void Arbeitsvorgang::vollziehen() {
     }
     delete journal_;
     journal_ = nullptr;
-    arbeitsdateienoeffnen();
+    nachdemtausch(arbeitsdateienoeffnen);
 }
 
 void inarbeitsfassungen(const std::vector<fs::path>& dateien, const std::function<void()>& vorgang) {

@@ -19,6 +19,7 @@
 #include "common/stammsatz.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
+#include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
@@ -92,6 +93,7 @@ Monatssatz monatimblocklesen(size_t m, int nummer) {
     Monatsblock& b = monatsbloecke[m];
     const auto n = static_cast<size_t>(nummer);
     if (!datei.offen() || nummer < 1) return monatlesen(datei, nummer);  // which reports the fault
+    datei.abgleichen();
     if (b.datei != &datei || b.stand != datei.stand() || !b.enthaelt(n)) {
         b.datei = nullptr;
         b.roh = datei.bereichlesen(n, n + monatsblocksaetze - 1);
@@ -117,6 +119,7 @@ std::array<Gelesenermonat, 12> gelesenemonate;
 const Monatssatz& monatderdatei(size_t m, int nummer) {
     const Satzdatei& datei = monatsdateien[m];
     Gelesenermonat& g = gelesenemonate[m];
+    datei.abgleichen();
     if (g.datei != &datei || g.nummer != nummer || g.stand != datei.stand() || !datei.offen()) {
         g.datei = nullptr;
         g.satz = monatimblocklesen(m, nummer);
@@ -201,6 +204,7 @@ void stammwertezurueckschreiben() {
 
 void stammsatzschreiben() {
     Geschriebenerstamm& g = geschriebenerstamm;
+    jahresdatei.abgleichen();
     if (g.gueltig && g.nummer == fallnummer && g.stand == jahresdatei.stand() && jahresdatei.offen() && g.satz == stammsatz)
         return;
     g.gueltig = false;
@@ -254,6 +258,9 @@ std::string fallnamelesen(int fall) { return trimmen(stammlesen(jahresdatei, fal
 void nichtstun() {}
 
 void fallmonatladen() {
+    // Another program may have changed the files since this one last read them; not within an
+    // operation on working versions, which no other program sees.
+    if (!offenesarbeitsjournal()) dateienneupruefen();
     // Nothing of the case computed before may reach this one.
     fallstandzuruecksetzen();
     if (monatsnummer < 1 || monatsnummer > 12) monatsnummer = 1;
@@ -339,6 +346,8 @@ void fallmonatladen() {
 
 void fallmonatpacken() {
     if (Fallkopf[20] > 11 || Fallkopf[20] < 0) return;
+    // The fields the record keeps come from the disk as it is now, not as this program last saw it.
+    if (!offenesarbeitsjournal()) dateienneupruefen();
     Monatssatz& s = monatssatz;
     for (size_t k = 1; k <= 50; ++k) s.fallkopf[k - 1] = Fallkopf[k];
     for (size_t z = 0; z <= 53; ++z) s.zeilen[z] = Rechenspalte[z];
@@ -534,9 +543,12 @@ void fallanlegen() {
         throw;
     }
     zurueck();
-    arbeitsdateienoeffnen();
-    monatsnummer = Fallkopf[20] + 1;
-    einstellungenspeichern();
+    // The new case is in place: what follows only tidies up.
+    nachdemtausch([] {
+        arbeitsdateienoeffnen();
+        monatsnummer = Fallkopf[20] + 1;
+        einstellungenspeichern();
+    });
 }
 
 namespace {

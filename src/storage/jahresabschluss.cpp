@@ -14,6 +14,7 @@
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
+#include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresvorgaben.h"
@@ -193,8 +194,11 @@ bool jahrfortschreiben(int y) {
         monatsnummer = 1;
         arbeitsebene = ebene;
         zieljahr = y + 1;
-        einstellungenspeichern();
-        ebenewechseln();
+        // The new year is in place: entering it only tidies up.
+        nachdemtausch([] {
+            einstellungenspeichern();
+            ebenewechseln();
+        });
         jahresindex = y + 1 - 2008;
         jahresknoepfemarkieren();
     });

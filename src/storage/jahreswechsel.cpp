@@ -5,6 +5,7 @@
 
 #include "calc/sonderzahlung.h"
 #include "common/arbeitsstand.h"
+#include "common/satzdatei.h"
 #include "platform/fenster.h"
 #include "storage/benutzerregister.h"
 #include "storage/einstellungen.h"
@@ -31,13 +32,22 @@ void monatzeigen() {
 }  // namespace
 
 void benutzerbereichwechseln() {
+    const std::string neuerpfad = datenpfadlesen(benutzernummer);
+    const std::filesystem::path ordner = std::filesystem::path(neuerpfad) / benutzerordnername(benutzernummer);
+    if (!ordnervorhanden(ordner)) ordneranlegen(ordner);
+    try {
+        ordnersperren(ordner);
+    } catch (const Ordnerbelegt&) {
+        // The area another program works in stays closed here; this one stays where it was.
+        const std::string bisher = benutzerordner.size() > 3 ? benutzerordner.substr(benutzerordner.size() - 3) : "";
+        if (bisher.size() == 3 && std::all_of(bisher.begin(), bisher.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            benutzernummer = std::stoi(bisher);
+        throw;
+    }
     // Nothing of the user area left behind may reach the next one.
     ordnerschliessen();
     benutzerordner = benutzerordnername(benutzernummer);
-    datenpfad = datenpfadlesen(benutzernummer);
-    verzeichnissichern();
-    std::filesystem::path ordner = benutzerpfad();
-    if (!ordnervorhanden(ordner)) ordneranlegen(ordner);
+    datenpfad = neuerpfad;
     alledateienschliessen();
     arbeitsjahr = 0;
     einstellungenladen();

@@ -86,16 +86,19 @@ void starten() {
     if (!registervorhanden()) {
         registerbereitstellen();
     } else {
+        registerpruefen();
         datenpfad = datenpfadlesen(benutzernummer);
         verzeichnissichern();
         tabellenschutzlesen();
     }
     if (benutzernummer >= 1 && benutzernummer <= 100) benutzerordner = benutzerordnername(benutzernummer);
     fs::path ordner = benutzerpfad();
-    if (!ordnervorhanden(ordner)) {
-        ordneranlegen(ordner);
-        katalogeergaenzen();
-    }
+    const bool neuerordner = !ordnervorhanden(ordner);
+    if (neuerordner) ordneranlegen(ordner);
+    // Before any clean-up: a second program would take the working versions of a running
+    // operation for leftovers.
+    ordnersperren(ordner);
+    if (neuerordner) katalogeergaenzen();
     journalabschliessen(ordner);
     tresorabschliessen(ordner);
     bool einstellungenfehlten = leeroderfehlt(ordner / "soldara11.dim") && fallakten(ordner);
@@ -199,7 +202,23 @@ void programmbeginnen() {
 void programmstarten() {
     // A restored backup, a new data path or password starts again: nothing of before may stay.
     ordnerschliessen();
-    bool gelungen = dateivorgang(starten);
+    std::string belegt;
+    bool gelungen = dateivorgang([&] {
+        try {
+            starten();
+        } catch (const Ordnerbelegt& fehler) {
+            belegt = fehler.what();
+        }
+    });
+    if (!belegt.empty()) {
+        // Every file is closed and none was changed; with no window left open the program ends.
+        meldungzeigen(belegt + "\r\rBitte arbeiten Sie im bereits geöffneten Programm weiter. Dieses Programm wird "
+                               "beendet, ohne eine Datei zu ändern.",
+                      "Soldara läuft bereits", Knoepfe::ok, Symbol::ausruf);
+        if (formulargeladen("Splash")) formular("Splash").entladen();
+        dienstaufrufen(speicherdienste.hauptfensterverbergen);
+        return;
+    }
     if (!gelungen) fenstertitelsetzen();
     if (formulargeladen("Splash")) formular("Splash").entladen();
     dienstaufrufen(speicherdienste.hauptfensterzeigen);

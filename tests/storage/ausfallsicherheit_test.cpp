@@ -4,6 +4,7 @@
 // year switch are named, and nothing else is touched.
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "platform/fenster.h"
@@ -206,7 +207,8 @@ protected:
     }
 
     // The files of the folder, the generations' with `generationen`; not the settings and the
-    // yearly parameters, which operations write beside the cases, nor the safety copy.
+    // yearly parameters, which operations write beside the cases, nor the folder's lock file or the
+    // safety copy.
     Stand standlesen(bool generationen) const {
         Stand s;
         fs::path wurzel = benutzerpfad();
@@ -220,7 +222,7 @@ protected:
             }
             std::string n = relativ.filename().string();
             bool oben = !relativ.has_parent_path();
-            if (oben && (n == "soldara11.dim" || n.ends_with(".vee"))) continue;
+            if (oben && (n == "soldara11.dim" || n == sperrdateiname || n.ends_with(".vee"))) continue;
             s[r] = schnelllesen(it->path());
         }
         return s;
@@ -329,15 +331,34 @@ protected:
             stoerung.fehlerbei(passt, static_cast<int>(k));
             bool erfolg = vorgang();
             stoerung.aus();
-            bool gemeldet = false;
-            for (const auto& m : meldungen()) gemeldet = gemeldet || m.titel == "Dateifehler";
-            EXPECT_TRUE(gemeldet) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") ohne Meldung";
-            EXPECT_FALSE(erfolg) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") als Erfolg gemeldet";
+            bool gemeldet = false, abgeschlossen = false;
+            for (const auto& m : meldungen()) {
+                gemeldet = gemeldet || m.titel == "Dateifehler";
+                abgeschlossen = abgeschlossen || m.titel == "Vorgang abgeschlossen";
+            }
             Stand s = standlesen(generationen);
-            if (s == nachher && s != vorher)
+            // What a failed tidying leaves (the journal, second names of old files, a backup being
+            // rotated) the next start removes: the state it sees is the one that counts.
+            const bool journalblieb = s.contains(journalname);
+            Stand naechsterstart = s;
+            if (s != vorher && s != nachher) {
+                alledateienschliessen();
+                journalabschliessen(benutzerpfad());
+                tresorabschliessen(benutzerpfad());
+                naechsterstart = standlesen(generationen);
+            }
+            if (naechsterstart == nachher && s != vorher) {
+                // A step after the swap failed: the operation is done, and the user must not be
+                // told otherwise, or he repeats it.
                 ++b.nachdemtausch;
-            else
+                EXPECT_TRUE(erfolg && !gemeldet)
+                    << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") nach dem Tausch als Fehlschlag gemeldet";
+                EXPECT_TRUE(abgeschlossen || !journalblieb) << vorgangsname << ": Journal blieb ohne Meldung";
+            } else {
+                EXPECT_TRUE(gemeldet) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") ohne Meldung";
+                EXPECT_FALSE(erfolg) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") als Erfolg gemeldet";
                 EXPECT_TRUE(s == vorher) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << "):" << unterschied(s, vorher);
+            }
             // The case list in memory is the one on disk.
             if (monatsdateien[0].offen()) {
                 EXPECT_EQ(fallanzahl, std::max(1, laengstemonatsdatei())) << vorgangsname << " " << k;
@@ -440,6 +461,8 @@ TEST_P(Fehlschlag, MeldungUndAlterStand) {
     fehlerpruefen(std::string(v.name) + " (Schreiben)", v.ausfuehren, schreiben, v.generationen, v.arbeitsstichprobe);
     fehlerpruefen(std::string(v.name) + " (Umbenennen)", v.ausfuehren, umbenennen, v.generationen, v.arbeitsstichprobe);
     fehlerpruefen(std::string(v.name) + " (Sichern)", v.ausfuehren, sichern, v.generationen, v.arbeitsstichprobe);
+    auto loeschen = [](Dateiaufruf a) { return a == Dateiaufruf::loeschen; };
+    fehlerpruefen(std::string(v.name) + " (Löschen)", v.ausfuehren, loeschen, v.generationen, v.arbeitsstichprobe);
 }
 
 TEST_P(Fehlschlag, SchreibgeschuetzterOrdner) {
@@ -476,8 +499,11 @@ namespace {
 
 struct Beschaedigung {
     const char* art;
-    bool nurfallsaetze;  // only month and year files can tell: companion records may hold anything
-    std::function<std::string(const std::string&, size_t satzlaenge)> anrichten;
+    // Only month and year files can tell: companion records may hold anything, and a companion
+    // file is made when it is first used.
+    bool nurfallsaetze;
+    // The damaged content; nothing for a file that is gone.
+    std::function<std::optional<std::string>(const std::string&, size_t satzlaenge)> anrichten;
 };
 
 const Beschaedigung beschaedigungen[] = {
@@ -491,6 +517,8 @@ const Beschaedigung beschaedigungen[] = {
          for (char& c : neu) c = static_cast<char>(zufall());
          return neu;
      }},
+    {"leer", true, [](const std::string&, size_t) { return std::string(); }},
+    {"fehlt", true, [](const std::string&, size_t) { return std::optional<std::string>(); }},
     {"fremd", false,
      [](const std::string&, size_t) {
          std::string text;
@@ -516,7 +544,10 @@ protected:
                 ordnerkopieren(vorlage, benutzerpfad());
                 zustandladen();
                 alledateienschliessen();
-                test::dateischreiben(d.pfad, b.anrichten(schnelllesen(d.pfad), d.satzlaenge));
+                if (const auto neu = b.anrichten(schnelllesen(d.pfad), d.satzlaenge))
+                    test::dateischreiben(d.pfad, *neu);
+                else
+                    fs::remove(d.pfad);
                 const Stand vorher = standlesen(false);
                 dialogskript().zuruecksetzen();
                 dialogskript().fehlerhook = nullptr;

@@ -63,6 +63,26 @@ TEST_F(Programmstart, ErsterStartLegtAllesAnUndZweiterFindetEsWieder) {
     EXPECT_EQ(fallanzahl, 1);
 }
 
+// A registry of zeros has the right length but no record of ours: read as it is, it would open
+// every protected area. The start stops and names it, as for a registry that is empty.
+TEST_F(Programmstart, GenulltesRegisterHaeltDenStartAn) {
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    ASSERT_TRUE(bereichspasswortsetzen(2, "geheim"));
+    formularezuruecksetzen();
+    hauptfensteranmelden();
+    const std::string nullen(120u * 170u, '\0');
+    test::dateischreiben(ordner.pfad() / "soldara11.sr", nullen);
+    antworten().fehlerhook = nullptr;
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    bool genannt = false;
+    for (const auto& m : meldungen()) genannt = genannt || m.text.find("soldara11.sr") != std::string::npos;
+    EXPECT_TRUE(genannt);
+    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "soldara11.sr"), nullen);
+    antworten().zuruecksetzen();
+}
+
 TEST_F(Programmstart, WartehinweisStartetNie) {
     startfensteranmelden();
     seitencode = 333;

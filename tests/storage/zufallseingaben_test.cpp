@@ -309,7 +309,17 @@ TEST_F(Zufallsdateien, JournalNenntNurDateienDesOrdners) {
         test::dateischreiben(datei(journalname), journal);
         test::dateischreiben(datei("G2011I.1"), "eigen");
         test::dateischreiben(fs::path(draussen.string() + neufassungsendung), "fremd");
+        // Lines that are not the journal's own are named, never carried out.
+        antworten().zuruecksetzen();
+        antworten().fehlerhook = nullptr;
         journalabschliessen(benutzerpfad());
+        if (runde < static_cast<int>(std::size(namen))) {
+            ASSERT_EQ(meldungen().size(), 1u) << journal;
+            EXPECT_EQ(meldungen()[0].titel, "Unterbrochener Vorgang");
+        }
+        antworten().zuruecksetzen();
+        antworten().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), "eigen") << journal;
         EXPECT_EQ(test::dateiinhalt(draussen), "alt") << journal;
         EXPECT_TRUE(fs::exists(fs::path(draussen.string() + neufassungsendung)));
         EXPECT_FALSE(fs::exists(datei(journalname)));

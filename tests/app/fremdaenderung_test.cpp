@@ -1,0 +1,65 @@
+// A record file changed by another program between two reads of this one: the second read shows
+// the disk's record, and a save keeps the fields the program does not work on as the disk has
+// them, never as this program read them before.
+#include <chrono>
+#include <thread>
+
+#include "programmfixture.h"
+
+namespace soldara {
+namespace {
+
+class Fremdaenderung : public test::Programmtest {
+protected:
+    // Another program writes month `monat` of case 1: in place, or as a new file renamed over it.
+    void fremdschreiben(int monat, bool ersetzen, const std::function<void(Monatssatz&)>& aendern) {
+        // Past the file system's clock tick, as a change by hand would be.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto pfad = benutzer() / falldateiname(arbeitsjahr, arbeitsebene, monat);
+        std::string inhalt = test::dateiinhalt(pfad);
+        Monatssatz s = monatssatzvon(1, monat);
+        aendern(s);
+        const auto roh = monatssatzkodieren(s);
+        inhalt.replace(0, roh.size(), reinterpret_cast<const char*>(roh.data()), roh.size());
+        if (ersetzen) {
+            test::dateischreiben(pfad.string() + ".fremd", inhalt);
+            std::filesystem::rename(pfad.string() + ".fremd", pfad);
+        } else {
+            std::fstream aus(pfad, std::ios::binary | std::ios::in | std::ios::out);
+            aus.write(inhalt.data(), static_cast<std::streamsize>(roh.size()));
+        }
+    }
+};
+
+TEST_F(Fremdaenderung, ZweitesLesenUndSpeichernNehmenDiePlatte) {
+    for (bool ersetzen : {false, true}) {
+        SCOPED_TRACE(ersetzen ? "ersetzt" : "überschrieben");
+        fallerfassen(1, [](int monat) { Rechenspalte[7] = Eingabespalte[7] = 200000 + monat; });
+        monatzeigen(3);
+        ASSERT_EQ(Rechenspalte[7], 200003);
+
+        // Shown again after the change: the disk's amount, not the one read before.
+        fremdschreiben(3, ersetzen, [](Monatssatz& s) { s.zeilen[7] = 287654; });
+        monatzeigen(3);
+        EXPECT_EQ(Rechenspalte[7], 287654);
+
+        // Saved after a change of the fields the program only carries: they stay the disk's.
+        fremdschreiben(3, ersetzen, [](Monatssatz& s) {
+            s.reserve = "Notiz Lohnstelle";
+            s.zeilen[54] = 4711;
+            s.arbeitgeberblock[39] = 1234;
+            s.arbeitgeberblock[50] = 5678;
+        });
+        Rechenspalte[7] = Eingabespalte[7] = 211111;
+        monatberechnen();
+        const Monatssatz s = monatssatzvon(1, 3);
+        EXPECT_EQ(s.zeilen[7], 211111);
+        EXPECT_EQ(s.reserve, "Notiz Lohnstelle");
+        EXPECT_EQ(s.zeilen[54], 4711);
+        EXPECT_EQ(s.arbeitgeberblock[39], 1234);
+        EXPECT_EQ(s.arbeitgeberblock[50], 5678);
+    }
+}
+
+}  // namespace
+}  // namespace soldara

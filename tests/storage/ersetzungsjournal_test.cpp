@@ -1,0 +1,170 @@
+// The swap of a set of files through the journal: the order in which its steps reach the disk,
+// and what a start does with a journal it finds.
+#include <algorithm>
+
+#include "speicherfixture.h"
+#include "storage/ersetzungsjournal.h"
+#include "testhilfe/tempordner.h"
+
+namespace soldara {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Journal : public test::Speichertest {
+protected:
+    void TearDown() override {
+        dateiaufrufpruefung = nullptr;
+        ersetzungsunterbrechung = nullptr;
+        Speichertest::TearDown();
+    }
+    static std::vector<std::byte> bytes(const std::string& text) {
+        std::vector<std::byte> b(text.size());
+        std::transform(text.begin(), text.end(), b.begin(), [](char c) { return std::byte(static_cast<unsigned char>(c)); });
+        return b;
+    }
+};
+
+// A crash loses what the disk has not written: every working version and the folder entries that
+// name them must be on the disk before the journal that makes them valid, and the journal before
+// the first rename that relies on it.
+TEST_F(Journal, JedeFassungUndIhrOrdnerVorDemJournalGesichert) {
+    test::dateischreiben(datei("G2011I.1"), std::string(monatssatzlaenge, 'a'));
+    test::dateischreiben(datei("G2011I.2"), std::string(monatssatzlaenge, 'b'));
+    struct Aufruf {
+        Dateiaufruf art;
+        std::string pfad;
+    };
+    std::vector<Aufruf> aufrufe;
+    {
+        Ersetzungsjournal journal(benutzerpfad());
+        journal.arbeitsfassung(datei("G2011I.1"));
+        journal.arbeitsfassung(datei("G2011I.3"));  // missing so far: made by the operation
+        journal.inhaltvorbereiten(datei("G2011I.2"), bytes(std::string(monatssatzlaenge, 'c')));
+        for (const char* name : {"G2011I.1", "G2011I.3"}) {
+            Satzdatei fassung(*arbeitsfassungsuchen(datei(name)), monatssatzlaenge);
+            fassung.schreiben(2, bytes(std::string(monatssatzlaenge, 'n')));
+        }
+        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+            aufrufe.push_back({art, pfad.lexically_normal().string()});
+            return true;
+        };
+        journal.vollziehen();
+        dateiaufrufpruefung = nullptr;
+    }
+    const std::string ordner = benutzerpfad().lexically_normal().string();
+    auto erster = [&](auto passt) {
+        return static_cast<size_t>(std::find_if(aufrufe.begin(), aufrufe.end(), passt) - aufrufe.begin());
+    };
+    auto letzter = [&](auto passt) {
+        auto it = std::find_if(aufrufe.rbegin(), aufrufe.rend(), passt);
+        return it == aufrufe.rend() ? aufrufe.size() : static_cast<size_t>(aufrufe.rend() - it - 1);
+    };
+    auto imjournal = [](const Aufruf& a) { return a.pfad.find(journalname) != std::string::npos; };
+    const size_t journalbeginn = erster([&](const Aufruf& a) { return imjournal(a) && a.art == Dateiaufruf::schreiben; });
+    const size_t journalgesichert = erster([&](const Aufruf& a) { return imjournal(a) && a.art == Dateiaufruf::sichern; });
+    const size_t journalumbenannt = erster([&](const Aufruf& a) { return imjournal(a) && a.art == Dateiaufruf::umbenennen; });
+    // The first rename onto a file itself (the old files' second names are links beside them).
+    const size_t ersterersatz = erster([&](const Aufruf& a) {
+        return !imjournal(a) && a.art == Dateiaufruf::umbenennen && !a.pfad.ends_with(altfassungsendung);
+    });
+    ASSERT_LT(journalbeginn, aufrufe.size());
+    ASSERT_LT(ersterersatz, aufrufe.size());
+    for (const char* name : {"G2011I.1", "G2011I.2", "G2011I.3"}) {
+        const std::string neu = (benutzerpfad() / name).lexically_normal().string() + neufassungsendung;
+        const size_t gesichert = erster([&](const Aufruf& a) { return a.art == Dateiaufruf::sichern && a.pfad == neu; });
+        EXPECT_LT(gesichert, journalbeginn) << name << " nicht vor dem Journal gesichert";
+        const size_t ordnergesichert = erster([&](const Aufruf& a) {
+            return a.art == Dateiaufruf::ordnersichern && a.pfad == ordner && &a - aufrufe.data() > static_cast<ptrdiff_t>(gesichert);
+        });
+        EXPECT_LT(ordnergesichert, journalbeginn) << name << ": Ordner nicht vor dem Journal gesichert";
+    }
+    EXPECT_LT(journalgesichert, journalumbenannt);
+    const size_t ordnernachjournal = erster([&](const Aufruf& a) {
+        return a.art == Dateiaufruf::ordnersichern && a.pfad == ordner && &a - aufrufe.data() > static_cast<ptrdiff_t>(journalumbenannt);
+    });
+    EXPECT_LT(journalumbenannt, ersterersatz);
+    EXPECT_LT(ordnernachjournal, ersterersatz) << "Journal nicht im Ordner gesichert vor der ersten Ersetzung";
+    EXPECT_LT(letzter([&](const Aufruf& a) { return a.art == Dateiaufruf::sichern && !imjournal(a); }), journalbeginn);
+    EXPECT_EQ(test::dateiinhalt(datei("G2011I.2")), std::string(monatssatzlaenge, 'c'));
+}
+
+// A journal left at a start is carried out only onto the files it was written for.
+TEST_F(Journal, FremdesOderVeraltetesJournalRuehrtNichtsAn) {
+    const std::string januar(monatssatzlaenge, 'j');
+    struct Fall {
+        const char* art;
+        std::string journal;
+        const char* neufassung;  // content of G2011I.1.neu, or none
+    };
+    const Fall faelle[] = {
+        {"nur der Name", "-G2011I.1\n", nullptr},
+        {"falsche Summe", "-G2011I.1\t864\t0123456789abcdef\n", nullptr},
+        {"falsche Länge", "-G2011I.1\t12\t0123456789abcdef\n", nullptr},
+        {"andere neue Fassung", "G2011I.1\t864\t0123456789abcdef\n", "fremde Fassung"},
+    };
+    for (const Fall& f : faelle) {
+        test::dateischreiben(datei("G2011I.1"), januar);
+        if (f.neufassung) test::dateischreiben(datei(std::string("G2011I.1") + neufassungsendung), f.neufassung);
+        test::dateischreiben(datei(journalname), f.journal);
+        antworten().zuruecksetzen();
+        antworten().fehlerhook = nullptr;
+        journalabschliessen(benutzerpfad());
+        EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), januar) << f.art;
+        ASSERT_EQ(meldungen().size(), 1u) << f.art;
+        EXPECT_NE(meldungen()[0].text.find("G2011I.1"), std::string::npos) << f.art;
+        EXPECT_FALSE(fs::exists(datei(journalname))) << f.art;
+        antworten().zuruecksetzen();
+        antworten().fehlerhook = [](const std::string& m) { ADD_FAILURE() << m; };
+    }
+}
+
+// The journal of a swap interrupted after it was written is carried out whole, without a word.
+TEST_F(Journal, EigenesJournalWirdVollendet) {
+    test::dateischreiben(datei("G2011I.1"), std::string(monatssatzlaenge, 'a'));
+    test::dateischreiben(datei("G2011I.2"), std::string(monatssatzlaenge, 'b'));
+    ersetzungsunterbrechung = [](int stufe) {
+        if (stufe == 2) throw Dateifehler("Stromausfall");
+    };
+    {
+        Ersetzungsjournal journal(benutzerpfad());
+        journal.inhaltvorbereiten(datei("G2011I.1"), bytes(std::string(monatssatzlaenge, 'n')));
+        journal.entfernenvorbereiten(datei("G2011I.2"));
+        EXPECT_THROW(journal.vollziehen(), Dateifehler);
+    }
+    ersetzungsunterbrechung = nullptr;
+    journalabschliessen(benutzerpfad());
+    EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), std::string(monatssatzlaenge, 'n'));
+    EXPECT_FALSE(fs::exists(datei("G2011I.2")));
+    EXPECT_FALSE(fs::exists(datei(journalname)));
+}
+
+// The journal's removal after a complete swap fails: the operation is done and says so; the
+// journal left behind changes nothing at the next start.
+TEST_F(Journal, AufraeumfehlerNachDemTauschIstKeinFehlschlag) {
+    test::dateischreiben(datei("G2011I.1"), std::string(monatssatzlaenge, 'a'));
+    dateiaufrufpruefung = [](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::loeschen && pfad.filename() == journalname) throw Dateifehler("Die Datei ist gesperrt.");
+        return true;
+    };
+    antworten().fehlerhook = nullptr;
+    {
+        Ersetzungsjournal journal(benutzerpfad());
+        journal.inhaltvorbereiten(datei("G2011I.1"), bytes(std::string(monatssatzlaenge, 'n')));
+        EXPECT_NO_THROW(journal.vollziehen());
+    }
+    dateiaufrufpruefung = nullptr;
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(meldungen()[0].titel, "Vorgang abgeschlossen");
+    EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), std::string(monatssatzlaenge, 'n'));
+    antworten().zuruecksetzen();
+    antworten().fehlerhook = [](const std::string& m) { ADD_FAILURE() << m; };
+    // The user goes on working; the next start leaves his file alone.
+    test::dateischreiben(datei("G2011I.1"), std::string(monatssatzlaenge, 'w'));
+    journalabschliessen(benutzerpfad());
+    EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), std::string(monatssatzlaenge, 'w'));
+    EXPECT_FALSE(fs::exists(datei(journalname)));
+}
+
+}  // namespace
+}  // namespace soldara

@@ -24,6 +24,7 @@
 #include "printing/anlagebrief.h"
 #include "printing/seriendruck.h"
 #include "printing/sonderzahlungdruck.h"
+#include "printing/nachweisrahmen.h"
 #include "printing/tarifdruck.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/programmstart.h"
@@ -58,6 +59,7 @@ void diensteregistrieren() {
     ableitungsseitenregistrieren();
     anlagebriefregistrieren();
     aufstockungsdruckregistrieren();
+    nachweiseregistrieren();
 }
 
 void anwendungstarten() {

@@ -9,6 +9,7 @@
 #include "common/satzkodierung.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
+#include "printing/beitragsnachweis.h"
 #include "printing/druckrahmen.h"
 #include "printing/lohnsteuernachweis.h"
 #include "storage/falldateien.h"
@@ -141,6 +142,11 @@ void nachweisfehlermelden(std::string_view nachweis, std::string_view grund) {
 void nachweiseregistrieren() {
     hauptdienste.lohnsteuernachweismonatdrucken = lohnsteuernachweismonatdrucken;
     hauptdienste.lohnsteuernachweisjahrdrucken = lohnsteuernachweisjahrdrucken;
+    hauptdienste.beitragsnachweisealledrucken = beitragsnachweisealledrucken;
+    hauptdienste.beitragsnachweiskassedrucken = [](int monat, int kasse, const std::string&) {
+        beitragsnachweiskassedrucken(monat, kasse);
+    };
+    hauptdienste.beitragsnachweisjahrdrucken = beitragsnachweisjahrdrucken;
 }
 
 }  // namespace soldara

@@ -9,16 +9,20 @@
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
+#include "common/auswahllisten.h"
+#include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/uhr.h"
 #include "mainwindow/menuebefehle.h"
 #include "mainwindow/zeilenerklaerung.h"
 #include "platform/drucker.h"
+#include "printing/beitragsnachweis.h"
 #include "printing/lohnsteuernachweis.h"
 #include "printing/nachweisrahmen.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
+#include "storage/falldateien.h"
 
 namespace soldara {
 namespace {
@@ -56,6 +60,14 @@ test::Eingaben benannt(std::string name, test::Eingaben eingaben) {
     };
 }
 
+// A marginal job: the employer's flat 13 % health and 15 % pension contributions, no
+// unemployment insurance.
+void minijob() {
+    Fallkopf[37] = kvcodeminijob13;
+    Fallkopf[39] = 2;
+    Fallkopf[40] = 2;
+}
+
 const std::string& seitentext(const Druckauftrag& a) {
     static std::string text;
     text.clear();
@@ -83,6 +95,26 @@ protected:
         zwischentext = code;
         menueauswertung();
     }
+    // Prints by the menu: the folder stays byte for byte, the working state as it was, and the
+    // case on screen, computed again, writes its own master record.
+    void druckenunveraendert(const std::string& code) {
+        const auto kopf = Fallkopf;
+        const auto spalte = Rechenspalte;
+        const auto vorher = test::ordnerinhalt(benutzer());
+        menue(code);
+        EXPECT_EQ(Fallkopf, kopf) << code;
+        EXPECT_EQ(Rechenspalte, spalte) << code;
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << code;
+        const auto jahrespfad = benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13);
+        const std::string stamm = test::dateiinhalt(jahrespfad);
+        aenderungscode = 0;
+        monatberechnen();
+        const std::string danach = test::dateiinhalt(jahrespfad);
+        const size_t eigener = static_cast<size_t>(fallnummer - 1) * stammsatzlaenge;
+        EXPECT_EQ(danach.substr(0, eigener), stamm.substr(0, eigener)) << code;
+        EXPECT_EQ(danach.substr(eigener + stammsatzlaenge), stamm.substr(eigener + stammsatzlaenge)) << code;
+        EXPECT_EQ(danach.substr(eigener + 1535, 35), stamm.substr(eigener + 1535, 35)) << code;  // its own name
+    }
     const std::vector<Druckauftrag>& auftraege() { return drucker().aufzeichnung().auftraege(); }
 
     // A small level: church tax shared (codes 3 and 5), a civil servant, a mini-job, a case
@@ -92,7 +124,7 @@ protected:
         fallerfassen(2, benannt("Bernd Beamter", [](int) { person({.land = 5, .schema = 0, .gruppe = 9, .stufe = 5, .steuerklasse = 21, .kvkasse = 7, .bekenntnis = 5}); }));
         fallerfassen(3, benannt("Carla Minijob", [](int) {
             person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
-            Fallkopf[37] = 125;
+            minijob();
             Eingabespalte[12] = 40000;
         }));
         fallerfassen(4, benannt("Dora Altersteilzeit", [](int) { person({.kirche = 3, .kvkasse = 7, .bekenntnis = 6}); test::optionwaehlen(34, 8); }));
@@ -109,14 +141,8 @@ protected:
 
 TEST_F(Nachweise, LohnsteuerMonatSummiertDieGespeichertenZeilen) {
     ebeneerfassen();
-    const auto kopf = Fallkopf;
-    const auto spalte = Rechenspalte;
-    const auto vorher = test::ordnerinhalt(benutzer());
-    menue("Y52");
+    druckenunveraendert("Y52");
     ASSERT_EQ(auftraege().size(), 1u);
-    EXPECT_EQ(Fallkopf, kopf);
-    EXPECT_EQ(Rechenspalte, spalte);
-    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
 
     const Lohnsteuernachweis n = lohnsteuernachweismonat(3);
     // Totals from the stored fields, independently of the statement's row builder.
@@ -181,6 +207,174 @@ TEST_F(Nachweise, ZwoelfMonateErgebenDasJahr) {
     const std::string text = seitentext(auftraege()[0]);
     EXPECT_NE(text.find("L O H N S T E U E R   -   N A C H W E I S    2011   für"), std::string::npos);
     EXPECT_NE(text.find("Dezember  2011"), std::string::npos);
+}
+
+// Independent of the statement's row builder: what a case line of an insurer adds, from the
+// stored fields as the law assigns them.
+std::array<int64_t, 15> beitraegegespeichert(const Monatssatz& s, bool u3) {
+    std::array<int64_t, 15> f{};
+    const auto zl = [&](int n) -> int64_t { return s.zeilen[static_cast<size_t>(n)]; };
+    const auto ag = [&](int n) -> int64_t { return s.arbeitgeberblock[static_cast<size_t>(n)]; };
+    f[0] = zl(29);
+    f[1] = zl(28);
+    if (zl(37) < 0) f[2] = ag(0), f[3] = -zl(37);
+    f[4] = -ag(26);
+    const int pflege = s.fallkopf[37];
+    if (pflege == 0 || pflege == 2 || (pflege >= 6 && pflege <= 8)) {
+        if (zl(38) < 0) f[5] = ag(1), f[6] = -zl(38);
+        f[7] = -ag(27);
+    }
+    if (s.fallkopf[3] >= 6 && zl(39) <= 0) f[8] = ag(2), f[9] = -zl(39);
+    f[10] = ag(3);
+    f[11] = -zl(40);
+    f[12] = ag(29);
+    f[13] = ag(30);
+    f[14] = u3 ? insolvenzgeldumlageberechnen(static_cast<int32_t>(ag(34))) : 0;
+    return f;
+}
+
+TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
+    ebeneerfassen();
+    druckenunveraendert("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const Druckauftrag& a = auftraege()[0];
+    // Insurers 3 and 7 and the mini-job office, each on a page of its own, no empty page.
+    ASSERT_EQ(a.seiten.size(), 3u);
+    for (const auto& seite : a.seiten) {
+        EXPECT_EQ(seite.ausrichtung, Ausrichtung::querformat);
+        EXPECT_NE(seite.klartext().find("Beitragsnachweis M Ä R Z   2011"), std::string::npos);
+        EXPECT_NE(seite.klartext().find("05.03.2011"), std::string::npos);  // today, from the clock
+        for (const auto& t : seite.texte) {
+            const bool regel = t.text.find_first_not_of('_') == std::string::npos;
+            if (!regel) {
+                EXPECT_LE(t.x + drucker().aufzeichnung().textbreite(t.schrift, t.text), a4hoehe) << t.text;
+            }
+        }
+    }
+    EXPECT_NE(a.seiten[0].klartext().find(trimmen(auswahleintrag(46, 3))), std::string::npos);
+    EXPECT_NE(a.seiten[1].klartext().find(trimmen(auswahleintrag(46, 7))), std::string::npos);
+    EXPECT_NE(a.seiten[2].klartext().find("hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)"), std::string::npos);
+    EXPECT_NE(a.seiten[0].klartext().find("Anna Evangelisch-Kath"), std::string::npos);
+    EXPECT_EQ(a.seiten[1].klartext().find("Anna"), std::string::npos);
+
+    // Every total is the sum of the stored fields of the listed cases; together they cover all
+    // cases with pay but the mini-job.
+    const Beitragslauf lauf = beitragslaufbilden(3);
+    ASSERT_EQ(lauf.kassen.size(), 2u);
+    std::array<int64_t, 15> alle{}, erwartet{};
+    for (const Beitragsnachweis& n : lauf.kassen)
+        for (size_t i = 0; i < 15; ++i) alle[i] += n.summen[i];
+    for (int fall = 1; fall <= 5; ++fall) {
+        const Monatssatz s = monatssatzvon(fall, 3);
+        if (s.fallkopf[45] == minijobstelle) continue;
+        const auto f = beitraegegespeichert(s, false);
+        for (size_t i = 0; i < 15; ++i) erwartet[i] += f[i];
+    }
+    EXPECT_EQ(alle, erwartet);
+    EXPECT_GT(erwartet[8], 0);
+    EXPECT_EQ(lauf.kassen[1].zeilen.size(), 2u);  // the civil servant and the top-up case of insurer 7
+    ASSERT_TRUE(lauf.minijob);
+    EXPECT_EQ(lauf.minijob->zeilen.size(), 1u);
+
+    // The mini-job statement alone: its own job, ended once.
+    drucker().aufzeichnung().leeren();
+    menue("Y51");
+    ASSERT_EQ(auftraege().size(), 1u);
+    EXPECT_EQ(auftraege()[0].seiten.size(), 1u);
+    EXPECT_EQ(drucker().ausrichtung(), Ausrichtung::hochformat);
+}
+
+// The law's figures of 2011 and 2010 on 3,000.00 liable pay of a childless employee, and a
+// mini-job of 400.00 with the flat-rate tax borne by the employee.
+TEST_F(Nachweise, BeitraegeNachDemGesetz) {
+    struct Fall {
+        int jahr;
+        int64_t kvag, kvan, kvzusatz, pvag, pvan, pvzusatz, rvag, alvag, u3;
+    };
+    for (const Fall& f : {Fall{2011, 21900, 21900, 2700, 2925, 2925, 750, 29850, 4500, 0},
+                         Fall{2010, 21000, 21000, 2700, 2925, 2925, 750, 29850, 4200, 1230}}) {
+        if (f.jahr != arbeitsjahr) {
+            programmbeenden();
+            programmstarten(f.jahr);
+        }
+        fallerfassen(1, benannt("Gesetz Kinderlos", [](int) {
+            person({.schema = 25, .gruppe = 0, .stufe = 0, .kirche = 3, .kvkasse = 3});
+            Fallkopf[26] = 3;  // 0.9 % extra and the childless surcharge
+            Fallkopf[38] = 0;
+            Eingabespalte[7] = 300000;
+            stammsatz.umlage3pflicht = -1;
+        }));
+        fallerfassen(2, benannt("Minijob 400", [](int) {
+            person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
+            minijob();
+            Eingabespalte[12] = 40000;
+        }));
+        abschliessen();
+        const Beitragsnachweis n = beitragsnachweiskasse(3, 3);
+        ASSERT_EQ(n.zeilen.size(), 1u) << f.jahr;
+        const auto& t = n.summen;
+        EXPECT_EQ(t[0], 300000) << f.jahr;
+        EXPECT_EQ((std::array<int64_t, 5>{t[2], t[3], t[4], t[2] + t[3] + t[4], t[8]}),
+                  (std::array<int64_t, 5>{f.kvag, f.kvan, f.kvzusatz, f.kvag + f.kvan + f.kvzusatz, f.rvag}))
+            << f.jahr;
+        EXPECT_EQ((std::array<int64_t, 3>{t[5], t[6], t[7]}), (std::array<int64_t, 3>{f.pvag, f.pvan, f.pvzusatz})) << f.jahr;
+        EXPECT_EQ(t[9], f.rvag) << f.jahr;
+        EXPECT_EQ(t[10], f.alvag) << f.jahr;
+        EXPECT_EQ(t[11], f.alvag) << f.jahr;
+        EXPECT_EQ(t[14], f.u3) << f.jahr;
+        const Minijobnachweis m = minijobnachweis(3);
+        ASSERT_EQ(m.zeilen.size(), 1u);
+        EXPECT_EQ(m.summen[0], 40000);
+        EXPECT_EQ(m.summen[2], 5200);               // 13 % (§ 249b SGB V)
+        EXPECT_EQ(m.summen[3] + m.summen[4], 6000);  // 15 % (§ 172 SGB VI)
+        EXPECT_EQ(m.pauschalan, 800);               // 2 % (§ 40a EStG)
+    }
+}
+
+// One case alone: twelve monthly lines of its insurer add up to its year.
+TEST_F(Nachweise, BeitraegeZwoelfMonateErgebenDasJahr) {
+    fallerfassen(1, benannt("Anna Allein", [](int monat) {
+        person({.kvkasse = monat < 7 ? 3 : 7});
+        stammsatz.umlage3pflicht = -1;
+    }));
+    abschliessen();
+    const Beitragsnachweis jahr = beitragsnachweisjahr(1);
+    ASSERT_EQ(jahr.zeilen.size(), 12u);
+    std::array<int64_t, 15> summe{};
+    for (int monat = 1; monat <= 12; ++monat)
+        for (const Beitragsnachweis& n : beitragslaufbilden(monat).kassen)
+            for (size_t i = 0; i < 15; ++i) summe[i] += n.summen[i];
+    EXPECT_EQ(summe, jahr.summen);
+    EXPECT_EQ(jahr.zeilen[0].kasse, textanfang(auswahleintrag(46, 3), 12));
+    EXPECT_EQ(jahr.zeilen[11].kasse, textanfang(auswahleintrag(46, 7), 12));
+    menue("Y55");
+    ASSERT_EQ(auftraege().size(), 1u);
+    EXPECT_NE(seitentext(auftraege()[0]).find("U3= Umlage Insolvenzgeld"), std::string::npos);
+}
+
+// On the year no month statement prints: a message, no job.
+TEST_F(Nachweise, JahrAngezeigtKeinMonatsnachweis) {
+    ebeneerfassen();
+    Fallkopf[20] = 12;
+    for (const char* code : {"Y50", "Y51", "Y52"}) {
+        dialogskript().antworten(Antwort::ok, "Bitte wählen Sie zuerst einen Monat aus.");
+        menue(code);
+    }
+    EXPECT_TRUE(auftraege().empty());
+    EXPECT_FALSE(drucker().imauftrag());
+}
+
+// A printer that fails: a message names the statement, nothing is recorded as printed.
+TEST_F(Nachweise, FehlerDesDruckersWirdGemeldet) {
+    ebeneerfassen();
+    drucker().aufzeichnung().fehlerbeimende = "Die Druckdatei konnte nicht geschrieben werden.";
+    for (const auto& [code, name] : {std::pair{"Y50", "Beitragsnachweis"}, std::pair{"Y52", "Lohnsteuernachweis"},
+                                     std::pair{"Y51", "Minijob"}, std::pair{"Y55", "Beitragsnachweis"}}) {
+        dialogskript().antworten(Antwort::ok, name);
+        menue(code);
+    }
+    drucker().aufzeichnung().fehlerbeimende.reset();
+    EXPECT_TRUE(auftraege().empty());
 }
 
 }  // namespace

@@ -443,7 +443,7 @@ Minijobnachweis minijobnachweis(int monat) {
 
 Beitragsnachweis beitragsnachweisjahr(int fall) {
     Beitragsnachweis n;
-    n.name = fall >= 1 && static_cast<size_t>(fall) <= fallnamen.size() ? fallnamen[static_cast<size_t>(fall - 1)] : "";
+    n.name = fallnameliste(fall);
     n.kasse = -1;
     // The switch of the case on screen, as the clerk set it.
     const bool u3 = stammsatz.umlage3pflicht == -1;
@@ -526,16 +526,9 @@ void beitragsnachweiskassedrucken(int monat, int kasse) {
     }
 }
 
-void beitragsnachweisjahrdrucken() {
-    Druckzustand zustand;
-    Beitragsnachweis n;
-    try {
-        n = beitragsnachweisjahr(fallnummer);
-    } catch (const std::exception& e) {
-        nachweisfehlermelden(nachweisname, e.what());
-        return;
-    }
-    Drucker& d = drucker();
+namespace {
+
+void jahresnachweisausgeben(Drucker& d, const Beitragsnachweis& n) {
     querformatbeginnen(12, true);
     briefkopfdrucken(d);
     for (int i = 0; i < 3; ++i) d.zeilenende();
@@ -558,7 +551,12 @@ void beitragsnachweisjahrdrucken() {
     const std::string u3label =
         "U3= Umlage Insolvenzgeld" + zahlformatieren(insolvenzumlagesatz.alsdouble() / 1000.0, "0.000") + " %";
     beitragsschlussdrucken(d, n.summen, 193, u3label);
-    nachweisergebnismelden(d.dokumentbeenden(), nachweisname);
+}
+
+}  // namespace
+
+void beitragsnachweisjahrdrucken() {
+    nachweislauf(nachweisname, [] { return beitragsnachweisjahr(fallnummer); }, jahresnachweisausgeben);
 }
 
 }  // namespace soldara

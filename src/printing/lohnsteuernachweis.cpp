@@ -1,7 +1,5 @@
 #include "printing/lohnsteuernachweis.h"
 
-#include <exception>
-
 #include "common/arbeitsstand.h"
 #include "platform/drucker.h"
 #include "printing/druckrahmen.h"
@@ -111,7 +109,7 @@ Lohnsteuernachweis lohnsteuernachweismonat(int monat) {
 
 Lohnsteuernachweis lohnsteuernachweisjahr(int fall) {
     Lohnsteuernachweis n;
-    n.name = fall >= 1 && static_cast<size_t>(fall) <= fallnamen.size() ? fallnamen[static_cast<size_t>(fall - 1)] : "";
+    n.name = fallnameliste(fall);
     for (int monat = 1; monat <= 12; ++monat) {
         Lohnsteuerzeile z = lohnsteuerbetraege(fallmonatlesen(fall, monat));
         z.text = std::string(monatstexte[static_cast<size_t>(monat - 1)]) + " " + std::to_string(arbeitsjahr) + " ";
@@ -195,32 +193,16 @@ void lohnsteuernachweisausgeben(const Lohnsteuernachweis& n) {
     d.zeilenende();
 }
 
-namespace {
-
-template <typename Bauen>
-void drucklauf(Bauen bauen) {
-    Druckzustand zustand;
-    Lohnsteuernachweis n;
-    try {
-        n = bauen();
-    } catch (const std::exception& e) {
-        nachweisfehlermelden(nachweisname, e.what());
-        return;
-    }
-    lohnsteuernachweisausgeben(n);
-    nachweisergebnismelden(drucker().dokumentbeenden(), nachweisname);
-}
-
-}  // namespace
-
 void lohnsteuernachweismonatdrucken() {
     const std::optional<int> monat = nachweismonat();
     if (!monat) return;
-    drucklauf([&] { return lohnsteuernachweismonat(*monat); });
+    nachweislauf(nachweisname, [&] { return lohnsteuernachweismonat(*monat); },
+                 [](Drucker&, const Lohnsteuernachweis& n) { lohnsteuernachweisausgeben(n); });
 }
 
 void lohnsteuernachweisjahrdrucken() {
-    drucklauf([] { return lohnsteuernachweisjahr(fallnummer); });
+    nachweislauf(nachweisname, [] { return lohnsteuernachweisjahr(fallnummer); },
+                 [](Drucker&, const Lohnsteuernachweis& n) { lohnsteuernachweisausgeben(n); });
 }
 
 }  // namespace soldara

@@ -12,6 +12,7 @@
 #include "printing/beitragsnachweis.h"
 #include "printing/druckrahmen.h"
 #include "printing/lohnsteuernachweis.h"
+#include "printing/zvknachweis.h"
 #include "storage/falldateien.h"
 
 namespace soldara {
@@ -57,6 +58,10 @@ std::vector<Stammsatz> stammsaetzelesen() {
     for (int k = 0; k < n; ++k)
         saetze.push_back(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data() + static_cast<size_t>(k) * stammsatzlaenge, stammsatzlaenge)));
     return saetze;
+}
+
+std::string fallnameliste(int fall) {
+    return fall >= 1 && static_cast<size_t>(fall) <= fallnamen.size() ? fallnamen[static_cast<size_t>(fall - 1)] : std::string();
 }
 
 int64_t insolvenzumlage(const Monatssatz& satz, bool pflicht) {
@@ -147,6 +152,8 @@ void nachweiseregistrieren() {
         beitragsnachweiskassedrucken(monat, kasse);
     };
     hauptdienste.beitragsnachweisjahrdrucken = beitragsnachweisjahrdrucken;
+    hauptdienste.zvknachweismonatdrucken = zvknachweismonatdrucken;
+    hauptdienste.zvknachweisjahrdrucken = zvknachweisjahrdrucken;
 }
 
 }  // namespace soldara

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ std::vector<Monatssatz> monatssaetzelesen(int monat);
 Monatssatz fallmonatlesen(int fall, int monat);
 // The master records of every case, element k - 1 for case k.
 std::vector<Stammsatz> stammsaetzelesen();
+
+// The case's name as the case list holds it (35 characters).
+std::string fallnameliste(int fall);
 
 // The insolvency-money levy U3 of a month in cents: due only where the case's switch is on.
 int64_t insolvenzumlage(const Monatssatz& satz, bool pflicht);
@@ -85,6 +89,23 @@ void querformatbeginnen(double groesse, bool fett);
 void nachweisergebnismelden(const Druckergebnis& ergebnis, std::string_view nachweis);
 // A file that could not be read: the job is abandoned and the message names the statement.
 void nachweisfehlermelden(std::string_view nachweis, std::string_view grund);
+
+// One statement as one job: its value built from the records first (a file that cannot be read
+// stops it before anything is printed), then laid out and the job ended; the printer's
+// orientation and font come back afterwards.
+template <typename Bauen, typename Ausgeben>
+void nachweislauf(std::string_view nachweis, Bauen bauen, Ausgeben ausgeben) {
+    Druckzustand zustand;
+    decltype(bauen()) wert;
+    try {
+        wert = bauen();
+    } catch (const std::exception& e) {
+        nachweisfehlermelden(nachweis, e.what());
+        return;
+    }
+    ausgeben(drucker(), wert);
+    nachweisergebnismelden(drucker().dokumentbeenden(), nachweis);
+}
 
 // Registers the statements in `hauptdienste`.
 void nachweiseregistrieren();

@@ -19,6 +19,7 @@
 #include "printing/beitragsnachweis.h"
 #include "printing/lohnsteuernachweis.h"
 #include "printing/nachweisrahmen.h"
+#include "printing/zvknachweis.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
@@ -375,6 +376,106 @@ TEST_F(Nachweise, FehlerDesDruckersWirdGemeldet) {
     }
     drucker().aufzeichnung().fehlerbeimende.reset();
     EXPECT_TRUE(auftraege().empty());
+}
+
+// The levy statement of a month: only cases paying into a fund, each amount from the stored
+// fields, the employee's contribution shown once.
+TEST_F(Nachweise, ZvkMonatUndJahr) {
+    fallerfassen(1, benannt("Fonds Fuenf", [](int) { person({.fonds = 5, .kvkasse = 3}); }));
+    fallerfassen(2, benannt("Fonds Gut Verdienend", [](int) {
+        person({.schema = 25, .gruppe = 0, .stufe = 0, .fonds = 5, .kvkasse = 3});
+        Eingabespalte[7] = 900000;
+    }));
+    fallerfassen(3, benannt("Beamter Ohne Fonds", [](int) { person({.land = 5, .schema = 0, .gruppe = 9, .stufe = 5, .steuerklasse = 21, .kvkasse = 7}); }));
+    abschliessen();
+    druckenunveraendert("Y53");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const Zvknachweis n = zvknachweismonat(3);
+    ASSERT_EQ(n.eintraege.size(), 3u);
+    EXPECT_FALSE(n.eintraege[2]);  // the civil servant has no line but keeps his bar line
+    std::array<int64_t, 8> erwartet{};
+    int64_t an = 0;
+    for (int fall = 1; fall <= 2; ++fall) {
+        const Monatssatz s = monatssatzvon(fall, 3);
+        erwartet[0] += s.zeilen[30];
+        erwartet[1] += s.zeilen[31] - s.arbeitgeberblock[20];
+        erwartet[3] += s.zeilen[5];
+        erwartet[5] += s.arbeitgeberblock[25];
+        erwartet[6] += s.arbeitgeberblock[21];
+        erwartet[7] += s.arbeitgeberblock[20];
+        an -= s.zeilen[41];
+    }
+    EXPECT_EQ(n.summen[0], erwartet[0]);
+    EXPECT_EQ(n.summen[1], erwartet[1]);
+    EXPECT_EQ(n.summen[2] + n.summen[4], an);  // once, under one of the two heads
+    for (size_t i : {3u, 5u, 6u, 7u}) EXPECT_EQ(n.summen[i], erwartet[i]) << i;
+    const std::string text = seitentext(auftraege()[0]);
+    EXPECT_NE(text.find("Z V K - UMLAGENACHWEIS  für den Monat   M Ä R Z    2011"), std::string::npos);
+    EXPECT_NE(text.find(std::string(160, '=')), std::string::npos);
+
+    // Case 1 alone over the year: twelve months add up to the year and the employer's cost.
+    fallwaehlen(1);
+    monatzeigen(3);
+    const Zvknachweis jahr = zvknachweisjahr(1);
+    std::array<int64_t, 8> summe{};
+    for (int monat = 1; monat <= 12; ++monat) {
+        const Zvknachweis m = zvknachweismonat(monat);
+        if (m.eintraege[0])
+            for (size_t i = 0; i < 8; ++i) summe[i] += m.eintraege[0]->betraege[i];
+    }
+    EXPECT_EQ(summe, jahr.summen);
+    drucker().aufzeichnung().leeren();
+    druckenunveraendert("Y54");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const std::string jahrestext = seitentext(auftraege()[0]);
+    const size_t p = jahrestext.find("SUMME");
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_NE(jahrestext.find(betrag(jahr.summen[1] + jahr.summen[7] + jahr.summen[5] + jahr.summen[3]), p), std::string::npos);
+}
+
+// The employee's contribution goes to the capital column only where the fund's employee share
+// lies there alone; a fund record of zeros shows it under the levy, never nowhere.
+TEST_F(Nachweise, ZvkArbeitnehmeranteilGenauEinmal) {
+    Monatssatz s;
+    s.fallkopf[3] = 12;   // pay scheme
+    s.fallkopf[24] = 7;   // fund option
+    s.zeilen[25] = 786;
+    s.zeilen[41] = -14100;
+    struct Fall {
+        int16_t umlagean, kapitalan;
+        int64_t normal, kapital;
+    };
+    const auto gemerkt = atvkassentabellen[7];
+    for (const Fall& f : {Fall{141, 0, 14100, 0}, Fall{0, 40, 0, 14100}, Fall{141, 40, 14100, 0}, Fall{0, 0, 14100, 0}}) {
+        atvkassentabellen[7].umlageanteilan = f.umlagean;
+        atvkassentabellen[7].kapitalanteilan = f.kapitalan;
+        const auto z = zvkbetraege(s);
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z->betraege[2], f.normal) << f.umlagean << "/" << f.kapitalan;
+        EXPECT_EQ(z->betraege[4], f.kapital) << f.umlagean << "/" << f.kapitalan;
+    }
+    atvkassentabellen[7] = gemerkt;
+    s.fallkopf[3] = 4;
+    EXPECT_FALSE(zvkbetraege(s));
+}
+
+// The frame lines are lifted on a laser printer only.
+TEST_F(Nachweise, ZvkHubNurBeimLaserdrucker) {
+    fallerfassen(1, benannt("Fonds Fuenf", [](int) { person({.fonds = 5, .kvkasse = 3}); }));
+    abschliessen();
+    int32_t letzte[2] = {};
+    for (int art : {0, 1}) {
+        einstellungssatz.druckerart = static_cast<int16_t>(art);
+        drucker().aufzeichnung().leeren();
+        menue("Y53");
+        ASSERT_EQ(auftraege().size(), 1u);
+        const auto& texte = auftraege()[0].seiten.at(0).texte;
+        letzte[art] = texte.back().y;
+        if (art == 1) {
+            for (size_t i = 1; i < texte.size(); ++i) EXPECT_GE(texte[i].y, texte[i - 1].y);
+        }
+    }
+    EXPECT_LT(letzte[0], letzte[1]);
 }
 
 }  // namespace

@@ -478,5 +478,40 @@ TEST_F(Nachweise, ZvkHubNurBeimLaserdrucker) {
     EXPECT_LT(letzte[0], letzte[1]);
 }
 
+// 150 cases of one insurer run on over the following pages without a text off the page; the eject at the
+// end of the only statement leaves no empty page behind.
+TEST_F(Nachweise, LangeListeLaeuftAufDieZweiteSeite) {
+    fallerfassen(1, benannt("Fall 1", [](int) { person({.kvkasse = 35}); }));
+    constexpr int anzahl = 150;
+    for (int fall = 2; fall <= anzahl; ++fall) {
+        for (auto& datei : monatsdateien) datei.schreiben(static_cast<size_t>(fall), datei.lesen(1));
+        Stammsatz st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(jahresdatei.lesen(1).data(), stammsatzlaenge));
+        st.fallname = "Fall " + std::to_string(fall);
+        jahresdatei.schreiben(static_cast<size_t>(fall), stammsatzkodieren(st));
+    }
+    fallanzahl = anzahl + 1;
+    fallwaehlen(1);
+    monatzeigen(3);
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto& seiten = auftraege()[0].seiten;
+    ASSERT_GE(seiten.size(), 2u);
+    for (const auto& seite : seiten) {
+        ASSERT_FALSE(seite.texte.empty());
+        for (const auto& t : seite.texte) {
+            EXPECT_LE(t.y + zeilenhoehe(t.schrift), a4breite) << t.text;
+            if (t.text.find_first_not_of('_') != std::string::npos) {
+                EXPECT_LE(t.x + drucker().aufzeichnung().textbreite(t.schrift, t.text), a4hoehe) << t.text;
+            }
+        }
+    }
+    EXPECT_NE(seiten[0].klartext().find("Fall 1 "), std::string::npos);
+    EXPECT_NE(seiten.back().klartext().find("Gesamtsumme:"), std::string::npos);
+    EXPECT_NE(seiten.back().klartext().find("In dieser Aufstellung"), std::string::npos);
+    const Beitragsnachweis n = beitragsnachweiskasse(3, 35);
+    EXPECT_EQ(n.zeilen.size(), static_cast<size_t>(anzahl));
+    EXPECT_EQ(n.summen[0], anzahl * int64_t{monatssatzvon(1, 3).zeilen[29]});
+}
+
 }  // namespace
 }  // namespace soldara

@@ -184,6 +184,12 @@ TEST_F(Nachweise, LohnsteuerMonatSummiertDieGespeichertenZeilen) {
     EXPECT_NE(zeile.find(betrag(an)), std::string::npos) << zeile;
     EXPECT_NE(zeile.find(betrag(an + ag)), std::string::npos) << zeile;
     EXPECT_NE(text.find("./. Kindergeld"), std::string::npos);
+
+    // The clerk's keys Y, 5, 2 on the main window print the same statement.
+    drucker().aufzeichnung().leeren();
+    for (char taste : std::string("Y52")) formular("form1").tastedruecken(taste);
+    ASSERT_EQ(auftraege().size(), 1u);
+    EXPECT_EQ(seitentext(auftraege()[0]), text);
 }
 
 // One case alone: the twelve monthly statements add up, column by column, to the year's.

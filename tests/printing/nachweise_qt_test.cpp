@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/programmfixture.h"
+#include "testhilfe/pdftext.h"
 #include "calc/kvcode.h"
 #include "common/stammsatz.h"
 #include "mainwindow/menuebefehle.h"
@@ -19,17 +20,7 @@
 namespace soldara {
 namespace {
 
-std::string pdftext(const std::filesystem::path& datei) {
-    std::string aus;
-    const std::string befehl = "pdftotext -layout '" + datei.string() + "' - 2>/dev/null";
-    if (FILE* p = ::popen(befehl.c_str(), "r")) {
-        std::array<char, 4096> puffer{};
-        size_t n;
-        while ((n = std::fread(puffer.data(), 1, puffer.size(), p)) > 0) aus.append(puffer.data(), n);
-        ::pclose(p);
-    }
-    return aus;
-}
+using test::pdftext;
 
 class Nachweisdatei : public test::Programmtest {
 protected:

@@ -519,5 +519,62 @@ TEST_F(Nachweise, LangeListeLaeuftAufDieZweiteSeite) {
     EXPECT_EQ(n.summen[0], anzahl * int64_t{monatssatzvon(1, 3).zeilen[29]});
 }
 
+// A case whose stored insurer is no insurer of the list is named after the run, not dropped
+// silently; the statements of the others print.
+TEST_F(Nachweise, UngueltigeKasseWirdGenannt) {
+    ebeneerfassen();
+    Monatssatz s = monatssatzvon(2, 3);
+    s.fallkopf[45] = 40;
+    monatsdateien[2].schreiben(2, monatssatzkodieren(s));
+    dialogskript().antworten(Antwort::ok, "Bernd Beamter");
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    EXPECT_EQ(seitentext(auftraege()[0]).find("Bernd"), std::string::npos);
+}
+
+// Where the amounts, the fonts and the dates stand on the recording printer.
+TEST_F(Nachweise, SpaltenSchriftenUndBriefkopfdatum) {
+    ebeneerfassen();
+    briefkopf[2] = "  31.03.2011        ";
+    menue("Y52");
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 2u);
+    const Druckseite& lst = auftraege()[0].seiten.at(0);
+    // The date field as stored, leading blanks included, at column 90 of 12 pt.
+    const int32_t spalte12 = durchschnittsbreite(Schrift{"courier new", 12, true, false, false});
+    bool datum = false;
+    for (const auto& t : lst.texte)
+        if (t.text == "  31.03.2011") datum = t.x == 89 * spalte12;
+    EXPECT_TRUE(datum);
+    // The totals line: bold, each amount's last digit in its column (8 pt).
+    const int32_t spalte8 = durchschnittsbreite(Schrift{"courier new", 8, false, false, false});
+    const Drucktext* summe = nullptr;
+    for (const auto& t : lst.texte)
+        if (t.text == "Summe") summe = &t;
+    ASSERT_TRUE(summe);
+    EXPECT_TRUE(summe->schrift.fett);
+    std::vector<int32_t> enden;
+    for (const auto& t : lst.texte)
+        if (t.y == summe->y && &t != summe) enden.push_back(t.x + drucker().aufzeichnung().textbreite(t.schrift, t.text));
+    ASSERT_EQ(enden.size(), 11u);
+    const int letzte[] = {29, 41, 53, 65, 77, 91, 103, 115, 127, 139, 157};
+    for (size_t i = 0; i < 11; ++i) EXPECT_EQ(enden[i], letzte[i] * spalte8) << i;
+    // Case lines regular; names on the contribution statement in the narrow face; the trimmed
+    // preset date there.
+    for (const auto& t : lst.texte) {
+        if (t.text.rfind("Anna", 0) == 0) {
+            EXPECT_FALSE(t.schrift.fett);
+        }
+    }
+    const Druckseite& bn = auftraege()[1].seiten.at(0);
+    bool schmal = false, vorgabe = false;
+    for (const auto& t : bn.texte) {
+        if (t.text.rfind("Anna", 0) == 0) schmal = t.schrift.name == "Arial narrow";
+        if (t.text == "31.03.2011") vorgabe = true;
+    }
+    EXPECT_TRUE(schmal);
+    EXPECT_TRUE(vorgabe);
+}
+
 }  // namespace
 }  // namespace soldara

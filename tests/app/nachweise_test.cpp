@@ -576,5 +576,32 @@ TEST_F(Nachweise, SpaltenSchriftenUndBriefkopfdatum) {
     EXPECT_TRUE(vorgabe);
 }
 
+// Insurers whose cases have no pay still get their statement, with an empty body and zero
+// totals; the mini-job statement alone prints its head without a mini-job case.
+TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
+    for (int fall : {1, 2}) {
+        fallerfassen(fall, benannt("Ohne Entgelt " + std::to_string(fall), [fall](int) {
+            person({.schema = 25, .gruppe = 0, .stufe = 0, .kvkasse = fall == 1 ? 3 : 7});
+            Eingabespalte[7] = 0;
+        }));
+    }
+    abschliessen();
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto& seiten = auftraege()[0].seiten;
+    ASSERT_EQ(seiten.size(), 2u);
+    for (const auto& seite : seiten) {
+        EXPECT_NE(seite.klartext().find("Gesamtsumme:"), std::string::npos);
+        EXPECT_EQ(seite.klartext().find("Ohne Entgelt"), std::string::npos);
+    }
+    drucker().aufzeichnung().leeren();
+    menue("Y51");
+    ASSERT_EQ(auftraege().size(), 1u);
+    ASSERT_EQ(auftraege()[0].seiten.size(), 1u);
+    const std::string text = auftraege()[0].seiten[0].klartext();
+    EXPECT_NE(text.find("hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)"), std::string::npos);
+    EXPECT_NE(text.find("Gesamtsumme:"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace soldara

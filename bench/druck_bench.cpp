@@ -1,7 +1,8 @@
 // Prints a clerk waits on: one payslip laid out on the recording printer, and a month of 1,000
 // cases, and a year of them, printed by the batch into one PDF file (case switch, calculation and
 // layout included), and the month through QPrinter printing into a file; the top-up sheet of a
-// civil servant in part-time retirement from page 200.
+// civil servant in part-time retirement from page 200; the statutory statements of a month over
+// 1,000 cases on the recording and into one PDF, and a year statement of one case.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -16,7 +17,10 @@
 #include "mainwindow/form1.h"
 #include "panel/tablett.h"
 #include "platform/fenster.h"
+#include "printing/beitragsnachweis.h"
 #include "printing/gehaltsdruck.h"
+#include "printing/lohnsteuernachweis.h"
+#include "printing/zvknachweis.h"
 #include "storage/fallverwaltung.h"
 #include "storage/speicherdienste.h"
 #ifdef SOLDARA_MIT_QT
@@ -40,7 +44,10 @@ double spitzenspeichermb() {
 // case 1 copied to cases 2 .. anzahl.
 class Druckordner : public bench::Benchordner {
 public:
-    explicit Druckordner(int anzahl) : Benchordner({.hauptfenster = true}) {
+    // `vereinbart`: a gross pay by agreement (cents) in place of the table's and a levy rate of
+    // the case's own, so that every case has pay, tax, contributions and a levy whatever the
+    // pay and fund tables hold.
+    explicit Druckordner(int anzahl, int32_t vereinbart = 0) : Benchordner({.hauptfenster = true}) {
         fallnummer = 1;
         for (int monat = 1; monat <= 12; ++monat) {
             monatsnummer = monat;
@@ -53,6 +60,12 @@ public:
             Fallkopf[36] = 1;
             Fallkopf[46] = 0;
             kvcodesetzen();
+            if (vereinbart > 0) {
+                Fallkopf[4] = 25;
+                Eingabespalte[7] = vereinbart;
+                Fallkopf[25] = 0;  // the case's own levy rate of 7.86 %
+                Eingabespalte[25] = 786;
+            }
             monatberechnen();
         }
         for (int fall = 2; fall <= anzahl; ++fall) {
@@ -117,6 +130,36 @@ void BM_AufstockungsblattAufDerAufzeichnung(benchmark::State& state) {
     state.counters["Spitzenspeicher_MB"] = spitzenspeichermb();
 }
 BENCHMARK(BM_AufstockungsblattAufDerAufzeichnung)->Unit(benchmark::kMicrosecond);
+
+// The month statements, by command: 0 contributions of all insurers, 1 wage tax, 2 levies.
+void (*const monatsnachweise[])() = {beitragsnachweisealledrucken, lohnsteuernachweismonatdrucken, zvknachweismonatdrucken};
+
+// Range 0: the statement; 1,000 cases read from the files and laid out each time.
+void BM_MonatsnachweisAufDerAufzeichnung(benchmark::State& state) {
+    Druckordner ordner(1000, 300000);
+    drucker().ausgabesetzen(nullptr);
+    size_t seiten = 0;
+    for (auto _ : state) {
+        monatsnachweise[state.range(0)]();
+        seiten = drucker().aufzeichnung().auftraege().empty() ? 0 : drucker().aufzeichnung().auftraege()[0].seiten.size();
+        drucker().aufzeichnung().leeren();
+    }
+    state.counters["Seiten"] = static_cast<double>(seiten);
+    state.counters["Faelle"] = fallanzahl - 1;
+    state.counters["Spitzenspeicher_MB"] = spitzenspeichermb();
+}
+BENCHMARK(BM_MonatsnachweisAufDerAufzeichnung)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A year statement of the case on screen: twelve records read and laid out.
+void BM_JahresnachweisAufDerAufzeichnung(benchmark::State& state) {
+    Druckordner ordner(1, 300000);
+    drucker().ausgabesetzen(nullptr);
+    for (auto _ : state) {
+        lohnsteuernachweisjahrdrucken();
+        drucker().aufzeichnung().leeren();
+    }
+}
+BENCHMARK(BM_JahresnachweisAufDerAufzeichnung)->Unit(benchmark::kMicrosecond);
 
 #ifdef SOLDARA_MIT_QT
 QApplication& qtanwendung() {
@@ -190,6 +233,22 @@ void BM_FaelleUeberQPrinterInEineDatei(benchmark::State& state) {
     std::filesystem::remove(datei);
 }
 BENCHMARK(BM_FaelleUeberQPrinterInEineDatei)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The month statements of 1,000 cases into one PDF file.
+void BM_MonatsnachweisInEinePdf(benchmark::State& state) {
+    qtanwendung();
+    Druckordner ordner(1000, 300000);
+    const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-nachweis.pdf";
+    for (auto _ : state) {
+        qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
+        drucker().ausgabesetzen(&pdf);
+        monatsnachweise[state.range(0)]();
+        drucker().ausgabesetzen(nullptr);
+    }
+    state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
+    std::filesystem::remove(datei);
+}
+BENCHMARK(BM_MonatsnachweisInEinePdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "panel/umlagen.h"
 #include "printing/ableitungsseiten.h"
 #include "printing/anlagebrief.h"
+#include "printing/nachweisrahmen.h"
 #include "printing/seriendruck.h"
 #include "printing/sonderzahlungdruck.h"
 #include "printing/tarifdruck.h"
@@ -62,6 +63,7 @@ void diensteregistrieren() {
     ableitungsseitenregistrieren();
     anlagebriefregistrieren();
     aufstockungsdruckregistrieren();
+    nachweiseregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -1,11 +1,11 @@
 #include "panel/umlagekassen.h"
 
-#include <ctime>
 
 #include "calc/monatsstand.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/stammsatz.h"
+#include "common/uhr.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablettdienste.h"
@@ -137,14 +137,8 @@ std::string rechts(std::string text, size_t breite, size_t blanks) {
     return text.size() > breite ? text.substr(text.size() - breite) : text;
 }
 
-std::string heute() {
-    std::time_t jetzt = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&jetzt, &t);
-    char puffer[40];
-    std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
-    return puffer;
-}
+// The letter date of today, from the program's clock.
+std::string heute() { return kurzdatum(heutigertag()); }
 
 std::string aufbreite(std::string text, size_t breite) {
     if (text.size() < breite) text.append(breite - text.size(), ' ');

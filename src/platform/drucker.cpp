@@ -180,6 +180,7 @@ bool Drucker::bereit() {
         if (dokumentfaellig_) {
             // The next document of a series: its own first page, in its own orientation.
             dokumentfaellig_ = false;
+            seitefaellig_ = false;
             seite_ = 1;
             if (auto f = ausgabe().neuesdokument(ausrichtung_)) {
                 fehler_ = *f;
@@ -206,8 +207,16 @@ void Drucker::tab(int spalte) {
     x_ = ziel;
 }
 
+void Drucker::seiteauswerfen() {
+    if (!seitefaellig_) return;
+    seitefaellig_ = false;
+    ausgabe().neueseite();
+    ++seite_;
+}
+
 void Drucker::drucken(std::string_view text) {
     if (!bereit()) return;
+    if (!text.empty()) seiteauswerfen();
     // A line that would pass the bottom of the printable area goes to the top of a new page, at
     // the same column. A report that ejects its pages itself never gets this far down.
     if (!text.empty() && y_ > 0 && y_ + zeilenhoehe(schrift_) > seitenhoehe()) {
@@ -235,6 +244,7 @@ void Drucker::drucken(std::initializer_list<Druckteil> teile, bool zeilehalten) 
 
 void Drucker::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) {
     if (!bereit()) return;
+    seiteauswerfen();
     ausgabe().linie(x1, y1, x2, y2, breite);
     x_ = x2;
     y_ = y2;
@@ -242,6 +252,7 @@ void Drucker::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) 
 
 void Drucker::bilddrucken(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) {
     if (!bereit()) return;
+    seiteauswerfen();
     ausgabe().bild(bild, x, y, breite, hoehe);
 }
 
@@ -251,14 +262,15 @@ int32_t Drucker::seitenhoehe() { return ausgabe().seitenhoehe(ausrichtung_); }
 
 void Drucker::neueseite() {
     if (!bereit()) return;
-    ausgabe().neueseite();
-    ++seite_;
+    seitefaellig_ = true;
     x_ = 0;
     y_ = 0;
 }
 
 Druckergebnis Drucker::dokumentbeenden() {
     Druckergebnis ergebnis;
+    // An eject with nothing after it would only add an empty sheet.
+    seitefaellig_ = false;
     if (!imauftrag_) return ergebnis;
     if (serie_) {
         // The job stays open for the next document; a failure stays until the series ends, so
@@ -282,6 +294,7 @@ Druckergebnis Drucker::dokumentbeenden() {
 
 void Drucker::abbrechen() {
     if (imauftrag_) ausgabe().abbrechen();
+    seitefaellig_ = false;
     imauftrag_ = false;
     dokumentfaellig_ = false;
     fehler_.reset();

@@ -196,7 +196,9 @@ public:
     int32_t seitenbreite();
     int32_t seitenhoehe();
 
-    // Ejects the page; the position returns to the top left of the next one.
+    // Ejects the page; the position returns to the top left of the next one. The eject takes
+    // effect with the next text, line or picture, so that a report which ejects after its last
+    // line and then ends (or hands on to the next document of a series) leaves no empty page.
     void neueseite();
     // Ends the document and hands the job on. Without any output there is no job and nothing
     // to report. While a series is held the job stays open for the next document; the result
@@ -215,6 +217,8 @@ private:
     friend class Druckserie;
     // Opens the job at the first output; false while it is failed.
     bool bereit();
+    // The eject asked for by `neueseite`, before the first output on the new page.
+    void seiteauswerfen();
     void positionzuruecksetzen();
 
     Druckaufzeichnung aufzeichnung_;
@@ -227,6 +231,7 @@ private:
     std::optional<std::string> fehler_;
     bool serie_ = false;
     bool dokumentfaellig_ = false;  // a series' next output starts a new document
+    bool seitefaellig_ = false;     // the next output starts a new page
 };
 
 // Holds the printer in one job across several documents (a batch). Its end, or its destructor

@@ -1,11 +1,10 @@
 #include "printing/druckrahmen.h"
 
 #include <array>
-#include <chrono>
-#include <ctime>
 
 #include "common/betrag.h"
 #include "common/satzkodierung.h"
+#include "common/uhr.h"
 #include "storage/einstellungen.h"
 
 namespace soldara {
@@ -114,15 +113,8 @@ bool seitenumbruchpruefen(int& seitennummer) {
 std::string briefkopfdatum(bool kurz) {
     const std::string vorgabe = trimmen(briefkopf[2]);
     if (!vorgabe.empty()) return vorgabe;
-    const std::time_t jetzt = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm t{};
-    ::localtime_r(&jetzt, &t);
-    static const std::array<const char*, 12> monate = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
-                                                       "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-    auto zweistellig = [](int n) { return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10); };
-    const std::string tag = zweistellig(t.tm_mday), jahr = std::to_string(t.tm_year + 1900);
-    if (kurz) return tag + "." + zweistellig(t.tm_mon + 1) + "." + jahr;
-    return tag + ". " + monate[static_cast<size_t>(t.tm_mon)] + " " + jahr;
+    const Kalendertag heute = heutigertag();
+    return kurz ? kurzdatum(heute) : langdatum(heute);
 }
 
 std::string grossschreiben(std::string_view text) {

@@ -1,7 +1,6 @@
 #include "printing/sonderzahlungdruck.h"
 
 #include <cstdio>
-#include <ctime>
 #include <iterator>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "common/stammsatz.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
+#include "common/uhr.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "storage/einstellungen.h"
@@ -55,14 +55,8 @@ std::string rechtsbuendig(const std::string& text, size_t n) {
     return std::string(n - laenge, ' ') + t;
 }
 
-std::string heute() {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&jetzt, &t);
-    char puffer[40];
-    std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
-    return puffer;
-}
+// The letter date of today, from the program's clock.
+std::string heute() { return kurzdatum(heutigertag()); }
 
 void regel(Drucker& d) { d.drucken({Tab{10}, std::string_view(std::string(122, '_'))}); }
 

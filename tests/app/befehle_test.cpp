@@ -107,7 +107,7 @@ TEST_F(Befehle, OhneEigentuemerAntwortetEntschuldigung) {
     hauptdienste = Hauptdienste{};
     diensteregistrieren();
     // 2012 has no cases yet, so its roll-over and deletion say so instead of doing nothing.
-    for (const char* code : {"Y65", "Y70", "Y50", "Y56"}) {
+    for (const char* code : {"Y65", "Y70"}) {
         dialogskript().antworten(Antwort::ok, sorry);
         menue(code);
     }

@@ -232,5 +232,36 @@ TEST_F(Druckermodell, SerieNachFehlerZeichnetNichtsMehrUndMeldetIhn) {
     EXPECT_EQ(aufzeichnung().auftraege().size(), 1u);
 }
 
+// An eject is carried out by the next output: a report that ejects after its last line and then
+// ends, alone or inside a series, leaves no empty sheet; an eject followed by text does turn the
+// page, and one followed by a line alone does too.
+TEST_F(Druckermodell, AuswurfWirktErstMitDerNaechstenAusgabe) {
+    Drucker& d = drucker();
+    d.drucken({"eins"});
+    d.neueseite();
+    EXPECT_EQ(d.y(), 0);
+    ASSERT_TRUE(d.dokumentbeenden().ok);
+    {
+        Druckserie serie(d);
+        d.drucken({"zwei"});
+        d.neueseite();
+        d.linie(0, 100, 1000, 100);
+        d.neueseite();
+        EXPECT_TRUE(d.dokumentbeenden().ok);
+        d.drucken({"drei"});
+        d.neueseite();
+        d.neueseite();
+        EXPECT_TRUE(serie.beenden().ok);
+    }
+    ASSERT_EQ(aufzeichnung().auftraege().size(), 2u);
+    EXPECT_EQ(aufzeichnung().auftraege()[0].seiten.size(), 1u);
+    const Druckauftrag& a = aufzeichnung().auftraege()[1];
+    ASSERT_EQ(a.seiten.size(), 3u);
+    EXPECT_EQ(a.seiten[0].klartext(), "zwei");
+    EXPECT_EQ(a.seiten[1].linien.size(), 1u);
+    EXPECT_EQ(a.seiten[2].klartext(), "drei");
+    EXPECT_EQ(a.dokumentanfaenge, (std::vector<size_t>{0, 2}));
+}
+
 }  // namespace
 }  // namespace soldara

@@ -18,6 +18,7 @@
 #include <regex>
 
 #include "app/programmfixture.h"
+#include "testhilfe/pdftext.h"
 #include "common/stammsatz.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
@@ -30,18 +31,7 @@
 namespace soldara {
 namespace {
 
-// The text of a PDF file as pdftotext lays it out.
-std::string pdftext(const std::filesystem::path& datei) {
-    std::string aus;
-    const std::string befehl = "pdftotext -layout '" + datei.string() + "' - 2>/dev/null";
-    if (FILE* p = ::popen(befehl.c_str(), "r")) {
-        std::array<char, 4096> puffer{};
-        size_t n;
-        while ((n = std::fread(puffer.data(), 1, puffer.size(), p)) > 0) aus.append(puffer.data(), n);
-        ::pclose(p);
-    }
-    return aus;
-}
+using test::pdftext;
 
 size_t seitenzahl(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\f')); }
 

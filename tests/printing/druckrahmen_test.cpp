@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/betrag.h"
+#include "common/uhr.h"
 #include "printing/druckrahmen.h"
 #include "storage/einstellungen.h"
 
@@ -148,8 +149,11 @@ TEST_F(Druckrahmen, BriefkopfdatumVorgabeOderHeute) {
     briefkopf[2] = "  31.12.2011        ";
     EXPECT_EQ(briefkopfdatum(false), "31.12.2011");
     briefkopf[2] = std::string(20, ' ');
-    EXPECT_EQ(briefkopfdatum(true).size(), 10u);
-    EXPECT_NE(briefkopfdatum(false).find(". "), std::string::npos);
+    uhrstellen(Kalendertag{2011, 3, 5});
+    EXPECT_EQ(briefkopfdatum(true), "05.03.2011");
+    EXPECT_EQ(briefkopfdatum(false), "05. März 2011");
+    uhrstellen(std::nullopt);
+    EXPECT_EQ(briefkopfdatum(true), kurzdatum(heutigertag()));
     EXPECT_EQ(grossschreiben("März 2011"), "MÄRZ 2011");
 }
 

@@ -1,0 +1,562 @@
+#include "printing/beitragsnachweis.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
+#include "common/satzkodierung.h"
+#include "platform/dialoge.h"
+#include "platform/drucker.h"
+#include "platform/zahlformat.h"
+#include "printing/druckrahmen.h"
+#include "printing/nachweisrahmen.h"
+#include "storage/einstellungen.h"
+
+namespace soldara {
+
+namespace {
+
+constexpr const char* nachweisname = "Beitragsnachweis";
+constexpr const char* minijobname = "Beitragsnachweis der Minijob-Zentrale";
+
+// --- the insurer's statement ------------------------------------------------------------------
+
+struct Feld {
+    int spalte, breite;
+    bool blockende;  // " ||" follows
+};
+constexpr Feld beitragsfelder[15] = {{22, 10, false},  {35, 10, true},  {48, 10, false}, {60, 10, false}, {72, 10, true},
+                                     {85, 10, false},  {97, 10, false}, {109, 10, true}, {123, 10, false}, {136, 10, true},
+                                     {150, 10, false}, {163, 10, true}, {176, 8, false}, {184, 8, false},  {192, 8, false}};
+
+constexpr const char* trennlinie =
+    "___________________|____________|____________||___________|___________|___________||___________|___________|___________||"
+    "____________|____________||____________|____________||________|_______|_______";
+constexpr const char* rahmenlinie =
+    "                   |            |            ||           |           |           ||           |           |           ||"
+    "            |            ||            |            ||        |       |";
+
+constexpr const char* kopf1 =
+    "|                         ||                                   ||                                   ||                         ||                         ||";
+constexpr const char* kopf2 =
+    "N A M E            |      E N T G E L T      ||         Krankenversicherung       ||        Pflegeversicherung         ||"
+    "   Rentenversicherung    || Arbeitslosenversicherung||    U m l a g e n";
+constexpr const char* kopf3monat =
+    "|   KV-pfl.      RV-pfl.  ||  AG-Anteil   AN-Anteil  AN-Zusatz || AG-Anteil   AN-Anteil   AN-Zusatz ||  AG-Anteil    AN-Anteil ||"
+    " AG-Anteil    AN-Anteil  ||     U1     U2      U3";
+constexpr const char* kopf4monat =
+    "|     EURO         EURO   ||       EURO        EURO       EURO ||      EURO        EURO        EURO ||       EURO         EURO ||"
+    "      EURO         EURO  ||   EURO   EURO    Euro";
+constexpr const char* kopf3jahr =
+    "|   KV-pfl.      RV-pfl.  ||  AG-Anteil   AN-Anteil  AN-Zusatz || AG-Anteil   AN-Anteil   AN-Zusatz ||  AG-Anteil    AN-Anteil ||"
+    " AG-Anteil    AN-Anteil  ||    U1     U2      U3";
+constexpr const char* kopf4jahr =
+    "|     EURO         EURO   ||       EURO        EURO       EURO ||      EURO        EURO        EURO ||       EURO         EURO ||"
+    "      EURO         EURO  ||  EURO   EURO    Euro";
+
+constexpr const char* zuschussnotiz =
+    "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse zur Soz.Vers. ausgezahlt worden sind, "
+    "nicht enthalten.";
+
+bool pflegeohnebeitrag(int art) { return art == 1 || art == 3 || art == 4 || art == 5; }
+bool pflegemitbeitrag(int art) { return art == 0 || art == 2 || (art >= 6 && art <= 8); }
+
+bool etwasfaellig(const Monatssatz& s, const Beitragszeile& z) {
+    if (zeilenbetrag(s, 20) > 0) return true;
+    return std::any_of(z.felder.begin(), z.felder.end(), [](const auto& f) { return f && *f != 0; });
+}
+
+void summieren(std::array<int64_t, 15>& summen, const Beitragszeile& z) {
+    for (size_t i = 0; i < 15; ++i)
+        if (z.felder[i]) summen[i] += *z.felder[i];
+}
+
+void beitragsfelderdrucken(Drucker& d, const std::array<std::optional<int64_t>, 15>& felder) {
+    for (size_t i = 0; i < 15; ++i) {
+        if (!felder[i]) continue;
+        const Feld& f = beitragsfelder[i];
+        betragbisspalte(d, f.spalte + f.breite - 1, *felder[i]);
+        if (f.blockende) d.drucken(" ||");
+    }
+}
+
+void linie(Drucker& d, int laenge) { zeiledrucken(d, 1, std::string(static_cast<size_t>(laenge), '_')); }
+
+void beitragsrahmendrucken(Drucker& d) {
+    zeiledrucken(d, 1, trennlinie);
+    zeiledrucken(d, 1, rahmenlinie);
+}
+
+void briefkopfdrucken(Drucker& d) {
+    textanspalte(d, 1, briefkopf[0]);
+    zeiledrucken(d, 90, briefkopfdatum(true));
+    zeiledrucken(d, 1, briefkopf[1]);
+}
+
+// The letterhead and the title of the month statement, 14 pt bold left set.
+void monatskopfdrucken(Drucker& d, int monat) {
+    querformatbeginnen(12, true);
+    briefkopfdrucken(d);
+    d.zeilenende();
+    d.schriftgroessesetzen(14);
+    d.xsetzen(5000);
+    d.drucken("Beitragsnachweis " + std::string(gesperrtermonat(monat)) + "   " + std::to_string(arbeitsjahr));
+    d.zeilenende();
+}
+
+void gruppenzeile(Drucker& d, std::string_view label, int64_t ag, std::optional<int64_t> an, std::optional<int64_t> zusatz,
+                  std::string_view code) {
+    textanspalte(d, 1, label);
+    betragbisspalte(d, 48, ag);
+    if (an) betragbisspalte(d, 81, *an);
+    if (zusatz) betragbisspalte(d, 109, *zusatz);
+    betragbisspalte(d, 132, ag + an.value_or(0) + zusatz.value_or(0));
+    zeiledrucken(d, 135, code);
+}
+
+// The footer, the summary by contribution group and the grand total; `unterstriche` is the
+// length of its rules, `u3label` the label of the insolvency levy.
+void beitragsschlussdrucken(Drucker& d, const std::array<int64_t, 15>& t, int unterstriche, const std::string& u3label) {
+    beitragsrahmendrucken(d);
+    d.fettsetzen(true);
+    textanspalte(d, 1, "Summe              |");
+    beitragsfelderdrucken(d, [&] {
+        std::array<std::optional<int64_t>, 15> f;
+        for (size_t i = 0; i < 15; ++i) f[i] = t[i];
+        return f;
+    }());
+    d.zeilenende();
+    zeiledrucken(d, 1, trennlinie);
+    d.zeilenende();
+    d.zeilenende();
+
+    d.schriftgroessesetzen(7);
+    linie(d, unterstriche);
+    textanspalte(d, 1, "Zusammenstellung:");
+    textanspalte(d, 31, "Arbeitgeber-Anteil");
+    textanspalte(d, 63, "Arbeitnehmer-Anteil");
+    textanspalte(d, 90, "Zusatzbeitrag des AN");
+    textanspalte(d, 124, "Quersumme");
+    zeiledrucken(d, 135, "Beitragsgruppe");
+    for (int spalte : {45, 78, 106}) textanspalte(d, spalte, "EURO");
+    zeiledrucken(d, 129, "EURO");
+    linie(d, unterstriche);
+    d.fettsetzen(false);
+    gruppenzeile(d, "G = Krankenversicherung", t[2], t[3], t[4], "1000");
+    gruppenzeile(d, "P = Pflege-Versicherung", t[5], t[6], t[7], "0001");
+    gruppenzeile(d, "L = Rentenversicherung", t[8], t[9], std::nullopt, "0100");
+    gruppenzeile(d, "M = Arbeitslosen-Versicherung", t[10], t[11], std::nullopt, "0010");
+    gruppenzeile(d, "U1= Umlage Krankheitsaufwendungen", t[12], std::nullopt, std::nullopt, "U1");
+    gruppenzeile(d, "U2= Umlage Mutterschaftsaufwendungen", t[13], std::nullopt, std::nullopt, "U2");
+    gruppenzeile(d, u3label, t[14], std::nullopt, std::nullopt, "0050");
+    linie(d, unterstriche);
+    d.zeilenende();
+    const int64_t ag = t[2] + t[5] + t[8] + t[10] + t[12] + t[13] + t[14];
+    const int64_t an = t[3] + t[6] + t[9] + t[11];
+    const int64_t zusatz = t[4] + t[7];
+    textanspalte(d, 1, "Gesamtsumme:");
+    betragbisspalte(d, 48, ag);
+    betragbisspalte(d, 81, an);
+    betragbisspalte(d, 109, zusatz);
+    betragbisspalte(d, 132, ag + an + zusatz);
+    d.zeilenende();
+    linie(d, unterstriche);
+    d.zeilenende();
+    zeiledrucken(d, 1, zuschussnotiz);
+}
+
+void tabellenkopfdrucken(Drucker& d, int unterstriche, const char* kopf3, const char* kopf4) {
+    linie(d, unterstriche);
+    zeiledrucken(d, 20, kopf1);
+    zeiledrucken(d, 1, kopf2);
+    zeiledrucken(d, 20, kopf3);
+    zeiledrucken(d, 20, kopf4);
+    beitragsrahmendrucken(d);
+    d.fettsetzen(false);
+}
+
+// The name in the narrow face, back to the table font at the same size.
+void schmaldrucken(Drucker& d, std::string_view text, double groesse) {
+    schriftsetzen("Arial narrow", groesse, d.schrift().fett);
+    d.drucken(text);
+    schriftsetzen("courier new", groesse, d.schrift().fett);
+}
+
+// One insurer's statement after the title; ejects the page at its end.
+void kassenachweisdrucken(Drucker& d, const Beitragsnachweis& n) {
+    d.xsetzen(5000);
+    d.drucken(auswahleintrag(46, n.kasse));
+    d.zeilenende();
+    d.schriftgroessesetzen(6.5);
+    d.zeilenende();
+    tabellenkopfdrucken(d, 198, kopf3monat, kopf4monat);
+    for (const Beitragszeile& z : n.zeilen) {
+        schmaldrucken(d, z.text, 6.5);
+        textanspalte(d, 20, "|");
+        beitragsfelderdrucken(d, z.felder);
+        d.zeilenende();
+    }
+    beitragsschlussdrucken(d, n.summen, 182, "U3= Umlage für Insolvenzgeld");
+    d.neueseite();
+}
+
+// --- the mini-job statement ----------------------------------------------------------------------
+
+struct Minijobfeld {
+    int spalte, breite;
+    const char* bar;  // closing bar after the field
+};
+constexpr Minijobfeld minijobfelder[12] = {{21, 10, " |"}, {33, 10, "  |"}, {47, 10, " |"}, {60, 10, ""},
+                                           {73, 10, ""},   {85, 10, "  |"}, {99, 10, ""},   {113, 10, ""},
+                                           {127, 10, "  |"}, {140, 8, ""},  {150, 8, ""},   {160, 8, ""}};
+
+constexpr const char* minijobtrennlinie =
+    "__________________|____________|____________|____________|____________|____________|____________|_____________|____________|"
+    "______________|_________|_________|_________";
+constexpr const char* minijobrahmenlinie =
+    "                  |                         |                                      |                                       |"
+    "              |         |         |";
+constexpr const char* minijobkopf[5] = {
+    "                  |            |            |            |                                      |                                         |",
+    "N A M E           |    ENTGELT |   Pausch-  |   Kranken- | A r b e i t e r -Rentenversicherung  |  A n g e s t e l l t e n "
+    "-Versicherung  |  U m l a g e n  für",
+    "                  |            |    steuer  |  versiche- |    befreit | versicherungspflichtig  |    befreit  |   "
+    "versicherungspflichtig  |  Krank-   Mutter-  Insolvenz-",
+    "                  |            |       2 %  |       rung | AG-Beitrag | AG-Beitrag |AN-Beitrag  | AG-Beitrag  | AG-Beitrag |"
+    "  AN-Beitrag  |    heit    schaft       geld",
+    "Schlüssel-Nr.     |            |        St  |       6000 |       0500 |       0100 |      0100  |       0600  |       0200 |"
+    "        0200  |     U 1       U 2       0050"};
+
+// The mini-job table prints at 7.5 pt: at 8 pt its widest head lines would pass the right edge of
+// a landscape A4 page.
+constexpr double minijobgroesse = 7.5;
+
+bool arbeiter(int schema) { return schema == 18 || schema == 19 || schema == 26 || (schema >= 33 && schema <= 35); }
+bool angestellter(int schema) {
+    return (schema >= 10 && schema <= 17) || (schema >= 20 && schema <= 25) || (schema >= 27 && schema <= 32) || schema == 36 ||
+           schema == 37;
+}
+
+void minijobfelderdrucken(Drucker& d, const std::array<std::optional<int64_t>, 12>& felder) {
+    for (size_t i = 0; i < 12; ++i) {
+        if (!felder[i]) continue;
+        const Minijobfeld& f = minijobfelder[i];
+        betragbisspalte(d, f.spalte + f.breite - 1, *felder[i]);
+        d.drucken(f.bar);
+    }
+}
+
+void minijobsummenzeile(Drucker& d, std::string_view label, int64_t ag, std::optional<int64_t> an) {
+    textanspalte(d, 1, label);
+    betragbisspalte(d, 54, ag);
+    if (an) betragbisspalte(d, 78, *an);
+    betragbisspalte(d, 108, ag + an.value_or(0));
+    d.zeilenende();
+}
+
+// The body after the title; ends the document.
+void minijobdrucken(Drucker& d, const Minijobnachweis& n) {
+    zeiledrucken(d, 25, "hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)");
+    d.schriftgroessesetzen(minijobgroesse);
+    d.zeilenende();
+    linie(d, 170);
+    for (const char* kopf : minijobkopf) zeiledrucken(d, 1, kopf);
+    zeiledrucken(d, 1, minijobtrennlinie);
+    zeiledrucken(d, 1, minijobrahmenlinie);
+    d.fettsetzen(false);
+    for (const Minijobzeile& z : n.zeilen) {
+        schmaldrucken(d, z.name, minijobgroesse);
+        textanspalte(d, 19, "|");
+        minijobfelderdrucken(d, z.felder);
+        d.zeilenende();
+    }
+    zeiledrucken(d, 1, minijobtrennlinie);
+    zeiledrucken(d, 1, minijobrahmenlinie);
+    d.fettsetzen(true);
+    textanspalte(d, 1, "Summe             |");
+    std::array<std::optional<int64_t>, 12> summen;
+    for (size_t i = 0; i < 12; ++i) summen[i] = n.summen[i];
+    minijobfelderdrucken(d, summen);
+    d.zeilenende();
+    zeiledrucken(d, 1, minijobtrennlinie);
+    d.zeilenende();
+    d.zeilenende();
+    textanspalte(d, 1, "Zusammenstellung:");
+    textanspalte(d, 47, "Arbeitgeber");
+    textanspalte(d, 70, "Arbeitnehmer");
+    zeiledrucken(d, 100, "Quersumme");
+    linie(d, 170);
+    d.fettsetzen(false);
+    const auto& t = n.summen;
+    minijobsummenzeile(d, "G  = Krankenversicherung", t[2], 0);
+    minijobsummenzeile(d, "K  = Arbeiter-Rentenversicherung", t[3] + t[4], t[5]);
+    minijobsummenzeile(d, "L  = Angest.-Rentenversicherung", t[6] + t[7], t[8]);
+    minijobsummenzeile(d, "St = Pauschsteuer (2 %)", n.pauschalag, n.pauschalan);
+    minijobsummenzeile(d, "U1= Umlage für Krankheitsaufwendungen", t[9], std::nullopt);
+    minijobsummenzeile(d, "U2= Umlage für Mutterschaftsaufwendungen", t[10], std::nullopt);
+    minijobsummenzeile(d, "U3= Umlage für Insolvenzgeld", t[11], std::nullopt);
+    linie(d, 170);
+    d.zeilenende();
+    const int64_t g1 = t[2] + n.pauschalag + t[3] + t[4] + t[6] + t[7] + t[9] + t[10] + t[11];
+    const int64_t g2 = t[8] + t[5] + n.pauschalan;
+    minijobsummenzeile(d, "Gesamtsumme:", g1, g2);
+    linie(d, 170);
+    d.zeilenende();
+}
+
+}  // namespace
+
+// --- values ----------------------------------------------------------------------------------------
+
+Beitragszeile beitragsbetraege(const Monatssatz& s, bool u3pflicht) {
+    Beitragszeile z;
+    auto& f = z.felder;
+    f[0] = zeilenbetrag(s, 29);
+    f[1] = zeilenbetrag(s, 28);
+    const bool kv = zeilenbetrag(s, 37) < 0;
+    f[2] = kv ? agbetrag(s, 0) : 0;
+    f[3] = kv ? -zeilenbetrag(s, 37) : 0;
+    f[4] = -agbetrag(s, 26);
+    const int pflege = kopffeld(s, 38);
+    if (pflegeohnebeitrag(pflege)) {
+        f[5] = f[6] = f[7] = 0;
+    } else if (pflegemitbeitrag(pflege)) {
+        const bool pv = zeilenbetrag(s, 38) < 0;
+        f[5] = pv ? agbetrag(s, 1) : 0;
+        f[6] = pv ? -zeilenbetrag(s, 38) : 0;
+        f[7] = -agbetrag(s, 27);
+    }
+    const int schema = kopffeld(s, 4);
+    if (schema >= 6 && schema <= 37) {
+        // An employee share above 0 is a subsidy paid out to the employee (the closing note
+        // excludes it); an employer-only contribution (line 39 at 0) is owed and counts.
+        const bool rv = zeilenbetrag(s, 39) <= 0;
+        f[8] = rv ? agbetrag(s, 2) : 0;
+        f[9] = rv ? -zeilenbetrag(s, 39) : 0;
+    }
+    f[10] = agbetrag(s, 3);
+    f[11] = -zeilenbetrag(s, 40);
+    f[12] = agbetrag(s, 29);
+    f[13] = agbetrag(s, 30);
+    f[14] = insolvenzumlage(s, u3pflicht);
+    return z;
+}
+
+Minijobzeile minijobbetraege(const Monatssatz& s, bool u3pflicht) {
+    Minijobzeile z;
+    auto& f = z.felder;
+    f[0] = zeilenbetrag(s, 29);
+    const int steuer = kopffeld(s, 33);
+    if (steuer == 53) z.pauschalag = agbetrag(s, 4);
+    if (steuer == 54) z.pauschalan = -zeilenbetrag(s, 33);
+    f[1] = z.pauschalag + z.pauschalan;
+    f[2] = agbetrag(s, 0);
+    const int schema = kopffeld(s, 4);
+    const bool befreit = kopffeld(s, 39) == 2;
+    const int64_t e = agbetrag(s, 2), a = -zeilenbetrag(s, 39);
+    if (arbeiter(schema) || angestellter(schema)) {
+        for (size_t i = 3; i <= 8; ++i) f[i] = 0;
+        const size_t basis = arbeiter(schema) ? 3 : 6;
+        if (befreit) {
+            f[basis] = e;
+        } else {
+            f[basis + 1] = e;
+            f[basis + 2] = a;
+        }
+    }
+    f[9] = agbetrag(s, 29);
+    f[10] = agbetrag(s, 30);
+    f[11] = insolvenzumlage(s, u3pflicht);
+    return z;
+}
+
+namespace {
+
+void minijobhinzufuegen(Minijobnachweis& n, Minijobzeile z) {
+    for (size_t i = 0; i < 12; ++i)
+        if (z.felder[i]) n.summen[i] += *z.felder[i];
+    n.pauschalag += z.pauschalag;
+    n.pauschalan += z.pauschalan;
+    n.zeilen.push_back(std::move(z));
+}
+
+}  // namespace
+
+Beitragslauf beitragslaufbilden(int monat) {
+    Beitragslauf lauf;
+    const std::vector<Monatssatz> saetze = monatssaetzelesen(monat);
+    const std::vector<Stammsatz> stamm = saetze.empty() ? std::vector<Stammsatz>{} : stammsaetzelesen();
+    std::array<std::optional<Beitragsnachweis>, letztekasse + 1> kassen;
+    for (size_t k = 0; k < saetze.size(); ++k) {
+        const Monatssatz& s = saetze[k];
+        const int kasse = kopffeld(s, 46);
+        const bool u3 = stamm[k].umlage3pflicht == -1;
+        if (kasse == minijobstelle) {
+            if (!lauf.minijob) lauf.minijob.emplace().monat = monat;
+            Minijobzeile z = minijobbetraege(s, u3);
+            z.name = textanfang(stamm[k].fallname, 22);
+            minijobhinzufuegen(*lauf.minijob, std::move(z));
+            continue;
+        }
+        Beitragszeile z = beitragsbetraege(s, u3);
+        if (kasse < 0 || kasse > letztekasse) {
+            // Reported after the run, or its contributions would silently go to no insurer.
+            if (etwasfaellig(s, z)) lauf.ungueltig.push_back(trimmen(stamm[k].fallname));
+            continue;
+        }
+        auto& n = kassen[static_cast<size_t>(kasse)];
+        if (!n) {
+            n.emplace();
+            n->kasse = kasse;
+            n->monat = monat;
+        }
+        if (!etwasfaellig(s, z)) continue;
+        z.text = textanfang(stamm[k].fallname, 22);
+        summieren(n->summen, z);
+        n->zeilen.push_back(std::move(z));
+    }
+    for (auto& n : kassen)
+        if (n) lauf.kassen.push_back(std::move(*n));
+    return lauf;
+}
+
+Beitragsnachweis beitragsnachweiskasse(int monat, int kasse) {
+    Beitragslauf lauf = beitragslaufbilden(monat);
+    for (auto& n : lauf.kassen)
+        if (n.kasse == kasse) return std::move(n);
+    Beitragsnachweis leer;
+    leer.kasse = kasse;
+    leer.monat = monat;
+    return leer;
+}
+
+Minijobnachweis minijobnachweis(int monat) {
+    Beitragslauf lauf = beitragslaufbilden(monat);
+    if (lauf.minijob) return std::move(*lauf.minijob);
+    Minijobnachweis leer;
+    leer.monat = monat;
+    return leer;
+}
+
+Beitragsnachweis beitragsnachweisjahr(int fall) {
+    Beitragsnachweis n;
+    n.name = fallnameliste(fall);
+    n.kasse = -1;
+    // The switch of the case on screen, as the clerk set it.
+    const bool u3 = stammsatz.umlage3pflicht == -1;
+    for (int monat = 1; monat <= 12; ++monat) {
+        const Monatssatz s = fallmonatlesen(fall, monat);
+        Beitragszeile z = beitragsbetraege(s, u3);
+        char label[8];
+        std::snprintf(label, sizeof label, "%02d.", monat);
+        z.text = std::string(label) + " " + std::to_string(arbeitsjahr) + " ";
+        // Each month under its own insurer: a change of insurer shows where it happened.
+        z.kasse = textanfang(auswahleintrag(46, kopffeld(s, 46)), 12);
+        summieren(n.summen, z);
+        n.zeilen.push_back(std::move(z));
+    }
+    return n;
+}
+
+// --- the commands ------------------------------------------------------------------------------------
+
+void beitragsnachweisealledrucken() {
+    const std::optional<int> monat = nachweismonat();
+    if (!monat) return;
+    Druckzustand zustand;
+    Beitragslauf lauf;
+    try {
+        lauf = beitragslaufbilden(*monat);
+    } catch (const std::exception& e) {
+        nachweisfehlermelden(nachweisname, e.what());
+        return;
+    }
+    Drucker& d = drucker();
+    Druckergebnis ergebnis;
+    {
+        // One job: each insurer on a page of its own, the mini-job office in its place.
+        Druckserie serie(d);
+        auto kassedrucken = [&](const Beitragsnachweis& n) {
+            monatskopfdrucken(d, *monat);
+            kassenachweisdrucken(d, n);
+        };
+        for (const Beitragsnachweis& n : lauf.kassen)
+            if (n.kasse < minijobstelle) kassedrucken(n);
+        if (lauf.minijob) {
+            monatskopfdrucken(d, *monat);
+            minijobdrucken(d, *lauf.minijob);
+            d.dokumentbeenden();
+        }
+        for (const Beitragsnachweis& n : lauf.kassen)
+            if (n.kasse > minijobstelle) kassedrucken(n);
+        ergebnis = serie.beenden();
+    }
+    nachweisergebnismelden(ergebnis, nachweisname);
+    if (!lauf.ungueltig.empty()) {
+        std::string text = "Nicht im Beitragsnachweis, da keine gültige Krankenkasse eingetragen ist:";
+        for (const std::string& name : lauf.ungueltig) text += "\r" + name;
+        meldung(text, "Nachweise", Knoepfe::ok, Symbol::ausruf);
+    }
+}
+
+void beitragsnachweiskassedrucken(int monat, int kasse) {
+    if (monat < 1 || monat > 12) {
+        jahrabgelehnt();
+        return;
+    }
+    Druckzustand zustand;
+    Drucker& d = drucker();
+    try {
+        if (kasse == minijobstelle) {
+            const Minijobnachweis n = minijobnachweis(monat);
+            monatskopfdrucken(d, monat);
+            minijobdrucken(d, n);
+            // The mini-job statement ends its own job; the caller's end then finds none.
+            nachweisergebnismelden(d.dokumentbeenden(), minijobname);
+        } else {
+            const Beitragsnachweis n = beitragsnachweiskasse(monat, kasse);
+            monatskopfdrucken(d, monat);
+            kassenachweisdrucken(d, n);
+        }
+    } catch (const std::exception& e) {
+        nachweisfehlermelden(kasse == minijobstelle ? minijobname : nachweisname, e.what());
+    }
+}
+
+namespace {
+
+void jahresnachweisausgeben(Drucker& d, const Beitragsnachweis& n) {
+    querformatbeginnen(12, true);
+    briefkopfdrucken(d);
+    for (int i = 0; i < 3; ++i) d.zeilenende();
+    d.schriftgroessesetzen(14);
+    zeiledrucken(d, 1, "B E I T R A G S N A C H W E I S   " + std::to_string(arbeitsjahr) + "   für  " + n.name);
+    d.schriftgroessesetzen(8);
+    d.zeilenende();
+    // 6.5 pt like the month statement: at 7 pt the 199 columns would pass the right edge of a
+    // landscape A4 page.
+    d.schriftgroessesetzen(6.5);
+    d.zeilenende();
+    tabellenkopfdrucken(d, 193, kopf3jahr, kopf4jahr);
+    for (const Beitragszeile& z : n.zeilen) {
+        schmaldrucken(d, z.text, 6.5);
+        d.tab(12);
+        schmaldrucken(d, z.kasse, 6.5);
+        beitragsfelderdrucken(d, z.felder);
+        d.zeilenende();
+    }
+    const std::string u3label =
+        "U3= Umlage Insolvenzgeld" + zahlformatieren(insolvenzumlagesatz.alsdouble() / 1000.0, "0.000") + " %";
+    beitragsschlussdrucken(d, n.summen, 193, u3label);
+}
+
+}  // namespace
+
+void beitragsnachweisjahrdrucken() {
+    nachweislauf(nachweisname, [] { return beitragsnachweisjahr(fallnummer); }, jahresnachweisausgeben);
+}
+
+}  // namespace soldara

@@ -1,0 +1,607 @@
+// The statutory statements in the assembled program: cases typed, computed and saved, the
+// statements printed from the menu, their totals checked against the stored month records and
+// against the law's figures, and the folder and working state left as they were.
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "calc/kvcode.h"
+#include "calc/rechenstand.h"
+#include "calc/sozialversicherung.h"
+#include "common/auswahllisten.h"
+#include "common/satzkodierung.h"
+#include "common/stammsatz.h"
+#include "common/uhr.h"
+#include "mainwindow/menuebefehle.h"
+#include "mainwindow/zeilenerklaerung.h"
+#include "platform/drucker.h"
+#include "printing/beitragsnachweis.h"
+#include "printing/lohnsteuernachweis.h"
+#include "printing/nachweisrahmen.h"
+#include "printing/zvknachweis.h"
+#include "programmfixture.h"
+#include "storage/einstellungen.h"
+#include "storage/fallbestand.h"
+#include "storage/falldateien.h"
+
+namespace soldara {
+namespace {
+
+struct Person {
+    int land = 2;
+    int schema = 12;
+    int gruppe = 8;
+    int stufe = 3;
+    int fonds = 39;         // row 25: 5 to 38 a fund, 39 none
+    int steuerklasse = 0;   // row 33
+    int kirche = 1;         // row 36: 1 9 %, 3 none
+    int kvkasse = 0;        // row 46
+    int bekenntnis = 0;     // row 28
+};
+
+void person(const Person& p) {
+    Fallkopf[2] = static_cast<int16_t>(p.land);
+    Fallkopf[4] = static_cast<int16_t>(p.schema);
+    Fallkopf[5] = static_cast<int16_t>(p.gruppe);
+    Fallkopf[7] = static_cast<int16_t>(p.stufe);
+    Fallkopf[25] = static_cast<int16_t>(p.fonds);
+    Fallkopf[28] = static_cast<int16_t>(p.bekenntnis);
+    Fallkopf[33] = static_cast<int16_t>(p.steuerklasse);
+    Fallkopf[36] = static_cast<int16_t>(p.kirche);
+    Fallkopf[46] = static_cast<int16_t>(p.kvkasse);
+    kvcodesetzen();
+}
+
+// The entries of a case, under its name.
+test::Eingaben benannt(std::string name, test::Eingaben eingaben) {
+    return [name, eingaben](int monat) {
+        stammsatz.fallname = name;
+        eingaben(monat);
+    };
+}
+
+// A marginal job: the employer's flat 13 % health and 15 % pension contributions, no
+// unemployment insurance.
+void minijob() {
+    Fallkopf[37] = kvcodeminijob13;
+    Fallkopf[39] = 2;
+    Fallkopf[40] = 2;
+}
+
+const std::string& seitentext(const Druckauftrag& a) {
+    static std::string text;
+    text.clear();
+    for (const auto& s : a.seiten) text += s.klartext() + "\f";
+    return text;
+}
+
+// The amount as the statements print it.
+std::string betrag(int64_t cent) { return nachweisbetrag(cent); }
+
+class Nachweise : public test::Programmtest {
+protected:
+    void SetUp() override {
+        Programmtest::SetUp();
+        uhrstellen(Kalendertag{2011, 3, 5});
+        drucker().ausgabesetzen(nullptr);
+        drucker().abbrechen();
+        drucker().aufzeichnung().leeren();
+    }
+    void TearDown() override {
+        uhrstellen(std::nullopt);
+        Programmtest::TearDown();
+    }
+    void menue(const std::string& code) {
+        zwischentext = code;
+        menueauswertung();
+    }
+    // Prints by the menu: the folder stays byte for byte, the working state as it was, and the
+    // case on screen, computed again, writes its own master record.
+    void druckenunveraendert(const std::string& code) {
+        const auto kopf = Fallkopf;
+        const auto spalte = Rechenspalte;
+        const auto vorher = test::ordnerinhalt(benutzer());
+        menue(code);
+        EXPECT_EQ(Fallkopf, kopf) << code;
+        EXPECT_EQ(Rechenspalte, spalte) << code;
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << code;
+        const auto jahrespfad = benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13);
+        const std::string stamm = test::dateiinhalt(jahrespfad);
+        aenderungscode = 0;
+        monatberechnen();
+        const std::string danach = test::dateiinhalt(jahrespfad);
+        const size_t eigener = static_cast<size_t>(fallnummer - 1) * stammsatzlaenge;
+        EXPECT_EQ(danach.substr(0, eigener), stamm.substr(0, eigener)) << code;
+        EXPECT_EQ(danach.substr(eigener + stammsatzlaenge), stamm.substr(eigener + stammsatzlaenge)) << code;
+        EXPECT_EQ(danach.substr(eigener + 1535, 35), stamm.substr(eigener + 1535, 35)) << code;  // its own name
+    }
+    const std::vector<Druckauftrag>& auftraege() { return drucker().aufzeichnung().auftraege(); }
+
+    // A small level: church tax shared (codes 3 and 5), a civil servant, a mini-job, a case
+    // without church, a part-time-retirement top-up in line 34, a child benefit in line 34.
+    void ebeneerfassen() {
+        fallerfassen(1, benannt("Anna Evangelisch-Katholisch", [](int) { person({.kirche = 1, .kvkasse = 3, .bekenntnis = 3}); }));
+        fallerfassen(2, benannt("Bernd Beamter", [](int) { person({.land = 5, .schema = 0, .gruppe = 9, .stufe = 5, .steuerklasse = 21, .kvkasse = 7, .bekenntnis = 5}); }));
+        fallerfassen(3, benannt("Carla Minijob", [](int) {
+            person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
+            minijob();
+            Eingabespalte[12] = 40000;
+        }));
+        fallerfassen(4, benannt("Dora Altersteilzeit", [](int) { person({.kirche = 3, .kvkasse = 7, .bekenntnis = 6}); test::optionwaehlen(34, 8); }));
+        fallerfassen(5, benannt("Emil Kindergeld", [](int) { person({.kvkasse = 3, .bekenntnis = 1}); test::optionwaehlen(34, 1); }));
+        abschliessen();
+    }
+    // The level as page 150 leaves it: a blank spare behind the last case.
+    void abschliessen() {
+        reservesichern();
+        fallwaehlen(1);
+        monatzeigen(3);
+    }
+};
+
+TEST_F(Nachweise, LohnsteuerMonatSummiertDieGespeichertenZeilen) {
+    ebeneerfassen();
+    druckenunveraendert("Y52");
+    ASSERT_EQ(auftraege().size(), 1u);
+
+    const Lohnsteuernachweis n = lohnsteuernachweismonat(3);
+    // Totals from the stored fields, independently of the statement's row builder.
+    std::array<int64_t, 11> erwartet{};
+    int gelistet = 0;
+    for (int fall = 1; fall <= 5; ++fall) {
+        const Monatssatz s = monatssatzvon(fall, 3);
+        if (s.zeilen[45] == 0) continue;
+        ++gelistet;
+        erwartet[0] -= s.zeilen[33];
+        erwartet[1] -= s.zeilen[35];
+        const int64_t c = -s.zeilen[36];
+        switch (s.fallkopf[27]) {
+            case 0: erwartet[2] += c; break;
+            case 1: erwartet[3] += c; break;
+            case 3: erwartet[2] += c / 2; erwartet[3] += c - c / 2; break;
+            case 5: erwartet[3] += c / 2; erwartet[4] += c - c / 2; break;
+            default: break;
+        }
+        erwartet[5] += s.zeilen[32];
+        erwartet[6] += s.arbeitgeberblock[23];
+        if (s.fallkopf[33] < 8 || s.fallkopf[33] > 10) erwartet[10] += s.zeilen[34];
+    }
+    EXPECT_EQ(static_cast<int>(n.zeilen.size()), gelistet);
+    for (size_t i = 0; i < 11; ++i) EXPECT_EQ(n.summen[i], erwartet[i]) << i;
+    // 184,00 child benefit for one child in 2011 (§ 66 EStG), the top-up of case 4 is none.
+    EXPECT_EQ(erwartet[10], 18400);
+    EXPECT_GT(erwartet[3], 0);
+    EXPECT_GT(erwartet[4], 0);
+
+    const std::string text = seitentext(auftraege()[0]);
+    EXPECT_NE(text.find("L O H N S T E U E R   -   N A C H W E I S    für den Monat   M Ä R Z   2011"), std::string::npos);
+    const int64_t an = erwartet[0] - erwartet[10] + erwartet[1] + erwartet[2] + erwartet[3] + erwartet[4];
+    const int64_t ag = erwartet[5] + erwartet[6] + erwartet[7] + erwartet[8] + erwartet[9];
+    const size_t z = text.find("= Abzuliefernde Summe");
+    ASSERT_NE(z, std::string::npos);
+    const std::string zeile = text.substr(z, text.find('\n', z) - z);
+    EXPECT_NE(zeile.find(betrag(an)), std::string::npos) << zeile;
+    EXPECT_NE(zeile.find(betrag(an + ag)), std::string::npos) << zeile;
+    EXPECT_NE(text.find("./. Kindergeld"), std::string::npos);
+
+    // The clerk's keys Y, 5, 2 on the main window print the same statement.
+    drucker().aufzeichnung().leeren();
+    for (char taste : std::string("Y52")) formular("form1").tastedruecken(taste);
+    ASSERT_EQ(auftraege().size(), 1u);
+    EXPECT_EQ(seitentext(auftraege()[0]), text);
+}
+
+// One case alone: the twelve monthly statements add up, column by column, to the year's.
+TEST_F(Nachweise, ZwoelfMonateErgebenDasJahr) {
+    fallerfassen(1, benannt("Anna Allein", [](int monat) {
+        person({.kirche = 1, .bekenntnis = 3});
+        test::optionwaehlen(34, monat <= 6 ? 1 : 11);
+    }));
+    abschliessen();
+    ASSERT_EQ(fallanzahl, 2);
+    const Lohnsteuernachweis jahr = lohnsteuernachweisjahr(1);
+    ASSERT_EQ(jahr.zeilen.size(), 12u);
+    std::array<int64_t, 11> summe{};
+    for (int monat = 1; monat <= 12; ++monat) {
+        const Lohnsteuernachweis m = lohnsteuernachweismonat(monat);
+        for (size_t i = 0; i < 11; ++i) summe[i] += m.summen[i];
+    }
+    EXPECT_EQ(summe, jahr.summen);
+    EXPECT_GT(jahr.summen[10], 0);  // option 11 is child benefit too
+    menue("Y56");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const std::string text = seitentext(auftraege()[0]);
+    EXPECT_NE(text.find("L O H N S T E U E R   -   N A C H W E I S    2011   für"), std::string::npos);
+    EXPECT_NE(text.find("Dezember  2011"), std::string::npos);
+}
+
+// Independent of the statement's row builder: what a case line of an insurer adds, from the
+// stored fields as the law assigns them.
+std::array<int64_t, 15> beitraegegespeichert(const Monatssatz& s, bool u3) {
+    std::array<int64_t, 15> f{};
+    const auto zl = [&](int n) -> int64_t { return s.zeilen[static_cast<size_t>(n)]; };
+    const auto ag = [&](int n) -> int64_t { return s.arbeitgeberblock[static_cast<size_t>(n)]; };
+    f[0] = zl(29);
+    f[1] = zl(28);
+    if (zl(37) < 0) f[2] = ag(0), f[3] = -zl(37);
+    f[4] = -ag(26);
+    const int pflege = s.fallkopf[37];
+    if (pflege == 0 || pflege == 2 || (pflege >= 6 && pflege <= 8)) {
+        if (zl(38) < 0) f[5] = ag(1), f[6] = -zl(38);
+        f[7] = -ag(27);
+    }
+    if (s.fallkopf[3] >= 6 && zl(39) <= 0) f[8] = ag(2), f[9] = -zl(39);
+    f[10] = ag(3);
+    f[11] = -zl(40);
+    f[12] = ag(29);
+    f[13] = ag(30);
+    f[14] = u3 ? insolvenzgeldumlageberechnen(static_cast<int32_t>(ag(34))) : 0;
+    return f;
+}
+
+TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
+    ebeneerfassen();
+    druckenunveraendert("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const Druckauftrag& a = auftraege()[0];
+    // Insurers 3 and 7 and the mini-job office, each on a page of its own, no empty page.
+    ASSERT_EQ(a.seiten.size(), 3u);
+    for (const auto& seite : a.seiten) {
+        EXPECT_EQ(seite.ausrichtung, Ausrichtung::querformat);
+        EXPECT_NE(seite.klartext().find("Beitragsnachweis M Ä R Z   2011"), std::string::npos);
+        EXPECT_NE(seite.klartext().find("05.03.2011"), std::string::npos);  // today, from the clock
+        for (const auto& t : seite.texte) {
+            const bool regel = t.text.find_first_not_of('_') == std::string::npos;
+            if (!regel) {
+                EXPECT_LE(t.x + drucker().aufzeichnung().textbreite(t.schrift, t.text), a4hoehe) << t.text;
+            }
+        }
+    }
+    EXPECT_NE(a.seiten[0].klartext().find(trimmen(auswahleintrag(46, 3))), std::string::npos);
+    EXPECT_NE(a.seiten[1].klartext().find(trimmen(auswahleintrag(46, 7))), std::string::npos);
+    EXPECT_NE(a.seiten[2].klartext().find("hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)"), std::string::npos);
+    EXPECT_NE(a.seiten[0].klartext().find("Anna Evangelisch-Kath"), std::string::npos);
+    EXPECT_EQ(a.seiten[1].klartext().find("Anna"), std::string::npos);
+
+    // Every total is the sum of the stored fields of the listed cases; together they cover all
+    // cases with pay but the mini-job.
+    const Beitragslauf lauf = beitragslaufbilden(3);
+    ASSERT_EQ(lauf.kassen.size(), 2u);
+    std::array<int64_t, 15> alle{}, erwartet{};
+    for (const Beitragsnachweis& n : lauf.kassen)
+        for (size_t i = 0; i < 15; ++i) alle[i] += n.summen[i];
+    for (int fall = 1; fall <= 5; ++fall) {
+        const Monatssatz s = monatssatzvon(fall, 3);
+        if (s.fallkopf[45] == minijobstelle) continue;
+        const auto f = beitraegegespeichert(s, false);
+        for (size_t i = 0; i < 15; ++i) erwartet[i] += f[i];
+    }
+    EXPECT_EQ(alle, erwartet);
+    EXPECT_GT(erwartet[8], 0);
+    EXPECT_EQ(lauf.kassen[1].zeilen.size(), 2u);  // the civil servant and the top-up case of insurer 7
+    ASSERT_TRUE(lauf.minijob);
+    EXPECT_EQ(lauf.minijob->zeilen.size(), 1u);
+
+    // The mini-job statement alone: its own job, ended once.
+    drucker().aufzeichnung().leeren();
+    menue("Y51");
+    ASSERT_EQ(auftraege().size(), 1u);
+    EXPECT_EQ(auftraege()[0].seiten.size(), 1u);
+    EXPECT_EQ(drucker().ausrichtung(), Ausrichtung::hochformat);
+}
+
+// The law's figures of 2011 and 2010 on 3,000.00 liable pay of a childless employee, and a
+// mini-job of 400.00 with the flat-rate tax borne by the employee.
+TEST_F(Nachweise, BeitraegeNachDemGesetz) {
+    struct Fall {
+        int jahr;
+        int64_t kvag, kvan, kvzusatz, pvag, pvan, pvzusatz, rvag, alvag, u3;
+    };
+    for (const Fall& f : {Fall{2011, 21900, 21900, 2700, 2925, 2925, 750, 29850, 4500, 0},
+                         Fall{2010, 21000, 21000, 2700, 2925, 2925, 750, 29850, 4200, 1230}}) {
+        if (f.jahr != arbeitsjahr) {
+            programmbeenden();
+            programmstarten(f.jahr);
+        }
+        fallerfassen(1, benannt("Gesetz Kinderlos", [](int) {
+            person({.schema = 25, .gruppe = 0, .stufe = 0, .kirche = 3, .kvkasse = 3});
+            Fallkopf[26] = 3;  // 0.9 % extra and the childless surcharge
+            Fallkopf[38] = 0;
+            Eingabespalte[7] = 300000;
+            stammsatz.umlage3pflicht = -1;
+        }));
+        fallerfassen(2, benannt("Minijob 400", [](int) {
+            person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
+            minijob();
+            Eingabespalte[12] = 40000;
+        }));
+        abschliessen();
+        const Beitragsnachweis n = beitragsnachweiskasse(3, 3);
+        ASSERT_EQ(n.zeilen.size(), 1u) << f.jahr;
+        const auto& t = n.summen;
+        EXPECT_EQ(t[0], 300000) << f.jahr;
+        EXPECT_EQ((std::array<int64_t, 5>{t[2], t[3], t[4], t[2] + t[3] + t[4], t[8]}),
+                  (std::array<int64_t, 5>{f.kvag, f.kvan, f.kvzusatz, f.kvag + f.kvan + f.kvzusatz, f.rvag}))
+            << f.jahr;
+        EXPECT_EQ((std::array<int64_t, 3>{t[5], t[6], t[7]}), (std::array<int64_t, 3>{f.pvag, f.pvan, f.pvzusatz})) << f.jahr;
+        EXPECT_EQ(t[9], f.rvag) << f.jahr;
+        EXPECT_EQ(t[10], f.alvag) << f.jahr;
+        EXPECT_EQ(t[11], f.alvag) << f.jahr;
+        EXPECT_EQ(t[14], f.u3) << f.jahr;
+        const Minijobnachweis m = minijobnachweis(3);
+        ASSERT_EQ(m.zeilen.size(), 1u);
+        EXPECT_EQ(m.summen[0], 40000);
+        EXPECT_EQ(m.summen[2], 5200);               // 13 % (§ 249b SGB V)
+        EXPECT_EQ(m.summen[3] + m.summen[4], 6000);  // 15 % (§ 172 SGB VI)
+        EXPECT_EQ(m.pauschalan, 800);               // 2 % (§ 40a EStG)
+    }
+}
+
+// One case alone: twelve monthly lines of its insurer add up to its year.
+TEST_F(Nachweise, BeitraegeZwoelfMonateErgebenDasJahr) {
+    fallerfassen(1, benannt("Anna Allein", [](int monat) {
+        person({.kvkasse = monat < 7 ? 3 : 7});
+        stammsatz.umlage3pflicht = -1;
+    }));
+    abschliessen();
+    const Beitragsnachweis jahr = beitragsnachweisjahr(1);
+    ASSERT_EQ(jahr.zeilen.size(), 12u);
+    std::array<int64_t, 15> summe{};
+    for (int monat = 1; monat <= 12; ++monat)
+        for (const Beitragsnachweis& n : beitragslaufbilden(monat).kassen)
+            for (size_t i = 0; i < 15; ++i) summe[i] += n.summen[i];
+    EXPECT_EQ(summe, jahr.summen);
+    EXPECT_EQ(jahr.zeilen[0].kasse, textanfang(auswahleintrag(46, 3), 12));
+    EXPECT_EQ(jahr.zeilen[11].kasse, textanfang(auswahleintrag(46, 7), 12));
+    menue("Y55");
+    ASSERT_EQ(auftraege().size(), 1u);
+    EXPECT_NE(seitentext(auftraege()[0]).find("U3= Umlage Insolvenzgeld"), std::string::npos);
+}
+
+// On the year no month statement prints: a message, no job.
+TEST_F(Nachweise, JahrAngezeigtKeinMonatsnachweis) {
+    ebeneerfassen();
+    Fallkopf[20] = 12;
+    for (const char* code : {"Y50", "Y51", "Y52"}) {
+        dialogskript().antworten(Antwort::ok, "Bitte wählen Sie zuerst einen Monat aus.");
+        menue(code);
+    }
+    EXPECT_TRUE(auftraege().empty());
+    EXPECT_FALSE(drucker().imauftrag());
+}
+
+// A printer that fails: a message names the statement, nothing is recorded as printed.
+TEST_F(Nachweise, FehlerDesDruckersWirdGemeldet) {
+    ebeneerfassen();
+    drucker().aufzeichnung().fehlerbeimende = "Die Druckdatei konnte nicht geschrieben werden.";
+    for (const auto& [code, name] : {std::pair{"Y50", "Beitragsnachweis"}, std::pair{"Y52", "Lohnsteuernachweis"},
+                                     std::pair{"Y51", "Minijob"}, std::pair{"Y55", "Beitragsnachweis"}}) {
+        dialogskript().antworten(Antwort::ok, name);
+        menue(code);
+    }
+    drucker().aufzeichnung().fehlerbeimende.reset();
+    EXPECT_TRUE(auftraege().empty());
+}
+
+// The levy statement of a month: only cases paying into a fund, each amount from the stored
+// fields, the employee's contribution shown once.
+TEST_F(Nachweise, ZvkMonatUndJahr) {
+    fallerfassen(1, benannt("Fonds Fuenf", [](int) { person({.fonds = 5, .kvkasse = 3}); }));
+    fallerfassen(2, benannt("Fonds Gut Verdienend", [](int) {
+        person({.schema = 25, .gruppe = 0, .stufe = 0, .fonds = 5, .kvkasse = 3});
+        Eingabespalte[7] = 900000;
+    }));
+    fallerfassen(3, benannt("Beamter Ohne Fonds", [](int) { person({.land = 5, .schema = 0, .gruppe = 9, .stufe = 5, .steuerklasse = 21, .kvkasse = 7}); }));
+    abschliessen();
+    druckenunveraendert("Y53");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const Zvknachweis n = zvknachweismonat(3);
+    ASSERT_EQ(n.eintraege.size(), 3u);
+    EXPECT_FALSE(n.eintraege[2]);  // the civil servant has no line but keeps his bar line
+    std::array<int64_t, 8> erwartet{};
+    int64_t an = 0;
+    for (int fall = 1; fall <= 2; ++fall) {
+        const Monatssatz s = monatssatzvon(fall, 3);
+        erwartet[0] += s.zeilen[30];
+        erwartet[1] += s.zeilen[31] - s.arbeitgeberblock[20];
+        erwartet[3] += s.zeilen[5];
+        erwartet[5] += s.arbeitgeberblock[25];
+        erwartet[6] += s.arbeitgeberblock[21];
+        erwartet[7] += s.arbeitgeberblock[20];
+        an -= s.zeilen[41];
+    }
+    EXPECT_EQ(n.summen[0], erwartet[0]);
+    EXPECT_EQ(n.summen[1], erwartet[1]);
+    EXPECT_EQ(n.summen[2] + n.summen[4], an);  // once, under one of the two heads
+    for (size_t i : {3u, 5u, 6u, 7u}) EXPECT_EQ(n.summen[i], erwartet[i]) << i;
+    const std::string text = seitentext(auftraege()[0]);
+    EXPECT_NE(text.find("Z V K - UMLAGENACHWEIS  für den Monat   M Ä R Z    2011"), std::string::npos);
+    EXPECT_NE(text.find(std::string(160, '=')), std::string::npos);
+
+    // Case 1 alone over the year: twelve months add up to the year and the employer's cost.
+    fallwaehlen(1);
+    monatzeigen(3);
+    const Zvknachweis jahr = zvknachweisjahr(1);
+    std::array<int64_t, 8> summe{};
+    for (int monat = 1; monat <= 12; ++monat) {
+        const Zvknachweis m = zvknachweismonat(monat);
+        if (m.eintraege[0])
+            for (size_t i = 0; i < 8; ++i) summe[i] += m.eintraege[0]->betraege[i];
+    }
+    EXPECT_EQ(summe, jahr.summen);
+    drucker().aufzeichnung().leeren();
+    druckenunveraendert("Y54");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const std::string jahrestext = seitentext(auftraege()[0]);
+    const size_t p = jahrestext.find("SUMME");
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_NE(jahrestext.find(betrag(jahr.summen[1] + jahr.summen[7] + jahr.summen[5] + jahr.summen[3]), p), std::string::npos);
+}
+
+// The employee's contribution goes to the capital column only where the fund's employee share
+// lies there alone; a fund record of zeros shows it under the levy, never nowhere.
+TEST_F(Nachweise, ZvkArbeitnehmeranteilGenauEinmal) {
+    Monatssatz s;
+    s.fallkopf[3] = 12;   // pay scheme
+    s.fallkopf[24] = 7;   // fund option
+    s.zeilen[25] = 786;
+    s.zeilen[41] = -14100;
+    struct Fall {
+        int16_t umlagean, kapitalan;
+        int64_t normal, kapital;
+    };
+    const auto gemerkt = atvkassentabellen[7];
+    for (const Fall& f : {Fall{141, 0, 14100, 0}, Fall{0, 40, 0, 14100}, Fall{141, 40, 14100, 0}, Fall{0, 0, 14100, 0}}) {
+        atvkassentabellen[7].umlageanteilan = f.umlagean;
+        atvkassentabellen[7].kapitalanteilan = f.kapitalan;
+        const auto z = zvkbetraege(s);
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z->betraege[2], f.normal) << f.umlagean << "/" << f.kapitalan;
+        EXPECT_EQ(z->betraege[4], f.kapital) << f.umlagean << "/" << f.kapitalan;
+    }
+    atvkassentabellen[7] = gemerkt;
+    s.fallkopf[3] = 4;
+    EXPECT_FALSE(zvkbetraege(s));
+}
+
+// The frame lines are lifted on a laser printer only.
+TEST_F(Nachweise, ZvkHubNurBeimLaserdrucker) {
+    fallerfassen(1, benannt("Fonds Fuenf", [](int) { person({.fonds = 5, .kvkasse = 3}); }));
+    abschliessen();
+    int32_t letzte[2] = {};
+    for (int art : {0, 1}) {
+        einstellungssatz.druckerart = static_cast<int16_t>(art);
+        drucker().aufzeichnung().leeren();
+        menue("Y53");
+        ASSERT_EQ(auftraege().size(), 1u);
+        const auto& texte = auftraege()[0].seiten.at(0).texte;
+        letzte[art] = texte.back().y;
+        if (art == 1) {
+            for (size_t i = 1; i < texte.size(); ++i) EXPECT_GE(texte[i].y, texte[i - 1].y);
+        }
+    }
+    EXPECT_LT(letzte[0], letzte[1]);
+}
+
+// 150 cases of one insurer run on over the following pages without a text off the page; the eject at the
+// end of the only statement leaves no empty page behind.
+TEST_F(Nachweise, LangeListeLaeuftAufDieZweiteSeite) {
+    fallerfassen(1, benannt("Fall 1", [](int) { person({.kvkasse = 35}); }));
+    constexpr int anzahl = 150;
+    for (int fall = 2; fall <= anzahl; ++fall) {
+        for (auto& datei : monatsdateien) datei.schreiben(static_cast<size_t>(fall), datei.lesen(1));
+        Stammsatz st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(jahresdatei.lesen(1).data(), stammsatzlaenge));
+        st.fallname = "Fall " + std::to_string(fall);
+        jahresdatei.schreiben(static_cast<size_t>(fall), stammsatzkodieren(st));
+    }
+    fallanzahl = anzahl + 1;
+    fallwaehlen(1);
+    monatzeigen(3);
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto& seiten = auftraege()[0].seiten;
+    ASSERT_GE(seiten.size(), 2u);
+    for (const auto& seite : seiten) {
+        ASSERT_FALSE(seite.texte.empty());
+        for (const auto& t : seite.texte) {
+            EXPECT_LE(t.y + zeilenhoehe(t.schrift), a4breite) << t.text;
+            if (t.text.find_first_not_of('_') != std::string::npos) {
+                EXPECT_LE(t.x + drucker().aufzeichnung().textbreite(t.schrift, t.text), a4hoehe) << t.text;
+            }
+        }
+    }
+    EXPECT_NE(seiten[0].klartext().find("Fall 1 "), std::string::npos);
+    EXPECT_NE(seiten.back().klartext().find("Gesamtsumme:"), std::string::npos);
+    EXPECT_NE(seiten.back().klartext().find("In dieser Aufstellung"), std::string::npos);
+    const Beitragsnachweis n = beitragsnachweiskasse(3, 35);
+    EXPECT_EQ(n.zeilen.size(), static_cast<size_t>(anzahl));
+    EXPECT_EQ(n.summen[0], anzahl * int64_t{monatssatzvon(1, 3).zeilen[29]});
+}
+
+// A case whose stored insurer is no insurer of the list is named after the run, not dropped
+// silently; the statements of the others print.
+TEST_F(Nachweise, UngueltigeKasseWirdGenannt) {
+    ebeneerfassen();
+    Monatssatz s = monatssatzvon(2, 3);
+    s.fallkopf[45] = 40;
+    monatsdateien[2].schreiben(2, monatssatzkodieren(s));
+    dialogskript().antworten(Antwort::ok, "Bernd Beamter");
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    EXPECT_EQ(seitentext(auftraege()[0]).find("Bernd"), std::string::npos);
+}
+
+// Where the amounts, the fonts and the dates stand on the recording printer.
+TEST_F(Nachweise, SpaltenSchriftenUndBriefkopfdatum) {
+    ebeneerfassen();
+    briefkopf[2] = "  31.03.2011        ";
+    menue("Y52");
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 2u);
+    const Druckseite& lst = auftraege()[0].seiten.at(0);
+    // The date field as stored, leading blanks included, at column 90 of 12 pt.
+    const int32_t spalte12 = durchschnittsbreite(Schrift{"courier new", 12, true, false, false});
+    bool datum = false;
+    for (const auto& t : lst.texte)
+        if (t.text == "  31.03.2011") datum = t.x == 89 * spalte12;
+    EXPECT_TRUE(datum);
+    // The totals line: bold, each amount's last digit in its column (8 pt).
+    const int32_t spalte8 = durchschnittsbreite(Schrift{"courier new", 8, false, false, false});
+    const Drucktext* summe = nullptr;
+    for (const auto& t : lst.texte)
+        if (t.text == "Summe") summe = &t;
+    ASSERT_TRUE(summe);
+    EXPECT_TRUE(summe->schrift.fett);
+    std::vector<int32_t> enden;
+    for (const auto& t : lst.texte)
+        if (t.y == summe->y && &t != summe) enden.push_back(t.x + drucker().aufzeichnung().textbreite(t.schrift, t.text));
+    ASSERT_EQ(enden.size(), 11u);
+    const int letzte[] = {29, 41, 53, 65, 77, 91, 103, 115, 127, 139, 157};
+    for (size_t i = 0; i < 11; ++i) EXPECT_EQ(enden[i], letzte[i] * spalte8) << i;
+    // Case lines regular; names on the contribution statement in the narrow face; the trimmed
+    // preset date there.
+    for (const auto& t : lst.texte) {
+        if (t.text.rfind("Anna", 0) == 0) {
+            EXPECT_FALSE(t.schrift.fett);
+        }
+    }
+    const Druckseite& bn = auftraege()[1].seiten.at(0);
+    bool schmal = false, vorgabe = false;
+    for (const auto& t : bn.texte) {
+        if (t.text.rfind("Anna", 0) == 0) schmal = t.schrift.name == "Arial narrow";
+        if (t.text == "31.03.2011") vorgabe = true;
+    }
+    EXPECT_TRUE(schmal);
+    EXPECT_TRUE(vorgabe);
+}
+
+// Insurers whose cases have no pay still get their statement, with an empty body and zero
+// totals; the mini-job statement alone prints its head without a mini-job case.
+TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
+    for (int fall : {1, 2}) {
+        fallerfassen(fall, benannt("Ohne Entgelt " + std::to_string(fall), [fall](int) {
+            person({.schema = 25, .gruppe = 0, .stufe = 0, .kvkasse = fall == 1 ? 3 : 7});
+            Eingabespalte[7] = 0;
+        }));
+    }
+    abschliessen();
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto& seiten = auftraege()[0].seiten;
+    ASSERT_EQ(seiten.size(), 2u);
+    for (const auto& seite : seiten) {
+        EXPECT_NE(seite.klartext().find("Gesamtsumme:"), std::string::npos);
+        EXPECT_EQ(seite.klartext().find("Ohne Entgelt"), std::string::npos);
+    }
+    drucker().aufzeichnung().leeren();
+    menue("Y51");
+    ASSERT_EQ(auftraege().size(), 1u);
+    ASSERT_EQ(auftraege()[0].seiten.size(), 1u);
+    const std::string text = auftraege()[0].seiten[0].klartext();
+    EXPECT_NE(text.find("hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)"), std::string::npos);
+    EXPECT_NE(text.find("Gesamtsumme:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace soldara

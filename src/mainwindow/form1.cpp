@@ -425,9 +425,8 @@ namespace {
 std::string nummertext(const std::array<int, 61>& tabelle, int n) {
     if (nummern[0] < 0) nummernbilden();
     if (n < 0 || n > 60 || tabelle[static_cast<size_t>(n)] < 0) return "";
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", tabelle[static_cast<size_t>(n)]);
-    return text;
+    std::string text = std::to_string(tabelle[static_cast<size_t>(n)]);
+    return text.size() < 2 ? "0" + text : text;
 }
 }  // namespace
 

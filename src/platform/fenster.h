@@ -866,6 +866,8 @@ private:
 // Registers the design of a form under its name (at start-up of the module that owns it).
 void formularanmelden(const std::string& name, Formularentwurf entwurf);
 bool formularangemeldet(std::string_view name);
+// The names of every registered form, loaded or not.
+std::vector<std::string> angemeldeteformulare();
 // The form by name; touching it loads it, so window code never checks before it reads.
 Formular& formular(std::string_view name);
 // Whether a form is loaded, without loading it.

@@ -1,5 +1,6 @@
 #include "mainwindow/auswahlboxfenster.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/arbeitsstand.h"
@@ -90,7 +91,11 @@ void auswahlboxzeigen() {
         return;
     }
     Steuerelement& kasten = blattsteuer("Kcombo");
-    kasten.beschriftungsetzen("Ein Klick auf diese Freifläche schließt die Auswahlbox.");
+    // The box's own caption would be drawn behind the grid and the notes: the hint goes to the
+    // status line and the free area's mouse-over instead.
+    constexpr const char* schliesshinweis = "Ein Klick auf diese Freifläche schließt die Auswahlbox.";
+    kasten.beschriftungsetzen("");
+    kasten.hinweistextsetzen(b.ueberschriftleer ? "" : schliesshinweis);
     if (!b.gezeigt) {
         kasten.sichtbarsetzen(false);
         return;
@@ -111,7 +116,7 @@ void auswahlboxzeigen() {
     }
     kasten.lagesetzen(links, rechts.oben(), breite, rechts.hoehe());
     kasten.hintergrundfarbesetzen(b.farbe);
-    if (b.ueberschriftleer) kasten.beschriftungsetzen("");
+    if (!b.ueberschriftleer) tipzeigen(schliesshinweis);
 
     Steuerelement& gitter = blattsteuer("zgrid");
     Gitter& g = gitter.gitter();
@@ -140,15 +145,22 @@ void auswahlboxzeigen() {
             g.textmatrixsetzen(i, 0, e.nummer);
             g.textmatrixsetzen(i, 1, e.text);
             g.zellhintergrundsetzen(i, 1, farbe(e.farbe));
-            g.zellausrichtungsetzen(i, 0, 4);
-            g.zellausrichtungsetzen(i, 1, 1);
+            // The number centred, the text from the left (0 left, 1 right, 2 centred).
+            g.zellausrichtungsetzen(i, 0, 2);
+            g.zellausrichtungsetzen(i, 1, 0);
         }
     }
     int32_t hoehe = gitterhoehe(b, gitteroben, kasten.hoehe());
     if (b.hoehe == Gitterhoehe::kasten92) gitteroben = 0;
     if (kasten.hoehe() - hoehe - gitteroben < 1) gitteroben = 0;
+    // A list longer than the box ends at the box's bottom with a scroll bar, never below the
+    // window's edge where its last entries could not be reached.
+    hoehe = std::min(hoehe, kasten.hoehe() - gitteroben - 30);
     gitter.lagesetzen(gitterlinks, gitteroben, gitterbreite, hoehe);
+    // A choice hides the grid with its box; every road that opens a box (the wizard's steps too)
+    // brings both back.
     kasten.sichtbarsetzen(true);
+    gitter.sichtbarsetzen(true);
 
     for (Steuerelement* l : {&hinweis, &hilfe}) {
         l->linkssetzen(gitter.links() + 60);
@@ -188,13 +200,18 @@ void auswahlboxzeigen() {
 
     linkszeigen(b, gitter, kasten, hilfe);
 
+    // The connector strip joins a box over the left half to the right half, where the row's
+    // button lies. It lives in the box, so it is seen only there: at its resting place it would
+    // lie over the grid's numbers and the first letters of the note.
     Steuerelement& streifen = blattsteuer("SSPanel4");
+    const int32_t anschluss = kasten.breite() - streifen.breite();
     if (k <= 22) {
         streifen.linkssetzen(100);
     } else if (k <= 47 && streifen.links() == 100) {
-        streifen.lagesetzen(rechts.links() - 100, rechts.oben() + kasten.oben(), streifen.breite(), kasten.hoehe() - 30);
+        streifen.lagesetzen(anschluss, 0, streifen.breite(), kasten.hoehe() - 30);
         streifen.hintergrundfarbesetzen(kasten.hintergrundfarbe());
     }
+    streifen.sichtbarsetzen(k > 22 && k <= 47 && streifen.links() == anschluss);
 }
 
 void auswahlfensteranmelden() {

@@ -999,6 +999,9 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
                 abgleichen();
                 return s->art() == Steuerart::gitter || istpassiv(s->art()) || s->art() == Steuerart::knopf;
             }
+            // The grid took its click on the press; its release must not reach the panel under it
+            // as a click of its own (the option box would close on the choice it just opened).
+            if (s->art() == Steuerart::gitter) return true;
             if (!w || !w->rect().contains(m->position().toPoint())) return istpassiv(s->art());
             switch (s->art()) {
                 case Steuerart::beschriftung:

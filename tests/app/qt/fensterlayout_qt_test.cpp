@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/programmfixture.h"
+#include "mainwindow/hauptdienste.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
@@ -176,6 +177,23 @@ TEST_P(Fensterlayout, DISABLED_JedesFensterPasst) {
             fallwaehlen(1);
             monatzeigen(1);
         }
+    }
+    melden();
+}
+
+TEST_P(Fensterlayout, DISABLED_JedeAuswahlboxPasst) {
+    // The box of every row as its button opens it: the grid, its notes and links inside the box and
+    // on the screen, nothing drawn over the list.
+    Formular& f = formular("form1");
+    for (int zeile = 0; zeile <= 53; ++zeile) {
+        if (!f.gibt("z", zeile)) continue;
+        zeilenwahl = zeile;
+        if (hauptdienste.auswahlboxzeigen) hauptdienste.auswahlboxzeigen();
+        for (Formular* g : geladeneformulare())
+            if (g->name() != "form1") g->entladen();
+        if (!f.steuer("Kcombo").sichtbar()) continue;
+        pruefen(f, "Auswahlbox " + std::to_string(zeile));
+        f.steuer("Kcombo").sichtbarsetzen(false);
     }
     melden();
 }

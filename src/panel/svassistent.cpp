@@ -1,5 +1,6 @@
 #include "panel/svassistent.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "calc/kirchensteuer.h"
@@ -210,9 +211,18 @@ void schliessen() {
 void laden(Formular& f) {
     ladesperre = true;
     anzeige = Svanzeige{};
-    if (formulargeladen("form1")) {
-        Formular& h = formular("form1");
-        f.lagesetzen(h.links(), h.oben(), h.breite(), h.hoehe());
+    // The window keeps its own size (the main window may be smaller than its columns and result
+    // panels) and lies over the main window, moved back onto the screen where it would leave it.
+    {
+        int32_t links = 0, oben = 0;
+        if (formulargeladen("form1")) {
+            Formular& h = formular("form1");
+            links = h.links() + (h.breite() - entwurfsbreite) / 2;
+            oben = h.oben() + (h.hoehe() - entwurfshoehe) / 2;
+        }
+        links = std::max<int32_t>(0, std::min(links, bildschirmbreite() - entwurfsbreite));
+        oben = std::max<int32_t>(0, std::min(oben, bildschirmhoehe() - entwurfshoehe));
+        f.lagesetzen(links, oben, entwurfsbreite, entwurfshoehe);
     }
     std::optional<Svstatussatz> satz;
     try {
@@ -223,6 +233,9 @@ void laden(Formular& f) {
     if (!satz || leersatz(*satz)) {
         Svstatussatz neu;
         svassistentvorgabeschreiben(neu);
+        // A new status starts from the gross the case earns in the month shown, not from a
+        // figure of no case at all.
+        if (Rechenspalte[22] > 0) neu.hauptentgelt = Festkomma::ausroh(int64_t{Rechenspalte[22]} * 100);
         puffer = neu;
         try {
             svstatusschreiben(fallnummer, puffer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/arbeitsstand.h"
 #include "mainwindow/assistent.h"
@@ -71,6 +72,38 @@ void linkszeigen(const Auswahlbox& b, Steuerelement& gitter, Steuerelement& kast
         knopf.lagesetzen(l.amhilfetext ? hilfe.links() : gitter.links() + 60, oben, knopf.breite(), knopf.hoehe());
         if (b.zeile == 0) knopf.lagesetzen(30, 30, gitter.breite() + 200, knopf.hoehe());
         knopf.sichtbarsetzen(true);
+    }
+}
+
+bool ueberlappen(const Steuerelement& a, const Steuerelement& b) {
+    return a.links() < b.links() + b.breite() && b.links() < a.links() + a.breite() && a.oben() < b.oben() + b.hoehe() &&
+           b.oben() < a.oben() + a.hoehe();
+}
+
+// The places the rows' layouts give the note and the help text reckon with the sheet and may put
+// them under the list or over each other: each goes to the free part of the box above or below
+// the list (the larger), two in one part share it, and none runs out of the box.
+void textentflechten(const Steuerelement& kasten, const Steuerelement& gitter, Steuerelement& hinweis, Steuerelement& hilfe) {
+    struct Bereich {
+        int32_t oben, unten;
+    };
+    const Bereich ueber{60, gitter.oben() - 30};
+    const Bereich unter{gitter.oben() + gitter.hoehe() + 30, kasten.hoehe() - 30};
+    const Bereich& frei = unter.unten - unter.oben >= ueber.unten - ueber.oben ? unter : ueber;
+    std::vector<Steuerelement*> verlegt;
+    for (Steuerelement* l : {&hinweis, &hilfe}) {
+        if (!l->sichtbar()) continue;
+        if (ueberlappen(*l, gitter) || l->oben() + l->hoehe() > kasten.hoehe() || l->links() + l->breite() > kasten.breite())
+            verlegt.push_back(l);
+    }
+    if (hinweis.sichtbar() && hilfe.sichtbar() && ueberlappen(hinweis, hilfe) && verlegt.size() < 2) verlegt = {&hinweis, &hilfe};
+    if (verlegt.empty() || frei.unten - frei.oben < 200) return;
+    const int32_t teil = (frei.unten - frei.oben) / static_cast<int32_t>(verlegt.size());
+    int32_t oben = frei.oben;
+    for (Steuerelement* l : verlegt) {
+        const int32_t breite = std::min(l->breite(), kasten.breite() - l->links() - 30);
+        l->lagesetzen(l->links(), oben, breite, teil - 30);
+        oben += teil;
     }
 }
 
@@ -155,8 +188,14 @@ void auswahlboxzeigen() {
     if (kasten.hoehe() - hoehe - gitteroben < 1) gitteroben = 0;
     // A list longer than the box ends at the box's bottom with a scroll bar, never below the
     // window's edge where its last entries could not be reached.
-    hoehe = std::min(hoehe, kasten.hoehe() - gitteroben - 30);
-    gitter.lagesetzen(gitterlinks, gitteroben, gitterbreite, hoehe);
+    const int32_t unten = kasten.hoehe() - 30;
+    const int32_t mindestens = std::min<int32_t>(unten, 4 * std::max(b.zeilenhoehe, 200));
+    if (gitteroben + mindestens > unten) gitteroben = std::max<int32_t>(0, unten - mindestens);
+    // The rules for a grid's height reckon with the sheet's places and may leave nothing (or less)
+    // below a low anchor: at least a few entries are shown.
+    hoehe = std::clamp(hoehe, mindestens, std::max(mindestens, unten - gitteroben));
+    gitter.lagesetzen(std::clamp<int32_t>(gitterlinks, 0, std::max<int32_t>(0, kasten.breite() - gitterbreite - 30)), gitteroben,
+                      gitterbreite, hoehe);
     // A choice hides the grid with its box; every road that opens a box (the wizard's steps too)
     // brings both back.
     kasten.sichtbarsetzen(true);
@@ -199,6 +238,11 @@ void auswahlboxzeigen() {
     if (b.hilfezeigen) hilfe.sichtbarsetzen(true);
 
     linkszeigen(b, gitter, kasten, hilfe);
+    // A label without text would only paint the box's colour over the list beside or under it.
+    if (hinweis.text().empty()) hinweis.sichtbarsetzen(false);
+    else if (b.hinweisvisible != 0) hinweis.sichtbarsetzen(true);
+    hilfe.sichtbarsetzen(!hilfe.text().empty());
+    textentflechten(kasten, gitter, hinweis, hilfe);
 
     // The connector strip joins a box over the left half to the right half, where the row's
     // button lies. It lives in the box, so it is seen only there: at its resting place it would

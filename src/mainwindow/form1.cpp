@@ -283,7 +283,10 @@ void sheetanlegen(Formular& f) {
             betragsfeldanlegen(f, 54, &bereich, 2000 + dembreite, y, 600);
             betragsfeldanlegen(f, 55, &bereich, 2850 + dembreite, y, 600);
             betragsfeldanlegen(f, 56, &bereich, tlinks + 400, y, 600);
-            for (int n = 54; n <= 56; ++n) f.steuer("t", n).sichtbarsetzen(false);
+            for (int n = 54; n <= 56; ++n) {
+                f.steuer("t", n).sichtbarsetzen(false);
+                f.steuer("dem", n).sichtbarsetzen(false);
+            }
             // The church-tax rate of flat-rate taxation stands where the severance lines do when
             // they are hidden.
             Steuerelement& p = anlegen(f, Steuerart::knopf, "extra", 51, &bereich, tlinks, y, 700, zeilenhoehe - 15);
@@ -305,7 +308,9 @@ void sheetanlegen(Formular& f) {
         if (!f.gibt("extra", k) && k <= 51) anlegen(f, Steuerart::knopf, "extra", k, &links, 0, 0, extrabreite, zeilenhoehe).sichtbarsetzen(false);
     }
     // Row 49 sits outside the sheet, as the option box of the health-insurance fund places it.
+    // It is only the box's anchor: never seen there.
     f.steuer("z", 49).obensetzen(-500);
+    f.steuer("z", 49).sichtbarsetzen(false);
 
     // Head controls beside the rows.
     Steuerelement& a1 = f.steuer("Abereich", 1);

@@ -527,6 +527,7 @@ void abfindungszeilen() {
     bool an = R(54) != 0 && S("tdbnumber1").aktiv();
     for (int n = 54; n <= 56; ++n) {
         zeigen(T(n), an);
+        zeigen(dem(n), an);
         if (an) wertzeigen(n, R(n));
     }
     zeigen(S("Abfindungslabel"), an);

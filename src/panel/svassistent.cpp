@@ -27,7 +27,7 @@ int svuebertragspalte = 5;
 namespace {
 
 constexpr int32_t entwurfsbreite = 15000;
-constexpr int32_t entwurfshoehe = 9600;
+constexpr int32_t entwurfshoehe = 9900;  // the result panels and their transfer buttons whole below the columns
 constexpr int32_t weiss = rgbfarbe(255, 255, 255);
 constexpr int32_t gelb = rgbfarbe(255, 255, 0);
 constexpr const char* ergebnisnamen[4] = {"SVH", "SVK", "SV1", "SVW"};

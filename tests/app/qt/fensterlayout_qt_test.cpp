@@ -146,6 +146,11 @@ protected:
     }
 };
 
+TEST_P(Fensterlayout, HauptfensterPasst) {
+    pruefen(formular("form1"), "form1");
+    melden();
+}
+
 TEST_P(Fensterlayout, DISABLED_JedeSeiteDesTablettsPasst) {
     for (int seite : seitencodes()) {
         seitencode = seite;

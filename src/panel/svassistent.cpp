@@ -481,10 +481,15 @@ void svassistententwerfen(Formular& f) {
         anlegen(f, Steuerart::textfeld, "Arbeitgeber", j, x[j], 960, 3600, 300, "Arbeitgeber").hinweistextsetzen("Arbeitgeber");
     }
     // Column 0.
-    for (int i = 0; i < 13; ++i) anlegen(f, Steuerart::optionsknopf, "HBOpt", i, x[0], 1300 + i * 250, 2300, 250, hauptarten[i]);
+    // The two check boxes stand beside the short kinds (lines 1 to 4 and 8 to 11); the long ones
+    // between them take the column's whole width.
+    for (int i = 0; i < 13; ++i) {
+        const bool nebenkasten = i <= 3 || (i >= 7 && i <= 10);
+        anlegen(f, Steuerart::optionsknopf, "HBOpt", i, x[0], 1300 + i * 250, nebenkasten ? 2300 : 3600, 250, hauptarten[i]);
+    }
     anlegen(f, Steuerart::kontrollkasten, "HBCheck", -1, x[0] + 2320, 1300, 1280, 900,
             "über 20 Std. pro Woche an mehr als 26 Wochen (182 T.)");
-    anlegen(f, Steuerart::kontrollkasten, "HR", -1, x[0] + 2320, 2250, 1280, 900,
+    anlegen(f, Steuerart::kontrollkasten, "HR", -1, x[0] + 2320, 3050, 1280, 900,
             "AN zahlt auch in der Gleit- zone die vollen RV-Beiträge");
     Steuerelement& kvtafel = anlegen(f, Steuerart::rahmen, "KVTafel", -1, x[0], 4600, 3600, 1150, "Krankenversicherung");
     for (int i = 0; i < 4; ++i) anlegen(f, Steuerart::optionsknopf, "HBKV", i, 100, 220 + i * 225, 3400, 225, kvarten[i], &kvtafel);

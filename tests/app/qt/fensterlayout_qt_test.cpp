@@ -146,8 +146,13 @@ protected:
     }
 };
 
-TEST_P(Fensterlayout, HauptfensterPasst) {
+// The windows mended so far pass whole; the others wait in the disabled checks below.
+TEST_P(Fensterlayout, HauptfensterUndSvFensterPassen) {
     pruefen(formular("form1"), "form1");
+    Formular& sv = formular("SV");
+    sv.zeigen();
+    pruefen(sv, "SV");
+    sv.entladen();
     melden();
 }
 

@@ -194,6 +194,10 @@ void auswahlboxzeigen() {
     // The rules for a grid's height reckon with the sheet's places and may leave nothing (or less)
     // below a low anchor: at least a few entries are shown.
     hoehe = std::clamp(hoehe, mindestens, std::max(mindestens, unten - gitteroben));
+    // A scroll bar takes its width from the text column, so that no second bar appears under it.
+    int32_t eintragshoehen = 0;
+    for (int i = 0; i < g.zeilen(); ++i) eintragshoehen += g.zeilenhoehe(i);
+    if (eintragshoehen > hoehe) g.spaltenbreitesetzen(1, gitterbreite * 85 / 100 - Gitter::leistenbreite);
     gitter.lagesetzen(std::clamp<int32_t>(gitterlinks, 0, std::max<int32_t>(0, kasten.breite() - gitterbreite - 30)), gitteroben,
                       gitterbreite, hoehe);
     // A choice hides the grid with its box; every road that opens a box (the wizard's steps too)

@@ -231,6 +231,7 @@ void spaltenkoepfeanlegen(Formular& f, Steuerelement* bereich) {
     Steuerelement& a = anlegen(f, Steuerart::beschriftung, "Label11", -1, bereich, spaltelinks + 6 * spalteschritt, 0, 120,
                                zeilenhoehe - 15);
     a.beschriftungsetzen("A");
+    a.ausrichtungsetzen(2);  // centred like the other headers: the narrow column leaves no room to its right
     a.schriftsetzen(klein());
 }
 

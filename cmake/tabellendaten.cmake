@@ -31,6 +31,11 @@ if(TARGET soldara_tables)
       target_link_libraries(tests_tables PRIVATE soldara_app)
     endif()
   endif()
+  # The new-case wizard walks the shipped option lists.
+  if(TARGET tests_app)
+    add_dependencies(tests_app tabellendaten)
+    target_compile_definitions(tests_app PRIVATE SOLDARA_AUSLIEFERUNG="${CMAKE_BINARY_DIR}")
+  endif()
   # The windows under the Qt renderer, offscreen.
   file(GLOB tabellen_qt_quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/tables/qt/*.cpp)
   if(SOLDARA_TESTS AND tabellen_qt_quellen AND TARGET soldara_platform_qt AND TARGET soldara_app)

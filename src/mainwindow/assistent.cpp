@@ -56,10 +56,13 @@ void schrittzeigen(const Schritt& s) {
     if (s.datumsfeld) {
         sichtbar("bdabeginn", -1, true);
         freigeben("extra", 1, true);
+    } else if (s.zeile == 3) {
+        // Line 8 asks for the step by hand; the seniority calculator beside line 6 is the other
+        // way to it, so its icon is offered.
+        sichtbar("extra", 1, true);
+        freigeben("extra", 1, true);
     }
-    // The step button of the line now open is marked and disabled, the later ones hidden.
-    freigeben("wiz", s.wizknopf, false);
-    for (int w = s.wizknopf + 1; w <= 12; ++w) sichtbar("wiz", w, false);
+    if (auswahlanzeige.schrittleistezeigen) auswahlanzeige.schrittleistezeigen(s.wizknopf);
 }
 
 void ende() {
@@ -73,7 +76,8 @@ void ende() {
     for (int k = 1; k <= 17; ++k) sichtbar("z", k, true);
     neufallhilfebeenden();
     sichtbar("Wizard", -1, true);
-    sichtbar("wiz", 13, false);
+    // The whole strip goes with the wizard, and the right half comes back.
+    if (auswahlanzeige.schrittleistezeigen) auswahlanzeige.schrittleistezeigen(-1);
 }
 
 }  // namespace
@@ -81,11 +85,7 @@ void ende() {
 void assistentknoepfezeigen() {
     for (int k = 2; k <= 11; ++k) sichtbar("z", k, false);
     sichtbar("bdabeginn", -1, false);
-    if (assistentschritt > 0)
-        for (int w = 2; w <= 12; ++w) {
-            sichtbar("wiz", w, true);
-            freigeben("wiz", w, true);
-        }
+    if (assistentschritt > 0 && auswahlanzeige.schrittleistezeigen) auswahlanzeige.schrittleistezeigen(0);
 }
 
 void neufallhilfebeenden() {

@@ -1,5 +1,6 @@
 #include "mainwindow/assistentknoepfe.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/arbeitsstand.h"
@@ -48,6 +49,45 @@ void bereichezeigen(bool an) {
     for (int i : {11, 12}) f.steuer("Abereich", i).aktivsetzen(an);
 }
 
+// Left of step button i (2 to 13) on a strip that begins at the start button's left edge: the
+// one-digit lines narrower than the two-digit ones.
+int32_t schrittknopflinks(const Steuerelement& start, int i) {
+    return start.links() + (i <= 10 ? (i - 2) * 215 : 8 * 215 + (i - 10) * 255);
+}
+
+void sheetwiederherstellen() {
+    Formular& f = form1();
+    for (int w = 2; w <= 13; ++w) f.steuer("wiz", w).sichtbarsetzen(false);
+    // The right half of the sheet, hidden while the wizard ran, comes back with the window's colour.
+    f.steuer("SSPanel1").sichtbarsetzen(true);
+    f.hintergrundfarbesetzen(systemfarbe_knopfflaeche);
+}
+
+void schrittleistezeigen(int knopf) {
+    Formular& f = form1();
+    if (knopf < 0) {
+        sheetwiederherstellen();
+        return;
+    }
+    if (knopf == 0) {
+        for (int w = 2; w <= 12; ++w) {
+            Steuerelement& s = f.steuer("wiz", w);
+            s.sichtbarsetzen(true);
+            s.aktivsetzen(true);
+            s.hintergrundfarbesetzen(systemfarbe_knopfflaeche);
+        }
+        return;
+    }
+    // The open step in the colour of the working level's button, not clickable; nothing after it
+    // but the end button.
+    Steuerelement& offen = f.steuer("wiz", knopf);
+    offen.hintergrundfarbesetzen(f.steuer("modi", std::clamp(arbeitsebene, 0, 2)).hintergrundfarbe());
+    offen.aktivsetzen(false);
+    for (int w = knopf + 1; w <= 12; ++w) f.steuer("wiz", w).sichtbarsetzen(false);
+    Steuerelement& zwoelf = f.steuer("wiz", 12);
+    f.steuer("wiz", 13).linkssetzen(knopf < 12 ? f.steuer("wiz", knopf + 1).links() : zwoelf.links() + zwoelf.breite());
+}
+
 }  // namespace
 
 void assistentstarten() {
@@ -55,6 +95,7 @@ void assistentstarten() {
     f.steuer("Wizard").sichtbarsetzen(false);
     f.steuer("wiz", 2).sichtbarsetzen(false);
     f.steuer("wiz", 3).sichtbarsetzen(false);
+    f.steuer("wiz", 13).linkssetzen(f.steuer("wiz", 2).links());
     f.steuer("wiz", 13).sichtbarsetzen(true);
     f.steuer("bdabeginn").sichtbarsetzen(false);
     for (int i : gesperrteicons) f.steuer("extra", i).aktivsetzen(false);
@@ -91,6 +132,10 @@ void assistentschrittklicken(int i) {
         f.steuer("z", 0).sichtbarsetzen(true);
         f.steuer("z", 2).beschriftungsetzen("Bitte rechts auswählen. ");
         f.steuer("z", 2).sichtbarsetzen(true);
+        // Line 2 lies in the first area: without it the request to choose on the right is not seen.
+        // The date field of that area waits for its own step.
+        f.steuer("Abereich", 1).sichtbarsetzen(true);
+        f.steuer("bdabeginn").sichtbarsetzen(false);
         assistentschritt = 2;
         return;
     }
@@ -110,8 +155,8 @@ void assistentschrittklicken(int i) {
         case 13: r = 100; break;
         default: return;
     }
-    if (i == 13) f.steuer("wiz", 13).sichtbarsetzen(false);
     if (r == 100) {
+        sheetwiederherstellen();
         bereichezeigen(true);
         f.steuer("bdabeginn").sichtbarsetzen(true);
         for (int k : gesperrteicons) f.steuer("extra", k).aktivsetzen(true);
@@ -119,9 +164,6 @@ void assistentschrittklicken(int i) {
         for (int k = 0; k <= 12; ++k) f.steuer("z", k).sichtbarsetzen(true);
         f.steuer("Wizard").sichtbarsetzen(true);
         auswahlboxschliessen();
-        // The right half of the sheet, hidden while the wizard ran, comes back with the window's colour.
-        f.steuer("SSPanel1").sichtbarsetzen(true);
-        f.hintergrundfarbesetzen(systemfarbe_knopfflaeche);
     } else {
         bereichezeigen(false);
     }
@@ -175,21 +217,29 @@ void ueberleitenklicken() {
 
 void assistentknoepfeanlegen(Formular& f) {
     Steuerelement& start = f.anlegen(Steuerart::knopf, "Wizard");
-    start.lagesetzen(8700, 60, 2280, 300);
+    start.lagesetzen(8160, 60, 2600, 300);
     start.beschriftungsetzen("Einen neuen Fall anlegen");
     start.beiKlick([](Steuerelement&) {
         if (realgesperrt()) return;
         assistentstarten();
     });
-    Steuerelement& links = f.steuer("SSPanel2");
+    // The step strip takes the place of the start button, which the wizard hides: buttons for
+    // lines 2 to 12 side by side, the end button after the open step.
     for (int i = 2; i <= 13; ++i) {
         Steuerelement& w = f.anlegen(Steuerart::knopf, "wiz", i);
-        w.behaeltersetzen(&links);
-        w.lagesetzen(links.breite() - 300, 300 + (i - 2) * 330, 270, 300);
-        w.beschriftungsetzen(i == 13 ? "X" : std::to_string(i));
+        w.lagesetzen(schrittknopflinks(start, i), start.oben(), i <= 9 ? 225 : 255, start.hoehe());
+        w.schriftsetzen(Schrift{"MS Sans Serif", 7.5, false, false, false});
+        if (i == 13) {
+            w.bildnamesetzen("schliessen");
+            w.hinweistextsetzen("Assistenten beenden und das ganze Blatt zeigen");
+        } else {
+            w.beschriftungsetzen(std::to_string(i));
+            w.hinweistextsetzen("Zurück zu Zeile " + std::to_string(i));
+        }
         w.sichtbarsetzen(false);
     }
     f.feld("wiz").beiKlick([](Steuerelement& s) { assistentschrittklicken(s.index()); });
+    auswahlanzeige.schrittleistezeigen = schrittleistezeigen;
     f.steuer("TVD").beiKlick([](Steuerelement&) { tvdklicken(); });
     f.steuer("TVD").beiMauseintritt([](Steuerelement&) {
         int p = Fallkopf[4];

@@ -1,6 +1,8 @@
 #include "mainwindow/auswahlboxfenster.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/arbeitsstand.h"
 #include "mainwindow/assistent.h"
@@ -73,6 +75,38 @@ void linkszeigen(const Auswahlbox& b, Steuerelement& gitter, Steuerelement& kast
     }
 }
 
+bool ueberlappen(const Steuerelement& a, const Steuerelement& b) {
+    return a.links() < b.links() + b.breite() && b.links() < a.links() + a.breite() && a.oben() < b.oben() + b.hoehe() &&
+           b.oben() < a.oben() + a.hoehe();
+}
+
+// The places the rows' layouts give the note and the help text reckon with the sheet and may put
+// them under the list or over each other: each goes to the free part of the box above or below
+// the list (the larger), two in one part share it, and none runs out of the box.
+void textentflechten(const Steuerelement& kasten, const Steuerelement& gitter, Steuerelement& hinweis, Steuerelement& hilfe) {
+    struct Bereich {
+        int32_t oben, unten;
+    };
+    const Bereich ueber{60, gitter.oben() - 30};
+    const Bereich unter{gitter.oben() + gitter.hoehe() + 30, kasten.hoehe() - 30};
+    const Bereich& frei = unter.unten - unter.oben >= ueber.unten - ueber.oben ? unter : ueber;
+    std::vector<Steuerelement*> verlegt;
+    for (Steuerelement* l : {&hinweis, &hilfe}) {
+        if (!l->sichtbar()) continue;
+        if (ueberlappen(*l, gitter) || l->oben() + l->hoehe() > kasten.hoehe() || l->links() + l->breite() > kasten.breite())
+            verlegt.push_back(l);
+    }
+    if (hinweis.sichtbar() && hilfe.sichtbar() && ueberlappen(hinweis, hilfe) && verlegt.size() < 2) verlegt = {&hinweis, &hilfe};
+    if (verlegt.empty() || frei.unten - frei.oben < 200) return;
+    const int32_t teil = (frei.unten - frei.oben) / static_cast<int32_t>(verlegt.size());
+    int32_t oben = frei.oben;
+    for (Steuerelement* l : verlegt) {
+        const int32_t breite = std::min(l->breite(), kasten.breite() - l->links() - 30);
+        l->lagesetzen(l->links(), oben, breite, teil - 30);
+        oben += teil;
+    }
+}
+
 }  // namespace
 
 void auswahlboxzeigen() {
@@ -90,7 +124,11 @@ void auswahlboxzeigen() {
         return;
     }
     Steuerelement& kasten = blattsteuer("Kcombo");
-    kasten.beschriftungsetzen("Ein Klick auf diese Freifläche schließt die Auswahlbox.");
+    // The box's own caption would be drawn behind the grid and the notes: the hint goes to the
+    // status line and the free area's mouse-over instead.
+    constexpr const char* schliesshinweis = "Ein Klick auf diese Freifläche schließt die Auswahlbox.";
+    kasten.beschriftungsetzen("");
+    kasten.hinweistextsetzen(b.ueberschriftleer ? "" : schliesshinweis);
     if (!b.gezeigt) {
         kasten.sichtbarsetzen(false);
         return;
@@ -111,7 +149,7 @@ void auswahlboxzeigen() {
     }
     kasten.lagesetzen(links, rechts.oben(), breite, rechts.hoehe());
     kasten.hintergrundfarbesetzen(b.farbe);
-    if (b.ueberschriftleer) kasten.beschriftungsetzen("");
+    if (!b.ueberschriftleer) tipzeigen(schliesshinweis);
 
     Steuerelement& gitter = blattsteuer("zgrid");
     Gitter& g = gitter.gitter();
@@ -140,15 +178,32 @@ void auswahlboxzeigen() {
             g.textmatrixsetzen(i, 0, e.nummer);
             g.textmatrixsetzen(i, 1, e.text);
             g.zellhintergrundsetzen(i, 1, farbe(e.farbe));
-            g.zellausrichtungsetzen(i, 0, 4);
-            g.zellausrichtungsetzen(i, 1, 1);
+            // The number centred, the text from the left (0 left, 1 right, 2 centred).
+            g.zellausrichtungsetzen(i, 0, 2);
+            g.zellausrichtungsetzen(i, 1, 0);
         }
     }
     int32_t hoehe = gitterhoehe(b, gitteroben, kasten.hoehe());
     if (b.hoehe == Gitterhoehe::kasten92) gitteroben = 0;
     if (kasten.hoehe() - hoehe - gitteroben < 1) gitteroben = 0;
-    gitter.lagesetzen(gitterlinks, gitteroben, gitterbreite, hoehe);
+    // A list longer than the box ends at the box's bottom with a scroll bar, never below the
+    // window's edge where its last entries could not be reached.
+    const int32_t unten = kasten.hoehe() - 30;
+    const int32_t mindestens = std::min<int32_t>(unten, 4 * std::max(b.zeilenhoehe, 200));
+    if (gitteroben + mindestens > unten) gitteroben = std::max<int32_t>(0, unten - mindestens);
+    // The rules for a grid's height reckon with the sheet's places and may leave nothing (or less)
+    // below a low anchor: at least a few entries are shown.
+    hoehe = std::clamp(hoehe, mindestens, std::max(mindestens, unten - gitteroben));
+    // A scroll bar takes its width from the text column, so that no second bar appears under it.
+    int32_t eintragshoehen = 0;
+    for (int i = 0; i < g.zeilen(); ++i) eintragshoehen += g.zeilenhoehe(i);
+    if (eintragshoehen > hoehe) g.spaltenbreitesetzen(1, gitterbreite * 85 / 100 - Gitter::leistenbreite);
+    gitter.lagesetzen(std::clamp<int32_t>(gitterlinks, 0, std::max<int32_t>(0, kasten.breite() - gitterbreite - 30)), gitteroben,
+                      gitterbreite, hoehe);
+    // A choice hides the grid with its box; every road that opens a box (the wizard's steps too)
+    // brings both back.
     kasten.sichtbarsetzen(true);
+    gitter.sichtbarsetzen(true);
 
     for (Steuerelement* l : {&hinweis, &hilfe}) {
         l->linkssetzen(gitter.links() + 60);
@@ -187,14 +242,24 @@ void auswahlboxzeigen() {
     if (b.hilfezeigen) hilfe.sichtbarsetzen(true);
 
     linkszeigen(b, gitter, kasten, hilfe);
+    // A label without text would only paint the box's colour over the list beside or under it.
+    if (hinweis.text().empty()) hinweis.sichtbarsetzen(false);
+    else if (b.hinweisvisible != 0) hinweis.sichtbarsetzen(true);
+    hilfe.sichtbarsetzen(!hilfe.text().empty());
+    textentflechten(kasten, gitter, hinweis, hilfe);
 
+    // The connector strip joins a box over the left half to the right half, where the row's
+    // button lies. It lives in the box, so it is seen only there: at its resting place it would
+    // lie over the grid's numbers and the first letters of the note.
     Steuerelement& streifen = blattsteuer("SSPanel4");
+    const int32_t anschluss = kasten.breite() - streifen.breite();
     if (k <= 22) {
         streifen.linkssetzen(100);
     } else if (k <= 47 && streifen.links() == 100) {
-        streifen.lagesetzen(rechts.links() - 100, rechts.oben() + kasten.oben(), streifen.breite(), kasten.hoehe() - 30);
+        streifen.lagesetzen(anschluss, 0, streifen.breite(), kasten.hoehe() - 30);
         streifen.hintergrundfarbesetzen(kasten.hintergrundfarbe());
     }
+    streifen.sichtbarsetzen(k > 22 && k <= 47 && streifen.links() == anschluss);
 }
 
 void auswahlfensteranmelden() {

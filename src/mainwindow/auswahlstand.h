@@ -56,6 +56,10 @@ struct Auswahlanzeige {
     std::function<void()> tastenzuruecksetzen;          // the keyboard command machine to idle
     std::function<void()> auswahlboxzeigen;             // the box of `zeilenwahl` (wizard steps)
     std::function<void(const std::string& name, int index, bool an)> steuerfreigeben;  // Enabled
+    // The wizard's step strip: 0 shows wiz(2) to wiz(12) unmarked; k marks wiz(k) as the open
+    // step in the working level's colour, hides the later buttons and puts wiz(13) after it;
+    // -1: the wizard is over, the strip goes and the sheet's right half comes back.
+    std::function<void(int knopf)> schrittleistezeigen;
     // A web page of the help links by link code and path.
     std::function<void(const std::string& linkcode, const std::string& pfad)> internetseiteoeffnen;
 };

@@ -52,10 +52,17 @@ std::string getrimmt(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
-void zahlfehler() { meldung("Bitte geben Sie eine Zahl ein.", "Eingabefehler", Knoepfe::ok, Symbol::ausruf); }
+// After a refusal the field shows the amount that stays stored, not the text that was refused.
+void gespeichertzeigen() { rechenblattanzeigen(); }
+
+void zahlfehler() {
+    meldung("Bitte geben Sie eine Zahl ein.", "Eingabefehler", Knoepfe::ok, Symbol::ausruf);
+    gespeichertzeigen();
+}
 void zugrossfehler() {
     meldung("Der eingegebene Wert ist zu groß für dieses Feld. Er wurde nicht übernommen.", "Eingabefehler", Knoepfe::ok,
             Symbol::ausruf);
+    gespeichertzeigen();
 }
 
 // Row 41 from the fund's total rate in line 25: the employee's share in hundredths of a percent.

@@ -487,6 +487,52 @@ void ebenekopieren(int i) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- explanations of the selectors
+
+namespace {
+
+constexpr const char* kopiertipps[6] = {
+    "  Kopiert von der Bearbeitungsebene INFO nach PLAN, und zwar immer den gesamten Personalfall von Januar bis Dezember.",
+    "  Kopiert von der Bearbeitungsebene PLAN nach REAL, und zwar immer den gesamten Personalfall von Januar bis Dezember.",
+    "  Kopiert von der Bearbeitungsebene PLAN nach INFO, und zwar immer den gesamten Personalfall von Januar bis Dezember.",
+    "  Kopiert von der Bearbeitungsebene REAL nach PLAN, und zwar immer den gesamten Personalfall von Januar bis Dezember.",
+    "  Kopiert von der Bearbeitungsebene INFO nach REAL und läßt PLAN unverändert. Kopiert wird der gesamte Personalfall von "
+    "Jan. bis Dez.",
+    "  Kopiert von der Bearbeitungsebene REAL nach INFO und läßt PLAN unverändert. Kopiert wird der gesamte Personalfall von "
+    "Jan. bis Dez.",
+};
+
+std::string zweistellig(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+
+}  // namespace
+
+std::string selektortipp(const std::string& name, int i) {
+    if (name == "year" && i >= 0 && i <= 4)
+        return "  j" + zweistellig(i + 8) + " Ruft die entsprechende Berechnung des Jahres " + std::to_string(2008 + i) +
+               " auf, falls vorhanden.";
+    if (name == "mon" && i >= 0 && i <= 11)
+        return " m" + zweistellig(i + 1) + " Ruft die Berechnung für den Monat " + blattsteuer("mon", i).beschriftung() + " " +
+               std::to_string(arbeitsjahr) + " auf.";
+    if (name == "mon" && i == 12)
+        return " m13 Ruft das Jahresgehalt auf. Da alle Änderungen einem Monat zuzuordnen sind, können in diesem Zustand keine "
+               "Einstellungen geändert werden.";
+    if (name == "modi")
+        return "  INFO, PLAN und REAL sind voneinander völlig getrennte Speicherbereiche. Das Programm verfügt in jedem dieser "
+               "Bereiche über alle Funktionen.   ";
+    if (name == "kopier" && i >= 0 && i <= 5) return kopiertipps[i];
+    return {};
+}
+
+void selektortippssetzen(Formular& f) {
+    for (const char* name : {"year", "mon", "modi", "kopier"}) {
+        f.feld(name).beiMauseintritt([](Steuerelement& s) {
+            s.fettsetzen(true);
+            tipzeigen(selektortipp(s.name(), s.index()));
+        });
+        f.feld(name).beiMausaustritt([](Steuerelement& s) { s.fettsetzen(false); });
+    }
+}
+
 // ---------------------------------------------------------------- wiring
 
 void blattereignissesetzen(Formular& f) {
@@ -495,6 +541,13 @@ void blattereignissesetzen(Formular& f) {
     f.feld("year").beiKlick([](Steuerelement& s) { jahresknopfklicken(s.index()); });
     f.feld("modi").beiKlick([](Steuerelement& s) { ebenenknopfklicken(s.index()); });
     f.feld("kopier").beiKlick([](Steuerelement& s) { ebenekopieren(s.index()); });
+    f.feld("kopier").beiKlick([](Steuerelement& s) {
+        auswahlboxschliessen();
+        static void (*const kopien[6])() = {infonachplankopieren, plannachrealkopieren, plannachinfokopieren,
+                                            realnachplankopieren, infonachrealkopieren, realnachinfokopieren};
+        if (s.index() >= 0 && s.index() <= 5) dateivorgang(kopien[s.index()]);
+    });
+    selektortippssetzen(f);
     Steuerelement& fall = f.steuer("tdbnumber1");
     fall.beiAenderung([](Steuerelement&) { fallnummerfeldgeaendert(); });
     fall.beiDoppelklick([](Steuerelement&) {

@@ -3,6 +3,7 @@
 // plain routine below and lets the sheet redraw.
 
 #include <cstdint>
+#include <string>
 
 namespace soldara {
 
@@ -36,5 +37,9 @@ void leistungsmerkerfortschreiben(int n, int16_t wert);
 
 // Closes the option box (hides `Kcombo`).
 void auswahlboxschliessen();
+
+// The status-line explanation of a year button, month tab, level or copy button (empty: none).
+std::string selektortipp(const std::string& name, int index);
+void selektortippssetzen(Formular& f);
 
 }  // namespace soldara

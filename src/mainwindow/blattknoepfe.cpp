@@ -1,5 +1,6 @@
 #include "mainwindow/blattknoepfe.h"
 
+#include <ctime>
 #include <string>
 
 #include "calc/fortschreibung.h"
@@ -93,6 +94,21 @@ void fenstertakt() {
     if (f.gibt("Iconträger") && f.gibt("Coolbar1")) {
         int32_t oben = f.steuer("Coolbar1").oben() + f.steuer("Coolbar1").hoehe();
         if (f.steuer("Iconträger").oben() != oben) f.steuer("Iconträger").obensetzen(oben);
+    }
+    // The open calendar carries the time in its title, the caption of the panel it lies on.
+    if (f.gibt("Kalender") && f.gibt("Calculator")) {
+        Steuerelement& panel = f.steuer("Calculator");
+        if (f.steuer("Kalender").tatsaechlichsichtbar()) {
+            const std::time_t jetzt = std::time(nullptr);
+            std::tm t{};
+            localtime_r(&jetzt, &t);
+            char uhr[16];
+            std::strftime(uhr, sizeof uhr, "%H:%M:%S", &t);
+            panel.ausrichtungsetzen(6);  // centred at the top, above the calendar
+            panel.beschriftungsetzen(std::string("K A L E N D E R    ") + uhr);
+        } else if (panel.beschriftung().rfind("K A L E N D E R", 0) == 0) {
+            panel.beschriftungsetzen("");
+        }
     }
 }
 

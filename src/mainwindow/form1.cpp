@@ -37,7 +37,9 @@ constexpr int32_t zlinks = 450, zbreite = 2550;
 constexpr int32_t extralinks = 3000, extrabreite = 240;
 constexpr int32_t demlinks = 3240, dembreite = 240;
 constexpr int32_t tlinks = 3480, tbreite = 1000;
-constexpr int32_t spaltelinks = 4500, spalteschritt = 165, spaltebreite = 150;
+// Seven marker columns from the amount's right edge to the area's: the last, "A" and "N", ends at
+// the area's inner edge.
+constexpr int32_t spaltelinks = 4490, spalteschritt = 150, spaltebreite = 150;
 constexpr int32_t seitenlinks = 4600;  // buttons and boxes right of the amount on lines without columns
 
 constexpr int32_t linkebreite = 5640;   // left half of the sheet (SSPanel2)
@@ -182,8 +184,9 @@ void zeileanlegen(Formular& f, Steuerelement* bereich, int32_t oben, const Blatt
         int n = z.betrag;
         betragsfeldanlegen(f, n, bereich, tlinks, oben, tbreite);
         if (k == 25) {
-            // Line 25 shares its place with the fund rate of line 50.
-            betragsfeldanlegen(f, 50, bereich, tlinks + tbreite / 2 + 50 + dembreite, oben, tbreite / 2 - 50 - dembreite);
+            // Line 25 shares its place with the fund rate of line 50, which runs on to the right
+            // (a rate such as "12,34" needs the room).
+            betragsfeldanlegen(f, 50, bereich, tlinks + tbreite / 2 + 50 + dembreite, oben, 600);
             f.steuer("t", 50).sichtbarsetzen(false);
             f.steuer("dem", 50).beschriftungsetzen("U");
         }
@@ -221,12 +224,14 @@ void spaltenkoepfeanlegen(Formular& f, Steuerelement* bereich) {
         l.ausrichtungsetzen(2);
         l.schriftsetzen(klein());
     }
-    Steuerelement& b = anlegen(f, Steuerart::knopf, "SSCommand2", -1, bereich, spaltelinks + 5 * spalteschritt, 0, 180, zeilenhoehe - 15);
+    Steuerelement& b = anlegen(f, Steuerart::knopf, "SSCommand2", -1, bereich, spaltelinks + 5 * spalteschritt, 0, spaltebreite,
+                               zeilenhoehe - 15);
     b.beschriftungsetzen("B");
     b.schriftsetzen(klein());
     Steuerelement& a = anlegen(f, Steuerart::beschriftung, "Label11", -1, bereich, spaltelinks + 6 * spalteschritt, 0, 120,
                                zeilenhoehe - 15);
     a.beschriftungsetzen("A");
+    a.ausrichtungsetzen(2);  // centred like the other headers: the narrow column leaves no room to its right
     a.schriftsetzen(klein());
 }
 
@@ -279,7 +284,14 @@ void sheetanlegen(Formular& f) {
             betragsfeldanlegen(f, 54, &bereich, 2000 + dembreite, y, 600);
             betragsfeldanlegen(f, 55, &bereich, 2850 + dembreite, y, 600);
             betragsfeldanlegen(f, 56, &bereich, tlinks + 400, y, 600);
-            for (int n = 54; n <= 56; ++n) f.steuer("t", n).sichtbarsetzen(false);
+            for (int n = 54; n <= 56; ++n) {
+                f.steuer("t", n).sichtbarsetzen(false);
+                f.steuer("dem", n).sichtbarsetzen(false);
+            }
+            // The church-tax rate of flat-rate taxation stands where the severance lines do when
+            // they are hidden.
+            Steuerelement& p = anlegen(f, Steuerart::knopf, "extra", 51, &bereich, tlinks, y, 700, zeilenhoehe - 15);
+            p.schriftsetzen(klein());
         }
         oben += hoehe + 30;
     }
@@ -297,7 +309,9 @@ void sheetanlegen(Formular& f) {
         if (!f.gibt("extra", k) && k <= 51) anlegen(f, Steuerart::knopf, "extra", k, &links, 0, 0, extrabreite, zeilenhoehe).sichtbarsetzen(false);
     }
     // Row 49 sits outside the sheet, as the option box of the health-insurance fund places it.
+    // It is only the box's anchor: never seen there.
     f.steuer("z", 49).obensetzen(-500);
+    f.steuer("z", 49).sichtbarsetzen(false);
 
     // Head controls beside the rows.
     Steuerelement& a1 = f.steuer("Abereich", 1);
@@ -336,7 +350,7 @@ void sheetanlegen(Formular& f) {
 }
 
 void kopfanlegen(Formular& f) {
-    Steuerelement& ebenen = anlegen(f, Steuerart::tafel, "Abereich", 11, nullptr, 0, 30, 7400, 360);
+    Steuerelement& ebenen = anlegen(f, Steuerart::tafel, "Abereich", 11, nullptr, 0, 30, 7290, 360);
     ebenen.aussenfasesetzen(0);
     for (int i = 0; i <= 4; ++i) {
         Steuerelement& j = anlegen(f, Steuerart::knopf, "year", i, &ebenen, 60 + i * 540, 30, 510, 300);
@@ -354,7 +368,7 @@ void kopfanlegen(Formular& f) {
         k.beschriftungsetzen(kopiertexte[i]);
         k.schriftsetzen(klein());
     }
-    Steuerelement& fall = anlegen(f, Steuerart::drehfeld, "tdbnumber1", -1, nullptr, 7560, 60, 1000, 300);
+    Steuerelement& fall = anlegen(f, Steuerart::drehfeld, "tdbnumber1", -1, nullptr, 7320, 60, 800, 300);
     fall.grenzensetzen(0, 9999);
     fall.wertsetzen(1);
 
@@ -380,11 +394,14 @@ void ueberlagenanlegen(Formular& f) {
     raster.gitter().spaltenbreitesetzen(0, 360);
     raster.gitter().spaltenbreitesetzen(1, 4700);
     for (int i = 0; i <= 3; ++i) anlegen(f, Steuerart::knopf, "zgridwww", i, &box, 120 + i * 1300, 45, 1250, 270).sichtbarsetzen(false);
-    anlegen(f, Steuerart::tafel, "SSPanel4", -1, &box, 100, 0, 120, 5200);
+    anlegen(f, Steuerart::tafel, "SSPanel4", -1, &box, 100, 0, 120, 5200).sichtbarsetzen(false);
+    // The notes are long sentences: they wrap at the box's width instead of running out of it.
     Steuerelement& a0 = anlegen(f, Steuerart::beschriftung, "Anleitungstext", -1, &box, 240, 45, 5000, 270);
     a0.schriftsetzen(klein());
+    a0.wortumbruchsetzen(true);
     Steuerelement& a1 = anlegen(f, Steuerart::beschriftung, "Anleitungstext1", -1, &box, 240, 5070, 5000, 120);
     a1.schriftsetzen(klein());
+    a1.wortumbruchsetzen(true);
 
     // Caption editor.
     Steuerelement& editor = anlegen(f, Steuerart::tafel, "Eingabefeld", -1, nullptr, 450, blattoben, 5000, 720);
@@ -425,9 +442,8 @@ namespace {
 std::string nummertext(const std::array<int, 61>& tabelle, int n) {
     if (nummern[0] < 0) nummernbilden();
     if (n < 0 || n > 60 || tabelle[static_cast<size_t>(n)] < 0) return "";
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", tabelle[static_cast<size_t>(n)]);
-    return text;
+    std::string text = std::to_string(tabelle[static_cast<size_t>(n)]);
+    return text.size() < 2 ? "0" + text : text;
 }
 }  // namespace
 
@@ -487,6 +503,7 @@ void hauptfensterdienstetrennen() {
     a.betragsfeldereinstellen = nullptr;
     a.svspaltezeigen = nullptr;
     a.tablettseitezeigen = nullptr;
+    a.schrittleistezeigen = nullptr;
 }
 
 Formular& form1() { return formular("form1"); }

@@ -81,9 +81,9 @@ const Druckbefehl druckbefehle[] = {
 constexpr int minijobkasse = 34;  // insurer index of the mini-job statement's layout
 
 void druckereinrichtungzeigen() {
-    druckereinrichten();
-    meldung("Die Änderungen im Drückermenü\rwerden erst nach einem Neustart des Programms wirksam.",
-            "Programm neu starten.");
+    // The printer and its settings apply from the next print on; no restart is needed, and a
+    // cancelled dialog has changed nothing to report.
+    if (druckereinrichten()) meldung("Die geänderten Druckereinstellungen gelten ab dem nächsten Druck.", "Druckereinrichtung");
 }
 
 // Protection of the pay tables and texts for the administrator: true when the command may go on.

@@ -509,7 +509,7 @@ void zeile26() {
         t26.breitesetzen(w);
         d26.breitesetzen(w);
         d26.linkssetzen(t26.links() + w - 30);
-        t26.textsetzen(zahlformatieren(arbeitgeberanteile[26] / 100.0, "##0.00"));
+        t26.textsetzen(zahlformatieren(arbeitgeberanteile[26] / 100.0, "###,##0.00"));
         d26.beschriftungsetzen(zahlformatieren(arbeitgeberanteile[27] / 100.0, "##0.00"));
         d26.ausrichtungsetzen(1);
         d26.vordergrundfarbesetzen(rot());
@@ -527,6 +527,7 @@ void abfindungszeilen() {
     bool an = R(54) != 0 && S("tdbnumber1").aktiv();
     for (int n = 54; n <= 56; ++n) {
         zeigen(T(n), an);
+        zeigen(dem(n), an);
         if (an) wertzeigen(n, R(n));
     }
     zeigen(S("Abfindungslabel"), an);
@@ -689,6 +690,11 @@ Anteile anteilebilden(int32_t brutto, int32_t lohnsteuer, int32_t soli, int32_t 
 
 std::string schlichtbetrag(int64_t cent) { return dezimaltext(cent * 1000); }
 
+namespace {
+// The payout in the sheet's one amount form, thousands points and two decimals like every line.
+std::string auszahlungstext(int64_t cent) { return zahlformatieren(static_cast<double>(cent) / 100.0, "###,##0.00"); }
+}  // namespace
+
 void wertebereichmelden() {
     meldung("Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können deshalb nicht berechnet werden.",
             "Eingabefehler");
@@ -711,7 +717,7 @@ void rechenblattanzeigen() {
     for (int n : {25, 26, 27, 28, 29, 31}) wertzeigen(n, R(n) / 100.0);
     for (int n = 33; n <= 44; ++n) wertzeigen(n, R(n) / 100.0);
     if (fk(45) != 0) {
-        T(45).textsetzen(schlichtbetrag(int64_t{R(45)} - R(34) - R(42) - R(43) - R(44)));
+        T(45).textsetzen(auszahlungstext(int64_t{R(45)} - R(34) - R(42) - R(43) - R(44)));
     } else if (R(45) > 100000000) {
         // The payout is beyond the range of the sheet. The working state stays as calculated (no
         // blank case over it, which the next save would write over the case); the pointer and
@@ -723,7 +729,7 @@ void rechenblattanzeigen() {
         f().geaendert();
         return;
     } else {
-        T(45).textsetzen(schlichtbetrag(R(45)));
+        T(45).textsetzen(auszahlungstext(R(45)));
     }
     gemeldet.reset();  // reached only without an overflow
     for (int n : {46, 47, 49, 52, 58, 59}) wertzeigen(n, R(n) / 100.0);

@@ -191,6 +191,13 @@ void seitenaktualisiererregistrieren(int seite, std::function<void()> aktualisie
     aktualisiererregister()[seite] = std::move(aktualisierer);
 }
 
+std::vector<int> seitencodes() {
+    std::vector<int> codes;
+    for (const Seite& s : seitentabelle)
+        if (s.bauer && bauerregister().contains(s.bauer)) codes.push_back(s.code);
+    return codes;
+}
+
 void seitenregisterleeren() {
     bauerregister().clear();
     aktualisiererregister().clear();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace soldara {
 
@@ -31,6 +32,9 @@ void seitenbauerregistrieren(std::string_view name, std::function<void()> bauer)
 void seitenaktualisiererregistrieren(int seite, std::function<void()> aktualisierer);
 // Forgets every builder and refresher (tests that put the program together again).
 void seitenregisterleeren();
+
+// The codes of the pages whose builders are registered, in the page table's order.
+std::vector<int> seitencodes();
 
 // Opens page `seitencode`.
 void tablettseitezeigen();

@@ -1,5 +1,6 @@
 #include "panel/svassistent.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "calc/kirchensteuer.h"
@@ -26,7 +27,7 @@ int svuebertragspalte = 5;
 namespace {
 
 constexpr int32_t entwurfsbreite = 15000;
-constexpr int32_t entwurfshoehe = 9600;
+constexpr int32_t entwurfshoehe = 9900;  // the result panels and their transfer buttons whole below the columns
 constexpr int32_t weiss = rgbfarbe(255, 255, 255);
 constexpr int32_t gelb = rgbfarbe(255, 255, 0);
 constexpr const char* ergebnisnamen[4] = {"SVH", "SVK", "SV1", "SVW"};
@@ -210,9 +211,18 @@ void schliessen() {
 void laden(Formular& f) {
     ladesperre = true;
     anzeige = Svanzeige{};
-    if (formulargeladen("form1")) {
-        Formular& h = formular("form1");
-        f.lagesetzen(h.links(), h.oben(), h.breite(), h.hoehe());
+    // The window keeps its own size (the main window may be smaller than its columns and result
+    // panels) and lies over the main window, moved back onto the screen where it would leave it.
+    {
+        int32_t links = 0, oben = 0;
+        if (formulargeladen("form1")) {
+            Formular& h = formular("form1");
+            links = h.links() + (h.breite() - entwurfsbreite) / 2;
+            oben = h.oben() + (h.hoehe() - entwurfshoehe) / 2;
+        }
+        links = std::max<int32_t>(0, std::min(links, bildschirmbreite() - entwurfsbreite));
+        oben = std::max<int32_t>(0, std::min(oben, bildschirmhoehe() - entwurfshoehe));
+        f.lagesetzen(links, oben, entwurfsbreite, entwurfshoehe);
     }
     std::optional<Svstatussatz> satz;
     try {
@@ -223,6 +233,9 @@ void laden(Formular& f) {
     if (!satz || leersatz(*satz)) {
         Svstatussatz neu;
         svassistentvorgabeschreiben(neu);
+        // A new status starts from the gross the case earns in the month shown, not from a
+        // figure of no case at all.
+        if (Rechenspalte[22] > 0) neu.hauptentgelt = Festkomma::ausroh(int64_t{Rechenspalte[22]} * 100);
         puffer = neu;
         try {
             svstatusschreiben(fallnummer, puffer);
@@ -468,10 +481,15 @@ void svassistententwerfen(Formular& f) {
         anlegen(f, Steuerart::textfeld, "Arbeitgeber", j, x[j], 960, 3600, 300, "Arbeitgeber").hinweistextsetzen("Arbeitgeber");
     }
     // Column 0.
-    for (int i = 0; i < 13; ++i) anlegen(f, Steuerart::optionsknopf, "HBOpt", i, x[0], 1300 + i * 250, 2300, 250, hauptarten[i]);
+    // The two check boxes stand beside the short kinds (lines 1 to 4 and 8 to 11); the long ones
+    // between them take the column's whole width.
+    for (int i = 0; i < 13; ++i) {
+        const bool nebenkasten = i <= 3 || (i >= 7 && i <= 10);
+        anlegen(f, Steuerart::optionsknopf, "HBOpt", i, x[0], 1300 + i * 250, nebenkasten ? 2300 : 3600, 250, hauptarten[i]);
+    }
     anlegen(f, Steuerart::kontrollkasten, "HBCheck", -1, x[0] + 2320, 1300, 1280, 900,
             "über 20 Std. pro Woche an mehr als 26 Wochen (182 T.)");
-    anlegen(f, Steuerart::kontrollkasten, "HR", -1, x[0] + 2320, 2250, 1280, 900,
+    anlegen(f, Steuerart::kontrollkasten, "HR", -1, x[0] + 2320, 3050, 1280, 900,
             "AN zahlt auch in der Gleit- zone die vollen RV-Beiträge");
     Steuerelement& kvtafel = anlegen(f, Steuerart::rahmen, "KVTafel", -1, x[0], 4600, 3600, 1150, "Krankenversicherung");
     for (int i = 0; i < 4; ++i) anlegen(f, Steuerart::optionsknopf, "HBKV", i, 100, 220 + i * 225, 3400, 225, kvarten[i], &kvtafel);

@@ -106,6 +106,12 @@ void formularanmelden(const std::string& name, Formularentwurf entwurf) {
 
 bool formularangemeldet(std::string_view name) { return register_().contains(name); }
 
+std::vector<std::string> angemeldeteformulare() {
+    std::vector<std::string> namen;
+    for (const auto& [name, eintrag] : register_()) namen.push_back(name);
+    return namen;
+}
+
 Formular& formular(std::string_view name) {
     auto& r = register_();
     auto it = r.find(name);

@@ -471,6 +471,7 @@ public:
     void tabannehmensetzen(bool an);
     size_t markierungsanfang() const { return markanfang_; }  // SelStart, in characters
     size_t markierungslaenge() const { return marklaenge_; }
+    bool cursoramanfang() const { return cursorvorn_; }  // a selection made leftwards
     void markierungsetzen(size_t anfang, size_t laenge);
 
     // Combo and list boxes; drive, folder and file lists fill theirs from the file system.
@@ -587,6 +588,8 @@ private:
     void tasteverarbeiten(int code, int zeichen, int umschalt);
     void texteinfuegen(std::string_view zeichen);
     void zeichenentfernen();
+    void cursorbewegen(int code, bool erweitern);
+    size_t maskenposition(size_t p) const;
     void aenderungausloesen();
     void optionsgruppeabwaehlen();
     void listefuellen();
@@ -623,6 +626,7 @@ private:
     std::string kennwortzeichen_;
     bool mehrzeilig_ = false, tabannehmen_ = false;
     size_t markanfang_ = 0, marklaenge_ = 0;
+    bool cursorvorn_ = false;  // the cursor stands at the selection's start (Shift+Left)
     std::vector<std::string> eintraege_;
     std::vector<int32_t> eintragsdaten_;
     int listenindex_ = -1;
@@ -862,6 +866,8 @@ private:
 // Registers the design of a form under its name (at start-up of the module that owns it).
 void formularanmelden(const std::string& name, Formularentwurf entwurf);
 bool formularangemeldet(std::string_view name);
+// The names of every registered form, loaded or not.
+std::vector<std::string> angemeldeteformulare();
 // The form by name; touching it loads it, so window code never checks before it reads.
 Formular& formular(std::string_view name);
 // Whether a form is loaded, without loading it.

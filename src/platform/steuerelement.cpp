@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <tuple>
 
 #include "common/satzkodierung.h"
 #include "platform/fenster.h"
@@ -345,6 +346,8 @@ void Steuerelement::markierungsetzen(size_t anfang, size_t laenge) {
     size_t n = zeichenanzahl(text_);
     markanfang_ = std::min(anfang, n);
     marklaenge_ = std::min(laenge, n - markanfang_);
+    cursorvorn_ = false;
+    if (art_ == Steuerart::datumsfeld && !maske_.empty() && marklaenge_ == 0) markanfang_ = maskenposition(markanfang_);
     geaendert();
 }
 
@@ -669,6 +672,7 @@ void Steuerelement::texteinfuegen(std::string_view zeichen) {
     text_ = std::move(neu);
     markanfang_ += zeichenanzahl(zeichen);
     marklaenge_ = 0;
+    cursorvorn_ = false;
 }
 
 void Steuerelement::zeichenentfernen() {
@@ -689,6 +693,35 @@ void Steuerelement::zeichenentfernen() {
     size_t ende = byteposition(text_, markanfang_ + marklaenge_);
     text_.erase(anfang, ende - anfang);
     marklaenge_ = 0;
+    cursorvorn_ = false;
+}
+
+void Steuerelement::cursorbewegen(int code, bool erweitern) {
+    // Cursor and anchor are the two ends of the selection; Shift moves the cursor and keeps the
+    // anchor, as every desktop's line edit does.
+    size_t n = zeichenanzahl(text_);
+    size_t anker = cursorvorn_ ? markanfang_ + marklaenge_ : markanfang_;
+    size_t cursor = cursorvorn_ ? markanfang_ : markanfang_ + marklaenge_;
+    size_t neu = code == taste::pos1 ? 0 : code == taste::ende ? n : cursor;
+    if (code == taste::links) neu = !erweitern && marklaenge_ > 0 ? markanfang_ : cursor > 0 ? cursor - 1 : 0;
+    if (code == taste::rechts) neu = !erweitern && marklaenge_ > 0 ? markanfang_ + marklaenge_ : std::min(cursor + 1, n);
+    if (!erweitern) anker = neu;
+    markanfang_ = std::min(anker, neu);
+    marklaenge_ = std::max(anker, neu) - markanfang_;
+    cursorvorn_ = neu < anker;
+    if (art_ == Steuerart::datumsfeld && !maske_.empty() && marklaenge_ == 0) markanfang_ = maskenposition(markanfang_);
+}
+
+size_t Steuerelement::maskenposition(size_t p) const {
+    // In a masked field the cursor cannot stand behind the first free place: a click or End past
+    // it puts it there, so the first digit typed fills the day, not the year.
+    size_t frei = std::string::npos;
+    for (size_t i = 0; i < text_.size() && i < maske_.size(); ++i)
+        if (maske_[i] == '_' && text_[i] == '_') {
+            frei = i;
+            break;
+        }
+    return frei != std::string::npos && p > frei ? frei : p;
 }
 
 void Steuerelement::tastedruecken(int code, int umschalt) {
@@ -696,6 +729,8 @@ void Steuerelement::tastedruecken(int code, int umschalt) {
     if (code == taste::rueck || code == taste::tab || code == taste::eingabe || code == taste::escape ||
         code == taste::leer)
         zeichen = code;
+    else if (code >= 'A' && code <= 'Z' && (umschalt & (umschalt_strg | umschalt_alt)))
+        zeichen = (umschalt & umschalt_strg) ? code - 64 : 0;  // Ctrl+A is character 1, never an "a"
     else if (code >= 'A' && code <= 'Z')
         zeichen = (umschalt & umschalt_shift) ? code : code + 32;
     else if (code >= '0' && code <= '9')
@@ -717,6 +752,7 @@ void Steuerelement::tasteverarbeiten(int code, int zeichen, int umschalt) {
     Ereignisrahmen rahmen;
     Formular& f = s.formular();
     std::string vorher = s.text_;
+    auto markierungvorher = std::tuple{s.markanfang_, s.marklaenge_, s.cursorvorn_};
     // KeyDown: the form first under KeyPreview; a key it swallows does not reach the control.
     int c = code;
     if (c != 0 && f.tastenvorschaugeben(c, umschalt, true) && !s.tot_) rufen(s.handler(&Ereignisse::tasteab), s, c, umschalt);
@@ -743,29 +779,22 @@ void Steuerelement::tasteverarbeiten(int code, int zeichen, int umschalt) {
                 s.texteinfuegen(zeichen);
             }
         } else if (z == 0 && c == taste::entf && s.art_ != Steuerart::datumsfeld) {
-            if (s.marklaenge_ == 0) s.marklaenge_ = s.markanfang_ < zeichenanzahl(s.text_) ? 1 : 0;
-            if (s.marklaenge_ > 0) {
-                s.markanfang_ += 1;
-                s.marklaenge_ -= 1;
-                s.zeichenentfernen();
-            }
-        } else if (z == 0 && c == taste::links) {
-            if (s.markanfang_ > 0) --s.markanfang_;
-            s.marklaenge_ = 0;
-        } else if (z == 0 && c == taste::rechts) {
-            s.markanfang_ = std::min(s.markanfang_ + 1, zeichenanzahl(s.text_));
-            s.marklaenge_ = 0;
-        } else if (z == 0 && c == taste::pos1) {
+            // Delete removes the selection, or else the character after the cursor.
+            if (s.marklaenge_ == 0 && s.markanfang_ < zeichenanzahl(s.text_)) s.marklaenge_ = 1;
+            if (s.marklaenge_ > 0) s.zeichenentfernen();
+        } else if (z == 1 && (umschalt & umschalt_strg)) {
             s.markanfang_ = 0;
-            s.marklaenge_ = 0;
-        } else if (z == 0 && c == taste::ende) {
-            s.markanfang_ = zeichenanzahl(s.text_);
-            s.marklaenge_ = 0;
+            s.marklaenge_ = zeichenanzahl(s.text_);
+            s.cursorvorn_ = false;
+        } else if (z == 0 && (c == taste::links || c == taste::rechts || c == taste::pos1 || c == taste::ende)) {
+            s.cursorbewegen(c, (umschalt & umschalt_shift) != 0);
         }
         if (s.text_ != vorher) {
             if (s.art_ == Steuerart::betragsfeld) s.wert_ = zahllesen(s.text_);
             s.geaendert();
             s.aenderungausloesen();
+        } else if (markierungvorher != std::tuple{s.markanfang_, s.marklaenge_, s.cursorvorn_}) {
+            s.geaendert();  // the renderer shows the moved cursor and selection
         }
     }
     if (s.tot_ || !f.geladen()) return;

@@ -14,6 +14,7 @@ Einstellungssatz einstellungssatz;
 std::array<std::string, 3> briefkopf;
 std::string schlusstext;
 Fensterlage hauptfenstergeometrie{0, 0, 9330, 11160};
+bool einstellungenneu = false;
 Fensterlage form2geometrie;
 Fensterlage form3geometrie;
 std::array<int, 2> geometriereserve{};
@@ -83,7 +84,8 @@ Einstellungssatz einstellungsvorgaben() {
 
 void einstellungenladen() {
     dateisichern();
-    if (einstellungsdatei.satzanzahl() == 0) {
+    einstellungenneu = einstellungsdatei.satzanzahl() == 0;
+    if (einstellungenneu) {
         einstellungssatz = einstellungsvorgaben();
         satzschreiben();
     }

@@ -15,6 +15,7 @@ extern Einstellungssatz einstellungssatz;
 extern std::array<std::string, 3> briefkopf;  // employer, paying office, date of the letters
 extern std::string schlusstext;               // closing text of the salary calculation, "$" = break
 extern Fensterlage hauptfenstergeometrie;     // main window, twips
+extern bool einstellungenneu;                 // the record was created by this start: no stored place yet
 extern Fensterlage form2geometrie;
 extern Fensterlage form3geometrie;
 extern std::array<int, 2> geometriereserve;   // fields 524 and 526, kept and written back

@@ -1,7 +1,11 @@
 #include "storage/programmstart.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "calc/fortschreibung.h"
 #include "calc/kvcode.h"
@@ -38,6 +42,7 @@ namespace fs = std::filesystem;
 bool startausstehend = false;
 
 constexpr int kleinstefenstergroesse = 5000;
+constexpr std::string_view programmversion = "1.0";
 
 std::string katalogname(int jahr) { return "MyText" + std::string(jahr % 100 < 10 ? "0" : "") + std::to_string(jahr % 100) + ".txt"; }
 
@@ -70,8 +75,19 @@ bool fallakten(const fs::path& ordner) {
 
 void fenstergeometrieanwenden() {
     Fensterlage& l = hauptfenstergeometrie;
-    l.breite = std::max(l.breite, kleinstefenstergroesse);
-    l.hoehe = std::max(l.hoehe, kleinstefenstergroesse);
+    // The window opens whole on this screen: a place stored on a larger screen, or a window dragged
+    // away, comes back into view at the size that fits.
+    const int schirmbreite = std::max(bildschirmbreite(), kleinstefenstergroesse);
+    const int schirmhoehe = std::max(bildschirmhoehe(), kleinstefenstergroesse);
+    l.breite = std::clamp(l.breite, kleinstefenstergroesse, schirmbreite);
+    l.hoehe = std::clamp(l.hoehe, kleinstefenstergroesse, schirmhoehe);
+    if (einstellungenneu) {
+        // No place stored yet: centred at the size of a new folder's record.
+        l.links = (schirmbreite - l.breite) / 2;
+        l.oben = (schirmhoehe - l.hoehe) / 2;
+    }
+    l.links = std::clamp(l.links, 0, schirmbreite - l.breite);
+    l.oben = std::clamp(l.oben, 0, schirmhoehe - l.hoehe);
     if (speicherdienste.hauptfensterlagesetzen) speicherdienste.hauptfensterlagesetzen(l);
 }
 
@@ -139,6 +155,17 @@ void starten() {
     dienstaufrufen(speicherdienste.markierungenanzeigen);
 }
 
+// The build's date from the compiler ("Dec 12 2026") as a German date.
+std::string builddatum() {
+    constexpr std::string_view monate = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const std::string_view d = __DATE__;
+    const size_t monat = monate.find(d.substr(0, 3)) / 3 + 1;
+    const int tag = std::atoi(std::string(d.substr(4, 2)).c_str());
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02zu.%.4s", tag % 100, monat % 100, d.substr(7, 4).data());
+    return text;
+}
+
 void splashentwerfen(Formular& f) {
     f.beschriftungsetzen("");
     f.lagesetzen(0, 0, 4605, 2595);
@@ -155,7 +182,10 @@ void splashentwerfen(Formular& f) {
     arialfett.fett = true;
     auto zeile = [&f](const char* name, int32_t oben, const char* text, const Schrift& schrift) {
         auto& l = f.anlegen(Steuerart::beschriftung, name);
-        l.lagesetzen(120, oben, 4365, 500);
+        // Two lines' room: the slogan in Arial 12 is wider than the window and wraps instead of
+        // losing its ends.
+        l.lagesetzen(120, oben, 4365, 620);
+        l.wortumbruchsetzen(true);
         l.textsetzen(text);
         l.schriftsetzen(schrift);
         l.ausrichtungsetzen(2);
@@ -165,8 +195,10 @@ void splashentwerfen(Formular& f) {
     zeile("Label1", 120, "Ihr Gehalt mit wenigen Klicks ganz im Blick", arial);
     zeile("Label2", 1920, "Soldara 2011", arialfett);
     auto& l7 = f.anlegen(Steuerart::beschriftung, "Label7");
-    l7.lagesetzen(3240, 1440, 1200, 300);
-    l7.textsetzen("Version");
+    l7.lagesetzen(2900, 1080, 1560, 560);
+    l7.textsetzen(versionstext());
+    l7.ausrichtungsetzen(2);
+    l7.wortumbruchsetzen(true);
     l7.schriftsetzen(Schrift{"Arial", 9.75, true, false, false});
     l7.hintergrundfarbesetzen(grundfarbe(15));
     auto& uhr = f.anlegen(Steuerart::zeitgeber, "Timer1");
@@ -182,6 +214,8 @@ void splashentwerfen(Formular& f) {
 }
 
 }  // namespace
+
+std::string versionstext() { return "Version " + std::string(programmversion) + "\nStand " + builddatum(); }
 
 void speicherdiensteverbinden() {
     speicherregistrieren();

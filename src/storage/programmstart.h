@@ -4,6 +4,8 @@
 // working files) and shows the main window. It is also how a new data path, a restored backup or
 // a new password takes effect.
 
+#include <string>
+
 namespace soldara {
 
 // -1 when the January pay table of the working year is missing.
@@ -17,5 +19,7 @@ void speicherdiensteverbinden();
 // What `main` calls: registers the windows and shows the start-up window, whose timer starts.
 void programmbeginnen();
 void programmstarten();
+// "Version 1.0" and the build's date, as the start-up window shows them.
+std::string versionstext();
 
 }  // namespace soldara

@@ -524,5 +524,16 @@ TEST_F(Befehle, GeduldNenntDasZieljahr) {
     geduld();
 }
 
+// The printer set-up applies at the next print: its message says so, and a cancelled dialog
+// says nothing.
+TEST_F(Befehle, DruckereinrichtungSagtWasGilt) {
+    dialogskript().druckereinrichtung(true).antworten(Antwort::ok, "ab dem nächsten Druck");
+    menue("Y07");
+    dialogskript().druckereinrichtung(false);
+    menue("Y07");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    for (const auto& aufruf : dialogskript().protokoll()) EXPECT_EQ(aufruf.text.find("Neustart"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace soldara

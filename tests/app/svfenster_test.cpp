@@ -5,6 +5,7 @@
 
 #include "app/programmfixture.h"
 #include "panel/svassistent.h"
+#include "platform/zahlformat.h"
 #include "storage/svstatusdatei.h"
 
 namespace soldara {
@@ -25,6 +26,27 @@ protected:
         s.tastedruecken(taste::eingabe);
     }
 };
+
+TEST_F(Svfenster, NeuerStatusBeginntMitDemBruttoDesFallsUndPasstAufDenSchirm) {
+    fallerfassen(1, [](int) {
+        test::optionwaehlen(2, 3);
+        test::optionwaehlen(4, 0);
+        test::optionwaehlen(5, 9);
+    });
+    monatzeigen(3);
+    ASSERT_GT(Rechenspalte[22], 100000);
+    Formular& f = oeffnen();
+    EXPECT_EQ(f.steuer("HBEuro").text(), zahlformatieren(Rechenspalte[22] / 100.0, "###,##0.00"));
+    // Its own size, whole on the screen, the transfer buttons inside it.
+    EXPECT_GE(f.links(), 0);
+    EXPECT_GE(f.oben(), 0);
+    EXPECT_LE(f.links() + f.breite(), bildschirmbreite());
+    EXPECT_LE(f.oben() + f.hoehe(), bildschirmhoehe());
+    for (int j = 0; j < 4; ++j) {
+        const Steuerelement& e = f.steuer("Ergebnis", j);
+        EXPECT_LE(e.oben() + e.hoehe(), f.innenhoehe()) << j;
+    }
+}
 
 TEST_F(Svfenster, ErstesOeffnenSchreibtNurDenSatzDesFalls) {
     for (int fall = 1; fall <= 7; ++fall) fallwaehlen(fall);

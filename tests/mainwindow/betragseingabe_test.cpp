@@ -76,6 +76,17 @@ TEST_F(Betragseingabe, KeineZahlWirdAbgelehntUndNichtsGespeichert) {
     EXPECT_EQ(test::dateiinhalt(user001() / "G2011I.1"), januar);
 }
 
+TEST_F(Betragseingabe, AbgelehnterTextWeichtDemGespeichertenBetrag) {
+    eingeben(15, "12,50");
+    ASSERT_EQ(Eingabespalte[15], 1250);
+    for (const char* text : {"abc", "99999999"}) {
+        skript().antworten(Antwort::ok, "");
+        eingeben(15, text);
+        EXPECT_EQ(Eingabespalte[15], 1250) << text;
+        EXPECT_EQ(t(15).text(), "12,50") << text;
+    }
+}
+
 TEST_F(Betragseingabe, Zeile58Vor2010SpeichertNull) {
     arbeitsjahr = 2009;
     Fallkopf[52] = 1;

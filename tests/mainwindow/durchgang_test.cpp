@@ -3,6 +3,7 @@
 // later month, and a restart that shows the same.
 #include "hauptfensterprobe.h"
 #include "mainwindow/rechenblatt.h"
+#include "platform/zahlformat.h"
 
 namespace soldara {
 namespace {
@@ -30,7 +31,8 @@ TEST_F(Durchgang, GehaltNachVereinbarungVomEintragBisZumNeustart) {
     const int32_t netto = Rechenspalte[45];
     EXPECT_GT(netto, 0);
     EXPECT_LT(netto, 300000);
-    EXPECT_EQ(t(45).text(), schlichtbetrag(netto));
+    // The payout in the sheet's amount form, like every other line.
+    EXPECT_EQ(t(45).text(), zahlformatieren(netto / 100.0, "###,##0.00"));
 
     // July carries both changes; its net is its own (the deductions look at the year so far).
     f.steuer("mon", 6).klicken();

@@ -1,4 +1,6 @@
 // Start-up on an empty and on an existing program folder, driven through the start-up window.
+#include <regex>
+
 #include "mainwindow/form1.h"
 #include "platform/fenster.h"
 #include "speicherfixture.h"
@@ -35,6 +37,10 @@ TEST_F(Programmstart, ErsterStartLegtAllesAnUndZweiterFindetEsWieder) {
     EXPECT_EQ(splash.links(), (bildschirmbreite() - splash.breite()) / 2);
     EXPECT_EQ(splash.oben(), (bildschirmhoehe() - splash.hoehe()) / 2);
     EXPECT_FALSE(splash.kontrollfeld() || splash.minimierknopf() || splash.maximierknopf());
+    // The version box names the version and the day the program was built.
+    const std::string version = splash.steuer("Label7").text();
+    EXPECT_EQ(version.rfind("Version 1.0\nStand ", 0), 0u) << version;
+    EXPECT_TRUE(std::regex_search(version, std::regex("Stand [0-3][0-9]\\.[01][0-9]\\.20[0-9][0-9]$"))) << version;
     splash.steuer("Timer1").ticken();
 
     EXPECT_FALSE(formulargeladen("Splash"));

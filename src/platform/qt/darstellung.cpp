@@ -785,8 +785,12 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
                                                                                        : Qt::AlignLeft | Qt::AlignVCenter);
             e->setReadOnly(s.gesperrt());
             e->setCursorPosition(static_cast<int>(s.markierungsanfang()));
-            if (s.markierungslaenge() > 0)
-                e->setSelection(static_cast<int>(s.markierungsanfang()), static_cast<int>(s.markierungslaenge()));
+            if (s.markierungslaenge() > 0) {
+                int anfang = static_cast<int>(s.markierungsanfang()), laenge = static_cast<int>(s.markierungslaenge());
+                // Qt puts the cursor at the end the selection was drawn to.
+                if (s.cursoramanfang()) e->setSelection(anfang + laenge, -laenge);
+                else e->setSelection(anfang, laenge);
+            }
             break;
         }
         case Steuerart::drehfeld: {
@@ -1021,6 +1025,9 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
                 abgleichen();
                 return s->art() == Steuerart::gitter || istpassiv(s->art()) || s->art() == Steuerart::knopf;
             }
+            // The grid took its click on the press; its release must not reach the panel under it
+            // as a click of its own (the option box would close on the choice it just opened).
+            if (s->art() == Steuerart::gitter) return true;
             if (!w || !w->rect().contains(m->position().toPoint())) return istpassiv(s->art());
             switch (s->art()) {
                 case Steuerart::beschriftung:
@@ -1093,6 +1100,17 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
                 return true;
             }
             if (istbearbeitungswidget(s->art()) && k->matches(QKeySequence::Copy)) return false;
+            if (istbearbeitungswidget(s->art()) && k->matches(QKeySequence::Cut)) {
+                // The selection goes to the clipboard, then leaves the field as Delete removes it,
+                // so the field's own key rules see the change.
+                if (s->markierungslaenge() > 0 && s->kennwortzeichen().empty()) {
+                    QString t = qtext(s->text()).mid(static_cast<int>(s->markierungsanfang()), static_cast<int>(s->markierungslaenge()));
+                    QGuiApplication::clipboard()->setText(t);
+                    s->tastedruecken(taste::entf, 0);
+                }
+                abgleichen();
+                return true;
+            }
             QString text = k->text();
             bool zeichen = !text.isEmpty() && text.at(0).isPrint() && !(umschalt & (umschalt_strg | umschalt_alt));
             if (istbearbeitungswidget(s->art()) || s->art() == Steuerart::gitter || code == taste::tab ||

@@ -155,10 +155,26 @@ Systemdruckerausgabe::~Systemdruckerausgabe() { abbrechen(); }
 std::optional<std::string> Systemdruckerausgabe::beginnen(Ausrichtung a) {
     if (drucker_->outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
         return std::string("Es ist kein Drucker eingerichtet. Bitte richten Sie einen Drucker ein.");
+    if (!drucker_->outputFileName().isEmpty()) drucker_->setOutputFileName(freiedatei());
     drucker_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qtausrichtung(a), druckrand, QPageLayout::Millimeter));
     drucker_->setFullPage(false);
     if (!drucker_->isValid()) return std::string("Der Drucker ist nicht bereit.");
     return malenbeginnen(*drucker_, drucker_->resolution());
+}
+
+QString Systemdruckerausgabe::freiedatei() {
+    // A file chosen in the set-up dialog is the first print's; each later print gets "(2)",
+    // "(3)", ... beside it, so that no print overwrites an earlier one unasked.
+    const QString jetzt = drucker_->outputFileName();
+    if (jetzt != letztedatei_) dateiwahl_ = jetzt;
+    QFileInfo wahl(dateiwahl_);
+    const QString ordner = wahl.absolutePath() + QLatin1Char('/');
+    const QString endung = wahl.suffix().isEmpty() ? QString() : QLatin1Char('.') + wahl.suffix();
+    QString name = dateiwahl_;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = ordner + wahl.completeBaseName() + QStringLiteral(" (%1)").arg(n) + endung;
+    letztedatei_ = name;
+    return name;
 }
 
 QPagedPaintDevice* Systemdruckerausgabe::geraet() { return drucker_.get(); }

@@ -69,7 +69,10 @@ protected:
     void geraetschliessen(bool abgebrochen) override;
 
 private:
+    QString freiedatei();
     std::unique_ptr<QPrinter> drucker_;
+    QString dateiwahl_;    // the print file the user chose
+    QString letztedatei_;  // the file the last print went to
 };
 
 }  // namespace soldara::qt

@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -288,6 +290,67 @@ TEST_F(Darstellungsprobe, KalenderUndDialogeSprechenDeutsch) {
     // Qt's own buttons (message boxes, file and colour dialogs) from its German translations.
     ASSERT_TRUE(uebersetzt) << "Qt's German translations are missing (scripts/setup installs them)";
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+
+// What a clerk's fingers expect of every line edit: keys on the Qt widget change the model's
+// text and selection as a Qt line edit would.
+TEST_F(Darstellungsprobe, TextfeldTastenWieJedesEingabefeld) {
+    formularanmelden("Felder", [](Formular& f) {
+        f.anlegen(Steuerart::textfeld, "Name").breitesetzen(3000);
+        f.anlegen(Steuerart::datumsfeld, "Datum").obensetzen(600);
+    });
+    Formular& f = formular("Felder");
+    f.zeigen();
+    auto& s = f.steuer("Name");
+    auto* w = qobject_cast<QLineEdit*>(widget(s));
+    ASSERT_TRUE(w);
+    struct Taste {
+        Qt::Key taste;
+        Qt::KeyboardModifiers umschalt;
+        const char* text;      // the model's text afterwards
+        size_t anfang, laenge;  // its selection afterwards
+    };
+    // Start: "Meier" with the cursor at its end.
+    const Taste folge[] = {
+        {Qt::Key_A, Qt::ControlModifier, "Meier", 0, 5},     // select all, no "a" typed
+        {Qt::Key_Right, Qt::NoModifier, "Meier", 5, 0},      // a plain arrow ends the selection at its right end
+        {Qt::Key_Left, Qt::ShiftModifier, "Meier", 4, 1},    // Shift extends leftwards from the cursor
+        {Qt::Key_Home, Qt::ShiftModifier, "Meier", 0, 5},    // ... up to the start
+        {Qt::Key_Right, Qt::ShiftModifier, "Meier", 1, 4},   // the anchor stays at the end
+        {Qt::Key_X, Qt::ControlModifier, "M", 1, 0},         // cut
+        {Qt::Key_V, Qt::ControlModifier, "Meier", 5, 0},     // and pasted back
+        {Qt::Key_Home, Qt::NoModifier, "Meier", 0, 0},
+        {Qt::Key_End, Qt::ShiftModifier, "Meier", 0, 5},
+        {Qt::Key_C, Qt::ControlModifier, "Meier", 0, 5},     // copy changes nothing
+        {Qt::Key_Delete, Qt::NoModifier, "", 0, 0},          // Delete takes the whole selection
+    };
+    s.textsetzen("Meier");
+    s.fokussetzen();
+    s.markierungsetzen(5, 0);
+    darstellung->abgleichen(true);
+    for (const auto& t : folge) {
+        QKeyEvent ab(QEvent::KeyPress, t.taste, t.umschalt);
+        QCoreApplication::sendEvent(w, &ab);
+        darstellung->abgleichen(true);
+        EXPECT_EQ(s.text(), t.text) << t.taste;
+        EXPECT_EQ(s.markierungsanfang(), t.anfang) << t.taste;
+        EXPECT_EQ(s.markierungslaenge(), t.laenge) << t.taste;
+        EXPECT_EQ(w->text().toStdString(), s.text());
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Meier");
+
+    // The date field: a click behind the text puts the cursor at the first free place, so the
+    // digits fill the day and not the year.
+    auto& d = f.steuer("Datum");
+    auto* dw = widget(d);
+    ASSERT_TRUE(dw);
+    d.fokussetzen();
+    klick(dw, QPoint(dw->width() - 3, dw->height() / 2), Qt::LeftButton);
+    for (Qt::Key k : {Qt::Key_3, Qt::Key_1, Qt::Key_1, Qt::Key_2})
+        QCoreApplication::sendEvent(dw, std::make_unique<QKeyEvent>(QEvent::KeyPress, k, Qt::NoModifier, QString(QChar(k))).get());
+    darstellung->abgleichen(true);
+    EXPECT_EQ(d.text(), "31.12.____");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+#include <filesystem>
 #include <regex>
 
 #include "platform/drucker.h"
@@ -69,6 +71,35 @@ TEST(Pdfausgabe, SerieSchreibtAlleDokumenteInEineDatei) {
     ASSERT_EQ(boxen.size(), 3u);
     EXPECT_LT(boxen[0].first, boxen[0].second);
     EXPECT_GT(boxen[2].first, boxen[2].second);
+}
+
+// Printing into a file chosen in the printer set-up: each print keeps the earlier ones.
+TEST(Druckdatei, JederDruckBehaeltDieFruehererDrucke) {
+    test::qtanwendung();
+    test::Tempordner ordner;
+    const auto datei = ordner / "lohn.pdf";
+    test::dateischreiben(ordner / "lohn.pdf", "aus einer anderen Sitzung");
+    qt::Systemdruckerausgabe ausgabe;
+    ausgabe.qtdrucker().setOutputFormat(QPrinter::PdfFormat);
+    ausgabe.qtdrucker().setOutputFileName(QString::fromStdString(datei.string()));
+    Drucker& d = drucker();
+    d.ausgabesetzen(&ausgabe);
+    for (const char* text : {"Erster Druck", "Zweiter Druck"}) {
+        d.drucken({text});
+        ASSERT_TRUE(d.dokumentbeenden().ok);
+    }
+    d.ausgabesetzen(nullptr);
+    EXPECT_EQ(test::dateiinhalt(datei), "aus einer anderen Sitzung");
+    EXPECT_EQ(pdfseiten(test::dateiinhalt(ordner / "lohn (2).pdf")), 1u);
+    EXPECT_EQ(pdfseiten(test::dateiinhalt(ordner / "lohn (3).pdf")), 1u);
+    // A new choice in the set-up dialog starts from that file again.
+    ausgabe.qtdrucker().setOutputFileName(QString::fromStdString((ordner / "neu.pdf").string()));
+    d.ausgabesetzen(&ausgabe);
+    d.drucken({"Dritter Druck"});
+    ASSERT_TRUE(d.dokumentbeenden().ok);
+    d.ausgabesetzen(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(ordner / "neu.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(ordner / "lohn (4).pdf"));
 }
 
 }  // namespace

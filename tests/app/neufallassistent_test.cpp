@@ -1,0 +1,161 @@
+// The new-case wizard of the assembled program, driven as a clerk drives it: the button, the
+// name, the master-data page, then one option box after the other down to line 12, with the
+// shipped catalogue's lists.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "mainwindow/auswahlstand.h"
+#include "panel/tablett.h"
+#include "programmfixture.h"
+
+namespace soldara {
+namespace {
+
+// The entry a clerk picks in the box of a row; empty: the first entry the box offers.
+struct Wahl {
+    int zeile;
+    const char* text;
+};
+
+class Neufallassistent : public test::Programmtest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
+                              std::filesystem::copy_options::recursive);
+        Programmtest::SetUp();
+        fallwaehlen(1);
+        monatzeigen(1);
+    }
+    Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
+    Gitter& gitter() { return s("zgrid").gitter(); }
+
+    void beginnen(const std::string& name) {
+        s("Wizard").klicken();
+        Steuerelement& text = s("Text1");
+        text.markierungsetzen(0, 35);
+        text.tippen(name);
+        text.tastedruecken(taste::eingabe);
+        ASSERT_TRUE(formulargeladen("Tablett"));
+        tablett().steuer("SSCommand1").klicken();  // the master data's "Schließen"
+    }
+
+    // The open box of the row the wizard waits for shows its list; the entry is clicked.
+    void waehlen(const std::vector<Wahl>& wahlen) {
+        const int zeile = zeilenwahl;
+        ASSERT_TRUE(s("Kcombo").tatsaechlichsichtbar()) << "Zeile " << zeile;
+        ASSERT_TRUE(s("zgrid").tatsaechlichsichtbar()) << "Zeile " << zeile;
+        std::string gesucht;
+        for (const Wahl& w : wahlen)
+            if (w.zeile == zeile) gesucht = w.text;
+        int eintrag = -1;
+        for (int i = 0; i < gitter().zeilen() && eintrag < 0; ++i) {
+            if (gitter().zeilenhoehe(i) == 0) continue;
+            if (gesucht.empty() || gitter().textmatrix(i, 1).find(gesucht) != std::string::npos) eintrag = i;
+        }
+        ASSERT_GE(eintrag, 0) << "Zeile " << zeile << " bietet \"" << gesucht << "\" nicht an";
+        // Where the entry is drawn: the list may be scrolled to bring it into view.
+        if (gitter().zeilenoben(eintrag) < 0) gitter().oberstezeilesetzen(eintrag);
+        s("zgrid").klicken(gitter().spaltenlinks(1) + 60, gitter().zeilenoben(eintrag) + gitter().zeilenhoehe(eintrag) / 2);
+    }
+
+    // Every step: the box of the next line open and its step button marked in the level's colour.
+    void durchlaufen(const std::vector<Wahl>& wahlen, std::vector<int>& zeilen, const std::string& datum = "") {
+        dialogskript().antworten(Antwort::ok, "Hier endet die Hilfe");
+        for (int schritt = 0; schritt < 14 && assistentschritt < 100; ++schritt) {
+            zeilen.push_back(zeilenwahl);
+            if (zeilenwahl == 1 && !datum.empty()) {
+                // Beside line 6 the date field is offered with the box of the date's kind.
+                Steuerelement& feld = s("bdabeginn");
+                EXPECT_TRUE(feld.tatsaechlichsichtbar());
+                feld.fokussetzen();
+                feld.tippen(datum);
+                feld.tastedruecken(taste::eingabe);
+            }
+            const int farbe = s("modi", arbeitsebene).hintergrundfarbe();
+            int markiert = 0;
+            for (int w = 2; w <= 12; ++w)
+                if (s("wiz", w).sichtbar() && !s("wiz", w).aktiv()) {
+                    EXPECT_EQ(s("wiz", w).hintergrundfarbe(), farbe) << "wiz " << w;
+                    EXPECT_EQ(markiert, 0) << "zwei Schritte markiert";
+                    markiert = w;
+                }
+            if (assistentschritt != 2) {
+                EXPECT_GT(markiert, 0) << "Zeile " << zeilenwahl;
+                // The end button stands right after the open step.
+                if (markiert > 0) {
+                    EXPECT_NEAR(s("wiz", 13).links(), s("wiz", markiert).links() + s("wiz", markiert).breite(), 30);
+                }
+                for (int w = markiert + 1; w <= 12; ++w) EXPECT_FALSE(s("wiz", w).sichtbar()) << "wiz " << w;
+            }
+            waehlen(wahlen);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    void ganzesblattpruefen() {
+        EXPECT_EQ(assistentschritt, 100);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        for (int a = 1; a <= 5; ++a) EXPECT_TRUE(s("Abereich", a).sichtbar()) << a;
+        EXPECT_TRUE(s("SSPanel1").sichtbar());
+        EXPECT_TRUE(s("Wizard").sichtbar());
+        EXPECT_TRUE(s("tdbnumber1").aktiv());
+        // Nothing of the step strip stays behind.
+        for (int w = 2; w <= 13; ++w) EXPECT_FALSE(s("wiz", w).sichtbar()) << "wiz " << w;
+        EXPECT_EQ(s("Tastenstand").beschriftung(), "");
+    }
+};
+
+TEST_F(Neufallassistent, BundesbeamterA9Stufe5) {
+    beginnen("Mustermann, Max");
+    ASSERT_EQ(assistentschritt, 2);
+    std::vector<int> zeilen;
+    durchlaufen({{2, "Bund (West und Ost)"}, {4, "Bes.Ordn. A"}, {5, "Besoldungsgruppe A 9"}, {7, "Grundgehalt Stufe 5"}}, zeilen);
+    // Without a step-start date line 8 (row 7, the pay step) is asked for. Choosing the
+    // Federation may set the civil servants' scheme itself and go on to the group at once.
+    std::vector<int> erwartet = {2, 4, 5, 6, 1, 3, 7, 9, 8, 11, 10};
+    if (zeilen.size() + 1 == erwartet.size()) erwartet.erase(erwartet.begin() + 1);
+    EXPECT_EQ(zeilen, erwartet);
+    ganzesblattpruefen();
+    EXPECT_EQ(Fallkopf[2], 3);
+    EXPECT_EQ(Fallkopf[4], 0);
+    EXPECT_NE(s("z", 5).beschriftung().find("A 9"), std::string::npos) << s("z", 5).beschriftung();
+    EXPECT_NE(s("z", 7).beschriftung().find("Stufe 5"), std::string::npos) << s("z", 7).beschriftung();
+    EXPECT_EQ(s("z", 0).beschriftung(), "Mustermann, Max");
+    EXPECT_GT(Rechenspalte[22], 0);
+}
+
+TEST_F(Neufallassistent, TarifbeschaeftigteTvl) {
+    beginnen("Beispiel, Erika");
+    std::vector<int> zeilen;
+    durchlaufen({{2, "Niedersachsen"}, {4, "TV-Länder / TV-Hessen"}, {5, "Entgeltgruppe 9"}, {1, "Einstellungsdatum"},
+                 {9, "Strukturausgleich lt. Eingabe"}, {8, "Kein Besitzstand"}, {11, "Leistungszulage lt. Eingabe"}},
+                zeilen, "01.04.2006");
+    // With a step-start date the pay step follows from it: line 8's box is passed over.
+    EXPECT_EQ(zeilen, (std::vector<int>{2, 4, 5, 6, 1, 3, 9, 8, 11, 10}));
+    ganzesblattpruefen();
+    EXPECT_EQ(Fallkopf[2], 9);
+    EXPECT_NE(s("z", 4).beschriftung().find("TV-Länder"), std::string::npos) << s("z", 4).beschriftung();
+    EXPECT_NE(s("z", 5).beschriftung().find("Entgeltgruppe 9"), std::string::npos) << s("z", 5).beschriftung();
+    EXPECT_GT(Rechenspalte[22], 0);
+}
+
+TEST_F(Neufallassistent, OhneDatumBietetZeile6DenRechnerAn) {
+    beginnen("Datum, Dora");
+    while (assistentschritt < 100 && zeilenwahl != 7) {
+        waehlen({{2, "Bund (West und Ost)"}, {4, "Bes.Ordn. A"}});
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_EQ(assistentschritt, 7);
+    // The seniority calculator's icon beside line 6 is the other way to the pay step.
+    EXPECT_TRUE(s("extra", 1).sichtbar());
+    EXPECT_TRUE(s("extra", 1).aktiv());
+    s("wiz", 13).klicken();
+    ganzesblattpruefen();
+}
+
+}  // namespace
+}  // namespace soldara

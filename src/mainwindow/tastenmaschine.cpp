@@ -286,9 +286,6 @@ void tasteab(int code) {
         tastensperre = false;
         return;
     }
-    // Letters typed into a text field (a case name, a row caption) are text, not commands: left
-    // to the machine, the first of them would stand in the key display until the next command.
-    if (const Steuerelement* f = form1().fokus(); f && f->art() == Steuerart::textfeld && f->tatsaechlichsichtbar()) return;
     tastenzahl = code;
     const int d = ziffer(code);
     switch (tastenstatus) {

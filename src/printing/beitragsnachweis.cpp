@@ -397,7 +397,7 @@ Beitragslauf beitragslaufbilden(int monat) {
         if (kasse == minijobstelle) {
             if (!lauf.minijob) lauf.minijob.emplace().monat = monat;
             Minijobzeile z = minijobbetraege(s, u3);
-            z.name = textanfang(stamm[k].fallname, 22);
+            z.name = zeichenanfang(stamm[k].fallname, 22);
             minijobhinzufuegen(*lauf.minijob, std::move(z));
             continue;
         }
@@ -414,7 +414,7 @@ Beitragslauf beitragslaufbilden(int monat) {
             n->monat = monat;
         }
         if (!etwasfaellig(s, z)) continue;
-        z.text = textanfang(stamm[k].fallname, 22);
+        z.text = zeichenanfang(stamm[k].fallname, 22);
         summieren(n->summen, z);
         n->zeilen.push_back(std::move(z));
     }
@@ -454,7 +454,7 @@ Beitragsnachweis beitragsnachweisjahr(int fall) {
         std::snprintf(label, sizeof label, "%02d.", monat);
         z.text = std::string(label) + " " + std::to_string(arbeitsjahr) + " ";
         // Each month under its own insurer: a change of insurer shows where it happened.
-        z.kasse = textanfang(auswahleintrag(46, kopffeld(s, 46)), 12);
+        z.kasse = zeichenanfang(auswahleintrag(46, kopffeld(s, 46)), 12);
         summieren(n.summen, z);
         n.zeilen.push_back(std::move(z));
     }

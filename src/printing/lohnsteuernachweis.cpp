@@ -1,6 +1,7 @@
 #include "printing/lohnsteuernachweis.h"
 
 #include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
 #include "platform/drucker.h"
 #include "printing/druckrahmen.h"
 #include "printing/nachweisrahmen.h"
@@ -101,7 +102,7 @@ Lohnsteuernachweis lohnsteuernachweismonat(int monat) {
         for (const auto& b : z.betraege) etwas = etwas || (b && *b != 0);
         if (!etwas) continue;
         if (stamm.empty()) stamm = stammsaetzelesen();
-        z.text = textanfang(stamm[k].fallname, 15);
+        z.text = zeichenanfang(stamm[k].fallname, 15);
         hinzufuegen(n, std::move(z));
     }
     return n;

@@ -113,8 +113,6 @@ void zeiledrucken(Drucker& d, int spalte, std::string_view text) {
     d.zeilenende();
 }
 
-std::string textanfang(std::string_view text, size_t n) { return zeichenanfang(text, n); }
-
 void zeilenhub(Drucker& d, int twips) {
     if (druckerart == 0) d.ysetzen(d.y() - twips);
 }

@@ -62,8 +62,6 @@ void spaltesetzen(Drucker& d, int spalte);
 void textanspalte(Drucker& d, int spalte, std::string_view text);
 // Ends the line after the text (trailing blanks are not drawn).
 void zeiledrucken(Drucker& d, int spalte, std::string_view text);
-// The first `n` characters of a stored text.
-std::string textanfang(std::string_view text, size_t n);
 
 // Lifts the print position by `twips` on a laser printer (the bars of consecutive frame lines
 // join); a line printer prints at the normal position.

@@ -162,7 +162,7 @@ Zvknachweis zvknachweismonat(int monat) {
         std::optional<Zvkzeile> z = zvkbetraege(saetze[k]);
         if (z) {
             if (stamm.empty()) stamm = stammsaetzelesen();
-            z->text = textanfang(stamm[k].fallname, 25);
+            z->text = zeichenanfang(stamm[k].fallname, 25);
         }
         hinzufuegen(n, std::move(z));
     }
@@ -174,7 +174,7 @@ Zvknachweis zvknachweisjahr(int fall) {
     n.name = fallnameliste(fall);
     for (int monat = 1; monat <= 12; ++monat) {
         std::optional<Zvkzeile> z = zvkbetraege(fallmonatlesen(fall, monat));
-        if (z) z->text = textanfang(auswahleintrag(20, monat - 1), 35);
+        if (z) z->text = zeichenanfang(auswahleintrag(20, monat - 1), 35);
         hinzufuegen(n, std::move(z));
     }
     return n;

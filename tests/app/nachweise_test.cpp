@@ -352,8 +352,8 @@ TEST_F(Nachweise, BeitraegeZwoelfMonateErgebenDasJahr) {
         for (const Beitragsnachweis& n : beitragslaufbilden(monat).kassen)
             for (size_t i = 0; i < 15; ++i) summe[i] += n.summen[i];
     EXPECT_EQ(summe, jahr.summen);
-    EXPECT_EQ(jahr.zeilen[0].kasse, textanfang(auswahleintrag(46, 3), 12));
-    EXPECT_EQ(jahr.zeilen[11].kasse, textanfang(auswahleintrag(46, 7), 12));
+    EXPECT_EQ(jahr.zeilen[0].kasse, zeichenanfang(auswahleintrag(46, 3), 12));
+    EXPECT_EQ(jahr.zeilen[11].kasse, zeichenanfang(auswahleintrag(46, 7), 12));
     menue("Y55");
     ASSERT_EQ(auftraege().size(), 1u);
     EXPECT_NE(seitentext(auftraege()[0]).find("U3= Umlage Insolvenzgeld"), std::string::npos);

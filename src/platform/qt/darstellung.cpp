@@ -1088,6 +1088,14 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
             return false;
         }
         case QEvent::KeyPress: {
+            // A key the focused control's widget leaves unused travels up to its parents; a
+            // container control among them must not hand it to the model a second time (a
+            // command "Y52" would count its 5 twice).
+            if (QWidget* fokus = QApplication::focusWidget()) {
+                QWidget* eigner = fokus;
+                while (eigner && !eigner->property(eigenschaftkennung).isValid()) eigner = eigner->parentWidget();
+                if (eigner && eigner->property(eigenschaftkennung) != objekt->property(eigenschaftkennung)) return false;
+            }
             auto* k = static_cast<QKeyEvent*>(ereignis);
             int code = tastencode(*k);
             int umschalt = umschaltzustand(k->modifiers());

@@ -353,5 +353,30 @@ TEST_F(Darstellungsprobe, TextfeldTastenWieJedesEingabefeld) {
     EXPECT_EQ(d.text(), "31.12.____");
 }
 
+// A key the focused button leaves unused travels up through the panel it lies on; the form's
+// key preview sees it once, or a typed command would count a digit twice.
+TEST_F(Darstellungsprobe, TasteErreichtDieVorschauEinmalAuchDurchEinenBehaelter) {
+    std::vector<int> gesehen;
+    formularanmelden("Tasten", [&gesehen](Formular& f) {
+        f.tastenvorschausetzen(true);
+        f.beiTasteab([&gesehen](Formular&, int& code, int) { gesehen.push_back(code); });
+        auto& tafel = f.anlegen(Steuerart::tafel, "Kasten");
+        tafel.lagesetzen(0, 0, 3000, 1500);
+        auto& knopf = f.anlegen(Steuerart::knopf, "Knopf");
+        knopf.behaeltersetzen(&tafel);
+        knopf.lagesetzen(100, 100, 1200, 400);
+    });
+    Formular& f = formular("Tasten");
+    f.zeigen();
+    f.steuer("Knopf").fokussetzen();
+    QWidget* knopf = widget(f.steuer("Knopf"));
+    ASSERT_TRUE(knopf);
+    knopf->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), knopf);
+    QKeyEvent fuenf(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QCoreApplication::sendEvent(knopf, &fuenf);
+    EXPECT_EQ(gesehen, std::vector<int>{'5'});
+}
+
 }  // namespace
 }  // namespace soldara

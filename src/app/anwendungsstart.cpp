@@ -14,6 +14,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
 #include "mainwindow/tastenmaschine.h"
+#include "overviews/jahresuebersicht.h"
 #include "panel/fallseiten.h"
 #include "panel/parameterseiten.h"
 #include "panel/seitenverteiler.h"
@@ -58,6 +59,7 @@ void diensteregistrieren() {
     ableitungsseitenregistrieren();
     anlagebriefregistrieren();
     aufstockungsdruckregistrieren();
+    jahresuebersichtanmelden();
 }
 
 void anwendungstarten() {

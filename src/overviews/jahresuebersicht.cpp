@@ -1,0 +1,245 @@
+#include "overviews/jahresuebersicht.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
+#include "mainwindow/befehlsstand.h"
+#include "mainwindow/entschuldigung.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
+#include "mainwindow/tastenmaschine.h"
+#include "overviews/monatsgehaelter.h"
+#include "overviews/uebersichtsdaten.h"
+#include "platform/fenster.h"
+#include "storage/einstellungen.h"
+#include "storage/fallbestand.h"
+#include "storage/fallverwaltung.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+namespace {
+
+Formular& fenster() { return formular("Form3"); }
+Steuerelement& knopf(int n) { return fenster().steuer("SSCommand" + std::to_string(n)); }
+
+// The mode button names the mode that is not shown.
+constexpr const char* einzelntext = "akkumuliert";
+constexpr const char* akkumuliert = "Monate einzeln";
+bool akkumuliertgezeigt() { return knopf(4).beschriftung() == akkumuliert; }
+
+// The case shown, as the last build read it.
+Uebersichtsdaten gezeigt;
+
+void knopfleisteanordnen() {
+    Formular& f = fenster();
+    const auto h = static_cast<int32_t>(std::lround(f.hoehe() * 0.03));
+    const auto w = static_cast<int32_t>(std::lround(f.breite() / 8.0));
+    f.steuer("HScroll1").lagesetzen(0, 0, w * 3 / 2, h);
+    struct Platz {
+        int knopf;
+        int32_t links, breite;
+    };
+    const Platz plaetze[] = {{4, w * 3 / 2, w}, {7, w * 5 / 2, w}, {3, w * 7 / 2, w},
+                             {2, w * 9 / 2, w * 3 / 2}, {5, 6 * w, w}, {1, 7 * w, w}};
+    for (const Platz& p : plaetze) knopf(p.knopf).lagesetzen(p.links, 0, p.breite, h);
+    if (seitencode != 39) knopf(7).sichtbarsetzen(true);
+}
+
+// The remembered place of the window, kept on the screen.
+void fensterplatzieren() {
+    Formular& f = fenster();
+    if (f.fensterzustand() != Fensterzustand::normal) return;
+    const int32_t links = form3geometrie.breite > 0 ? form3geometrie.links : f.links();
+    const int32_t oben = form3geometrie.hoehe > 0 ? form3geometrie.oben : f.oben();
+    f.lagesetzen(std::clamp(links, 0, std::max(0, bildschirmbreite() - 1500)),
+                 std::clamp(oben, 0, std::max(0, bildschirmhoehe() - 1500)), f.breite(), f.hoehe());
+}
+
+void monatsgehaeltersichtaufbauen() {
+    Formular& f = fenster();
+    gezeigt = uebersichtsdatenlesen(uebersichtsfall);
+    const bool akk = akkumuliertgezeigt();
+    const Monatsgehaeltertabelle tabelle = monatsgehaeltertabellefuellen(gezeigt, akk);
+    fensterplatzieren();
+    knopfleisteanordnen();
+    Steuerelement& gitter = f.steuer("MSFlexGrid1");
+    const int32_t oben = knopf(4).hoehe();
+    gitter.lagesetzen(0, oben, f.innenbreite(), static_cast<int32_t>(std::lround(f.hoehe() * 0.95)));
+    gitter.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
+    const int32_t hoehe = monatsgehaeltergitterfuellen(gitter.gitter(), gezeigt, tabelle, gitter.hoehe(), bildschirmbreite());
+    gitter.hoehesetzen(hoehe);
+    gitter.sichtbarsetzen(true);
+    f.beschriftungsetzen(monatsgehaeltertitel(gezeigt, akk));
+}
+
+void ansichtaufbauen() {
+    // No half-built grid on the screen.
+    Neuzeichnensperre sperre;
+    switch (seitencode) {
+    case 39: monatsgehaeltersichtaufbauen(); break;
+    default: break;
+    }
+}
+
+// Browsing runs over the cases 1 to `fallanzahl` - 1 (the last record is the spare, no case) and
+// wraps around at both ends.
+void fallblaettern() {
+    Steuerelement& lauf = fenster().steuer("HScroll1");
+    const int wert = static_cast<int>(lauf.wert());
+    const int letzter = fallanzahl - 1;
+    if (letzter < 1) return;
+    if (seitencode < 46) {
+        if (wert <= 0) return lauf.wertsetzen(letzter);
+        if (wert > letzter) return lauf.wertsetzen(1);
+    }
+    uebersichtsfall = wert;
+    ansichtaufbauen();
+}
+
+void moduswechseln() {
+    if (seitencode < 39 || seitencode > 42) return;
+    knopf(4).beschriftungsetzen(akkumuliertgezeigt() ? einzelntext : akkumuliert);
+    if (seitencode <= 41) ansichtaufbauen();
+}
+
+// The shown case and month onto the main window, by the same steps as the user's choice there:
+// the case field loads the case, the month tab shows the month.
+void monatoeffnen(int index) {
+    if (formulargeladen("Form2")) formular("Form2").fensterzustandsetzen(Fensterzustand::minimiert);
+    const int fall = uebersichtsfall;
+    fenster().entladen();
+    if (fall != fallnummer) {
+        // A field that already names the case raises no change; storage then switches directly.
+        if (speicherdienste.fallnummerfeldwert && speicherdienste.fallnummerfeldwert() == fall) {
+            fallnummereingabe = fall;
+            dateivorgang(fallwechseln);
+        } else {
+            dienstaufrufen(speicherdienste.fallnummerfeldsetzen, fall);
+        }
+    }
+    if (fallnummer != fall) return;  // the case could not be loaded; the message has been shown
+    form1().steuer("mon", index).ausloesen(&Ereignisse::klick);
+}
+
+void gitterklicken(Steuerelement& g) {
+    const int index = monatsindexausklick(seitencode, g.gitter().zeile(), g.gitter().spalte());
+    if (index >= 0) monatoeffnen(index);
+}
+
+void hilfeoeffnen() {
+    if (seitencode >= 39 && seitencode <= 42)
+        befehlausfuehren(hauptdienste.internetseiteoeffnen, "Hilfeseite", std::string("111"), std::string("31"));
+    else if (seitencode == 45)
+        befehlausfuehren(hauptdienste.internetseiteoeffnen, "Hilfeseite", std::string("111"), std::string("161"));
+}
+
+void laden(Formular& f) {
+    f.obensetzen(0);
+    if (seitencode > 43) {
+        Formular& h = form1();
+        f.lagesetzen(h.links(), h.oben(), h.breite(), h.hoehe());
+    } else {
+        f.lagesetzen(650, 0, bildschirmbreite() - 650, static_cast<int32_t>(std::lround(bildschirmhoehe() * 0.95)));
+    }
+    f.hintergrundfarbesetzen(Farbtabelle[0]);
+    if (seitencode < 46) f.steuer("HScroll1").grenzensetzen(0, fallanzahl);
+    knopf(4).beschriftungsetzen(einzelntext);
+    if (jahresansichtgebaut(seitencode)) {
+        Steuerelement& lauf = f.steuer("HScroll1");
+        if (static_cast<int>(lauf.wert()) == uebersichtsfall) fallblaettern();
+        else lauf.wertsetzen(uebersichtsfall);
+    }
+    const std::string tip = " Sie können die Gehaltsberechnung eines bestimmten Monats aufrufen, indem Sie auf die entsprechende ";
+    f.steuer("MSFlexGrid1").hinweistextsetzen(seitencode == 39 ? tip + "Zeile klicken." : seitencode <= 42 ? tip + "Spalte klicken." : "");
+    bildschirmzeigersetzen(Mauszeiger::pfeil);
+}
+
+void entladen(Formular& f, int&) {
+    if (f.fensterzustand() == Fensterzustand::normal) form3geometrie = {f.oben(), f.links(), f.hoehe(), f.breite()};
+    fensterkennung = 0;
+    if (formulargeladen("Export")) formular("Export").entladen();
+    dienstaufrufen(speicherdienste.hauptfensterzeigen);
+}
+
+void entwerfen(Formular& f) {
+    f.beschriftungsetzen("Jahresübersicht");
+    f.tastenvorschausetzen(true);
+    Steuerelement& g1 = f.anlegen(Steuerart::gitter, "MSFlexGrid1");
+    g1.beiKlick(gitterklicken);
+    f.anlegen(Steuerart::gitter, "MSFlexGrid2").sichtbarsetzen(false);
+    Steuerelement& lauf = f.anlegen(Steuerart::bildlauf, "HScroll1");
+    lauf.grenzensetzen(0, 1);
+    lauf.beiAenderung([](Steuerelement&) { fallblaettern(); });
+    constexpr const char* beschriftungen[8] = {"", "Schließen", "Daten exportieren", "Drucken", "akkumuliert",
+                                               "Hilfe", "", "Mittelteil A"};
+    for (int n = 1; n <= 7; ++n) {
+        Steuerelement& k = f.anlegen(Steuerart::knopf, "SSCommand" + std::to_string(n));
+        k.beschriftungsetzen(beschriftungen[n]);
+        k.schriftnamesetzen("Arial");
+    }
+    knopf(6).sichtbarsetzen(false);
+    knopf(7).sichtbarsetzen(false);
+    knopf(1).beiKlick([](Steuerelement&) { fenster().entladen(); });
+    knopf(4).beiKlick([](Steuerelement&) { moduswechseln(); });
+    knopf(3).beiKlick([](Steuerelement&) { entschuldigung(); });
+    knopf(2).beiKlick([](Steuerelement&) {
+        if (formularangemeldet("Export")) formular("Export").zeigen(Anzeigeart::nichtmodal, &fenster());
+        else entschuldigung();
+    });
+    knopf(5).beiKlick([](Steuerelement&) { hilfeoeffnen(); });
+    knopf(7).beiKlick([](Steuerelement&) { entschuldigung(); });
+    Steuerelement& effektiv = f.anlegen(Steuerart::betragsfeld, "effektiv");
+    effektiv.formatsetzen("0,00000");
+    effektiv.grenzensetzen(1, 300);
+    effektiv.sichtbarsetzen(false);
+    Steuerelement& bruch = f.anlegen(Steuerart::betragsfeld, "Bruch");
+    bruch.formatsetzen("0");
+    bruch.grenzensetzen(1, 31);
+    bruch.sichtbarsetzen(false);
+    for (const char* name : {"Bruchbezeichnung", "Bezeichnung", "Stundenlohn"}) {
+        Steuerelement& l = f.anlegen(Steuerart::beschriftung, name);
+        l.beschriftungsetzen("Label1");
+        l.sichtbarsetzen(false);
+    }
+    Steuerelement& hilfe = f.anlegen(Steuerart::beschriftung, "Hilfetext");
+    hilfe.beschriftungsetzen("Wenn Sie die Stunden- bzw. Tagesangabe ändern, wird die Tabelle neu berechnet. Ihre "
+                             "Gehaltsberechnung bleibt davon unberührt.");
+    hilfe.sichtbarsetzen(false);
+    f.beiLaden(laden);
+    f.beiEntladen(entladen);
+    f.beiAktivieren([](Formular& w) {
+        // A view not built yet says so instead of showing an empty window.
+        if (jahresansichtgebaut(seitencode)) return;
+        w.entladen();
+        entschuldigung();
+    });
+    f.beiTasteab([](Formular& w, int& code, int) {
+        if (code != taste::escape) return;
+        w.entladen();
+        tastenmaschinezuruecksetzen();
+    });
+}
+
+}  // namespace
+
+bool jahresansichtgebaut(int ansicht) { return ansicht == 39; }
+
+int monatsindexausklick(int ansicht, int zeile, int spalte) {
+    switch (ansicht) {
+    case 39:
+        if (zeile >= 5 && zeile <= 16) return zeile - 5;
+        if (zeile >= 26 && zeile <= 37) return zeile - 26;
+        return -1;
+    case 40:
+    case 41: return spalte >= 1 && spalte <= 13 ? spalte - 1 : -1;
+    case 42: return spalte >= 2 && spalte <= 14 ? spalte - 2 : -1;
+    default: return -1;
+    }
+}
+
+void jahresuebersichtanmelden() { formularanmelden("Form3", entwerfen); }
+
+}  // namespace soldara

@@ -69,7 +69,10 @@ void monatsgehaeltersichtaufbauen() {
     const int32_t oben = knopf(4).hoehe();
     gitter.lagesetzen(0, oben, f.innenbreite(), static_cast<int32_t>(std::lround(f.hoehe() * 0.95)));
     gitter.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
-    const int32_t hoehe = monatsgehaeltergitterfuellen(gitter.gitter(), gezeigt, tabelle, gitter.hoehe(), bildschirmbreite());
+    // The columns share the screen less a margin; a narrower window keeps them inside the grid, so
+    // no scroll bar hides the year line.
+    const int32_t breite = std::min(bildschirmbreite(), f.innenbreite() + 750 - 60);
+    const int32_t hoehe = monatsgehaeltergitterfuellen(gitter.gitter(), gezeigt, tabelle, gitter.hoehe(), breite);
     gitter.hoehesetzen(hoehe);
     gitter.sichtbarsetzen(true);
     f.beschriftungsetzen(monatsgehaeltertitel(gezeigt, akk));
@@ -85,12 +88,13 @@ void ansichtaufbauen() {
 }
 
 // Browsing runs over the cases 1 to `fallanzahl` - 1 (the last record is the spare, no case) and
-// wraps around at both ends.
+// wraps around at both ends. A folder whose only record is the one on screen still shows it.
+int letzterfall() { return std::max(1, fallanzahl - 1); }
+
 void fallblaettern() {
     Steuerelement& lauf = fenster().steuer("HScroll1");
     const int wert = static_cast<int>(lauf.wert());
-    const int letzter = fallanzahl - 1;
-    if (letzter < 1) return;
+    const int letzter = letzterfall();
     if (seitencode < 46) {
         if (wert <= 0) return lauf.wertsetzen(letzter);
         if (wert > letzter) return lauf.wertsetzen(1);
@@ -145,11 +149,12 @@ void laden(Formular& f) {
         f.lagesetzen(650, 0, bildschirmbreite() - 650, static_cast<int32_t>(std::lround(bildschirmhoehe() * 0.95)));
     }
     f.hintergrundfarbesetzen(Farbtabelle[0]);
-    if (seitencode < 46) f.steuer("HScroll1").grenzensetzen(0, fallanzahl);
+    if (seitencode < 46) f.steuer("HScroll1").grenzensetzen(0, letzterfall() + 1);
     knopf(4).beschriftungsetzen(einzelntext);
     if (jahresansichtgebaut(seitencode)) {
         Steuerelement& lauf = f.steuer("HScroll1");
-        if (static_cast<int>(lauf.wert()) == uebersichtsfall) fallblaettern();
+        if (uebersichtsfall < 1 || uebersichtsfall > letzterfall()) ansichtaufbauen();  // the spare on screen
+        else if (static_cast<int>(lauf.wert()) == uebersichtsfall) fallblaettern();
         else lauf.wertsetzen(uebersichtsfall);
     }
     const std::string tip = " Sie können die Gehaltsberechnung eines bestimmten Monats aufrufen, indem Sie auf die entsprechende ";

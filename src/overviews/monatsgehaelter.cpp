@@ -5,10 +5,10 @@
 
 #include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
-#include "common/auswahllisten.h"
 #include "common/betrag.h"
 #include "common/satzkodierung.h"
 #include "platform/fenster.h"
+#include "storage/falldateien.h"
 
 namespace soldara {
 
@@ -63,6 +63,13 @@ constexpr int32_t gruen = rgbfarbe(0, 128, 0), rot = rgbfarbe(255, 0, 0), schwar
 bool aufstockung(int option) { return option >= 8 && option <= 10; }
 
 }  // namespace
+
+std::string kostenstellentext(int index) {
+    // A program started into its year has not read the names yet; they come with a level switch.
+    if (kostenstellennamen[0].empty()) kostenstellennamenladen();
+    if (index < 0 || static_cast<size_t>(index) >= kostenstellennamen.size()) return {};
+    return trimmen(kostenstellennamen[static_cast<size_t>(index)]);
+}
 
 int64_t insolvenzumlagedesmonats(const Uebersichtsdaten& d, int monat) {
     if (d.stamm.umlage3pflicht != -1) return 0;
@@ -212,7 +219,7 @@ int32_t monatsgehaeltergitterfuellen(Gitter& g, const Uebersichtsdaten& d, const
     // A stored index outside the list shows nothing rather than another list's text.
     for (int m = 1; m <= 12; ++m) {
         const int k = t.kostenstellen[static_cast<size_t>(m)];
-        g.textmatrixsetzen(m + 25, 10, k >= 0 && k <= 121 ? auswahleintrag(27, k) : std::string());
+        g.textmatrixsetzen(m + 25, 10, kostenstellentext(k));
     }
 
     int32_t summe = 50;

@@ -20,6 +20,9 @@ struct Monatsgehaeltertabelle {
     int64_t wert(int monat, int zeile) const { return werte[static_cast<size_t>(monat)][static_cast<size_t>(zeile)]; }
 };
 
+// The name of cost centre `index`; a stored index outside the list gives an empty text.
+std::string kostenstellentext(int index);
+
 // The insolvency-money levy of month `monat`: only where the case's switch is on.
 int64_t insolvenzumlagedesmonats(const Uebersichtsdaten& d, int monat);
 

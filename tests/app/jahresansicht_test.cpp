@@ -22,6 +22,7 @@
 #include "mainwindow/form1.h"
 #include "platform/dialoge.h"
 #include "programmfixture.h"
+#include "storage/falldateien.h"
 
 namespace soldara {
 namespace {
@@ -126,7 +127,10 @@ TEST_F(Jahresansicht, JedeZelleDerMonatsgehaelterAusDenGespeichertenFeldern) {
                 EXPECT_EQ(gitter().textmatrix(m + 25, c), eurotext(w[static_cast<size_t>(c + 10)])) << fall << "/" << m << "/AG" << c;
                 jahr[static_cast<size_t>(c + 10)] += w[static_cast<size_t>(c + 10)];
             }
-            EXPECT_EQ(gitter().textmatrix(m + 25, 10), auswahleintrag(27, s.fallkopf[26]));
+            EXPECT_EQ(gitter().textmatrix(m + 25, 10), trimmen(kostenstellennamen[static_cast<size_t>(s.fallkopf[26])]));
+            if (fall == 1) {
+                EXPECT_EQ(gitter().textmatrix(m + 25, 10), "Keine Kostenstelle");
+            }
             // The net pay is the payout of the month.
             EXPECT_EQ(w[9], s.zeilen[45]) << fall << "/" << m;
         }
@@ -165,7 +169,9 @@ TEST_F(Jahresansicht, BlaetternUeberAlleFaelleUndSchliessenAendertNichts) {
     lauf.wertsetzen(0);
     EXPECT_EQ(lauf.wert(), 3);
     EXPECT_EQ(uebersichtsfall, 3);
-    EXPECT_EQ(gitter().textmatrix(26, 10), auswahleintrag(27, 2));
+    EXPECT_EQ(gitter().textmatrix(26, 10), trimmen(kostenstellennamen[2]));
+    EXPECT_EQ(kostenstellentext(121), "");
+    EXPECT_EQ(kostenstellentext(-1), "");
     EXPECT_NE(f3().beschriftung().find(" (Monate einzeln) in EURO"), std::string::npos);
     // The main window still works on its own case: nothing of the shown one reached it.
     EXPECT_EQ(arbeitsstand(), stand);

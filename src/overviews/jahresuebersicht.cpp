@@ -10,6 +10,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/tastenmaschine.h"
+#include "overviews/jahressichten.h"
 #include "overviews/monatsgehaelter.h"
 #include "overviews/uebersichtsdaten.h"
 #include "platform/fenster.h"
@@ -30,8 +31,11 @@ constexpr const char* einzelntext = "akkumuliert";
 constexpr const char* akkumuliert = "Monate einzeln";
 bool akkumuliertgezeigt() { return knopf(4).beschriftung() == akkumuliert; }
 
-// The case shown, as the last build read it.
+// The case shown, as the last build read it, and the employee's or employer's year of it.
 Uebersichtsdaten gezeigt;
+Jahressicht gezeigtesicht;
+
+bool teilagezeigt() { return knopf(7).beschriftung() == "Mittelteil A"; }
 
 void knopfleisteanordnen() {
     Formular& f = fenster();
@@ -78,13 +82,41 @@ void monatsgehaeltersichtaufbauen() {
     f.beschriftungsetzen(monatsgehaeltertitel(gezeigt, akk));
 }
 
+// The views of the employee (40) and of the employer (41).
+void jahressichtaufbauen() {
+    Formular& f = fenster();
+    gezeigt = uebersichtsdatenlesen(uebersichtsfall);
+    const bool akk = akkumuliertgezeigt();
+    gezeigtesicht = jahressichtfuellen(gezeigt, seitencode, akk, arbeitsjahr);
+    fensterplatzieren();
+    knopfleisteanordnen();
+    Steuerelement& gitter = f.steuer("MSFlexGrid1");
+    const double anteil = seitencode == 41 ? 0.85 * bildschirmhoehe() : 0.95 * f.hoehe();
+    gitter.lagesetzen(0, knopf(4).hoehe(), f.innenbreite(), static_cast<int32_t>(std::lround(anteil)));
+    gitter.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
+    const int32_t breite = std::min(bildschirmbreite(), f.innenbreite() + 750 - 60);
+    gitter.hoehesetzen(jahressichtgitterfuellen(gitter.gitter(), gezeigtesicht, teilagezeigt(), gitter.hoehe(), breite));
+    gitter.sichtbarsetzen(true);
+    f.beschriftungsetzen(jahressichttitel(gezeigtesicht, akk));
+}
+
 void ansichtaufbauen() {
     // No half-built grid on the screen.
     Neuzeichnensperre sperre;
     switch (seitencode) {
     case 39: monatsgehaeltersichtaufbauen(); break;
+    case 40:
+    case 41: jahressichtaufbauen(); break;
     default: break;
     }
+}
+
+void mittelteilwechseln() {
+    if (seitencode == 45) return;
+    knopf(7).beschriftungsetzen(teilagezeigt() ? "Mittelteil B" : "Mittelteil A");
+    if (seitencode != 40 && seitencode != 41) return;
+    Neuzeichnensperre sperre;
+    mittelteilfuellen(fenster().steuer("MSFlexGrid1").gitter(), gezeigtesicht, teilagezeigt());
 }
 
 // Browsing runs over the cases 1 to `fallanzahl` - 1 (the last record is the spare, no case) and
@@ -195,7 +227,7 @@ void entwerfen(Formular& f) {
         else entschuldigung();
     });
     knopf(5).beiKlick([](Steuerelement&) { hilfeoeffnen(); });
-    knopf(7).beiKlick([](Steuerelement&) { entschuldigung(); });
+    knopf(7).beiKlick([](Steuerelement&) { mittelteilwechseln(); });
     Steuerelement& effektiv = f.anlegen(Steuerart::betragsfeld, "effektiv");
     effektiv.formatsetzen("0,00000");
     effektiv.grenzensetzen(1, 300);
@@ -230,7 +262,7 @@ void entwerfen(Formular& f) {
 
 }  // namespace
 
-bool jahresansichtgebaut(int ansicht) { return ansicht == 39; }
+bool jahresansichtgebaut(int ansicht) { return ansicht >= 39 && ansicht <= 41; }
 
 int monatsindexausklick(int ansicht, int zeile, int spalte) {
     switch (ansicht) {

@@ -21,6 +21,9 @@
 #include "calc/rechenstand.h"
 #include "mainwindow/form1.h"
 #include "platform/dialoge.h"
+#include "overviews/jahressichten.h"
+#include "overviews/monatskurztexte.h"
+#include "platform/zahlformat.h"
 #include "programmfixture.h"
 #include "storage/falldateien.h"
 
@@ -259,7 +262,7 @@ TEST_F(Jahresansicht, EscapeSchliesstUndSetztDieTastenzurueck) {
 
 TEST_F(Jahresansicht, NochNichtGebauteAnsichtenEntschuldigenSich) {
     faelleanlegen();
-    for (int icon : {46, 48, 49}) {
+    for (int icon : {49}) {
         dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
         oeffnen(icon);
         EXPECT_FALSE(formulargeladen("Form3")) << icon;
@@ -318,6 +321,153 @@ TEST(Monatsgehaeltertabelle, Klickzellen) {
     constexpr Fall faelle[] = {{39, 4, 3, -1}, {39, 20, 1, -1}, {39, 26, 5, 0}, {39, 16, 0, 11}, {39, 39, 2, -1},
                                {40, 3, 13, 12}, {41, 9, 1, 0}, {42, 4, 2, 0}, {42, 4, 14, 12}, {45, 6, 3, -1}};
     for (const Fall& f : faelle) EXPECT_EQ(monatsindexausklick(f.ansicht, f.zeile, f.spalte), f.index) << f.ansicht << "/" << f.zeile;
+}
+
+TEST_F(Jahresansicht, ArbeitnehmersichtAusDenGespeichertenFeldern) {
+    faelleanlegen();
+    fallwaehlen(3);
+    monatzeigen(2);
+    oeffnen(46);
+    ASSERT_TRUE(f3().sichtbar());
+    EXPECT_EQ(f3().beschriftung().rfind("Personalfall 3    - Monatsgehälter 2011 (Monate einzeln) in EURO", 0), 0u) << f3().beschriftung();
+    EXPECT_EQ(f3().steuer("SSCommand4").beschriftung(), "akkumuliert");
+    EXPECT_TRUE(f3().steuer("SSCommand7").sichtbar());
+    std::array<int64_t, 43> jahr{};
+    for (int m = 1; m <= 12; ++m) {
+        const Monatssatz s = monatssatzvon(3, m);
+        struct Zelle {
+            int zeile;
+            int64_t wert;
+        };
+        const Zelle zellen[] = {{1, s.monatsbetraege[0]}, {5, s.monatsbetraege[4]}, {15, s.zeilen[22]},
+                                {17, s.zeilen[23]},       {19, s.zeilen[27]},       {20, s.zeilen[29]},
+                                {21, s.zeilen[28]},       {22, s.zeilen[30]},       {25, s.zeilen[33] - s.pauschalsteuern[0]},
+                                {31, s.zeilen[37]},       {34, s.zeilen[40]},       {36, s.zeilen[26]},
+                                {37, s.zeilen[34]},       {42, s.zeilen[45]}};
+        for (const Zelle& z : zellen) {
+            EXPECT_EQ(gitter().textmatrix(z.zeile, m), eurotext(z.wert)) << m << "/" << z.zeile;
+            jahr[static_cast<size_t>(z.zeile)] += z.wert;
+        }
+        EXPECT_EQ(gitter().textmatrix(24, m), zahlformatieren(static_cast<float>(kvcodesatz(s.fallkopf[36]).alsdouble()), "###,##0.00"));
+        EXPECT_EQ(gitter().textmatrix(18, m), *steuerklassekuerzen(s.fallkopf[49], s.fallkopf[32])) << m;
+    }
+    for (int z : {1, 5, 15, 17, 19, 20, 21, 22, 25, 31, 34, 36, 37, 42})
+        EXPECT_EQ(gitter().textmatrix(z, 13), eurotext(jahr[static_cast<size_t>(z)])) << z;
+    EXPECT_EQ(gitter().textmatrix(23, 13), "");
+    EXPECT_EQ(gitter().textmatrix(24, 13), "0,00");
+    EXPECT_EQ(gitter().textmatrix(0, 13), "2011");
+    EXPECT_EQ(gitter().textmatrix(18, 0), "Steuerklasse");
+
+    // Part B: the personal settings, the step rising in July.
+    f3().steuer("SSCommand7").klicken();
+    EXPECT_EQ(f3().steuer("SSCommand7").beschriftung(), "Mittelteil B");
+    EXPECT_EQ(gitter().textmatrix(17, 0), "Entg.Gruppe");
+    EXPECT_EQ(gitter().textmatrix(17, 1), "EG. 10");
+    EXPECT_EQ(gitter().textmatrix(18, 6), "Stufe 4");
+    EXPECT_EQ(gitter().textmatrix(18, 7), "Stufe 5");
+    EXPECT_EQ(gitter().textmatrix(21, 0), "Sachbezug Zeile 26");
+    EXPECT_EQ(gitter().textmatrix(22, 1), "38,5/38,5");
+    EXPECT_EQ(gitter().textmatrix(24, 1), trimmen(kostenstellennamen[2]).substr(0, 12 <= trimmen(kostenstellennamen[2]).size() ? trimmen(kostenstellennamen[2]).size() - 12 : 0));
+    // The mode switch rebuilds with part B kept; accumulated December is the year.
+    f3().steuer("SSCommand4").klicken();
+    EXPECT_EQ(gitter().textmatrix(17, 0), "Entg.Gruppe");
+    for (int z : {1, 15, 25, 42}) EXPECT_EQ(gitter().textmatrix(z, 12), gitter().textmatrix(z, 13)) << z;
+    // Column 13 opens the year.
+    gitter().zellewaehlen(10, 13);
+    f3().steuer("MSFlexGrid1").ausloesen(&Ereignisse::klick);
+    EXPECT_FALSE(formulargeladen("Form3"));
+    EXPECT_EQ(fallnummer, 3);
+    EXPECT_EQ(monatsnummer, 13);
+}
+
+TEST_F(Jahresansicht, ArbeitgebersichtSummiertNebenUndGesamtkosten) {
+    faelleanlegen();
+    fallwaehlen(3);
+    monatzeigen(4);
+    const test::Ordnerinhalt vorher = test::ordnerinhalt(benutzer());
+    oeffnen(48);
+    ASSERT_TRUE(f3().sichtbar());
+    EXPECT_NE(f3().beschriftung().find("A R B E I T G E B E R A U F W A N D   2011 (Monate einzeln) in EURO"), std::string::npos);
+    int64_t gesamtjahr = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const Monatssatz s = monatssatzvon(3, m);
+        const auto& b = s.arbeitgeberblock;
+        const int64_t u3 = insolvenzgeldumlageberechnen(b[34]);
+        const int64_t neben = b[0] + b[1] + b[2] + b[3] + s.zeilen[31] + s.zeilen[32] + b[23] + s.zeilen[6] + s.zeilen[5] +
+                              b[4] + b[5] + b[6] + b[25];
+        const int64_t gesamt = s.zeilen[22] + neben + b[29] + b[30] + u3;
+        EXPECT_EQ(gitter().textmatrix(1, m), eurotext(b[7])) << m;
+        EXPECT_EQ(gitter().textmatrix(15, m), eurotext(s.zeilen[22])) << m;
+        EXPECT_EQ(gitter().textmatrix(38, m), eurotext(neben)) << m;
+        EXPECT_EQ(gitter().textmatrix(42, m), eurotext(b[29])) << m;
+        EXPECT_EQ(gitter().textmatrix(44, m), eurotext(u3)) << m;
+        EXPECT_EQ(gitter().textmatrix(46, m), eurotext(gesamt)) << m;
+        EXPECT_EQ(gitter().textmatrix(35, m), "0,00");
+        gesamtjahr += gesamt;
+    }
+    EXPECT_GT(gesamtjahr, 0);
+    EXPECT_EQ(gitter().textmatrix(46, 13), eurotext(gesamtjahr));
+    // The year column keeps December's rate.
+    EXPECT_EQ(gitter().textmatrix(24, 13), gitter().textmatrix(24, 12));
+    for (int fall : {1, 2, 3}) f3().steuer("HScroll1").wertsetzen(fall);
+    f3().steuer("SSCommand7").klicken();
+    f3().steuer("SSCommand4").klicken();
+    f3().steuer("SSCommand1").klicken();
+    EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(benutzer())), std::vector<std::string>{});
+}
+
+TEST(Kurztexte, Formatierer) {
+    struct Gruppe {
+        int schema, gruppe, land, jahr, monat;
+        const char* text;
+    };
+    constexpr Gruppe gruppen[] = {
+        {0, 4, 5, 2010, 3, "A 7"},       {0, 4, 5, 2009, 2, "A 6e"},    {0, 4, 1, 2011, 6, "A 6e"},
+        {14, 3, 1, 2009, 10, "EG. 12"},  {14, 3, 1, 2009, 11, "EG S15"}, {14, 3, 1, 2010, 1, "EG S15"},
+        {10, 17, 1, 2011, 1, "a.t. "},   {11, 15, 1, 2011, 1, "a.t."},   {34, 6, 1, 2011, 1, "LGr.F4a"},
+        {35, 6, 1, 2011, 1, "LGr.F 4a"}, {5, 7, 1, 2011, 1, "Anw."},     {5, 1, 1, 2011, 1, "Anw. m.D."},
+        {15, 4, 1, 2011, 1, "Ä 1"},      {28, 9, 1, 2011, 1, "B/L Vb gD"}, {30, 7, 1, 2011, 1, "VKA Vb gD"},
+        {0, 12, 5, 2011, 1, "A 12a"},    {0, -1, 1, 2011, 1, "A"},
+    };
+    for (const Gruppe& g : gruppen) EXPECT_EQ(gruppekuerzen(g.schema, g.gruppe, g.land, g.jahr, g.monat), g.text) << g.schema << "/" << g.gruppe;
+    EXPECT_EQ(gruppekuerzen(15, 21, 1, 2011, 1), std::nullopt);
+    for (auto [g, text] : {std::pair{0, "A 3"}, {7, "A 10"}, {8, "A 9"}, {11, "A 12"}, {12, "A 12a"}, {13, "A 13"}, {-1, "A"}})
+        EXPECT_EQ(besoldungsgruppekuerzen(g), text) << g;
+    EXPECT_EQ(steuerklassekuerzen(2, 1), "III /  .5");
+    EXPECT_EQ(steuerklassekuerzen(2, 9), "III /  .5");
+    EXPECT_EQ(steuerklassekuerzen(0, 2), "I /  1");
+    EXPECT_EQ(familienstandkuerzen(33, 2), "SZ 2 Ki");
+    EXPECT_EQ(tagekuerzen(0, 3100000, 2000000), "20/31");
+    EXPECT_EQ(tagekuerzen(0, 3100000, 1550000), "15,5/31");
+    EXPECT_EQ(tagekuerzen(1, 3100000, 1500000), " .483");
+    EXPECT_EQ(tagekuerzen(7, 3100000, 1500000), std::nullopt);
+    EXPECT_EQ(teilzeitkuerzen(0, 3850000, 1925000), "19,25/38,5");
+    EXPECT_EQ(teilzeitkuerzen(0, 3850000, 3850000), "38,5/38,5");
+    EXPECT_EQ(teilzeitkuerzen(2, 3850000, 3000000), "77,922%");
+    EXPECT_EQ(teilzeitkuerzen(2, 300000, 200000), "66,6666%");
+    EXPECT_EQ(teilzeitkuerzen(2, 200000, 100000), "50%");
+    EXPECT_EQ(teilzeitkuerzen(3, 0, 100000), "0%");
+    EXPECT_EQ(teilzeitkuerzen(4, 200000, 100000), std::nullopt);
+    for (auto [code, satz] : {std::pair{0, 16.1f}, {19, 17.0f}, {20, 11.0f}, {121, 16.0f}, {122, 10.0f}, {126, 13.0f}, {124, 0.0f}})
+        EXPECT_FLOAT_EQ(*kvsatzermitteln(10, code, 2011, 1), satz) << code;
+    EXPECT_EQ(kvsatzermitteln(10, 130, 2011, 1), std::nullopt);
+    EXPECT_FLOAT_EQ(*kvsatzermitteln(26, 40, 2006, 3), 11.0f);
+    EXPECT_FLOAT_EQ(*kvsatzermitteln(26, 40, 2011, 3), 13.0f);
+    EXPECT_EQ(kassekuerzen(36), "");
+
+    // Within a year a month without a rule repeats the one before; January then stays empty.
+    std::array<Monatssatz, 12> monate{};
+    for (size_t m = 0; m < 12; ++m) {
+        monate[m].fallkopf[20] = static_cast<int16_t>(m >= 6 ? 0 : 4);  // element 21: kind 4 until June
+        monate[m].zeilen[0] = 3850000;
+        monate[m].zeilen[1] = 1925000;
+        monate[m].fallkopf[36] = static_cast<int16_t>(m == 8 ? 130 : 40);  // element 37
+        monate[m].fallkopf[3] = 10;
+    }
+    const auto t = monatskurztextebilden(monate, 2011);
+    EXPECT_EQ(t[1].arbeitszeit, "");
+    EXPECT_EQ(t[7].arbeitszeit, "19,25/38,5");
+    EXPECT_FLOAT_EQ(t[9].kvsatz, t[8].kvsatz);
 }
 
 }  // namespace

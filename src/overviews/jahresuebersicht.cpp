@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/tastenmaschine.h"
+#include "overviews/einstellungskontrolle.h"
 #include "overviews/jahressichten.h"
 #include "overviews/monatsgehaelter.h"
 #include "overviews/uebersichtsdaten.h"
@@ -62,6 +64,22 @@ void fensterplatzieren() {
                  std::clamp(oben, 0, std::max(0, bildschirmhoehe() - 1500)), f.breite(), f.hoehe());
 }
 
+// Fills the grid with the layout's shares of the screen, kept inside the window: the columns
+// (together `spaltenanteil` of the width they share) leave room for the edge, and rows that would
+// run past the window's bottom are made lower, so that no scroll bar hides the year.
+void einpassen(Steuerelement& gitter, double spaltenanteil, const std::function<int32_t(int32_t, int32_t)>& fuellen) {
+    Formular& f = fenster();
+    const auto platz = static_cast<int32_t>((f.innenbreite() - 120) / spaltenanteil);
+    const int32_t breite = std::min(bildschirmbreite(), platz + 750);
+    const int32_t verfuegbar = f.innenhoehe() - gitter.oben() - 60;
+    int32_t hoehe = fuellen(gitter.hoehe(), breite);
+    if (hoehe > verfuegbar && verfuegbar > 0) {
+        const double faktor = static_cast<double>(verfuegbar) / hoehe;
+        hoehe = fuellen(static_cast<int32_t>(gitter.hoehe() * faktor * 0.97), breite);
+    }
+    gitter.hoehesetzen(hoehe);
+}
+
 void monatsgehaeltersichtaufbauen() {
     Formular& f = fenster();
     gezeigt = uebersichtsdatenlesen(uebersichtsfall);
@@ -73,11 +91,9 @@ void monatsgehaeltersichtaufbauen() {
     const int32_t oben = knopf(4).hoehe();
     gitter.lagesetzen(0, oben, f.innenbreite(), static_cast<int32_t>(std::lround(f.hoehe() * 0.95)));
     gitter.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
-    // The columns share the screen less a margin; a narrower window keeps them inside the grid, so
-    // no scroll bar hides the year line.
-    const int32_t breite = std::min(bildschirmbreite(), f.innenbreite() + 750 - 60);
-    const int32_t hoehe = monatsgehaeltergitterfuellen(gitter.gitter(), gezeigt, tabelle, gitter.hoehe(), breite);
-    gitter.hoehesetzen(hoehe);
+    einpassen(gitter, 1.0, [&](int32_t hoehe, int32_t breite) {
+        return monatsgehaeltergitterfuellen(gitter.gitter(), gezeigt, tabelle, hoehe, breite);
+    });
     gitter.sichtbarsetzen(true);
     f.beschriftungsetzen(monatsgehaeltertitel(gezeigt, akk));
 }
@@ -94,10 +110,27 @@ void jahressichtaufbauen() {
     const double anteil = seitencode == 41 ? 0.85 * bildschirmhoehe() : 0.95 * f.hoehe();
     gitter.lagesetzen(0, knopf(4).hoehe(), f.innenbreite(), static_cast<int32_t>(std::lround(anteil)));
     gitter.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
-    const int32_t breite = std::min(bildschirmbreite(), f.innenbreite() + 750 - 60);
-    gitter.hoehesetzen(jahressichtgitterfuellen(gitter.gitter(), gezeigtesicht, teilagezeigt(), gitter.hoehe(), breite));
+    einpassen(gitter, 1.004, [&](int32_t hoehe, int32_t breite) {
+        return jahressichtgitterfuellen(gitter.gitter(), gezeigtesicht, teilagezeigt(), hoehe, breite);
+    });
     gitter.sichtbarsetzen(true);
     f.beschriftungsetzen(jahressichttitel(gezeigtesicht, akk));
+}
+
+void einstellungskontrolleaufbauen() {
+    Formular& f = fenster();
+    gezeigt = uebersichtsdatenlesen(uebersichtsfall);
+    fensterplatzieren();
+    knopfleisteanordnen();
+    for (int n : {2, 4, 6, 7}) knopf(n).sichtbarsetzen(false);
+    Steuerelement& gitter = f.steuer("MSFlexGrid1");
+    gitter.lagesetzen(0, knopf(4).hoehe(), f.innenbreite(), static_cast<int32_t>(std::lround(f.hoehe() * 0.95)));
+    gitter.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
+    einpassen(gitter, 1.0, [&](int32_t hoehe, int32_t breite) {
+        return einstellungskontrollegitterfuellen(gitter.gitter(), gezeigt, hoehe, breite);
+    });
+    gitter.sichtbarsetzen(true);
+    f.beschriftungsetzen(einstellungskontrolletitel(gezeigt));
 }
 
 void ansichtaufbauen() {
@@ -107,6 +140,7 @@ void ansichtaufbauen() {
     case 39: monatsgehaeltersichtaufbauen(); break;
     case 40:
     case 41: jahressichtaufbauen(); break;
+    case 42: einstellungskontrolleaufbauen(); break;
     default: break;
     }
 }
@@ -139,6 +173,7 @@ void moduswechseln() {
     if (seitencode < 39 || seitencode > 42) return;
     knopf(4).beschriftungsetzen(akkumuliertgezeigt() ? einzelntext : akkumuliert);
     if (seitencode <= 41) ansichtaufbauen();
+    else fenster().beschriftungsetzen(einstellungskontrolletitel(gezeigt));
 }
 
 // The shown case and month onto the main window, by the same steps as the user's choice there:
@@ -262,7 +297,7 @@ void entwerfen(Formular& f) {
 
 }  // namespace
 
-bool jahresansichtgebaut(int ansicht) { return ansicht >= 39 && ansicht <= 41; }
+bool jahresansichtgebaut(int ansicht) { return ansicht >= 39 && ansicht <= 42; }
 
 int monatsindexausklick(int ansicht, int zeile, int spalte) {
     switch (ansicht) {

@@ -21,6 +21,7 @@
 #include "calc/rechenstand.h"
 #include "mainwindow/form1.h"
 #include "platform/dialoge.h"
+#include "overviews/einstellungskontrolle.h"
 #include "overviews/jahressichten.h"
 #include "overviews/monatskurztexte.h"
 #include "platform/zahlformat.h"
@@ -262,11 +263,10 @@ TEST_F(Jahresansicht, EscapeSchliesstUndSetztDieTastenzurueck) {
 
 TEST_F(Jahresansicht, NochNichtGebauteAnsichtenEntschuldigenSich) {
     faelleanlegen();
-    for (int icon : {49}) {
-        dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
-        oeffnen(icon);
-        EXPECT_FALSE(formulargeladen("Form3")) << icon;
-    }
+    befehlscode = 20;  // the part-time calculator of the shown month
+    dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
+    zeileniconauswerten();
+    EXPECT_FALSE(formulargeladen("Form3"));
 }
 
 // Kinds of the benefits in kind and the special-rule codes, the top-up option, the levies: a
@@ -468,6 +468,74 @@ TEST(Kurztexte, Formatierer) {
     EXPECT_EQ(t[1].arbeitszeit, "");
     EXPECT_EQ(t[7].arbeitszeit, "19,25/38,5");
     EXPECT_FLOAT_EQ(t[9].kvsatz, t[8].kvsatz);
+}
+
+TEST_F(Jahresansicht, EinstellungskontrolleMarkiertDieStufeAbJuli) {
+    faelleanlegen();
+    fallwaehlen(2);
+    monatzeigen(1);
+    const Arbeitsstand stand = arbeitsstand();
+    oeffnen(49);
+    ASSERT_TRUE(f3().sichtbar());
+    EXPECT_EQ(f3().beschriftung(), "Personalfall 2    -   Kontrolle der Einstellungen  2011");
+    for (int n : {2, 4, 6, 7}) EXPECT_FALSE(f3().steuer("SSCommand" + std::to_string(n)).sichtbar()) << n;
+    EXPECT_EQ(gitter().textmatrix(6, 1), "Stufe");
+    for (int m = 1; m <= 12; ++m) {
+        const bool gelb = gitter().zellhintergrund(6, m + 1) == rgbfarbe(255, 255, 0);
+        EXPECT_EQ(gelb, m == 7) << m;
+        EXPECT_EQ(gitter().zellunterstrichen(6, m + 1) == 1, m == 7) << m;
+    }
+    EXPECT_EQ(gitter().textmatrix(6, 7), "4");
+    EXPECT_EQ(gitter().textmatrix(6, 8), "5");
+    // Half time from April: the factor changes there.
+    EXPECT_EQ(gitter().textmatrix(24, 4), "1,00000");
+    EXPECT_EQ(gitter().textmatrix(24, 5), "0,50000");
+    EXPECT_EQ(gitter().zellhintergrund(24, 5), rgbfarbe(255, 255, 0));
+    EXPECT_EQ(gitter().textmatrix(25, 2), "1,00000");
+    EXPECT_EQ(arbeitsstand(), stand);
+    // A click in column c opens month c - 2.
+    gitter().zellewaehlen(10, 5);
+    f3().steuer("MSFlexGrid1").ausloesen(&Ereignisse::klick);
+    EXPECT_EQ(fallnummer, 2);
+    EXPECT_EQ(monatsnummer, 4);
+}
+
+// The marking rules on months built by hand: an option changed from 5 to 12 with the same amount
+// is underlined on white; 12 in two months with a changed amount is yellow without underline.
+TEST(Einstellungskontrolle, BetragHinterUnveraenderterOption) {
+    formularezuruecksetzen();
+    formularanmelden("Probe", [](Formular& f) { f.anlegen(Steuerart::gitter, "g"); });
+    Gitter& g = formular("Probe").steuer("g").gitter();
+    Uebersichtsdaten d;
+    for (size_t m = 0; m < 12; ++m) {
+        Monatssatz& s = d.monate[m];
+        s.fallkopf[7] = static_cast<int16_t>(m < 3 ? 4 : 11);  // element 8: shown 5, then 12 from April
+        s.zeilen[8] = m < 5 ? 10000 : 12000;                   // the amount changes in June
+        s.fallkopf[36] = 123;                                  // element 37: shown 124
+        s.zeilen[37] = m == 8 ? 500 : 400;
+        s.zeilen[0] = 3850000;
+        s.zeilen[1] = 3000000;
+        s.zeilen[16] = 2550;
+    }
+    einstellungskontrollegitterfuellen(g, d, 12000, 20000);
+    const int32_t gelb = rgbfarbe(255, 255, 0), weiss = rgbfarbe(255, 255, 255);
+    EXPECT_EQ(g.textmatrix(7, 5), "12");
+    EXPECT_EQ(g.zellunterstrichen(7, 5), 1);
+    EXPECT_EQ(g.zellhintergrund(7, 5), weiss);
+    EXPECT_EQ(g.zellhintergrund(7, 7), gelb);  // June: the amount changed
+    EXPECT_EQ(g.zellunterstrichen(7, 7), 0);
+    EXPECT_EQ(g.zellhintergrund(7, 8), weiss);
+    EXPECT_EQ(g.textmatrix(35, 2), "124");
+    EXPECT_EQ(g.zellhintergrund(35, 10), gelb);  // September's amount differs from August's
+    EXPECT_EQ(g.zellhintergrund(35, 11), gelb);  // and October's from September's
+    EXPECT_EQ(g.zellhintergrund(35, 12), weiss);
+    EXPECT_EQ(g.textmatrix(24, 2), "0,77920");
+    EXPECT_EQ(g.textmatrix(15, 2), "25,50");
+    // A stored 0 below a factor gives 0, not a crash.
+    d.monate[0].zeilen[0] = 0;
+    einstellungskontrollegitterfuellen(g, d, 12000, 20000);
+    EXPECT_EQ(g.textmatrix(24, 2), "0,00000");
+    formularezuruecksetzen();
 }
 
 }  // namespace

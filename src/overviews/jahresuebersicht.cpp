@@ -14,6 +14,10 @@
 #include "overviews/einstellungskontrolle.h"
 #include "overviews/jahressichten.h"
 #include "overviews/monatsgehaelter.h"
+#include "overviews/uebersichtsdruck.h"
+#include "platform/dialoge.h"
+#include "platform/drucker.h"
+#include "printing/druckrahmen.h"
 #include "overviews/uebersichtsdaten.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
@@ -145,12 +149,16 @@ void ansichtaufbauen() {
     }
 }
 
-void mittelteilwechseln() {
-    if (seitencode == 45) return;
-    knopf(7).beschriftungsetzen(teilagezeigt() ? "Mittelteil B" : "Mittelteil A");
+void mittelteilanzeigen() {
     if (seitencode != 40 && seitencode != 41) return;
     Neuzeichnensperre sperre;
     mittelteilfuellen(fenster().steuer("MSFlexGrid1").gitter(), gezeigtesicht, teilagezeigt());
+}
+
+void mittelteilwechseln() {
+    if (seitencode == 45) return;
+    knopf(7).beschriftungsetzen(teilagezeigt() ? "Mittelteil B" : "Mittelteil A");
+    mittelteilanzeigen();
 }
 
 // Browsing runs over the cases 1 to `fallanzahl` - 1 (the last record is the spare, no case) and
@@ -207,6 +215,41 @@ void hilfeoeffnen() {
         befehlausfuehren(hauptdienste.internetseiteoeffnen, "Hilfeseite", std::string("111"), std::string("161"));
 }
 
+// The view on screen to the printer: letterhead, the view, the case's memo and, for the pay view,
+// the folder's closing text; the job ends once. The screen shows the same grid afterwards.
+void jahresuebersichtdrucken() {
+    if (seitencode < 39 || seitencode > 42) return;
+    Formular& f = fenster();
+    Gitter& g = f.steuer("MSFlexGrid1").gitter();
+    Neuzeichnensperre sperre;
+    berichtbeginnen();
+    uebersichtsbriefkopfdrucken();
+    switch (seitencode) {
+    case 39: monatsgehaeltersichtdrucken(g, gezeigt.stamm.fallname, akkumuliertgezeigt()); break;
+    case 40:
+    case 41:
+        jahressichtdrucken(g, f.beschriftung(), seitencode, [&](bool teila) { mittelteilfuellen(g, gezeigtesicht, teila); });
+        mittelteilfuellen(g, gezeigtesicht, teilagezeigt());
+        break;
+    default: einstellungskontrolledrucken(g, f.beschriftung()); break;
+    }
+    if (seitencode != 42) {
+        // The memo as stored now, not as the view read it.
+        const Uebersichtsdaten frisch = uebersichtsdatenlesen(uebersichtsfall);
+        drucker().zeilenende();
+        schriftsetzen("arial", 8, drucker().schrift().fett);
+        notizspalte = 14;
+        notizpuffer = seitencode == 39 ? frisch.stamm.bemerkungabrechnung : frisch.stamm.bemerkungjahr;
+        notizdrucken();
+        if (seitencode == 39) {
+            notizpuffer = schlusstext;
+            notizdrucken();
+        }
+    }
+    const Druckergebnis e = drucker().dokumentbeenden();
+    if (!e.ok) meldung(e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
+}
+
 void laden(Formular& f) {
     f.obensetzen(0);
     if (seitencode > 43) {
@@ -256,7 +299,7 @@ void entwerfen(Formular& f) {
     knopf(7).sichtbarsetzen(false);
     knopf(1).beiKlick([](Steuerelement&) { fenster().entladen(); });
     knopf(4).beiKlick([](Steuerelement&) { moduswechseln(); });
-    knopf(3).beiKlick([](Steuerelement&) { entschuldigung(); });
+    knopf(3).beiKlick([](Steuerelement&) { jahresuebersichtdrucken(); });
     knopf(2).beiKlick([](Steuerelement&) {
         if (formularangemeldet("Export")) formular("Export").zeigen(Anzeigeart::nichtmodal, &fenster());
         else entschuldigung();
@@ -312,6 +355,10 @@ int monatsindexausklick(int ansicht, int zeile, int spalte) {
     }
 }
 
-void jahresuebersichtanmelden() { formularanmelden("Form3", entwerfen); }
+void jahresuebersichtanmelden() {
+    formularanmelden("Form3", entwerfen);
+    hauptdienste.jahresuebersichtdrucken = jahresuebersichtdrucken;
+    hauptdienste.mittelteilfuellen = mittelteilanzeigen;
+}
 
 }  // namespace soldara

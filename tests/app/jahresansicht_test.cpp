@@ -21,6 +21,9 @@
 #include "calc/rechenstand.h"
 #include "mainwindow/form1.h"
 #include "platform/dialoge.h"
+#include "platform/drucker.h"
+#include "printing/druckrahmen.h"
+#include "storage/einstellungen.h"
 #include "overviews/einstellungskontrolle.h"
 #include "overviews/jahressichten.h"
 #include "overviews/monatskurztexte.h"
@@ -536,6 +539,95 @@ TEST(Einstellungskontrolle, BetragHinterUnveraenderterOption) {
     einstellungskontrollegitterfuellen(g, d, 12000, 20000);
     EXPECT_EQ(g.textmatrix(24, 2), "0,00000");
     formularezuruecksetzen();
+}
+
+class Jahresansichtdruck : public Jahresansicht {
+protected:
+    std::string drucktext(size_t auftrag = 0) {
+        std::string text;
+        for (const auto& seite : drucker().aufzeichnung().auftraege().at(auftrag).seiten) text += seite.klartext() + "\n";
+        return text;
+    }
+    const Drucktext* suchen(std::string_view text) {
+        for (const auto& seite : drucker().aufzeichnung().auftraege().at(0).seiten)
+            for (const auto& t : seite.texte)
+                if (t.text == text) return &t;
+        return nullptr;
+    }
+};
+
+TEST_F(Jahresansichtdruck, MonatsgehaelterMitNotizUndSchlusstext) {
+    faelleanlegen();
+    {
+        std::array<std::byte, stammsatzlaenge> roh{};
+        jahresdatei.lesen(1, roh);
+        Stammsatz st = stammsatzdekodieren(roh);
+        st.bemerkungabrechnung = "Erste Notiz$Zweite Notiz";
+        jahresdatei.schreiben(1, stammsatzkodieren(st));
+    }
+    schlusstext = "Mit freundlichen Grüßen";
+    drucker().aufzeichnung().leeren();
+    oeffnen(47);
+    f3().steuer("SSCommand3").klicken();
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    EXPECT_EQ(drucker().aufzeichnung().auftraege()[0].ausrichtung, Ausrichtung::querformat);
+    const std::string text = drucktext();
+    EXPECT_NE(text.find("1. Monatsgehälter des Jahres 2011 (Monate einzeln) in EURO"), std::string::npos) << text;
+    EXPECT_NE(text.find("2. Arbeitgeberaufwand 2011 (Monate einzeln) in EURO"), std::string::npos);
+    EXPECT_NE(text.find(std::string(153, '_')), std::string::npos);
+    EXPECT_NE(text.find(briefkopfdatum(false)), std::string::npos);
+    const size_t erste = text.find("Erste Notiz"), zweite = text.find("Zweite Notiz"), schluss = text.find("Mit freundlichen");
+    ASSERT_NE(erste, std::string::npos);
+    ASSERT_NE(zweite, std::string::npos);
+    EXPECT_NE(text.substr(erste, zweite - erste).find('\n'), std::string::npos);  // "$" broke the line
+    EXPECT_LT(zweite, schluss);
+    EXPECT_TRUE(f3().sichtbar());
+}
+
+TEST_F(Jahresansichtdruck, ArbeitgebersichtDrucktBeideMittelteileOhneDenSchirmZuAendern) {
+    faelleanlegen();
+    drucker().aufzeichnung().leeren();
+    druckerart = 0;
+    oeffnen(48);
+    f3().steuer("SSCommand7").klicken();
+    ASSERT_EQ(gitter().textmatrix(17, 0), "Entg.Gruppe");
+    f3().steuer("SSCommand3").klicken();
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    const std::string text = drucktext();
+    EXPECT_NE(text.find("Entg.Gruppe"), std::string::npos);
+    EXPECT_NE(text.find("Steuerklasse"), std::string::npos);
+    EXPECT_NE(text.find("G E S A M T K O S T E N"), std::string::npos);
+    // The screen still shows part B.
+    EXPECT_EQ(gitter().textmatrix(17, 0), "Entg.Gruppe");
+    // The year column ends in print column 214, January in 58, in 6-point courier.
+    const int32_t w = durchschnittsbreite(Schrift{"courier new", 6, false, false, false});
+    const Drucktext* jan = suchen("JAN.");
+    ASSERT_NE(jan, nullptr);
+    EXPECT_EQ(jan->x, (58 - 4) * w);
+    const Drucktext* jahr = suchen("2011");
+    ASSERT_NE(jahr, nullptr);
+    EXPECT_EQ(jahr->x, (214 - 4) * w);
+}
+
+TEST_F(Jahresansichtdruck, EinstellungskontrolleFettWoMarkiertUndAlleZeilen) {
+    faelleanlegen();
+    drucker().aufzeichnung().leeren();
+    fallwaehlen(2);
+    oeffnen(49);
+    f3().steuer("SSCommand3").klicken();
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    const std::string text = drucktext();
+    EXPECT_NE(text.find("Kindergeld"), std::string::npos);
+    EXPECT_NE(text.find("ATV-AN-Beitragssatz"), std::string::npos);
+    EXPECT_EQ(text.find("Erste Notiz"), std::string::npos);
+    // July's step is marked on screen and bold on paper; June's is not.
+    int fett = 0, mager = 0;
+    for (const auto& t : drucker().aufzeichnung().auftraege()[0].seiten[0].texte) {
+        if (t.text == "5" && t.schrift.fett) ++fett;
+        if (t.text == "4" && !t.schrift.fett) ++mager;
+    }
+    EXPECT_GE(fett, 1);
+    EXPECT_GE(mager, 1);
 }
 
 }  // namespace

@@ -247,7 +247,8 @@ void jahresuebersichtdrucken() {
         }
     }
     const Druckergebnis e = drucker().dokumentbeenden();
-    if (!e.ok) meldung(e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
+    // A batch reports its own failure once, naming the case it reached.
+    if (!e.ok && !drucker().inserie()) meldung(e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
 }
 
 void laden(Formular& f) {

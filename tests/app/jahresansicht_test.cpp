@@ -28,6 +28,8 @@
 #include "overviews/jahressichten.h"
 #include "overviews/monatskurztexte.h"
 #include "platform/zahlformat.h"
+#include "printing/druckprobe.h"
+#include "printing/seriendruck.h"
 #include "programmfixture.h"
 #include "storage/falldateien.h"
 
@@ -628,6 +630,46 @@ TEST_F(Jahresansichtdruck, EinstellungskontrolleFettWoMarkiertUndAlleZeilen) {
     }
     EXPECT_GE(fett, 1);
     EXPECT_GE(mager, 1);
+}
+
+TEST_F(Jahresansichtdruck, SeriendruckDerJahressichtenLaesstDenHauptfensterfallStehen) {
+    faelleanlegen();
+    drucker().ausgabesetzen(nullptr);
+    drucker().aufzeichnung().leeren();
+    const Arbeitsstand stand = arbeitsstand();
+    std::vector<std::string> vorher;
+    for (int m = 1; m <= 12; ++m) vorher.push_back(test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, m)));
+    struct Art {
+        int art;
+        const char* titel;
+        const char* mittelteil;
+        const char* modus;
+    };
+    constexpr Art arten[] = {{9, "A R B E I T G E B E R A U F W A N D", "Entg.Gruppe", "(Monate einzeln)"},
+                             {6, "Monatsgehälter", "Steuerklasse", "(akkumuliert)"}};
+    for (const Art& a : arten) {
+        drucker().aufzeichnung().leeren();
+        Formular& f = formular("Seriendruck");
+        f.zeigen();
+        f.steuer("Druckart", a.art).klicken();
+        f.steuer("Anfang").textsetzen("1");
+        f.steuer("Ende").textsetzen("3");
+        f.steuer("Druckbefehl").klicken();
+        ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u) << a.art;
+        const auto docs = test::dokumente(drucker().aufzeichnung().auftraege()[0]);
+        ASSERT_EQ(docs.size(), 3u) << a.art;
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(test::enthaelt(docs[i], "Personalfall " + std::to_string(i + 1))) << a.art << "/" << i;
+            EXPECT_TRUE(test::enthaelt(docs[i], a.titel)) << a.art;
+            EXPECT_TRUE(test::enthaelt(docs[i], a.modus)) << a.art;
+            EXPECT_TRUE(test::enthaelt(docs[i], a.mittelteil)) << a.art;
+        }
+        if (formulargeladen("Seriendruck")) formular("Seriendruck").entladen();
+    }
+    EXPECT_FALSE(formulargeladen("Form3"));
+    EXPECT_EQ(arbeitsstand(), stand);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, m)), vorher[static_cast<size_t>(m - 1)]) << m;
 }
 
 }  // namespace

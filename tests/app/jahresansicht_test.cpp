@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "calc/kvcode.h"
@@ -22,6 +24,8 @@
 #include "mainwindow/form1.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
+#include "platform/qt/qtanwendung.h"
+#include "platform/qt/qtdrucker.h"
 #include "printing/druckrahmen.h"
 #include "storage/einstellungen.h"
 #include "overviews/einstellungskontrolle.h"
@@ -670,6 +674,29 @@ TEST_F(Jahresansichtdruck, SeriendruckDerJahressichtenLaesstDenHauptfensterfallS
     EXPECT_EQ(arbeitsstand(), stand);
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, m)), vorher[static_cast<size_t>(m - 1)]) << m;
+}
+
+// The employer view as a real PDF file, read back as text.
+TEST_F(Jahresansichtdruck, ArbeitgebersichtAlsPdf) {
+    test::qtanwendung();
+    faelleanlegen();
+    oeffnen(48);
+    f3().steuer("HScroll1").wertsetzen(3);
+    const std::string gesamt = gitter().textmatrix(46, 13);
+    const auto pdf = ordner.pfad() / "arbeitgeber.pdf";
+    {
+        qt::Pdfausgabe ausgabe(QString::fromStdString(pdf.string()));
+        drucker().ausgabesetzen(&ausgabe);
+        f3().steuer("SSCommand3").klicken();
+        drucker().ausgabesetzen(nullptr);
+    }
+    const auto txt = ordner.pfad() / "arbeitgeber.txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
+    const std::string inhalt = test::dateiinhalt(txt);
+    for (const std::string& teil : {std::string("Personalfall 3"), std::string("A R B E I T G E B E R A U F W A N D"),
+                                    std::string("G E S A M T K O S T E N"), std::string("Entg.Gruppe"), std::string("Steuerklasse"),
+                                    std::string("JAN."), gesamt})
+        EXPECT_NE(inhalt.find(teil), std::string::npos) << teil << "\n" << inhalt;
 }
 
 }  // namespace

@@ -276,6 +276,7 @@ TEST_F(Jahresansicht, NochNichtGebauteAnsichtenEntschuldigenSich) {
     dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
     zeileniconauswerten();
     EXPECT_FALSE(formulargeladen("Form3"));
+    EXPECT_EQ(fensterkennung, 0);
 }
 
 // Kinds of the benefits in kind and the special-rule codes, the top-up option, the levies: a

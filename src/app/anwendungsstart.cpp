@@ -17,6 +17,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/regeln.h"
 #include "mainwindow/tastenmaschine.h"
+#include "overviews/jahresuebersicht.h"
 #include "panel/fallseiten.h"
 #include "panel/parameterseiten.h"
 #include "panel/seitenverteiler.h"
@@ -64,6 +65,7 @@ void diensteregistrieren() {
     anlagebriefregistrieren();
     aufstockungsdruckregistrieren();
     nachweiseregistrieren();
+    jahresuebersichtanmelden();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -69,6 +69,10 @@ struct Hauptdienste {
     std::function<void(int kategorie)> besitzstandszulageberechnen;
     // The panel's password input area hidden (the user page keeps only its list).
     std::function<void()> eingabefelderausblenden;
+    // The year overview window: prints the view it holds and ends the job; refills the middle
+    // part of the employee and employer views for the part its button names.
+    std::function<void()> jahresuebersichtdrucken;
+    std::function<void()> mittelteilfuellen;
 };
 
 extern Hauptdienste hauptdienste;

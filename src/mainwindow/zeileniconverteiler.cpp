@@ -151,7 +151,8 @@ void jahresuebersichtzeigen(int ansicht, int kennung) {
     Formular& f = formular("Form3");
     if (f.fensterzustand() != Fensterzustand::normal) f.fensterzustandsetzen(Fensterzustand::normal);
     f.zeigen(Anzeigeart::nichtmodal, &form1());
-    fensterkennung = kennung;
+    // A view the window does not build yet closes it again as it shows.
+    if (formulargeladen("Form3")) fensterkennung = kennung;
 }
 
 void teilzeitrechner() {

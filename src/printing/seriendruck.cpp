@@ -10,6 +10,7 @@
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/auswahlstand.h"
+#include "mainwindow/befehlsstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/listenladen.h"
@@ -255,6 +256,23 @@ void periodesetzen(int monat) {
     else dienstaufrufen(speicherdienste.monatanzeigen);
 }
 
+// Types 4 to 11: the employee (4 to 7) or employer (8 to 11) view of the year overview for case
+// `fall`, single months or accumulated, middle part A or B, built in the overview window without
+// touching the main window's case.
+Druckergebnis jahresuebersichtdrucken(int art, int fall) {
+    seitencode = art <= 7 ? 40 : 41;
+    uebersichtsfall = fall;
+    if (formulargeladen("Form3")) formular("Form3").entladen();
+    Formular& f = formular("Form3");
+    if ((art - 4) % 4 >= 2) f.steuer("SSCommand4").ausloesen(&Ereignisse::klick);
+    f.steuer("SSCommand7").beschriftungsetzen(art % 2 == 0 ? "Mittelteil A" : "Mittelteil B");
+    befehlausfuehren(hauptdienste.mittelteilfuellen, "Mittelteil");
+    befehlausfuehren(hauptdienste.jahresuebersichtdrucken, "Jahresübersicht");
+    f.entladen();
+    if (drucker().fehler()) return {false, *drucker().fehler()};
+    return {};
+}
+
 Druckergebnis dokumentdrucken(int art) {
     if (art == 3 || art == 15) {
         befehlausfuehren(hauptdienste.anlagedrucken, "Anlage");
@@ -294,8 +312,6 @@ int monatsenderegel(int ende, int anfang) {
 bool seriedrucken() {
     const int art = seriendruckart;
     if (art < 0 || art >= druckarten || !druckartverfuegbar(art)) return true;
-    // The year views print through the year-overview window, which this build does not hold.
-    if (art >= 4 && art <= 11) return true;
     const bool faelle = art <= 11;
     const int von = feldwert(faelle ? "Anfang" : "Anfang1");
     const int bis = feldwert(faelle ? "Ende" : "Ende1");
@@ -311,6 +327,12 @@ bool seriedrucken() {
     {
         Druckserie serie(drucker());
         for (int position = von; position <= bis; ++position) {
+            if (art >= 4 && art <= 11) {
+                erreicht = "bei Fall " + std::to_string(position) + " (" + fallname(position) + ")";
+                fehler = jahresuebersichtdrucken(art, position);
+                if (!fehler.ok) break;
+                continue;
+            }
             if (faelle) {
                 fallumschalten(position);
                 erreicht = "bei Fall " + std::to_string(position) + " (" + fallname(position) + ")";

@@ -81,7 +81,18 @@ void atzmodusstarten() {
 }
 
 void atzanzeigewiederherstellen() {
-    if (phase(fk(22))) teilzeitfaktorensetzen();
+    const int art = fk(22);
+    if (phase(art)) {
+        teilzeitfaktorensetzen();
+        // Overtime, time supplements and line 19 count in neither variant of an employee's month:
+        // their fixed categories cost nothing and undo a letter a click may have left on them.
+        if (fk(4) > 7) {
+            merker(15, 11);
+            merker(16, 11);
+            merker(19, 6);
+        }
+        fksetzen(34, art == 2 ? 8 : 9);
+    }
     spalteanzeigen();
     zeile34anzeigen();
 }

@@ -13,8 +13,9 @@ void atzmodusstarten();
 // top-up line an input again when the month leaves the mode.
 void atzmodusbeenden();
 
-// The look of the category column, its header and line 34 from the month as loaded; changes no
-// entry of the month.
+// The look of the category column, its header and line 34 from the month as loaded. A month in
+// the phase gets its share in lines 2 and 3, row 34's phase option and the fixed categories of
+// lines 15, 16 and 19 again; a month outside it keeps every entry.
 void atzanzeigewiederherstellen();
 
 // Hands the three routines to the rules of the sheet and to case storage.

@@ -186,5 +186,49 @@ TEST_F(Atzmodus, AngestellterVerlaesstUeberZeile34) {
     EXPECT_EQ(s("SSCommand2").beschriftung(), "B");
 }
 
+// The red letters take a category: rows 10 to 16 and 19, stored and carried; thirteen clicks come
+// back to the letter they started from. The black letters of rows 7 to 9, 17 and 18 stay.
+TEST_F(Atzmodus, KategorieklickNurAufDenRotenBuchstaben) {
+    fallerfassen(1, tvoed);
+    monatzeigen(3);
+    waehlen(22, 2);
+    s("bru", 10).klicken();
+    EXPECT_EQ(s("bru", 10).beschriftung(), "B");
+    for (int monat = 3; monat <= 12; ++monat) EXPECT_EQ(monatssatzvon(1, monat).atzmerker[3], 1) << monat;
+    const std::string vorher = s("bru", 12).beschriftung();
+    for (int i = 0; i < 13; ++i) s("bru", 12).klicken();
+    EXPECT_EQ(s("bru", 12).beschriftung(), vorher);
+    const std::string gespeichert = monatsbytes(1, 7);
+    for (int n : {7, 9, 17, 18}) {
+        s("bru", n).klicken();
+        EXPECT_EQ(s("bru", n).beschriftung(), "A") << n;
+    }
+    EXPECT_EQ(test::monatsunterschied(gespeichert, monatsbytes(1, 7)), "");
+}
+
+// After a year switch a month of the phase shows its categories again, lines 15, 16 and 19 at
+// their fixed letters; line 17 keeps the category stored for it.
+TEST_F(Atzmodus, JahreswechselZeigtDieKategorien) {
+    fallerfassen(1, tvoed);
+    monatzeigen(1);
+    waehlen(22, 3);
+    atzmerker[15 - 7] = 2;
+    atzmerker[19 - 7] = 0;
+    atzmerker[17 - 7] = 3;
+    aenderungscode = 0;
+    monatberechnen();
+    jahrwaehlen(2010);
+    EXPECT_EQ(s("SSCommand2").beschriftung(), "B");
+    jahrwaehlen(2011);
+    ASSERT_EQ(Fallkopf[20], 0);
+    EXPECT_EQ(s("SSCommand2").beschriftung(), "A");
+    EXPECT_EQ(s("bru", 15).beschriftung(), "f");
+    EXPECT_EQ(s("bru", 16).beschriftung(), "f");
+    EXPECT_EQ(s("bru", 19).beschriftung(), "a");
+    EXPECT_EQ(s("bru", 17).beschriftung(), "D");
+    EXPECT_EQ(Fallkopf[34], 9);
+    EXPECT_EQ(atzmerker[15 - 7], 11);
+}
+
 }  // namespace
 }  // namespace soldara

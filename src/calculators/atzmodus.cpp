@@ -29,8 +29,13 @@ void zeile34anzeigen() {
     if (blattda()) betragsfeldeinstellen(34);
 }
 
+// The column's redraw mutes the sheet's own handlers while it runs; the rule that called it may
+// not leave them muted.
 void spalteanzeigen() {
-    if (blattda()) atzspalteanzeigen();
+    if (!blattda()) return;
+    const bool gemerkt = programmaenderung;
+    atzspalteanzeigen();
+    programmaenderung = gemerkt;
 }
 
 // The records of leaving; the look follows from them.

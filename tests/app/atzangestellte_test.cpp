@@ -12,6 +12,11 @@
 #include "calculators/altersteilzeit.h"
 #include "common/arbeitsstand.h"
 #include "storage/jahreswechsel.h"
+#include "mainwindow/zeileniconverteiler.h"
+#include "panel/tablett.h"
+#include "panel/tablettdienste.h"
+#include "platform/fenster.h"
+#include "storage/jahresvorgaben.h"
 
 namespace soldara {
 namespace {
@@ -77,6 +82,47 @@ TEST_F(Atzangestellte, ZweimalGleichEinmal) {
     fallwaehlen(1);
     monatzeigen(6);
     EXPECT_EQ(test::monatsunterschied(einmal, monatsbytes(1, 6)), "");
+}
+
+// Page 199 from the row icon of line 42: the month's figures under the agreement's title, a
+// tried percentage changes title and top-up, a category click reaches the month, and closing
+// brings the stored percentage back.
+TEST_F(Atzangestellte, Angestelltenblatt) {
+    erfassen(2011);
+    befehlscode = 42;
+    zeileniconauswerten();
+    ASSERT_EQ(seitencode, 199);
+    Fallkopf[41] = 141;  // the employee's supplementary-pension share in hundredths of a percent
+    tablettdienste.angestelltenblattzeigen();
+    Gitter& g = tablett().steuer("MSFlexGrid1").gitter();
+    EXPECT_EQ(g.textmatrix(0, 3), "Altersteilzeitgehalt nach dem TV ATZ vom 5.5.1998 i.d.F. vom 15.3.1999");
+    EXPECT_EQ(g.textmatrix(7, 0), "         AN-Anteil ATV-Betriebsrente 1,41 %");
+    EXPECT_EQ(g.textmatrix(4, 11), "20 % -");
+    EXPECT_EQ(g.textmatrix(8, 3), "4.000,00");
+    EXPECT_EQ(g.textmatrix(8, 4), "50 %");
+    EXPECT_EQ(g.textmatrix(8, 5), "2.000,00");
+    EXPECT_EQ(g.textmatrix(16, 2), "f");
+    EXPECT_EQ(g.textmatrix(20, 2), "a");
+    EXPECT_EQ(g.textmatrix(49, 13), g.textmatrix(49, 5));
+    EXPECT_EQ(g.textmatrix(49, 3), "");
+    int32_t summe = 0;
+    for (int r = 0; r <= 50; ++r) summe += g.zeilenhoehe(r);
+    EXPECT_EQ(tablett().steuer("MSFlexGrid1").hoehe(), summe + 50);
+    const std::string auszahlung83 = g.textmatrix(49, 5);
+
+    tablett().steuer("ssScroll1").wertsetzen(85);
+    EXPECT_EQ(g.textmatrix(0, 3), "Altersteilzeitgehalt mit Mindestnettogehalt von 85 %");
+    EXPECT_EQ(g.textmatrix(4, 12), "Erh.a.85% d.Vollzeit-Nettoentgelts");
+    EXPECT_EQ(g.textmatrix(47, 1), " + Aufstockung -> 85% d. Vollzeit-Nettogehalts (TV)");
+    EXPECT_NE(g.textmatrix(49, 5), auszahlung83);
+
+    tablett().steuer("MSFlexGrid1").zelleklicken(12, 2);
+    EXPECT_EQ(atzmerker[12 - 8], 1);
+    EXPECT_EQ(g.textmatrix(12, 2), "B");
+    EXPECT_EQ(monatssatzvon(1, 3).atzmerker[4], 1);
+
+    tablett().steuer("SSCommand4").klicken();
+    EXPECT_EQ(atzaufstockungangestellte, 83);
 }
 
 // The split of the gross lines by category and phase (cents; categories A-F = 0-5, a-g = 6-12).

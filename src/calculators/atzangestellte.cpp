@@ -286,11 +286,13 @@ void rentenaufstockung(double satz) {
     const int monat = std::clamp<int>(fk(20), 0, 11);
     for (int m = 1; m <= monat; ++m) {
         const Monatsauszug a = monatsauszuglesen(m);
+        // A month counts only while it is in part-time retirement: an amount kept from before the
+        // phase was left is no part of the frame.
         if (a.fallkopf[22] > 1) {
             V(11, 0) += grenze;
             V(11, 2) += cent(a.arbeitgeberanteile[24]);
+            V(13, 4) += cent(stammsatz.atzbetraege[static_cast<size_t>(m - 1)]);
         }
-        V(13, 4) += cent(stammsatz.atzbetraege[static_cast<size_t>(m - 1)]);
     }
     // Maximum A takes no one-time share: the one-time payments do not raise the additional base.
     V(11, 4) = Festkomma{};

@@ -15,6 +15,7 @@
 #include "mainwindow/zeileniconverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "storage/jahresvorgaben.h"
 
@@ -120,6 +121,17 @@ TEST_F(Atzangestellte, Angestelltenblatt) {
     EXPECT_EQ(atzmerker[12 - 8], 1);
     EXPECT_EQ(g.textmatrix(12, 2), "B");
     EXPECT_EQ(monatssatzvon(1, 3).atzmerker[4], 1);
+
+    // The print copies the sheet, under the percentage in use.
+    drucker().aufzeichnung().leeren();
+    tablett().steuer("SSCommand5").klicken();
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    std::string text;
+    for (const auto& seite : drucker().aufzeichnung().auftraege().at(0).seiten) text += seite.klartext() + "\n";
+    EXPECT_NE(text.find("für den Monat  März  2011"), std::string::npos) << text;
+    EXPECT_NE(text.find("Erhöh.-> 85% Vollzeit-Nettogehalt"), std::string::npos) << text;
+    EXPECT_NE(text.find(g.textmatrix(49, 5)), std::string::npos) << text;
+    EXPECT_EQ(drucker().aufzeichnung().auftraege().at(0).seiten.size(), 1u);
 
     tablett().steuer("SSCommand4").klicken();
     EXPECT_EQ(atzaufstockungangestellte, 83);

@@ -6,6 +6,7 @@
 #include "calc/zusatzkassen.h"
 #include "calculators/altersteilzeit.h"
 #include "calculators/atzkategorien.h"
+#include "calculators/atzmodus.h"
 #include "calculators/aufstockungsdruck.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
@@ -45,6 +46,7 @@ void diensteregistrieren() {
     svschritteregistrieren();
     fallstandregistrieren();
     altersteilzeitregistrieren();
+    atzmodusregistrieren();
     auswahlregistrieren();
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;
     hauptdienste.kategorientabellezeigen = kategorientabellezeigen;

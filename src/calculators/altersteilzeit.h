@@ -13,8 +13,14 @@ namespace soldara {
 void teilzeitfaktorensetzen();
 
 // Employees: the month of part-time retirement into the variant table that the monthly
-// calculation takes lines 33 to 41 and 34 from.
+// calculation takes lines 33 to 41 and 34 from: the comparison runs at full time, in the phase
+// and for the bases and minimum nets of both top-up rules, the top-up, and the employer's
+// additional pension contribution with the reimbursement claims.
 void atzberechnen();
+
+// The gross lines 7 to 19 split by their categories into the comparison columns 1 to 9 of the
+// variant table, rows 0 to 12, with their sums in row 13.
+void atzanteileverteilen();
 
 // Civil servants: the top-up of the month into line 34, the amount that lifts the net pay of the
 // phase to the Land's guaranteed share of the net at full time.

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "calculators/altersteilzeit.h"
+#include "calculators/angestelltenblatt.h"
+
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
@@ -216,16 +219,17 @@ void beamtenblattzeigen() {
 
 void aufstockungsblattregistrieren() {
     tablettdienste.beamtenblattzeigen = beamtenblattzeigen;
-    // The row icon of line 42: civil servants get their sheet; the employees' sheet needs the
-    // comparison variants, which this build does not compute.
+    tablettdienste.angestelltenblattzeigen = angestelltenblattzeigen;
+    // The row icon of line 42: each sheet from its own calculation of the month.
     hauptdienste.atzblattzeigen = [](int blatt) {
-        if (blatt != seite) {
-            entschuldigung();
+        tablettleeren();
+        if (blatt == seite) {
+            seitencode = seite;
+            beamtenblattzeigen();
             return;
         }
-        tablettleeren();
-        seitencode = seite;
-        beamtenblattzeigen();
+        atzberechnen();
+        angestelltenblattzeigen();
     };
 }
 

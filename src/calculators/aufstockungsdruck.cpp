@@ -8,6 +8,7 @@
 
 #include "calc/rechenstand.h"
 #include "calculators/altersteilzeit.h"
+#include "calculators/atzberechnungsdruck.h"
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
@@ -23,9 +24,6 @@
 namespace soldara {
 
 namespace {
-
-constexpr std::array<const char*, 12> monatsnamen = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                                     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 const std::string& hauptfeld(const char* name, int n) {
     static const std::string leer;
@@ -112,7 +110,7 @@ Druckergebnis blattdrucken() {
     d.fettsetzen(true);
     d.drucken({"            Berechnung des   A U F S T O C K U N G S B E T R A G S"});
     const int monat = Fallkopf[20];
-    const std::string monatsname = monat >= 0 && monat <= 11 ? std::string(monatsnamen[static_cast<size_t>(monat)]) + " " : "";
+    const std::string monatsname = monat >= 0 && monat <= 11 ? std::string(atzmonatsnamen[static_cast<size_t>(monat)]) + " " : "";
     d.drucken({"            für das Altersteilzeitgehalt des Monats " + monatsname + " " + std::to_string(arbeitsjahr)});
     leerzeilen(1);
 
@@ -172,6 +170,9 @@ void aufstockungdrucken() {
     if (!e.ok) meldung("Der Aufstockungsbetrag wurde nicht gedruckt.\n" + e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
 }
 
-void aufstockungsdruckregistrieren() { tablettdienste.aufstockungdrucken = aufstockungdrucken; }
+void aufstockungsdruckregistrieren() {
+    tablettdienste.aufstockungdrucken = aufstockungdrucken;
+    tablettdienste.atzberechnungdrucken = atzberechnungdrucken;
+}
 
 }  // namespace soldara

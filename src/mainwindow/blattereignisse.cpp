@@ -437,7 +437,9 @@ void atzspalteklicken(int n) {
             atzmerker[static_cast<size_t>(z - 7)] = 0;
             blattsteuer("bru", z).beschriftungsetzen("-");
         }
-    } else if (n >= 11) {
+    } else {
+        // Only the red letters take a category; the others keep theirs and carry nothing.
+        if (!atzkategoriezeile(n)) return;
         m = static_cast<int16_t>(m >= 12 || m < 0 ? 0 : m + 1);
         blattsteuer("bru", n).beschriftungsetzen(atzkategorietext(m));
         kategorientabelleoeffnen(m);

@@ -988,24 +988,34 @@ std::string atzkategorietext(int kategorie) {
     return kategorie >= 0 && kategorie <= 12 ? buchstaben[kategorie] : "";
 }
 
+// The letters a user clicks to choose a category: the rows whose pay a collective agreement may
+// treat either way. The calculation reads categories for every scheme above 7, so the look does too.
+bool atzkategoriezeile(int n) { return zwischen(n, 10, 16) || n == 19; }
+
 void atzspalteanzeigen() {
     programmaenderung = true;
-    int p = fk(4);
+    const int p = fk(4);
     Steuerelement& kopf = S("SSCommand2");
-    if ((fk(22) == 2 || fk(22) == 3) && p >= 10) {
+    if ((fk(22) == 2 || fk(22) == 3) && p > 7) {
         for (int n = 7; n <= 19; ++n) {
             Steuerelement& b = f().steuer("bru", n);
             std::string text = atzkategorietext(atzmerker[static_cast<size_t>(n - 7)]);
             if (!text.empty()) b.beschriftungsetzen(text);
             b.breitesetzen(210);
             b.fettsetzen(true);
-            if (zwischen(n, 10, 16) || n == 19) b.vordergrundfarbesetzen(rot());
-            if (zwischen(n, 7, 9) || n == 17) b.mauszeigersetzen(Mauszeiger::kreuz);
+            if (atzkategoriezeile(n)) {
+                b.vordergrundfarbesetzen(rot());
+                b.hinweistextsetzen(" Anklicken und die Kategorie für den Altersteilzeitzuschlag einstellen. ");
+            } else if (n != 18) {
+                b.vordergrundfarbesetzen(schwarz());
+            }
+            if (zwischen(n, 7, 10) || n == 17) b.mauszeigersetzen(Mauszeiger::kreuz);
         }
         kopf.hintergrundfarbesetzen(rot());
         kopf.vordergrundfarbesetzen(weiss());
         kopf.beschriftungsetzen("A");
         kopf.breitesetzen(210);
+        kopf.fettsetzen(true);
         kopf.mauszeigersetzen(Mauszeiger::hand);
         return;
     }
@@ -1013,7 +1023,13 @@ void atzspalteanzeigen() {
     kopf.breitesetzen(180);
     kopf.vordergrundfarbesetzen(schwarz());
     kopf.hintergrundfarbesetzen(farbe(2));
-    for (int n = 7; n <= 19; ++n) f().steuer("bru", n).beschriftungsetzen(atzmerker[static_cast<size_t>(n - 7)] == 1 ? "x" : "-");
+    kopf.fettsetzen(false);
+    for (int n = 7; n <= 19; ++n) {
+        Steuerelement& b = f().steuer("bru", n);
+        b.beschriftungsetzen(atzmerker[static_cast<size_t>(n - 7)] == 1 ? "x" : "-");
+        b.fettsetzen(false);
+        b.vordergrundfarbesetzen(schwarz());
+    }
     kopf.mauszeigersetzen(Mauszeiger::kreuz);
 }
 

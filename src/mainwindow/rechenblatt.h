@@ -42,6 +42,8 @@ void sozialspalteanzeigen();
 void teilzeitspalteanzeigen();
 void weihnachtsspalteanzeigen();
 void atzspalteanzeigen();
+// Rows 10 to 16 and 19: the gross rows whose part-time-retirement category a click changes.
+bool atzkategoriezeile(int n);
 void entgeltartanzeigen();
 void zvkspalteanzeigen();
 // The caption of part-time-retirement category 0 to 12 ("A" to "F", "a" to "g"), "" outside.

@@ -6,7 +6,9 @@
 
 #include "panel/atzseiten.h"
 
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include "calc/dienste.h"
 #include "calc/fortschreibung.h"
@@ -18,6 +20,7 @@
 #include "common/monatssatz.h"
 #include "mainwindow/rechenblatt.h"
 #include "panel/parametergitter.h"
+#include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/fenster.h"
@@ -58,7 +61,59 @@ void hilfeoeffnen() {
         verweisoeffnen("000", "altersteilzeitzuschlagsverordnung");
 }
 
+// While page 83 selects the stored percentages its lists raise no choice: opening the page
+// stores nothing.
+bool vorgabenaufbau = false;
+
+Schrift seitenschrift(const Steuerelement& s, double groesse, bool fett) {
+    Schrift schrift = s.schrift();
+    schrift.groesse = groesse;
+    schrift.fett = fett;
+    return schrift;
+}
+
+// A percentage the year's record holds outside the lists' 70 to 100 counts as the default.
+int32_t gueltigesprozent(int32_t prozent) { return prozent >= 70 && prozent <= 100 ? prozent : 83; }
+
 }  // namespace
+
+void atzvorgabenzeigen() {
+    Formular& f = tablett();
+    const double w = std::round(static_cast<double>(f.breite()));
+    auto x = [w](double anteil) { return static_cast<int32_t>(std::lround(w * anteil)); };
+    auto feld = [&](const char* name, int index, int32_t oben, int32_t links, int32_t breite, int32_t hoehe,
+                    const std::string& text, double groesse, bool fett = false) -> Steuerelement& {
+        Steuerelement& s = poolfeldzeigen(name, index, oben, links, breite, hoehe, text);
+        s.schriftsetzen(seitenschrift(s, groesse, fett));
+        return s;
+    };
+    feld("zeile", 1, 300, x(0.5) - 1300, x(0.35), 300, "Altersteilzeit " + std::to_string(arbeitsjahr), 12, true);
+    feld("zeile", 2, 1000, x(0.05), x(0.4), 240, "für Beamte:", 10, true);
+    feld("zeile", 3, 1000, x(0.55), x(0.4), 240, "für Angestellte", 10, true);
+    feld("SSCommand1", -1, 1500, x(0.05), x(0.4), 400, "Altersteilzeitzuschlagsverordnung", 12);
+    feld("SSCommand3", -1, 1500, x(0.55), x(0.4), 400, "Altersteilzeitgesetz", 12);
+    feld("SSCommand2", -1, 2000, x(0.55), x(0.4), 400, "Tarifvertrag Altersteilzeit", 12);
+
+    atzaufstockungangestellte = gueltigesprozent(atzaufstockungangestellte);
+    atzaufstockungbeamte = gueltigesprozent(atzaufstockungbeamte);
+    vorgabenaufbau = true;
+    for (auto [index, links, prozent] : {std::tuple{2, x(0.37), atzaufstockungbeamte}, std::tuple{1, x(0.87), atzaufstockungangestellte}}) {
+        Steuerelement& liste = poolfeldzeigen("combo", index, 2500, links, x(0.08), 300);
+        liste.schriftsetzen(seitenschrift(liste, 12, false));
+        liste.listeleeren();
+        for (int p = 70; p <= 100; ++p) liste.eintraghinzufuegen(std::to_string(p));
+        liste.listenindexsetzen(prozent - 70);
+    }
+    vorgabenaufbau = false;
+
+    feld("zeile", 4, 3200, x(0.05), x(0.8), 300, "Sie haben hier die Möglichkeit, den gesetzlich bzw. tariflich festgelegten", 12);
+    feld("zeile", 5, 3500, x(0.05), x(0.8), 300, "Prozentsatz für ''Was wäre wenn''-Berechnungen zu ändern.", 12);
+    feld("zeile", 6, 3800, x(0.05), x(0.8), 300,
+         "Stellen Sie dann die ATZ-Berechnung für die einzelnen Bediensteten in Zeile 23 ein.", 12);
+    feld("SSCommand6", -1, 5500, x(0.3), x(0.4), 400, "Hilfe", 10);
+    feld("SSCommand5", -1, 5900, x(0.3), x(0.4), 400, "Vorgabewerte", 10);
+    feld("SSCommand4", -1, 6300, x(0.3), x(0.4), 400, "S c h l i e ß e n", 10);
+}
 
 // The agreement's top-up at the guaranteed percentage `atzaufstockungangestellte` of the flat
 // full-time net: variant 7 is the 20 % (34 %) top-up of the part-time gross, 8 the flat full-time
@@ -83,7 +138,9 @@ void tarifaufstockungneuberechnen() {
 
 void atzseitenregistrieren() {
     // ---- Page 83, the guaranteed percentages of the working year (entry e stands for 70 + e)
+    seitenbauerregistrieren("atzvorgabenzeigen", atzvorgabenzeigen);
     feldzweig(vorgaben, "combo", Poolereignis::klick, [](Steuerelement& liste) {
+        if (vorgabenaufbau) return;
         const int eintrag = liste.listenindex();
         if (eintrag >= 0 && liste.index() == 1) atzaufstockungangestellte = 70 + eintrag;
         if (eintrag >= 0 && liste.index() == 2) atzaufstockungbeamte = 70 + eintrag;

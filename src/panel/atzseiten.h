@@ -8,6 +8,11 @@ namespace soldara {
 // `atzaufstockungangestellte`, in `Variantentabelle` only.
 void tarifaufstockungneuberechnen();
 
+// Page 83: the guaranteed percentages of the net for civil servants and employees in the working
+// year, chosen from 70 to 100 and stored at once, with the links to the act, the regulation and
+// the agreement.
+void atzvorgabenzeigen();
+
 void atzseitenregistrieren();
 
 }  // namespace soldara

@@ -143,10 +143,9 @@ void ebenewechseln() {
         speicherdienste.fallnummerfeldsetzen(fallnummer);
     else
         monatzeigen();
-    if (Fallkopf[22] == 2 || Fallkopf[22] == 3)
-        dienstaufrufen(speicherdienste.atzmodusanzeigen);
-    else
-        dienstaufrufen(speicherdienste.atzmodusbeenden);
+    // The month as loaded keeps its entries: leaving the mode here would reset the proration
+    // markers and the days a user entered into a month that was never in it.
+    dienstaufrufen(speicherdienste.atzmodusanzeigen);
     dienstaufrufen(speicherdienste.geburtsjahrgaengeladen);
     dienstaufrufen(speicherdienste.farbenanwenden);
     auswahlknoepfemarkieren();

@@ -250,7 +250,8 @@ TEST_F(Fallfolge, FondswahlWirdFortgeschrieben) {
     }
 }
 
-// An employee in part-time retirement keeps the deductions computed for the month.
+// An employee in part-time retirement keeps the deductions computed for the month, and is paid
+// the top-up beside them.
 TEST_F(Fallfolge, AltersteilzeitBehaeltAbzuege) {
     fallerfassen(1, faelle()[3].eingaben);
     programmbeenden();
@@ -261,7 +262,7 @@ TEST_F(Fallfolge, AltersteilzeitBehaeltAbzuege) {
     EXPECT_LT(mai.zeilen[33], 0);  // wage tax
     EXPECT_LT(mai.zeilen[37], 0);  // health insurance
     EXPECT_LT(mai.zeilen[39], 0);  // pension insurance
-    EXPECT_LT(mai.zeilen[45], mai.zeilen[22]);
+    EXPECT_GT(mai.zeilen[34], 0);  // the top-up of the phase
     int64_t abzuege = 0;
     for (int n : {33, 35, 36, 37, 38, 39, 40, 41}) abzuege += mai.zeilen[static_cast<size_t>(n)];
     EXPECT_EQ(mai.zeilen[45], mai.zeilen[22] + abzuege + mai.zeilen[34] + mai.zeilen[26]);

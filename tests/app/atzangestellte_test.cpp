@@ -1,0 +1,193 @@
+// The employees' month of part-time retirement in the assembled program: the additional pension
+// contribution against the published example, the top-up, and a month computed again or after
+// another case gives the same record.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/programmfixture.h"
+#include "calc/fortschreibung.h"
+#include "calc/kvcode.h"
+#include "calc/rechenstand.h"
+#include "calculators/altersteilzeit.h"
+#include "common/arbeitsstand.h"
+#include "storage/jahreswechsel.h"
+#include "mainwindow/zeileniconverteiler.h"
+#include "panel/tablett.h"
+#include "panel/tablettdienste.h"
+#include "platform/drucker.h"
+#include "platform/fenster.h"
+#include "storage/jahresvorgaben.h"
+
+namespace soldara {
+namespace {
+
+class Atzangestellte : public test::Programmtest {
+protected:
+    // An employee paid by agreement (the gross is entered), class I, West, 4,000.00 EUR a month;
+    // the working phase from March.
+    void erfassen(int jahr) {
+        if (jahr != arbeitsjahr) {
+            test::volletarifeschreiben(ordner.pfad(), jahr);
+            jahrwaehlen(jahr);
+        }
+        fallerfassen(1, [](int) {
+            Fallkopf[2] = 5;
+            Fallkopf[4] = 25;
+            Fallkopf[33] = 0;
+            Fallkopf[36] = 1;
+            Eingabespalte[7] = 400000;
+        });
+        monatzeigen(3);
+        test::optionwaehlen(22, 2);
+        aenderungscode = 122;
+        aenderungswert = 2;
+        monatneuberechnen();
+    }
+};
+
+// 90 % of 4,000.00 less the 2,000.00 paid: 1,600.00 more pension base, at the year's full pension
+// rate the employer pays 318.40 EUR in 2011 (19.9 %) and 313.60 EUR in 2012 (19.6 %), beside his
+// share of the 2,000.00 (§ 3 Abs. 1 Nr. 1 b AltTZG, § 163 Abs. 5 SGB VI).
+TEST_F(Atzangestellte, ZusaetzlicherRentenbeitrag) {
+    struct Fall { int jahr; int64_t zusatz, rentensatzhalb; };
+    for (Fall f : {Fall{2011, 31840, 995}, Fall{2012, 31360, 980}}) {
+        erfassen(f.jahr);
+        for (int monat : {3, 7}) {
+            const Monatssatz m = monatssatzvon(1, monat);
+            EXPECT_EQ(m.zeilen[22], 200000) << f.jahr << " " << monat;
+            EXPECT_EQ(variantenzelle(12, 5).alsdouble(), 1600.0) << f.jahr;
+            EXPECT_EQ(m.arbeitgeberblock[2], 200000 * f.rentensatzhalb / 10000 + f.zusatz) << f.jahr << " " << monat;
+            // At least the 20 % top-up of the part-time gross, tax-free beside the net.
+            EXPECT_GE(m.zeilen[34], 40000) << f.jahr << " " << monat;
+            EXPECT_LT(m.zeilen[34], 200000) << f.jahr << " " << monat;
+            // The payout is the agreement's: the net of the phase with both top-ups, every
+            // deduction of the month's actual pay included.
+            EXPECT_EQ(m.zeilen[45], rundengerade(variantenzelle(3, 35))) << f.jahr << " " << monat;
+        }
+    }
+}
+
+// The month computed again, and after another case, writes the same bytes.
+TEST_F(Atzangestellte, ZweimalGleichEinmal) {
+    erfassen(2011);
+    monatzeigen(6);
+    const std::string einmal = monatsbytes(1, 6);
+    aenderungscode = 0;
+    monatberechnen();
+    EXPECT_EQ(test::monatsunterschied(einmal, monatsbytes(1, 6)), "");
+    fallerfassen(2, [](int) {
+        Fallkopf[4] = 12;
+        Fallkopf[22] = 0;
+    });
+    fallwaehlen(1);
+    monatzeigen(6);
+    EXPECT_EQ(test::monatsunterschied(einmal, monatsbytes(1, 6)), "");
+}
+
+// Page 199 from the row icon of line 42: the month's figures under the agreement's title, a
+// tried percentage changes title and top-up, a category click reaches the month, and closing
+// brings the stored percentage back.
+TEST_F(Atzangestellte, Angestelltenblatt) {
+    erfassen(2011);
+    befehlscode = 42;
+    zeileniconauswerten();
+    ASSERT_EQ(seitencode, 199);
+    Fallkopf[41] = 141;  // the employee's supplementary-pension share in hundredths of a percent
+    tablettdienste.angestelltenblattzeigen();
+    Gitter& g = tablett().steuer("MSFlexGrid1").gitter();
+    EXPECT_EQ(g.textmatrix(0, 3), "Altersteilzeitgehalt nach dem TV ATZ vom 5.5.1998 i.d.F. vom 15.3.1999");
+    EXPECT_EQ(g.textmatrix(7, 0), "         AN-Anteil ATV-Betriebsrente 1,41 %");
+    EXPECT_EQ(g.textmatrix(4, 11), "20 % -");
+    EXPECT_EQ(g.textmatrix(8, 3), "4.000,00");
+    EXPECT_EQ(g.textmatrix(8, 4), "50 %");
+    EXPECT_EQ(g.textmatrix(8, 5), "2.000,00");
+    EXPECT_EQ(g.textmatrix(16, 2), "f");
+    EXPECT_EQ(g.textmatrix(20, 2), "a");
+    EXPECT_EQ(g.textmatrix(49, 13), g.textmatrix(49, 5));
+    EXPECT_EQ(g.textmatrix(49, 3), "");
+    int32_t summe = 0;
+    for (int r = 0; r <= 50; ++r) summe += g.zeilenhoehe(r);
+    EXPECT_EQ(tablett().steuer("MSFlexGrid1").hoehe(), summe + 50);
+    const std::string auszahlung83 = g.textmatrix(49, 5);
+
+    tablett().steuer("ssScroll1").wertsetzen(85);
+    EXPECT_EQ(g.textmatrix(0, 3), "Altersteilzeitgehalt mit Mindestnettogehalt von 85 %");
+    EXPECT_EQ(g.textmatrix(4, 12), "Erh.a.85% d.Vollzeit-Nettoentgelts");
+    EXPECT_EQ(g.textmatrix(47, 1), " + Aufstockung -> 85% d. Vollzeit-Nettogehalts (TV)");
+    EXPECT_NE(g.textmatrix(49, 5), auszahlung83);
+
+    tablett().steuer("MSFlexGrid1").zelleklicken(12, 2);
+    EXPECT_EQ(atzmerker[12 - 8], 1);
+    EXPECT_EQ(g.textmatrix(12, 2), "B");
+    EXPECT_EQ(monatssatzvon(1, 3).atzmerker[4], 1);
+
+    // The print copies the sheet, under the percentage in use.
+    drucker().aufzeichnung().leeren();
+    tablett().steuer("SSCommand5").klicken();
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    std::string text;
+    for (const auto& seite : drucker().aufzeichnung().auftraege().at(0).seiten) text += seite.klartext() + "\n";
+    EXPECT_NE(text.find("für den Monat  März  2011"), std::string::npos) << text;
+    EXPECT_NE(text.find("Erhöh.-> 85% Vollzeit-Nettogehalt"), std::string::npos) << text;
+    EXPECT_NE(text.find(g.textmatrix(49, 5)), std::string::npos) << text;
+    EXPECT_EQ(drucker().aufzeichnung().auftraege().at(0).seiten.size(), 1u);
+
+    tablett().steuer("SSCommand4").klicken();
+    EXPECT_EQ(atzaufstockungangestellte, 83);
+}
+
+// The split of the gross lines by category and phase (cents; categories A-F = 0-5, a-g = 6-12).
+TEST(Atzanteile, KategorienUndPhasen) {
+    struct Fall {
+        const char* was;
+        int art, schema, zeile18option;
+        int16_t kategorie[13];
+        int64_t betrag[13];
+        int zeile;                  // the sheet row checked
+        int64_t voll, anteil, atz;  // columns 1, 2, 3 of that row
+        int64_t summe3;             // row 13 of column 3
+    };
+    const Fall faelle[] = {
+        {"halbierte Cent-Reste gleichen sich aus", 2, 12, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 1001, 1001, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 10, 1001, 5000, 500, 1001},
+        {"g in der Arbeitsphase zählt nirgends", 2, 12, 7, {0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {200000, 0, 5000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 9, 0, 10000, 0, 100000},
+        {"g in der Freizeitphase: Anteil 0", 3, 12, 7, {0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {200000, 0, 5000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 9, 5000, 0, 0, 100000},
+        {"F auf Zeile 8 bei Schema 8 ungekürzt", 2, 8, 7, {5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {200000, 12000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 8, 12000, 5000, 12000, 112000},
+        {"Zeile 18 unter Option 7: der Monatsbetrag", 2, 12, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 80000, 0}, 18, 80000, 5000, 30000, 30000},
+    };
+    for (const Fall& f : faelle) {
+        Fallkopf = {};
+        Fallkopf[4] = static_cast<int16_t>(f.schema);
+        Fallkopf[18] = static_cast<int16_t>(f.zeile18option);
+        Fallkopf[20] = 4;
+        Fallkopf[22] = static_cast<int16_t>(f.art);
+        rueckrechnungsmodus = 0;
+        tagefaktor = 0.5f;
+        teilzeitmerker = {};
+        monatsbetraege = {};
+        monatsbetraege[11] = Festkomma::ausganzzahl(30000);
+        for (int r = 0; r <= 12; ++r) {
+            atzmerker[static_cast<size_t>(r)] = f.kategorie[r];
+            teilzeitbetraege[static_cast<size_t>(r)] = Festkomma::ausganzzahl(f.betrag[r]);
+        }
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 0; r <= 35; ++r) variantenzelle(c, r) = Festkomma{};
+        atzanteileverteilen();
+        const int r = f.zeile - 7;
+        EXPECT_EQ(variantenzelle(1, r), Festkomma::ausganzzahl(f.voll)) << f.was;
+        EXPECT_EQ(variantenzelle(2, r), Festkomma::ausganzzahl(f.anteil)) << f.was;
+        EXPECT_EQ(variantenzelle(3, r), Festkomma::ausganzzahl(f.atz)) << f.was;
+        EXPECT_EQ(variantenzelle(3, 13), Festkomma::ausganzzahl(f.summe3)) << f.was;
+    }
+    Fallkopf = {};
+    atzmerker = {};
+    teilzeitbetraege = monatsbetraege = {};
+}
+
+}  // namespace
+}  // namespace soldara

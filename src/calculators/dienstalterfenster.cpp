@@ -12,6 +12,7 @@
 #include "common/bdasatz.h"
 #include "common/betrag.h"
 #include "common/satzdatei.h"
+#include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/assistent.h"
 #include "mainwindow/auswahlstand.h"
@@ -58,11 +59,6 @@ Formular& fenster() { return formular(fenstername); }
 Steuerelement& el(std::string_view name, int index = -1) { return fenster().steuer(name, index); }
 
 bool leer(std::string_view t) { return t.find_first_of("0123456789") == std::string_view::npos; }
-std::string trimmen(std::string t) {
-    auto a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
 
 std::string datum(int i) {
     const std::string& t = el("Datum", i).text();

@@ -1,6 +1,7 @@
 #include "common/bdasatz.h"
 
 #include "common/satzfelder.h"
+#include "common/satzkodierung.h"
 
 namespace soldara {
 
@@ -14,9 +15,8 @@ Bdasatz bdasatzdekodieren(std::span<const std::byte, bdasatzlaenge> puffer) {
 
 std::optional<Bdasatz> bdasatzauswerten(std::span<const std::byte, bdasatzlaenge> roh) {
     Bdasatz satz = bdasatzdekodieren(roh);
-    // A record of zeros decodes to NUL characters, which count as blank like spaces.
-    auto leer = [](const std::string& t) { return t.find_first_not_of(std::string(" \0", 2)) == std::string::npos; };
-    if (leer(satz.bdadaten[0])) return std::nullopt;
+    // A record of zeros past the end of the file decodes to NULs, which count as blank.
+    if (trimmen(satz.bdadaten[0]).empty()) return std::nullopt;
     return satz;
 }
 

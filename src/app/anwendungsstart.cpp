@@ -8,6 +8,7 @@
 #include "calculators/atzkategorien.h"
 #include "calculators/aufstockungsdruck.h"
 #include "calculators/dienstalterfenster.h"
+#include "calculators/erfahrungszeitfenster.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
@@ -64,6 +65,7 @@ void diensteregistrieren() {
     anlagebriefregistrieren();
     aufstockungsdruckregistrieren();
     dienstalterregistrieren();
+    erfahrungszeitregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -28,6 +28,7 @@ namespace soldara {
 namespace {
 
 constexpr const char* fenstername = "BDAform";
+constexpr int32_t entwurfsbreite = 11600, entwurfshoehe = 9900;
 constexpr const char* fallgewechselt = "Der Fall wurde inzwischen gewechselt. Bitte öffnen Sie das Fenster erneut.";
 
 constexpr const char* amtstexte[5] = {
@@ -314,7 +315,9 @@ void laden() {
     if (stand.fall > 0) datenholen();
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
-        fenster().lagesetzen(haupt.links(), haupt.oben(), haupt.breite(), haupt.hoehe());
+        // Over the main window, but never smaller than the window's own layout.
+        fenster().lagesetzen(haupt.links(), haupt.oben(), std::max(haupt.breite(), entwurfsbreite),
+                             std::max(haupt.hoehe(), entwurfshoehe));
     }
 }
 
@@ -382,14 +385,14 @@ void zeitraumspalten(Formular& f, std::string_view tag, std::string_view monat, 
 
 void rahmenentwerfen(Formular& f, int nummer, int32_t oben) {
     const bool erster = nummer == 1;
-    Steuerelement& rahmen = anlegen(f, Steuerart::rahmen, erster ? "SSFrame1" : "SSFrame2", -1, 120, oben, 11700, 2700);
+    Steuerelement& rahmen = anlegen(f, Steuerart::rahmen, erster ? "SSFrame1" : "SSFrame2", -1, 120, oben, 11100, 2700);
     rahmen.sichtbarsetzen(false);
     std::string n = std::to_string(nummer);
     anlegen(f, Steuerart::beschriftung, erster ? "Label9" : "Label10", -1, 120, 120, 8000, 255,
             erster ? "Davon entfallen auf die Zeit bis zur Vollendung des     35.      Lebensjahres . . . . . . . . . . . . . . . . . ."
                    : "Davon entfallen auf die Zeit ab Vollendung des    35.    Lebensjahres . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .",
             &rahmen);
-    zeitraumspalten(f, "Tag" + n, "Monat" + n, "Jahr" + n, 0, 9900, 120, &rahmen);
+    zeitraumspalten(f, "Tag" + n, "Monat" + n, "Jahr" + n, 0, 9300, 120, &rahmen);
     for (int r = 0; r < 4; ++r) {
         const int von = (erster ? 3 : 11) + 2 * r;
         const int32_t y = 420 + 330 * r;
@@ -399,7 +402,7 @@ void rahmenentwerfen(Formular& f, int nummer, int32_t oben) {
         Steuerelement& text = anlegen(f, Steuerart::textfeld, "Eingabe", e, 2640, y, 6300, 300, {}, &rahmen);
         text.maxlaengesetzen(60);
         anlegen(f, Steuerart::beschriftung, "Zähler", e, 9000, y, 400, 255, "60", &rahmen);
-        zeitraumspalten(f, "Tag" + n, "Monat" + n, "Jahr" + n, r + 1, 9900, y, &rahmen);
+        zeitraumspalten(f, "Tag" + n, "Monat" + n, "Jahr" + n, r + 1, 9300, y, &rahmen);
     }
     constexpr const char* zeilentexte[3][2] = {
         {"Summe der anrechenbaren Zeiten . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .",
@@ -413,7 +416,7 @@ void rahmenentwerfen(Formular& f, int nummer, int32_t oben) {
         const int32_t y = 1800 + 280 * k;
         const int idx = k == 0 ? -1 : (erster ? 0 : 1);
         anlegen(f, Steuerart::beschriftung, zeilennamen[k][erster ? 0 : 1], idx, 120, y, 8000, 255, zeilentexte[k][erster ? 0 : 1], &rahmen);
-        zeitraumspalten(f, "Tag" + n, "Monat" + n, "Jahr" + n, 5 + k, 9900, y, &rahmen);
+        zeitraumspalten(f, "Tag" + n, "Monat" + n, "Jahr" + n, 5 + k, 9300, y, &rahmen);
     }
     anlegen(f, Steuerart::beschriftung, erster ? "Label16" : "Label17", -1, 1500, 2360, 1200, 255,
             erster ? "ein Viertel" : "die Hälfte", &rahmen);
@@ -421,7 +424,7 @@ void rahmenentwerfen(Formular& f, int nummer, int32_t oben) {
 
 void entwerfen(Formular& f) {
     f.beschriftungsetzen("Berechnung des Besoldungsdienstalters");
-    f.lagesetzen(0, 0, 12200, 9600);
+    f.lagesetzen(0, 0, entwurfsbreite, entwurfshoehe);
     f.tastenvorschausetzen(true);
     escapeschliesst(f);
     // The strip of buttons along the top.
@@ -449,7 +452,7 @@ void entwerfen(Formular& f) {
         anlegen(f, Steuerart::optionsknopf, "Eingangsamt", k, 5200, 930 + 300 * k, 3600, 285, amtstexte[k]);
     anlegen(f, Steuerart::beschriftung, "Text", 3, 120, 2520, 9600, 255,
             "Am Tag der Ernennung war die Vollendung des    31.    Lebensj. überschritten um . . . . . . . . . . . . . . . . . . . . . . .");
-    zeitraumspalten(f, "Tag0", "Monat0", "Jahr0", -1, 10020, 2520, nullptr);
+    zeitraumspalten(f, "Tag0", "Monat0", "Jahr0", -1, 9420, 2520, nullptr);
     rahmenentwerfen(f, 1, 2820);
     rahmenentwerfen(f, 2, 5580);
     // The frames' spans, for the order checks; not for typing.
@@ -457,7 +460,7 @@ void entwerfen(Formular& f) {
     anlegen(f, Steuerart::beschriftung, "Text", 4, 120, 8340, 1800, 255, "Insgesamt ist  das");
     anlegen(f, Steuerart::beschriftung, "Text", 6, 1950, 8340, 6000, 255,
             "hinauszuschieben um (auf volle Monate abgerundet)  . . . . . . . . .");
-    zeitraumspalten(f, "Tag3", "Monat3", "Jahr3", -1, 10020, 8340, nullptr);
+    zeitraumspalten(f, "Tag3", "Monat3", "Jahr3", -1, 9420, 8340, nullptr);
     anlegen(f, Steuerart::beschriftung, "Text", 5, 120, 8760, 2400, 255, "Somit beginnt das BDA am");
     anlegen(f, Steuerart::datumsfeld, "Datum", 19, 2580, 8720, 1200, 300);
     anlegen(f, Steuerart::tafel, "BDADatum", -1, 3900, 8700, 1500, 345);

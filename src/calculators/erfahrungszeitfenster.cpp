@@ -260,7 +260,7 @@ Steuerelement& anlegen(Formular& f, Steuerart art, std::string_view name, int in
 
 void entwerfen(Formular& f) {
     f.beschriftungsetzen("Berechnung der Stufenlaufzeiten nach § 27 BBesG n.F.");
-    f.lagesetzen(0, 0, 10515, 3570);
+    f.lagesetzen(0, 0, 10515, 4050);
     f.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
     f.tastenvorschausetzen(true);
     escapeschliesst(f);

@@ -8,6 +8,8 @@
 #include "calculators/atzkategorien.h"
 #include "calculators/atzmodus.h"
 #include "calculators/aufstockungsdruck.h"
+#include "calculators/dienstalterfenster.h"
+#include "calculators/erfahrungszeitfenster.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
@@ -68,6 +70,8 @@ void diensteregistrieren() {
     aufstockungsdruckregistrieren();
     nachweiseregistrieren();
     jahresuebersichtanmelden();
+    dienstalterregistrieren();
+    erfahrungszeitregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

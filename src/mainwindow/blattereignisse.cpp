@@ -543,12 +543,6 @@ void blattereignissesetzen(Formular& f) {
     f.feld("year").beiKlick([](Steuerelement& s) { jahresknopfklicken(s.index()); });
     f.feld("modi").beiKlick([](Steuerelement& s) { ebenenknopfklicken(s.index()); });
     f.feld("kopier").beiKlick([](Steuerelement& s) { ebenekopieren(s.index()); });
-    f.feld("kopier").beiKlick([](Steuerelement& s) {
-        auswahlboxschliessen();
-        static void (*const kopien[6])() = {infonachplankopieren, plannachrealkopieren, plannachinfokopieren,
-                                            realnachplankopieren, infonachrealkopieren, realnachinfokopieren};
-        if (s.index() >= 0 && s.index() <= 5) dateivorgang(kopien[s.index()]);
-    });
     selektortippssetzen(f);
     Steuerelement& fall = f.steuer("tdbnumber1");
     fall.beiAenderung([](Steuerelement&) { fallnummerfeldgeaendert(); });

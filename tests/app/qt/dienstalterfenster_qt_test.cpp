@@ -1,0 +1,85 @@
+// The pay-seniority and experience-period windows under the Qt renderer, offscreen: each draws
+// itself, and clicks on its controls reach the window model.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+
+#include "app/programmfixture.h"
+#include "common/stammsatz.h"
+#include "mainwindow/befehlsstand.h"
+#include "mainwindow/zeileniconverteiler.h"
+#include "platform/qt/darstellung.h"
+#include "platform/qt/qtanwendung.h"
+#include "testhilfe/qtklick.h"
+
+namespace soldara {
+namespace {
+
+class Dienstalterfensterqt : public test::Programmtest {
+protected:
+    std::unique_ptr<qt::Darstellung> darstellung;
+
+    void SetUp() override {
+        test::qtanwendung();
+        Programmtest::SetUp();
+        darstellung = std::make_unique<qt::Darstellung>();
+        qt::qtdiensteeinrichten(*darstellung);
+        dialogdienstsetzen(nullptr);
+    }
+    void TearDown() override {
+        Programmtest::TearDown();
+        darstellung->abgleichen(true);
+        darstellung.reset();
+    }
+    // A civil servant of Land `land` in March 2011, opened through row icon 1.
+    void zeileeinsoeffnen(int land) {
+        fallwaehlen(1);
+        monatzeigen(3);
+        Fallkopf[2] = static_cast<int16_t>(land);
+        Fallkopf[4] = 0;
+        Fallkopf[5] = 8;
+        stammsatz.geburtsdatum = "15.03.1960";
+        stammsatz.eintrittsdatum = "01.10.1997";
+        jahresdatei.schreiben(1, stammsatzkodieren(stammsatz));
+        befehlscode = 1;
+        zeileniconauswerten();
+        darstellung->abgleichen(true);
+    }
+    void zeichnen(Formular& f, const char* name) {
+        QWidget* w = darstellung->fensterwidget(f);
+        ASSERT_NE(w, nullptr) << name;
+        QImage bild = w->grab().toImage();
+        EXPECT_GT(bild.width(), 300) << name;
+        EXPECT_TRUE(bild.save(QString::fromStdString((ordner.pfad() / (std::string(name) + ".png")).string()), "PNG"));
+        if (const char* ablage = std::getenv("SOLDARA_BILDABLAGE"))
+            bild.save(QString::fromStdString(std::string(ablage) + "/" + name + ".png"), "PNG");
+    }
+};
+
+TEST_F(Dienstalterfensterqt, BdaZeichnetSichUndEingangsamtKlickRechnet) {
+    zeileeinsoeffnen(2);
+    Formular& f = formular("BDAform");
+    zeichnen(f, "BDAform");
+    EXPECT_EQ(f.steuer("Datum", 19).text(), "01.06.1983");
+    test::qtklicken(darstellung->steuerwidget(f.steuer("Eingangsamt", 1)));
+    darstellung->abgleichen(true);
+    EXPECT_EQ(f.steuer("Eingangsamt", 1).wert(), 1);
+    EXPECT_EQ(f.steuer("Datum", 19).text(), "01.06.1982");
+    test::qtklicken(darstellung->steuerwidget(f.steuer("Schließen")));
+    EXPECT_FALSE(formulargeladen("BDAform"));
+}
+
+TEST_F(Dienstalterfensterqt, EdzZeichnetSichUndSchliesst) {
+    zeileeinsoeffnen(3);
+    Formular& f = formular("EDZeit");
+    zeichnen(f, "EDZeit");
+    test::qtklicken(darstellung->steuerwidget(f.steuer("Schließen")));
+    EXPECT_FALSE(formulargeladen("EDZeit"));
+}
+
+}  // namespace
+}  // namespace soldara

@@ -7,6 +7,7 @@
 #include "calculators/altersteilzeit.h"
 #include "calculators/atzkategorien.h"
 #include "calculators/aufstockungsdruck.h"
+#include "calculators/sonderregeln.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
@@ -62,6 +63,7 @@ void diensteregistrieren() {
     ableitungsseitenregistrieren();
     anlagebriefregistrieren();
     aufstockungsdruckregistrieren();
+    sonderregelnregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

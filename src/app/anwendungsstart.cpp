@@ -7,6 +7,7 @@
 #include "calculators/altersteilzeit.h"
 #include "calculators/atzkategorien.h"
 #include "calculators/aufstockungsdruck.h"
+#include "calculators/deputatfaktor.h"
 #include "calculators/sonderregeln.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
@@ -64,6 +65,7 @@ void diensteregistrieren() {
     anlagebriefregistrieren();
     aufstockungsdruckregistrieren();
     sonderregelnregistrieren();
+    deputatfaktorregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

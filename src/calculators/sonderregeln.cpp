@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/dienste.h"
+#include "calculators/fensterbindung.h"
 #include "calc/fortschreibung.h"
 #include "calc/jahressumme.h"
 #include "calc/jahreswerte.h"
@@ -15,7 +16,6 @@
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
-#include "mainwindow/tastenmaschine.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "tables/fensterbau.h"
@@ -74,19 +74,11 @@ constexpr Bezugstexte bezugstexte[] = {
     {"Die Auszahlung ist ein ", "laufender Bezug", "einmaliger Bezug"},
 };
 
-// What the open window was opened for: a write that finds another case, month, level or year
-// (the user went on in the main window meanwhile) would put the rule into the wrong record.
-struct Bindung {
-    int fall = 0, monat = 0, ebene = 0, jahr = 0;
-    bool operator==(const Bindung&) const = default;
-};
-Bindung jetzigebindung() { return {fallnummer, Fallkopf[20], arbeitsebene, arbeitsjahr}; }
-
 struct Fensterstand {
     int modus = 0;  // the row, or 40/41 for the general rules
     Regelziffern ziffern{};
     bool laedt = false;  // the window sets its own option buttons: their handlers return at once
-    Bindung bindung;
+    Fensterbindung bindung;
 };
 Fensterstand stand;
 
@@ -185,12 +177,6 @@ void laden(Formular& f) {
     stand.laedt = false;
 }
 
-bool bindunggilt() {
-    if (stand.bindung == jetzigebindung()) return true;
-    meldung("Der Fall wurde inzwischen gewechselt. Bitte öffnen Sie das Fenster erneut.", "Sonderregelungen");
-    return false;
-}
-
 // The case's code of the row: into the digit table and the codes, the master record, the button;
 // then the month is recalculated as after any change of the row and carried into the later months
 // (a one-time amount is carried as 0).
@@ -219,7 +205,7 @@ void allgemeineregelspeichern() {
 
 void optionklicken(int ziffer, int wert) {
     if (stand.laedt) return;
-    if (!bindunggilt()) {
+    if (!bindunggilt(stand.bindung, "Sonderregelungen")) {
         // Nothing written: the buttons go back to what the window was showing.
         knoepfezeigen();
         return;
@@ -289,12 +275,7 @@ void entwerfen(Formular& f) {
         befehlausfuehren(hauptdienste.vorschriftoeffnen, "Vorschrift", stand.modus == 40 ? 24 : 42);
     });
     f.beiLaden(laden);
-    f.beiTasteab([](Formular& fo, int& code, int) {
-        if (code != taste::escape) return;
-        code = 0;
-        fo.entladen();
-        tastenmaschinezuruecksetzen();
-    });
+    escapeschliesst(f);
     f.beiEntladen([](Formular&, int&) {
         if (!formulargeladen("form1")) return;
         for (int r : {24, 47, 42, 43, 44}) blattsteuer("SR", r).hintergrundfarbesetzen(Farbtabelle[16]);

@@ -82,7 +82,7 @@ void deputatrechnen() {
     f.steuer("Label2").sichtbarsetzen(zweiterzeitraum);
     // The capital-forming payment is granted by the factor of the first of the month: the user
     // types it in line 10, which option 7 takes as it stands.
-    if (zweiterzeitraum) Fallkopf[10] = 7;
+    if (zweiterzeitraum && stand.bindung == jetzigebindung()) Fallkopf[10] = 7;
     f.steuer("Ergebnis").beschriftungsetzen(zahlformatieren(Rechenspalte[20] / 100.0 * e.faktor, "#,##0.00"));
 }
 
@@ -168,8 +168,19 @@ void tastefiltern(Steuerelement& s, int& zeichen) {
     s.fokussetzen();
 }
 
+// The window's picture on one portrait page; the printer is left as the user set it.
+void fensterdrucken() {
+    Drucker& d = drucker();
+    const Ausrichtung vorher = d.ausrichtung();
+    d.ausrichtungsetzen(Ausrichtung::hochformat);
+    formulardrucken(fenster());
+    const Druckergebnis ergebnis = d.dokumentbeenden();
+    d.ausrichtungsetzen(vorher);
+    if (!ergebnis.ok) meldung(ergebnis.meldung, "Drucken");
+}
+
 void entwerfen(Formular& f) {
-    f.lagesetzen(0, 0, 9800, 3400);
+    f.lagesetzen(0, 0, 9800, 3900);
     f.tastenvorschausetzen(true);
     constexpr const char* tafeln[4][2] = {{"SSPanel4", "Zeiträume"}, {"SSPanel3", "Pers. Deputat"},
                                           {"SSPanel2", "Tarifl. Deputat"}, {"SSPanel1", "Teilzeitfaktoren"}};
@@ -217,7 +228,7 @@ void entwerfen(Formular& f) {
         deputatrechnen();
     });
     f.steuer("SSCommand1").beiKlick([](Steuerelement&) { uebertragen(); });
-    f.steuer("SSCommand3").beiKlick([](Steuerelement&) { formulardrucken(fenster()); });
+    f.steuer("SSCommand3").beiKlick([](Steuerelement&) { fensterdrucken(); });
     f.steuer("SSCommand2").beiKlick([](Steuerelement&) { fenster().entladen(); });
     f.beiLaden([](Formular& fo) {
         stand.bindung = jetzigebindung();

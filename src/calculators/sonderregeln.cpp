@@ -228,41 +228,43 @@ void entwerfen(Formular& f) {
     f.lagesetzen(0, 0, 6225, 8925);
     f.hintergrundfarbesetzen(0xE0E0E0);
     f.tastenvorschausetzen(true);
-    steuerelementanlegen(f, Steuerart::knopf, "Vorschrift", -1, 120, 120, 900, 375, "§§");
-    steuerelementanlegen(f, Steuerart::knopf, "Hilfe", -1, 1080, 120, 1100, 375, "Hilfe");
-    steuerelementanlegen(f, Steuerart::knopf, "Übertrag", -1, 2240, 120, 1700, 375, "Übertrag").sichtbarsetzen(false);
-    steuerelementanlegen(f, Steuerart::knopf, "Schließen", -1, 4000, 120, 1700, 375, "Schließen");
-    Steuerelement& label = steuerelementanlegen(f, Steuerart::beschriftung, "Label3", -1, 120, 600, 5580, 315);
+    // The window takes the width of the sheet's left half: everything fits in 5400 twips.
+    steuerelementanlegen(f, Steuerart::knopf, "Vorschrift", -1, 120, 120, 800, 375, "§§");
+    steuerelementanlegen(f, Steuerart::knopf, "Hilfe", -1, 980, 120, 1100, 375, "Hilfe");
+    steuerelementanlegen(f, Steuerart::knopf, "Übertrag", -1, 2140, 120, 1500, 375, "Übertrag").sichtbarsetzen(false);
+    steuerelementanlegen(f, Steuerart::knopf, "Schließen", -1, 3700, 120, 1500, 375, "Schließen");
+    Steuerelement& label = steuerelementanlegen(f, Steuerart::beschriftung, "Label3", -1, 120, 600, 5400, 315);
     label.hintergrundfarbesetzen(0xFFFFFF);
     label.randstilsetzen(1);
-    steuerelementanlegen(f, Steuerart::auswahlliste, "Combo1", -1, 120, 600, 5580, 315).sichtbarsetzen(false);
+    steuerelementanlegen(f, Steuerart::auswahlliste, "Combo1", -1, 120, 600, 5400, 315).sichtbarsetzen(false);
 
-    int32_t oben = 1040;
+    constexpr int32_t kopf = 270, zeilenhoehe = 255;
+    int32_t oben = 1000;
     for (size_t d = 0; d < rahmenbilder.size(); ++d) {
         const Rahmenbild& r = rahmenbilder[d];
         const int n = knopfanzahl(r);
         const bool zweispaltig = d == 4;
         const int zeilen = zweispaltig ? 4 : n;
-        const int32_t hoehe = 300 + zeilen * 285 + (zweispaltig ? 255 : 0);
-        Steuerelement& rahmen = steuerelementanlegen(f, Steuerart::rahmen, r.rahmen, -1, 120, oben, 5580, hoehe, r.titel);
+        const int32_t hoehe = kopf + zeilen * zeilenhoehe + (zweispaltig ? 240 : 0) + 30;
+        Steuerelement& rahmen = steuerelementanlegen(f, Steuerart::rahmen, r.rahmen, -1, 120, oben, 5400, hoehe, r.titel);
         if (zweispaltig) {
-            steuerelementanlegen(f, Steuerart::beschriftung, "Kopf", 0, 240, 270, 2600, 255, "durch den Arbeit   g e b e r")
+            steuerelementanlegen(f, Steuerart::beschriftung, "Kopf", 0, 240, kopf, 2500, 240, "durch den Arbeit   g e b e r")
                 .behaeltersetzen(&rahmen);
-            steuerelementanlegen(f, Steuerart::beschriftung, "Kopf", 1, 2900, 270, 2600, 255, "durch den Arbeit   n e h m e r")
+            steuerelementanlegen(f, Steuerart::beschriftung, "Kopf", 1, 2800, kopf, 2500, 240, "durch den Arbeit   n e h m e r")
                 .behaeltersetzen(&rahmen);
         }
         for (int i = 0; i < n; ++i) {
             const int spalte = zweispaltig ? i / 4 : 0, zeile = zweispaltig ? i % 4 : i;
-            const int32_t knopfoben = 300 + (zweispaltig ? 255 : 0) + zeile * 285;
-            Steuerelement& k = steuerelementanlegen(f, Steuerart::optionsknopf, r.feld, i, 240 + spalte * 2660, knopfoben,
-                                                    2600, 255, r.knoepfe[static_cast<size_t>(i)]);
+            const int32_t knopfoben = kopf + (zweispaltig ? 240 : 0) + zeile * zeilenhoehe;
+            Steuerelement& k = steuerelementanlegen(f, Steuerart::optionsknopf, r.feld, i, 240 + spalte * 2560, knopfoben,
+                                                    2500, 240, r.knoepfe[static_cast<size_t>(i)]);
             k.behaeltersetzen(&rahmen);
             // An employee's flat tax at 0 % counts as none and is never offered.
             if (d == 4 && i == 4) k.sichtbarsetzen(false);
             const int ziffer = static_cast<int>(d) + 1;
             k.beiKlick([ziffer](Steuerelement& s) { optionklicken(ziffer, s.index()); });
         }
-        oben += hoehe + 90;
+        oben += hoehe + 60;
     }
 
     f.steuer("Combo1").beiKlick([](Steuerelement&) {

@@ -15,6 +15,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/zeileniconverteiler.h"
 #include "platform/dialoge.h"
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "programmfixture.h"
 
@@ -110,6 +111,21 @@ TEST_F(Deputatfenster, ProzentfallNimmtDieTarifzeitUndDenFaktor) {
     EXPECT_EQ(minuten(2, 6), 30 * 60);
 }
 
+// "Drucken" ends its job: one portrait page with the window's picture.
+TEST_F(Deputatfenster, DruckenGibtEineSeite) {
+    Fallkopf[22] = 0;
+    oeffnen();
+    drucker().aufzeichnung().leeren();
+    drucker().ausrichtungsetzen(Ausrichtung::querformat);
+    fenster().steuer("SSCommand3").klicken();
+    const auto& auftraege = drucker().aufzeichnung().auftraege();
+    ASSERT_EQ(auftraege.size(), 1u);
+    ASSERT_EQ(auftraege[0].seiten.size(), 1u);
+    EXPECT_EQ(auftraege[0].seiten[0].ausrichtung, Ausrichtung::hochformat);
+    EXPECT_EQ(auftraege[0].seiten[0].bilder.size(), 1u);
+    EXPECT_EQ(drucker().ausrichtung(), Ausrichtung::querformat) << "the printer as the user left it";
+}
+
 // The user leaves the window open and goes on to another case: the factor would land in the
 // other case's month. Refused, nothing written.
 TEST_F(Deputatfenster, NachFallwechselWirdNichtsUebertragen) {
@@ -120,7 +136,9 @@ TEST_F(Deputatfenster, NachFallwechselWirdNichtsUebertragen) {
     fallwaehlen(2);
     monatzeigen(3);
     const auto nachwechsel = test::ordnerinhalt(ordner.pfad());
-    const int16_t art = Fallkopf[21];
+    const int16_t art = Fallkopf[21], vwl = Fallkopf[10];
+    tippen(0, "5");
+    EXPECT_EQ(Fallkopf[10], vwl) << "row 10 of the other case stays as it is";
     dialogskript().antworten(Antwort::ok, "Der Fall wurde inzwischen gewechselt. Bitte öffnen Sie das Fenster erneut.");
     fenster().steuer("SSCommand1").klicken();
     EXPECT_EQ(Fallkopf[21], art);

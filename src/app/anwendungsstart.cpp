@@ -8,8 +8,10 @@
 #include "calculators/atzkategorien.h"
 #include "calculators/atzmodus.h"
 #include "calculators/aufstockungsdruck.h"
+#include "calculators/deputatfaktor.h"
 #include "calculators/dienstalterfenster.h"
 #include "calculators/erfahrungszeitfenster.h"
+#include "calculators/sonderregeln.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
@@ -72,6 +74,8 @@ void diensteregistrieren() {
     jahresuebersichtanmelden();
     dienstalterregistrieren();
     erfahrungszeitregistrieren();
+    sonderregelnregistrieren();
+    deputatfaktorregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

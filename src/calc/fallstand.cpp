@@ -6,6 +6,7 @@
 #include "calc/kirchensteuer.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
+#include "calc/regelcode.h"
 #include "calc/sonderzahlung.h"
 #include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
@@ -49,17 +50,6 @@ void sonderzahlungleeren() {
     sonderzahlungskinder = 0;
 }
 
-// Digit k (1 to 6) of the code of slot s; anything but 0 to 9 counts as 0.
-void sonderregelnentschluesseln() {
-    for (int slot = 0; slot < 5; ++slot) {
-        const std::string& code = sonderregelcodes[static_cast<size_t>(slot)];
-        for (int ziffer = 1; ziffer <= 6; ++ziffer) {
-            const char c = static_cast<size_t>(ziffer) <= code.size() ? code[static_cast<size_t>(ziffer - 1)] : '0';
-            sonderregelziffer(slot, ziffer) = static_cast<int16_t>(c >= '0' && c <= '9' ? c - '0' : 0);
-        }
-    }
-}
-
 }  // namespace
 
 void fallstandzuruecksetzen() {
@@ -69,7 +59,7 @@ void fallstandzuruecksetzen() {
 }
 
 void fallmonatabgleichen() {
-    sonderregelnentschluesseln();
+    sonderregelnzerlegen();
     zusatzkasseladen();
     stufenzahlermitteln();
     kirchensteuerartsetzen();

@@ -10,6 +10,7 @@
 #include "calc/monatsstand.h"
 #include "calc/optionstexte.h"
 #include "calc/rechenstand.h"
+#include "calc/regelcode.h"
 #include "calc/stufenaufstieg.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -348,10 +349,7 @@ Weiter zeile34waehlen() {
 // January and carried forward from there.
 Weiter sonderregelsetzen(int zeile, const std::string& code, int spalte) {
     beschriften("SR", zeile, code);
-    for (int stelle = 1; stelle <= 6; ++stelle) {
-        const char c = static_cast<size_t>(stelle - 1) < code.size() ? code[static_cast<size_t>(stelle - 1)] : '0';
-        sonderregelziffer(spalte, stelle) = static_cast<int16_t>(c >= '0' && c <= '9' ? c - '0' : 0);
-    }
+    sonderregelslotzerlegen(spalte, code);
     sonderregelcodes[static_cast<size_t>(spalte)] = code;
     if (fk(20) == 0) return Weiter::tail;
     const int option = fk(zeile);

@@ -9,6 +9,7 @@
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "calc/optionstexte.h"
+#include "calc/regelcode.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/monatssatz.h"
@@ -43,16 +44,6 @@ void falltexteuebernehmen() {
     }
     auswahleintragsetzen(24, 0, st.beschriftung24);
     auswahleintragsetzen(47, 0, st.beschriftung47);
-}
-
-void sonderregelnzerlegen() {
-    for (int s = 0; s <= 4; ++s) {
-        const std::string& code = sonderregelcodes[static_cast<size_t>(s)];
-        for (int k = 1; k <= 6; ++k) {
-            char c = static_cast<size_t>(k - 1) < code.size() ? code[static_cast<size_t>(k - 1)] : '0';
-            sonderregelziffer(s, k) = static_cast<int16_t>(c >= '0' && c <= '9' ? c - '0' : 0);
-        }
-    }
 }
 
 void datumsfeldbereinigen() {

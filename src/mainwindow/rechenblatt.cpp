@@ -9,6 +9,7 @@
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
+#include "calc/regelcode.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/festkomma.h"
@@ -488,9 +489,7 @@ void kassensatz() {
 
 void sonderregelcodesbilden() {
     for (int e = 0; e <= 4; ++e) {
-        std::string code;
-        for (int j = 1; j <= 6; ++j) code = trimmen(code) + std::to_string(sonderregelziffer(e, j));
-        code = code.substr(0, 6);
+        const std::string code = sonderregelslotbilden(e);
         sonderregelcodes[static_cast<size_t>(e)] = code;
         stammsatz.sonderregelcodes[static_cast<size_t>(e)] = code;
     }

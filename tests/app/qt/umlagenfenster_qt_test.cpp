@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/programmfixture.h"
+#include "app/qt/qtprogrammtest.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
@@ -19,24 +19,9 @@
 namespace soldara {
 namespace {
 
-class Umlagenfensterqt : public test::Programmtest {
+class Umlagenfensterqt : public test::Qtprogrammtest {
 protected:
-    std::unique_ptr<qt::Darstellung> darstellung;
-
-    void SetUp() override {
-        test::qtanwendung();
-        Programmtest::SetUp();
-        darstellung = std::make_unique<qt::Darstellung>();
-        qt::qtdiensteeinrichten(*darstellung);
-        dialogdienstsetzen(nullptr);
-        fallwaehlen(1);
-        monatzeigen(2);
-    }
-    void TearDown() override {
-        Programmtest::TearDown();
-        darstellung->abgleichen(true);
-        darstellung.reset();
-    }
+    Umlagenfensterqt() : Qtprogrammtest(2) {}
     static void klick(QWidget* w) {
         test::qtklicken(w);
     }

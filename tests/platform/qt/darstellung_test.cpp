@@ -371,7 +371,9 @@ TEST_F(Darstellungsprobe, TasteErreichtDieVorschauEinmalAuchDurchEinenBehaelter)
     f.steuer("Knopf").fokussetzen();
     QWidget* knopf = widget(f.steuer("Knopf"));
     ASSERT_TRUE(knopf);
+    QApplication::setActiveWindow(fenster(f));
     knopf->setFocus();
+    QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), knopf);
     QKeyEvent fuenf(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
     QCoreApplication::sendEvent(knopf, &fuenf);

@@ -283,12 +283,13 @@ TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
     ASSERT_TRUE(lauf.minijob);
     EXPECT_EQ(lauf.minijob->zeilen.size(), 1u);
 
-    // The mini-job statement alone: its own job, ended once.
+    // The mini-job statement alone: its own job, ended once, the printer's orientation as before.
     drucker().aufzeichnung().leeren();
+    const Ausrichtung vorher = drucker().ausrichtung();
     menue("Y51");
     ASSERT_EQ(auftraege().size(), 1u);
     EXPECT_EQ(auftraege()[0].seiten.size(), 1u);
-    EXPECT_EQ(drucker().ausrichtung(), Ausrichtung::hochformat);
+    EXPECT_EQ(drucker().ausrichtung(), vorher);
 }
 
 // The law's figures of 2011 and 2010 on 3,000.00 liable pay of a childless employee, and a

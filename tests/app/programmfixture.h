@@ -29,6 +29,7 @@
 #include "common/satzkodierung.h"
 #include "common/tarifsatz.h"
 #include "platform/dialoge.h"
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
@@ -143,6 +144,11 @@ protected:
         programmbeenden();
         dialogskript().fehlerhook = nullptr;
         dialogskript().zuruecksetzen();
+        // What belongs to the process rather than to a folder goes back to how a new process
+        // finds it, so that the next test starts as a fresh program would.
+        drucker().aufzeichnung().leeren();
+        drucker().ausrichtungsetzen(Ausrichtung::hochformat);
+        bildschirmgroessesetzen(1024 * 15, 768 * 15);
     }
 
     // A fresh start of the program in the program folder, as a new process would begin: the

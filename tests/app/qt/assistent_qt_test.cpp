@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/programmfixture.h"
+#include "app/qt/qtprogrammtest.h"
 #include "mainwindow/auswahlstand.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
@@ -15,24 +16,9 @@
 namespace soldara {
 namespace {
 
-class Assistentqt : public test::Programmtest {
+class Assistentqt : public test::Qtprogrammtest {
 protected:
-    std::unique_ptr<qt::Darstellung> darstellung;
-
-    void SetUp() override {
-        test::qtanwendung();
-        Programmtest::SetUp();
-        darstellung = std::make_unique<qt::Darstellung>();
-        qt::qtdiensteeinrichten(*darstellung);
-        dialogdienstsetzen(nullptr);
-        fallwaehlen(1);
-        monatzeigen(1);
-    }
-    void TearDown() override {
-        Programmtest::TearDown();
-        darstellung->abgleichen(true);
-        darstellung.reset();
-    }
+    Assistentqt() : Qtprogrammtest(1) {}
     Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
     // A click on entry `eintrag` of the open box, where the clerk sees it.
     void eintragklicken(int eintrag) {

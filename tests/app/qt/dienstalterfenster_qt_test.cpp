@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/programmfixture.h"
+#include "app/qt/qtprogrammtest.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/zeileniconverteiler.h"
@@ -19,22 +20,9 @@
 namespace soldara {
 namespace {
 
-class Dienstalterfensterqt : public test::Programmtest {
+class Dienstalterfensterqt : public test::Qtprogrammtest {
 protected:
-    std::unique_ptr<qt::Darstellung> darstellung;
-
-    void SetUp() override {
-        test::qtanwendung();
-        Programmtest::SetUp();
-        darstellung = std::make_unique<qt::Darstellung>();
-        qt::qtdiensteeinrichten(*darstellung);
-        dialogdienstsetzen(nullptr);
-    }
-    void TearDown() override {
-        Programmtest::TearDown();
-        darstellung->abgleichen(true);
-        darstellung.reset();
-    }
+    Dienstalterfensterqt() : Qtprogrammtest(3) {}
     // A civil servant of Land `land` in March 2011, opened through row icon 1.
     void zeileeinsoeffnen(int land) {
         fallwaehlen(1);

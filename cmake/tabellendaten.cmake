@@ -47,3 +47,6 @@ if(TARGET soldara_tables)
     gtest_discover_tests(tests_tables_qt DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endif()
+# The template of the legal-remedy notice is kept as the finished record and joins the generated
+# texts in the program folder.
+configure_file(${PROJECT_SOURCE_DIR}/data/Texte/Belehrung.txt ${CMAKE_BINARY_DIR}/Texte/Belehrung.txt COPYONLY)

@@ -11,6 +11,7 @@
 #include "calculators/deputatfaktor.h"
 #include "calculators/dienstalterfenster.h"
 #include "calculators/erfahrungszeitfenster.h"
+#include "calculators/jdafenster.h"
 #include "calculators/sonderregeln.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
@@ -74,6 +75,7 @@ void diensteregistrieren() {
     jahresuebersichtanmelden();
     dienstalterregistrieren();
     erfahrungszeitregistrieren();
+    jdaregistrieren();
     sonderregelnregistrieren();
     deputatfaktorregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})

@@ -172,6 +172,7 @@ public:
     void fettsetzen(bool an) { schrift_.fett = an; }
     void kursivsetzen(bool an) { schrift_.kursiv = an; }
     void unterstrichensetzen(bool an) { schrift_.unterstrichen = an; }
+    void durchgestrichensetzen(bool an) { schrift_.durchgestrichen = an; }
 
     int32_t x() const { return x_; }
     int32_t y() const { return y_; }

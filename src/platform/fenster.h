@@ -64,6 +64,8 @@ struct Schrift {
     bool fett = false;
     bool kursiv = false;
     bool unterstrichen = false;
+    // Struck through: a printed figure that is shown but does not count.
+    bool durchgestrichen = false;
     bool operator==(const Schrift&) const = default;
 };
 

@@ -263,5 +263,25 @@ TEST_F(Druckermodell, AuswurfWirktErstMitDerNaechstenAusgabe) {
     EXPECT_EQ(a.dokumentanfaenge, (std::vector<size_t>{0, 2}));
 }
 
+// A struck-through figure keeps its stroke in the recording, and only that figure has it.
+TEST_F(Druckermodell, DurchgestrichenBleibtBeimText) {
+    Drucker& d = drucker();
+    d.schriftsetzen({"arial", 12, true});
+    d.drucken("(");
+    d.durchgestrichensetzen(true);
+    d.drucken("17");
+    d.durchgestrichensetzen(false);
+    d.drucken(")");
+    d.zeilenende();
+    ASSERT_TRUE(d.dokumentbeenden().ok);
+    const auto& texte = seite(0).texte;
+    ASSERT_EQ(texte.size(), 3u);
+    EXPECT_FALSE(texte[0].schrift.durchgestrichen);
+    EXPECT_TRUE(texte[1].schrift.durchgestrichen);
+    EXPECT_EQ(texte[1].text, "17");
+    EXPECT_FALSE(texte[2].schrift.durchgestrichen);
+    EXPECT_TRUE(texte[1].schrift.fett);
+}
+
 }  // namespace
 }  // namespace soldara

@@ -40,6 +40,7 @@ QFont grundschrift(const Schrift& schrift) {
     f.setBold(schrift.fett);
     f.setItalic(schrift.kursiv);
     f.setUnderline(schrift.unterstrichen);
+    f.setStrikeOut(schrift.durchgestrichen);
     if (const Ersatz* e = ersatzfuer(schrift.name); e && e->dehnung != 100) f.setStretch(e->dehnung);
     return f;
 }

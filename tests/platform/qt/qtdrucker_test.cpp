@@ -10,6 +10,7 @@
 #include "platform/drucker.h"
 #include "platform/qt/qtanwendung.h"
 #include "platform/qt/qtdrucker.h"
+#include "platform/qt/qthilfen.h"
 #include "testhilfe/tempordner.h"
 
 namespace soldara {
@@ -100,6 +101,17 @@ TEST(Druckdatei, JederDruckBehaeltDieFruehererDrucke) {
     d.ausgabesetzen(nullptr);
     EXPECT_TRUE(std::filesystem::exists(ordner / "neu.pdf"));
     EXPECT_FALSE(std::filesystem::exists(ordner / "lohn (4).pdf"));
+}
+
+// A struck-through font reaches Qt's font on paper and on screen; the plain one stays plain.
+TEST(Pdfausgabe, DurchgestrichenWirdQtsDurchstreichung) {
+    test::qtanwendung();
+    Schrift s{"arial", 12, true};
+    EXPECT_FALSE(qt::druckschrift(s).strikeOut());
+    s.durchgestrichen = true;
+    EXPECT_TRUE(qt::druckschrift(s).strikeOut());
+    EXPECT_TRUE(qt::bildschirmschrift(s).strikeOut());
+    EXPECT_TRUE(qt::druckschrift(s).bold());
 }
 
 }  // namespace

@@ -1,0 +1,312 @@
+// The jubilee and service-time window in the assembled program: opened from tool icon 7 on the
+// current case, filled from its master record, its record per case in "jda.<yyy>", the checks
+// of the dates a user leaves, and the letter and statement it prints.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cstring>
+#include <string>
+
+#include "calc/rechenstand.h"
+#include "common/jdasatz.h"
+#include "common/stammsatz.h"
+#include "common/uhr.h"
+#include "mainwindow/befehlsstand.h"
+#include "mainwindow/werkzeugicons.h"
+#include "platform/qt/qtanwendung.h"
+#include "platform/qt/qtdrucker.h"
+#include "programmfixture.h"
+#include "storage/einstellungen.h"
+#include "testhilfe/pdftext.h"
+
+namespace soldara {
+namespace {
+
+using test::dateiinhalt;
+
+class Jubilaeumsfenster : public test::Programmtest {
+protected:
+    void SetUp() override {
+        Programmtest::SetUp();
+        uhrstellen(Kalendertag{2011, 11, 15});
+        briefkopf = {"Stadt Musterhausen", "Personalamt", ""};
+    }
+    void TearDown() override {
+        uhrstellen(std::nullopt);
+        drucker().aufzeichnung().fehlerbeimende.reset();
+        drucker().ausgabesetzen(nullptr);
+        Programmtest::TearDown();
+    }
+    // An employee with birthday and entry date in the master record as the master-data page
+    // stores them.
+    void angestelltenfall(int fall, const char* geburtstag, const char* eintritt) {
+        fallwaehlen(fall);
+        monatzeigen(3);
+        stammsatz.geburtsdatum = geburtstag;
+        stammsatz.eintrittsdatum = eintritt;
+        stammsatz.anrede = "c";
+        stammsatz.namenszeile1 = "Lindenweg 4";
+        stammsatz.namenszeile2 = "53111 Bonn";
+        stammsatz.zusatzzeile = "";
+        jahresdatei.schreiben(static_cast<size_t>(fall), stammsatzkodieren(stammsatz));
+    }
+    void oeffnen() {
+        befehlscode = 7;
+        menueiconauswerten();
+        ASSERT_TRUE(formulargeladen("JDA"));
+    }
+    Formular& jda() { return formular("JDA"); }
+    Steuerelement& s(std::string_view name, int i = -1) { return jda().steuer(name, i); }
+    std::string datum(int i) { return s("Datum", i).text(); }
+    // Types a date into field i and leaves it for field `weiter`.
+    void tippen(int i, const std::string& text, int weiter) {
+        s("Datum", i).fokussetzen();
+        s("Datum", i).textsetzen(text);
+        s("Datum", weiter).fokussetzen();
+    }
+    std::string zeile(int n) {
+        return s("Jahr", n).beschriftung() + "/" + s("Monat", n).beschriftung() + "/" + s("Tage", n).beschriftung();
+    }
+    std::string satzbytes(int fall) {
+        const std::string inhalt = dateiinhalt(benutzer() / "jda.011");
+        const size_t anfang = static_cast<size_t>(fall - 1) * jdasatzlaenge;
+        return inhalt.size() < anfang + jdasatzlaenge ? std::string() : inhalt.substr(anfang, jdasatzlaenge);
+    }
+    std::string drucken() {
+        drucker().aufzeichnung().leeren();
+        s("Drucken").klicken();
+        const auto& auftraege = drucker().aufzeichnung().auftraege();
+        if (auftraege.size() != 1 || auftraege[0].seiten.size() != 1) return "Seiten: " + std::to_string(auftraege.size());
+        return auftraege[0].seiten[0].klartext();
+    }
+    static bool hat(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+};
+
+// A case without a record opens from its master record with every row ticked, the statutory
+// retirement age of its birth year and today as the reference date; nothing is written before
+// "Schließen".
+TEST_F(Jubilaeumsfenster, WerkzeugiconOeffnetAusDemStammsatz) {
+    angestelltenfall(1, "15.03.1960", "01.08.1990");
+    oeffnen();
+    EXPECT_EQ(fensterkennung, 7);
+    EXPECT_TRUE(jda().sichtbar());
+    EXPECT_EQ(datum(0), "15.03.1960");
+    EXPECT_EQ(datum(1), "01.08.1990");
+    EXPECT_EQ(datum(31), "15.11.2011");
+    for (int i = 1; i <= 14; ++i) {
+        EXPECT_NE(s("box", i).wert(), 0) << i;
+        EXPECT_EQ(s("Zähler", i).beschriftung(), "60") << i;
+    }
+    EXPECT_EQ(s("Alter").beschriftung(), "66");
+    EXPECT_EQ(s("month").beschriftung(), "4");
+    EXPECT_EQ(s("Text", 13).beschriftung(), "Erreichen der Regelaltersgrenze");
+    EXPECT_EQ(datum(32), "01.08.1990");
+    EXPECT_EQ(datum(33), "01.08.2015");
+    EXPECT_EQ(datum(34), "01.08.2030");
+    EXPECT_EQ(datum(38), "15.07.2026");
+    EXPECT_FALSE(s("Text", 5).sichtbar());
+    EXPECT_TRUE(s("Text", 6).sichtbar());  // 2030 lies after the retirement in 2026
+    EXPECT_EQ(zeile(15), "21/3/15");
+    EXPECT_EQ(jda().beschriftung().find("Wann erhält"), 0u);
+    EXPECT_FALSE(s("Aufkleber").sichtbar());
+    EXPECT_EQ(s("Kündigung", 6).hintergrundfarbe(), rgbfarbe(255, 255, 192));  // 21 years, over 40, West
+    EXPECT_EQ(s("Termin").beschriftung(), "30.06.2011 *)");
+    EXPECT_EQ(s("Ziel").beschriftung(), "31.12.2011");
+    EXPECT_TRUE(dialogskript().protokoll().empty());
+    EXPECT_TRUE(satzbytes(1).empty());
+}
+
+// Periods typed and left: rows, sums and the jubilee start follow at once; "Schließen" stores the
+// record byte for byte with its spare room as it was; Escape drops what was changed since.
+TEST_F(Jubilaeumsfenster, SchliessenSpeichertEscapeVerwirft) {
+    angestelltenfall(1, "10.05.1960", "01.08.1990");
+    // A record of an older case 1 whose spare room holds bytes of another program version.
+    {
+        Satzdatei datei(benutzer() / "jda.011", jdasatzlaenge);
+        std::array<std::byte, jdasatzlaenge> roh{};
+        for (size_t i = 1202; i < 1260; ++i) roh[i] = std::byte(0x41 + i % 26);
+        datei.schreiben(1, roh);
+    }
+    oeffnen();
+    tippen(2, "01.05.1986", 3);
+    tippen(3, "30.06.1986", 4);
+    tippen(4, "01.08.1986", 5);
+    tippen(5, "31.07.1989", 6);
+    s("Eingabe", 2).textsetzen("Angestellte beim Land");
+    EXPECT_EQ(zeile(1), "0/2/0");
+    EXPECT_EQ(zeile(2), "3/0/0");
+    EXPECT_EQ(zeile(16), "3/2/0");
+    EXPECT_EQ(datum(32), "01.06.1987");
+    s("Altern").klicken();
+    EXPECT_EQ(s("Alter").beschriftung(), "67");
+    EXPECT_EQ(s("Text", 13).beschriftung(), "Eintritt in den Ruhestand");
+    s("Opt", 1).klicken();
+    EXPECT_TRUE(s("Aufkleber").sichtbar());
+    s("Schließen").klicken();
+    EXPECT_FALSE(formulargeladen("JDA"));
+
+    const std::string roh = satzbytes(1);
+    ASSERT_EQ(roh.size(), jdasatzlaenge);
+    EXPECT_EQ(roh.substr(0, 2), std::string("\x43\x00", 2));  // 67 years
+    EXPECT_EQ(roh.substr(2, 20), "10.05.196001.08.1990");
+    EXPECT_EQ(roh.substr(22, 10), "01.05.1986");
+    EXPECT_EQ(roh.substr(322, 10), "01.06.1987");  // the jubilee start is stored too
+    EXPECT_EQ(roh.substr(422, 21), "Angestellte beim Land");
+    for (size_t i = 1202; i < 1260; ++i) EXPECT_EQ(static_cast<unsigned char>(roh[i]), 0x41 + i % 26) << i;
+    EXPECT_EQ(roh.substr(1260, 2), std::string("\x04\x00", 2));
+    EXPECT_EQ(roh.substr(1262, 2), "\xff\xff");
+    EXPECT_EQ(roh.substr(1290, 2), std::string("\x01\x00", 2));
+
+    // Reopened: the stored state, the service-time view. Changes dropped by Escape.
+    oeffnen();
+    EXPECT_EQ(datum(4), "01.08.1986");
+    EXPECT_NE(s("Opt", 1).wert(), 0);
+    EXPECT_EQ(s("Alter").beschriftung(), "67");
+    EXPECT_EQ(zeile(16), "3/2/0");
+    s("box", 2).klicken();
+    EXPECT_EQ(zeile(2), "0/0/0");
+    EXPECT_EQ(zeile(16), "0/2/0");
+    jda().tastedruecken(taste::escape);
+    EXPECT_FALSE(formulargeladen("JDA"));
+    EXPECT_EQ(satzbytes(1), roh);
+    oeffnen();
+    EXPECT_EQ(zeile(16), "3/2/0");
+}
+
+// The checks of a date left by the user: an impossible date keeps the focus, an empty field may
+// be left, a period date outside its place is refused with its message and emptied.
+TEST_F(Jubilaeumsfenster, DatumspruefungenBeimVerlassen) {
+    angestelltenfall(1, "15.03.1960", "01.08.1990");
+    oeffnen();
+    tippen(5, "31.04.2000", 6);
+    EXPECT_TRUE(s("Datum", 5).hatfokus());
+    EXPECT_EQ(datum(5), "__.__.____");
+    s("Datum", 7).fokussetzen();
+    s("Datum", 8).fokussetzen();
+    EXPECT_TRUE(s("Datum", 8).hatfokus());
+
+    dialogskript().antworten(Antwort::ok, "liegt   v o r   dem Geburtstag am 15.03.1960.");
+    tippen(2, "01.01.1959", 3);
+    EXPECT_EQ(datum(2), "__.__.____");
+    dialogskript().antworten(Antwort::ok, "liegt   n a c h   dem Beginn der Dienstbezüge am 01.08.1990");
+    tippen(2, "01.08.1990", 3);
+    EXPECT_EQ(datum(2), "__.__.____");
+    tippen(2, "10.05.1988", 3);
+    dialogskript().antworten(Antwort::ok, "nicht in der richtigen Zeitrichtung.");
+    tippen(3, "09.05.1988", 4);
+    EXPECT_EQ(datum(3), "__.__.____");
+    EXPECT_EQ(zeile(1), "0/0/0");
+    tippen(3, "10.05.1988", 4);
+    EXPECT_EQ(zeile(1), "0/0/1");
+    dialogskript().antworten(Antwort::ok, "bereits verwendeten Zeitspanne vom 10.05.1988 bis 10.05.1988");
+    tippen(4, "10.05.1988", 5);
+    EXPECT_EQ(datum(4), "__.__.____");
+    // A new birthday brings its year's statutory age, replacing one set by hand.
+    s("weniger").klicken();
+    EXPECT_EQ(s("month").beschriftung(), "3");
+    tippen(0, "15.03.1964", 1);
+    EXPECT_EQ(s("Alter").beschriftung(), "67");
+    EXPECT_EQ(s("month").beschriftung(), "0");
+}
+
+// Rows move with everything they hold; the sums stay.
+TEST_F(Jubilaeumsfenster, ZeilenTauschenIhrenInhalt) {
+    angestelltenfall(1, "15.03.1960", "01.08.1990");
+    oeffnen();
+    tippen(2, "01.01.1985", 3);
+    tippen(3, "31.12.1985", 4);
+    s("Eingabe", 1).textsetzen("Land");
+    s("ab", 1).klicken();
+    EXPECT_EQ(datum(4), "01.01.1985");
+    EXPECT_EQ(datum(2), "__.__.____");
+    EXPECT_EQ(s("Eingabe", 2).text(), "Land");
+    EXPECT_EQ(zeile(2), "1/0/0");
+    EXPECT_EQ(zeile(1), "0/0/0");
+    EXPECT_EQ(zeile(16), "1/0/0");
+    s("auf", 2).klicken();
+    EXPECT_EQ(datum(2), "01.01.1985");
+    EXPECT_EQ(zeile(1), "1/0/0");
+}
+
+// A window left open while the main window moved to another case writes nothing.
+TEST_F(Jubilaeumsfenster, FallwechselVerweigertDasSpeichern) {
+    angestelltenfall(2, "15.03.1960", "01.08.1990");
+    angestelltenfall(1, "15.03.1960", "01.08.1990");
+    oeffnen();
+    tippen(2, "01.01.1985", 3);
+    fallwaehlen(2);
+    dialogskript().antworten(Antwort::ok, "Der Fall wurde inzwischen gewechselt. Bitte öffnen Sie das Fenster erneut.");
+    s("Schließen").klicken();
+    EXPECT_TRUE(satzbytes(1).empty() || satzbytes(1).substr(22, 10) != "01.01.1985");
+    EXPECT_TRUE(satzbytes(2).empty());
+}
+
+// The letter in both modes: only ticked rows with a start, the retirement age's months, the marks
+// of unreached jubilees, the statement's totals.
+TEST_F(Jubilaeumsfenster, BriefUndBescheinigung) {
+    angestelltenfall(1, "15.03.1960", "01.08.1990");
+    oeffnen();
+    tippen(2, "01.01.1985", 3);
+    tippen(3, "31.12.1985", 4);
+    s("Eingabe", 1).textsetzen("Stadtwerke");
+    tippen(4, "01.01.1987", 5);
+    tippen(5, "31.12.1987", 6);
+    s("Eingabe", 2).textsetzen("Nicht angerechnet");
+    s("box", 2).klicken();
+    std::string text = drucken();
+    for (const char* teil : {"Stadt Musterhausen 15.11.2011", "Frau", "Lindenweg 4", "53111 Bonn",
+                             "Festsetzung des Beginns Ihres Jubiläumsdienstalters", "festgesetzt auf 01.08.1989 .",
+                             "01.01.1985  - 31.12.1985 Stadtwerke 0 0 1", "4. Beginn des Jubiläumsdienstalters 01.08.1989",
+                             "5. Erreichen der Regelaltersgrenze 15.07.2026", "im Alter von 66 Jahren und 4 Monaten",
+                             "25-jähriges Dienstjubiläum 01.08.2014", "40-jähriges Dienstjubiläum (wird nicht erreicht)  01.08.2029"})
+        EXPECT_TRUE(hat(text, teil)) << teil << "\n" << text;
+    EXPECT_FALSE(hat(text, "Nicht angerechnet")) << text;
+    EXPECT_FALSE(hat(text, "Dienstanschrift")) << text;
+    EXPECT_FALSE(hat(text, "25-jähriges Dienstjubiläum (wird")) << text;
+    s("weniger").klicken();
+    s("weniger").klicken();
+    s("weniger").klicken();
+    EXPECT_TRUE(hat(drucken(), "im Alter von 66 Jahren und 1 Monat\n"));
+
+    s("Label7").klicken();
+    text = drucken();
+    for (const char* teil : {"Berechnung der Beschäftigungszeit", "bis zum 15.11.2011 folgende Beschäftigungszeit erreichen:",
+                             "22 Jahre, 3 Monate und 15 Tage.", "+ aktuelle Beschäftigungszeit bei uns vom 01.08.1990 bis 15.11.2011 15 3 21",
+                             "= anrechenbare Beschäftigungszeiten insgesamt 15 3 22", "Sachlich und rechnerisch richtig:"})
+        EXPECT_TRUE(hat(text, teil)) << teil << "\n" << text;
+    EXPECT_FALSE(hat(text, "Jubiläum")) << text;
+
+    // A printer that fails says so; without a pay start there is nothing to print.
+    drucker().aufzeichnung().fehlerbeimende = "Die Druckdatei konnte nicht geschrieben werden.";
+    dialogskript().antworten(Antwort::ok, "Die Druckdatei konnte nicht geschrieben werden.");
+    s("Drucken").klicken();
+    drucker().aufzeichnung().fehlerbeimende.reset();
+    s("Datum", 1).fokussetzen();
+    s("Datum", 1).textsetzen("");
+    s("Datum", 2).fokussetzen();
+    dialogskript().antworten(Antwort::ok, "Bitte vorher Daten eingeben");
+    EXPECT_EQ(drucken(), "Seiten: 0");
+    EXPECT_TRUE(s("Datum", 0).hatfokus());
+}
+
+// The letter as a real PDF file, read back as text.
+TEST_F(Jubilaeumsfenster, BriefAlsPdf) {
+    test::qtanwendung();
+    angestelltenfall(1, "15.03.1960", "01.08.1990");
+    oeffnen();
+    const auto pdf = ordner.pfad() / "jubilaeum.pdf";
+    {
+        qt::Pdfausgabe ausgabe(QString::fromStdString(pdf.string()));
+        drucker().ausgabesetzen(&ausgabe);
+        s("Drucken").klicken();
+        drucker().ausgabesetzen(nullptr);
+    }
+    const std::string inhalt = test::pdftext(pdf);
+    for (const char* teil : {"Festsetzung des Beginns Ihres Jubiläumsdienstalters", "01.08.1990", "Lindenweg 4",
+                             "50-jähriges Dienstjubiläum"})
+        EXPECT_TRUE(hat(inhalt, teil)) << teil << "\n" << inhalt;
+}
+
+}  // namespace
+}  // namespace soldara

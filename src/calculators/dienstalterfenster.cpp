@@ -7,6 +7,8 @@
 
 #include "calc/dienste.h"
 #include "calculators/dienstalterberechnung.h"
+#include "calculators/dienstalterdruck.h"
+#include "common/belehrungstext.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/bdasatz.h"
@@ -366,6 +368,67 @@ void uebertragen() {
     }
 }
 
+// ---------------------------------------------------------------- the legal-remedy editor
+
+std::filesystem::path belehrungskopie() { return dateisuchen(benutzerpfad(), "Belehrung.txt"); }
+std::filesystem::path belehrungsvorlage() {
+    return dateisuchen(std::filesystem::path(datenpfad) / "Texte", "Belehrung.txt");
+}
+
+void zeichenzaehlen() {
+    el("Zeichenzähler").beschriftungsetzen(std::to_string(zeichenanzahl(trimmen(el("Rechtsmittel").text()))) +
+                                           " von möglichen 1400 Zeichen");
+}
+
+// Opens the editor on the user's text, or on the template while the user has none; nothing is
+// written before the user saves with Enter.
+void belehrungoeffnen() {
+    std::string text;
+    try {
+        text = belehrungstextlesen(belehrungskopie(), belehrungsvorlage());
+    } catch (const Dateifehler& fehler) {
+        meldung(fehler.what(), "Rechtsbehelfsbelehrung");
+        return;
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    Formular& f = fenster();
+    Steuerelement& traeger = el("Rechtsmittelträger");
+    const int32_t oben = el("Schließen").oben() + el("Schließen").hoehe() + 30;
+    const int32_t breite = f.innenbreite(), hoehe = f.innenhoehe() - oben;
+    traeger.lagesetzen(0, oben, breite, hoehe);
+    el("Label27").lagesetzen(120, 300, breite - 240, 255);
+    el("Rechtsmittel").lagesetzen(120, 600, breite - 240, hoehe - 1260);
+    el("Zeichenzähler").lagesetzen(120, hoehe - 540, 4000, 255);
+    el("SSCommand1").lagesetzen(breite - 1920, hoehe - 600, 1800, 375);
+    el("Rechtsmittel").textsetzen(text);
+    zeichenzaehlen();
+    traeger.sichtbarsetzen(true);
+    el("Rechtsmittel").sichtbarsetzen(true);
+    el("Rechtsmittel").fokussetzen();
+}
+
+void belehrungspeichern() {
+    std::string text = el("Rechtsmittel").text();
+    // The record is one line; the printed lines come from the "$" marks.
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    try {
+        belehrungstextspeichern(belehrungskopie(), text);
+    } catch (const Dateifehler& fehler) {
+        meldung(fehler.what(), "Rechtsbehelfsbelehrung");
+        return;
+    }
+    el("Rechtsmittelträger").sichtbarsetzen(false);
+}
+
+void rbtextklick() {
+    if (fallnummer == 0) return;
+    if (el("Rechtsmittelträger").sichtbar())
+        el("Rechtsmittelträger").sichtbarsetzen(false);
+    else
+        belehrungoeffnen();
+}
+
 // ---------------------------------------------------------------- design
 
 Steuerelement& anlegen(Formular& f, Steuerart art, std::string_view name, int index, int32_t l, int32_t o, int32_t b,
@@ -432,6 +495,11 @@ void entwerfen(Formular& f) {
         .hinweistextsetzen("Übeträgt das BDA, den Geburtstag und den Ernennungstag in das Gehaltsberechnungsprogramm.");
     anlegen(f, Steuerart::knopf, "Schließen", -1, 1680, 60, 1500, 420, "Schließen")
         .hinweistextsetzen("Speichert alle Daten, schließt das Fenster und bringt das Gehaltsberechnungsprogramm in den Vordergrund.");
+    anlegen(f, Steuerart::knopf, "Bescheid", -1, 5100, 60, 1320, 420, "Bescheid").hinweistextsetzen("Druckt Seite 1 des Bescheids. ");
+    anlegen(f, Steuerart::knopf, "Berechnung", -1, 6480, 60, 1320, 420, "Berechnung").hinweistextsetzen("Druckt Seite 2 des Bescheids.");
+    anlegen(f, Steuerart::knopf, "RB_Text", -1, 7860, 60, 1320, 420, "RB-Text")
+        .hinweistextsetzen("Öffnet und schließt das Textfenster zum Editieren der Rechtsbehelfsbelehrung. Ein $-Zeichen bewirkt eine "
+                           "Zeilenschaltung.");
 
     constexpr struct {
         int text;
@@ -465,6 +533,18 @@ void entwerfen(Formular& f) {
     anlegen(f, Steuerart::datumsfeld, "Datum", 19, 2580, 8720, 1200, 300);
     anlegen(f, Steuerart::tafel, "BDADatum", -1, 3900, 8700, 1500, 345);
     for (int i : {1, 24}) el("Datum", i).gesperrtsetzen(true);
+
+    // The legal-remedy editor lies over the window below the strip of buttons; placed when shown.
+    Steuerelement& traeger = anlegen(f, Steuerart::rahmen, "Rechtsmittelträger", -1, 0, 510, entwurfsbreite - 120,
+                                     entwurfshoehe - 1000, "Text für die Rechtsbehelfsbelehrung");
+    traeger.sichtbarsetzen(false);
+    anlegen(f, Steuerart::beschriftung, "Label27", -1, 120, 300, 10000, 255,
+            "Ein Leerzeichen gefolgt von einem Dollarzeichen bewirkt beim Ausdrucken einen Zeilenwechsel.", &traeger);
+    Steuerelement& rechtsmittel = anlegen(f, Steuerart::textfeld, "Rechtsmittel", -1, 120, 600, 11000, 6000, {}, &traeger);
+    rechtsmittel.mehrzeiligsetzen(true);
+    rechtsmittel.maxlaengesetzen(int(belehrungstextlaenge));
+    anlegen(f, Steuerart::beschriftung, "Zeichenzähler", -1, 120, 7000, 4000, 255, {}, &traeger);
+    anlegen(f, Steuerart::knopf, "SSCommand1", -1, 9000, 6900, 1800, 375, "S c h l i e s s e n", &traeger);
 
     // Tab order: the fields a user types into, in reading order.
     int tab = 0;
@@ -507,6 +587,16 @@ void entwerfen(Formular& f) {
         amtwaehlen(s.index(), !stand.ladevorgang);
     });
     f.steuer("Übertrag").beiKlick([](Steuerelement&) { uebertragen(); });
+    f.steuer("Bescheid").beiKlick([](Steuerelement&) { bdabescheiddrucken(); });
+    f.steuer("Berechnung").beiKlick([](Steuerelement&) { bdaberechnungdrucken(); });
+    f.steuer("RB_Text").beiKlick([](Steuerelement&) { rbtextklick(); });
+    f.steuer("SSCommand1").beiKlick([](Steuerelement&) { el("Rechtsmittelträger").sichtbarsetzen(false); });
+    f.steuer("Rechtsmittel").beiAenderung([](Steuerelement&) { zeichenzaehlen(); });
+    f.steuer("Rechtsmittel").beiTastendruck([](Steuerelement&, int& zeichen) {
+        if (zeichen != taste::eingabe) return;
+        zeichen = 0;
+        belehrungspeichern();
+    });
     f.steuer("Schließen").beiKlick([](Steuerelement&) { fenster().entladen(); });
     f.beiEntladen([](Formular&, int&) { stand.datei.schliessen(); });
 }

@@ -15,14 +15,9 @@ namespace {
 
 Drucker& d() { return drucker(); }
 
-void bei(int32_t x, std::string_view text) {
-    d().xsetzen(x);
-    d().drucken(text);
-}
-void spalte(int n, std::string_view text) { d().drucken({Tab(n), text}, true); }
-void leer(int zeilen = 1) {
-    for (int i = 0; i < zeilen; ++i) d().zeilenende();
-}
+void bei(int32_t x, std::string_view text) { druckenbei(x, text); }
+void spalte(int n, std::string_view text) { druckenspalte(n, text); }
+void leer(int zeilen = 1) { leerzeilen(zeilen); }
 void zeile() { d().zeilenende(); }
 
 std::string anrede() {
@@ -41,6 +36,15 @@ void werte(const Jdabrief::Zeit& z) {
 }
 
 }  // namespace
+
+void druckenbei(int32_t x, std::string_view text) {
+    d().xsetzen(x);
+    d().drucken(text);
+}
+void druckenspalte(int spalte, std::string_view text) { d().drucken({Tab(spalte), text}, true); }
+void leerzeilen(int zeilen) {
+    for (int i = 0; i < zeilen; ++i) d().zeilenende();
+}
 
 void bescheidkopfdrucken() {
     spalte(8, briefkopf[0]);

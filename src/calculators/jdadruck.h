@@ -4,6 +4,8 @@
 // window shows and computes nothing.
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <string>
 
 #include "calculators/dienstzeit.h"
@@ -39,5 +41,10 @@ void bescheidkopfdrucken();
 void bescheidanschriftdrucken(const std::string& name);
 // Ends the document; a failed print shows its message.
 void bescheidbeenden(const char* was);
+// Print statements of the letters: text at a position in twips, text at a text column (both keep
+// the line), and line ends.
+void druckenbei(int32_t x, std::string_view text);
+void druckenspalte(int spalte, std::string_view text);
+void leerzeilen(int zeilen = 1);
 
 }  // namespace soldara

@@ -262,7 +262,10 @@ void laden() {
     stand.bindung = jetzigebindung();
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
-        fenster().lagesetzen(haupt.links(), haupt.oben(), fenster().breite(), fenster().hoehe());
+        // At the main window's corner, but whole on the screen.
+        Formular& f = fenster();
+        f.lagesetzen(std::max(0, std::min(haupt.links(), bildschirmbreite() - f.breite())),
+                     std::max(0, std::min(haupt.oben(), bildschirmhoehe() - f.hoehe())), f.breite(), f.hoehe());
     }
     satzlesen();
     const Jdasatz& s = stand.satz;
@@ -370,11 +373,11 @@ void zeitraumspalten(Formular& f, int n, int32_t oben, int32_t versatz = 0, Steu
         anlegen(f, Steuerart::beschriftung, name, n, links - versatz, oben, 450, 255, "0", behaelter).ausrichtungsetzen(1);
 }
 
-constexpr int32_t zeilenoben = 1500, zeilenabstand = 285;
+constexpr int32_t zeilenoben = 1440, zeilenabstand = 270;
 
 void entwerfen(Formular& f) {
     f.beschriftungsetzen("Wann erhält    eine Jubiläumszuwendung?");
-    f.lagesetzen(0, 0, 12120, 10860);
+    f.lagesetzen(0, 0, 12120, 10980);
     f.tastenvorschausetzen(true);
     escapeschliesst(f);
 
@@ -405,13 +408,13 @@ void entwerfen(Formular& f) {
     for (int i = 1; i <= jdazeilen; ++i) {
         const int32_t y = zeilenoben + zeilenabstand * (i - 1);
         anlegen(f, Steuerart::kontrollkasten, "box", i, 120, y, 240, 255);
-        anlegen(f, Steuerart::datumsfeld, "Datum", 2 * i, 420, y, 1150, 285);
-        anlegen(f, Steuerart::datumsfeld, "Datum", 2 * i + 1, 1600, y, 1150, 285);
-        anlegen(f, Steuerart::textfeld, "Eingabe", i, 2800, y, 4800, 285).maxlaengesetzen(60);
-        anlegen(f, Steuerart::beschriftung, "Zähler", i, 7640, y + 15, 360, 255, "60").ausrichtungsetzen(1);
-        zeitraumspalten(f, i, y + 15);
-        if (i < jdazeilen) anlegen(f, Steuerart::knopf, "ab", i, 9640, y, 300, 270, "▼");
-        if (i > 1) anlegen(f, Steuerart::knopf, "auf", i, 9960, y, 300, 270, "▲");
+        anlegen(f, Steuerart::datumsfeld, "Datum", 2 * i, 420, y, 1150, 270);
+        anlegen(f, Steuerart::datumsfeld, "Datum", 2 * i + 1, 1600, y, 1150, 270);
+        anlegen(f, Steuerart::textfeld, "Eingabe", i, 2800, y, 4800, 270).maxlaengesetzen(60);
+        anlegen(f, Steuerart::beschriftung, "Zähler", i, 7640, y + 8, 360, 255, "60").ausrichtungsetzen(1);
+        zeitraumspalten(f, i, y + 8);
+        if (i < jdazeilen) anlegen(f, Steuerart::knopf, "ab", i, 9640, y, 300, 255, "▼");
+        if (i > 1) anlegen(f, Steuerart::knopf, "auf", i, 9960, y, 300, 255, "▲");
     }
     const int32_t summe = zeilenoben + zeilenabstand * jdazeilen + 45;
     anlegen(f, Steuerart::linie, "Line1", -1, spalte_tage, summe - 30, 1450, 15);
@@ -419,7 +422,7 @@ void entwerfen(Formular& f) {
     zeitraumspalten(f, 16, summe);
 
     // The jubilee part on the left, the retirement age and the reference date on the right.
-    const int32_t j = summe + 420;
+    const int32_t j = summe + 360;
     anlegen(f, Steuerart::beschriftung, "Text", 4, 120, j + 30, 3600, 255, "Der Beginn des Jubiläumsdienstalters:");
     anlegen(f, Steuerart::datumsfeld, "Datum", 32, 3780, j, 1200, 300);
     for (int k = 0; k < 3; ++k) {
@@ -449,8 +452,8 @@ void entwerfen(Formular& f) {
     anlegen(f, Steuerart::datumsfeld, "Datum", 31, r + 1450, j + 1035, 1200, 300);
 
     // The service-time part: the current employment, the total and the notice lines.
-    const int32_t a = j + 1740;
-    Steuerelement& auf = anlegen(f, Steuerart::rahmen, "Aufkleber", -1, 60, a, 11880, 2460);
+    const int32_t a = j + 1680;
+    Steuerelement& auf = anlegen(f, Steuerart::rahmen, "Aufkleber", -1, 60, a, 11880, 2730);
     anlegen(f, Steuerart::beschriftung, "Text", 11, 2740, 60, 2000, 255, "+ Beschäftigungszeit vom", &auf);
     anlegen(f, Steuerart::beschriftung, "Label9", -1, 4800, 60, 1000, 255, {}, &auf);
     anlegen(f, Steuerart::beschriftung, "Label13", -1, 5850, 60, 300, 255, "bis", &auf);
@@ -465,11 +468,15 @@ void entwerfen(Formular& f) {
                                   "Kündigungsfristen (abweichend von § 622 BGB):",
                                   &auf);
     kopf.wortumbruchsetzen(true);
-    for (int k = 0; k < 7; ++k)
-        anlegen(f, Steuerart::beschriftung, "Kündigung", k, 60, 1110 + 195 * k, 11700, 195, kuendigungstexte[k], &auf)
-            .hintergrundfarbesetzen(weiss);
+    for (int k = 0; k < 7; ++k) {
+        // The last line is long: it wraps onto a second line.
+        Steuerelement& zeile = anlegen(f, Steuerart::beschriftung, "Kündigung", k, 60, 1110 + 195 * k, 11700, k < 6 ? 195 : 390,
+                                       kuendigungstexte[k], &auf);
+        zeile.hintergrundfarbesetzen(weiss);
+        zeile.wortumbruchsetzen(k == 6);
+    }
 
-    const int32_t t = a + 2520;
+    const int32_t t = a + 2790;
     anlegen(f, Steuerart::beschriftung, "Label10", -1, 120, t, 2100, 255, "spätestens zu kündigen am");
     anlegen(f, Steuerart::beschriftung, "Termin", -1, 2250, t, 1300, 255).fettsetzen(true);
     anlegen(f, Steuerart::beschriftung, "Label11", -1, 3600, t, 400, 255, "zum");

@@ -12,6 +12,7 @@
 #include "app/qt/qtprogrammtest.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehlsstand.h"
+#include "mainwindow/werkzeugicons.h"
 #include "mainwindow/zeileniconverteiler.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
@@ -67,6 +68,26 @@ TEST_F(Dienstalterfensterqt, EdzZeichnetSichUndSchliesst) {
     zeichnen(f, "EDZeit");
     test::qtklicken(darstellung->steuerwidget(f.steuer("Schließen")));
     EXPECT_FALSE(formulargeladen("EDZeit"));
+}
+
+// The jubilee window from tool icon 7: both views draw, and a click on the option of the
+// service-time view reaches the model and shows its part.
+TEST_F(Dienstalterfensterqt, JdaZeichnetSichUndOptKlickSchaltet) {
+    zeileeinsoeffnen(2);
+    formular("BDAform").entladen();
+    befehlscode = 7;
+    menueiconauswerten();
+    darstellung->abgleichen(true);
+    Formular& f = formular("JDA");
+    zeichnen(f, "JDA");
+    EXPECT_FALSE(f.steuer("Aufkleber").sichtbar());
+    test::qtklicken(darstellung->steuerwidget(f.steuer("Opt", 1)));
+    darstellung->abgleichen(true);
+    EXPECT_NE(f.steuer("Opt", 1).wert(), 0);
+    EXPECT_TRUE(f.steuer("Aufkleber").sichtbar());
+    zeichnen(f, "JDA-Beschaeftigungszeit");
+    test::qtklicken(darstellung->steuerwidget(f.steuer("Schließen")));
+    EXPECT_FALSE(formulargeladen("JDA"));
 }
 
 }  // namespace

@@ -156,6 +156,16 @@ TEST_P(Fensterlayout, HauptfensterUndSvFensterPassen) {
     melden();
 }
 
+TEST_P(Fensterlayout, JubilaeumsfensterPasstInBeidenAnsichten) {
+    Formular& f = formular("JDA");
+    f.zeigen(Anzeigeart::nichtmodal, &formular("form1"));
+    pruefen(f, "JDA");
+    f.steuer("Opt", 1).klicken();
+    pruefen(f, "JDA Beschäftigungszeit");
+    f.entladen();
+    melden();
+}
+
 TEST_P(Fensterlayout, DISABLED_JedeSeiteDesTablettsPasst) {
     for (int seite : seitencodes()) {
         seitencode = seite;

@@ -181,6 +181,34 @@ TEST_F(Dienstalterdruck, BerechnungMitDurchgestrichenenTagen) {
     EXPECT_EQ(drucken("Berechnung"), nullptr);
 }
 
+// Appointed before the 31st birthday nothing moves: no block, no postponement line, and the
+// letter says so. With the half frame alone, block 2 follows the empty line of block 1's place.
+TEST_F(Dienstalterdruck, OhneVerschiebungUndNurZweiterBlock) {
+    oeffnen("01.10.1989");
+    ASSERT_FALSE(s("SSFrame1").sichtbar());
+    ASSERT_FALSE(s("SSFrame2").sichtbar());
+    std::string text = drucken("Berechnung")->klartext();
+    EXPECT_FALSE(hat(text, "Anrechenbare Zeiten")) << text;
+    EXPECT_FALSE(hat(text, "hinausgeschoben.")) << text;
+    EXPECT_TRUE(hat(text, "B D A")) << text;
+    EXPECT_TRUE(text.ends_with("\n====================")) << text;
+    text = drucken("Bescheid")->klartext();
+    EXPECT_TRUE(hat(text, "5. Das Regel-BDA lt. Ziffer 3 ist nicht hinauszuschieben.")) << text;
+    EXPECT_FALSE(hat(text, "hinauszuschieben und beginnt")) << text;
+
+    formular("BDAform").entladen();
+    oeffnen("01.10.1997");
+    s("Eingangsamt", 1).klicken();
+    ASSERT_FALSE(s("SSFrame1").sichtbar());
+    ASSERT_TRUE(s("SSFrame2").sichtbar());
+    text = drucken("Berechnung")->klartext();
+    EXPECT_TRUE(hat(text, "die Hälfte")) << text;
+    EXPECT_FALSE(hat(text, "ein Viertel")) << text;
+    EXPECT_TRUE(hat(text, "wird somit auf  01.06.1982  hinausgeschoben.")) << text;
+    text = drucken("Bescheid")->klartext();
+    EXPECT_TRUE(hat(text, "Das BDA wurde gemäß § 28 BBesG wie folgt")) << text;
+}
+
 TEST_F(Dienstalterdruck, FehlgeschlagenerDruckMeldetSich) {
     oeffnen();
     drucker().aufzeichnung().fehlerbeimende = "Die Druckdatei konnte nicht geschrieben werden.";

@@ -53,7 +53,7 @@ void entladen(Formular& f, int&) {
 }  // namespace
 
 void nebenfensterentladen() {
-    for (const char* name : {"Form3", "Tablett", "BDAform", "Export", "EDZeit", "BesÜG", "Tarife", "Sonderregelungen", "Struktur",
+    for (const char* name : {"Form3", "Tablett", "BDAform", "JDA", "Export", "EDZeit", "BesÜG", "Tarife", "Sonderregelungen", "Struktur",
                              "Bremen", "Sozialumstieg"})
         if (formulargeladen(name)) formular(name).entladen();
 }

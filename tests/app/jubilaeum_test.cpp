@@ -115,6 +115,10 @@ TEST_F(Jubilaeumsfenster, WerkzeugiconOeffnetAusDemStammsatz) {
     EXPECT_EQ(s("Ziel").beschriftung(), "31.12.2011");
     EXPECT_TRUE(dialogskript().protokoll().empty());
     EXPECT_TRUE(satzbytes(1).empty());
+    // Closing the main window closes the helper window too, without storing.
+    formular("form1").entladen();
+    EXPECT_FALSE(formulargeladen("JDA"));
+    EXPECT_TRUE(satzbytes(1).empty());
 }
 
 // Periods typed and left: rows, sums and the jubilee start follow at once; "Schließen" stores the

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/rechenstand.h"
 #include "calculators/fensterbindung.h"
@@ -487,14 +488,15 @@ void entwerfen(Formular& f) {
     // Fields that only carry values: the pay start's copy and the two notice dates.
     for (int i : {30, 36, 37}) anlegen(f, Steuerart::datumsfeld, "Datum", i, 0, 0, 1200, 300).sichtbarsetzen(false);
 
-    int tab = 0;
-    for (int i : {0, 1}) f.steuer("Datum", i).tabindexsetzen(tab++);
-    for (int i = 1; i <= jdazeilen; ++i) {
-        f.steuer("Datum", 2 * i).tabindexsetzen(tab++);
-        f.steuer("Datum", 2 * i + 1).tabindexsetzen(tab++);
-        f.steuer("Eingabe", i).tabindexsetzen(tab++);
-    }
-    f.steuer("Datum", 31).tabindexsetzen(tab++);
+    // Tab order: the fields a clerk types into, in reading order, then everything else.
+    std::vector<Steuerelement*> folge = {&f.steuer("Datum", 0), &f.steuer("Datum", 1)};
+    for (int i = 1; i <= jdazeilen; ++i)
+        for (Steuerelement* e : {&f.steuer("Datum", 2 * i), &f.steuer("Datum", 2 * i + 1), &f.steuer("Eingabe", i)})
+            folge.push_back(e);
+    folge.push_back(&f.steuer("Datum", 31));
+    for (Steuerelement* e : f.steuerelemente())
+        if (std::find(folge.begin(), folge.end(), e) == folge.end()) folge.push_back(e);
+    for (size_t k = 0; k < folge.size(); ++k) folge[k]->tabindexsetzen(int(k));
 
     f.feld("Datum").beiFokusverlust([](Steuerelement& s) {
         if (s.index() >= 2 && s.index() <= 25) s.fettsetzen(false);

@@ -191,5 +191,19 @@ TEST_F(Dienstalterfenster, SatzMitAnderemGeburtstagWirdGeleert) {
     EXPECT_EQ(datum(19), "01.10.1981");
 }
 
+// Enter in a period date passes the focus on along the row, as a clerk types it.
+TEST_F(Dienstalterfenster, EingabetasteGehtZumNaechstenFeld) {
+    beamtenfall(1, "15.03.1960", "01.10.1993");
+    zeileicon1();
+    ASSERT_TRUE(bda().steuer("Datum", 3).hatfokus());
+    bda().steuer("Datum", 3).textsetzen("01.04.1991");
+    bda().steuer("Datum", 3).tastedruecken(taste::eingabe);
+    EXPECT_TRUE(bda().steuer("Datum", 4).hatfokus());
+    bda().steuer("Datum", 4).textsetzen("30.09.1991");
+    bda().steuer("Datum", 4).tastedruecken(taste::eingabe);
+    EXPECT_TRUE(bda().steuer("Eingabe", 0).hatfokus());
+    EXPECT_EQ(datum(19), "01.09.1981");
+}
+
 }  // namespace
 }  // namespace soldara

@@ -214,6 +214,25 @@ TEST_F(Jubilaeumsfenster, DatumspruefungenBeimVerlassen) {
     EXPECT_EQ(s("month").beschriftung(), "0");
 }
 
+// Enter in a date field passes the focus on along the rows, as a clerk types them.
+TEST_F(Jubilaeumsfenster, EingabetasteGehtZumNaechstenFeld) {
+    angestelltenfall(1, "", "");
+    oeffnen();
+    s("Datum", 0).fokussetzen();
+    for (auto [feld, text, weiter] : {std::tuple{0, "15.03.1960", "Datum1"}, std::tuple{1, "01.08.1990", "Datum2"},
+                                      std::tuple{2, "01.01.1985", "Datum3"}, std::tuple{3, "31.12.1985", "Eingabe1"}}) {
+        ASSERT_TRUE(s("Datum", feld).hatfokus()) << feld;
+        s("Datum", feld).textsetzen(text);
+        s("Datum", feld).tastedruecken(taste::eingabe);
+        Steuerelement* f = jda().fokus();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->name() + std::to_string(f->index()), weiter);
+        if (feld == 3) break;
+    }
+    EXPECT_EQ(zeile(1), "1/0/0");
+    EXPECT_EQ(datum(32), "01.08.1989");
+}
+
 // Rows move with everything they hold; the sums stay.
 TEST_F(Jubilaeumsfenster, ZeilenTauschenIhrenInhalt) {
     angestelltenfall(1, "15.03.1960", "01.08.1990");

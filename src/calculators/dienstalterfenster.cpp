@@ -285,7 +285,10 @@ void datenholen() {
     }
     for (int i = 0; i < 25; ++i) datumsetzen(i, satz ? trimmen(satz->bdadaten[size_t(i)]) : std::string());
     for (int i = 0; i < 8; ++i) {
-        el("Eingabe", i).textsetzen(satz ? satz->bdatexte[size_t(i)] : std::string(60, ' '));
+        // Without the record's padding blanks, which would fill the box's 60 characters.
+        std::string text = satz ? satz->bdatexte[size_t(i)] : std::string();
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+        el("Eingabe", i).textsetzen(text);
         zaehlerzeigen(i);
     }
     if (!gebildet(stammsatz.geburtsdatum)) return;

@@ -83,6 +83,13 @@ std::string fallname() {
     return trimmen(fallnamelesen(stand.bindung.fall));
 }
 
+// The record pads a description with blanks; in the box they would fill its 60 characters and
+// leave no room to type.
+std::string ohneendblanks(std::string t) {
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.pop_back();
+    return t;
+}
+
 void zaehlerzeigen(int i) {
     el("Zähler", i).beschriftungsetzen(std::to_string(60 - int(zeichenanzahl(trimmen(el("Eingabe", i).text())))));
 }
@@ -282,7 +289,7 @@ void laden() {
         datumsetzen(1, beginn);
         for (int h = 2; h <= 31; ++h) datumsetzen(h, trimmen(s.datumsfelder[size_t(h)]));
         for (int i = 1; i <= jdazeilen; ++i) {
-            el("Eingabe", i).textsetzen(s.zeitraumtexte[size_t(i - 1)]);
+            el("Eingabe", i).textsetzen(ohneendblanks(s.zeitraumtexte[size_t(i - 1)]));
             el("box", i).wertsetzen(s.anrechnung[size_t(i - 1)] != 0 ? 1 : 0);
         }
         stand.alter = {s.altersjahre < 55 || s.altersjahre > 70 ? 55 : s.altersjahre,
@@ -291,7 +298,7 @@ void laden() {
         datumsetzen(0, stammgeb);
         datumsetzen(1, stammbeginn);
         for (int i = 1; i <= jdazeilen; ++i) {
-            el("Eingabe", i).textsetzen(std::string(60, ' '));
+            el("Eingabe", i).textsetzen("");
             el("box", i).wertsetzen(1);
         }
         // A case without a record starts from the statutory retirement age of its birth year.

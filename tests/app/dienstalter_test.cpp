@@ -191,6 +191,21 @@ TEST_F(Dienstalterfenster, SatzMitAnderemGeburtstagWirdGeleert) {
     EXPECT_EQ(datum(19), "01.10.1981");
 }
 
+// A stored description can be typed on: the record's padding blanks do not fill the box.
+TEST_F(Dienstalterfenster, GespeicherteBeschreibungLaesstSichTippen) {
+    beamtenfall(1, "15.03.1960", "01.10.1993");
+    zeileicon1();
+    bda().steuer("Eingabe", 0).fokussetzen();
+    bda().steuer("Eingabe", 0).tippen("Land");
+    bda().steuer("Datum", 3).fokussetzen();
+    ASSERT_EQ(gespeichert(1)->bdatexte[0], "Land" + std::string(56, ' '));
+    bda().entladen();
+    zeileicon1();
+    bda().steuer("Eingabe", 0).fokussetzen();
+    bda().steuer("Eingabe", 0).tippen("X");
+    EXPECT_EQ(bda().steuer("Eingabe", 0).text().size(), 5u) << bda().steuer("Eingabe", 0).text();
+}
+
 // Enter in a period date passes the focus on along the row, as a clerk types it.
 TEST_F(Dienstalterfenster, EingabetasteGehtZumNaechstenFeld) {
     beamtenfall(1, "15.03.1960", "01.10.1993");

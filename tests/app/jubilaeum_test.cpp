@@ -233,6 +233,22 @@ TEST_F(Jubilaeumsfenster, EingabetasteGehtZumNaechstenFeld) {
     EXPECT_EQ(datum(32), "01.08.1989");
 }
 
+// A description can be typed into a fresh row and into a stored one: the record's padding
+// blanks do not fill the box.
+TEST_F(Jubilaeumsfenster, BeschreibungLaesstSichTippen) {
+    angestelltenfall(1, "15.03.1960", "01.08.1990");
+    oeffnen();
+    s("Eingabe", 1).fokussetzen();
+    s("Eingabe", 1).tippen("Stadtwerke");
+    EXPECT_EQ(s("Eingabe", 1).text(), "Stadtwerke");
+    EXPECT_EQ(s("Zähler", 1).beschriftung(), "50");
+    s("Schließen").klicken();
+    oeffnen();
+    s("Eingabe", 1).fokussetzen();
+    s("Eingabe", 1).tippen("X");
+    EXPECT_EQ(s("Eingabe", 1).text().size(), 11u) << s("Eingabe", 1).text();
+}
+
 // Rows move with everything they hold; the sums stay.
 TEST_F(Jubilaeumsfenster, ZeilenTauschenIhrenInhalt) {
     angestelltenfall(1, "15.03.1960", "01.08.1990");

@@ -58,6 +58,13 @@ TEST_F(Dienstalterfensterqt, BdaZeichnetSichUndEingangsamtKlickRechnet) {
     darstellung->abgleichen(true);
     EXPECT_EQ(f.steuer("Eingangsamt", 1).wert(), 1);
     EXPECT_EQ(f.steuer("Datum", 19).text(), "01.06.1982");
+    // The legal-remedy editor opens over the window below the buttons.
+    test::qtklicken(darstellung->steuerwidget(f.steuer("RB_Text")));
+    darstellung->abgleichen(true);
+    EXPECT_TRUE(f.steuer("Rechtsmittelträger").sichtbar());
+    zeichnen(f, "BDAform-Belehrung");
+    test::qtklicken(darstellung->steuerwidget(f.steuer("SSCommand1")));
+    EXPECT_FALSE(f.steuer("Rechtsmittelträger").sichtbar());
     test::qtklicken(darstellung->steuerwidget(f.steuer("Schließen")));
     EXPECT_FALSE(formulargeladen("BDAform"));
 }

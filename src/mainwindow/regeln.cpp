@@ -254,8 +254,9 @@ void regelzeile03() {
     if (zwischen(s, 10, 24)) {
         if (trimmen(datumsfeld).empty()) {
             fksetzen(3, 0);
-            meldung("Eine Stufenkürzung oder -verlängerung benötigt ein Bezugsdatum in Programmzeile 6",
-                    "Einstellungsdatum fehlt");
+            if (folgemonatslauf == 0)
+                meldung("Eine Stufenkürzung oder -verlängerung benötigt ein Bezugsdatum in Programmzeile 6",
+                        "Einstellungsdatum fehlt");
         }
         stufenaufstiegberechnen();
         return;

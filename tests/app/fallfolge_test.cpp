@@ -191,6 +191,29 @@ TEST_F(Fallfolge, FortgeschriebenerMonatWieAngezeigterMonat) {
     }
 }
 
+// A step shortening chosen without the date it counts from is refused once, for the month on the
+// screen, and not again for every month the choice is carried into.
+TEST_F(Fallfolge, StufenkuerzungOhneDatumMeldetSichEinmal) {
+    fallwaehlen(1);
+    monatzeigen(1);
+    for (auto [zeile, wert] : {std::pair{2, 2}, {4, 13}}) {
+        test::optionwaehlen(zeile, wert);
+        aenderungscode = 100 + zeile;
+        aenderungswert = static_cast<int16_t>(wert);
+        monatneuberechnen();
+    }
+    ASSERT_TRUE(datumsfeld.find_first_not_of(" ._") == std::string::npos) << datumsfeld;
+    dialogskript().antworten(Antwort::ok, "Bezugsdatum");
+    test::optionwaehlen(3, 1);
+    aenderungscode = 103;
+    aenderungswert = 1;
+    monatneuberechnen();
+    int meldungen = 0;
+    for (const auto& aufruf : dialogskript().protokoll()) meldungen += aufruf.text.find("Bezugsdatum") != std::string::npos;
+    EXPECT_EQ(meldungen, 1);
+    for (int monat = 1; monat <= 12; ++monat) EXPECT_EQ(monatssatzvon(1, monat).fallkopf[2], 0) << monat;
+}
+
 // The bytes of every file a recalculation of all cases leaves in the user folder, against a list
 // of SHA-256 sums that the program wrote before its record reads and writes were streamlined
 // (cached lengths and decoded records, writes without a length check, the master record written

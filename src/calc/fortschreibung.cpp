@@ -274,9 +274,17 @@ void monatneuberechnen() {
 void aenderungfortschreiben() {
     const int index = fk(20);
     if (index < 0 || index > 10) return;
+    // A change of the children (the family allowance of row 8, the child benefit of row 34) takes
+    // the month's counting-children code along; any other change leaves each month its own.
+    const bool kindermitnehmen = aenderungscode == 108 || aenderungscode == 134;
+    const int32_t kinder = zaehlkinderkennung;
+    // The later months are computed, not shown: a row's rule speaks to the clerk once, for the
+    // month on the screen, not once more for every month it is carried into.
+    folgemonatslauf = 1;
     for (monatsnummer = index + 2; monatsnummer <= 12; ++monatsnummer) {
         for (int n = 0; n <= 46; ++n) eingabe(n) = 0;
         monatladen();
+        if (kindermitnehmen) zaehlkinderkennung = kinder;
         fkref(20) = static_cast<int16_t>(monatsnummer - 1);
         if (!aenderunganwenden(index)) break;
         if (zeile(2) == 0 || (zeile(3) == zeile(2) && fk(22) == 0)) monatstagesetzen();
@@ -293,6 +301,7 @@ void aenderungfortschreiben() {
         monatberechnen();
         monatsnummer = monat;
     }
+    folgemonatslauf = 0;
     if (seitencode >= 2000) return;
     fkref(20) = static_cast<int16_t>(index);
     monatsnummer = index + 1;

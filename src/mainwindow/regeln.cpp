@@ -254,8 +254,9 @@ void regelzeile03() {
     if (zwischen(s, 10, 24)) {
         if (trimmen(datumsfeld).empty()) {
             fksetzen(3, 0);
-            meldung("Eine Stufenkürzung oder -verlängerung benötigt ein Bezugsdatum in Programmzeile 6",
-                    "Einstellungsdatum fehlt");
+            if (folgemonatslauf == 0)
+                meldung("Eine Stufenkürzung oder -verlängerung benötigt ein Bezugsdatum in Programmzeile 6",
+                        "Einstellungsdatum fehlt");
         }
         stufenaufstiegberechnen();
         return;
@@ -420,6 +421,10 @@ void regelzeile04() {
         sonderzahlungsmerker[8 - 7] = 0;
         sonderzahlungsmerker[11 - 7] = 0;
     }
+    // The rows derived from the health code (52, 53 and the extra contribution of row 26) follow
+    // the code just set, as showing the month derives them: a month carried into without being
+    // shown must not keep the pay scheme's old kind of contribution.
+    kvartableiten();
     arbeiterbezeichnungsetzen();
     dienstaufrufen(rechendienste.jahresvorgabenspeichern);
 }

@@ -333,6 +333,9 @@ void fallmonatladen() {
     tageskuerzung = s.tageskuerzung;
     soldatenmerker = s.soldatenmerker;
     zvkanteilsteuerfrei = s.zvkanteilsteuerfrei != 0 ? -1 : 0;
+    // The counting-children code belongs to the case's month like its options: kept from the case
+    // shown before, it would pay that case's children and be saved into this case's months.
+    zaehlkinderkennung = s.kinderkennung;
 
     stammsatz = stammlesen(jahresdatei, fallnummer);
     if (stammsatz.rentenbeginnjahr < 2005) stammsatz.rentenbeginnjahr = 2005;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/auswahllisten.h"
+#include "calc/fortschreibung.h"
 #include "calc/monatsberechnung.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
@@ -505,6 +506,43 @@ TEST_F(Befehle, ZaehlkinderfensterUebernimmtUndSpeichert) {
     formular("zkind").steuer("Kind", 1).klicken();
     formular("zkind").schliessenanfragen();
     EXPECT_EQ(monatssatzvon(1, 1).kinderkennung, 12000450);
+}
+
+// The counting children confirmed for one case stay that case's: its later months take them, a
+// case shown afterwards keeps none, and a change of another row leaves each month its own code.
+TEST_F(Befehle, ZaehlkinderGehoerenZumEigenenFall) {
+    Formular& z = formular("zkind");
+    z.zeigen();
+    z.steuer("Kind", 0).wertsetzen(1);
+    z.steuer("Kind", 1).wertsetzen(1);
+    z.steuer("Kind", 2).wertsetzen(1);
+    z.steuer("Übernehmen").klicken();
+    const int32_t code = monatssatzvon(1, 1).kinderkennung;
+    ASSERT_NE(code, 0);
+    EXPECT_EQ(monatssatzvon(1, 7).kinderkennung, code) << "carried into the later months";
+
+    fallwaehlen(2);
+    monatzeigen(3);
+    EXPECT_EQ(zaehlkinderkennung, 0);
+    EXPECT_EQ(monatssatzvon(2, 3).kinderkennung, 0) << "the other case's children saved into this one";
+    fallwaehlen(1);
+    monatzeigen(6);
+    EXPECT_EQ(zaehlkinderkennung, code);
+    EXPECT_EQ(monatssatzvon(1, 6).kinderkennung, code);
+
+    // Fewer children from June on; a January change of another row carried forward keeps them.
+    formular("zkind").zeigen();
+    formular("zkind").steuer("Kind", 2).wertsetzen(0);
+    formular("zkind").steuer("Übernehmen").klicken();
+    const int32_t juni = monatssatzvon(1, 6).kinderkennung;
+    ASSERT_NE(juni, code);
+    monatzeigen(1);
+    test::optionwaehlen(36, 0);
+    aenderungscode = 136;
+    aenderungswert = 0;
+    monatneuberechnen();
+    EXPECT_EQ(monatssatzvon(1, 6).kinderkennung, juni) << "overwritten by January's code";
+    EXPECT_EQ(monatssatzvon(1, 1).kinderkennung, code);
 }
 
 TEST_F(Befehle, BremenSchaltetAufMaerz) {

@@ -13,6 +13,7 @@
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
 #include "common/stammsatz.h"
+#include "mainwindow/form1.h"
 #include "programmfixture.h"
 #include "storage/jahresabschluss.h"
 
@@ -150,6 +151,67 @@ TEST_F(Fallfolge, ZweimalRechnenGleichEinmal) {
         EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(benutzer())), std::vector<std::string>{})
             << faelle()[static_cast<size_t>(fall - 1)].name;
     }
+}
+
+// A case set up in January, each choice carried into the later months as the option boxes carry
+// it, then a change typed into January: each later month is stored as showing that month computes
+// it. A month's bytes do not depend on whether the clerk looked at it before.
+TEST_F(Fallfolge, FortgeschriebenerMonatWieAngezeigterMonat) {
+    const std::vector<std::pair<const char*, Person>> personen = {
+        {"Beamter Bund A 9", {0, 0, 9, 5, 1, 0, 1}},
+        {"Beamter Land, verheiratet", {5, 0, 9, 5, 39, 21, 1}},
+        {"Kommunal, Fonds 5", {}},
+        {"Ost, Fonds 6", {14, 12, 7, 2, 6}},
+    };
+    for (size_t i = 0; i < personen.size(); ++i) {
+        const auto& [name, p] = personen[i];
+        const int fall = static_cast<int>(i + 1);
+        fallwaehlen(fall);
+        monatzeigen(1);
+        for (auto [zeile, wert] : {std::pair{2, p.land}, {4, p.schema}, {5, p.gruppe}, {7, p.stufe}, {25, p.fonds},
+                                   {33, p.steuerklasse}, {36, p.kirche}}) {
+            test::optionwaehlen(zeile, wert);
+            aenderungscode = 100 + zeile;
+            aenderungswert = static_cast<int16_t>(wert);
+            monatneuberechnen();
+        }
+        Steuerelement& feld = form1().steuer("t", 12);
+        feld.fokussetzen();
+        feld.klicken();
+        feld.markierungsetzen(0, feld.text().size());
+        feld.tippen("150,00");
+        feld.tastedruecken(taste::eingabe);
+        std::vector<std::string> fortgeschrieben;
+        for (int monat = 1; monat <= 12; ++monat) fortgeschrieben.push_back(monatsbytes(fall, monat));
+        for (int monat = 2; monat <= 12; ++monat) {
+            monatzeigen(monat);
+            EXPECT_EQ(test::monatsunterschied(monatsbytes(fall, monat), fortgeschrieben[static_cast<size_t>(monat - 1)]), "")
+                << name << ", Monat " << monat;
+        }
+    }
+}
+
+// A step shortening chosen without the date it counts from is refused once, for the month on the
+// screen, and not again for every month the choice is carried into.
+TEST_F(Fallfolge, StufenkuerzungOhneDatumMeldetSichEinmal) {
+    fallwaehlen(1);
+    monatzeigen(1);
+    for (auto [zeile, wert] : {std::pair{2, 2}, {4, 13}}) {
+        test::optionwaehlen(zeile, wert);
+        aenderungscode = 100 + zeile;
+        aenderungswert = static_cast<int16_t>(wert);
+        monatneuberechnen();
+    }
+    ASSERT_TRUE(datumsfeld.find_first_not_of(" ._") == std::string::npos) << datumsfeld;
+    dialogskript().antworten(Antwort::ok, "Bezugsdatum");
+    test::optionwaehlen(3, 1);
+    aenderungscode = 103;
+    aenderungswert = 1;
+    monatneuberechnen();
+    int meldungen = 0;
+    for (const auto& aufruf : dialogskript().protokoll()) meldungen += aufruf.text.find("Bezugsdatum") != std::string::npos;
+    EXPECT_EQ(meldungen, 1);
+    for (int monat = 1; monat <= 12; ++monat) EXPECT_EQ(monatssatzvon(1, monat).fallkopf[2], 0) << monat;
 }
 
 // The bytes of every file a recalculation of all cases leaves in the user folder, against a list

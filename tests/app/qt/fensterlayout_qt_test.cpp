@@ -194,7 +194,8 @@ protected:
 };
 
 TEST_P(Tablettlayout, JedeSeiteDesTablettsPasst) {
-    // Being rebuilt: the derivation annexes (6, 29) and the part-time retirement pages (83, 199).
+    // Being reworked: the derivation annexes (6, 29) and the part-time retirement pages (83, and
+    // 199, which that rework adds to the panel).
     const std::set<int> inumbau = {6, 29, 83, 199};
     // Several pages lay out by the case: the new case as it starts, and a Land's civil servant and
     // employee (page 23's net field and part-time retirement captions, the deduction and

@@ -36,6 +36,11 @@ if(TARGET soldara_tables)
     add_dependencies(tests_app tabellendaten)
     target_compile_definitions(tests_app PRIVATE SOLDARA_AUSLIEFERUNG="${CMAKE_BINARY_DIR}")
   endif()
+  # The panel pages are laid out around the shipped catalogue's captions.
+  if(TARGET tests_app_qt)
+    add_dependencies(tests_app_qt tabellendaten)
+    target_compile_definitions(tests_app_qt PRIVATE SOLDARA_AUSLIEFERUNG="${CMAKE_BINARY_DIR}")
+  endif()
   # The windows under the Qt renderer, offscreen.
   file(GLOB tabellen_qt_quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/tables/qt/*.cpp)
   if(SOLDARA_TESTS AND tabellen_qt_quellen AND TARGET soldara_platform_qt AND TARGET soldara_app)

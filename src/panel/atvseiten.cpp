@@ -158,7 +158,7 @@ void atvaufwandzeigen() {
     size_t fall = static_cast<size_t>(std::max<int>(0, Fallkopf[0]));
     titel.beschriftungsetzen("Aufwendungen für die ATV-Betriebsrente für " +
                              getrimmt(fall < fallnamen.size() ? fallnamen[fall] : std::string()));
-    titel.lagesetzen(500, 50, 9000, 400);
+    titel.lagesetzen(500, 30, 8400, 360);
     titel.schriftsetzen(schrift(14));
     titel.sichtbarsetzen(true);
 
@@ -173,7 +173,8 @@ void atvaufwandzeigen() {
         "Kapitalbeiträgen beruht, kann auf dieser Seite nicht dargestellt werden.");
     notiz.wortumbruchsetzen(true);
     notiz.schriftsetzen(schrift(9));
-    notiz.lagesetzen(l, 400, w, 7000);
+    // The note ends above the buttons under it.
+    notiz.lagesetzen(l, 400, w, static_cast<int32_t>(std::lround(0.7 * hoehe)) - 450);
     notiz.sichtbarsetzen(true);
     const char* knoepfe[3] = {"Hilfe", "Drucken", "Schließen"};
     const double hoehen[3] = {0.7, 0.75, 0.8};
@@ -234,11 +235,12 @@ void atvkastenfuellen() {
 void atvvorgabenzeigen() {
     Formular& f = tablett();
     const int32_t x = static_cast<int32_t>(std::lround(f.breite() / 2.0 - 2350));
-    auto zeile = [&](int i, const std::string& text, int32_t oben, int32_t breite, double groesse, bool fett = false) -> Steuerelement& {
+    auto zeile = [&](int i, const std::string& text, int32_t oben, int32_t breite, double groesse, bool fett = false,
+                     int32_t einzug = 0) -> Steuerelement& {
         Steuerelement& z = f.steuer("zeile", i);
         z.beschriftungsetzen(text);
         z.schriftsetzen(schrift(groesse, fett));
-        z.lagesetzen(x, oben, breite, groesse >= 15 ? 400 : 300);
+        z.lagesetzen(x + einzug, oben, breite - einzug, groesse >= 15 ? 400 : 300);
         z.sichtbarsetzen(true);
         return z;
     };
@@ -247,8 +249,10 @@ void atvvorgabenzeigen() {
     const int32_t oben3[] = {800, 1100, 1400, 1700, 2000, 2300, 2600, 2900};
     for (int r = 3; r <= 10; ++r) {
         std::string text = r == 10 ? "ab  1 / " + std::to_string(arbeitsjahr) : katalogtext(r + 4037);
-        bool breit = r == 3 || r == 4 || r == 5 || r == 9;
-        zeile(r, text, oben3[r - 3], breit ? 4700 : 2000, 12);
+        // The rows with amounts beside them end before the West column and take a smaller
+        // font so that "Zweiter Grenzbetrag" fits there.
+        const bool breit = r == 3 || r == 4 || r == 9;
+        zeile(r, text, oben3[r - 3], breit ? 4700 : 2150, breit ? 12 : 10);
     }
     f.steuer("zeile", 4).beschriftungsetzen(f.steuer("zeile", 4).beschriftung() + " EURO:");
     f.steuer("zeile", 3).beschriftungsetzen(std::string(37, ' ') + f.steuer("zeile", 3).beschriftung());
@@ -271,9 +275,10 @@ void atvvorgabenzeigen() {
         t.hintergrundfarbesetzen(systemfarbe_fenster);
         t.sichtbarsetzen(true);
     }
-    const char* satzzeilen[5] = {"Umlagesatz in %", "      davon Arbeitnehmeranteil in %", "Sanierungsgeld des AG in %",
-                                 "Kapitalbeitrag in %", "      davon Arbeitnehmeranteil in %"};
-    for (int i = 0; i < 5; ++i) zeile(11 + i, satzzeilen[i], 5100 + 400 * i, i == 1 || i == 4 ? 3550 : 3200, 12);
+    const char* satzzeilen[5] = {"Umlagesatz in %", "davon Arbeitnehmeranteil in %", "Sanierungsgeld des AG in %",
+                                 "Kapitalbeitrag in %", "davon Arbeitnehmeranteil in %"};
+    // The employee's shares are indented under their rates and end before the amount field.
+    for (int i = 0; i < 5; ++i) zeile(11 + i, satzzeilen[i], 5100 + 400 * i, 3550, 12, false, i == 1 || i == 4 ? 300 : 0);
 
     // The lists: the fund and its three models.
     const int kasse = Fallkopf[25];

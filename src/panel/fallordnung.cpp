@@ -168,8 +168,9 @@ void namenordnenzeigen() {
     Formular& f = tablett();
     const int32_t h = f.hoehe(), w = f.breite();
     const double u = h / 25.0;
-    const int32_t zeilenhoehe = h / 22;
     auto tw = [](double twips) { return static_cast<int32_t>(std::lround(twips)); };
+    // One row a unit high: a taller row would lie over the next one.
+    const int32_t zeilenhoehe = tw(u);
     f.sichtbarsetzen(true);
     for (int i = 1; i <= 20; ++i) {
         const double d = i >= 11 ? 2 * u : 0;
@@ -190,7 +191,7 @@ void namenordnenzeigen() {
         Steuerelement& kopf = f.steuer("Kasten", 21 + k);
         kopf.beschriftungsetzen(ueberschriften[k]);
         kopf.lagesetzen(rechts, tw((k + 1) * u), breite, einheit);
-        kopf.schriftgroessesetzen(14);
+        kopf.schriftgroessesetzen(12);
         kopf.fettsetzen(true);
         kopf.hintergrundfarbesetzen(grundfarbe(14));
         kopf.sichtbarsetzen(true);
@@ -202,8 +203,8 @@ void namenordnenzeigen() {
     for (int k = 0; k < 5; ++k) {
         Steuerelement& z = f.steuer("zeile", 24 + k);
         z.beschriftungsetzen(hinweise[k]);
-        z.lagesetzen(ordnen.links(), ordnen.oben() + ordnen.hoehe() + 300 * (k + 1), 6000, 300);
-        z.schriftgroessesetzen(12);
+        z.lagesetzen(ordnen.links(), ordnen.oben() + ordnen.hoehe() + 300 * (k + 1), breite, 300);
+        z.schriftgroessesetzen(11);
         z.sichtbarsetzen(true);
     }
     knopfsetzen("SSCommand1", "nach oben", tw(10 * u), rechts, breite, einheit, true);

@@ -78,6 +78,15 @@ inline int32_t blattzeilenoben(int n) {
     return z->oben() + (z->behaelter() ? z->behaelter()->oben() : 0);
 }
 
+// The height a box level with a sheet row may take: up to the next gross row (7 to 22) below
+// `oben`, at most `hoechstens`, so that boxes beside neighbouring rows never cover each other.
+inline int32_t blattzeilenhoehe(int32_t oben, int32_t hoechstens) {
+    int32_t hoehe = hoechstens;
+    for (int n = 7; n <= 22; ++n)
+        if (const int32_t abstand = blattzeilenoben(n) - oben; abstand > 0 && abstand < hoehe) hoehe = abstand;
+    return hoehe;
+}
+
 // An amount as the sheet writes it, with the sign character at its end.
 inline std::string blattbetrag(int64_t cent) {
     formatwert = saettigenauf<int32_t>(cent);

@@ -200,12 +200,13 @@ void fallsucheseitezeigen() {
     beschriften(legen("zeile", 0, 100, 700, 6000, 500), "Suche eines Personalfalles", 13.5, true);
     for (int k = 1; k <= 4; ++k) {
         const size_t satz = static_cast<size_t>(4056 + 2 * (k - 1));
-        Steuerelement& z = legen("zeile", k, 100, 1200 + 250 * (k - 1), 6000, 250);
-        beschriften(z, trimmen(textsatzlesen(textkatalog, satz)) + " " + trimmen(textsatzlesen(textkatalog, satz + 1)), 10);
+        // The explanation ends before the search field and the list of hits on the right half.
+        Steuerelement& z = legen("zeile", k, 100, 1200 + 250 * (k - 1), w / 2 + 350, 250);
+        beschriften(z, trimmen(textsatzlesen(textkatalog, satz)) + " " + trimmen(textsatzlesen(textkatalog, satz + 1)), 9);
         z.vordergrundfarbesetzen(0);
     }
     for (int i : {5, 6}) {
-        Steuerelement& z = legen("zeile", i, 100, i == 5 ? 2700 : 2950, 6000, 250);
+        Steuerelement& z = legen("zeile", i, 100, i == 5 ? 2700 : 2950, w / 2 + 350, 250);
         z.vordergrundfarbesetzen(grundfarbe(12));
         z.sichtbarsetzen(false);
     }

@@ -48,9 +48,11 @@ std::string faktorbeschriftung(int art, int merker, const std::string& faktor) {
 }
 
 void kastenlegen(int index, int32_t links, int32_t oben, int64_t cent) {
-    Steuerelement& k = legen("Kasten", index, links, oben, 1500, 250);
+    Steuerelement& k = legen("Kasten", index, links, oben, 1500, blattzeilenhoehe(oben, 250));
     k.hintergrundfarbesetzen(systemfarbe_fenster);
     k.vordergrundfarbesetzen(0);
+    // In the sheet's row font: the box is no higher than the row.
+    if (const Steuerelement* z = blattzeile(7)) k.schriftgroessesetzen(z->schrift().groesse);
     k.beschriftungsetzen(blattbetrag(cent));
 }
 
@@ -64,7 +66,7 @@ void gehaltsfaktorenseitezeigen() {
     if (formulargeladen("form1"))
         if (Steuerelement* bereich = formular("form1").suchen("Abereich", 1)) kopfoben += bereich->oben();
     beschriften(legen("zeile", 0, 100, kopfoben, 2600, 300), kopf.links, 10, true);
-    beschriften(legen("zeile", 1, 3000, kopfoben, 2600, 300), kopf.rechts, 10, true);
+    beschriften(legen("zeile", 1, 3000, kopfoben, breite() - 3100, 300), kopf.rechts, 10, true);
     // The day factor as the page writes it: "0," and its decimals below 1.
     std::string faktor = teilzeitfaktortext(tagefaktor);
     const double schrift = blattzeile(7) ? blattzeile(7)->schrift().groesse : 8.25;

@@ -31,7 +31,7 @@ void krankenkassenseitezeigen() {
                                           "werden. Im folgenden können Sie die Krankenkassen",
                                           "auf den Listenpositionen 19 bis 35 Ihren Bedürfnissen",
                                           "anpassen."};
-    for (int k = 2; k <= 9; ++k) beschriften(legen("zeile", k, 200, 500 + 250 * k, 4000, 250), erklaerung[k - 2]);
+    for (int k = 2; k <= 9; ++k) beschriften(legen("zeile", k, 200, 500 + 250 * k, 5200, 250), erklaerung[k - 2]);
     for (int p = 19; p <= 35; ++p) {
         const int32_t oben = 250 * p - 1500;
         Steuerelement& nummer = legen("Kasten", p - 19, 200, oben, 300, 250);
@@ -42,7 +42,7 @@ void krankenkassenseitezeigen() {
         name.textsetzen(auswahleintrag(kassenzeile, p - 1));
         name.gesperrtsetzen(true);
     }
-    knopf(1, "Schließen", 200, 8000, 2000, 400).hintergrundfarbesetzen(Farbtabelle[15]);
+    knopf(1, "Schließen", 200, 7650, 2000, 400).hintergrundfarbesetzen(Farbtabelle[15]);
 }
 
 void kassenlisteseiteregistrieren() {

@@ -2,6 +2,7 @@
 // minimum) and the switch whether flat-rate church tax is taken from all staff. Typing prepares
 // the cells; "Schließen" takes them over into the working table and the year's record.
 
+#include <algorithm>
 #include <string>
 
 #include "calc/jahreswerte.h"
@@ -134,8 +135,12 @@ void kirchensteuerseitezeigen() {
 
     Steuerelement& gf = tablettgitterfeld();
     Gitter& g = gitteranlegen(22, 6, 5, 1);
-    gf.lagesetzen(100, 600, 11000, 6700);
-    for (int z = 0; z <= 20; ++z) g.zeilenhoehesetzen(z, 300);
+    // The page is as high as the sheet and the tip line: the grid takes what the two rows of
+    // options and buttons at its foot leave, each of its 22 rows at most 300 twips high.
+    const int32_t h = f.hoehe();
+    const int32_t zeilenhoehe = std::min<int32_t>(300, (h - 1600 - 60) / 22);
+    gf.lagesetzen(100, 600, 11000, 22 * zeilenhoehe + 60);
+    for (int z = 0; z <= 21; ++z) g.zeilenhoehesetzen(z, zeilenhoehe);
     g.spaltenbreitesetzen(0, 2400);
     for (int s = 1; s <= 5; ++s) {
         g.spaltenbreitesetzen(s, 1700);
@@ -165,17 +170,17 @@ void kirchensteuerseitezeigen() {
     for (int i = 0; i <= 1; ++i) {
         Steuerelement& o = tablettfeld("opt", i);
         o.beschriftungsetzen(optionen[i]);
-        o.lagesetzen(200, i == 0 ? 7450 : 7800, 5500, 400);
+        o.lagesetzen(200, i == 0 ? h - 900 : h - 450, 5500, 400);
         o.schriftgroessesetzen(12);
         o.sichtbarsetzen(true);
     }
     tablettfeld("opt", kirchensteuerschalter == -1 ? 0 : 1).wertsetzen(1);
 
     const int32_t x2 = x + 2500;
-    knopfsetzen("SSCommand1", "Hilfe", x2, 7500, 1500, 400);
-    knopfsetzen("SSCommand2", "Vorgaben", x2 + 1700, 7500, 1700, 400);
-    knopfsetzen("SSCommand3", "Schließen", x2 + 3600, 7500, 1500, 400);
-    knopfsetzen("SSCommand4", "Informationen zur Kirchensteuer", x2, 8000, 5100, 400);
+    knopfsetzen("SSCommand1", "Hilfe", x2, h - 900, 1500, 400);
+    knopfsetzen("SSCommand2", "Vorgaben", x2 + 1700, h - 900, 1700, 400);
+    knopfsetzen("SSCommand3", "Schließen", x2 + 3600, h - 900, 1500, 400);
+    knopfsetzen("SSCommand4", "Informationen zur Kirchensteuer", x2, h - 450, 5100, 400);
 }
 
 void kirchensteuerregistrieren() {

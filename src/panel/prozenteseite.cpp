@@ -114,8 +114,8 @@ void dienstverhaeltnisprozenteanzeigen() {
 void dienstverhaeltnisprozenteseitezeigen() {
     Formular& f = tablett();
     const int32_t w = f.breite(), h = f.hoehe();
-    Steuerelement& titel = zeilesetzen(0, textsatzlesen(textkatalog, 4020) + "  " + std::to_string(arbeitsjahr), 300, 5240, 5000, 300);
-    titel.schriftgroessesetzen(12);
+    Steuerelement& titel = zeilesetzen(0, textsatzlesen(textkatalog, 4020) + "  " + std::to_string(arbeitsjahr), 300, 5000, w * 4 / 10, 300);
+    titel.schriftgroessesetzen(11);
     titel.fettsetzen(true);
     const bool hinweis = Fallkopf[4] >= 25 && Fallkopf[4] <= 37;
     for (int i = 2; i <= 7; ++i) {
@@ -124,7 +124,7 @@ void dienstverhaeltnisprozenteseitezeigen() {
             text = textsatzlesen(textkatalog, static_cast<size_t>(4020 + i));
             if (i == 7) text += " " + std::to_string(arbeitsjahr) + ":";
         }
-        Steuerelement& z = zeilesetzen(i, text, 300, 5000 + 240 * i, w * 4 / 10, 300);
+        Steuerelement& z = zeilesetzen(i, text, 300, 5000 + 290 * (i - 1), w * 4 / 10, 290);
         z.schriftgroessesetzen(12);
         z.fettsetzen(false);
     }
@@ -135,7 +135,8 @@ void dienstverhaeltnisprozenteseitezeigen() {
     gf.schriftsetzen(Schrift{"Arial", gf.schrift().groesse});
     g.festfarbesetzen(Farbtabelle[0]);
     const int32_t breite = w * 56 / 100;
-    const int32_t zeilenhoehe = (h - 200) / 15;
+    // Fifteen rows and the grid's frame within the page, below its top margin.
+    const int32_t zeilenhoehe = (h - 400) / 15;
     gf.lagesetzen(w * 43 / 100, 150, breite, 75 + 15 * zeilenhoehe);
     g.spaltenbreitesetzen(0, breite / 2);
     g.spaltenbreitesetzen(1, breite * 24 / 100);

@@ -225,7 +225,10 @@ void tablettseitezeigen() {
     tablettleeren();
     Steuerelement* rechts = hauptsteuer("SSPanel1");
     if (rechts) rechts->sichtbarsetzen(false);
-    const Tablettlage lage = tablettlage(eintrag ? eintrag->platz : Platzierung::D);
+    // Page 118 of a case before the collective agreements shows page 500, which needs that
+    // page's whole width.
+    const Seite* platzvon = seite == 118 && Fallkopf[4] < 8 ? seiteintabelle(500) : eintrag;
+    const Tablettlage lage = tablettlage(platzvon ? platzvon->platz : Platzierung::D);
     tablett().lagesetzen(lage.links, lage.oben, lage.breite, lage.hoehe);
     if (rechts) rechts->sichtbarsetzen(true);
 

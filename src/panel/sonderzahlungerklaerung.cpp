@@ -10,6 +10,7 @@
 #include "calc/sonderzahlung.h"
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/monatsanzeige.h"
 #include "panel/fallseiten.h"
@@ -121,12 +122,13 @@ void sonderzahlungzeigen() {
     const int schema = Fallkopf[4];
     const int32_t breite = f.breite(), hoehe = f.hoehe();
     const size_t fall = static_cast<size_t>(std::max<int>(Fallkopf[0], 0));
-    std::string name = fall < fallnamen.size() ? fallnamen[fall] : std::string();
-    name.resize(35, ' ');
-    beschriften(legen("zeile", 0, 200, static_cast<int32_t>(0.06 * hoehe), 7000, 350),
-                titelwort(schema) + " " + std::to_string(arbeitsjahr) + " für " + name, 12, true);
+    const std::string name = fall < fallnamen.size() ? trimmen(fallnamen[fall]) : std::string();
+    // The title wraps onto a second line on the narrow sheet half; the grid starts below it.
+    Steuerelement& titel = legen("zeile", 0, 200, 420, breite - 400, 560);
+    beschriften(titel, titelwort(schema) + " " + std::to_string(arbeitsjahr) + " für " + name, 11, true);
+    titel.wortumbruchsetzen(true);
 
-    Gitter& g = gitterlegen(60, static_cast<int32_t>(0.1 * hoehe), breite, static_cast<int32_t>(0.7 * hoehe), 19, 1,
+    Gitter& g = gitterlegen(60, 1000, breite - 120, static_cast<int32_t>(0.7 * hoehe) - 210, 19, 1,
                             {0.32, 0.19, 0.19, 0.19, 0.08});
     Steuerelement& feld = f.steuer("MSFlexGrid1");
     // Hidden while it is filled.

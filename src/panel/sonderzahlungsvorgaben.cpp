@@ -226,7 +226,7 @@ void sonderzahlungsvorgabenseitezeigen() {
     for (int i = 0; i <= 1; ++i) {
         Steuerelement& c = tablettfeld("Check", i);
         c.beschriftungsetzen(basis[i]);
-        c.lagesetzen(w * 71 / 100, static_cast<int32_t>((i == 0 ? 1.1 : 1.8) * b), w * 3 / 10, 200);
+        c.lagesetzen(w * 71 / 100, static_cast<int32_t>((i == 0 ? 1.1 : 1.8) * b), w - w * 71 / 100 - 100, 200);
         c.hintergrundfarbesetzen(f.hintergrundfarbe());
         c.sichtbarsetzen(true);
     }
@@ -267,7 +267,8 @@ void sonderzahlungsvorgabenseitezeigen() {
     }
     Steuerelement& label = f.steuer("Label1");
     label.beschriftungsetzen("Kürzung b.Teilzeit");
-    label.lagesetzen(0, gf.oben() + gf.hoehe(), v * 3 / 2, 250);
+    // The caption ends where the first month's box begins.
+    label.lagesetzen(0, gf.oben() + gf.hoehe(), v / 3 + v - 40, 250);
     label.sichtbarsetzen(true);
 
     liste.listeleeren();

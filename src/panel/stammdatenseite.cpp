@@ -281,10 +281,14 @@ void stammdatenseitezeigen() {
     const size_t fall = static_cast<size_t>(std::max(fallnummer, 1) - 1);
     titel.textsetzen("Stammdaten von " + (fall < fallnamen.size() ? fallnamen[fall] : std::string()));
 
-    Steuerelement& anrede = legen("combo", 0, 2200, 1000, 1700, f.steuer("combo", 0).hoehe());
+    // Two columns: captions right-aligned before the fields at `feldlinks`, wide enough for the
+    // longest caption ("Beginn der Stufenlaufzeit"); the previous employment, the levies and the
+    // BAT amounts to the right of the fields and their remaining-character counters.
+    constexpr int32_t feldlinks = 2500, feldbreite = 1700, textbreite = 3700, zaehlerlinks = 6300, rechtslinks = 6750;
+    Steuerelement& anrede = legen("combo", 0, feldlinks, 1000, feldbreite, 300);
     anrede.listeleeren();
     for (const char* eintrag : {"keine Anrede", "Herrn", "Frau", "Fräulein"}) anrede.eintraghinzufuegen(eintrag);
-    Steuerelement& anredelabel = legen("Kasten", 16, 100, 1100, 2000, 300);
+    Steuerelement& anredelabel = legen("Kasten", 16, 60, 1000, feldlinks - 120, 300);
     anredelabel.beschriftungsetzen("Anrede");
     anredelabel.hintergrundfarbesetzen(f.hintergrundfarbe());
 
@@ -293,27 +297,28 @@ void stammdatenseitezeigen() {
         std::string text = trimmen(textsatzlesen(textkatalog, static_cast<size_t>(4093 + i)));
         z.schriftsetzen(Schrift{"Arial", 10, false});
         if (i <= 14) {
-            z.lagesetzen(100, 1400 + 300 * i, 2000, 240);
+            z.lagesetzen(60, 1400 + 300 * i, feldlinks - 120, 240);
             z.ausrichtungsetzen(1);
         } else {
             if (i >= 16) text += " (Ein $-Zeichen ergibt eine Zeilenschaltung)";
-            z.lagesetzen(200, i == 15 ? 5950 : (i == 16 ? 6650 : 7350), i == 15 ? 6000 : 7000, 240);
+            z.lagesetzen(200, i == 15 ? 5950 : (i == 16 ? 6650 : 7350), i == 15 ? 6000 : 9000, 240);
         }
         z.beschriftungsetzen(text);
         z.sichtbarsetzen(true);
     }
     for (int i = 0; i <= 3; ++i) {
-        Steuerelement& d = legen("Datumsfeld", i, 2200, 1300 + 300 * i, 1700, 375);
+        Steuerelement& d = legen("Datumsfeld", i, feldlinks, 1350 + 300 * i, feldbreite, 300);
         d.fettsetzen(false);
+        d.schriftgroessesetzen(10);
     }
     for (int i = erstertext; i <= 14; ++i) {
-        Steuerelement& t = legen("Text", i, 2200, 1400 + 300 * i, i <= 6 ? 1700 : 4500, 330);
+        Steuerelement& t = legen("Text", i, feldlinks, 1400 + 300 * i, i <= 6 ? feldbreite : textbreite, 315);
         t.schriftgroessesetzen(11);
         t.fettsetzen(true);
         t.hintergrundfarbesetzen(systemfarbe_fenster);
     }
     for (int i = 15; i <= letztertext; ++i) {
-        Steuerelement& t = legen("Text", i, 200, i == 15 ? 6200 : (i == 16 ? 6900 : 7600), 10500, 300);
+        Steuerelement& t = legen("Text", i, 200, i == 15 ? 6200 : (i == 16 ? 6900 : 7600), 10400, 300);
         t.schriftgroessesetzen(8.25);
         t.fettsetzen(true);
     }
@@ -342,16 +347,24 @@ void stammdatenseitezeigen() {
     atz.hintergrundfarbesetzen(f.hintergrundfarbe());
     atz.beschriftungsetzen(atzbeschriftung());
     if (nettofeldgezeigt()) {
-        if (Fallkopf[4] < 5) atz.lagesetzen(4050, 2700, 4050, 300);
-        Steuerelement& netto = legen("Kasten", 16, 8350, 2700, 1050, 300);
+        // The average net pay shares the row: caption, box, net caption and field side by side
+        // in a smaller font.
+        atz.lagesetzen(4250, 2700, 3800, 300);
+        atz.schriftgroessesetzen(8.25);
+        // Not the salutation's caption box (16), which stays in place.
+        Steuerelement& netto = legen("Kasten", 5, 8300, 2700, 1350, 300);
         netto.beschriftungsetzen(" Ø Nettobes.");
-        Steuerelement& feld = legen("tdbnumber", 11, 9400, 2600, 1500, 320);
+        netto.schriftgroessesetzen(9);
+        netto.hintergrundfarbesetzen(f.hintergrundfarbe());
+        Steuerelement& feld = legen("tdbnumber", 11, 9700, 2690, 1200, 300);
         feld.schriftgroessesetzen(8);
         feld.wertsetzen(s.atznettodurchschnitt.alsdouble());
     }
-    legen("Check", 0, nettofeldgezeigt() ? 8100 : 9400, 2700, 180, 300).wertsetzen(s.atzaltvereinbarung == -1 ? 1 : 0);
+    legen("Check", 0, nettofeldgezeigt() ? 8080 : 9400, 2700, 180, 300).wertsetzen(s.atzaltvereinbarung == -1 ? 1 : 0);
 
-    legen("Kasten", 1, 4900, 3000, 4200, 300).beschriftungsetzen("Zusätzl. ATV-Umlage 12/01 und 01/02 gezahlt:");
+    Steuerelement& atv = legen("Kasten", 1, 4900, 3000, 4200, 300);
+    atv.beschriftungsetzen("Zusätzl. ATV-Umlage 12/01 und 01/02 gezahlt:");
+    atv.hintergrundfarbesetzen(f.hintergrundfarbe());
     legen("Check", 1, 9400, 3000, 200, 300).wertsetzen(s.zusatzumlagegezahlt == -1 ? 1 : 0);
 
     struct Umlage { int index; const char* text; int32_t links, oben, breite; int16_t wert; };
@@ -374,7 +387,7 @@ void stammdatenseitezeigen() {
                                        "lohnsteuerpflichtiges Entgelt", "ungenutzte Krankenvers.-Beitragsbemessungsgrenze",
                                        "ungenutzte Rentenvers. -Beitragsbemessungsgrenze"};
     for (int k = 0; k < 5; ++k) {
-        Steuerelement& z = legen("zeile", 29 + k, 4200, 1200 + 300 * k, 4900, 240);
+        Steuerelement& z = legen("zeile", 29 + k, 4300, 1200 + 300 * k, 4900, 240);
         z.schriftsetzen(Schrift{"Arial", 10, false});
         z.ausrichtungsetzen(1);
         z.beschriftungsetzen(vorbeschaeftigung[k]);
@@ -385,11 +398,12 @@ void stammdatenseitezeigen() {
     for (int k = 1; k <= 3; ++k) legen("tdbnumber", k, 9400, 1750 + 300 * (k - 1), 1500, 320).wertsetzen(vorwerte[k - 1] / 100.0);
     januarhinweisverbergen();
 
-    Steuerelement& besitz = legen("Kasten", 2, 7300, 4000, 4000, 300);
+    Steuerelement& besitz = legen("Kasten", 2, rechtslinks, 4000, 11100 - rechtslinks, 300);
     besitz.beschriftungsetzen("BAT-Besitzstände in Originalhöhe");
     besitz.unterstrichensetzen(true);
-    legen("Kasten", 3, 7300, 4300, 2400, 300).beschriftungsetzen("Individ. Erhöh. der Endstufe");
-    legen("Kasten", 4, 7300, 4600, 2400, 300).beschriftungsetzen("Vergütungsgruppenzulage");
+    for (int k = 2; k <= 4; ++k) f.steuer("Kasten", k).hintergrundfarbesetzen(f.hintergrundfarbe());
+    legen("Kasten", 3, rechtslinks, 4300, 9800 - rechtslinks - 50, 300).beschriftungsetzen("Individ. Erhöh. der Endstufe");
+    legen("Kasten", 4, rechtslinks, 4600, 9800 - rechtslinks - 50, 300).beschriftungsetzen("Vergütungsgruppenzulage");
     for (int k = 4; k <= 5; ++k) {
         Steuerelement& b = legen("tdbnumber", k, 9800, 4300 + 300 * (k - 4), 1200, 320);
         b.schriftgroessesetzen(10);
@@ -397,7 +411,7 @@ void stammdatenseitezeigen() {
     }
 
     for (int i = ersterzaehler; i <= letztertext; ++i) {
-        Steuerelement& z = legen("zeile", i + 11, i <= 14 ? 6800 : 10800, text(i).oben() + 50, 400, 250);
+        Steuerelement& z = legen("zeile", i + 11, i <= 14 ? zaehlerlinks : 10650, text(i).oben() + 30, 450, 250);
         z.schriftsetzen(Schrift{"Arial", 10, false});
         zaehlersetzen(i);
     }

@@ -4,6 +4,7 @@
 // of the step it reaches with the movement. It reads the case's saved months into records of its
 // own: the month shown on the main window stays as it is, and nothing is stored.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -166,16 +167,19 @@ void stufenrechnerseitezeigen() {
         f.steuer(knoepfe[i][0]).schriftgroessesetzen(10);
     }
     std::string name = trimmen(auswahleintrag(0, Fallkopf[0]));
-    zeilesetzen(0, name, 200, 500, w, 300).schriftgroessesetzen(10);
-    Steuerelement& titel = zeilesetzen(1, "So entsteht im Jahr " + std::to_string(arbeitsjahr) + " aus der Stufenbewegung das Leistungsentgelt:", 200, 900, w, 400);
-    titel.schriftgroessesetzen(14);
+    // The page is as high as the sheet and the tip line: the grid takes what the heading and
+    // the explanation at the foot leave.
+    const int32_t h = f.hoehe();
+    zeilesetzen(0, name, 200, 450, w - 400, 300).schriftgroessesetzen(10);
+    Steuerelement& titel = zeilesetzen(1, "So entsteht im Jahr " + std::to_string(arbeitsjahr) + " aus der Stufenbewegung das Leistungsentgelt:", 200, 780, w - 400, 350);
+    titel.schriftgroessesetzen(12);
     titel.fettsetzen(true);
 
     Steuerelement& gf = tablettgitterfeld();
     Gitter& g = gitteranlegen(20, 13, 1, 0);
     gf.randstilsetzen(0);
     const int32_t breite = w - 200;
-    gf.lagesetzen(100, 1400, breite, 5900);
+    gf.lagesetzen(100, 1200, breite, std::min(5900, h - 1200 - 1550));
     g.festfarbesetzen(rgbfarbe(255, 255, 192));
     g.spaltenbreitesetzen(0, breite / 4 - 100);
     for (int s = 1; s <= 12; ++s) g.spaltenbreitesetzen(s, breite / 16);
@@ -208,10 +212,11 @@ void stufenrechnerseitezeigen() {
     monatsschleife(g);
     gf.sichtbarsetzen(true);
 
-    zeilesetzen(2, "Stufenbewegungen sind nicht zugelassen, solange Stufe 3 noch nicht normal erreicht worden ist.", 200, 7300, w, 300)
+    const int32_t unten = gf.oben() + gf.hoehe();
+    zeilesetzen(2, "Stufenbewegungen sind nicht zugelassen, solange Stufe 3 noch nicht normal erreicht worden ist.", 200, unten + 50, w - 400, 300)
         .schriftgroessesetzen(10);
-    Steuerelement& text = zeilesetzen(3, erlaeuterung, 200, 7600, 10000, 4000);
-    text.schriftgroessesetzen(10);
+    Steuerelement& text = zeilesetzen(3, erlaeuterung, 200, unten + 400, w - 400, h - unten - 450);
+    text.schriftgroessesetzen(9);
     text.wortumbruchsetzen(true);
 }
 

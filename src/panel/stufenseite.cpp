@@ -55,8 +55,11 @@ void stufenseitezeigen() {
         if (const Steuerelement* z8 = formular("form1").suchen("z", 8)) schrift = z8->schrift().groesse;
 
     const int32_t gelb = rgbfarbe(255, 255, 0);
+    // Steps 500 twips apart, closer only where a table with many steps would reach past the
+    // page's foot.
+    const int32_t abstand = std::min<int32_t>(500, (f.hoehe() - 400 - 300) / std::max(n, 1));
     for (int i = 1; i <= n; ++i) {
-        Steuerelement& stufe = zeilesetzen(i, "Stufe " + std::to_string(i), 400, 400 + 500 * i, 1400, 250);
+        Steuerelement& stufe = zeilesetzen(i, "Stufe " + std::to_string(i), 400, 400 + abstand * i, 1400, 250);
         stufe.schriftgroessesetzen(schrift);
         stufe.fettsetzen(false);
         stufe.transparentsetzen(false);
@@ -65,13 +68,13 @@ void stufenseitezeigen() {
         Steuerelement& betrag = f.steuer("Kasten", i - 1);
         const std::string text = betragtextbilden(werte[static_cast<size_t>(i - 1)]).ergebnis;
         betrag.beschriftungsetzen(text.substr(0, text.size() - 1));
-        betrag.lagesetzen(1900, 400 + 500 * i, 1000, 250);
+        betrag.lagesetzen(1900, 400 + abstand * i, 1000, 250);
         betrag.hintergrundfarbesetzen(gelb);
         betrag.sichtbarsetzen(true);
 
         Steuerelement& anstieg = f.steuer("Kasten", i + 14);
         anstieg.beschriftungsetzen(betragtextbilden(static_cast<int64_t>(werte[static_cast<size_t>(i)]) - werte[static_cast<size_t>(i - 1)]).ergebnis);
-        anstieg.lagesetzen(2900, 650 + 500 * i, 1000, 250);
+        anstieg.lagesetzen(2900, 400 + abstand * i + abstand / 2, 1000, 250);
         anstieg.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
         anstieg.sichtbarsetzen(true);
     }

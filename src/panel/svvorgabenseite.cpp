@@ -157,7 +157,7 @@ void svsaetzeanzeigen() {
 
 void svvorgabenseitezeigen() {
     const int32_t links = breite() / 2 - 4000;
-    beschriften(legen("zeile", 0, links, 200, 8000, 400), "Vorgaben für die Sozialversicherung im Jahr " + std::to_string(arbeitsjahr), 14, true);
+    beschriften(legen("zeile", 0, links, 200, 8000, 350), "Vorgaben für die Sozialversicherung im Jahr " + std::to_string(arbeitsjahr), 14, true);
     beschriften(legen("zeile", 1, links, 550, 8000, 350), "Beitragsbemessungsgrenzen als Monatsbeträge", 13, false);
     Gitter& g = gitterlegen(links, 1000, 8000, 4100, 8, 3, {0.2, 0.23, 0.23, 0.18, 0.18});
     for (int z = 0; z < 8; ++z) g.zeilenhoehesetzen(z, 500);
@@ -183,9 +183,9 @@ void svvorgabenseitezeigen() {
     svsaetzeanzeigen();
     g.zellewaehlen(3, 1);
 
-    knopf(1, "Vorgabewerte", links, 7000, 8000, 400);
-    knopf(3, "Hilfe", links, 7500, 8000, 400);
-    knopf(2, "Schließen", links, 8000, 8000, 400);
+    knopf(1, "Vorgabewerte", links, 6500, 8000, 400);
+    knopf(3, "Hilfe", links, 6950, 8000, 400);
+    knopf(2, "Schließen", links, 7400, 8000, 400);
     const auto spaltenlinks = [&](int s) { return links + g.spaltenlinks(s); };
     knopf(4, "PV §§", spaltenlinks(1), 5200, g.spaltenbreite(1), 400);
     knopf(7, "RV §§", spaltenlinks(1), 5600, g.spaltenbreite(1), 400);

@@ -1,6 +1,7 @@
 // Page 47: the multipliers of the working year's pay tables for civil servants and employees,
 // each with the month it applies from. Stored with the year's settings record on "Speichern".
 
+#include <algorithm>
 #include <string>
 
 #include "calc/jahreswerte.h"
@@ -123,14 +124,16 @@ void auswahllistenfuellen() {
 void tarifeinsatzseitezeigen() {
     Formular& f = tablett();
     const int32_t w = breite();
-    beschriften(legen("zeile", 1, 200, 1000, w, 400), "Einsatz der Tariftabellen im Jahr " + std::to_string(arbeitsjahr), 12, true);
+    beschriften(legen("zeile", 1, 200, 1000, w - 400, 400), "Einsatz der Tariftabellen im Jahr " + std::to_string(arbeitsjahr), 12, true);
     f.hintergrundfarbesetzen(0xF0F0F0);
     f.steuer("zeile", 2).beschriftungsetzen("");
     const int32_t h = f.steuer("combo", 1).hoehe();
     const int32_t oben[] = {5 * h, 6 * h, 8 * h, 9 * h};
     for (int i = 1; i <= 4; ++i) legen("combo", i, 200, oben[i - 1], w - 400, h);
     auswahllistenfuellen();
-    Steuerelement& hinweis = legen("zeile", 2, 200, f.steuer("combo", 4).oben() + 2 * h, w - 400, 4000);
+    // The note takes the rest of the page: it wraps, and the panel's height is the main window's.
+    const int32_t hinweisoben = f.steuer("combo", 4).oben() + 2 * h;
+    Steuerelement& hinweis = legen("zeile", 2, 200, hinweisoben, w - 400, std::min(4000, f.hoehe() - hinweisoben - 100));
     beschriften(hinweis,
                 "Die Multiplikatoren wirken nur auf die in den Tariftabellen hinterlegten Werte (Grundgehalt, "
                 "Familienzuschlag und allgemeine Stellenzulage). Der Multiplikator wirkt auf die Tariftabellen aller "

@@ -59,7 +59,7 @@ void tarifuebersichtseitezeigen() {
     Formular& f = tablett();
     const int32_t w = f.breite();
     Steuerelement& titel = f.steuer("zeile", 25);
-    titel.lagesetzen(100, 100, w / 2, 400);
+    titel.lagesetzen(100, 100, w / 2 - 200, 350);
     titel.schriftgroessesetzen(12);
     titel.beschriftungsetzen("Übersicht über den Inhalt der Tariftabellen");
     titel.sichtbarsetzen(true);
@@ -82,13 +82,15 @@ void tarifuebersichtseitezeigen() {
         const int spalte = i / 6;
         const int reihe = i % 6;
         Steuerelement& opt = f.steuer("opt", i);
-        opt.lagesetzen(spalte == 0 ? 100 : w / 2, 500 + 1300 * reihe, (w - 300) / 2, 270);
+        // Six months a column, four comment lines each: 1280 twips a month fit the panel's
+        // height under the main window's tool bar.
+        opt.lagesetzen(spalte == 0 ? 100 : w / 2, 450 + 1280 * reihe, (w - 300) / 2, 270);
         opt.ausrichtungsetzen(0);
         opt.hintergrundfarbesetzen(rgbfarbe(192, 192, 192));
         opt.beschriftungsetzen(trimmen(monatsnamen[static_cast<size_t>(i)]) + " " + std::to_string(arbeitsjahr));
         opt.sichtbarsetzen(true);
         for (int j = 0; j < 4; ++j) {
-            const int32_t oben = 800 + 1300 * reihe + 250 * j;
+            const int32_t oben = 720 + 1280 * reihe + 250 * j;
             if (spalte == 0) {
                 Steuerelement& z = f.steuer("zeile", 4 * i + j);
                 z.lagesetzen(100, oben, w - 150, 250);

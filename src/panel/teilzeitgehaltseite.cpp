@@ -2,6 +2,7 @@
 // prorated by and the prorated amount, level with the line on the sheet. It follows every
 // recalculation of the shown month while it is open.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -74,12 +75,12 @@ void teilzeitgehaltseitezeigen() {
                                    {"+ " + faktor + "  Grundbetrag für Ledige", anteil},
                                    {"= Ortszuschlag bei " + faktor + "  Teilzeit", voll - grund + anteil}};
         for (int k = 1; k <= 5; ++k) {
-            Steuerelement& label = legen("zeile", k, 150, 500 + 250 * k, k == 1 ? 4500 : 4000, blattzeile(k) ? blattzeile(k)->hoehe() : 250);
+            Steuerelement& label = legen("zeile", k, 150, 500 + 250 * k, k == 1 ? w - 300 : w - 1600 - 210, 250);
             label.schriftgroessesetzen(8.25);
             label.wortumbruchsetzen(false);
             label.beschriftungsetzen(k == 1 ? ableitung[0].text : rechtsgekuerzt(ableitung[k - 1].text));
             if (k == 1) continue;
-            Steuerelement& kasten = legen("Kasten", k, w - 1600, 500 + 250 * k, 1500, 280);
+            Steuerelement& kasten = legen("Kasten", k, w - 1600, 500 + 250 * k, 1500, 250);
             kasten.hintergrundfarbesetzen(systemfarbe_fenster);
             kasten.beschriftungsetzen(blattbetrag(ableitung[k - 1].betrag));
         }
@@ -89,6 +90,8 @@ void teilzeitgehaltseitezeigen() {
     }
 
     const double schrift = blattzeile(7) ? blattzeile(7)->schrift().groesse : 8.25;
+    // Each caption ends before its amount.
+    const int32_t beschriftungsbreite = w - 1600 - 150 - 60;
     for (int zeile = 7; zeile <= 19; ++zeile) {
         const size_t i = static_cast<size_t>(zeile - 7);
         const Steuerelement* z = blattzeile(zeile);
@@ -99,19 +102,20 @@ void teilzeitgehaltseitezeigen() {
         if (zeile == 18 && teilzeitfaktor < 1 && Fallkopf[3] > 0 && Fallkopf[8] > 0) text = "s.Ber.   " + beschriftung;
         const int e = element(zeile);
         const int32_t oben = blattzeilenoben(zeile);
-        Steuerelement& label = legen("zeile", e, 150, oben, w - 1250, blattzeile(e) ? blattzeile(e)->hoehe() : 280);
+        Steuerelement& label = legen("zeile", e, 150, oben, beschriftungsbreite, blattzeile(e) ? blattzeile(e)->hoehe() : 280);
         label.schriftgroessesetzen(schrift);
         label.wortumbruchsetzen(false);
         label.beschriftungsetzen(rechtsgekuerzt(text));
-        Steuerelement& kasten = legen("Kasten", e, w - 1600, oben, 1500, 280);
+        Steuerelement& kasten = legen("Kasten", e, w - 1600, oben, 1500, blattzeilenhoehe(oben, 280));
         kasten.hintergrundfarbesetzen(systemfarbe_fenster);
         kasten.vordergrundfarbesetzen(0);
+        kasten.schriftgroessesetzen(schrift);
         kasten.beschriftungsetzen(blattbetrag(rundengerade(teilzeitbetraege[i])));
     }
     tablett().steuer("zeile", 20).sichtbarsetzen(false);
     tablett().steuer("Kasten", 20).sichtbarsetzen(false);
     const int32_t summeoben = blattzeilenoben(21);
-    Steuerelement& summe = legen("zeile", 21, 150, summeoben, w - 1250, blattzeile(21) ? blattzeile(21)->hoehe() : 280);
+    Steuerelement& summe = legen("zeile", 21, 150, summeoben, beschriftungsbreite, blattzeile(21) ? blattzeile(21)->hoehe() : 280);
     summe.schriftgroessesetzen(schrift);
     summe.beschriftungsetzen("TEILZEITGEHALT BRUTTO");
     Steuerelement& summenkasten = legen("Kasten", 21, w - 1600, summeoben, 1500, 300);

@@ -2,6 +2,7 @@
 
 #include "panel/uebernahmeseite.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/arbeitsstand.h"
@@ -71,6 +72,7 @@ void uebernahmeseitezeigen() {
     const int32_t spalte = (w - 800) / 3;
     poolfeldzeigen("zeile", 1, zwanzigstel * 4 - 500, 200, spalte, 800,
          "1. Wählen Sie das Laufwerk, auf dem sich die Version 2010 befindet.");
+    f.steuer("zeile", 1).wortumbruchsetzen(true);
     Steuerelement& laufwerk = f.steuer("Drive1");
     poolfeldzeigen("Drive1", -1, zwanzigstel * 6 + 200, 200, spalte, laufwerk.hoehe());
     Steuerelement& hinweis = f.steuer("zeile", 0);
@@ -84,25 +86,26 @@ void uebernahmeseitezeigen() {
     poolfeldzeigen("zeile", 2, zwanzigstel * 4 - 500, laufwerk.breite() + 400, spalte, 1000,
          "2. Wählen Sie das Verzeichnis \"Soldara2010\" und dann Ihr Userverzeichnis mit D_o_p_p_e_l_k_l_i_c_k .");
     f.steuer("zeile", 2).wortumbruchsetzen(true);
-    const Steuerelement& z2 = f.steuer("zeile", 2);
-    poolfeldzeigen("zeile", 4, z2.oben() + 1100, 200, 10000, 300, datenpfad + benutzerordner);
-    f.steuer("zeile", 4).fettsetzen(true);
     Steuerelement& ordner = f.steuer("Dir1");
-    poolfeldzeigen("Dir1", -1, zwanzigstel * 6 + 200, laufwerk.breite() + 400, (w - 1000) / 3, zwanzigstel * 14);
+    // The folder list ends above the line with this year's folder at the page's foot, both
+    // left of the third column with the steps.
+    poolfeldzeigen("Dir1", -1, zwanzigstel * 6 + 200, laufwerk.breite() + 400, (w - 1000) / 3, zwanzigstel * 14 - 800);
     const int32_t r = ordner.links() + ordner.breite();
+    poolfeldzeigen("zeile", 4, h - 400, 200, r - 200, 300, datenpfad + benutzerordner);
+    f.steuer("zeile", 4).fettsetzen(true);
     poolfeldzeigen("zeile", 3, zwanzigstel * 4 - 500, r + 200, (w - 200) / 3, 300, "3. Datenübernahme");
     const int32_t obeneins = f.steuer("zeile", 3).oben() + 300;
     poolfeldzeigen("SSCommand1", -1, obeneins, r + 100, w / 3, 400, " I. Verzeichnis übernehmen");
-    poolfeldzeigen("zeile", 5, obeneins + 450, r + 200, (w - 200) / 3, 2000,
+    poolfeldzeigen("zeile", 5, obeneins + 450, r + 200, (w - 200) / 3, 1000,
          "Damit werden die Daten aus dem Programmverzeichnis 2010 in das Programmverzeichnis 2011 kopiert und "
          "dabei neu formatiert.");
     poolfeldzeigen("SSCommand4", -1, obeneins + 1500, r + 100, w / 3, 400, " II. Kostenstellen, Kr.Kassen übernehmen");
-    poolfeldzeigen("zeile", 7, obeneins + 1500 + 450, r + 200, (w - 200) / 3, 2500,
+    poolfeldzeigen("zeile", 7, obeneins + 1500 + 450, r + 200, (w - 200) / 3, 2400,
          "Klicken Sie auf diese Schaltfläche, wenn Sie die Bezeichnungen für\r- 25 Sachbezüge\r- 28 Kostenstellen\r"
          "- 37 Krankenkassen\r- 44 Einbehalte und\r- Userbezeichnungen mit Passwörtern\rübernehmen möchten.\r"
          "Ansonsten kann dieser Schritt übersprungen werden.");
     poolfeldzeigen("SSCommand5", -1, obeneins + 4400, r + 100, w / 3, 400, " III. User001 von Dez 2010 -> Januar 2011");
-    poolfeldzeigen("zeile", 6, obeneins + 4400 + 450, r + 200, (w - 200) / 3, 2000,
+    poolfeldzeigen("zeile", 6, obeneins + 4400 + 450, r + 200, (w - 200) / 3, std::min(2000, h - obeneins - 4400 - 450 - 100),
          "Damit werden die in Schritt I übernommenen Daten für die Zeit von Januar 2011 bis Dezember 2011 "
          "fortgeschrieben. Maßgeblich dafür ist der Stand vom Dezember 2010. Wenn schon Daten für 2011 angelegt "
          "worden sind, werden diese überschrieben.");

@@ -208,21 +208,22 @@ void updateseitezeigen() {
     f.hintergrundfarbesetzen(updatehintergrund);
     poolfeldzeigen("Kasten", 21, 0, 0, w / 2, 600, "Hilfe");
     poolfeldzeigen("SSCommand5", -1, 0, w / 2, w / 2, 600, "Schließen");
-    poolfeldzeigen("zeile", 1, 800, 200, 7000, 500, "");
+    // One row every 300 twips, each no higher than its row.
+    poolfeldzeigen("zeile", 1, 650, 200, 7000, 350, "");
     Steuerelement& kopf = f.steuer("zeile", 1);
     kopf.fettsetzen(true);
     kopf.schriftgroessesetzen(12);
-    poolfeldzeigen("zeile", 2, 1000, 200, 6000, 500, "Die Suche nach einem neuen Update bei jedem Programmstart ist");
-    poolfeldzeigen("Check", 0, 1000, 6200, 2000, 300, "aktiviert");
+    poolfeldzeigen("zeile", 2, 1050, 200, 6000, 300, "Die Suche nach einem neuen Update bei jedem Programmstart ist");
+    poolfeldzeigen("Check", 0, 1050, 6200, 2000, 300, "aktiviert");
     f.steuer("Check", 0).hintergrundfarbesetzen(updatehintergrund);
     const char* koepfe[] = {"Hauptmodul", "Tarifdatei 2010", "Tarifdatei 2011", "Tarifdatei 2012"};
     for (int s = 0; s < 4; ++s) {
-        poolfeldzeigen("zeile", 3 + s, 1400, spalten[s], 2000, s == 0 ? 500 : 400, koepfe[s]);
+        poolfeldzeigen("zeile", 3 + s, 1400, spalten[s], 2000, 300, koepfe[s]);
         f.steuer("zeile", 3 + s).fettsetzen(true);
     }
-    poolfeldzeigen("zeile", 7, 1700, 200, 3000, 400, "Ihre Version ist vom");
-    poolfeldzeigen("zeile", 8, 2000, 200, 2800, 400, "Das letzte Hauptupdate ist vom");
-    poolfeldzeigen("zeile", 9, 2300, 200, 2500, 300, "Größe in kB");
+    poolfeldzeigen("zeile", 7, 1700, 200, spalten[0] - 250, 300, "Ihre Version ist vom");
+    poolfeldzeigen("zeile", 8, 2000, 200, spalten[0] - 250, 300, "Das letzte Hauptupdate ist vom");
+    poolfeldzeigen("zeile", 9, 2300, 200, spalten[0] - 250, 300, "Größe in kB");
     for (int reihe = 0; reihe < 3; ++reihe)
         for (int s = 0; s < 4; ++s) {
             const int k = 1 + 4 * reihe + s;
@@ -250,7 +251,7 @@ void updatehinweiszeigen() {
     Formular& f = tablett();
     f.hintergrundfarbesetzen(updatehintergrund);
     Steuerelement& kopf = f.steuer("zeile", 1);
-    kopf.lagesetzen(200, 700, 10000, 500);
+    kopf.lagesetzen(200, 650, 10000, 350);
     kopf.fettsetzen(true);
     kopf.schriftgroessesetzen(12);
     for (int k = 1; k <= 12; ++k) f.steuer("Kasten", k).beschriftungsetzen(updatestand[static_cast<size_t>(k)]);

@@ -82,9 +82,9 @@ void versorgungsbeginnseitezeigen() {
     const int32_t w = f.breite();
     aufbau = true;
     for (int i = 1; i <= 2; ++i) {
-        Steuerelement& z = zeilesetzen(i, i == 1 ? "Zusätzliche Angaben zur " : "Berechnung des Versorgungsfreibetrags", w / 10,
-                                       i == 1 ? 100 : 500, w * 8 / 10, 400);
-        z.schriftgroessesetzen(14);
+        Steuerelement& z = zeilesetzen(i, i == 1 ? "Zusätzliche Angaben zur " : "Berechnung des Versorgungsfreibetrags", w / 20,
+                                       i == 1 ? 100 : 500, w * 9 / 10, 400);
+        z.schriftgroessesetzen(12);
         z.fettsetzen(true);
     }
     Steuerelement& liste = tablettfeld("combo", 0);
@@ -95,12 +95,13 @@ void versorgungsbeginnseitezeigen() {
         liste.eintraghinzufuegen("Beginn der Versorgung im Jahr " + std::to_string(jahr));
     liste.sichtbarsetzen(true);
 
-    const int32_t oben[] = {1500, 2100};
-    const int32_t breiten[] = {w / 2, w * 63 / 100};
+    // The two questions wrap onto two and three lines beside their amounts.
+    const int32_t oben[] = {1450, 2000}, hoehen[] = {520, 720};
     for (int i = 0; i < 2; ++i) {
-        Steuerelement& z = zeilesetzen(3 + i, "", w / 10, oben[i], breiten[i], 600);
+        Steuerelement& z = zeilesetzen(3 + i, "", w / 10, oben[i], w * 63 / 100, hoehen[i]);
         z.schriftgroessesetzen(10);
         z.fettsetzen(false);
+        z.wortumbruchsetzen(true);
         Steuerelement& betrag = tablettfeld("tdbnumber", 1 + i);
         betrag.lagesetzen(w * 75 / 100, oben[i] + 100, w * 15 / 100, 300);
         betrag.wertsetzen(stammsatz.rentenbetraege[static_cast<size_t>(i)] / 100.0);
@@ -111,10 +112,10 @@ void versorgungsbeginnseitezeigen() {
     liste.listenindexsetzen(eintrag);
     jahrbeschriften(erstesjahr + eintrag);
 
-    knopfsetzen("SSCommand3", "Hilfe", w / 10, 2700, w * 35 / 100, 400);
-    knopfsetzen("SSCommand1", "Schließen", w / 2, 2700, w * 4 / 10, 400);
+    knopfsetzen("SSCommand3", "Hilfe", w / 10, 2770, w * 35 / 100, 400);
+    knopfsetzen("SSCommand1", "Schließen", w / 2, 2770, w * 4 / 10, 400);
     for (const char* k : {"SSCommand1", "SSCommand3"}) f.steuer(k).schriftgroessesetzen(10);
-    Steuerelement& text = zeilesetzen(5, erklaerung, w / 10, 3200, w * 85 / 100, 5000);
+    Steuerelement& text = zeilesetzen(5, erklaerung, w / 10, 3220, w * 85 / 100, 4980);
     text.schriftgroessesetzen(10);
     text.fettsetzen(false);
     text.wortumbruchsetzen(true);

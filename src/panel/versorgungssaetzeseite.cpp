@@ -55,7 +55,7 @@ void versorgungssaetzeseitezeigen() {
     knopfsetzen("SSCommand3", "Schließen", 200 + 2 * (knopfbreite + 200), 50, knopfbreite, 400);
     for (int r = 1; r <= 2; ++r) {
         Steuerelement& k = f.steuer("Kasten", r);
-        k.lagesetzen(100, 350 * r + 200, w, 400);
+        k.lagesetzen(100, 350 * r + 200, w - 200, 350);
         k.schriftgroessesetzen(12);
         k.fettsetzen(true);
         k.hintergrundfarbesetzen(f.hintergrundfarbe());

@@ -248,7 +248,7 @@ void zulagenassistentzeilenbauen() {
         betrag.randstilsetzen(0);
         betrag.ausrichtungsetzen(1);
         betrag.schriftgroessesetzen(10);
-        Steuerelement& opt = poolfeldzeigen("opt", i, 1300 + 300 * i, 1200, w - 1000, 300);
+        Steuerelement& opt = poolfeldzeigen("opt", i, 1300 + 300 * i, 1200, w - 1300, 300);
         opt.schriftgroessesetzen(10);
         opt.wertsetzen(0);
     }

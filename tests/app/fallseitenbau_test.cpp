@@ -158,5 +158,18 @@ TEST_F(Fallseitenbau, SonderzahlungMonatFuerMonat) {
     EXPECT_EQ(g.textmatrix(18, 0), "S U M M E ");
 }
 
+TEST_F(Fallseitenbau, SonderzahlungsvorgabenStattSeite118InVollerBreite) {
+    // A civil servant's row 118 opens the annual-payment defaults, a table over the whole panel:
+    // in the sheet half's narrow place its columns and buttons ran past the page.
+    fallwaehlen(1);
+    monatzeigen(1);
+    Fallkopf[4] = 2;
+    seiteoeffnen(118);
+    ASSERT_EQ(seitencode, 500);
+    const Tablettlage ganz = tablettlage(Platzierung::D);
+    EXPECT_EQ(tablett().links(), ganz.links);
+    EXPECT_EQ(tablett().breite(), ganz.breite);
+}
+
 }  // namespace
 }  // namespace soldara

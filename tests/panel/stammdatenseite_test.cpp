@@ -61,6 +61,21 @@ TEST_F(Stammdatenseite, ZeigtDenGespeichertenSatz) {
     EXPECT_EQ(danach.stammsatzmerker, 11);
 }
 
+TEST_F(Stammdatenseite, NettofeldLaesstDieAnredeStehen) {
+    // A Land case from 2010 on shows the average net pay beside the part-time retirement box; its
+    // caption took the salutation's caption box away.
+    Fallkopf[2] = 1;
+    seiteoeffnen(23);
+    ASSERT_GT(arbeitsjahr, 2009);
+    EXPECT_TRUE(feld("tdbnumber", 11).sichtbar());
+    EXPECT_TRUE(feld("Kasten", 16).sichtbar());
+    EXPECT_EQ(feld("Kasten", 16).beschriftung(), "Anrede");
+    bool nettobeschriftet = false;
+    for (int k = 0; k <= 36; ++k)
+        if (feld("Kasten", k).sichtbar() && feld("Kasten", k).beschriftung() == " Ø Nettobes.") nettobeschriftet = true;
+    EXPECT_TRUE(nettobeschriftet);
+}
+
 TEST_F(Stammdatenseite, VolleFelderVerlierenKeineSteuertaste) {
     seiteoeffnen(23);
     Steuerelement& strasse = feld("Text", 7);

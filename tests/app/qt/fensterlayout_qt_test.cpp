@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -28,6 +29,8 @@ class Fensterlayout : public test::Programmtest, public ::testing::WithParamInte
 protected:
     std::unique_ptr<qt::Darstellung> darstellung;
     std::vector<std::string> maengel;
+    // The panel's pages use captioned panels (`Kasten`) as labels: checked like labels where set.
+    bool tafelnalsbeschriftung = false;
 
     void SetUp() override {
         test::qtanwendung();
@@ -87,6 +90,16 @@ protected:
         std::vector<Steuerelement*> sichtbare;
         for (Steuerelement* s : f.steuerelemente())
             if (s->tatsaechlichsichtbar() && s->breite() > 0 && s->hoehe() > 0) sichtbare.push_back(s);
+        std::set<const Steuerelement*> behaelter;
+        for (Steuerelement* s : sichtbare)
+            if (s->behaelter()) behaelter.insert(s->behaelter());
+        // A captioned panel that holds no control is a label; an empty one is a frame or a
+        // coloured ground that the page lays its labels on.
+        const auto beschriftetetafel = [&](const Steuerelement& s) {
+            return tafelnalsbeschriftung && s.art() == Steuerart::tafel && !behaelter.contains(&s) &&
+                   s.text().find_first_not_of(' ') != std::string::npos;
+        };
+        const auto gilt = [&](const Steuerelement& s) { return feste(s.art()) || beschriftetetafel(s); };
         for (Steuerelement* s : sichtbare) {
             // Inside its container, or inside the window's client area.
             const int32_t ib = s->behaelter() ? s->behaelter()->breite() : f.innenbreite();
@@ -95,12 +108,13 @@ protected:
                 (s->links() < 0 || s->oben() < 0 || s->links() + s->breite() > ib + 15 || s->oben() + s->hoehe() > ih + 15))
                 mangel(wo, name(*s) + " ragt aus " + (s->behaelter() ? name(*s->behaelter()) : std::string("dem Fenster")));
             pruefenqt(*s, wo);
+            if (beschriftetetafel(*s)) pruefentafel(*s, wo);
         }
         for (size_t i = 0; i < sichtbare.size(); ++i)
             for (size_t j = i + 1; j < sichtbare.size(); ++j) {
                 Steuerelement& a = *sichtbare[i];
                 Steuerelement& b = *sichtbare[j];
-                if (!feste(a.art()) || !feste(b.art()) || a.behaelter() != b.behaelter()) continue;
+                if (!gilt(a) || !gilt(b) || a.behaelter() != b.behaelter()) continue;
                 // One pixel of touching borders is a shared frame line, not an overlap.
                 const int32_t x = std::min(a.links() + a.breite(), b.links() + b.breite()) - std::max(a.links(), b.links());
                 const int32_t y = std::min(a.oben() + a.hoehe(), b.oben() + b.hoehe()) - std::max(a.oben(), b.oben());
@@ -138,6 +152,18 @@ protected:
             mangel(wo, name(s) + " schneidet seinen Text ab: \"" + s.text() + "\"");
     }
 
+    // A panel's caption wraps inside its bevels; what does not fit there is cut.
+    void pruefentafel(Steuerelement& s, const std::string& wo) {
+        if (s.text().find_first_not_of(' ') == std::string::npos) return;
+        QWidget* w = darstellung->steuerwidget(s);
+        if (!w) return;
+        QFontMetrics m(w->font());
+        const QRect platz(0, 0, w->width() - 6, 10000);
+        const QRect braucht = m.boundingRect(platz, Qt::TextWordWrap | Qt::AlignLeft, QString::fromStdString(s.text()));
+        if (braucht.width() > platz.width() + 1 || braucht.height() > w->height() - 2)
+            mangel(wo, name(s) + " schneidet seinen Text ab: \"" + s.text() + "\"");
+    }
+
     void melden() {
         std::ostringstream t;
         for (const auto& m : maengel) t << "\n  " << m;
@@ -166,20 +192,48 @@ TEST_P(Fensterlayout, JubilaeumsfensterPasstInBeidenAnsichten) {
     melden();
 }
 
-TEST_P(Fensterlayout, DISABLED_JedeSeiteDesTablettsPasst) {
-    for (int seite : seitencodes()) {
-        seitencode = seite;
-        tablettseitezeigen();
-        if (formulargeladen("Tablett")) pruefen(tablett(), "Seite " + std::to_string(seite));
-        seitencode = 0;
-        if (formulargeladen("Tablett")) tablett().entladen();
-        for (Formular* f : geladeneformulare())
-            if (f->name() != "form1") f->entladen();
-        if (!formulargeladen("form1") || !formular("form1").sichtbar()) {
-            fallwaehlen(1);
-            monatzeigen(1);
-        }
+// The pages as the program ships them: their captions come from the shipped text catalogue.
+class Tablettlayout : public Fensterlayout {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
+                              std::filesystem::copy_options::recursive);
+        tafelnalsbeschriftung = true;
+        Fensterlayout::SetUp();
     }
+};
+
+TEST_P(Tablettlayout, JedeSeiteDesTablettsPasst) {
+    // Being reworked: the derivation annexes (6, 29) and the part-time retirement pages (83, and
+    // 199, which that rework adds to the panel).
+    const std::set<int> inumbau = {6, 29, 83, 199};
+    // Several pages lay out by the case: the new case as it starts, and a Land's civil servant and
+    // employee (page 23's net field and part-time retirement captions, the deduction and
+    // annual-payment pages' other variants).
+    struct Fallart {
+        int16_t land, schema;
+        const char* name;
+    };
+    const Fallart arten[] = {{-1, -1, "neuer Fall"}, {1, 2, "Land 1, Schema 2"}, {1, 10, "Land 1, Schema 10"}};
+    for (const Fallart& art : arten)
+        for (int seite : seitencodes()) {
+            if (inumbau.contains(seite)) continue;
+            if (art.land >= 0) {
+                Fallkopf[2] = art.land;
+                Fallkopf[4] = art.schema;
+            }
+            seitencode = seite;
+            tablettseitezeigen();
+            if (formulargeladen("Tablett")) pruefen(tablett(), "Seite " + std::to_string(seite) + " (" + art.name + ")");
+            seitencode = 0;
+            if (formulargeladen("Tablett")) tablett().entladen();
+            for (Formular* f : geladeneformulare())
+                if (f->name() != "form1") f->entladen();
+            if (!formulargeladen("form1") || !formular("form1").sichtbar()) {
+                fallwaehlen(1);
+                monatzeigen(1);
+            }
+        }
     melden();
 }
 
@@ -218,8 +272,10 @@ TEST_P(Fensterlayout, DISABLED_JedeAuswahlboxPasst) {
     melden();
 }
 
-INSTANTIATE_TEST_SUITE_P(Schirme, Fensterlayout, ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768}),
-                         [](const auto& info) { return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe); });
+const auto schirme = ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768});
+const auto schirmname = [](const auto& info) { return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe); };
+INSTANTIATE_TEST_SUITE_P(Schirme, Fensterlayout, schirme, schirmname);
+INSTANTIATE_TEST_SUITE_P(Schirme, Tablettlayout, schirme, schirmname);
 
 }  // namespace
 }  // namespace soldara

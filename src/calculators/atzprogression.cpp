@@ -150,6 +150,8 @@ void erstattungsansichtbauen(Formular& f) {
     const double w = raster.breite();
     const double anteile[4] = {0.04, 0.62, 0.166, 0.165};
     for (int c = 0; c < 4; ++c) g.spaltenbreitesetzen(c, static_cast<int32_t>(w * anteile[c]));
+    // Amounts end flush, as in the progression view.
+    for (int c : {2, 3}) g.spaltenausrichtungsetzen(c, 1);
     g.zeilenhoehesetzen(0, 350);
     for (int r = 1; r <= 30; ++r) g.zeilenhoehesetzen(r, 248);
     // Rows 14 to 18 and 24 hold frame B as the labour office once drew it: the print reads
@@ -259,16 +261,18 @@ void entwerfen(Formular& f) {
         "Steuern können erst bei der Einkommensteuerveranlagung ermittelt werden. Zur Abschätzung kann",
         "Ihnen folgende Berechnung dienen:",
     };
+    // One line each, read together as one sentence: a size that fits the longest on screen.
     for (int i = 0; i < 4; ++i) {
-        Steuerelement& z = steuerelementanlegen(f, Steuerart::beschriftung, "Zeilen", i, 75, 60 + 240 * i, 9765, 285, saetze[i]);
-        z.schriftsetzen(schrift("Arial", 11.25));
+        Steuerelement& z = steuerelementanlegen(f, Steuerart::beschriftung, "Zeilen", i, 75, 60 + 255 * i, 9870, 255, saetze[i]);
+        z.schriftsetzen(schrift("Arial", 10));
         z.transparentsetzen(true);
     }
     Steuerelement& raster = steuerelementanlegen(f, Steuerart::gitter, "MSFlexGrid1", -1, 90, 1170, 9855, 3885);
     raster.sichtbarsetzen(false);
     steuerelementanlegen(f, Steuerart::beschriftung, "Label3", -1, 270, 5100, 8535, 285,
                          "*) hier werden auch Überstundenpauschalen berücksichtigt.")
-        .sichtbarsetzen(false);
+        .transparentsetzen(true);
+    f.steuer("Label3").sichtbarsetzen(false);
     for (auto [name, links, text] : {std::tuple{"SSCommand2", 5430, "D r u c k e n"}, std::tuple{"SSCommand1", 7740, "S c h l i e ß e n"}})
         steuerelementanlegen(f, Steuerart::knopf, name, -1, links, 5790, 2205, 375, text);
     f.steuer("SSCommand1").beiKlick([](Steuerelement&) { formular(fenstername).entladen(); });

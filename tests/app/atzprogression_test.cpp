@@ -30,14 +30,14 @@ namespace {
 class Atzprogression : public test::Atzangestelltentest {
 protected:
     void SetUp() override {
-        Atzangestelltentest::SetUp();
+        test::Atzangestelltentest::SetUp();
         briefkopf = {"Stadt Musterhausen", "Personalamt", ""};
         schlusstext = "Mit freundlichen Grüßen";
     }
     void TearDown() override {
         drucker().aufzeichnung().fehlerbeimende.reset();
         drucker().ausgabesetzen(nullptr);
-        Atzangestelltentest::TearDown();
+        test::Atzangestelltentest::TearDown();
     }
 
     // Page 199 of the shared employee in March.
@@ -46,16 +46,9 @@ protected:
         stammsatz.bemerkungabrechnung = "Vermerk zur Altersteilzeit";
         seiteoeffnen(199);
     }
-    // Page 200 of a federal civil servant in A 9 with the 20 % supplement of row 22.
+    // Page 200 of the civil servant with the 20 % supplement of row 22.
     void beamtenblatt() {
-        fallerfassen(1, [](int) {
-            Fallkopf[2] = 3;
-            Fallkopf[4] = 2;
-            Fallkopf[5] = 9;
-            Fallkopf[7] = 5;
-            test::optionwaehlen(22, 7);
-        });
-        monatzeigen(3);
+        beamtenerfassen(22, 7);
         seiteoeffnen(200);
     }
     static void seiteoeffnen(int seite) {

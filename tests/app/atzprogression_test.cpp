@@ -215,6 +215,24 @@ TEST_F(Atzprogression, DruckeDesFensters) {
     EXPECT_EQ(dialogskript().offen(), 0u);
 }
 
+// A full-time share of one-time payments left in the table hides the statutory column in either
+// view, and the reimbursement print then gives the one-time detail, the hidden column included.
+TEST_F(Atzprogression, EinmalzahlungBlendetDieSpalteAusUndDruecktDasDetail) {
+    angestelltenblatt();
+    variantenzelle(11, 4) = Festkomma::ausganzzahl(200);
+    tablett().steuer("SSCommand6").klicken();
+    EXPECT_EQ(raster().spaltenbreite(2), 0) << "the wage-tax column";
+    tablett().steuer("SSCommand1").klicken();
+    const Gitter& g = raster();
+    EXPECT_EQ(g.spaltenbreite(2), 0);
+    EXPECT_EQ(g.textmatrix(10, 2), "200,00 EURO  ");
+    const std::string text = gedruckt(fenster().steuer("SSCommand2"), Ausrichtung::querformat);
+    for (const std::string& teil : {"2.1 " + g.textmatrix(13, 1), g.textmatrix(15, 1), "2.2 " + g.textmatrix(18, 1),
+                                    "2.3 " + g.textmatrix(25, 1), std::string("200,00 EURO")})
+        EXPECT_TRUE(hat(text, teil)) << teil << "\n" << text;
+    EXPECT_FALSE(hat(text, "R a h m e n")) << "row 24 is never printed";
+}
+
 // "Hinweis drucken": the letter's notes add up and name the year's pension rate; the remark is
 // printed bold, the closing text regular; today's date stands in for a blank date.
 TEST_F(Atzprogression, Hinweisbrief) {

@@ -33,10 +33,16 @@ void eingeben(bool angestellt) {
     Fallkopf[7] = angestellt ? 3 : 5;
     if (angestellt) Eingabespalte[7] = 400000;  // paid by agreement: the gross is entered
     Fallkopf[25] = angestellt ? 5 : 39;
-    Fallkopf[33] = angestellt ? 0 : 21;
+    Fallkopf[33] = 0;
     Fallkopf[36] = 1;
     Fallkopf[46] = 0;
-    if (!angestellt) Fallkopf[8] = 2;
+    if (!angestellt) {
+        Fallkopf[8] = 2;
+        // Full time, 41 hours a week; the phase's share comes from lines 2 and 3.
+        for (int z : {0, 1}) Eingabespalte[static_cast<size_t>(z)] = Rechenspalte[static_cast<size_t>(z)] = 4100000;
+    }
+    // Every gross line taxable, liable to contributions and to the levy, as a new case's are.
+    for (auto* merker : {&steuermerker, &svmerker, &zvkmerker, &sonderzahlungsmerker}) merker->fill(-1);
     kvcodesetzen();
     Fallkopf[22] = angestellt ? 2 : 3;
     atzteilzeitprozent = 50;

@@ -5,8 +5,10 @@
 #include "calc/steuerberechnung.h"
 #include "calc/zusatzkassen.h"
 #include "calculators/altersteilzeit.h"
+#include "calculators/atzhinweisdruck.h"
 #include "calculators/atzkategorien.h"
 #include "calculators/atzmodus.h"
+#include "calculators/atzprogression.h"
 #include "calculators/aufstockungsdruck.h"
 #include "calculators/deputatfaktor.h"
 #include "calculators/dienstalterfenster.h"
@@ -71,6 +73,8 @@ void diensteregistrieren() {
     ableitungsseitenregistrieren();
     anlagebriefregistrieren();
     aufstockungsdruckregistrieren();
+    atzprogressionregistrieren();
+    atzhinweisregistrieren();
     nachweiseregistrieren();
     jahresuebersichtanmelden();
     dienstalterregistrieren();

@@ -330,18 +330,12 @@ Weiter zeile25waehlen() {
 Weiter zeile34waehlen() {
     const int o = fk(34);
     look(34, o >= 7);
-    if (o <= 7) {
-        if (fk(22) == 2 || fk(22) == 3) {
-            fksetzen(34, fk(22) == 2 ? 8 : 9);
-            hinweis("Wenn in Zeile 23 Altersteilzeit eingestellt ist,\rtragen Sie Kindergeld bitte manuell in den Zeilen "
-                    "44 bis 46 ein.\rDie Beträge werden durch Anklicken des\r§-Zeichens in Zeile 43 angezeigt.",
-                    "ATZ in Zeile 23");
-        }
-        if (fk(34) == 7) beide(34, 0);
-    } else if (o == 8 || o == 9) {
-        if (fk(22) == 2) fksetzen(34, 8);
-        else if (fk(22) == 3) fksetzen(34, 9);
-    }
+    if (o == 7) beide(34, 0);
+    // In part-time retirement row 34 is a way out of the phase and between its phases, as row 22
+    // is: its rule leaves the mode for a child-benefit entry and sets the phase of entries 8 and
+    // 9, in the month chosen as in the months the choice is carried to. Forcing the phase's entry
+    // back, without the rule, left the month chosen in the old phase.
+    regelzeile34();
     return Weiter::tail;
 }
 

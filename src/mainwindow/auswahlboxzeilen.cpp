@@ -709,7 +709,10 @@ void zeilen26bis41(Auswahlbox& b) {
     case 34:
         b.gitteroben = bereichoben(7);
         eintraegefuellen(b, fk(8) == 16 ? 12 : 11);
-        if (fk(22) > 1) {
+        if (fk(22) == 2 || fk(22) == 3) {
+            // In the phase the row chooses the phase and leaves it by any other entry.
+            eintraegeverbergen(b, 10, 10);
+        } else if (fk(22) > 1) {
             eintraegeverbergen(b, 0, 7);
             eintraegeverbergen(b, 10, 10);
         } else {

@@ -869,7 +869,9 @@ void regelzeile33() {
 void regelzeile34() {
     const int o = fk(34);
     if (o != 8 && o != 9) {
-        atzmodusbeenden();
+        // Only a month in the phase has a mode to leave: outside it the end of the mode would
+        // reset the month's days and proration markers to the calendar's.
+        if (fk(22) == 2 || fk(22) == 3) atzmodusbeenden();
         return;
     }
     atzteilzeitprozent = 50;

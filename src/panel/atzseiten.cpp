@@ -50,8 +50,7 @@ void beamtenblattneu() {
 // The progression-proviso window builds its view once, when it loads: an open one goes first.
 void progressfensteroeffnen(int ansicht) {
     if (formulargeladen("Progress")) formular("Progress").entladen();
-    schleifenzaehler = ansicht;
-    tablettdienstausfuehren(tablettdienste.progressfensterzeigen);
+    tablettdienstausfuehren(tablettdienste.progressfensterzeigen, ansicht);
 }
 
 void hilfeoeffnen() {

@@ -40,7 +40,7 @@ struct Tablettdienste {
     std::function<void()> atzberechnungdrucken;
     std::function<void()> atzhinweisdrucken;
     std::function<void()> aufstockungdrucken;
-    std::function<void()> progressfensterzeigen;  // view by `schleifenzaehler`
+    std::function<void(int ansicht)> progressfensterzeigen;  // 1 progression, 2 reimbursements
 
     // ---- Transition worksheets and the salary comparison
     std::function<void()> besitzstandsketteberechnen;  // keeps its own guard `besitzstandssperre`

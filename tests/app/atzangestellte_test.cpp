@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/atzfall.h"
 #include "app/programmfixture.h"
 #include "calc/fortschreibung.h"
 #include "calc/kvcode.h"
@@ -22,29 +23,7 @@
 namespace soldara {
 namespace {
 
-class Atzangestellte : public test::Programmtest {
-protected:
-    // An employee paid by agreement (the gross is entered), class I, West, 4,000.00 EUR a month;
-    // the working phase from March.
-    void erfassen(int jahr) {
-        if (jahr != arbeitsjahr) {
-            test::volletarifeschreiben(ordner.pfad(), jahr);
-            jahrwaehlen(jahr);
-        }
-        fallerfassen(1, [](int) {
-            Fallkopf[2] = 5;
-            Fallkopf[4] = 25;
-            Fallkopf[33] = 0;
-            Fallkopf[36] = 1;
-            Eingabespalte[7] = 400000;
-        });
-        monatzeigen(3);
-        test::optionwaehlen(22, 2);
-        aenderungscode = 122;
-        aenderungswert = 2;
-        monatneuberechnen();
-    }
-};
+using Atzangestellte = test::Atzangestelltentest;
 
 // 90 % of 4,000.00 less the 2,000.00 paid: 1,600.00 more pension base, at the year's full pension
 // rate the employer pays 318.40 EUR in 2011 (19.9 %) and 313.60 EUR in 2012 (19.6 %), beside his

@@ -8,9 +8,11 @@
 
 #include "app/programmfixture.h"
 #include "common/arbeitsstand.h"
+#include "mainwindow/auswahlstand.h"
 #include "calc/fortschreibung.h"
 #include "platform/fenster.h"
 #include "storage/jahreswechsel.h"
+#include "testhilfe/gitterklick.h"
 
 namespace soldara {
 namespace {
@@ -46,6 +48,19 @@ protected:
         aenderungscode = static_cast<int16_t>(100 + zeile);
         aenderungswert = static_cast<int16_t>(wert);
         monatneuberechnen();
+    }
+    // The month's tab, as the user picks it.
+    static void reiterwaehlen(int monat) {
+        ASSERT_TRUE(auswahlanzeige.monatwaehlen);
+        auswahlanzeige.monatwaehlen(monat - 1);
+        ASSERT_EQ(Fallkopf[20], monat - 1);
+    }
+    // The same through the option box the row's button opens: the entry clicked.
+    static void boxwaehlen(int zeile, int eintrag) {
+        s("z", zeile).klicken();
+        ASSERT_TRUE(s("Kcombo").sichtbar()) << zeile;
+        test::gitterzeileklicken(s("zgrid"), eintrag);
+        ASSERT_FALSE(s("Kcombo").sichtbar()) << zeile;
     }
 };
 
@@ -184,6 +199,60 @@ TEST_F(Atzmodus, AngestellterVerlaesstUeberZeile34) {
     EXPECT_EQ(monatssatzvon(1, 12).zeilen[3], 31 * 100000);
     EXPECT_EQ(s("bru", 7).beschriftung(), "x");
     EXPECT_EQ(s("SSCommand2").beschriftung(), "B");
+}
+
+// Row 34's option box moves an employee from the working to the release phase and leaves the
+// phase by a child-benefit entry: June and the later months are paid by their days again, May
+// stays in the release phase.
+TEST_F(Atzmodus, ZeileVierunddreissigInDerAuswahlbox) {
+    fallerfassen(1, tvoed);
+    const Monatssatz voll = monatssatzvon(1, 6);
+    monatzeigen(3);
+    waehlen(22, 2);
+    reiterwaehlen(5);
+    boxwaehlen(34, 9);
+    for (int monat = 5; monat <= 12; ++monat) {
+        const Monatssatz m = monatssatzvon(1, monat);
+        EXPECT_EQ(element(m, 22), 3) << monat;
+        EXPECT_EQ(element(m, 34), 9) << monat;
+        EXPECT_EQ(m.zeilen[3], haelfte) << monat;
+    }
+    EXPECT_EQ(element(monatssatzvon(1, 4), 22), 2);
+
+    reiterwaehlen(6);
+    boxwaehlen(34, 0);
+    EXPECT_EQ(element(monatssatzvon(1, 5), 22), 3);
+    for (int monat = 6; monat <= 12; ++monat) {
+        const Monatssatz m = monatssatzvon(1, monat);
+        EXPECT_EQ(element(m, 22), 0) << monat;
+        EXPECT_EQ(element(m, 34), 0) << monat;
+        EXPECT_EQ(m.zeilen[2], kalendertage2011[monat - 1] * 100000) << monat;
+        EXPECT_EQ(m.zeilen[3], kalendertage2011[monat - 1] * 100000) << monat;
+    }
+    const Monatssatz juni = monatssatzvon(1, 6);
+    EXPECT_EQ(juni.zeilen[22], voll.zeilen[22]);
+    EXPECT_EQ(juni.zeilen[34], voll.zeilen[34]) << "no top-up left over as child benefit";
+    EXPECT_EQ(juni.zeilen[45], voll.zeilen[45]);
+    EXPECT_EQ(s("SSCommand2").beschriftung(), "B");
+}
+
+// Outside the phase row 34 is the child benefit alone: choosing it keeps the paid days and
+// proration markers of the month and of the months it is carried to.
+TEST_F(Atzmodus, KindergeldAusserhalbBehaeltTageUndMerker) {
+    fallerfassen(1, [](int monat) {
+        tvoed(monat);
+        Eingabespalte[3] = 15 * 100000;
+        atzmerker[2] = 0;  // row 9 not prorated
+    });
+    reiterwaehlen(5);
+    boxwaehlen(34, 2);
+    for (int monat = 5; monat <= 12; ++monat) {
+        const Monatssatz m = monatssatzvon(1, monat);
+        EXPECT_EQ(element(m, 34), 2) << monat;
+        EXPECT_EQ(m.zeilen[3], 15 * 100000) << monat;
+        EXPECT_EQ(m.atzmerker[2], 0) << monat;
+    }
+    EXPECT_EQ(s("bru", 9).beschriftung(), "-");
 }
 
 // The red letters take a category: rows 10 to 16 and 19, stored and carried; thirteen clicks come

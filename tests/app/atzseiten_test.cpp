@@ -36,7 +36,7 @@ protected:
             beamtenblattzeigen();
         };
         tablettdienste.internetseiteoeffnen = [this](const std::string& c, const std::string& p) { links.push_back(c + "/" + p); };
-        formularanmelden("Progress", [this](Formular& f) { f.beiLaden([this](Formular&) { ansichten.push_back(schleifenzaehler); }); });
+        formularanmelden("Progress", [this](Formular& f) { f.beiLaden([this](Formular&) { ansichten.push_back(gewaehlteansicht); }); });
     }
     void TearDown() override {
         tablettdienste = gesichert;
@@ -97,6 +97,7 @@ protected:
     int aufbauten = 0;
     std::vector<std::string> links;
     std::vector<int> ansichten;
+    int gewaehlteansicht = 0;  // the view the opener asked for
 };
 
 // The agreement's top-up at a new percentage, the cut for pay scheme 32 and the whole cents of the
@@ -278,7 +279,10 @@ TEST_F(Atzseiten, KnoepfeBeiderBlaetter) {
     formular("form1").aktivieren();
     ASSERT_TRUE(formulargeladen("Tablett")) << "the sheet stays open behind the main window";
     s("SSCommand3").klicken();
-    tablettdienste.progressfensterzeigen = [] { formular("Progress").zeigen(); };
+    tablettdienste.progressfensterzeigen = [this](int ansicht) {
+        gewaehlteansicht = ansicht;
+        formular("Progress").zeigen();
+    };
     s("SSCommand5").klicken();
     s("SSCommand5").klicken();
     drucker().aufzeichnung().leeren();

@@ -119,10 +119,11 @@ TEST_F(Auswahlanwenden, MeldungenDerZeilen) {
     klicken(41, 4);
     EXPECT_EQ(Fallkopf[41], 403);
 
+    // In part-time retirement a child-benefit entry of row 34 is taken as chosen, without a word:
+    // the row's rule then leaves the phase.
     Fallkopf[22] = 2;
-    dialogskript().antworten(Antwort::ok, "Altersteilzeit eingestellt");
     klicken(34, 3);
-    EXPECT_EQ(Fallkopf[34], 8);
+    EXPECT_EQ(Fallkopf[34], 3);
 }
 
 // Missing pay tables are said on their page, and the choice is still recorded, computed and

@@ -182,8 +182,10 @@ TEST_F(Auswahlboxwert, ZeilenOhneBoxUndUntereZeilen) {
     fall(10, 0, 1, 0, 2011);
     Fallkopf[22] = 2;
     Fallkopf[8] = 16;
+    // In the phase: the child-benefit entries that leave it, its two phases and the counting
+    // children's entry; not the top-up as entered.
     Auswahlbox b = auswahlboxbilden(34, fensterhoehe);
-    EXPECT_EQ(sichtbare(b), 3);
+    EXPECT_EQ(sichtbare(b), 11);
     EXPECT_EQ(b.hilfetext, "");
     Fallkopf[22] = 0;
     Fallkopf[8] = 0;

@@ -11,8 +11,10 @@
 #include <set>
 #include <sstream>
 
+#include "app/atzfall.h"
 #include "app/programmfixture.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/zeileniconverteiler.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
@@ -25,7 +27,7 @@ struct Schirm {
     int breite, hoehe;  // pixels
 };
 
-class Fensterlayout : public test::Programmtest, public ::testing::WithParamInterface<Schirm> {
+class Fensterlayout : public test::Atzangestelltentest, public ::testing::WithParamInterface<Schirm> {
 protected:
     std::unique_ptr<qt::Darstellung> darstellung;
     std::vector<std::string> maengel;
@@ -189,6 +191,21 @@ TEST_P(Fensterlayout, JubilaeumsfensterPasstInBeidenAnsichten) {
     f.steuer("Opt", 1).klicken();
     pruefen(f, "JDA Beschäftigungszeit");
     f.entladen();
+    melden();
+}
+
+// An employee's part-time-retirement sheet over the whole screen, and the progression-proviso
+// window in both views.
+TEST_P(Fensterlayout, AltersteilzeitblattUndProgressfensterPassen) {
+    erfassen(2011);
+    befehlscode = 42;
+    zeileniconauswerten();
+    ASSERT_EQ(seitencode, 199);
+    pruefen(tablett(), "Seite 199");
+    for (const char* knopf : {"SSCommand6", "SSCommand1"}) {
+        tablett().steuer(knopf).klicken();
+        pruefen(formular("Progress"), std::string("Progress nach ") + knopf);
+    }
     melden();
 }
 

@@ -1,4 +1,5 @@
 #include "mainwindow/blattereignisse.h"
+#include "mainwindow/blatttipps.h"
 
 #include <algorithm>
 #include <array>
@@ -544,6 +545,7 @@ void blattereignissesetzen(Formular& f) {
     f.feld("modi").beiKlick([](Steuerelement& s) { ebenenknopfklicken(s.index()); });
     f.feld("kopier").beiKlick([](Steuerelement& s) { ebenekopieren(s.index()); });
     selektortippssetzen(f);
+    blatttippssetzen(f);
     Steuerelement& fall = f.steuer("tdbnumber1");
     fall.beiAenderung([](Steuerelement&) { fallnummerfeldgeaendert(); });
     fall.beiDoppelklick([](Steuerelement&) {

@@ -211,6 +211,16 @@ std::string letztericontext;
 
 bool fetticon(int n) { return n == 46 || n == 48 || n == 49 || n == 50; }
 
+// A move over a control inside the area may reach the area as well (a button passes on the moves
+// it does not use): the control's own hint stays.
+bool aufeinemsteuerelement(const Steuerelement& bereich, int32_t x, int32_t y) {
+    for (const Steuerelement* s : bereich.formular().steuerelemente())
+        if (s->behaelter() == &bereich && s->tatsaechlichsichtbar() && x >= s->links() && x < s->links() + s->breite() &&
+            y >= s->oben() && y < s->oben() + s->hoehe())
+            return true;
+    return false;
+}
+
 void tipfallsda(const std::optional<std::string>& text) {
     if (text) tipzeigen(*text);
 }
@@ -242,7 +252,9 @@ std::optional<std::string> blatttipp(const std::string& name, int index) {
 void blatttippssetzen(Formular& f) {
     letztericontext.clear();
     // An area writes its hint while the mouse moves over its free parts; its controls write their own.
-    f.feld("Abereich").beiMausbewegung([](Steuerelement& s, const Mausdaten&) { tipfallsda(blatttipp(s.name(), s.index())); });
+    f.feld("Abereich").beiMausbewegung([](Steuerelement& s, const Mausdaten& m) {
+        if (!aufeinemsteuerelement(s, m.x, m.y)) tipfallsda(blatttipp(s.name(), s.index()));
+    });
     for (auto [kopf, text] : kopftipps) f.steuer(kopf).beiMauseintritt([](Steuerelement& s) { tipfallsda(blatttipp(s.name(), -1)); });
     f.steuer("BBGLBG").beiMausaustritt([](Steuerelement&) { tipzeigen(""); });
 

@@ -20,6 +20,20 @@ protected:
     }
     Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
     std::string tip() { return s("Tip").beschriftung(); }
+    // The mouse moves over a free place of the area, where none of its controls lies.
+    void freiestellebewegen(Steuerelement& bereich) {
+        auto frei = [&](int32_t x, int32_t y) {
+            for (Steuerelement* k : bereich.formular().steuerelemente())
+                if (k->behaelter() == &bereich && k->tatsaechlichsichtbar() && x >= k->links() &&
+                    x < k->links() + k->breite() && y >= k->oben() && y < k->oben() + k->hoehe())
+                    return false;
+            return true;
+        };
+        for (int32_t y = 15; y < bereich.hoehe(); y += 30)
+            for (int32_t x = 15; x < bereich.breite(); x += 30)
+                if (frei(x, y)) return bereich.mausbewegen(x, y);
+        ADD_FAILURE() << "no free place in " << bereich.name() << "(" << bereich.index() << ")";
+    }
 };
 
 TEST_F(Blatthinweise, JedesBlattelementErklaertSichInDerStatuszeile) {
@@ -63,7 +77,7 @@ TEST_F(Blatthinweise, JedesBlattelementErklaertSichInDerStatuszeile) {
         s("Tip").beschriftungsetzen("");
         Steuerelement& e = s(f.name, f.index);
         if (std::string(f.name) == "Abereich")
-            e.mausbewegen(100, 100);
+            freiestellebewegen(e);
         else
             e.mausbetreten();
         EXPECT_EQ(tip(), f.text) << f.name << "(" << f.index << ") bei Schema " << f.schema;
@@ -90,6 +104,10 @@ TEST_F(Blatthinweise, KnoepfeWerdenFettUndSymboleOhneEigenenTextWiederholenDenLe
     hilfe.mausbetreten();
     EXPECT_TRUE(hilfe.schrift().fett);
     EXPECT_EQ(hilfe.vordergrundfarbe(), grundfarbe(12));
+    // The area under the button hears the button's moves too: the button's hint stays.
+    ASSERT_NE(hilfe.behaelter(), nullptr);
+    hilfe.behaelter()->mausbewegen(hilfe.links() + 30, hilfe.oben() + 30);
+    EXPECT_EQ(tip(), " h13. Öffnet die Hilfe zur Funktion der Zeile 13.");
     hilfe.mausverlassen();
     EXPECT_FALSE(hilfe.schrift().fett);
     EXPECT_EQ(hilfe.vordergrundfarbe(), grundfarbe(0));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "programmfixture.h"
+#include "mainwindow/hauptdienste.h"
 #include "storage/einstellungen.h"
 
 namespace soldara {
@@ -173,6 +174,17 @@ TEST_F(Blatthinweise, OhneHinweisBleibtDerLetzteUndDieRealsperreSagtSich) {
     ASSERT_EQ(arbeitsebene, ebenereal);
     s("dem", 10).mausbetreten();
     EXPECT_EQ(tip().rfind("REAL ist gesperrt.", 0), 0u) << tip();
+}
+
+TEST_F(Blatthinweise, EinKlickAufDieAnleitungSchliesstDieAuswahlbox) {
+    for (const char* name : {"Anleitungstext", "Anleitungstext1"}) {
+        zeilenwahl = 36;
+        hauptdienste.auswahlboxzeigen();
+        ASSERT_TRUE(s("Kcombo").sichtbar());
+        ASSERT_TRUE(s(name).tatsaechlichsichtbar()) << name;
+        s(name).klicken();
+        EXPECT_FALSE(s("Kcombo").sichtbar()) << name;
+    }
 }
 
 }  // namespace

@@ -304,6 +304,14 @@ void auswahlboxzeigen() {
     // The rules for a grid's height reckon with the sheet's places and may leave nothing (or less)
     // below a low anchor: at least a few entries are shown.
     hoehe = std::clamp(hoehe, mindestens, std::max(mindestens, unten - gitteroben));
+    // A list that would scroll below a low anchor while the box is free above moves up until it
+    // shows whole (or starts at the box's top); the texts then find their place beside it.
+    int32_t eintragshoehen = 0;
+    for (int i = 0; i < g.zeilen(); ++i) eintragshoehen += g.zeilenhoehe(i);
+    if (hoehe < eintragshoehen && gitteroben > 0) {
+        gitteroben = std::max<int32_t>(0, unten - eintragshoehen - 30);
+        hoehe = std::min<int32_t>(unten - gitteroben, eintragshoehen + 30);
+    }
     gitter.lagesetzen(std::clamp<int32_t>(gitterlinks, 0, std::max<int32_t>(0, kasten.breite() - gitterbreite - 30)), gitteroben,
                       gitterbreite, hoehe);
     gitterhoehesetzen(gitter, hoehe, gitterbreite);

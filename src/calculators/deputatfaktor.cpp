@@ -200,8 +200,8 @@ void entwerfen(Formular& f) {
                                                 felder[i].text);
         e.maxlaengesetzen(2);
     }
-    steuerelementanlegen(f, Steuerart::beschriftung, "Tagelabel", -1, 120, 1300, 600, 255, "Tage");
-    steuerelementanlegen(f, Steuerart::beschriftung, "SuTage", -1, 500, 1300, 600, 255);
+    steuerelementanlegen(f, Steuerart::beschriftung, "Tagelabel", -1, 120, 1300, 420, 255, "Tage");
+    steuerelementanlegen(f, Steuerart::beschriftung, "SuTage", -1, 560, 1300, 540, 255);
     steuerelementanlegen(f, Steuerart::beschriftung, "Minutenlabel", 0, 1700, 1300, 1300, 255, "Std.     Min.");
     steuerelementanlegen(f, Steuerart::beschriftung, "Minutenlabel", 1, 3500, 1300, 1300, 255, "Std.     Min.");
     steuerelementanlegen(f, Steuerart::beschriftung, "ErlPers", 0, 5300, 500, 2600, 255);

@@ -521,7 +521,7 @@ void entwerfen(Formular& f) {
     anlegen(f, Steuerart::beschriftung, "Label15", -1, 3780, 300, 1200, 255, "TT.MM.JJJJ");
     for (int k = 0; k < 5; ++k)
         anlegen(f, Steuerart::optionsknopf, "Eingangsamt", k, 5200, 930 + 300 * k, 3600, 285, amtstexte[k]);
-    anlegen(f, Steuerart::beschriftung, "Text", 3, 120, 2520, 9600, 255,
+    anlegen(f, Steuerart::beschriftung, "Text", 3, 120, 2520, 9280, 255,
             "Am Tag der Ernennung war die Vollendung des    31.    Lebensj. überschritten um . . . . . . . . . . . . . . . . . . . . . . .");
     zeitraumspalten(f, "Tag0", "Monat0", "Jahr0", -1, 9420, 2520, nullptr);
     rahmenentwerfen(f, 1, 2820);

@@ -256,8 +256,9 @@ void entwerfen(Formular& f) {
         for (int i = 0; i < n; ++i) {
             const int spalte = zweispaltig ? i / 4 : 0, zeile = zweispaltig ? i % 4 : i;
             const int32_t knopfoben = kopf + (zweispaltig ? 240 : 0) + zeile * zeilenhoehe;
+            // A single column leaves room for the blanks that set its codes apart.
             Steuerelement& k = steuerelementanlegen(f, Steuerart::optionsknopf, r.feld, i, 240 + spalte * 2560, knopfoben,
-                                                    2500, 240, r.knoepfe[static_cast<size_t>(i)]);
+                                                    zweispaltig ? 2500 : 3000, 240, r.knoepfe[static_cast<size_t>(i)]);
             k.behaeltersetzen(&rahmen);
             // An employee's flat tax at 0 % counts as none and is never offered.
             if (d == 4 && i == 4) k.sichtbarsetzen(false);

@@ -16,21 +16,25 @@ int gitterzeile(int kategorie) { return kategorie <= 5 ? 9 + kategorie : 10 + ka
 
 }  // namespace
 
-void kategorientabelleoeffnen(int kategorie) {
-    befehlausfuehren(hauptdienste.kategorientabellezeigen, "Kategorientabelle der Altersteilzeit");
-    if (!hauptdienste.kategorientabellezeigen) return;
+void kategorienmarkieren(int kategorie) {
     Gitter& t = blattsteuer("MSFlexGrid1").gitter();
     const int32_t weiss = grundfarbe(15);
-    const int32_t grund = blattsteuer("SSPanel2").hintergrundfarbe();
     if (kategorie < 0) {
         for (int z : {9, 10, 11, 12, 13, 15, 16, 17, 18, 19})
             for (int s = 0; s <= 4; ++s) t.zellhintergrundsetzen(z, s, weiss);
     } else {
         for (int z = 9; z <= 22; ++z)
             if (z != 15) t.zellhintergrundsetzen(z, 0, weiss);
-        t.zellhintergrundsetzen(gitterzeile(kategorie), 0, grundfarbe(14));
+        if (kategorie <= 12) t.zellhintergrundsetzen(gitterzeile(kategorie), 0, grundfarbe(14));
     }
+    const int32_t grund = blattsteuer("SSPanel2").hintergrundfarbe();
     for (int s = 0; s <= 4; ++s) t.zellhintergrundsetzen(15, s, grund);
+}
+
+void kategorientabelleoeffnen(int kategorie) {
+    befehlausfuehren(hauptdienste.kategorientabellezeigen, "Kategorientabelle der Altersteilzeit");
+    if (!hauptdienste.kategorientabellezeigen) return;
+    kategorienmarkieren(kategorie);
     blattsteuer("SSPanel1").sichtbarsetzen(false);
     blattsteuer("SSPanel6").sichtbarsetzen(true);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
 #include "mainwindow/assistent.h"
 #include "mainwindow/auswahlanwenden.h"
 #include "mainwindow/auswahlbox.h"
@@ -75,35 +76,144 @@ void linkszeigen(const Auswahlbox& b, Steuerelement& gitter, Steuerelement& kast
     }
 }
 
-bool ueberlappen(const Steuerelement& a, const Steuerelement& b) {
-    return a.links() < b.links() + b.breite() && b.links() < a.links() + a.breite() && a.oben() < b.oben() + b.hoehe() &&
-           b.oben() < a.oben() + a.hoehe();
+// The height a wrapped text needs in its label. The renderer's font metrics are not at hand in
+// the model, so a generous mean letter width and line height reckon it: room to spare costs
+// nothing in the box, a line too few would be cut off.
+int32_t textbedarf(const Steuerelement& l) {
+    const double punkt = std::max(1.0, l.schrift().groesse) * 20;  // twips of one em
+    const double zeichenbreite = punkt * (l.schrift().fett ? 0.62 : 0.56);
+    const int32_t zeilenhoehe = static_cast<int32_t>(punkt * 1.25) + 1;
+    const int proZeile = std::max(1, static_cast<int>((l.breite() - 30) / zeichenbreite));
+    int zeilen = 0;
+    std::string absatz;
+    auto absatzzaehlen = [&] {
+        int laenge = 0;
+        ++zeilen;
+        size_t i = 0;
+        while (i < absatz.size()) {
+            size_t ende = absatz.find(' ', i);
+            if (ende == std::string::npos) ende = absatz.size();
+            const int wort = zeichenanzahl(absatz.substr(i, ende - i));
+            if (laenge > 0 && laenge + 1 + wort > proZeile) {
+                ++zeilen;
+                laenge = 0;
+            }
+            laenge += (laenge > 0 ? 1 : 0) + wort;
+            // A word longer than the line is broken where the line ends.
+            while (laenge > proZeile) {
+                ++zeilen;
+                laenge -= proZeile;
+            }
+            i = ende + 1;
+        }
+        absatz.clear();
+    };
+    for (size_t i = 0; i < l.text().size(); ++i) {
+        const char c = l.text()[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < l.text().size() && l.text()[i + 1] == '\n') ++i;
+            absatzzaehlen();
+        } else {
+            absatz += c;
+        }
+    }
+    absatzzaehlen();
+    return zeilen * zeilenhoehe + 30;
 }
 
-// The places the rows' layouts give the note and the help text reckon with the sheet and may put
-// them under the list or over each other: each goes to the free part of the box above or below
-// the list (the larger), two in one part share it, and none runs out of the box.
-void textentflechten(const Steuerelement& kasten, const Steuerelement& gitter, Steuerelement& hinweis, Steuerelement& hilfe) {
-    struct Bereich {
-        int32_t oben, unten;
-    };
-    const Bereich ueber{60, gitter.oben() - 30};
-    const Bereich unter{gitter.oben() + gitter.hoehe() + 30, kasten.hoehe() - 30};
-    const Bereich& frei = unter.unten - unter.oben >= ueber.unten - ueber.oben ? unter : ueber;
+bool nebeneinander(const Steuerelement& a, const Steuerelement& b) {
+    return a.links() < b.links() + b.breite() && b.links() < a.links() + a.breite();
+}
+
+struct Strecke {
+    int32_t oben, unten;  // twips from the box's top; a text may lie from `oben` to `unten`
+};
+
+// The spans of the box, from top to bottom, in which nothing lies in the label's column: the
+// grid, the link buttons and texts already placed are kept clear of by a small gap.
+std::vector<Strecke> freiestrecken(const Steuerelement& kasten, const Steuerelement& l,
+                                   const std::vector<const Steuerelement*>& belegt) {
+    constexpr int32_t abstand = 30;
+    std::vector<Strecke> frei{{60, kasten.hoehe() - abstand}};
+    for (const Steuerelement* b : belegt) {
+        if (b == &l || !nebeneinander(*b, l)) continue;
+        const int32_t o = b->oben() - abstand, u = b->oben() + b->hoehe() + abstand;
+        std::vector<Strecke> rest;
+        for (const Strecke s : frei) {
+            if (u <= s.oben || o >= s.unten) {
+                rest.push_back(s);
+                continue;
+            }
+            if (o > s.oben) rest.push_back({s.oben, o});
+            if (u < s.unten) rest.push_back({u, s.unten});
+        }
+        frei = std::move(rest);
+    }
+    return frei;
+}
+
+// The list's height; a list longer than that gets a scroll bar, whose width the text column gives.
+void gitterhoehesetzen(Steuerelement& gitter, int32_t hoehe, int32_t gitterbreite) {
+    Gitter& g = gitter.gitter();
+    int32_t eintragshoehen = 0;
+    for (int i = 0; i < g.zeilen(); ++i) eintragshoehen += g.zeilenhoehe(i);
+    g.spaltenbreitesetzen(1, gitterbreite * 85 / 100 - (eintragshoehen > hoehe ? Gitter::leistenbreite : 0));
+    gitter.hoehesetzen(hoehe);
+}
+
+// The places the rows' layouts give the note and the help text reckon with the sheet: they may
+// lie under the list, over a link button or each other, or be too low for their text. A text that
+// has room where its row puts it stays there; any other goes to the free span nearest its place
+// that holds it, and where no span does, the list gives up room below it (it scrolls then).
+void textentflechten(const Steuerelement& kasten, Steuerelement& gitter, int32_t gitterbreite, int32_t mindestgitter,
+                     Steuerelement& hinweis, Steuerelement& hilfe) {
+    std::vector<const Steuerelement*> belegt{&gitter};
+    for (int i = 0; i < 4; ++i)
+        if (Steuerelement& knopf = blattsteuer("zgridwww", i); knopf.sichtbar()) belegt.push_back(&knopf);
     std::vector<Steuerelement*> verlegt;
     for (Steuerelement* l : {&hinweis, &hilfe}) {
-        if (!l->sichtbar()) continue;
-        if (ueberlappen(*l, gitter) || l->oben() + l->hoehe() > kasten.hoehe() || l->links() + l->breite() > kasten.breite())
-            verlegt.push_back(l);
+        if (!l->sichtbar() || l->text().empty()) continue;
+        if (l->links() + l->breite() > kasten.breite() - 30) l->breitesetzen(std::max<int32_t>(0, kasten.breite() - 30 - l->links()));
+        const int32_t bedarf = textbedarf(*l);
+        bool bleibt = false;
+        for (const Strecke s : freiestrecken(kasten, *l, belegt)) {
+            if (l->oben() < s.oben || l->oben() + bedarf > s.unten) continue;
+            // Its height ends a little below its text, leaving the rest to a text placed after it.
+            l->hoehesetzen(std::min(s.unten - l->oben(), std::max(bedarf, std::min(l->hoehe(), bedarf + bedarf / 4))));
+            bleibt = true;
+        }
+        if (bleibt) belegt.push_back(l);
+        else verlegt.push_back(l);
     }
-    if (hinweis.sichtbar() && hilfe.sichtbar() && ueberlappen(hinweis, hilfe) && verlegt.size() < 2) verlegt = {&hinweis, &hilfe};
-    if (verlegt.empty() || frei.unten - frei.oben < 200) return;
-    const int32_t teil = (frei.unten - frei.oben) / static_cast<int32_t>(verlegt.size());
-    int32_t oben = frei.oben;
     for (Steuerelement* l : verlegt) {
-        const int32_t breite = std::min(l->breite(), kasten.breite() - l->links() - 30);
-        l->lagesetzen(l->links(), oben, breite, teil - 30);
-        oben += teil;
+        const int32_t bedarf = textbedarf(*l);
+        std::vector<Strecke> frei = freiestrecken(kasten, *l, belegt);
+        // The place in a span nearest to where the row puts the text.
+        auto naechste = [&](const Strecke& s) { return std::clamp(l->oben(), s.oben, std::max(s.oben, s.unten - bedarf)); };
+        const Strecke* beste = nullptr;
+        for (const Strecke& s : frei)
+            if (s.unten - s.oben >= bedarf &&
+                (!beste || std::abs(naechste(s) - l->oben()) < std::abs(naechste(*beste) - l->oben())))
+                beste = &s;
+        if (!beste && nebeneinander(*l, gitter)) {
+            // The list ends earlier, down to a few entries, so that the text fits under it.
+            const int32_t unten = kasten.hoehe() - 30;
+            const int32_t kuerzer = gitter.oben() + gitter.hoehe() + 30 + bedarf - unten;
+            if (kuerzer > 0 && gitter.hoehe() - kuerzer >= mindestgitter) {
+                gitterhoehesetzen(gitter, gitter.hoehe() - kuerzer, gitterbreite);
+                frei = freiestrecken(kasten, *l, belegt);
+                for (const Strecke& s : frei)
+                    if (s.unten - s.oben >= bedarf && s.oben > gitter.oben()) beste = &s;
+            }
+        }
+        if (!beste) {
+            for (const Strecke& s : frei)
+                if (!beste || s.unten - s.oben > beste->unten - beste->oben) beste = &s;
+            if (!beste) continue;
+        }
+        const int32_t oben = naechste(*beste);
+        l->lagesetzen(l->links(), oben, l->breite(), std::min(bedarf, beste->unten - oben));
+        belegt.push_back(l);
     }
 }
 
@@ -194,12 +304,17 @@ void auswahlboxzeigen() {
     // The rules for a grid's height reckon with the sheet's places and may leave nothing (or less)
     // below a low anchor: at least a few entries are shown.
     hoehe = std::clamp(hoehe, mindestens, std::max(mindestens, unten - gitteroben));
-    // A scroll bar takes its width from the text column, so that no second bar appears under it.
+    // A list that would scroll below a low anchor while the box is free above moves up until it
+    // shows whole (or starts at the box's top); the texts then find their place beside it.
     int32_t eintragshoehen = 0;
     for (int i = 0; i < g.zeilen(); ++i) eintragshoehen += g.zeilenhoehe(i);
-    if (eintragshoehen > hoehe) g.spaltenbreitesetzen(1, gitterbreite * 85 / 100 - Gitter::leistenbreite);
+    if (hoehe < eintragshoehen && gitteroben > 0) {
+        gitteroben = std::max<int32_t>(0, unten - eintragshoehen - 30);
+        hoehe = std::min<int32_t>(unten - gitteroben, eintragshoehen + 30);
+    }
     gitter.lagesetzen(std::clamp<int32_t>(gitterlinks, 0, std::max<int32_t>(0, kasten.breite() - gitterbreite - 30)), gitteroben,
                       gitterbreite, hoehe);
+    gitterhoehesetzen(gitter, hoehe, gitterbreite);
     // A choice hides the grid with its box; every road that opens a box (the wizard's steps too)
     // brings both back.
     kasten.sichtbarsetzen(true);
@@ -226,7 +341,7 @@ void auswahlboxzeigen() {
         if (k == 3 || k == 7) hinweis.linkssetzen(100);
         break;
     case Hinweislage::spalte:
-        hinweis.lagesetzen(100, 600, std::max<int32_t>(gitter.links() - 200, 0), kasten.hoehe());
+        hinweis.lagesetzen(100, 600, std::max<int32_t>(gitter.links() - 200, 0), std::max<int32_t>(kasten.hoehe() - 630, 0));
         break;
     case Hinweislage::keine: break;
     }
@@ -246,7 +361,7 @@ void auswahlboxzeigen() {
     if (hinweis.text().empty()) hinweis.sichtbarsetzen(false);
     else if (b.hinweisvisible != 0) hinweis.sichtbarsetzen(true);
     hilfe.sichtbarsetzen(!hilfe.text().empty());
-    textentflechten(kasten, gitter, hinweis, hilfe);
+    textentflechten(kasten, gitter, gitterbreite, mindestens, hinweis, hilfe);
 
     // The connector strip joins a box over the left half to the right half, where the row's
     // button lies. It lives in the box, so it is seen only there: at its resting place it would

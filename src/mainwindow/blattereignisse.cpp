@@ -1,4 +1,5 @@
 #include "mainwindow/blattereignisse.h"
+#include "mainwindow/blatttipps.h"
 
 #include <algorithm>
 #include <array>
@@ -544,6 +545,7 @@ void blattereignissesetzen(Formular& f) {
     f.feld("modi").beiKlick([](Steuerelement& s) { ebenenknopfklicken(s.index()); });
     f.feld("kopier").beiKlick([](Steuerelement& s) { ebenekopieren(s.index()); });
     selektortippssetzen(f);
+    blatttippssetzen(f);
     Steuerelement& fall = f.steuer("tdbnumber1");
     fall.beiAenderung([](Steuerelement&) { fallnummerfeldgeaendert(); });
     fall.beiDoppelklick([](Steuerelement&) {
@@ -594,7 +596,9 @@ void blattereignissesetzen(Formular& f) {
         befehlausfuehren(hauptdienste.zeileniconauswerten, "Zeilensymbol " + zeilennummertext(s.index()));
     });
     f.feld("Abereich").beiMausab([](Steuerelement&, const Mausdaten&) { auswahlboxschliessen(); });
-    f.steuer("Kcombo").beiKlick([](Steuerelement&) { auswahlboxschliessen(); });
+    // A click on the box's free area or on its instructions closes it.
+    for (const char* name : {"Kcombo", "Anleitungstext", "Anleitungstext1"})
+        f.steuer(name).beiKlick([](Steuerelement&) { auswahlboxschliessen(); });
     f.steuer("CheckNr63").beiKlick([](Steuerelement& s) {
         if (programmaenderung || blattzeichnetgerade() || realgesperrt() || jahresansicht()) return;
         aenderungscode = 906;

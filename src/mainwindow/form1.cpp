@@ -507,6 +507,24 @@ void hauptfensterdienstetrennen() {
 }
 
 Formular& form1() { return formular("form1"); }
+
+void ueberhauptfensterlegen(Formular& f, int32_t innenbreite, int32_t innenhoehe) {
+    const int32_t schirmbreite = bildschirmbreite(), schirmhoehe = bildschirmhoehe();
+    int32_t breite = innenbreite + f.breite() - f.innenbreite();
+    int32_t hoehe = innenhoehe + f.hoehe() - f.innenhoehe();
+    int32_t mittex = schirmbreite / 2, mittey = schirmhoehe / 2;
+    if (formulargeladen("form1")) {
+        Formular& h = form1();
+        breite = std::max(breite, h.breite());
+        hoehe = std::max(hoehe, h.hoehe());
+        mittex = h.links() + h.breite() / 2;
+        mittey = h.oben() + h.hoehe() / 2;
+    }
+    breite = std::min(breite, schirmbreite);
+    hoehe = std::min(hoehe, schirmhoehe);
+    f.lagesetzen(std::clamp(mittex - breite / 2, 0, schirmbreite - breite), std::clamp(mittey - hoehe / 2, 0, schirmhoehe - hoehe),
+                 breite, hoehe);
+}
 Steuerelement& blattsteuer(const char* name, int index) { return formular("form1").steuer(name, index); }
 
 void tipzeigen(const std::string& text) {

@@ -5,6 +5,7 @@
 // net-to-gross sliders, category table).
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace soldara {
@@ -36,6 +37,11 @@ void realtiptext();
 void jahrfix();
 // Makes the sheet controls visible.
 void allessichtbar();
+
+// Lays a window over the main window: as large as the main window, but never smaller than the
+// client area its controls need, centred on the main window and pulled back onto the screen where
+// it would leave it. Without a main window it lies in the middle of the screen.
+void ueberhauptfensterlegen(Formular& f, int32_t innenbreite, int32_t innenhoehe);
 
 // Controls of the main window by name (loads the window when needed).
 Formular& form1();

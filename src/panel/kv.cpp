@@ -311,7 +311,8 @@ void kventwerfen(Formular& f) {
     schrift(anlegen(f, Steuerart::beschriftung, "Label3", -1, 7200, 780, 2000, 560), 24, false);
     Steuerelement& liste = anlegen(f, Steuerart::auswahlliste, "Combo1", -1, 120, 1260, 6600, 360);
     schrift(liste, 12, true);
-    schrift(anlegen(f, Steuerart::beschriftung, "Label1", -1, 1800, 1700, 2600, 380, "Kranken- versicherung"), 14.25, true);
+    // One line over both rate columns, up to the levy headings.
+    schrift(anlegen(f, Steuerart::beschriftung, "Label1", -1, 1800, 1700, 2760, 380, "Krankenversicherung"), 12, true);
     anlegen(f, Steuerart::beschriftung, "Label8", -1, 1800, 2100, 1300, 420, "allgemeiner Beitragssatz").wortumbruchsetzen(true);
     anlegen(f, Steuerart::beschriftung, "Label9", -1, 3100, 2100, 1300, 420, "ermäßigter*) Beitragsssatz").wortumbruchsetzen(true);
     schrift(anlegen(f, Steuerart::beschriftung, "Label7", 0, 4600, 1700, 1300, 380, "U 1"), 14.25, true);

@@ -50,8 +50,11 @@ void kvzeigen() {
     formular("KV").zeigen(Anzeigeart::nichtmodal, formulargeladen("form1") ? &formular("form1") : nullptr);
 }
 
-void gitterfuellen(Steuerelement& flex, const Umlagegitter& inhalt, int aktuell, int32_t breite) {
+// The columns share the grid's own width, so that no scroll bar appears under twelve months; a
+// heading too long for its column wraps in the high first row.
+void gitterfuellen(Steuerelement& flex, const Umlagegitter& inhalt, int aktuell) {
     Gitter& g = flex.gitter();
+    g.mehrzeiligsetzen(true);
     g.zeilensetzen(14);
     g.spaltensetzen(3);
     g.festzeilensetzen(1);
@@ -59,7 +62,7 @@ void gitterfuellen(Steuerelement& flex, const Umlagegitter& inhalt, int aktuell,
     g.zeilenhoehesetzen(0, flex.hoehe() / 6);
     for (int z = 1; z < 14; ++z) g.zeilenhoehesetzen(z, flex.hoehe() / 16);
     for (int s = 0; s < 3; ++s) {
-        g.spaltenbreitesetzen(s, breite / 11);
+        g.spaltenbreitesetzen(s, (flex.breite() - 30) / 3);
         g.zellausrichtungsetzen(0, s, 2);
         for (int z = 0; z < 14; ++z) g.textmatrixsetzen(z, s, inhalt[static_cast<size_t>(z)][static_cast<size_t>(s)]);
         g.zellhintergrundsetzen(aktuell, s, gelb);
@@ -70,11 +73,9 @@ void laden(Formular& f) {
     const int32_t farbe = Farbtabelle[1];
     f.hintergrundfarbesetzen(farbe);
     f.steuer("ZuständigeKasse").hintergrundfarbesetzen(farbe);
-    int32_t breite = entwurfsbreite;
     if (formulargeladen("form1")) {
         Formular& h = formular("form1");
         f.lagesetzen(h.links(), h.oben(), h.breite(), h.hoehe());
-        breite = h.breite();
     }
     f.beschriftungsetzen("Umlagen nach dem Aufwendungsausgleichsgesetz im Jahr " + std::to_string(arbeitsjahr));
 
@@ -95,7 +96,7 @@ void laden(Formular& f) {
     mg.spaltensetzen(1);
     mg.festzeilensetzen(0);
     mg.festspaltensetzen(0);
-    mg.spaltenbreitesetzen(0, breite / 10);
+    mg.spaltenbreitesetzen(0, monate.breite() - 30);
     mg.zeilenhoehesetzen(0, monate.hoehe() / 6);
     mg.textmatrixsetzen(0, 0, "Monat");
     for (int z = 1; z <= 12; ++z) {
@@ -109,14 +110,14 @@ void laden(Formular& f) {
     for (int z = 0; z < 14; ++z) mg.zellausrichtungsetzen(z, 0, 2);
 
     const auto monatswerte = umlagemonatelesen();
-    gitterfuellen(f.steuer("Flex", 0), umlagegitterbilden(1, monatswerte), aktuell, breite);
-    gitterfuellen(f.steuer("Flex", 1), umlagegitterbilden(2, monatswerte), aktuell, breite);
+    gitterfuellen(f.steuer("Flex", 0), umlagegitterbilden(1, monatswerte), aktuell);
+    gitterfuellen(f.steuer("Flex", 1), umlagegitterbilden(2, monatswerte), aktuell);
     if (arbeitsjahr <= 2008) {
         f.steuer("Flex", 2).sichtbarsetzen(false);
         f.steuer("Marke", 2).sichtbarsetzen(false);
         f.steuer("Label4").sichtbarsetzen(false);
     } else {
-        gitterfuellen(f.steuer("Flex", 2), insolvenzgitterbilden(monatswerte), aktuell, breite);
+        gitterfuellen(f.steuer("Flex", 2), insolvenzgitterbilden(monatswerte), aktuell);
     }
     f.steuer("SSCommand2").beschriftungsetzen(
         kasse == 33 || kasse == 35
@@ -267,7 +268,9 @@ void umlagekassendrucken() {
 }
 
 void umlagekassenentwerfen(Formular& f) {
+    // The design size is the client area the controls fill; it scales with the window from there.
     f.lagesetzen(0, 0, entwurfsbreite, entwurfshoehe);
+    f.lagesetzen(0, 0, 2 * entwurfsbreite - f.innenbreite(), 2 * entwurfshoehe - f.innenhoehe());
     f.groessenanpassungsetzen(true);
     f.tastenvorschausetzen(true);
     anlegen(f, Steuerart::knopf, "Vorgabe", -1, 0, 0, 2175, 705, "Vorgabewerte")

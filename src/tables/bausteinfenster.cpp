@@ -93,25 +93,33 @@ void satzspeichern() {
 
 void batediteentwerfen(Formular& f) {
     f.beschriftungsetzen("Bausteine erstellen");
-    f.lagesetzen(0, 0, 7400, 4600);
+    // The client area holds the five kinds side by side, each as wide as its name, and the buttons
+    // under the writing panel.
+    f.lagesetzen(0, 0, 8880, 4440);
+    f.lagesetzen(0, 0, 2 * 8880 - f.innenbreite(), 2 * 4440 - f.innenhoehe());
     f.tastenvorschausetzen(true);
     anlegen(f, Steuerart::textfeld, "satzzähler", -1, 240, 240, 900, 315, "1");
     anlegen(f, Steuerart::knopf, "ab", -1, 1200, 240, 600, 315, "ab");
     anlegen(f, Steuerart::knopf, "Auf", -1, 1860, 240, 600, 315, "auf");
-    constexpr const char* formen[] = {"Merkmal", "Heraushebung", "Bewährung", "Zulage", "Sonstiges"};
-    for (int i = 0; i < 5; ++i) anlegen(f, Steuerart::optionsknopf, "Formen", i, 2700 + i * 900, 240, 880, 315, formen[i]);
-    Steuerelement& tafel = anlegen(f, Steuerart::tafel, "wachstafel", -1, 240, 720, 6900, 3000);
+    struct Form {
+        const char* name;
+        int32_t breite;
+    };
+    constexpr Form formen[] = {{"Merkmal", 1080}, {"Heraushebung", 1500}, {"Bewährung", 1260}, {"Zulage", 1000}, {"Sonstiges", 1200}};
+    for (int i = 0, x = 2640; i < 5; x += formen[i].breite, ++i)
+        anlegen(f, Steuerart::optionsknopf, "Formen", i, x, 240, formen[i].breite - 20, 315, formen[i].name);
+    Steuerelement& tafel = anlegen(f, Steuerart::tafel, "wachstafel", -1, 240, 720, 8400, 3000);
     auto drin = [&](Steuerelement& e) { e.behaeltersetzen(&tafel); };
-    Steuerelement& flaeche = anlegen(f, Steuerart::textfeld, "Schreibfläche", -1, 120, 600, 5400, 2200);
+    Steuerelement& flaeche = anlegen(f, Steuerart::textfeld, "Schreibfläche", -1, 120, 600, 6900, 2200);
     flaeche.mehrzeiligsetzen(true);
     drin(flaeche);
-    drin(anlegen(f, Steuerart::beschriftung, "Zähler", -1, 5640, 600, 1100, 255));
-    drin(anlegen(f, Steuerart::optionsknopf, "Letter", 0, 5640, 1000, 1100, 255, "Groß"));
-    drin(anlegen(f, Steuerart::optionsknopf, "Letter", 1, 5640, 1300, 1100, 255, "Klein"));
+    drin(anlegen(f, Steuerart::beschriftung, "Zähler", -1, 7140, 600, 1100, 255));
+    drin(anlegen(f, Steuerart::optionsknopf, "Letter", 0, 7140, 1000, 1100, 255, "Groß"));
+    drin(anlegen(f, Steuerart::optionsknopf, "Letter", 1, 7140, 1300, 1100, 255, "Klein"));
     for (int i = 0; i < 5; ++i) drin(anlegen(f, Steuerart::textfeld, "Vorspann", i, 120 + i * 700, 120, i == 0 ? 660 : 500, 315));
     anlegen(f, Steuerart::knopf, "Speichern", -1, 240, 3900, 1500, 400, "Speichern");
     anlegen(f, Steuerart::knopf, "Laden", -1, 1860, 3900, 1500, 400, "Laden");
-    anlegen(f, Steuerart::knopf, "Schließen", -1, 5640, 3900, 1500, 400, "Schließen");
+    anlegen(f, Steuerart::knopf, "Schließen", -1, 7140, 3900, 1500, 400, "Schließen");
 
     f.steuer("ab").beiKlick([](Steuerelement&) {
         const auto n = satznummer(ed("satzzähler").text());

@@ -10,6 +10,7 @@
 #include "common/tarifsatz.h"
 #include "common/textsatz.h"
 #include "mainwindow/auswahlstand.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/listenladen.h"
 #include "platform/dialoge.h"
@@ -29,6 +30,8 @@ constexpr const char* betragsmeldung = "Bitte geben Sie einen Betrag in Euro ein
 constexpr int32_t hellgrau = 0x00E0E0E0;
 constexpr int32_t gelb = 0x0000FFFF;
 constexpr int fase_flach = 0, fase_innen = 1, fase_erhaben = 2;
+// The client area the controls and the copy strip need, twips.
+constexpr int32_t innenbreite = 12000, innenhoehe = 8770;
 
 Tarifeditorstand stand;
 // Set while the copy strip fills its lists, so that the lists do not mirror each other then.
@@ -370,10 +373,8 @@ void entwerfen(Formular& f) {
         // The month the window opened with stays its month; the page code may change meanwhile.
         stand = Tarifeditorstand{};
         stand.monatsindex = (seitencode >= 151 && seitencode <= 162) ? seitencode - 151 : std::clamp<int>(Fallkopf[20], 0, 11);
-        if (formulargeladen("form1")) {
-            Formular& haupt = formular("form1");
-            fo.lagesetzen(haupt.links(), haupt.oben(), haupt.breite(), haupt.hoehe());
-        }
+        // Over the main window, but whole even where the main window is smaller than the columns.
+        ueberhauptfensterlegen(fo, innenbreite, innenhoehe);
         titelsetzen();
         Steuerelement& gebiete = fo.steuer("Tarifgebiet");
         gebiete.listeleeren();

@@ -188,16 +188,17 @@ void entwerfen(Formular& f) {
     anlegen(f, Steuerart::auswahlliste, "Combo1", -1, 240, 380, 5000, 315);
     anlegen(f, Steuerart::beschriftung, "Label3", -1, 240, 780, 2000, 255, "Feinauswahl");
     anlegen(f, Steuerart::bildlauf, "ssScroll1", -1, 240, 1040, 5000, 255);
-    anlegen(f, Steuerart::rahmen, "Frame1", -1, 5500, 120, 1500, 700, "Datensatz");
-    anlegen(f, Steuerart::tafel, "SSPanel1", -1, 5600, 380, 1300, 330).behaeltersetzen(&f.steuer("Frame1"));
-    anlegen(f, Steuerart::tafel, "Unterordnung", -1, 240, 1440, 6760, 330);
+    // The counters lie inside their frames, placed from the frame's corner.
+    anlegen(f, Steuerart::rahmen, "Frame1", -1, 5340, 120, 1800, 700, "Datensatz");
+    anlegen(f, Steuerart::tafel, "SSPanel1", -1, 120, 280, 1560, 330).behaeltersetzen(&f.steuer("Frame1"));
+    anlegen(f, Steuerart::tafel, "Unterordnung", -1, 240, 1440, 6900, 330);
     anlegen(f, Steuerart::textfeld, "Text1", -1, 240, 1900, 5000, 330).ausrichtungsetzen(2);
     anlegen(f, Steuerart::beschriftung, "Label4", -1, 240, 2260, 5000, 255, "Die Eingabetaste bewirkt das Speichern.");
-    anlegen(f, Steuerart::rahmen, "Frame2", -1, 5500, 1800, 1500, 700, "Höchstens 35 Zeichen");
-    anlegen(f, Steuerart::tafel, "SSPanel2", -1, 5600, 2060, 1300, 330).behaeltersetzen(&f.steuer("Frame2"));
+    anlegen(f, Steuerart::rahmen, "Frame2", -1, 5340, 1800, 1800, 700, "Höchstens 35 Zeichen");
+    anlegen(f, Steuerart::tafel, "SSPanel2", -1, 120, 280, 1560, 330).behaeltersetzen(&f.steuer("Frame2"));
     anlegen(f, Steuerart::beschriftung, "Label5", -1, 240, 2700, 2000, 255, "Suche das Wort");
     anlegen(f, Steuerart::textfeld, "Text2", -1, 2300, 2660, 2940, 330);
-    anlegen(f, Steuerart::knopf, "SSCommand1", -1, 5500, 2640, 1500, 370, "Weitersuchen");
+    anlegen(f, Steuerart::knopf, "SSCommand1", -1, 5340, 2640, 1800, 370, "Weitersuchen");
     anlegen(f, Steuerart::beschriftung, "Label6", -1, 240, 3160, 2000, 255, "Gehe zu Datensatz Nr.");
     anlegen(f, Steuerart::betragsfeld, "IMnumber3", -1, 2300, 3120, 1200, 330).formatsetzen("0");
     anlegen(f, Steuerart::beschriftung, "Label7", -1, 240, 3620, 2000, 255, "Drucke Datensätze von");
@@ -209,7 +210,7 @@ void entwerfen(Formular& f) {
     anlegen(f, Steuerart::knopf, "Linkseditieren", -1, 7200, 2400, 2160, 380, "Links");
     anlegen(f, Steuerart::knopf, "SSCommand3", -1, 7200, 2820, 2160, 380, "Hilfe");
     anlegen(f, Steuerart::knopf, "SSCommand2", -1, 7200, 3240, 2160, 380, "S c h l i e ß e n");
-    anlegen(f, Steuerart::beschriftung, "Label1", -1, 240, 4100, 9120, 2800).wortumbruchsetzen(true);
+    anlegen(f, Steuerart::beschriftung, "Label1", -1, 240, 4100, 9120, 2560).wortumbruchsetzen(true);
 
     f.steuer("Combo1").beiKlick([](Steuerelement& e) {
         if (!zustand.kategoriesetzen) kategoriewaehlen(e.listenindex());

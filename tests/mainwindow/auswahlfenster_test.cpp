@@ -39,6 +39,20 @@ TEST_F(Auswahlfenster, KnopfOeffnetBoxUndEintragWirdGespeichert) {
     EXPECT_EQ(monatsauszuglesen(1).fallkopf[28], 2);
 }
 
+TEST_F(Auswahlfenster, ListeMitPlatzDarueberZeigtSichGanz) {
+    // Row 28's anchor lies low in the box; its seven entries move up rather than scroll.
+    z(28).klicken();
+    ASSERT_TRUE(kasten().sichtbar());
+    const Gitter& g = gitter().gitter();
+    EXPECT_FALSE(g.senkrechteleiste());
+    EXPECT_LE(gitter().oben() + gitter().hoehe(), kasten().hoehe());
+    // Its note keeps clear of the list.
+    Steuerelement& hilfe = hauptfenster().steuer("Anleitungstext1");
+    if (hilfe.tatsaechlichsichtbar()) {
+        EXPECT_LE(hilfe.oben() + hilfe.hoehe(), gitter().oben());
+    }
+}
+
 TEST_F(Auswahlfenster, ZeileVierZeigtDieDienstverhaeltnisse) {
     z(4).klicken();
     ASSERT_TRUE(kasten().sichtbar());

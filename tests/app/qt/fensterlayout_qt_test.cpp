@@ -6,7 +6,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -78,10 +81,21 @@ protected:
         return s.index() >= 0 ? s.name() + "(" + std::to_string(s.index()) + ")" : s.name();
     }
 
+    // Where a control lies, in twips, for the report.
+    static std::string lage(const Steuerelement& s) {
+        return std::to_string(s.links()) + "," + std::to_string(s.oben()) + " " + std::to_string(s.breite()) + "x" +
+               std::to_string(s.hoehe());
+    }
+
     // The checks on one shown window.
     void pruefen(Formular& f, const std::string& wo) {
         darstellung->abgleichen(true);
         if (!f.sichtbar()) return;
+        // LAYOUTBILDER=<folder> keeps each checked window as a picture, to look at what was checked.
+        if (const char* ordner = std::getenv("LAYOUTBILDER"))
+            if (QWidget* w = darstellung->fensterwidget(f))
+                w->grab().toImage().save(QString::fromStdString(std::string(ordner) + "/" + std::to_string(GetParam().breite) +
+                                                                "_" + wo + ".png"));
         const int32_t sb = bildschirmbreite(), sh = bildschirmhoehe();
         if (f.links() < 0 || f.oben() < 0 || f.links() + f.breite() > sb || f.oben() + f.hoehe() > sh) {
             std::ostringstream t;
@@ -108,7 +122,9 @@ protected:
             const int32_t ih = s->behaelter() ? s->behaelter()->hoehe() : f.innenhoehe();
             if (s->art() != Steuerart::linie && s->art() != Steuerart::zeitgeber &&
                 (s->links() < 0 || s->oben() < 0 || s->links() + s->breite() > ib + 15 || s->oben() + s->hoehe() > ih + 15))
-                mangel(wo, name(*s) + " ragt aus " + (s->behaelter() ? name(*s->behaelter()) : std::string("dem Fenster")));
+                mangel(wo, name(*s) + " " + lage(*s) + " ragt aus " +
+                               (s->behaelter() ? name(*s->behaelter()) : std::string("dem Fenster")) + " " +
+                               std::to_string(ib) + "x" + std::to_string(ih));
             pruefenqt(*s, wo);
             if (beschriftetetafel(*s)) pruefentafel(*s, wo);
         }
@@ -120,7 +136,7 @@ protected:
                 // One pixel of touching borders is a shared frame line, not an overlap.
                 const int32_t x = std::min(a.links() + a.breite(), b.links() + b.breite()) - std::max(a.links(), b.links());
                 const int32_t y = std::min(a.oben() + a.hoehe(), b.oben() + b.hoehe()) - std::max(a.oben(), b.oben());
-                if (x > 30 && y > 30) mangel(wo, name(a) + " liegt über " + name(b));
+                if (x > 30 && y > 30) mangel(wo, name(a) + " " + lage(a) + " liegt über " + name(b) + " " + lage(b));
             }
     }
 
@@ -254,11 +270,19 @@ TEST_P(Tablettlayout, JedeSeiteDesTablettsPasst) {
     melden();
 }
 
-TEST_P(Fensterlayout, DISABLED_JedesFensterPasst) {
+TEST_P(Fensterlayout, JedesFensterPasst) {
     // The start-up window shows only at the start; the panel is checked page by page.
     const std::set<std::string> ausser = {"Splash", "Tablett"};
+    // A window that belongs to a row opens only from that row's command, which tells it the row.
+    const std::map<std::string, std::function<void()>> oeffner = {
+        {"Sonderregelungen", [] {
+             zeilenwahl = 42;
+             hauptdienste.sonderregelnzeigen(false);
+         }},
+    };
     for (const std::string& n : angemeldeteformulare()) {
         if (ausser.contains(n)) continue;
+        if (auto o = oeffner.find(n); o != oeffner.end()) o->second();
         Formular& f = formular(n);
         if (!f.sichtbar()) f.zeigen();
         pruefen(f, n);
@@ -272,7 +296,7 @@ TEST_P(Fensterlayout, DISABLED_JedesFensterPasst) {
     melden();
 }
 
-TEST_P(Fensterlayout, DISABLED_JedeAuswahlboxPasst) {
+TEST_P(Fensterlayout, JedeAuswahlboxPasst) {
     // The box of every row as its button opens it: the grid, its notes and links inside the box and
     // on the screen, nothing drawn over the list.
     Formular& f = formular("form1");

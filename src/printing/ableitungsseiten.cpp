@@ -8,6 +8,7 @@
 #include "calc/monatsstand.h"
 #include "calc/jahreswerte.h"
 #include "calc/rechenstand.h"
+#include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
@@ -73,14 +74,9 @@ std::string optionstext(int zeile, int option) { return trimmen(auswahleintrag(z
 
 // ---- page 6
 
-// A part month shows how the pay was raised to a full month; the factor text is ten times the day
-// counts (the stored days carry five decimals), which keeps the ratio right.
+// A part month shows how the pay was raised to a full month, in days (the stored day counts
+// carry five decimals).
 bool teilmonat() { return tagefaktor < 1.0F && Fallkopf[22] == 0 && steuerklasse < 20; }
-
-int32_t vorentgelt() {
-    const auto ebene = static_cast<size_t>(std::clamp(arbeitsebene, 0, 2));
-    return stammsatz.vorarbeitsentgelt[ebene];
-}
 
 std::string steuerbetrag(int64_t cent) { return betragtextbilden(feld(cent)).ergebnis + "   "; }
 
@@ -125,8 +121,8 @@ void steuerableitungaufbauen() {
     };
     for (int i = 0; i <= 33; ++i) zeile(i).beschriftungsetzen(texte[i]);
     if (teilmonat()) {
-        const std::string c = kurzzahl(Rechenspalte[2] / 10000.0);
-        const std::string p = tageskuerzung == 1000 ? c : kurzzahl(Rechenspalte[3] / 10000.0);
+        const std::string c = kurzzahl(Rechenspalte[2] / 100000.0);
+        const std::string p = tageskuerzung == 1000 ? c : kurzzahl(Rechenspalte[3] / 100000.0);
         const std::string faktor = c + " * " + p;
         zeile(15).beschriftungsetzen("15. Nr. 14 / " + p + " * " + c + " = voller Monat");
         for (int i = 16; i <= 18; ++i) zeile(i).beschriftungsetzen(std::string(texte[i]) + " / " + faktor);
@@ -141,7 +137,7 @@ void steuerableitungaufbauen() {
             }
         }
     }
-    const std::string kirche = Fallkopf[36] == 3 ? "0,0" : kurzzahl(kirchensteuersatz.alsdouble()) + ",0";
+    const std::string kirche = Fallkopf[36] == 3 ? "0,0" : zahlformatieren(kirchensteuersatz.alsdouble(), "0.0");
     zeile(21).beschriftungsetzen("21.  " + kirche + " %   Kirchensteuer aus Nr. 19");
     const int restmonate = 12 - std::clamp<int>(Fallkopf[20], 0, 12);
     zeile(24).beschriftungsetzen("23. + " + std::to_string(restmonate) + " restliche Monate ohne Einmalz.");
@@ -180,22 +176,16 @@ void steuerableitungaufbauen() {
 }
 
 void steuerableitungfuellen() {
-    int32_t& vor = stammsatz.vorarbeitsentgelt[static_cast<size_t>(std::clamp(arbeitsebene, 0, 2))];
-    if (vor > 10000000) {
-        // A stale entry of an earlier year; the tax step treats it alike, so page and tax agree.
-        vor = 0;
-        dienstaufrufen(rechendienste.stammsatzspeichern);
-    }
+    // The page writes nothing: an implausible earlier-employment pay is the tax step's to clear,
+    // and the rows of the annual method show the figures the step taxed.
     const auto s = [](int n) { return int64_t{steuerzeilen[static_cast<size_t>(n)]}; };
-    const int64_t e = vorentgelt();
     const int64_t rest = 12 - std::clamp<int>(Fallkopf[20], 0, 12);
-    const int64_t ohne = (s(9) - s(4)) * rest + e + s(14);
     // Box k of the page; the sums are formed in 64 bits, so a large year cannot wrap.
     const int64_t betraege[34] = {
         0,     s(1),  s(2),  s(5),  s(6),  s(37), s(38), s(39), s(40), s(41),  // rows 0 to 9
         s(7),  s(4),  s(3),  s(28), s(8),  s(9),  s(10), s(11), s(12), s(30),  // rows 10 to 19
         s(31), s(32), 0,                                                        // rows 20 to 22
-        e + s(14), (s(9) - s(4)) * rest, ohne, s(17), ohne + s(17), rest * s(4) + s(42),  // rows 23 to 28
+        s(16) - s(15), s(15), s(16), s(17), s(18), rest * s(4) + s(42),         // rows 23 to 28
         s(19), s(20), s(21), s(22), s(23)};                                     // rows 29 to 33
     for (int k = 1; k <= 33; ++k)
         if (k != 22) kasten(k).beschriftungsetzen(steuerbetrag(betraege[k]));
@@ -214,15 +204,6 @@ void steuerableitungfuellen() {
 std::array<std::array<double, 6>, 15> grenzentabelle{};
 
 std::string grenzentext(double euro) { return zahlformatieren(euro, "###,##0.00") + "   "; }
-
-// An earlier employment's rest above 100,000.00 cannot be right: it becomes 0 and is stored.
-int32_t vorgrenzrest(int32_t& rest) {
-    if (rest > 10000000) {
-        rest = 0;
-        dienstaufrufen(rechendienste.stammsatzspeichern);
-    }
-    return rest;
-}
 
 void bemessungsgrenzentabellezeigen() {
     Formular& f = tablett();
@@ -276,8 +257,9 @@ void bemessungsgrenzentabellezeigen() {
     grenzentabelle = {};
     const auto ebene = std::clamp(arbeitsebene, 0, 2);
     const auto e = static_cast<size_t>(ebene);
-    grenzentabelle[14][2] = vorgrenzrest(stammsatz.vorkvgrenzrest[e]) / 100.0;
-    grenzentabelle[14][5] = vorgrenzrest(stammsatz.vorrvgrenzrest[e]) / 100.0;
+    // The earlier employment's rests as stored: the calculation carried them as they are.
+    grenzentabelle[14][2] = stammsatz.vorkvgrenzrest[e] / 100.0;
+    grenzentabelle[14][5] = stammsatz.vorrvgrenzrest[e] / 100.0;
     g.textmatrixsetzen(5, 3, grenzentext(grenzentabelle[14][2]));
     g.textmatrixsetzen(5, 6, grenzentext(grenzentabelle[14][5]));
 
@@ -298,18 +280,17 @@ void bemessungsgrenzentabellezeigen() {
             kv = a.rechenspalte[29] / 100.0;
             rv = a.rechenspalte[28] / 100.0;
         }
+        // The current month shows the ceiling the calculation applied, after the day factor.
         zeile[0] = kv;
-        zeile[1] = kv > 0 ? kvgrenze : 0;
+        zeile[1] = kv > 0 ? (m == aktuell ? kvmonatsgrenze / 100.0 : kvgrenze) : 0;
         zeile[3] = rv;
-        zeile[4] = rv > 0 ? rvgrenze : 0;
-        if (m == aktuell || m == 0) {
-            zeile[2] = kv > 0 ? zeile[1] - kv : 0;
-            zeile[5] = rv > 0 ? zeile[4] - rv : 0;
-        } else {
-            // The change of the carried rest in that month, as the calculation kept it.
-            zeile[2] = (int64_t{stammsatz.kvgrenzrestvon(ebene, m)} - stammsatz.kvgrenzrestvon(ebene, m - 1)) / 100.0;
-            zeile[5] = (int64_t{stammsatz.rvgrenzrestvon(ebene, m)} - stammsatz.rvgrenzrestvon(ebene, m - 1)) / 100.0;
-        }
+        zeile[4] = rv > 0 ? (m == aktuell ? rvmonatsgrenze / 100.0 : rvgrenze) : 0;
+        // The change of the carried rest in that month, as the calculation stored it: the column
+        // then adds up to the carry after the last month shown.
+        const int64_t kvvorher = m == 0 ? stammsatz.vorkvgrenzrest[e] : stammsatz.kvgrenzrestvon(ebene, m - 1);
+        const int64_t rvvorher = m == 0 ? stammsatz.vorrvgrenzrest[e] : stammsatz.rvgrenzrestvon(ebene, m - 1);
+        zeile[2] = (stammsatz.kvgrenzrestvon(ebene, m) - kvvorher) / 100.0;
+        zeile[5] = (stammsatz.rvgrenzrestvon(ebene, m) - rvvorher) / 100.0;
         for (int s = 0; s < 6; ++s) g.textmatrixsetzen(6 + m, s + 1, grenzentext(zeile[static_cast<size_t>(s)]));
     }
     for (size_t s : {size_t{2}, size_t{5}}) {

@@ -6,7 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/drucker.h"
+#include "printing/nachweisrahmen.h"
+
 namespace soldara {
+
+// Ends the document; a failed job shows its German message, never success.
+void briefbeenden();
+
+// The preset date of the letterhead so that it ends at character column 120, or at the right
+// margin where that column lies beyond the paper; without a preset, today's date at `x`. Ends
+// the line.
+void briefdatumdrucken(int32_t x);
 
 // How one annex opens its letter (x positions in twips).
 struct Briefrahmen {

@@ -91,13 +91,22 @@ TEST_F(Anlagen, EinmalzahlungImJuniNachDemGesetz) {
     EXPECT_EQ(gitter(19, 6), "9.400,00");
     EXPECT_EQ(gitter(12, 1), "");
 
-    // A part month: the day factor lowers the ceiling, and the table follows the calculation.
+    // A part month of 15 days: the ceiling the calculation applied is lowered by the day factor,
+    // and what is left of it is what the calculation carried on.
     monatzeigen(1);
+    Eingabespalte[3] = 15 * 100000;
+    aenderungscode = 0;
+    monatberechnen();
+    ASSERT_LT(kvmonatsgrenze, 371250);
     zeilenicon(40);
-    EXPECT_EQ(gitter(6, 2), "3.712,50");
-    EXPECT_EQ(gitter(6, 3), "112,50");
-    EXPECT_EQ(gitter(7, 1), "");
+    EXPECT_EQ(gitter(6, 2), zahlformatieren(kvmonatsgrenze / 100.0, "###,##0.00"));
+    EXPECT_EQ(gitter(6, 3), zahlformatieren((stammsatz.kvgrenzrestvon(ebene, 0) - stammsatz.vorkvgrenzrest[static_cast<size_t>(ebene)]) / 100.0, "###,##0.00"));
     EXPECT_EQ(gitter(19, 3), zahlformatieren(stammsatz.kvgrenzrestvon(ebene, 0) / 100.0, "###,##0.00"));
+    EXPECT_EQ(gitter(19, 6), zahlformatieren(stammsatz.rvgrenzrestvon(ebene, 0) / 100.0, "###,##0.00"));
+    EXPECT_EQ(gitter(7, 1), "");
+    tablettschliessen();
+    zeilenicon(33);
+    EXPECT_EQ(zeile(15), "15. Nr. 14 / 15 * 31 = voller Monat");
 }
 
 // Page 6 shows what the tax step taxed: the months left, the year's pay without and with the

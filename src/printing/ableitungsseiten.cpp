@@ -146,15 +146,19 @@ void steuerableitungaufbauen() {
     if (imhintergrund()) return;
 
     Formular& f = tablett();
+    // The 34 rows and the buttons below them share the panel's height; a row never grows past
+    // its text's height, and boxes of neighbouring rows do not cover each other.
+    const int32_t schritt = std::clamp<int32_t>((f.hoehe() - 520) / 34, 200, 228);
+    const int32_t knopfoben = 100 + 34 * schritt + 20;
     for (int k = 0; k <= 33; ++k) {
-        zeile(k).lagesetzen(200, 228 * k + 100, 6000, 230);
+        zeile(k).lagesetzen(200, schritt * k + 100, 6000, std::min<int32_t>(230, schritt));
         Steuerelement& b = kasten(k);
-        b.lagesetzen(f.breite() - 1600, 228 * k + 100, 1500, 250);
+        b.lagesetzen(f.breite() - 1600, schritt * k + 100, 1500, std::min<int32_t>(250, schritt + 25));
         b.hintergrundfarbesetzen(systemfarbe_fenster);
         b.vordergrundfarbesetzen(0);
     }
     Steuerelement& titel = zeile(0);
-    titel.lagesetzen(200, 50, 4200, 300);
+    titel.lagesetzen(200, 50, 4200, schritt + 75);
     titel.schriftgroessesetzen(12);
     titel.fettsetzen(true);
     zeile(22).breitesetzen(4200);
@@ -165,12 +169,12 @@ void steuerableitungaufbauen() {
     const auto w = static_cast<int32_t>(std::lround((f.breite() - 400) / 2.0));
     Steuerelement& drucken = f.steuer("SSCommand1");
     drucken.beschriftungsetzen("Drucken");
-    drucken.lagesetzen(100, 7900, w, 300);
+    drucken.lagesetzen(100, knopfoben, w, 300);
     drucken.schriftgroessesetzen(10);
     drucken.sichtbarsetzen(true);
     Steuerelement& zu = f.steuer("SSCommand2");
     zu.beschriftungsetzen("Schließen");
-    zu.lagesetzen(w + 300, 7900, w, 300);
+    zu.lagesetzen(w + 300, knopfoben, w, 300);
     zu.schriftgroessesetzen(10);
     zu.sichtbarsetzen(true);
 }
@@ -209,7 +213,8 @@ void bemessungsgrenzentabellezeigen() {
     Formular& f = tablett();
     Steuerelement& flex = f.steuer("MSFlexGrid1");
     flex.sichtbarsetzen(false);
-    const int32_t oben = kasten(24).oben() + 300;
+    // Below both columns: the right one's last box and the left one's last (empty) row.
+    const int32_t oben = std::max(kasten(24).oben() + kasten(24).hoehe(), zeile(12).oben() + zeile(12).hoehe()) + 20;
     flex.lagesetzen(0, oben, f.breite(), std::max(0, f.hoehe() - oben));
     flex.schriftgroessesetzen(10);
     flex.hintergrundfarbesetzen(f.hintergrundfarbe());
@@ -222,7 +227,9 @@ void bemessungsgrenzentabellezeigen() {
     g.bildlaufleistensetzen(Gitter::leisten_keine);
     const int32_t spalte = (flex.breite() - 200) / 7;
     for (int s = 0; s < 7; ++s) g.spaltenbreitesetzen(s, spalte + (s == 2 || s == 5 ? 35 : 0));
-    const int32_t h = flex.hoehe() / 21;
+    // Nineteen rows of text, two thin separators and a little more for the heads and totals, all
+    // inside the panel: the table has no scroll bars.
+    const int32_t h = std::max<int32_t>(0, (flex.hoehe() - 30 - 450) / 19);
     for (int z = 0; z < 21; ++z) {
         const int32_t mehr = z == 0 || z == 19 || z == 20 ? 50 : z == 1 ? 60 : 0;
         g.zeilenhoehesetzen(z, z == 4 || z == 18 ? 50 : h + mehr);
@@ -342,21 +349,24 @@ void svableitungaufbauen() {
     if (imhintergrund()) return;
 
     Formular& f = tablett();
+    // The right column starts below the title, in rows a little closer than the left one, so that
+    // the ceiling table below it keeps rows tall enough for its text.
+    constexpr int32_t rechtsschritt = 240;
     for (int r = 0; r <= 24; ++r) {
         const bool links = r <= 12;
-        int32_t oben = links ? 600 + 260 * r : 350 + 260 * (r - 12);
+        int32_t oben = links ? 600 + 260 * r : 740 + rechtsschritt * (r - 13);
         if (r >= 17 && r <= 19) oben += 50;
-        if (r >= 20) oben += 260;
+        if (r >= 20) oben += rechtsschritt;
         Steuerelement& z = zeile(r);
         z.lagesetzen(links ? 100 : 5300, oben, links ? (r == 0 ? 3200 : 4500) : 4100, 260);
         z.sichtbarsetzen(true);
         Steuerelement& b = kasten(r);
-        b.lagesetzen(links ? 3300 : 9400, oben + (r >= 17 && r <= 19 ? 50 : 0), 1500, 280);
+        b.lagesetzen(links ? 3300 : 9400, oben + (r >= 17 && r <= 19 ? 50 : 0), 1500, links ? 280 : 260);
         b.hintergrundfarbesetzen(systemfarbe_fenster);
         b.vordergrundfarbesetzen(0);
         b.sichtbarsetzen(true);
     }
-    zeile(13).breitesetzen(7000);
+    zeile(13).breitesetzen(std::max(0, f.breite() - 5300 - 100));
     for (int r = 20; r <= 24; ++r) kasten(r).vordergrundfarbesetzen(hellrot);
     for (int r = 25; r <= 28; ++r) {
         zeile(r).beschriftungsetzen("");

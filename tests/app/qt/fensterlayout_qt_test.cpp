@@ -208,6 +208,18 @@ TEST_P(Fensterlayout, DISABLED_JedeAuswahlboxPasst) {
     melden();
 }
 
+// The tax and the social-insurance derivation pages (6 and 29) as their row icons open them, with
+// the ceiling table of page 29 below its rows.
+TEST_P(Fensterlayout, AbleitungsseitenPassen) {
+    for (auto [icon, seite] : {std::pair{33, 6}, std::pair{40, 29}}) {
+        formular("form1").steuer("extra", icon).klicken();
+        ASSERT_EQ(seitencode, seite);
+        pruefen(tablett(), "Seite " + std::to_string(seite));
+        tablettschliessen();
+    }
+    melden();
+}
+
 INSTANTIATE_TEST_SUITE_P(Schirme, Fensterlayout, ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768}),
                          [](const auto& info) { return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe); });
 

@@ -3,7 +3,15 @@
 #include <regex>
 #include <string>
 
+#include "calc/besoldungsindex.h"
+#include "calc/rechenstand.h"
+#include "calc/tarifwerte.h"
 #include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
+#include "common/betrag.h"
+#include "common/tarifsatz.h"
+#include "mainwindow/auswahlstand.h"
+#include "platform/dialoge.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "panel/tablett.h"
@@ -67,7 +75,205 @@ void briefkopfdrucken() {
     amrand(1000, feldbreit(briefkopf[1], 40));
 }
 
+// ---- the seniority notice
+
+// The special-payment rule of a Land by pay-group index, from the Länder's special-payment laws
+// of the years the program covers. A Land or index that no row covers prints no rule line.
+struct Sonderzahlungsregel {
+    int land, von, bis;  // pay-group index von to bis
+    const char* zeilen[2];
+};
+constexpr int alle = 99;
+constexpr Sonderzahlungsregel sonderzahlungsregeln[] = {
+    {0, 0, alle, {"4. Landesanteil Besoldung (ab 2008 in die Tabellwerte integriert)"}},
+    {1, 0, 13, {"4. Sonderzahlung im Dezember in Höhe von 70 % des Dezembergehalts"}},
+    {1, 14, alle, {"4. Sonderzahlung im Dezember in Höhe von 65 % des Dezembergehalts"}},
+    {2, 0, alle, {"4. Sonderzahlung im Dezember in Höhe von 640 Euro + 25,26 Euro je Kind"}},
+    {3, 0, alle, {"4. Sonderzahlung im Dezember in Höhe von 640 Euro + 25,26 Euro je Kind"}},
+    {4, 0, alle, {"4. Sonderzahlung im Dezember in Höhe von 40 - 45 % der Dezemberbezüge"}},
+    {8, 0, alle, {"4. Sonderzahlung im Dezember in Höhe von 40 - 45 % der Dezemberbezüge"}},
+    {5, 0, alle, {"4. Sonderzahlung im Dezember in Höhe von 60 - 70 % der Dezemberbezüge"}},
+    {6, 0, 8, {"4. Sonderzahlungen im Juli in Höhe von 332,24 Euro und", "   im Dezember in Höhe von 66 % der Dezemberbezüge"}},
+    {6, 9, 14, {"4. Sonderzahlung im Dezember in Höhe von 66 % der Dezemberbezüge"}},
+    {6, 15, 20, {"4. Sonderzahlung im Dezember in Höhe von 60 % der Dezemberbezüge"}},
+    {7, 0, 8, {"4. Laufende Sonderzahlung 5 % + je Kind 2,13 Euro", "5. Sonderzahlung im Juli in Höhe von 161,17 Euro"}},
+    {7, 9, alle, {"4. Laufende Sonderzahlung 5 % + je Kind 2,13 Euro"}},
+    {9, 0, 8, {"4. Laufende Sonderzahlung 4,17 %", "5. Sonderzahlung im Juli in Höhe 120 Euro + 25,56 Euro je Kind"}},
+    {9, 9, alle, {"4. Laufende Sonderzahlung 4,17 %", "5. Sonderzahlung im Juli in Höhe von 25,56 Euro je Kind"}},
+    {10, 0, 6, {"4. SZ im Dez. in Höhe von 84,29 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {10, 7, 8, {"4. SZ im Dez. in Höhe von 70 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {10, 9, alle, {"4. SZ im Dez. in Höhe von 50 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {11, 0, 8, {"4. Laufende Sonderzahlung 4,17 % + 2,13 je Kind", "5. Sonderzahlung im Juli in Höhe 200 Euro + 40 Euro je Kind"}},
+    {11, 9, alle, {"4. Laufende Sonderzahlung 4,17 % + 2,13 je Kind", "5. Sonderzahlung im Juli in Höhe von 40 Euro je Kind"}},
+    {12, 0, 6, {"4. SZ im Dez. in Höhe von 70 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {12, 7, 12, {"4. SZ im Dez. in Höhe von 66 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {12, 13, 18, {"4. SZ im Dez. in Höhe von 62 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {12, 19, 22, {"4. SZ im Dez. in Höhe von 58 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    // Land 13 index 12 and Land 15 index 7 lie between the published ranges: no line is printed
+    // rather than a guess.
+    {13, 0, 11, {"4. Sonderzahlung im Dezember in Höhe von 1025 Euro"}},
+    {13, 13, 17, {"4. Sonderzahlung im Dezember in Höhe von 1200 Euro"}},
+    {13, 18, alle, {"4. Sonderzahlung im Dezember in Höhe von 1500 Euro"}},
+    {14, 0, 8, {"4. SZ im Dezember in Höhe von 950 Euro + 25,56 Euro je Kind"}},
+    {14, 9, 14, {"4. SZ im Dezember in Höhe von 1250 Euro + 25,56 Euro je Kind"}},
+    {14, 15, alle, {"4. SZ im Dezember in Höhe von 1500 Euro + 25,56 Euro je Kind"}},
+    {15, 0, 6, {"4. SZ im Dez. in Höhe von 70 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {15, 8, 9, {"4. SZ im Dez. in Höhe von 67 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {15, 11, 11, {"4. SZ im Dez. in Höhe von 67 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {15, 10, 10, {"4. SZ im Dez. in Höhe von 64 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {15, 12, 17, {"4. SZ im Dez. in Höhe von 64 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {15, 18, alle, {"4. SZ im Dez. in Höhe von 50 % des Dez.-Gehalts + 25,56 Euro je Kind"}},
+    {16, 0, alle, {"4. Laufende Sonderzahlung (3,75 %, jedoch FZ 8,4 % und 2,13 Euro je Kind)"}},
+};
+
+// Whole calendar years after a step: the old seniority ladder of federal pay law (two years up to
+// step 5, three up to step 9, then four) for scheme 0; two years for schemes 2 and 3.
+int stufenjahre(int schema, int stufe) {
+    if (schema != 0) return 2;
+    return stufe <= 4 ? 2 : stufe <= 8 ? 3 : 4;
+}
+
+std::string datumplusjahre(const std::string& datum, int jahre) {
+    const int jahr = std::stoi(datum.substr(6, 4)) + jahre;
+    std::string tag = datum.substr(0, 2);
+    // 29 February of a leap year falls on 28 February in a common year.
+    if (datum.substr(3, 2) == "02" && tag == "29" && !(jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0))) tag = "28";
+    return tag + "." + datum.substr(3, 2) + "." + std::to_string(jahr);
+}
+
+// An amount of the pay-table row as `betragformatieren` writes it, right-aligned in 10
+// characters, with " EURO".
+std::string mitteilungsbetrag(int32_t cent) { return rechtsbuendig(betragformattext(cent), 10) + " EURO"; }
+
 }  // namespace
+
+void besoldungsmitteilungdrucken(const std::string& dienstalter) {
+    if (!datumgueltig(dienstalter) || dienstalter.size() != 10) {
+        meldung("Bitte berechnen Sie zuerst ein gültiges Besoldungsdienstalter.", "Drucken", Knoepfe::ok, Symbol::ausruf);
+        return;
+    }
+    const Druckzustand zustand(Ausrichtung::hochformat);
+    berichtbeginnen();
+    Drucker& d = drucker();
+    schriftsetzen("Arial", 10, true);
+    zeileenden();
+    d.tab(8);
+    d.drucken(feldbreit(briefkopf[0], 39));
+    amrand(7500, briefkopfdatum(true));
+    zeileenden();
+    d.tab(8);
+    d.drucken(feldbreit(briefkopf[1], 40));
+    zeileenden(2);
+
+    schriftsetzen("Arial", 14, true);
+    zeileenden(2);
+    amrand(1800, "B e s o l d u n g    in " + hauptknopf(5));
+    zeileenden(2);
+    amrand(1800, hauptknopf(0));
+    zeileenden();
+    schriftsetzen("Arial", 12);
+    amrand(1800, hauptknopf(2));
+    zeileenden();
+    amrand(1800, hauptknopf(5));
+    zeileenden();
+    amrand(1800, "Besoldungsdienstalter");
+    amrand(5000, dienstalter);
+    zeileenden(3);
+    const std::string regel(60, '_');
+    auto regeldrucken = [&] {
+        amrand(1800, regel);
+        zeileenden(2);
+    };
+    regeldrucken();
+    amrand(1800, "Dienstaltersstufen:");
+    if (ostgebiet == 0 || ostgebiet == 1) {
+        amrand(7500, ostgebiet == 0 ? "Grundgehalt (West) in " : "Grundgehalt (Ost) in ");
+        zeileenden();
+    }
+    amrand(7500, trimmen(auswahleintrag(5, Fallkopf[5])));
+    zeileenden();
+    regeldrucken();
+
+    // The amounts come from a copy of the month's pay-table row: the month's calculation state
+    // (the chosen step, line 7, `tarifwerte`) stays as the last calculation left it.
+    const int schema = Fallkopf[4];
+    const int16_t stufevorher = Fallkopf[7];
+    const int stufenzahlvorher = stufenzahl;
+    stufenzahlermitteln();
+    const int stufen = schema == 0 || schema == 3 ? stufenzahl : schema == 2 ? 15 : 0;
+    stufenzahl = stufenzahlvorher;
+    Tarifsatz satz{};
+    if (const int32_t nummer = tarifsatznummerermitteln(); nummer > 0)
+        satz = tarifsatzlesen(std::clamp<int>(Fallkopf[20], 0, 11), nummer);
+    Fallkopf[7] = stufevorher;
+    auto wert = [&](size_t i) { return i < satz.betraege.size() ? satz.betraege[i] : 0; };
+
+    std::string datum = dienstalter;
+    for (int n = 1; n <= stufen; ++n) {
+        amrand(1800, "Stufe " + std::to_string(n));
+        amrand(5000, "ab " + datum);
+        amrand(7500, zahlformatieren(wert(static_cast<size_t>(n - 1)) / 100.0, "###,##0.00") + " EURO");
+        zeileenden();
+        datum = datumplusjahre(datum, stufenjahre(schema, n));
+    }
+
+    regeldrucken();
+    amrand(1800, "Weitere Gehaltsbestandteile:");
+    zeileenden();
+    amrand(1800, "1. Familienzuschlag bei ");
+    zeileenden();
+    const char* stufentexte[6] = {"Stufe 1 (verheiratet ohne Kinder)",   "Stufe 2 (verheiratet mit 1 Kind)",
+                                  "Stufe 3 (verheiratet mit 2 Kindern)", "Stufe 4 (verheiratet mit 3 Kindern)",
+                                  "Stufe 5 (verheiratet mit 4 Kindern)", "Stufe 6 (verheiratet mit 5 Kindern)"};
+    for (int k = 0; k < 6; ++k) {
+        const int32_t betrag = wert(15) + wert(16) + (k == 0 ? 0 : wert(static_cast<size_t>(16 + k)));
+        amrand(2100, stufentexte[k]);
+        amrand(7500, mitteilungsbetrag(betrag));
+        zeileenden();
+    }
+    amrand(1800, "2. Allgemeine Stellenzulage");
+    amrand(7500, mitteilungsbetrag(wert(25)));
+    zeileenden();
+    amrand(1800, "3. Auf Antrag: Vermögenswirksame Leistungen");
+    amrand(7500, mitteilungsbetrag(665));
+    zeileenden();
+
+    const auto monat = static_cast<size_t>(std::clamp<int>(Fallkopf[20], 0, 11));
+    const int gruppe = Fallkopf[5];
+    if (monat < stammsatz.rechtsmerker.size() && stammsatz.rechtsmerker[monat] == 'j') {
+        amrand(1800, gruppe < 9 ? "4. Sonderzahlung im Dezember von 5 % der Monatsgehälter + 100 Euro"
+                                : "4. Sonderzahlung im Dezember von 5 % der Monatsgehälter");
+        zeileenden();
+    } else {
+        for (const Sonderzahlungsregel& r : sonderzahlungsregeln) {
+            if (r.land != Fallkopf[2] || gruppe < r.von || gruppe > r.bis) continue;
+            for (const char* z : r.zeilen)
+                if (z) {
+                    amrand(1800, z);
+                    zeileenden();
+                }
+            break;
+        }
+    }
+    zeileenden();
+    regeldrucken();
+    d.schriftgroessesetzen(8);
+    amrand(1800, "Die Grundgehälter aller Stufen entstammen der am 01." + std::to_string(monat + 1) + "." +
+                     std::to_string(arbeitsjahr).substr(0, 4) + " gültigen Besoldungstabelle.");
+    zeileenden();
+    amrand(1800, "Sonderzahlungen und Einmalzahlungen entsprechen möglicherweise nicht dem aktuellen Stand.");
+    zeileenden();
+    d.schriftgroessesetzen(12);
+    zeileenden(2);
+    const int16_t spaltevorher = notizspalte;
+    notizspalte = 18;
+    for (const std::string* notiz : {&stammsatz.bemerkungabrechnung, &stammsatz.bemerkungjahr}) {
+        notizpuffer = *notiz;
+        notizdrucken();
+    }
+    notizspalte = spaltevorher;
+    briefbeenden();
+}
 
 void jahresausgleichanlagedrucken() {
     if (!formulargeladen("Tablett")) return;

@@ -26,8 +26,4 @@ void stufenleistungsentgeltdrucken();
 // month's calculation state (`Rechenspalte`, `tarifwerte`, the chosen step) stays as it was.
 void besoldungsmitteilungdrucken(const std::string& dienstalter);
 
-// The step dates of the notice: the seniority date, then two, three or four years on by the
-// pay scheme (0: 2 after steps 1 to 4, 3 after steps 5 to 8, then 4; 2 and 3: always 2).
-std::string stufendatumnach(const std::string& datum, int schema, int stufe);
-
 }  // namespace soldara

@@ -8,6 +8,7 @@
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
+#include "calc/tarifwerte.h"
 #include "common/betrag.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
@@ -19,6 +20,7 @@
 #include "platform/zahlformat.h"
 #include "printing/ableitungsseiten.h"
 #include "printing/druckrahmen.h"
+#include "printing/seitenbriefe.h"
 #include "storage/einstellungen.h"
 #include "../printing/druckprobe.h"
 
@@ -370,6 +372,79 @@ TEST_F(Anlagen, BriefdatumUndFehlgeschlagenerDruck) {
     tablett().steuer("SSCommand1").klicken();
     drucker().aufzeichnung().fehlerbeimbeginn.reset();
     EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// The seniority notice: the old federal ladder of step dates, the basic pay of each step from the
+// month's pay table (the chosen step's equals the month's line 7), the special-payment rule of the
+// Land or of federal law; the month's calculation state stays as it was.
+TEST_F(Anlagen, BesoldungsmitteilungStufenUndSonderzahlung) {
+    fallerfassen(1, [](int) {
+        Fallkopf[2] = 9;
+        Fallkopf[4] = 0;
+        Fallkopf[5] = 9;
+        Fallkopf[7] = 4;
+    });
+    monatzeigen(3);
+    const auto rechenspalte = Rechenspalte;
+    const auto werte = tarifwerte;
+    const auto fallkopf = Fallkopf;
+    ASSERT_GT(Rechenspalte[7], 0);
+    drucker().aufzeichnung().leeren();
+    besoldungsmitteilungdrucken("01.03.2000");
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    EXPECT_EQ(letzterauftrag().ausrichtung, Ausrichtung::hochformat);
+    EXPECT_EQ(Rechenspalte, rechenspalte);
+    EXPECT_EQ(tarifwerte, werte);
+    EXPECT_EQ(Fallkopf, fallkopf);
+    const auto z = letzterdruck();
+    struct Stufe {
+        int n;
+        const char* ab;
+    };
+    for (const Stufe s : {Stufe{1, "01.03.2000"}, Stufe{2, "01.03.2002"}, Stufe{5, "01.03.2008"}, Stufe{6, "01.03.2011"},
+                          Stufe{9, "01.03.2020"}, Stufe{10, "01.03.2024"}}) {
+        const auto zeile = zeilemit(z, "Stufe " + std::to_string(s.n) + " ");
+        ASSERT_TRUE(zeile) << s.n;
+        EXPECT_NE(zeile->find("ab " + std::string(s.ab)), std::string::npos) << *zeile;
+    }
+    const auto gewaehlt = zeilemit(z, "Stufe 5 ");
+    EXPECT_EQ(test::letzterbetrag(*gewaehlt), Rechenspalte[7]);
+    EXPECT_TRUE(enthaelt(z, "Besoldungsdienstalter"));
+    EXPECT_TRUE(enthaelt(z, "4. Laufende Sonderzahlung 4,17 %"));
+    EXPECT_TRUE(enthaelt(z, "5. Sonderzahlung im Juli in Höhe von 25,56 Euro je Kind"));
+    EXPECT_TRUE(enthaelt(z, "am 01.3.2011 gültigen Besoldungstabelle."));
+
+    struct Fall {
+        int schema;
+        char bund;
+        int stufenzeilen;
+        const char* regel;
+    };
+    for (const Fall f : {Fall{2, 'n', 15, "4. Laufende Sonderzahlung 4,17 %"}, Fall{1, 'n', 0, "4. Laufende Sonderzahlung 4,17 %"},
+                         Fall{0, 'j', -1, "4. Sonderzahlung im Dezember von 5 % der Monatsgehälter"}}) {
+        Fallkopf[4] = static_cast<int16_t>(f.schema);
+        stammsatz.rechtsmerker[2] = f.bund;
+        drucker().aufzeichnung().leeren();
+        besoldungsmitteilungdrucken("01.03.2000");
+        const auto t = letzterdruck();
+        int stufenzeilen = 0;
+        for (const auto& zeile : t) stufenzeilen += zeile.find(" ab ") != std::string::npos;
+        if (f.stufenzeilen >= 0) {
+            EXPECT_EQ(stufenzeilen, f.stufenzeilen) << f.schema;
+        }
+        EXPECT_TRUE(enthaelt(t, f.regel)) << f.schema;
+        EXPECT_TRUE(enthaelt(t, "Weitere Gehaltsbestandteile:"));
+    }
+    stammsatz.rechtsmerker[2] = 'n';
+
+    // Without a valid seniority date nothing is printed, and the user is told why.
+    for (const char* datum : {"", "31.02.2000", "kein Datum"}) {
+        drucker().aufzeichnung().leeren();
+        dialogskript().antworten(Antwort::ok, "gültiges Besoldungsdienstalter");
+        besoldungsmitteilungdrucken(datum);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        EXPECT_TRUE(drucker().aufzeichnung().auftraege().empty());
+    }
 }
 
 }  // namespace

@@ -38,14 +38,6 @@ void zeileenden(int n = 1) {
     for (int i = 0; i < n; ++i) drucker().zeilenende();
 }
 
-// Blanks in front and only the last `breite` characters: the right-aligned amount fields.
-std::string feldrechts(const std::string& text, size_t breite) {
-    const std::string feld = std::string(breite, ' ') + text;
-    size_t i = 0;
-    for (size_t weg = zeichenanzahl(feld) - breite; weg > 0; --weg) utf8lesen(feld, i);
-    return feld.substr(i);
-}
-
 // Grid row 0 and 1 print the bar before each heading, the amount rows after each amount, so the
 // bars stand at the right edge of every amount column.
 std::string atvzelle(const std::string& text, int zeile) { return zeile <= 1 ? "   | " + text : feldrechts(text, 10) + " |"; }
@@ -109,6 +101,11 @@ void bruttozeilendrucken(int32_t x, size_t breite, int32_t statusx, const std::f
 }
 
 }  // namespace
+
+std::string feldrechts(const std::string& text, size_t breite) {
+    const size_t n = zeichenanzahl(text);
+    return n >= breite ? text : std::string(breite - n, ' ') + text;
+}
 
 void briefbeenden() {
     const Druckergebnis e = drucker().dokumentbeenden();

@@ -11,6 +11,10 @@
 
 namespace soldara {
 
+// Blanks in front up to `breite` characters: the right-aligned amount fields. A longer text keeps
+// every character and grows to the left, so no amount loses a digit.
+std::string feldrechts(const std::string& text, size_t breite);
+
 // Ends the document; a failed job shows its German message, never success.
 void briefbeenden();
 

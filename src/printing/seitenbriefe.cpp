@@ -43,13 +43,6 @@ std::string feldbreit(const std::string& text, size_t n) {
     return t;
 }
 
-// Blanks in front up to `breite` characters; a longer text keeps every character and grows to
-// the left, so no amount loses a digit.
-std::string rechtsbuendig(const std::string& text, size_t breite) {
-    const size_t n = zeichenanzahl(text);
-    return n >= breite ? text : std::string(breite - n, ' ') + text;
-}
-
 // A cell text that reads as a German amount ("1.234,56", "-12", "11") in the form "###,##0.00";
 // any other text as it stands.
 std::string zellbetrag(const std::string& zelle) {
@@ -143,7 +136,7 @@ std::string datumplusjahre(const std::string& datum, int jahre) {
 
 // An amount of the pay-table row as `betragformatieren` writes it, right-aligned in 10
 // characters, with " EURO".
-std::string mitteilungsbetrag(int32_t cent) { return rechtsbuendig(betragformattext(cent), 10) + " EURO"; }
+std::string mitteilungsbetrag(int32_t cent) { return feldrechts(betragformattext(cent), 10) + " EURO"; }
 
 }  // namespace
 
@@ -309,7 +302,7 @@ void jahresausgleichanlagedrucken() {
         schriftsetzen("Courier New", 12);
         for (int s = 1; s <= 5; ++s) {
             const std::string text = trimmen(g.textmatrix(zeile, s));
-            if (!text.empty()) amrand(spalten[s - 1], rechtsbuendig(text, 10));
+            if (!text.empty()) amrand(spalten[s - 1], feldrechts(text, 10));
         }
         zeileenden();
         if (q == 11 || q == 14) {
@@ -375,7 +368,7 @@ void jahressonderzahlungdrucken() {
         d.fettsetzen(markiert);
         d.unterstrichensetzen(markiert);
         amrand(1000, g.textmatrix(r, 0));
-        for (int s = 1; s <= 3; ++s) amrand(betragx[s - 1], rechtsbuendig(zellbetrag(g.textmatrix(r, s)), 10));
+        for (int s = 1; s <= 3; ++s) amrand(betragx[s - 1], feldrechts(zellbetrag(g.textmatrix(r, s)), 10));
         amrand(10000, g.textmatrix(r, 4));
         zeileenden();
     }
@@ -429,7 +422,7 @@ void ueberweisungslistedrucken() {
         d.schriftgroessesetzen(10);
         amrand(4500, g.textmatrix(r, 1));
         amrand(6300, g.textmatrix(r, 2));
-        amrand(7800, rechtsbuendig(zellbetrag(g.textmatrix(r, 3)), 11));
+        amrand(7800, feldrechts(zellbetrag(g.textmatrix(r, 3)), 11));
         amrand(9600, g.textmatrix(r, 4));
         zeileenden(2);
         seitenumbruchpruefen(seitennummer);

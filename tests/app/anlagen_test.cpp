@@ -177,6 +177,18 @@ TEST_F(Anlagen, OeffnenUndDruckenAendernNichts) {
     EXPECT_EQ(svzeilen, sv);
 }
 
+// An amount longer than its field keeps every digit on the annex: the field grows to the left.
+TEST_F(Anlagen, GrosseBetraegeBehaltenJedeZiffer) {
+    gesetzesfallerfassen();
+    monatzeigen(6);
+    zeilenicon(33);
+    tablett().steuer("Kasten", 1).beschriftungsetzen(euro(12345678901) + "   ");
+    drucken("SSCommand1");
+    const auto brutto = zeilemit(letzterdruck(), "BRUTTOGEHALT");
+    ASSERT_TRUE(brutto);
+    EXPECT_NE(brutto->find(" 123.456.789,01"), std::string::npos) << *brutto;
+}
+
 // The annual tax adjustment annex prints the figures of page 130 as the page shows them.
 TEST_F(Anlagen, JahresausgleichsanlageAusSeite130) {
     gesetzesfallerfassen();

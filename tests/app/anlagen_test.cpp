@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/programmfixture.h"
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
@@ -223,6 +225,19 @@ TEST_F(Anlagen, JahresausgleichsanlageAusSeite130) {
     ASSERT_TRUE(ergebnis);
     EXPECT_NE(ergebnis->find(gitter(18, 3)), std::string::npos);
     EXPECT_TRUE(enthaelt(z, std::string(81, '=')));
+    // The frame and the columns where the annex puts them (twips from the left).
+    std::map<std::string, int32_t> lage;
+    for (const auto& t : letzterauftrag().seiten[0].texte) lage.emplace(t.text, t.x);
+    for (auto [text, x] : {std::pair<std::string, int32_t>{" M O N A T", 500}, {"E N T G E L T", 2300},
+                           {"+/- lt.Str.Karte", 4100}, {"LOHNSTEUER", 5900}, {"SOLI-Z.", 8200}, {" KIRCHENST.", 9500},
+                           {"Summe", 500}, {std::string(90, '_'), 500}, {briefkopfdatum(false), 7500}}) {
+        ASSERT_TRUE(lage.contains(text)) << text;
+        EXPECT_EQ(lage[text], x) << text;
+    }
+    // January's pay right-aligned in ten characters of "Courier New" at 2300.
+    const std::string januarbetrag = std::string(10 - gitter(1, 1).size(), ' ') + gitter(1, 1);
+    ASSERT_TRUE(lage.contains(januarbetrag));
+    EXPECT_EQ(lage[januarbetrag], 2300);
 }
 
 // The transfer list: totals of "0,00" left out, "Seite 2" once the list passes y 15,000, the

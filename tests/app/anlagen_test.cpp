@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "app/programmfixture.h"
 #include "calc/kvcode.h"
@@ -138,6 +141,52 @@ TEST_F(Anlagen, SteuerseiteZeigtDieZahlenDesSteuerschritts) {
     EXPECT_EQ(steuerzeilen[18], steuerzeilen[16] + 200000);
     EXPECT_EQ(kasten(26), "2.000,00");
     EXPECT_EQ(zeile(21), "21.  0,0 %   Kirchensteuer aus Nr. 19");
+}
+
+// Steps 28 and 29 are the annual wage tax of the year without and with the one-time payment: on
+// an independently computed annual line of 2011 (class V, childless surcharge, 69,180.00 a year)
+// the page shows the line's tax. The earlier employment's pay brings the year to the line's pay.
+TEST_F(Anlagen, JahreslohnsteuerNachDerPruefzeile) {
+    int64_t re4 = 0, lstlzz = -1;
+    {
+        std::ifstream ein(std::filesystem::path(SOLDARA_PRUEFDATEN) / "lohnsteuer-pruefdaten.tsv");
+        std::string zeile;
+        while (std::getline(ein, zeile)) {
+            std::vector<std::string> f;
+            std::stringstream ss(zeile);
+            for (std::string feld; std::getline(ss, feld, '\t');) f.push_back(feld);
+            // 2011, annual, class V, no child, statutory insurances, childless surcharge, no church.
+            if (f.size() >= 21 && f[0] == "2011" && f[1] == "1" && f[3] == "5" && f[4] == "0.0" && f[5] == "0" && f[6] == "0" &&
+                f[9] == "1" && f[10] == "0" && f[13] == "0" && f[15] == "0" && f[18] == "0" && f[19] == "0") {
+                re4 = std::stoll(f[2]);
+                lstlzz = std::stoll(f[20]);
+                break;
+            }
+        }
+    }
+    ASSERT_GT(lstlzz, 0) << "keine passende Prüfzeile";
+    fallerfassen(1, [](int monat) {
+        Fallkopf[2] = 2;
+        Fallkopf[4] = 25;
+        Fallkopf[33] = 47;
+        Fallkopf[36] = 3;
+        Fallkopf[46] = 3;
+        kvcodesetzen();
+        Fallkopf[26] = 3;
+        Eingabespalte[7] = 360000;
+        Eingabespalte[19] = monat == 6 ? 200000 : 0;
+    });
+    monatzeigen(6);
+    stammsatz.vorarbeitsentgelt[static_cast<size_t>(std::clamp(arbeitsebene, 0, 2))] =
+        static_cast<int32_t>(re4 - steuerzeilen[15] - steuerzeilen[14]);
+    aenderungscode = 0;
+    monatberechnen();
+    ASSERT_EQ(steuerzeilen[16], re4);
+    zeilenicon(33);
+    EXPECT_EQ(kasten(25), trimmen(euro(re4)));
+    EXPECT_EQ(kasten(28), "0,00");
+    EXPECT_EQ(kasten(29), trimmen(euro(lstlzz)));
+    EXPECT_EQ(kasten(31), trimmen(euro(int64_t{steuerzeilen[20]} - lstlzz)));
 }
 
 // Opening the pages and printing every annex, letter and list writes nothing: the folder keeps

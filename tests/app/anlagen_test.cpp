@@ -39,14 +39,15 @@ using test::zeilemit;
 class Anlagen : public test::Programmtest {
 protected:
     // An employee in the West of 2011, liable to every branch, 3,600.00 a month and a one-time
-    // payment of 2,000.00 in June; no church tax.
-    void gesetzesfallerfassen(int fall = 1) {
-        fallerfassen(fall, [](int monat) {
+    // payment of 2,000.00 in June; no church tax; tax class option `klasse` of row 33 (0: class I).
+    void gesetzesfallerfassen(int fall = 1, int16_t klasse = 0) {
+        fallerfassen(fall, [klasse](int monat) {
             Fallkopf[2] = 2;
             Fallkopf[4] = 25;
             Fallkopf[5] = 0;
             Fallkopf[7] = 0;
             Fallkopf[25] = 39;
+            Fallkopf[33] = klasse;
             Fallkopf[36] = 3;
             Fallkopf[46] = 3;
             kvcodesetzen();
@@ -165,17 +166,7 @@ TEST_F(Anlagen, JahreslohnsteuerNachDerPruefzeile) {
         }
     }
     ASSERT_GT(lstlzz, 0) << "keine passende Prüfzeile";
-    fallerfassen(1, [](int monat) {
-        Fallkopf[2] = 2;
-        Fallkopf[4] = 25;
-        Fallkopf[33] = 47;
-        Fallkopf[36] = 3;
-        Fallkopf[46] = 3;
-        kvcodesetzen();
-        Fallkopf[26] = 3;
-        Eingabespalte[7] = 360000;
-        Eingabespalte[19] = monat == 6 ? 200000 : 0;
-    });
+    gesetzesfallerfassen(1, 47);
     monatzeigen(6);
     stammsatz.vorarbeitsentgelt[static_cast<size_t>(std::clamp(arbeitsebene, 0, 2))] =
         static_cast<int32_t>(re4 - steuerzeilen[15] - steuerzeilen[14]);

@@ -57,19 +57,24 @@ void seiteoeffnen(int seite) {
     tablettseitezeigen();
 }
 
+// What the page's refresher does after each calculation.
+void ableitungsseiteaktualisieren(int seite) {
+    if (seite == 6) {
+        steuerableitungaufbauen();
+        steuerableitungfuellen();
+    } else {
+        svableitungaufbauen();
+        svableitungfuellen();
+    }
+}
+
 // Range 0: the page (6 or 29); what the refresher does after each calculation.
 void BM_AbleitungsseiteAktualisieren(benchmark::State& state) {
     Anlagenordner ordner;
     const int seite = static_cast<int>(state.range(0));
     seiteoeffnen(seite);
     for (auto _ : state) {
-        if (seite == 6) {
-            steuerableitungaufbauen();
-            steuerableitungfuellen();
-        } else {
-            svableitungaufbauen();
-            svableitungfuellen();
-        }
+        ableitungsseiteaktualisieren(seite);
     }
 }
 BENCHMARK(BM_AbleitungsseiteAktualisieren)->Arg(6)->Arg(29)->Unit(benchmark::kMicrosecond);
@@ -107,13 +112,7 @@ void BM_AbleitungsseiteMitQt(benchmark::State& state) {
     seiteoeffnen(seite);
     darstellung.abgleichen(true);
     for (auto _ : state) {
-        if (seite == 6) {
-            steuerableitungaufbauen();
-            steuerableitungfuellen();
-        } else {
-            svableitungaufbauen();
-            svableitungfuellen();
-        }
+        ableitungsseiteaktualisieren(seite);
         darstellung.abgleichen(true);
     }
 }

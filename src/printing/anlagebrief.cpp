@@ -20,24 +20,6 @@ namespace soldara {
 
 namespace {
 
-// A stored field of the settings record: cut or padded to its width, so the date column never
-// depends on the letterhead's length.
-std::string feldbreit(const std::string& text, size_t n) {
-    std::string t = zeichenanfang(text, n);
-    t.append(n - zeichenanzahl(t), ' ');
-    return t;
-}
-
-void amrand(int32_t x, const std::string& text) {
-    Drucker& d = drucker();
-    d.xsetzen(x);
-    d.drucken(text);
-}
-
-void zeileenden(int n = 1) {
-    for (int i = 0; i < n; ++i) drucker().zeilenende();
-}
-
 // Grid row 0 and 1 print the bar before each heading, the amount rows after each amount, so the
 // bars stand at the right edge of every amount column.
 std::string atvzelle(const std::string& text, int zeile) { return zeile <= 1 ? "   | " + text : feldrechts(text, 10) + " |"; }
@@ -101,6 +83,22 @@ void bruttozeilendrucken(int32_t x, size_t breite, int32_t statusx, const std::f
 }
 
 }  // namespace
+
+std::string feldbreit(const std::string& text, size_t n) {
+    std::string t = zeichenanfang(text, n);
+    t.append(n - zeichenanzahl(t), ' ');
+    return t;
+}
+
+void amrand(int32_t x, const std::string& text) {
+    Drucker& d = drucker();
+    d.xsetzen(x);
+    d.drucken(text);
+}
+
+void zeileenden(int n) {
+    for (int i = 0; i < n; ++i) drucker().zeilenende();
+}
 
 std::string feldrechts(const std::string& text, size_t breite) {
     const size_t n = zeichenanzahl(text);

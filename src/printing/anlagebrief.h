@@ -11,6 +11,13 @@
 
 namespace soldara {
 
+// A stored field of the settings record cut or padded to its width, so that a column after it
+// never depends on the letterhead's length.
+std::string feldbreit(const std::string& text, size_t n);
+// Text at x (twips) on the current line; the line is kept.
+void amrand(int32_t x, const std::string& text);
+void zeileenden(int n = 1);
+
 // Blanks in front up to `breite` characters: the right-aligned amount fields. A longer text keeps
 // every character and grows to the left, so no amount loses a digit.
 std::string feldrechts(const std::string& text, size_t breite);

@@ -26,23 +26,6 @@ namespace soldara {
 
 namespace {
 
-void amrand(int32_t x, const std::string& text) {
-    Drucker& d = drucker();
-    d.xsetzen(x);
-    d.drucken(text);
-}
-
-void zeileenden(int n = 1) {
-    for (int i = 0; i < n; ++i) drucker().zeilenende();
-}
-
-// A stored field of the settings record: cut or padded to its width.
-std::string feldbreit(const std::string& text, size_t n) {
-    std::string t = zeichenanfang(text, n);
-    t.append(n - zeichenanzahl(t), ' ');
-    return t;
-}
-
 // A cell text that reads as a German amount ("1.234,56", "-12", "11") in the form "###,##0.00";
 // any other text as it stands.
 std::string zellbetrag(const std::string& zelle) {
@@ -61,11 +44,15 @@ std::string hauptknopf(int n) {
     return z ? trimmen(z->beschriftung()) : std::string();
 }
 
-// Letterhead lines 1 and 2 with the date between them (lists and letters of the pages).
-void briefkopfdrucken() {
+// How the letters and lists of the pages open: `leer` empty lines in `schrift` 12, letterhead
+// lines 1 and 2 with the date between them, then `danach` line ends.
+void briefkopfdrucken(std::string_view schrift, int leer, int danach) {
+    schriftsetzen(schrift, 12);
+    zeileenden(leer);
     amrand(1000, feldbreit(briefkopf[0], 39));
     briefdatumdrucken(8000);
     amrand(1000, feldbreit(briefkopf[1], 40));
+    zeileenden(danach);
 }
 
 // ---- the seniority notice
@@ -323,10 +310,7 @@ void jahressonderzahlungdrucken() {
     berichtbeginnen();
     Drucker& d = drucker();
     const Gitter& g = seitengitter();
-    schriftsetzen("Times New Roman", 12);
-    zeileenden(2);
-    briefkopfdrucken();
-    zeileenden(3);
+    briefkopfdrucken("Times New Roman", 2, 3);
 
     const std::string& anrede = stammsatz.anrede;
     const char* anredetext = anrede == "b" ? "Herrn" : anrede == "c" ? "Frau" : anrede == "d" ? "Fräulein" : nullptr;
@@ -392,10 +376,7 @@ void ueberweisungslistedrucken() {
     berichtbeginnen();
     Drucker& d = drucker();
     const Gitter& g = seitengitter();
-    schriftsetzen("Times New Roman", 12);
-    zeileenden(3);
-    briefkopfdrucken();
-    zeileenden(2);
+    briefkopfdrucken("Times New Roman", 3, 2);
     schriftsetzen("Times New Roman", 12, true);
     amrand(1000, seitenzeile(0));
     zeileenden(2);
@@ -442,11 +423,8 @@ void stufenleistungsentgeltdrucken() {
     berichtbeginnen();
     Drucker& d = drucker();
     const Gitter& g = seitengitter();
-    schriftsetzen("Arial", 12);
     d.kursivsetzen(false);
-    zeileenden(3);
-    briefkopfdrucken();
-    zeileenden(2);
+    briefkopfdrucken("Arial", 3, 2);
     schriftsetzen("Arial", 12, true);
     amrand(1000, seitenzeile(0));
     zeileenden(2);

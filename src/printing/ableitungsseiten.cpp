@@ -8,6 +8,7 @@
 #include "calc/monatsstand.h"
 #include "calc/jahreswerte.h"
 #include "calc/rechenstand.h"
+#include "calc/sozialversicherung.h"
 #include "calc/steuerberechnung.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
@@ -73,14 +74,9 @@ std::string optionstext(int zeile, int option) { return trimmen(auswahleintrag(z
 
 // ---- page 6
 
-// A part month shows how the pay was raised to a full month; the factor text is ten times the day
-// counts (the stored days carry five decimals), which keeps the ratio right.
+// A part month shows how the pay was raised to a full month, in days (the stored day counts
+// carry five decimals).
 bool teilmonat() { return tagefaktor < 1.0F && Fallkopf[22] == 0 && steuerklasse < 20; }
-
-int32_t vorentgelt() {
-    const auto ebene = static_cast<size_t>(std::clamp(arbeitsebene, 0, 2));
-    return stammsatz.vorarbeitsentgelt[ebene];
-}
 
 std::string steuerbetrag(int64_t cent) { return betragtextbilden(feld(cent)).ergebnis + "   "; }
 
@@ -125,8 +121,8 @@ void steuerableitungaufbauen() {
     };
     for (int i = 0; i <= 33; ++i) zeile(i).beschriftungsetzen(texte[i]);
     if (teilmonat()) {
-        const std::string c = kurzzahl(Rechenspalte[2] / 10000.0);
-        const std::string p = tageskuerzung == 1000 ? c : kurzzahl(Rechenspalte[3] / 10000.0);
+        const std::string c = kurzzahl(Rechenspalte[2] / 100000.0);
+        const std::string p = tageskuerzung == 1000 ? c : kurzzahl(Rechenspalte[3] / 100000.0);
         const std::string faktor = c + " * " + p;
         zeile(15).beschriftungsetzen("15. Nr. 14 / " + p + " * " + c + " = voller Monat");
         for (int i = 16; i <= 18; ++i) zeile(i).beschriftungsetzen(std::string(texte[i]) + " / " + faktor);
@@ -141,7 +137,7 @@ void steuerableitungaufbauen() {
             }
         }
     }
-    const std::string kirche = Fallkopf[36] == 3 ? "0,0" : kurzzahl(kirchensteuersatz.alsdouble()) + ",0";
+    const std::string kirche = Fallkopf[36] == 3 ? "0,0" : zahlformatieren(kirchensteuersatz.alsdouble(), "0.0");
     zeile(21).beschriftungsetzen("21.  " + kirche + " %   Kirchensteuer aus Nr. 19");
     const int restmonate = 12 - std::clamp<int>(Fallkopf[20], 0, 12);
     zeile(24).beschriftungsetzen("23. + " + std::to_string(restmonate) + " restliche Monate ohne Einmalz.");
@@ -150,15 +146,19 @@ void steuerableitungaufbauen() {
     if (imhintergrund()) return;
 
     Formular& f = tablett();
+    // The 34 rows and the buttons below them share the panel's height; a row never grows past
+    // its text's height, and boxes of neighbouring rows do not cover each other.
+    const int32_t schritt = std::clamp<int32_t>((f.hoehe() - 520) / 34, 200, 228);
+    const int32_t knopfoben = 100 + 34 * schritt + 20;
     for (int k = 0; k <= 33; ++k) {
-        zeile(k).lagesetzen(200, 228 * k + 100, 6000, 230);
+        zeile(k).lagesetzen(200, schritt * k + 100, 6000, std::min<int32_t>(230, schritt));
         Steuerelement& b = kasten(k);
-        b.lagesetzen(f.breite() - 1600, 228 * k + 100, 1500, 250);
+        b.lagesetzen(f.breite() - 1600, schritt * k + 100, 1500, std::min<int32_t>(250, schritt + 25));
         b.hintergrundfarbesetzen(systemfarbe_fenster);
         b.vordergrundfarbesetzen(0);
     }
     Steuerelement& titel = zeile(0);
-    titel.lagesetzen(200, 50, 4200, 300);
+    titel.lagesetzen(200, 50, 4200, schritt + 75);
     titel.schriftgroessesetzen(12);
     titel.fettsetzen(true);
     zeile(22).breitesetzen(4200);
@@ -169,33 +169,27 @@ void steuerableitungaufbauen() {
     const auto w = static_cast<int32_t>(std::lround((f.breite() - 400) / 2.0));
     Steuerelement& drucken = f.steuer("SSCommand1");
     drucken.beschriftungsetzen("Drucken");
-    drucken.lagesetzen(100, 7900, w, 300);
+    drucken.lagesetzen(100, knopfoben, w, 300);
     drucken.schriftgroessesetzen(10);
     drucken.sichtbarsetzen(true);
     Steuerelement& zu = f.steuer("SSCommand2");
     zu.beschriftungsetzen("Schließen");
-    zu.lagesetzen(w + 300, 7900, w, 300);
+    zu.lagesetzen(w + 300, knopfoben, w, 300);
     zu.schriftgroessesetzen(10);
     zu.sichtbarsetzen(true);
 }
 
 void steuerableitungfuellen() {
-    int32_t& vor = stammsatz.vorarbeitsentgelt[static_cast<size_t>(std::clamp(arbeitsebene, 0, 2))];
-    if (vor > 10000000) {
-        // A stale entry of an earlier year; the tax step treats it alike, so page and tax agree.
-        vor = 0;
-        dienstaufrufen(rechendienste.stammsatzspeichern);
-    }
+    // The page writes nothing: an implausible earlier-employment pay is the tax step's to clear,
+    // and the rows of the annual method show the figures the step taxed.
     const auto s = [](int n) { return int64_t{steuerzeilen[static_cast<size_t>(n)]}; };
-    const int64_t e = vorentgelt();
     const int64_t rest = 12 - std::clamp<int>(Fallkopf[20], 0, 12);
-    const int64_t ohne = (s(9) - s(4)) * rest + e + s(14);
     // Box k of the page; the sums are formed in 64 bits, so a large year cannot wrap.
     const int64_t betraege[34] = {
         0,     s(1),  s(2),  s(5),  s(6),  s(37), s(38), s(39), s(40), s(41),  // rows 0 to 9
         s(7),  s(4),  s(3),  s(28), s(8),  s(9),  s(10), s(11), s(12), s(30),  // rows 10 to 19
         s(31), s(32), 0,                                                        // rows 20 to 22
-        e + s(14), (s(9) - s(4)) * rest, ohne, s(17), ohne + s(17), rest * s(4) + s(42),  // rows 23 to 28
+        s(16) - s(15), s(15), s(16), s(17), s(18), rest * s(4) + s(42),         // rows 23 to 28
         s(19), s(20), s(21), s(22), s(23)};                                     // rows 29 to 33
     for (int k = 1; k <= 33; ++k)
         if (k != 22) kasten(k).beschriftungsetzen(steuerbetrag(betraege[k]));
@@ -215,20 +209,12 @@ std::array<std::array<double, 6>, 15> grenzentabelle{};
 
 std::string grenzentext(double euro) { return zahlformatieren(euro, "###,##0.00") + "   "; }
 
-// An earlier employment's rest above 100,000.00 cannot be right: it becomes 0 and is stored.
-int32_t vorgrenzrest(int32_t& rest) {
-    if (rest > 10000000) {
-        rest = 0;
-        dienstaufrufen(rechendienste.stammsatzspeichern);
-    }
-    return rest;
-}
-
 void bemessungsgrenzentabellezeigen() {
     Formular& f = tablett();
     Steuerelement& flex = f.steuer("MSFlexGrid1");
     flex.sichtbarsetzen(false);
-    const int32_t oben = kasten(24).oben() + 300;
+    // Below both columns: the right one's last box and the left one's last (empty) row.
+    const int32_t oben = std::max(kasten(24).oben() + kasten(24).hoehe(), zeile(12).oben() + zeile(12).hoehe()) + 20;
     flex.lagesetzen(0, oben, f.breite(), std::max(0, f.hoehe() - oben));
     flex.schriftgroessesetzen(10);
     flex.hintergrundfarbesetzen(f.hintergrundfarbe());
@@ -241,7 +227,9 @@ void bemessungsgrenzentabellezeigen() {
     g.bildlaufleistensetzen(Gitter::leisten_keine);
     const int32_t spalte = (flex.breite() - 200) / 7;
     for (int s = 0; s < 7; ++s) g.spaltenbreitesetzen(s, spalte + (s == 2 || s == 5 ? 35 : 0));
-    const int32_t h = flex.hoehe() / 21;
+    // Nineteen rows of text, two thin separators and a little more for the heads and totals, all
+    // inside the panel: the table has no scroll bars.
+    const int32_t h = std::max<int32_t>(0, (flex.hoehe() - 30 - 450) / 19);
     for (int z = 0; z < 21; ++z) {
         const int32_t mehr = z == 0 || z == 19 || z == 20 ? 50 : z == 1 ? 60 : 0;
         g.zeilenhoehesetzen(z, z == 4 || z == 18 ? 50 : h + mehr);
@@ -276,8 +264,9 @@ void bemessungsgrenzentabellezeigen() {
     grenzentabelle = {};
     const auto ebene = std::clamp(arbeitsebene, 0, 2);
     const auto e = static_cast<size_t>(ebene);
-    grenzentabelle[14][2] = vorgrenzrest(stammsatz.vorkvgrenzrest[e]) / 100.0;
-    grenzentabelle[14][5] = vorgrenzrest(stammsatz.vorrvgrenzrest[e]) / 100.0;
+    // The earlier employment's rests as stored: the calculation carried them as they are.
+    grenzentabelle[14][2] = stammsatz.vorkvgrenzrest[e] / 100.0;
+    grenzentabelle[14][5] = stammsatz.vorrvgrenzrest[e] / 100.0;
     g.textmatrixsetzen(5, 3, grenzentext(grenzentabelle[14][2]));
     g.textmatrixsetzen(5, 6, grenzentext(grenzentabelle[14][5]));
 
@@ -298,18 +287,17 @@ void bemessungsgrenzentabellezeigen() {
             kv = a.rechenspalte[29] / 100.0;
             rv = a.rechenspalte[28] / 100.0;
         }
+        // The current month shows the ceiling the calculation applied, after the day factor.
         zeile[0] = kv;
-        zeile[1] = kv > 0 ? kvgrenze : 0;
+        zeile[1] = kv > 0 ? (m == aktuell ? kvmonatsgrenze / 100.0 : kvgrenze) : 0;
         zeile[3] = rv;
-        zeile[4] = rv > 0 ? rvgrenze : 0;
-        if (m == aktuell || m == 0) {
-            zeile[2] = kv > 0 ? zeile[1] - kv : 0;
-            zeile[5] = rv > 0 ? zeile[4] - rv : 0;
-        } else {
-            // The change of the carried rest in that month, as the calculation kept it.
-            zeile[2] = (int64_t{stammsatz.kvgrenzrestvon(ebene, m)} - stammsatz.kvgrenzrestvon(ebene, m - 1)) / 100.0;
-            zeile[5] = (int64_t{stammsatz.rvgrenzrestvon(ebene, m)} - stammsatz.rvgrenzrestvon(ebene, m - 1)) / 100.0;
-        }
+        zeile[4] = rv > 0 ? (m == aktuell ? rvmonatsgrenze / 100.0 : rvgrenze) : 0;
+        // The change of the carried rest in that month, as the calculation stored it: the column
+        // then adds up to the carry after the last month shown.
+        const int64_t kvvorher = m == 0 ? stammsatz.vorkvgrenzrest[e] : stammsatz.kvgrenzrestvon(ebene, m - 1);
+        const int64_t rvvorher = m == 0 ? stammsatz.vorrvgrenzrest[e] : stammsatz.rvgrenzrestvon(ebene, m - 1);
+        zeile[2] = (stammsatz.kvgrenzrestvon(ebene, m) - kvvorher) / 100.0;
+        zeile[5] = (stammsatz.rvgrenzrestvon(ebene, m) - rvvorher) / 100.0;
         for (int s = 0; s < 6; ++s) g.textmatrixsetzen(6 + m, s + 1, grenzentext(zeile[static_cast<size_t>(s)]));
     }
     for (size_t s : {size_t{2}, size_t{5}}) {
@@ -361,21 +349,24 @@ void svableitungaufbauen() {
     if (imhintergrund()) return;
 
     Formular& f = tablett();
+    // The right column starts below the title, in rows a little closer than the left one, so that
+    // the ceiling table below it keeps rows tall enough for its text.
+    constexpr int32_t rechtsschritt = 240;
     for (int r = 0; r <= 24; ++r) {
         const bool links = r <= 12;
-        int32_t oben = links ? 600 + 260 * r : 350 + 260 * (r - 12);
+        int32_t oben = links ? 600 + 260 * r : 740 + rechtsschritt * (r - 13);
         if (r >= 17 && r <= 19) oben += 50;
-        if (r >= 20) oben += 260;
+        if (r >= 20) oben += rechtsschritt;
         Steuerelement& z = zeile(r);
         z.lagesetzen(links ? 100 : 5300, oben, links ? (r == 0 ? 3200 : 4500) : 4100, 260);
         z.sichtbarsetzen(true);
         Steuerelement& b = kasten(r);
-        b.lagesetzen(links ? 3300 : 9400, oben + (r >= 17 && r <= 19 ? 50 : 0), 1500, 280);
+        b.lagesetzen(links ? 3300 : 9400, oben + (r >= 17 && r <= 19 ? 50 : 0), 1500, links ? 280 : 260);
         b.hintergrundfarbesetzen(systemfarbe_fenster);
         b.vordergrundfarbesetzen(0);
         b.sichtbarsetzen(true);
     }
-    zeile(13).breitesetzen(7000);
+    zeile(13).breitesetzen(std::max(0, f.breite() - 5300 - 100));
     for (int r = 20; r <= 24; ++r) kasten(r).vordergrundfarbesetzen(hellrot);
     for (int r = 25; r <= 28; ++r) {
         zeile(r).beschriftungsetzen("");

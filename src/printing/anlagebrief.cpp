@@ -1,5 +1,6 @@
 #include "printing/anlagebrief.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "calc/rechenstand.h"
@@ -12,37 +13,12 @@
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 #include "printing/druckrahmen.h"
+#include "printing/seitenbriefe.h"
 #include "storage/einstellungen.h"
 
 namespace soldara {
 
 namespace {
-
-// A stored field of the settings record: cut or padded to its width, so the date column never
-// depends on the letterhead's length.
-std::string feldbreit(const std::string& text, size_t n) {
-    std::string t = zeichenanfang(text, n);
-    t.append(n - zeichenanzahl(t), ' ');
-    return t;
-}
-
-void amrand(int32_t x, const std::string& text) {
-    Drucker& d = drucker();
-    d.xsetzen(x);
-    d.drucken(text);
-}
-
-void zeileenden(int n = 1) {
-    for (int i = 0; i < n; ++i) drucker().zeilenende();
-}
-
-// Blanks in front and only the last `breite` characters: the right-aligned amount fields.
-std::string feldrechts(const std::string& text, size_t breite) {
-    const std::string feld = std::string(breite, ' ') + text;
-    size_t i = 0;
-    for (size_t weg = zeichenanzahl(feld) - breite; weg > 0; --weg) utf8lesen(feld, i);
-    return feld.substr(i);
-}
 
 // Grid row 0 and 1 print the bar before each heading, the amount rows after each amount, so the
 // bars stand at the right edge of every amount column.
@@ -74,11 +50,6 @@ void unterschriftendrucken(const std::string& erster, int32_t rechts, size_t reg
     amrand(1000, std::string(27, '_'));
     amrand(rechts, std::string(regel, '_'));
     zeileenden();
-}
-
-void beenden() {
-    const Druckergebnis e = drucker().dokumentbeenden();
-    if (!e.ok) meldung(e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
 }
 
 // The page's label at 1000 and its box right-aligned in the fixed-pitch font at `x`.
@@ -113,7 +84,50 @@ void bruttozeilendrucken(int32_t x, size_t breite, int32_t statusx, const std::f
 
 }  // namespace
 
+std::string feldbreit(const std::string& text, size_t n) {
+    std::string t = zeichenanfang(text, n);
+    t.append(n - zeichenanzahl(t), ' ');
+    return t;
+}
+
+void amrand(int32_t x, const std::string& text) {
+    Drucker& d = drucker();
+    d.xsetzen(x);
+    d.drucken(text);
+}
+
+void zeileenden(int n) {
+    for (int i = 0; i < n; ++i) drucker().zeilenende();
+}
+
+std::string feldrechts(const std::string& text, size_t breite) {
+    const size_t n = zeichenanzahl(text);
+    return n >= breite ? text : std::string(breite - n, ' ') + text;
+}
+
+void briefbeenden() {
+    const Druckergebnis e = drucker().dokumentbeenden();
+    if (!e.ok) meldung(e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
+}
+
+void briefdatumdrucken(int32_t x) {
+    Drucker& d = drucker();
+    const std::string vorgabe = trimmen(briefkopf[2]);
+    if (vorgabe.empty()) {
+        d.xsetzen(x);
+        d.drucken(briefkopfdatum(false));
+    } else {
+        // Column 120 of a proportional font at 12 points lies beyond portrait A4: the text then
+        // ends at the right margin, never off the paper.
+        const int32_t ende = std::min(119 * d.spaltenbreite(), d.seitenbreite());
+        d.xsetzen(std::max(0, ende - d.textbreite(vorgabe)));
+        d.drucken(vorgabe);
+    }
+    d.zeilenende();
+}
+
 void steueranlagedrucken() {
+    const Druckzustand zustand(Ausrichtung::hochformat);
     berichtbeginnen();
     briefrahmendrucken({1, 1000, 7300, 2,
                         {anlagemonatstext(), "für " + anlagefallname(), "hier: Berechnung der Steuerabzüge"}});
@@ -159,10 +173,11 @@ void steueranlagedrucken() {
     courierregel();
     zeileenden();
     unterschriftendrucken("Sachlich und rechnerisch richtig: ", 7300, 26);
-    beenden();
+    briefbeenden();
 }
 
 void sozialversicherungsanlagedrucken() {
+    const Druckzustand zustand(Ausrichtung::hochformat);
     berichtbeginnen();
     briefrahmendrucken({3, 1000, 7700, 2,
                         {anlagemonatstext(), "für " + anlagefallname(), "hier: Berechnung der Sozialversicherungsbeiträge", ""}});
@@ -186,7 +201,7 @@ void sozialversicherungsanlagedrucken() {
     courierregel();
     zeileenden();
     unterschriftendrucken("Sachlich und rechnerisch richtig:", 7700, 23);
-    beenden();
+    briefbeenden();
 }
 
 std::string anlagemonatstext() {
@@ -218,10 +233,10 @@ void briefrahmendrucken(const Briefrahmen& rahmen) {
 
 void atvaufwandanlagedrucken() {
     Drucker& d = drucker();
+    const Druckzustand zustand(Ausrichtung::querformat);
     berichtbeginnen();
     const bool laser = druckerart == 0;
     const Gitter& g = tablett().steuer("MSFlexGrid1").gitter();
-    d.ausrichtungsetzen(Ausrichtung::querformat);
     briefrahmendrucken({1, 1000, 7700, 1,
                         {anlagemonatstext() + " für " + anlagefallname(), "hier: Aufwendungen für die ATV-Betriebsrente"}});
     const std::string regel(150, '_');
@@ -237,7 +252,7 @@ void atvaufwandanlagedrucken() {
         }
         if (w == 29 && laser) d.ysetzen(d.y() - 350);
         d.fettsetzen(w <= 1);
-        d.schriftnamesetzen("Times Roman");
+        d.schriftnamesetzen("Times New Roman");
         amrand(1000, w < g.zeilen() ? g.textmatrix(w, 0) : std::string());
         if (w >= 2) d.schriftnamesetzen("Courier New");
         for (int s = 1; s <= 7; ++s)
@@ -250,13 +265,17 @@ void atvaufwandanlagedrucken() {
     amrand(1000, regel);
     zeileenden(2);
     d.schriftnamesetzen("Times New Roman");
-    beenden();
+    briefbeenden();
 }
 
 void anlagebriefregistrieren() {
     tablettdienste.steueranlagedrucken = steueranlagedrucken;
     tablettdienste.sozialversicherungsanlagedrucken = sozialversicherungsanlagedrucken;
     tablettdienste.atvaufwandanlagedrucken = atvaufwandanlagedrucken;
+    tablettdienste.jahresausgleichanlagedrucken = jahresausgleichanlagedrucken;
+    tablettdienste.jahressonderzahlungdrucken = jahressonderzahlungdrucken;
+    tablettdienste.ueberweisungslistedrucken = ueberweisungslistedrucken;
+    tablettdienste.stufenleistungsentgeltdrucken = stufenleistungsentgeltdrucken;
 }
 
 }  // namespace soldara

@@ -6,7 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "platform/drucker.h"
+#include "printing/nachweisrahmen.h"
+
 namespace soldara {
+
+// A stored field of the settings record cut or padded to its width, so that a column after it
+// never depends on the letterhead's length.
+std::string feldbreit(const std::string& text, size_t n);
+// Text at x (twips) on the current line; the line is kept.
+void amrand(int32_t x, const std::string& text);
+void zeileenden(int n = 1);
+
+// Blanks in front up to `breite` characters: the right-aligned amount fields. A longer text keeps
+// every character and grows to the left, so no amount loses a digit.
+std::string feldrechts(const std::string& text, size_t breite);
+
+// Ends the document; a failed job shows its German message, never success.
+void briefbeenden();
+
+// The preset date of the letterhead so that it ends at character column 120, or at the right
+// margin where that column lies beyond the paper; without a preset, today's date at `x`. Ends
+// the line.
+void briefdatumdrucken(int32_t x);
 
 // How one annex opens its letter (x positions in twips).
 struct Briefrahmen {

@@ -119,6 +119,8 @@ void zeilenhub(Drucker& d, int twips) {
 
 Druckzustand::Druckzustand() : ausrichtung_(drucker().ausrichtung()), schrift_(drucker().schrift()) {}
 
+Druckzustand::Druckzustand(Ausrichtung ausrichtung) : Druckzustand() { drucker().ausrichtungsetzen(ausrichtung); }
+
 Druckzustand::~Druckzustand() {
     drucker().ausrichtungsetzen(ausrichtung_);
     drucker().schriftsetzen(schrift_);

@@ -67,10 +67,12 @@ void zeiledrucken(Drucker& d, int spalte, std::string_view text);
 // join); a line printer prints at the normal position.
 void zeilenhub(Drucker& d, int twips);
 
-// The printer's orientation and font come back when a statement is done.
+// The printer's orientation and font come back when a statement or letter is done; the second
+// form sets the print's own orientation first.
 class Druckzustand {
 public:
     Druckzustand();
+    explicit Druckzustand(Ausrichtung ausrichtung);
     ~Druckzustand();
     Druckzustand(const Druckzustand&) = delete;
     Druckzustand& operator=(const Druckzustand&) = delete;

@@ -101,9 +101,9 @@ TEST_F(Ableitungsseiten, TeilmonatUndKirchensteuerTexte) {
     };
     const Fall faelle[] = {
         // A part month is taxed by the daily table on a day's pay, times the days.
-        {0.5F, 3000000, 1500000, 0, 0, 1, "15. Nr. 14 / 150 * 300 = voller Monat", "16. Lohnsteuer aus Nr. 14 / 15 (Tagestabelle) * 15"},
-        {0.5F, 3000000, 1500000, 1000, 0, 1, "15. Nr. 14 / 300 * 300 = voller Monat", "16. Lohnsteuer aus Nr. 15 / 300 * 300"},
-        {0.0F, 3000000, 0, 0, 0, 1, "15. Nr. 14 / 0 * 300 = voller Monat", "16. Lohnsteuer aus Nr. 15 / 300 * 0"},
+        {0.5F, 3000000, 1500000, 0, 0, 1, "15. Nr. 14 / 15 * 30 = voller Monat", "16. Lohnsteuer aus Nr. 14 / 15 (Tagestabelle) * 15"},
+        {0.5F, 3000000, 1500000, 1000, 0, 1, "15. Nr. 14 / 30 * 30 = voller Monat", "16. Lohnsteuer aus Nr. 15 / 30 * 30"},
+        {0.0F, 3000000, 0, 0, 0, 1, "15. Nr. 14 / 0 * 30 = voller Monat", "16. Lohnsteuer aus Nr. 15 / 30 * 0"},
         {0.5F, 3000000, 1500000, 0, 1, 1, "15. Nr. 14 = voller Monat", "16. Lohnsteuer aus Nr. 15"},
         {0.5F, 3000000, 1500000, 0, 0, 20, "15. Nr. 14 = voller Monat", "16. Lohnsteuer aus Nr. 15"},
     };
@@ -125,23 +125,28 @@ TEST_F(Ableitungsseiten, TeilmonatUndKirchensteuerTexte) {
     Fallkopf[36] = 0;
     kirchensteuersatz = Festkomma::ausdouble(6.5);
     steuerableitungaufbauen();
-    EXPECT_EQ(zeile(21), "21.  6,5,0 %   Kirchensteuer aus Nr. 19");
+    EXPECT_EQ(zeile(21), "21.  6,5 %   Kirchensteuer aus Nr. 19");
+    kirchensteuersatz = Festkomma::ausdouble(8);
+    steuerableitungaufbauen();
+    EXPECT_EQ(zeile(21), "21.  8,0 %   Kirchensteuer aus Nr. 19");
 }
 
-// An earlier employment's pay above 100,000.00 cannot be right: it becomes 0 and is stored, the
-// limit itself stays.
-TEST_F(Ableitungsseiten, UnplausiblesVorentgeltWirdNullUndGespeichert) {
+// An earlier employment's pay above 100,000.00 cannot be right, but clearing it is the tax step's
+// business: the page shows what the step used and writes nothing.
+TEST_F(Ableitungsseiten, UnplausiblesVorentgeltBleibtAufDerSeiteUnberuehrt) {
     erfassen(2);
     auto& vor = stammsatz.vorarbeitsentgelt[static_cast<size_t>(arbeitsebene)];
-    vor = 10000000;
-    steuerableitungfuellen();
-    EXPECT_EQ(vor, 10000000);
     vor = 10000001;
+    const auto stamm = stammsatzkodieren(stammsatz);
     steuerableitungfuellen();
+    EXPECT_EQ(vor, 10000001);
+    EXPECT_EQ(stammsatzkodieren(stammsatz), stamm);
+    EXPECT_EQ(kasten(25), betrag(steuerzeilen[16]));
+    // The next calculation clears it, as the tax step does, and the page follows.
+    aenderungscode = 0;
+    monatberechnen();
     EXPECT_EQ(vor, 0);
-    fallwaehlen(2);
-    fallwaehlen(1);
-    EXPECT_EQ(stammsatz.vorarbeitsentgelt[static_cast<size_t>(arbeitsebene)], 0);
+    EXPECT_EQ(kasten(25), betrag(steuerzeilen[16]));
 }
 
 TEST_F(Ableitungsseiten, SozialversicherungsseiteAusDenBeitragszeilen) {

@@ -237,9 +237,8 @@ protected:
 };
 
 TEST_P(Tablettlayout, JedeSeiteDesTablettsPasst) {
-    // Being reworked: the derivation annexes (6, 29) and the part-time retirement pages (83, and
-    // 199, which that rework adds to the panel).
-    const std::set<int> inumbau = {6, 29, 83, 199};
+    // Being reworked: the part-time retirement defaults (83).
+    const std::set<int> inumbau = {83};
     // Several pages lay out by the case: the new case as it starts, and a Land's civil servant and
     // employee (page 23's net field and part-time retirement captions, the deduction and
     // annual-payment pages' other variants).
@@ -309,6 +308,18 @@ TEST_P(Fensterlayout, JedeAuswahlboxPasst) {
         if (!f.steuer("Kcombo").sichtbar()) continue;
         pruefen(f, "Auswahlbox " + std::to_string(zeile));
         f.steuer("Kcombo").sichtbarsetzen(false);
+    }
+    melden();
+}
+
+// The tax and the social-insurance derivation pages (6 and 29) as their row icons open them, with
+// the ceiling table of page 29 below its rows.
+TEST_P(Fensterlayout, AbleitungsseitenPassen) {
+    for (auto [icon, seite] : {std::pair{33, 6}, std::pair{40, 29}}) {
+        formular("form1").steuer("extra", icon).klicken();
+        ASSERT_EQ(seitencode, seite);
+        pruefen(tablett(), "Seite " + std::to_string(seite));
+        tablettschliessen();
     }
     melden();
 }

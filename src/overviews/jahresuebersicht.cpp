@@ -66,8 +66,8 @@ void fensterplatzieren() {
     if (f.fensterzustand() != Fensterzustand::normal) return;
     const int32_t links = form3geometrie.breite > 0 ? form3geometrie.links : f.links();
     const int32_t oben = form3geometrie.hoehe > 0 ? form3geometrie.oben : f.oben();
-    f.lagesetzen(std::clamp(links, 0, std::max(0, bildschirmbreite() - 1500)),
-                 std::clamp(oben, 0, std::max(0, bildschirmhoehe() - 1500)), f.breite(), f.hoehe());
+    f.lagesetzen(std::clamp(links, 0, std::max(0, bildschirmbreite() - std::max(f.breite(), int32_t{1500}))),
+                 std::clamp(oben, 0, std::max(0, bildschirmhoehe() - std::max(f.hoehe(), int32_t{1500}))), f.breite(), f.hoehe());
 }
 
 // Fills the grid with the layout's shares of the screen, kept inside the window: the columns
@@ -279,8 +279,12 @@ void jahresuebersichtdrucken() {
 void laden(Formular& f) {
     f.obensetzen(0);
     if (seitencode > 43) {
+        // The main window's place, but wide enough for the comparison's five columns and its side
+        // panel to show their texts whole where the screen has the room.
         Formular& h = form1();
-        f.lagesetzen(h.links(), h.oben(), h.breite(), h.hoehe());
+        const int32_t breite = std::max(h.breite(), std::min(bildschirmbreite(), int32_t{15000}));
+        const int32_t links = std::clamp(h.links(), 0, std::max(0, bildschirmbreite() - breite));
+        f.lagesetzen(links, h.oben(), breite, h.hoehe());
     } else {
         f.lagesetzen(650, 0, bildschirmbreite() - 650, static_cast<int32_t>(std::lround(bildschirmhoehe() * 0.95)));
     }
@@ -340,7 +344,7 @@ void entwerfen(Formular& f) {
         if (seitencode == 45) monatsabrechnungdrucken(12);
     });
     Steuerelement& effektiv = f.anlegen(Steuerart::betragsfeld, "effektiv");
-    effektiv.formatsetzen("0,00000");
+    effektiv.formatsetzen("0.00000");
     effektiv.grenzensetzen(1, 300);
     effektiv.maxlaengesetzen(9);
     effektiv.sichtbarsetzen(false);

@@ -245,8 +245,9 @@ void teilzeitrechneraufbauen() {
     gitter.hintergrundfarbesetzen(weiss);
     for (int r = 0; r < gitterzeilen; ++r)
         for (int c = 0; c < 5; ++c) g.zellschriftgroessesetzen(r, c, 8);
+    // Amounts right-aligned in every column, as a grid aligns numbers of its own accord.
     g.spaltenausrichtungsetzen(0, 0);
-    g.spaltenausrichtungsetzen(1, 1);
+    for (int c = 1; c <= 4; ++c) g.spaltenausrichtungsetzen(c, 1);
     gitter.hoehesetzen(zeilenhoehensetzen(g, hoehe, f.innenhoehe()));
     g.spaltenbreitesetzen(0, static_cast<int32_t>(0.4 * gbreite));
     for (int c = 1; c <= 4; ++c) g.spaltenbreitesetzen(c, static_cast<int32_t>(0.15 * gbreite));

@@ -151,6 +151,8 @@ TEST_F(Teilzeitrechner, DreiVariantenGleichenDemProgrammUndNichtsAendertSich) {
     eingeben(f3().steuer("effektiv"), "19,25");
     f3().steuer("effektiv").tastedruecken(taste::eingabe);
     EXPECT_EQ(teilzeitvergleichssatz()[1], 1925000);
+    // All of May's 31 days: the part month is the part time.
+    for (int r = 3; r <= 52; ++r) EXPECT_EQ(gitter().textmatrix(r, 3), gitter().textmatrix(r, 2)) << r;
     // The days of the part-month run, typed one digit at a time.
     eingeben(f3().steuer("Bruch"), "10");
     EXPECT_EQ(teilzeitvergleichssatz()[3], 1000000);
@@ -234,6 +236,10 @@ TEST_F(Teilzeitrechner, AltersteilzeitUndStundenartOhneStundenblock) {
     eingeben(f3().steuer("Bruch"), "1");
     EXPECT_EQ(f3().steuer("Bruch").wert(), 50);
     EXPECT_EQ(rechnungen, nacheroeffnen);
+    // The projection of the retirement pay has no rule yet: it says so.
+    dialogskript().antworten(Antwort::ok, "noch nicht");
+    f3().steuer("SSCommand7").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
     f3().steuer("SSCommand1").klicken();
     EXPECT_EQ(stand(), vorherstand);
 }
@@ -242,7 +248,9 @@ TEST_F(Teilzeitrechner, AllesDruckenMitStundenblock) {
     faelleanlegen();
     fallwaehlen(2);
     monatzeigen(5);
+    const test::Ordnerinhalt vorher = test::ordnerinhalt(benutzer());
     oeffnen();
+    eingeben(f3().steuer("Bruch"), "10");
     drucker().aufzeichnung().leeren();
     f3().steuer("SSCommand6").klicken();
     EXPECT_EQ(druckzusatz, 0);
@@ -261,6 +269,9 @@ TEST_F(Teilzeitrechner, AllesDruckenMitStundenblock) {
     for (const auto& seite : drucker().aufzeichnung().auftraege()[0].seiten) text += seite.klartext() + "\n";
     EXPECT_EQ(text.find("Es entfallen auf eine Arbeitsstunde"), std::string::npos);
     EXPECT_EQ(text.find("ARBEITGEBERAUFWAND"), std::string::npos);
+    // The prints save the month first: it is the month as stored, not a variant of it.
+    f3().steuer("SSCommand1").klicken();
+    EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(benutzer())), std::vector<std::string>{});
 }
 
 TEST_F(Teilzeitrechner, JahrZeigtHinweisUndEinOffenesFensterWirdNeuGebaut) {

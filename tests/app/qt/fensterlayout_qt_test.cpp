@@ -12,6 +12,7 @@
 
 #include "app/programmfixture.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/zeileniconverteiler.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
@@ -153,6 +154,15 @@ TEST_P(Fensterlayout, HauptfensterUndSvFensterPassen) {
     sv.zeigen();
     pruefen(sv, "SV");
     sv.entladen();
+    melden();
+}
+
+TEST_P(Fensterlayout, TeilzeitrechnerPasst) {
+    befehlscode = 20;  // the row icon of the month
+    zeileniconauswerten();
+    ASSERT_TRUE(formulargeladen("Form3"));
+    ASSERT_TRUE(formular("Form3").sichtbar());
+    pruefen(formular("Form3"), "Teilzeitrechner");
     melden();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,14 +64,20 @@ protected:
         feld.tippen(text);
     }
 
-    // Counts the calculations of the month: the tax step runs once in each.
+    // Counts the calculations of the month (the tax step runs once in each) and the writes of the
+    // month record and the master record.
     int rechnungen = 0;
+    int schreibvorgaenge = 0;
     void rechnungenzaehlen() {
-        auto steuer = rechendienste.steuerberechnen;
-        rechendienste.steuerberechnen = [this, steuer] {
-            ++rechnungen;
-            if (steuer) steuer();
+        auto zaehlen = [](std::function<void()>& dienst, int& zaehler) {
+            dienst = [&zaehler, vorher = dienst] {
+                ++zaehler;
+                if (vorher) vorher();
+            };
         };
+        zaehlen(rechendienste.steuerberechnen, rechnungen);
+        zaehlen(rechendienste.fallmonatpacken, schreibvorgaenge);
+        zaehlen(rechendienste.stammsatzspeichern, schreibvorgaenge);
     }
 
     // The working state of the main window: nothing of it may change by a comparison.
@@ -157,6 +164,8 @@ TEST_F(Teilzeitrechner, DreiVariantenGleichenDemProgrammUndNichtsAendertSich) {
     eingeben(f3().steuer("Bruch"), "10");
     EXPECT_EQ(teilzeitvergleichssatz()[3], 1000000);
     EXPECT_EQ(gitter().textmatrix(2, 2), "0,5");
+    // No variant reached the files, not even on its way to the month's own state.
+    EXPECT_EQ(schreibvorgaenge, 0);
 
     const Monatssatz voll = monatssatzvon(1, 5), teil = monatssatzvon(2, 5), teilmonat = monatssatzvon(3, 5);
     const auto v = gespeichertezeilen(voll), t = gespeichertezeilen(teil), m = gespeichertezeilen(teilmonat);

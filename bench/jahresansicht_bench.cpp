@@ -1,15 +1,28 @@
 // The year overview as a clerk waits on it: the employer view of a case built and browsed to the
-// next case (thirteen records read, 672 cells), and the view printed on the recording printer.
+// next case (thirteen records read, 672 cells), the view printed on the recording printer, and
+// the print template's comparison of a month at full time, part time and part month, and the
+// batch of 1,000 employer views into one PDF file.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 #include "benchordner.h"
 #include "calc/kvcode.h"
 #include "calc/monatsberechnung.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/form1.h"
+#include "overviews/teilzeitvergleich.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
+#include "printing/gehaltsdruck.h"
+#include "printing/seriendruck.h"
 #include "storage/fallverwaltung.h"
+
+#ifdef SOLDARA_MIT_QT
+#include <QGuiApplication>
+
+#include "platform/qt/qtdrucker.h"
+#endif
 
 namespace soldara {
 namespace {
@@ -18,10 +31,11 @@ struct Hauptfensterzuerst {
     Hauptfensterzuerst() { hauptfensteranmelden(); }
 };
 
-// Ten cases of the municipal agreement computed in every month, and the spare behind them.
+// Cases of the municipal agreement computed in every month (ten unless said), and the spare
+// behind them.
 class Uebersichtsordner : private Hauptfensterzuerst, public bench::Benchordner {
 public:
-    Uebersichtsordner() {
+    explicit Uebersichtsordner(int faelle = 10) {
         fallnummer = 1;
         for (int monat = 1; monat <= 12; ++monat) {
             monatsnummer = monat;
@@ -33,11 +47,11 @@ public:
             kvcodesetzen();
             monatberechnen();
         }
-        for (int fall = 2; fall <= 11; ++fall) {
+        for (int fall = 2; fall <= faelle + 1; ++fall) {
             for (auto& datei : monatsdateien) datei.schreiben(static_cast<size_t>(fall), datei.lesen(1));
             jahresdatei.schreiben(static_cast<size_t>(fall), jahresdatei.lesen(1));
         }
-        fallanzahl = 11;
+        fallanzahl = faelle + 1;
         fallnamenladen();
         seitencode = 41;
         uebersichtsfall = 1;
@@ -67,6 +81,50 @@ void BM_ArbeitgebersichtDrucken(benchmark::State& state) {
     drucker().aufzeichnung().leeren();
 }
 BENCHMARK(BM_ArbeitgebersichtDrucken)->Unit(benchmark::kMicrosecond);
+
+// One comparison: the month at full time, half time and ten days, then the month once more, the
+// working state saved and put back around it.
+void BM_Teilzeitvergleich(benchmark::State& state) {
+    Uebersichtsordner ordner;
+    fallnummer = 1;
+    monatsnummer = 5;
+    fallmonatladen();
+    monatberechnen();
+    Teilzeitvergleichssatz satz = teilzeitvergleichssatzbilden();
+    satz[1] = satz[0] / 2;
+    satz[3] = 1000000;
+    for (auto _ : state) benchmark::DoNotOptimize(teilzeitvergleichrechnen(satz));
+}
+BENCHMARK(BM_Teilzeitvergleich)->Unit(benchmark::kMicrosecond);
+
+#ifdef SOLDARA_MIT_QT
+// Batch type 8: the employer view of cases 1 to 1,000, each built in the overview window and
+// printed into the batch's one PDF file.
+void BM_TausendArbeitgebersichtenInEinePdf(benchmark::State& state) {
+    static int argc = 1;
+    static char programm[] = "bench";
+    static char* argv[] = {programm, nullptr};
+    static QGuiApplication* qt = new QGuiApplication(argc, argv);
+    benchmark::DoNotOptimize(qt);
+    Uebersichtsordner ordner(1000);
+    Formular& serie = formular("Seriendruck");
+    serie.zeigen();
+    serie.steuer("Anfang").textsetzen("1");
+    serie.steuer("Ende").textsetzen("1000");
+    seriendruckart = 8;
+    const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-arbeitgebersichten.pdf";
+    for (auto _ : state) {
+        qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
+        drucker().ausgabesetzen(&pdf);
+        benchmark::DoNotOptimize(seriedrucken());
+        drucker().ausgabesetzen(nullptr);
+    }
+    state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
+    std::filesystem::remove(datei);
+    seriendruckart = 16;
+}
+BENCHMARK(BM_TausendArbeitgebersichtenInEinePdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 }  // namespace
 }  // namespace soldara

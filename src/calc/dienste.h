@@ -54,6 +54,21 @@ struct Rechendienste {
 
 extern Rechendienste rechendienste;
 
+// While one lives, the calculation writes no file: the hooks that save the month record, the
+// master record and the year's settings do nothing. A comparison of variants computes the loaded
+// month under it and puts the working state back itself. Unlike the net-to-gross mode it leaves
+// every step of the calculation as it is, so a variant computes what the month would.
+class Rechenschreibsperre {
+public:
+    Rechenschreibsperre();
+    ~Rechenschreibsperre();
+    Rechenschreibsperre(const Rechenschreibsperre&) = delete;
+    Rechenschreibsperre& operator=(const Rechenschreibsperre&) = delete;
+
+private:
+    std::function<void()> fallmonatpacken_, stammsatzspeichern_, jahresvorgabenspeichern_;
+};
+
 // Calls a hook when it is set.
 template <typename... Args>
 void dienstaufrufen(const std::function<void(Args...)>& dienst, Args... args) {

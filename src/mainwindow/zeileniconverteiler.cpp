@@ -147,7 +147,8 @@ void jahresuebersichtzeigen(int ansicht, int kennung) {
         entschuldigung();
         return;
     }
-    if (kennung == 17 && fensterkennung == 17 && formulargeladen("Form3")) formular("Form3").entladen();
+    // A window left open holds the view and month it was built for: every opener builds afresh.
+    if (formulargeladen("Form3")) formular("Form3").entladen();
     Formular& f = formular("Form3");
     if (f.fensterzustand() != Fensterzustand::normal) f.fensterzustandsetzen(Fensterzustand::normal);
     f.zeigen(Anzeigeart::nichtmodal, &form1());

@@ -11,9 +11,11 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/tastenmaschine.h"
+#include "mainwindow/werkzeugicons.h"
 #include "overviews/einstellungskontrolle.h"
 #include "overviews/jahressichten.h"
 #include "overviews/monatsgehaelter.h"
+#include "overviews/teilzeitrechner.h"
 #include "overviews/uebersichtsdruck.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
@@ -64,8 +66,8 @@ void fensterplatzieren() {
     if (f.fensterzustand() != Fensterzustand::normal) return;
     const int32_t links = form3geometrie.breite > 0 ? form3geometrie.links : f.links();
     const int32_t oben = form3geometrie.hoehe > 0 ? form3geometrie.oben : f.oben();
-    f.lagesetzen(std::clamp(links, 0, std::max(0, bildschirmbreite() - 1500)),
-                 std::clamp(oben, 0, std::max(0, bildschirmhoehe() - 1500)), f.breite(), f.hoehe());
+    f.lagesetzen(std::clamp(links, 0, std::max(0, bildschirmbreite() - std::max(f.breite(), int32_t{1500}))),
+                 std::clamp(oben, 0, std::max(0, bildschirmhoehe() - std::max(f.hoehe(), int32_t{1500}))), f.breite(), f.hoehe());
 }
 
 // Fills the grid with the layout's shares of the screen, kept inside the window: the columns
@@ -145,6 +147,10 @@ void ansichtaufbauen() {
     case 40:
     case 41: jahressichtaufbauen(); break;
     case 42: einstellungskontrolleaufbauen(); break;
+    case 45:
+        fensterplatzieren();
+        teilzeitrechneraufbauen();
+        break;
     default: break;
     }
 }
@@ -156,7 +162,8 @@ void mittelteilanzeigen() {
 }
 
 void mittelteilwechseln() {
-    if (seitencode == 45) return;
+    // The projection of the part-time-retirement pay has no rule yet.
+    if (seitencode == 45) return entschuldigung();
     knopf(7).beschriftungsetzen(teilagezeigt() ? "Mittelteil B" : "Mittelteil A");
     mittelteilanzeigen();
 }
@@ -177,7 +184,18 @@ void fallblaettern() {
     ansichtaufbauen();
 }
 
+// The print template's buttons print the month's salary calculation through the main window's
+// tool command: 16 gross and employer cost, 11 gross and net, 12 everything with the per-hour
+// block of the comparison.
+void monatsabrechnungdrucken(int befehl) {
+    befehlscode = befehl;
+    druckzusatz = static_cast<int16_t>(befehl == 12 ? 12 : 0);
+    menueiconauswerten();
+    druckzusatz = 0;
+}
+
 void moduswechseln() {
+    if (seitencode == 45) return monatsabrechnungdrucken(16);
     if (seitencode < 39 || seitencode > 42) return;
     knopf(4).beschriftungsetzen(akkumuliertgezeigt() ? einzelntext : akkumuliert);
     if (seitencode <= 41) ansichtaufbauen();
@@ -204,6 +222,13 @@ void monatoeffnen(int index) {
 }
 
 void gitterklicken(Steuerelement& g) {
+    // The annual totals window's own click may reach this grid: it sets the guard first.
+    const bool gesperrt = klicksperre != 0;
+    klicksperre = 0;
+    if (gesperrt) {
+        if (formulargeladen("Form2")) formular("Form2").fensterzustandsetzen(Fensterzustand::minimiert);
+        return;
+    }
     const int index = monatsindexausklick(seitencode, g.gitter().zeile(), g.gitter().spalte());
     if (index >= 0) monatoeffnen(index);
 }
@@ -254,12 +279,17 @@ void jahresuebersichtdrucken() {
 void laden(Formular& f) {
     f.obensetzen(0);
     if (seitencode > 43) {
+        // The main window's place, but wide enough for the comparison's five columns and its side
+        // panel to show their texts whole where the screen has the room.
         Formular& h = form1();
-        f.lagesetzen(h.links(), h.oben(), h.breite(), h.hoehe());
+        const int32_t breite = std::max(h.breite(), std::min(bildschirmbreite(), int32_t{15000}));
+        const int32_t links = std::clamp(h.links(), 0, std::max(0, bildschirmbreite() - breite));
+        f.lagesetzen(links, h.oben(), breite, h.hoehe());
     } else {
         f.lagesetzen(650, 0, bildschirmbreite() - 650, static_cast<int32_t>(std::lround(bildschirmhoehe() * 0.95)));
     }
     f.hintergrundfarbesetzen(Farbtabelle[0]);
+    klicksperre = 0;
     if (seitencode < 46) f.steuer("HScroll1").grenzensetzen(0, letzterfall() + 1);
     knopf(4).beschriftungsetzen(einzelntext);
     if (jahresansichtgebaut(seitencode)) {
@@ -300,21 +330,37 @@ void entwerfen(Formular& f) {
     knopf(7).sichtbarsetzen(false);
     knopf(1).beiKlick([](Steuerelement&) { fenster().entladen(); });
     knopf(4).beiKlick([](Steuerelement&) { moduswechseln(); });
-    knopf(3).beiKlick([](Steuerelement&) { jahresuebersichtdrucken(); });
+    knopf(3).beiKlick([](Steuerelement&) {
+        if (seitencode == 45) monatsabrechnungdrucken(11);
+        else jahresuebersichtdrucken();
+    });
     knopf(2).beiKlick([](Steuerelement&) {
         if (formularangemeldet("Export")) formular("Export").zeigen(Anzeigeart::nichtmodal, &fenster());
         else entschuldigung();
     });
     knopf(5).beiKlick([](Steuerelement&) { hilfeoeffnen(); });
     knopf(7).beiKlick([](Steuerelement&) { mittelteilwechseln(); });
+    knopf(6).beiKlick([](Steuerelement&) {
+        if (seitencode == 45) monatsabrechnungdrucken(12);
+    });
     Steuerelement& effektiv = f.anlegen(Steuerart::betragsfeld, "effektiv");
-    effektiv.formatsetzen("0,00000");
+    effektiv.formatsetzen("0.00000");
     effektiv.grenzensetzen(1, 300);
+    effektiv.maxlaengesetzen(9);
     effektiv.sichtbarsetzen(false);
+    effektiv.beiTastendruck([](Steuerelement&, int& zeichen) {
+        if (zeichen == taste::eingabe && seitencode == 45) teilzeitstundenuebernehmen();
+    });
     Steuerelement& bruch = f.anlegen(Steuerart::betragsfeld, "Bruch");
     bruch.formatsetzen("0");
     bruch.grenzensetzen(1, 31);
+    bruch.maxlaengesetzen(2);
     bruch.sichtbarsetzen(false);
+    bruch.beiAenderung([](Steuerelement&) { teilzeitbruchuebernehmen(); });
+    bruch.beiFokusverlust([](Steuerelement&) { teilzeitbruchuebernehmen(); });
+    bruch.beiTastendruck([](Steuerelement&, int& zeichen) {
+        if (zeichen == taste::eingabe) teilzeitbruchuebernehmen();
+    });
     for (const char* name : {"Bruchbezeichnung", "Bezeichnung", "Stundenlohn"}) {
         Steuerelement& l = f.anlegen(Steuerart::beschriftung, name);
         l.beschriftungsetzen("Label1");
@@ -341,7 +387,9 @@ void entwerfen(Formular& f) {
 
 }  // namespace
 
-bool jahresansichtgebaut(int ansicht) { return ansicht >= 39 && ansicht <= 42; }
+int16_t klicksperre = 0;
+
+bool jahresansichtgebaut(int ansicht) { return (ansicht >= 39 && ansicht <= 42) || ansicht == 45; }
 
 int monatsindexausklick(int ansicht, int zeile, int spalte) {
     switch (ansicht) {

@@ -4,9 +4,14 @@
 // record buffers and working columns stay as they are, and a month click brings the shown case
 // and month onto the main window as choosing them there would.
 
+#include <cstdint>
 #include <string>
 
 namespace soldara {
+
+// 1: the next click into the window's grid does nothing (the annual totals window sets it before
+// its own click could reach the year overview it opens); every grid click and every load clear it.
+extern int16_t klicksperre;
 
 // Registers the window for the row icons and the other openers.
 void jahresuebersichtanmelden();

@@ -8,6 +8,7 @@
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/atvseiten.h"
 #include "panel/seitenverteiler.h"
@@ -207,11 +208,26 @@ void abzugsseitebauen() {
     f.steuer("SSCommand2").lagesetzen(2 * u + 400, 0, u, 300);
 }
 
+// The year has no derivation of its own: its annex is the case's employee view of the year
+// overview, built in a window of its own for the case on the main window and printed.
+void jahresanlagedrucken() {
+    if (!formularangemeldet("Form3") || !hauptdienste.jahresuebersichtdrucken) {
+        entschuldigung();
+        return;
+    }
+    seitencode = 40;
+    uebersichtsfall = fallnummer;
+    if (formulargeladen("Form3")) formular("Form3").entladen();
+    Formular& f = formular("Form3");
+    befehlausfuehren(hauptdienste.jahresuebersichtdrucken, "Jahresübersicht");
+    f.entladen();
+}
+
 void anlagedrucken() {
     seitencode = 178;
     tablett().verbergen();
     if (Fallkopf[20] == 12) {
-        entschuldigung();
+        jahresanlagedrucken();
         return;
     }
     if (!ableitungenvorhanden()) {

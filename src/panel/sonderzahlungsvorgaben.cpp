@@ -4,7 +4,6 @@
 // "Änderungen speichern"; "Vorgabewerte" rewrites the year's factory records of every employer.
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "calc/jahreswerte.h"
@@ -15,6 +14,7 @@
 #include "panel/parameterseiten.h"
 #include "panel/tablett.h"
 #include "platform/dialoge.h"
+#include "platform/zahlformat.h"
 
 namespace soldara {
 
@@ -75,14 +75,7 @@ bool wertspalte(int s) {
 int slotzu(int eintrag) { return eintrag == 3 || eintrag == 17 ? 17 : eintrag; }
 
 // German form with at most seven significant digits: 0, 25,56, 5,833333.
-std::string zahlzeigen(float wert) {
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.7g", static_cast<double>(wert));
-    std::string t = puffer;
-    for (char& c : t)
-        if (c == '.') c = ',';
-    return t;
-}
+std::string zahlzeigen(float wert) { return einfachgenautext(wert); }
 
 // Digits with at most one decimal comma; the save refuses any other text.
 bool zahlgueltig(const std::string& t, float& wert) {

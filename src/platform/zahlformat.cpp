@@ -120,4 +120,13 @@ bool musterpasst(std::string_view name, std::string_view muster) {
     return m == muster.size();
 }
 
+std::string einfachgenautext(float wert) {
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%.7g", static_cast<double>(wert));
+    std::string text = puffer;
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
 }  // namespace soldara

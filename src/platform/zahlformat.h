@@ -13,6 +13,10 @@ namespace soldara {
 // zero. An empty pattern shows the value with as many decimals as it has (up to 10).
 std::string zahlformatieren(double wert, std::string_view format);
 
+// A single-precision value as the fields show it: decimal comma, at most seven significant
+// digits, no thousands points (0, 25,56, 5,833333).
+std::string einfachgenautext(float wert);
+
 // Reads a number as typed in a German field: points between thousands are ignored, a comma or a
 // point before the decimals; a sign in front; anything after the number ends it. Empty or no
 // number reads as 0.

@@ -10,6 +10,7 @@
 namespace soldara {
 
 int16_t druckrand = 8;
+int16_t druckzusatz = 0;
 int16_t druckerart = 0;
 std::string notizpuffer;
 int16_t notizspalte = 8;

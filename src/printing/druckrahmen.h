@@ -34,6 +34,9 @@ extern int16_t druckerart;
 extern std::string notizpuffer;
 // The text column at which `notizdrucken` prints.
 extern int16_t notizspalte;
+// 12 while the print template's "Alles drucken" prints the salary calculation: the print then
+// adds the per-hour figures of the part-time comparison; 0 otherwise.
+extern int16_t druckzusatz;
 
 // Takes what a report relies on from the settings (the printer type). Call first.
 void berichtbeginnen();

@@ -656,6 +656,30 @@ void abzuegedrucken(Abrechnung& a) {
     a.ende();
 }
 
+// The pay per working hour of the print template's part-time comparison, as its grid shows it:
+// full and part time where the month is part time, full time alone otherwise.
+void stundenblockdrucken(Abrechnung& a) {
+    if (!formulargeladen("Form3")) return;
+    const Gitter& g = formular("Form3").steuer("MSFlexGrid2").gitter();
+    const int d = a.d;
+    const bool teilzeit = teilzeitfaktor < 1.0f || fk(22) > 1;
+    a.ende();
+    a.text(d, teilzeit ? "Es entfallen auf eine Arbeitsstunde         bei Vollzeit    bei Teilzeit"
+                       : "Es entfallen auf eine Arbeitsstunde                         bei Vollzeit");
+    a.ende();
+    constexpr const char* zeilen[3] = {"Brutto", "Netto", "Arbeitgeberaufwand"};
+    for (int r = 1; r <= 3; ++r) {
+        a.text(d, zeilen[r - 1]);
+        if (teilzeit) {
+            a.text(d + 47, g.textmatrix(r, 1));
+            a.text(d + 63, g.textmatrix(r, 2));
+        } else {
+            a.text(d + 63, g.textmatrix(r, 1));
+        }
+        a.ende();
+    }
+}
+
 void aufwanddrucken(Abrechnung& a) {
     const int d = a.d;
     a.fett(true);
@@ -745,6 +769,7 @@ void aufwanddrucken(Abrechnung& a) {
         a.ende();
         a.groesse(10);
     }
+    if (druckzusatz == 12) stundenblockdrucken(a);
 }
 
 }  // namespace

@@ -270,13 +270,13 @@ TEST_F(Jahresansicht, EscapeSchliesstUndSetztDieTastenzurueck) {
     EXPECT_EQ(form1().steuer("Tastenstand").beschriftung(), "");
 }
 
-TEST_F(Jahresansicht, NochNichtGebauteAnsichtenEntschuldigenSich) {
+TEST_F(Jahresansicht, TeilzeitrechnerDesGezeigtenMonats) {
     faelleanlegen();
     befehlscode = 20;  // the part-time calculator of the shown month
-    dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
     zeileniconauswerten();
-    EXPECT_FALSE(formulargeladen("Form3"));
-    EXPECT_EQ(fensterkennung, 0);
+    ASSERT_TRUE(formulargeladen("Form3"));
+    EXPECT_EQ(fensterkennung, 9);
+    EXPECT_EQ(gitter().zeilen(), 54);
 }
 
 // Kinds of the benefits in kind and the special-rule codes, the top-up option, the levies: a

@@ -74,16 +74,15 @@ TEST_F(Umlagenseiten, VersorgungsumlageNebenDenBruttozeilen) {
     EXPECT_EQ(geoeffnet, "111/218764");
 }
 
-// The year view's annex is the year overview, which this program does not have yet: the annex
-// says so and prints nothing.
-TEST_F(Umlagenseiten, AnlageInDerJahresansichtEntschuldigtSich) {
+// The year view's annex is the year overview's employee view: one job, no message.
+TEST_F(Umlagenseiten, AnlageInDerJahresansichtIstDieJahresuebersicht) {
     Fallkopf[25] = 5;
     Fallkopf[20] = 12;
-    dialogskript().antworten(Antwort::ok, "noch nicht");
     drucker().aufzeichnung().leeren();
     anlagedrucken();
     EXPECT_EQ(dialogskript().offen(), 0u);
-    EXPECT_TRUE(drucker().aufzeichnung().auftraege().empty());
+    EXPECT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    EXPECT_FALSE(formulargeladen("Form3"));
 }
 
 TEST_F(Umlagenseiten, AbzugsseiteUndAnlageAusDenDreiAbschnitten) {

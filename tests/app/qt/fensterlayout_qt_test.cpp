@@ -190,7 +190,7 @@ protected:
     }
 };
 
-// The windows mended so far pass whole; the others wait in the disabled checks below.
+// The main window and the status window, which every case opens.
 TEST_P(Fensterlayout, HauptfensterUndSvFensterPassen) {
     pruefen(formular("form1"), "form1");
     Formular& sv = formular("SV");
@@ -221,6 +221,15 @@ TEST_P(Fensterlayout, AltersteilzeitblattUndProgressfensterPassen) {
     for (const char* knopf : {"SSCommand6", "SSCommand1"}) {
         tablett().steuer(knopf).klicken();
         pruefen(formular("Progress"), std::string("Progress nach ") + knopf);
+TEST_P(Fensterlayout, TeilzeitrechnerPasst) {
+    befehlscode = 20;  // the row icon of the month
+    zeileniconauswerten();
+    ASSERT_TRUE(formulargeladen("Form3"));
+    ASSERT_TRUE(formular("Form3").sichtbar());
+    pruefen(formular("Form3"), "Teilzeitrechner");
+    melden();
+}
+
     }
     melden();
 }

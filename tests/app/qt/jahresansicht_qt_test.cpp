@@ -1,6 +1,6 @@
-// The year overview under the Qt renderer offscreen, in the assembled program: each view renders
-// at its pixel size, a click on a month cell opens that month on the main window, and "Schließen"
-// reaches the window model.
+// The year overview under the Qt renderer offscreen, in the assembled program: each view (the
+// part-time calculator of row icon 20 too) renders at its pixel size, a click on a month cell
+// opens that month on the main window, and "Schließen" reaches the window model.
 
 #include <QImage>
 #include <QPixmap>
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Jahresansichtqt, AnsichtenZeichnenSichUndSchliessenPerKlick) {
-    for (int icon : {47, 46, 48, 49}) {
+    for (int icon : {47, 46, 48, 49, 20}) {
         befehlscode = icon;
         zeileniconauswerten();
         ASSERT_TRUE(formulargeladen("Form3")) << icon;

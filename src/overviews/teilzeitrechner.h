@@ -1,0 +1,23 @@
+#pragma once
+// View 45 of the year overview window: the print template and part-time calculator of the main
+// window's case month. The table shows the month at full time, at the weekly hours typed into
+// `effektiv` and for the days typed into `Bruch`, with the difference to full time and the pay
+// per working hour; the month itself stays as the clerk left it.
+
+#include "overviews/teilzeitvergleich.h"
+
+namespace soldara {
+
+// Builds the view on `Form3` for the loaded month and runs the first comparison.
+void teilzeitrechneraufbauen();
+// Enter in the hours field: hours above twice the full-time hours count as one hour; reruns.
+void teilzeitstundenuebernehmen();
+// Every notification of the days field: days clamped to the month, 0 as the smallest fraction
+// of a day; in part-time retirement the field shows 50 and nothing runs.
+void teilzeitbruchuebernehmen();
+
+// The record and the last comparison of the view on screen.
+const Teilzeitvergleichssatz& teilzeitvergleichssatz();
+const Teilzeitvergleich& letzterteilzeitvergleich();
+
+}  // namespace soldara

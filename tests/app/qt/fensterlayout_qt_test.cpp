@@ -221,16 +221,16 @@ TEST_P(Fensterlayout, AltersteilzeitblattUndProgressfensterPassen) {
     for (const char* knopf : {"SSCommand6", "SSCommand1"}) {
         tablett().steuer(knopf).klicken();
         pruefen(formular("Progress"), std::string("Progress nach ") + knopf);
+    }
+    melden();
+}
+
 TEST_P(Fensterlayout, TeilzeitrechnerPasst) {
     befehlscode = 20;  // the row icon of the month
     zeileniconauswerten();
     ASSERT_TRUE(formulargeladen("Form3"));
     ASSERT_TRUE(formular("Form3").sichtbar());
     pruefen(formular("Form3"), "Teilzeitrechner");
-    melden();
-}
-
-    }
     melden();
 }
 

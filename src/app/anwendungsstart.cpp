@@ -15,6 +15,8 @@
 #include "calculators/erfahrungszeitfenster.h"
 #include "calculators/jdafenster.h"
 #include "calculators/sonderregeln.h"
+#include "exchange/exportfenster.h"
+#include "exchange/personalfallexport.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
@@ -82,6 +84,8 @@ void diensteregistrieren() {
     jdaregistrieren();
     sonderregelnregistrieren();
     deputatfaktorregistrieren();
+    exportfensteranmelden();
+    personalfallexportanmelden();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -404,6 +404,13 @@ int monatsindexausklick(int ansicht, int zeile, int spalte) {
     }
 }
 
+void jahresmittelteilsetzen(bool teila) {
+    if (seitencode != 40 && seitencode != 41) return;
+    mittelteilfuellen(fenster().steuer("MSFlexGrid1").gitter(), gezeigtesicht, teila);
+}
+
+bool jahresteilagezeigt() { return teilagezeigt(); }
+
 void jahresuebersichtanmelden() {
     formularanmelden("Form3", entwerfen);
     hauptdienste.jahresuebersichtdrucken = jahresuebersichtdrucken;

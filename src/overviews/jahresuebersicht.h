@@ -23,4 +23,9 @@ bool jahresansichtgebaut(int seitencode);
 // (`zeile`, `spalte`) opens, or -1 for a cell that opens nothing.
 int monatsindexausklick(int ansicht, int zeile, int spalte);
 
+// For the export of views 40 and 41: puts middle part A or B of the shown case into the grid,
+// whatever the button reads; and which part the button names as shown.
+void jahresmittelteilsetzen(bool teila);
+bool jahresteilagezeigt();
+
 }  // namespace soldara

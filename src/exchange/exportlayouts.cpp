@@ -1,0 +1,269 @@
+#include "exchange/exportlayouts.h"
+
+#include <string>
+
+#include "platform/fenster.h"
+
+namespace soldara {
+
+namespace {
+
+std::string r(const Exportblock& b, int n) { return std::to_string(b.reihe(n)); }
+std::string jetzt(const Exportblock& b) { return std::to_string(b.reihe(b.nummer())); }
+
+void zellen(Exportblock& b, const Gitter& g, int zeile, int von, int bis) {
+    for (int s = von; s <= bis; ++s) b.zelle(g.textmatrix(zeile, s));
+}
+void rohzellen(Exportblock& b, const Gitter& g, int zeile, int von, int bis) {
+    for (int s = von; s <= bis; ++s) b.rohzelle(g.textmatrix(zeile, s));
+}
+// A blank in front of each trimmed cell.
+void blankzellen(Exportblock& b, const Gitter& g, int zeile, int von, int bis) {
+    for (int s = von; s <= bis; ++s) b.rohzelle(" " + getrimmt(g.textmatrix(zeile, s)));
+}
+
+// One formula per column letter; the last one without its ";" where the layout says so.
+void spaltenformeln(Exportblock& b, std::string_view buchstaben, const std::function<std::string(char)>& formel,
+                    bool letztertrenner = true) {
+    for (size_t i = 0; i < buchstaben.size(); ++i) b.formel(formel(buchstaben[i]), letztertrenner || i + 1 < buchstaben.size());
+}
+
+void titelzeilen(Exportblock& b, std::string_view titel) {
+    b.zeile().rohzelle(titel, false);
+    b.zeile();
+}
+
+}  // namespace
+
+void exportkopf(Exportblock& b, int jahr, std::string_view datum, std::string_view uhrzeit) {
+    b.zeile().rohzelle("Import aus SOLDARA" + std::to_string(jahr), false);
+    b.zeile().rohzelle(" am " + std::string(datum) + " um " + std::string(uhrzeit) + " Uhr:");
+    b.zeile();
+}
+
+void jahresexport39(Exportblock& b, const Gitter& g, std::string_view titel, bool einzeln) {
+    titelzeilen(b, titel);
+    for (int z = 0; z <= 4; ++z) zellen(b.zeile(), g, z, 0, 10);
+    for (int z = 5; z <= 16; ++z) {
+        zellen(b.zeile(), g, z, 0, 3);
+        b.formel("=summe(B" + jetzt(b) + ":D" + jetzt(b) + ")");
+        zellen(b, g, z, 5, 8);
+        b.formel("=summe(E" + jetzt(b) + ":I" + jetzt(b) + ")");
+        b.zelle(g.textmatrix(z, 10));
+    }
+    b.zeile();
+    auto summen = [&](int zeile, std::string_view einzelbuchstaben, std::string_view akkbuchstaben, int von, int bis) {
+        b.zeile().zelle(g.textmatrix(zeile, 0));
+        if (einzeln)
+            spaltenformeln(b, einzelbuchstaben, [&](char x) { return "=summe(" + std::string(1, x) + r(b, von) + ":" + std::string(1, x) + r(b, bis) + ")"; });
+        else
+            spaltenformeln(b, akkbuchstaben, [&](char x) { return "=" + std::string(1, x) + r(b, bis); });
+    };
+    summen(18, "bCDEFGHIJk", "bcdefghijk", 11, 22);
+    b.leerzeilen(4);
+    for (int z = 21; z <= 25; ++z) zellen(b.zeile(), g, z, 0, 10);
+    for (int z = 26; z <= 37; ++z) {
+        b.zeile().zelle(g.textmatrix(z, 0));
+        b.formel("=E" + r(b, b.nummer() - 23));
+        zellen(b, g, z, 2, 4);
+        b.formel("=summe(B" + jetzt(b) + ":E" + jetzt(b) + ")");
+        zellen(b, g, z, 6, 8);
+        b.formel("=summe(F" + jetzt(b) + ":I" + jetzt(b) + ")");
+        b.zelle(g.textmatrix(z, 10));
+    }
+    b.zeile();
+    summen(40, "bCDEFGHIJ", "bcdefghij", 34, 45);
+}
+
+void jahresexport4041(Exportblock& b, const Gitter& g, std::string_view titel, int ansicht, bool einzeln,
+                      const std::function<void(bool teila)>& mittelteil) {
+    auto jahreszelle = [&] {
+        b.formel(einzeln ? "=summe(B" + jetzt(b) + ":M" + jetzt(b) + ")" : "=M" + jetzt(b));
+    };
+    auto summenzeile = [&](int zeile, const std::function<std::string(char)>& formel) {
+        b.zeile().zelle(g.textmatrix(zeile, 0));
+        spaltenformeln(b, "BCDEFGHIJKLMN", formel, false);
+    };
+    auto bereich = [&](int von, int bis) {
+        return [&b, von, bis](char x) { return "=summe(" + std::string(1, x) + r(b, von) + ":" + std::string(1, x) + r(b, bis) + ")"; };
+    };
+    auto gesamt = [&](int von, int bis) {
+        return [&b, von, bis](char x) {
+            const std::string s(1, x);
+            return "=" + s + r(b, 31) + "+summe(" + s + r(b, von) + ":" + s + r(b, bis) + ")";
+        };
+    };
+    mittelteil(false);
+    titelzeilen(b, titel);
+    blankzellen(b.zeile(), g, 0, 0, 12);
+    for (int z = 17; z <= 24; ++z) {
+        blankzellen(b.zeile(), g, z, 0, 12);
+        jahreszelle();
+    }
+    b.zeile();
+    mittelteil(true);
+    zellen(b.zeile(), g, 0, 0, 13);
+    const int letzte = ansicht == 40 ? 14 : 13;
+    for (int z = 1; z <= letzte; ++z) {
+        zellen(b.zeile(), g, z, 0, 12);
+        jahreszelle();
+    }
+    if (ansicht == 41) b.zeile();
+    summenzeile(15, bereich(17, 29));
+    zellen(b.zeile(), g, 16, 0, 12);
+    jahreszelle();
+    b.zeile();
+    for (int z = 17; z <= 24; ++z) {
+        blankzellen(b.zeile(), g, z, 0, 12);
+        jahreszelle();
+    }
+    b.zeile();
+    if (ansicht == 40) {
+        for (int z = 25; z <= 40; ++z) {
+            blankzellen(b.zeile(), g, z, 0, 12);
+            jahreszelle();
+        }
+        b.zeile();
+        summenzeile(42, gesamt(42, 58));
+        return;
+    }
+    for (int z = 25; z <= 36; ++z) {
+        blankzellen(b.zeile(), g, z, 0, 12);
+        jahreszelle();
+    }
+    summenzeile(38, bereich(43, 54));
+    b.zeile();
+    for (int z = 40; z <= 44; ++z) {
+        zellen(b.zeile(), g, z, 0, 12);
+        jahreszelle();
+    }
+    b.zeile();
+    summenzeile(46, gesamt(55, 61));
+}
+
+void jahresexport45(Exportblock& b, const Gitter& g, std::string_view titel) {
+    titelzeilen(b, titel);
+    auto differenz = [&](bool trimmen, int zeile) {
+        if (trimmen) zellen(b, g, zeile, 1, 3);
+        else rohzellen(b, g, zeile, 1, 3);
+        b.formel("=B" + jetzt(b) + "-D" + jetzt(b), false);
+    };
+    auto summen = [&](const std::function<std::string(char)>& formel) { spaltenformeln(b, "BCDE", formel); };
+    for (int z = 0; z <= 1; ++z) zellen(b.zeile(), g, z, 0, 4);
+    b.zeile();
+    for (int z = 3; z <= 15; ++z) {
+        b.zeile().zelle(g.textmatrix(z, 0));
+        differenz(true, z);
+    }
+    b.zeile();
+    b.zeile().zelle(g.textmatrix(17, 0));
+    summen([&](char x) { const std::string s(1, x); return "=summe(" + s + r(b, 9) + ":" + s + r(b, 21) + ")"; });
+    b.zeile();
+    for (int z = 19; z <= 22; ++z) {
+        b.zeile().zelle(g.textmatrix(z, 0));
+        differenz(true, z);
+    }
+    b.zeile();
+    for (int z = 24; z <= 35; ++z) {
+        b.zeile().zelle(g.textmatrix(z, 0));
+        differenz(true, z);
+    }
+    b.zeile();
+    b.zeile().zelle(g.textmatrix(37, 0));
+    summen([&](char x) {
+        const std::string s(1, x);
+        return "=" + s + r(b, 23) + "+summe(" + s + r(b, 30) + ":" + s + r(b, 41) + ")";
+    });
+    b.zeile();
+    b.zeile().rohzelle("ARBEITGEBERAUFWAND:");
+    for (int z = 39; z <= 40; ++z) {
+        b.zeile().rohzelle(g.textmatrix(z, 0));
+        differenz(false, z);
+    }
+    for (int z = 41; z <= 50; ++z) {
+        b.zeile().rohzelle(zeichenteil(g.textmatrix(z, 0), 2, 32));
+        differenz(false, z);
+    }
+    b.zeile();
+    b.zeile().rohzelle(zeichenteil(getrimmt(g.textmatrix(52, 0)), 2, 30));
+    summen([&](char x) { const std::string s(1, x); return "=summe(" + s + r(b, 46) + ":" + s + r(b, 57) + ")"; });
+}
+
+void atzexport199(Exportblock& b, const Gitter& g, std::string_view titel, std::string_view fallname) {
+    titelzeilen(b, titel);
+    std::string name(fallname);
+    // 35 characters, trailing blanks kept.
+    size_t zeichenzahl = 0;
+    for (unsigned char c : name) zeichenzahl += (c & 0xC0) != 0x80;
+    name = zeichenteil(name, 0, 35);
+    if (zeichenzahl < 35) name.append(35 - zeichenzahl, ' ');
+    auto t = [&](int z, int s) { return g.textmatrix(z, s); };
+    b.zeile().leer().rohzelle(name).rohzelle(t(0, 3));
+    b.zeile().leer().rohzelle(t(2, 1)).leer().rohzelle(t(2, 3)).leer().leer().leer().rohzelle(t(2, 7));
+    b.zeile().leer().rohzelle(t(3, 1)).leer().rohzelle(t(3, 3)).rohzelle(t(3, 4)).rohzelle(t(3, 5)).leer().rohzelle(t(3, 7));
+    b.leer().leer().leer().rohzelle(t(3, 11), false);
+    b.zeile().leer().rohzelle(t(4, 1)).leer().rohzelle(t(4, 3)).rohzelle(t(4, 4)).rohzelle(t(4, 5)).leer().rohzelle(t(4, 7));
+    b.rohzelle(t(4, 8)).leer().leer().rohzelle(t(4, 11)).rohzelle(t(4, 12), false);
+    for (int z = 5; z <= 7; ++z) {
+        b.zeile().leer().rohzelle(t(z, 1)).leer();
+        rohzellen(b, g, z, 3, 13);
+    }
+    for (int z = 8; z <= 19; ++z) zellen(b.zeile(), g, z, 0, 13);
+    for (int z = 20; z < g.zeilen(); ++z) {
+        b.zeile().rohzelle(t(z, 0)).rohzelle(t(z, 1)).leer();
+        zellen(b, g, z, 3, 13);
+    }
+}
+
+void summenexport205(Exportblock& b, const Gitter& g, std::string_view titel, bool einzeln) {
+    auto summenform = [&](int z) {
+        zellen(b.zeile(), g, z, 0, 9);
+        b.formel("=summe(c" + jetzt(b) + ":J" + jetzt(b) + ")");
+        zellen(b, g, z, 11, 12);
+        b.formel("=summe(k" + jetzt(b) + ":M" + jetzt(b) + ")");
+        b.zelle(g.textmatrix(z, 13));
+    };
+    titelzeilen(b, titel);
+    zellen(b.zeile(), g, 0, 0, 12);
+    b.rohzelle("Gesamt-").rohzelle("davon");
+    zellen(b.zeile(), g, 1, 0, 12);
+    b.rohzelle("summe").rohzelle("Leist.entgelt");
+    b.leerzeilen(2);
+    for (int z = 3; z <= 14; ++z) summenform(z);
+    b.zeile();
+    b.zeile();
+    zellen(b, g, 16, 0, 1);
+    if (einzeln)
+        spaltenformeln(b, "cDEFGHIJKLMNO", [&](char x) { const std::string s(1, x); return "=summe(" + s + r(b, 10) + ":" + s + r(b, 21) + ")"; });
+    else
+        spaltenformeln(b, "cdefghijklmnO", [&](char x) { return "=" + std::string(1, x) + r(b, 21); });
+    b.zeile();
+    b.zeile().rohzelle("davon", false);
+    b.leerzeilen(2);
+    for (int z = 22; z <= g.zeilen() - 2; ++z) summenform(z);
+}
+
+void vergleichsexport300(Exportblock& b, const Gitter& g, const std::array<std::string, 6>& wahl) {
+    auto differenz = [&](int z, int a) {
+        zellen(b.zeile(), g, z, a, a + 2);
+        b.formel("=B" + jetzt(b) + "-C" + jetzt(b));
+    };
+    b.zeile();
+    b.zeile().rohzelle(g.textmatrix(0, 0), false);
+    b.zeile().rohzelle("G E H A L T S V E R G L E I C H   aus " + g.textmatrix(0, 5), false);
+    b.zeile();
+    b.zeile().leer().rohzelle(wahl[0]).rohzelle(wahl[3]).rohzelle("Differenz", false);
+    b.zeile().leer().rohzelle(wahl[1]).rohzelle(wahl[4], false);
+    b.zeile().leer().rohzelle(wahl[2]).rohzelle(wahl[5], false);
+    b.zeile();
+    for (int z = 1; z <= 6; ++z) zellen(b.zeile(), g, z, 0, 2);
+    for (int z = 1; z <= 10; ++z) zellen(b.zeile(), g, z, 5, 7);
+    b.zeile();
+    for (int z = 8; z <= 20; ++z) differenz(z, 0);
+    b.zeile();
+    for (int z = 22; z <= 29; ++z) differenz(z, 0);
+    b.zeile();
+    for (int z = 12; z <= 29; ++z) differenz(z, 5);
+}
+
+}  // namespace soldara

@@ -1,0 +1,134 @@
+// The spreadsheet export of the year overview in the assembled program: the dialog's proposed
+// name, the file a spreadsheet reads with working sums (a first and an appended block), names the
+// file system cannot hold and a failed write, each with the dialog left open and nothing changed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../exchange/tabellenlesen.h"
+#include "common/arbeitsstand.h"
+#include "exchange/exportfenster.h"
+#include "mainwindow/befehlsstand.h"
+#include "mainwindow/zeileniconverteiler.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "austauschfixture.h"
+
+namespace soldara {
+namespace {
+
+class Tabellenexport : public test::Austauschtest {
+protected:
+    void faelleanlegen() {
+        Austauschtest::faelleanlegen(2);
+        fallwaehlen(1);
+        monatzeigen(3);
+    }
+    void oeffnen(int icon) {
+        befehlscode = icon;
+        zeileniconauswerten();
+        formular("Form3").steuer("SSCommand2").klicken();
+        ASSERT_TRUE(formulargeladen("Export"));
+    }
+    Formular& dialog() { return formular("Export"); }
+    std::filesystem::path exportieren(const std::string& name) {
+        dialog().steuer("Text1").textsetzen(name);
+        dialog().steuer("SSCommand1").klicken();
+        return benutzer() / (name + ".csv");
+    }
+    static double zahl(const std::string& text) {
+        std::string t;
+        for (char c : text)
+            if (c == ',') t += '.';
+            else if (c != '.' && c != ' ') t += c;
+        return t.empty() ? 0 : std::stod(t);
+    }
+};
+
+TEST_F(Tabellenexport, VorschlagNenntTabelleMonatJahrUndFall) {
+    faelleanlegen();
+    EXPECT_EQ(exportnamevorschlagen(40, 10, 12, 2026, 15, 21), "AN_MÄR_2011_" + fallnamen[0] + "__am_10_12_26_um_15_21");
+    Fallkopf[20] = 12;
+    EXPECT_EQ(exportnamevorschlagen(39, 1, 2, 2027, 9, 5).substr(0, 15), "AN_AG_JAH_2011_");
+    Fallkopf[20] = 0;
+    EXPECT_EQ(exportnamevorschlagen(199, 1, 2, 2027, 9, 5).substr(0, 12), "ATZJAN_2011_");
+    EXPECT_EQ(exportnamevorschlagen(7, 1, 2, 2027, 9, 5).substr(0, 9), "JAN_2011_");
+}
+
+TEST_F(Tabellenexport, ArbeitgebersichtRechnetInDerTabellenkalkulationWieAufDemSchirm) {
+    faelleanlegen();
+    oeffnen(48);
+    const Gitter& g = formular("Form3").steuer("MSFlexGrid1").gitter();
+    const std::string knopf = formular("Form3").steuer("SSCommand7").beschriftung();
+    const std::string mitte = g.textmatrix(17, 0);
+    const auto datei = exportieren("AG Sicht");
+    EXPECT_FALSE(formulargeladen("Export"));
+    // The part on screen stays what its button names.
+    EXPECT_EQ(formular("Form3").steuer("SSCommand7").beschriftung(), knopf);
+    EXPECT_EQ(g.textmatrix(17, 0), mitte);
+    formular("Form3").steuer("SSCommand2").klicken();
+    exportieren("AG Sicht");
+    const test::Tabelle t = test::tabellelesen(datei);
+    ASSERT_GE(t.zeilen, 0) << t.fehler;
+    const int zweiter = 63 + 2;  // the first block's 63 lines and its two empty lines
+    EXPECT_EQ(t.zelle(zweiter + 1, 0), "Import aus SOLDARA2011");
+    for (int block : {0, zweiter}) {
+        for (int spalte = 1; spalte <= 13; ++spalte) {
+            // Personnel costs (row 15), ancillary costs (38) and the total (46) as the grid shows them.
+            EXPECT_NEAR(t.formel(block + 31, spalte), zahl(g.textmatrix(15, spalte)), 0.005) << block << "/" << spalte;
+            EXPECT_NEAR(t.formel(block + 55, spalte), zahl(g.textmatrix(38, spalte)), 0.005) << block << "/" << spalte;
+            EXPECT_NEAR(t.formel(block + 63, spalte), zahl(g.textmatrix(46, spalte)), 0.005) << block << "/" << spalte;
+        }
+    }
+}
+
+TEST_F(Tabellenexport, Druckvorlage45MitDifferenzen) {
+    faelleanlegen();
+    monatzeigen(5);
+    oeffnen(20);
+    const Gitter& g = formular("Form3").steuer("MSFlexGrid1").gitter();
+    const auto datei = exportieren("Vorlage");
+    const test::Tabelle t = test::tabellelesen(datei);
+    ASSERT_GE(t.zeilen, 0) << t.fehler;
+    EXPECT_EQ(t.zelle(45, 0), "ARBEITGEBERAUFWAND:");
+    for (int zeile : {3, 10, 15}) {
+        const int reihe = zeile + 6;
+        EXPECT_NEAR(t.formel(reihe, 4), zahl(g.textmatrix(zeile, 1)) - zahl(g.textmatrix(zeile, 3)), 0.005) << zeile;
+    }
+    for (int spalte = 1; spalte <= 3; ++spalte)
+        EXPECT_NEAR(t.formel(59, spalte), zahl(g.textmatrix(52, spalte)), 0.005) << spalte;
+}
+
+TEST_F(Tabellenexport, UnbrauchbarerNameOderFehlerBeimSchreibenLassenDenDialogOffen) {
+    faelleanlegen();
+    oeffnen(47);
+    const auto vorher = test::ordnerinhalt(benutzer());
+    for (const char* name : {"", "a/b", "a:b", ".csv", "a?b"}) {
+        dialogskript().antworten(Antwort::ok, "Exportdatei");
+        exportieren(name);
+        EXPECT_TRUE(formulargeladen("Export")) << name;
+    }
+    // A folder in the file's place: the write fails, the message names the file.
+    std::filesystem::create_directory(benutzer() / "Belegt.csv");
+    dialogskript().antworten(Antwort::ok, "Belegt.csv");
+    exportieren("Belegt");
+    EXPECT_TRUE(formulargeladen("Export"));
+    std::filesystem::remove(benutzer() / "Belegt.csv");
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+TEST_F(Tabellenexport, FallnameMitSemikolonUndAnfuehrungszeichenBleibtEineZelle) {
+    faelleanlegen();
+    monatzeigen(5);
+    oeffnen(20);
+    formular("Form3").steuer("MSFlexGrid1").gitter().textmatrixsetzen(0, 0, "Meier; \"Hans\"");
+    const test::Tabelle t = test::tabellelesen(exportieren("Name"));
+    ASSERT_GE(t.zeilen, 0) << t.fehler;
+    EXPECT_EQ(t.zelle(6, 0), "Meier; \"Hans\"");
+}
+
+}  // namespace
+}  // namespace soldara

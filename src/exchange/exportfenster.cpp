@@ -128,7 +128,7 @@ void entwerfen(Formular& f) {
         {"Label1", 150, 180, 9800, "1. Für die Exportdatei wird folgende Bezeichnung vorgeschlagen. Sie können die Bezeichnung abändern."},
         {"Label3", 150, 930, 9800, "2. Klicken Sie auf die folgende Schaltfläche, um den Export zu starten:"},
         {"Label5", 150, 1620, 9800, "3. Öffnen Sie die Exportdatei mit Ihrer Tabellenkalkulation (Menü Datei / Öffnen)."},
-        {"Label11", 150, 1980, 5700, "4. Im Dateidialog finden Sie die Exportdatei im "},
+        {"Label11", 150, 1980, 4300, "4. Im Dateidialog finden Sie die Exportdatei im "},
         {"Label16", 360, 2520, 9600, "Dort markieren Sie die Exportdatei und klicken auf \"Öffnen\"."},
         {"Label6", 150, 3000, 9800, "5. Im dann erscheinenden Textimport:"},
         {"Label7", 360, 3270, 9600, "- als Trennzeichen nur \"Semikolon\" markieren,"},
@@ -146,7 +146,7 @@ void entwerfen(Formular& f) {
         l.schriftgroessesetzen(9.75);
         l.transparentsetzen(true);
     }
-    Steuerelement& user = steuerelementanlegen(f, Steuerart::beschriftung, "Label9", -1, 5910, 1980, 2000, 255, "Userverzeichnis ");
+    Steuerelement& user = steuerelementanlegen(f, Steuerart::beschriftung, "Label9", -1, 4450, 1980, 2000, 255, "Userverzeichnis ");
     user.schriftnamesetzen("Arial");
     user.schriftgroessesetzen(9.75);
     user.fettsetzen(true);

@@ -91,6 +91,7 @@ void seitezeigen() {
     quelle.randstilsetzen(1);
     Steuerelement& ab = poolfeldzeigen("tdbnumber", 1, 7 * u, c + 200, c, u * 8 / 10);
     ab.schriftgroessesetzen(12);
+    ab.formatsetzen("0");
     ab.grenzensetzen(1, 32767);
     ab.wertsetzen(1);
     Steuerelement& fortschritt = poolfeldzeigen("zeile", 6, 7 * u, 2 * c + 300, c, u, "");

@@ -126,6 +126,16 @@ TEST(Urlaubsberechnung, RestUndAbgeltung) {
     EXPECT_EQ(r.kuerzungshinweis, "(lt. Zeile 12)");
     EXPECT_FLOAT_EQ(r.resturlaub, 45.5f);
     EXPECT_EQ(r.abzugeltendetage, 30);
+    // An employee in the same place: BUrlG's 20 days beat line 12's 15 and are what is owed.
+    Urlaubseingabe g = h;
+    g.schema = 12;
+    r = urlaubberechnen(g);
+    ASSERT_TRUE(r.markiert13);
+    EXPECT_FLOAT_EQ(r.bezugsanspruch, 20);
+    EXPECT_FLOAT_EQ(r.kuerzungstage, 10);
+    EXPECT_EQ(r.kuerzungshinweis, "(lt. Zeile 13)");
+    EXPECT_FLOAT_EQ(r.resturlaub, 30.33f);
+    EXPECT_EQ(r.abzugeltendetage, 20);
     // More taken than left: nothing to compensate.
     h.vorjahresrest = 0;
     h.genommen[0] = 20;

@@ -332,8 +332,9 @@ Steuerelement& zahlfeld(Formular& f, std::string_view name, int index, int32_t x
     return s;
 }
 
+// Captions lie on the window's grey.
 void text(Formular& f, std::string_view name, int32_t x, int32_t y, int32_t b, std::string_view t, Steuerelement* in = nullptr) {
-    anlegen(f, Steuerart::beschriftung, name, -1, x, y, b, 255, t, in);
+    anlegen(f, Steuerart::beschriftung, name, -1, x, y, b, 255, t, in).transparentsetzen(true);
 }
 
 void operatorzeichen(Formular& f, int zeile, int32_t y, std::string_view zeichen) {
@@ -386,10 +387,10 @@ void entwerfen(Formular& f) {
         anlegen(f, Steuerart::rahmen, "SSFrame1", -1, 520, y, 9280, 640, "Umrechnung bei Abweichungen von der Fünftagewoche");
     ausgabe(f, "url", 5, 120, 280, 500, blassgelb, &rahmen);
     text(f, "Label15", 640, 280, 700, "/ 260 X (", &rahmen);
-    anlegen(f, Steuerart::auswahlliste, "Combo1", -1, 1360, 250, 3520, 315, {}, &rahmen);
-    text(f, "Label16", 4920, 280, 180, "+", &rahmen);
-    anlegen(f, Steuerart::auswahlliste, "Combo3", -1, 5120, 250, 1900, 315, {}, &rahmen);
-    text(f, "Label17", 7040, 280, 2200, ")  = ( kaufm. gerundet)", &rahmen);
+    anlegen(f, Steuerart::auswahlliste, "Combo1", -1, 1360, 250, 3900, 315, {}, &rahmen);
+    text(f, "Label16", 5300, 280, 180, "+", &rahmen);
+    anlegen(f, Steuerart::auswahlliste, "Combo3", -1, 5520, 250, 1700, 315, {}, &rahmen);
+    text(f, "Label17", 7260, 280, 1960, ")  = ( kaufm. gerundet)", &rahmen);
     ausgabe(f, "url", 6, wertspalte, y + 280, wertbreite, blassgelb);
     y += 680;
     text(f, "Label18", 120, y, 2400, "7.  +  Zusatzurlaub");
@@ -427,6 +428,7 @@ void entwerfen(Formular& f) {
         klein.name = "Arial";
         klein.groesse = 7;
         burlv.schriftsetzen(klein);
+        burlv.transparentsetzen(true);
         y -= 20;
     }
     y += 280;
@@ -486,6 +488,7 @@ void entwerfen(Formular& f) {
     text(f, "Label47", 4250, y + 15, 1200, "19. Resturlaub");
     Steuerelement& hinweis = anlegen(f, Steuerart::beschriftung, "Label48", -1, 5500, y + 15, 2700, 255);
     hinweis.vordergrundfarbesetzen(rot);
+    hinweis.transparentsetzen(true);
     Steuerelement& rest = ausgabe(f, "url", 14, tagespalte, y + 15, 750, restgelb);
     rest.fettsetzen(true);
     ausgabe(f, "url", 17, vonspalte, y + 15, 750, blassgelb);
@@ -499,12 +502,14 @@ void entwerfen(Formular& f) {
     Steuerelement& zaehler = anlegen(f, Steuerart::beschriftung, "Label40", -1, 60, 240, 3530, 255,
                                      "Monatl. Urlaubsverg. x 12 x abzugeltende Tage", &formel);
     zaehler.vordergrundfarbesetzen(rot);
+    zaehler.transparentsetzen(true);
     zaehler.ausrichtungsetzen(2);
     Steuerelement& bruch = anlegen(f, Steuerart::linie, "Line2", -1, 300, 510, 3050, 0, {}, &formel);
     bruch.linienbreitesetzen(2);
     Steuerelement& nenner = anlegen(f, Steuerart::beschriftung, "Label41", -1, 60, 540, 3530, 255,
                                     "52 * Anzahl der Arbeitstage je Woche", &formel);
     nenner.vordergrundfarbesetzen(rot);
+    nenner.transparentsetzen(true);
     nenner.ausrichtungsetzen(2);
     text(f, "Label42", 60, 870, 2200, "Beispiel: Urlaubsvergütung", &formel);
     zahlfeld(f, "tdbnumber7", -1, 2300, 840, 1250, 999999.99, "#,##0.00", &formel);
@@ -513,6 +518,7 @@ void entwerfen(Formular& f) {
     Steuerelement& betrag = anlegen(f, Steuerart::beschriftung, "Label36", -1, 60, 1450, 3530, 420, {}, &formel);
     betrag.wortumbruchsetzen(true);
     betrag.fettsetzen(true);
+    betrag.transparentsetzen(true);
 
     // Combo1: k stands for (k + 1) / 2 days a week; Combo3: a correction of k - 25 days a year.
     for (int k = 0; k < 14; ++k) {

@@ -196,8 +196,9 @@ void speichern() {
 }
 
 void schliessen() {
-    // Another case in the main window: its record would take this one's entries.
-    if (!bindunggilt(stand.bindung, titel)) {
+    // Another case in the main window: its record would take this one's entries. A file that
+    // did not open has said so already.
+    if (!stand.datei.offen() || !bindunggilt(stand.bindung, titel)) {
         fenster().entladen();
         return;
     }

@@ -22,6 +22,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "printing/seitenbriefe.h"
 #include "storage/falldateien.h"
 #include "tables/fensterbau.h"
 
@@ -432,6 +433,14 @@ void rbtextklick() {
         belehrungoeffnen();
 }
 
+// The basic pay of every step for the seniority date worked out, from the pay table of the case
+// shown; for another case than the window's it would list the wrong person's pay.
+void stufenlistedrucken() {
+    if (fallnummer == 0 || !fallpasst()) return;
+    el("Rechtsmittel").sichtbarsetzen(false);
+    besoldungsmitteilungdrucken(datum(19));
+}
+
 // ---------------------------------------------------------------- design
 
 Steuerelement& anlegen(Formular& f, Steuerart art, std::string_view name, int index, int32_t l, int32_t o, int32_t b,
@@ -500,6 +509,8 @@ void entwerfen(Formular& f) {
         .hinweistextsetzen("Speichert alle Daten, schließt das Fenster und bringt das Gehaltsberechnungsprogramm in den Vordergrund.");
     anlegen(f, Steuerart::knopf, "Bescheid", -1, 5100, 60, 1320, 420, "Bescheid").hinweistextsetzen("Druckt Seite 1 des Bescheids. ");
     anlegen(f, Steuerart::knopf, "Berechnung", -1, 6480, 60, 1320, 420, "Berechnung").hinweistextsetzen("Druckt Seite 2 des Bescheids.");
+    anlegen(f, Steuerart::knopf, "Grundgehälter", -1, 9240, 60, 1320, 420, "Stufen")
+        .hinweistextsetzen("Druckt für das berechnete BDA eine Liste der Grundgehaltsbeträge der Stufen 1 bis 12.");
     anlegen(f, Steuerart::knopf, "RB_Text", -1, 7860, 60, 1320, 420, "RB-Text")
         .hinweistextsetzen("Öffnet und schließt das Textfenster zum Editieren der Rechtsbehelfsbelehrung. Ein $-Zeichen bewirkt eine "
                            "Zeilenschaltung.");
@@ -593,6 +604,7 @@ void entwerfen(Formular& f) {
     f.steuer("Bescheid").beiKlick([](Steuerelement&) { bdabescheiddrucken(); });
     f.steuer("Berechnung").beiKlick([](Steuerelement&) { bdaberechnungdrucken(); });
     f.steuer("RB_Text").beiKlick([](Steuerelement&) { rbtextklick(); });
+    f.steuer("Grundgehälter").beiKlick([](Steuerelement&) { stufenlistedrucken(); });
     f.steuer("SSCommand1").beiKlick([](Steuerelement&) { el("Rechtsmittelträger").sichtbarsetzen(false); });
     f.steuer("Rechtsmittel").beiAenderung([](Steuerelement&) { zeichenzaehlen(); });
     f.steuer("Rechtsmittel").beiTastendruck([](Steuerelement&, int& zeichen) {

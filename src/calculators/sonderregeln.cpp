@@ -275,7 +275,10 @@ void entwerfen(Formular& f) {
     f.steuer("Schließen").beiKlick([](Steuerelement&) { schliessen(); });
     f.steuer("Hilfe").beiKlick([](Steuerelement&) { befehlausfuehren(hauptdienste.internetseiteoeffnen, "Hilfe", "111", "102"); });
     f.steuer("Vorschrift").beiKlick([](Steuerelement&) {
-        befehlausfuehren(hauptdienste.vorschriftoeffnen, "Vorschrift", stand.modus == 40 ? 24 : 42);
+        // A case's rule is about its own row and entry (benefits in kind on rows 24 and 47 have
+        // other laws than the deductions of rows 42 to 44); the general rules about rows 24 or 42.
+        const int zeile = allgemeinmodus(stand.modus) ? (stand.modus == 40 ? 24 : 42) : stand.modus;
+        befehlausfuehren(hauptdienste.vorschriftoeffnen, "Vorschrift", zeile);
     });
     f.beiLaden(laden);
     escapeschliesst(f);

@@ -209,6 +209,30 @@ TEST_F(Dienstalterdruck, OhneVerschiebungUndNurZweiterBlock) {
     EXPECT_TRUE(hat(text, "Das BDA wurde gemäß § 28 BBesG wie folgt")) << text;
 }
 
+// "Stufen" lists the basic pay of the steps for the seniority date the window worked out, with
+// the editor's text box out of the way; without a date it says so and prints nothing.
+TEST_F(Dienstalterdruck, StufenlisteFuerDasBerechneteDienstalter) {
+    oeffnen();
+    ASSERT_EQ(s("Grundgehälter").beschriftung(), "Stufen");
+    const std::string bda = s("Datum", 19).text();
+    ASSERT_EQ(bda, "01.10.1981");
+    s("RB_Text").klicken();
+    ASSERT_TRUE(s("Rechtsmittel").sichtbar());
+    const Druckseite* seite = drucken("Grundgehälter");
+    ASSERT_TRUE(seite);
+    const std::string text = seite->klartext();
+    EXPECT_TRUE(hat(text, "Besoldungsdienstalter")) << text;
+    EXPECT_TRUE(hat(text, "ab " + bda)) << text;
+    EXPECT_FALSE(s("Rechtsmittel").sichtbar());
+
+    s("Datum", 0).fokussetzen();
+    s("Datum", 0).textsetzen("");
+    s("Datum", 0).tastedruecken(taste::eingabe);
+    ASSERT_EQ(s("Datum", 19).text(), "__.__.____");
+    dialogskript().antworten(Antwort::ok, "Bitte berechnen Sie zuerst ein gültiges Besoldungsdienstalter.");
+    EXPECT_EQ(drucken("Grundgehälter"), nullptr);
+}
+
 TEST_F(Dienstalterdruck, FehlgeschlagenerDruckMeldetSich) {
     oeffnen();
     drucker().aufzeichnung().fehlerbeimende = "Die Druckdatei konnte nicht geschrieben werden.";

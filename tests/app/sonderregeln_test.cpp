@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
@@ -111,6 +112,21 @@ TEST_F(Sonderregelfenster, RegelAusDerZeileWirktAufDieGrundlagenUndWirdGespeiche
     EXPECT_FALSE(formulargeladen("Sonderregelungen"));
     monatzeigen(5);
     EXPECT_EQ(sonderregelziffer(0, 2), 2);
+}
+
+// "§§" opens the law of the row the rule is about: a benefit in kind on row 24 is not a
+// deduction of row 42.
+TEST_F(Sonderregelfenster, VorschriftDerEigenenZeile) {
+    sachbezugerfassen();
+    std::vector<int> zeilen;
+    hauptdienste.vorschriftoeffnen = [&](int zeile) { zeilen.push_back(zeile); };
+    form1().steuer("SR", 24).klicken();
+    fenster().steuer("Vorschrift").klicken();
+    fenster().steuer("Schließen").klicken();
+    zeilenwahl = 41;
+    hauptdienste.sonderregelnzeigen(true);
+    fenster().steuer("Vorschrift").klicken();
+    EXPECT_EQ(zeilen, (std::vector<int>{24, 42}));
 }
 
 TEST_F(Sonderregelfenster, AllgemeineRegelGehtInDieJahresvorgaben) {

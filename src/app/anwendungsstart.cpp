@@ -26,6 +26,7 @@
 #include "mainwindow/regeln.h"
 #include "mainwindow/tastenmaschine.h"
 #include "overviews/jahresuebersicht.h"
+#include "overviews/jahressummen.h"
 #include "panel/fallseiten.h"
 #include "panel/parameterseiten.h"
 #include "panel/seitenverteiler.h"
@@ -77,6 +78,7 @@ void diensteregistrieren() {
     atzhinweisregistrieren();
     nachweiseregistrieren();
     jahresuebersichtanmelden();
+    jahressummenanmelden();
     dienstalterregistrieren();
     erfahrungszeitregistrieren();
     jdaregistrieren();

@@ -6,9 +6,8 @@
 #include <filesystem>
 
 #include "benchordner.h"
-#include "calc/kvcode.h"
-#include "calc/monatsberechnung.h"
 #include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
 #include "mainwindow/form1.h"
 #include "overviews/jahressummen.h"
 #include "platform/drucker.h"
@@ -32,30 +31,24 @@ struct Anmeldungzuerst {
     }
 };
 
-// 1,000 computed cases spread over ten cost centres, and the spare behind them.
+// 1,000 cases (a third civil servants) spread over ten cost centres, and the spare behind them.
 class Summenordner : private Anmeldungzuerst, public bench::Benchordner {
 public:
     Summenordner() {
-        fallnummer = 1;
-        for (int monat = 1; monat <= 12; ++monat) {
-            monatsnummer = monat;
-            fallmonatladen();
-            Fallkopf[2] = 2;
-            Fallkopf[4] = 12;
-            Fallkopf[5] = 8;
-            Fallkopf[7] = 3;
-            kvcodesetzen();
-            monatberechnen();
-        }
-        std::array<std::vector<std::byte>, 12> monate;
-        for (size_t m = 0; m < 12; ++m) monate[m] = monatsdateien[m].lesen(1);
-        const auto stamm = jahresdatei.lesen(1);
-        for (int fall = 2; fall <= 1001; ++fall) {
+        for (int fall = 1; fall <= 1001; ++fall) {
             for (size_t m = 0; m < 12; ++m) {
-                monate[m][26 * 2] = static_cast<std::byte>(fall % 10);  // element 27: the cost centre
-                monatsdateien[m].schreiben(static_cast<size_t>(fall), monate[m]);
+                Monatssatz satz;
+                satz.fallkopf[3] = static_cast<int16_t>(fall % 3 == 0 ? 3 : 12);  // element 4: civil servant or employee
+                satz.fallkopf[26] = static_cast<int16_t>(fall % 10);             // element 27: the cost centre
+                satz.zeilen[0] = satz.zeilen[1] = 3850000;
+                satz.zeilen[22] = 300000 + fall;
+                satz.zeilen[31] = 12000;
+                for (size_t j = 0; j < 4; ++j) satz.arbeitgeberblock[j] = 20000 + static_cast<int32_t>(j);
+                satz.arbeitgeberblock[29] = 300;
+                satz.arbeitgeberblock[34] = 300000;
+                monatsdateien[m].schreiben(static_cast<size_t>(fall), monatssatzkodieren(satz));
             }
-            jahresdatei.schreiben(static_cast<size_t>(fall), stamm);
+            jahresdatei.schreiben(static_cast<size_t>(fall), jahresdatei.lesen(1));
         }
         fallanzahl = 1001;
         fallnamenladen();
@@ -70,6 +63,7 @@ void BM_JahressummenOeffnen(benchmark::State& state) {
     Summenordner ordner;
     for (auto _ : state) {
         formular("Form2").zeigen();
+        state.counters["Zeilen"] = formular("Form2").steuer("MSFlexGrid1").gitter().zeilen();
         formular("Form2").entladen();
     }
 }
@@ -116,6 +110,8 @@ void BM_JahressummenFalllisteInEinePdf(benchmark::State& state) {
         f.steuer("Druckenopt", 1).wertsetzen(1);
         drucker().ausgabesetzen(nullptr);
     }
+    state.counters["Zeilen"] = f.steuer("MSFlexGrid1").gitter().zeilen();
+    state.counters["Bytes"] = static_cast<double>(std::filesystem::file_size(datei));
     f.entladen();
     std::filesystem::remove(datei);
 }

@@ -204,22 +204,25 @@ void sortierendarstellen() {
     });
 }
 
+// Entry 0 of the list reads "Alle Kostenstellen" in the cost-centre order and "Alle ohne
+// Kostenstelle" once an entry is shown; the list keeps no chosen entry afterwards.
+void ersteneintragsetzen(const std::string& text) {
+    Steuerelement& combo = el("Combo1");
+    if (combo.listenanzahl() == 0 || combo.eintrag(0) == text) return;
+    std::vector<std::string> eintraege = combo.eintraege();
+    eintraege[0] = text;
+    combo.listeleeren();
+    for (const std::string& t : eintraege) combo.eintraghinzufuegen(t);
+}
+
 // One entry of the list: its months and total above, its block from row 22.
 void combo1darstellen() {
     Steuerelement& combo = el("Combo1");
     const int wahl = std::max(0, combo.listenindex());
     {
         Eigenaenderung e;
-        if (combo.listenanzahl() > 0 && combo.eintrag(0) != "Alle ohne Kostenstelle") {
-            combo.eintragentfernen(0);
-            combo.eintraghinzufuegen("Alle ohne Kostenstelle");
-            // The entry goes back to the top of the list.
-            std::vector<std::string> eintraege = combo.eintraege();
-            std::rotate(eintraege.rbegin(), eintraege.rbegin() + 1, eintraege.rend());
-            combo.listeleeren();
-            for (const std::string& t : eintraege) combo.eintraghinzufuegen(t);
-            combo.listenindexsetzen(wahl);
-        }
+        ersteneintragsetzen("Alle ohne Kostenstelle");
+        combo.listenindexsetzen(wahl);
         el("sortierenopt", 0).wertsetzen(0);
         el("sortierenopt", 1).wertsetzen(0);
     }
@@ -248,12 +251,7 @@ void sortierenklicken(int index) {
             el("Leerzeilenopt", 0).wertsetzen(1);
             Steuerelement& combo = el("Combo1");
             combo.sichtbarsetzen(true);
-            if (combo.listenanzahl() > 0 && combo.eintrag(0) != "Alle Kostenstellen") {
-                std::vector<std::string> eintraege = combo.eintraege();
-                eintraege[0] = "Alle Kostenstellen";
-                combo.listeleeren();
-                for (const std::string& t : eintraege) combo.eintraghinzufuegen(t);
-            }
+            ersteneintragsetzen("Alle Kostenstellen");
             combo.listenindexsetzen(0);
         } else {
             el("Leerzeilen").sichtbarsetzen(true);

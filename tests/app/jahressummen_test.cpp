@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -382,6 +383,51 @@ TEST_F(Jahressummenliste, GehaelterNachKostenstellenMitSeitenwechsel) {
     EXPECT_EQ(text(letzter()).find("GESAMTSUMME"), std::string::npos);
     f2().steuer("Druckenopt", 0).klicken();
     EXPECT_NE(text(letzter()).find("F Ü R   BAU   in Programmteil"), std::string::npos);
+}
+
+// Where the case list and the performance-pay list put their values: a long name cut to 14
+// characters, "Summe" one column further left, a grand total of eight digits printed whole, and
+// the pairs of the performance-pay list.
+TEST_F(Jahressummenliste, SpaltenDerListen) {
+    faelleanlegen();
+    oeffnen();
+    f2().steuer("sortierenopt", 1).klicken();
+    // Bau: case 1 in row 26 under a long name, the block's "Summe" in row 28; a grand total as a
+    // folder of many cases would have it.
+    gitter().textmatrixsetzen(26, 1, "Abcdefghijklmnopqrst");
+    gitter().textmatrixsetzen(16, 10, "12.345.678,90");
+    gitter().textmatrixsetzen(26, 13, "12,34");
+    gitter().textmatrixsetzen(28, 14, "0,00");
+    gitter().textmatrixsetzen(28, 15, "99,99");
+    const int32_t w = durchschnittsbreite(Schrift{"Courier New", 8, false, false, false});
+    auto spalte = [&](const Druckauftrag& a, const std::string& text) {
+        for (const Druckseite& s : a.seiten)
+            for (const Drucktext& t : s.texte)
+                if (t.text == text) return t.x / w + 1;
+        return -1;
+    };
+    auto gibt = [&](const Druckauftrag& a, const std::string& text) { return spalte(a, text) >= 0; };
+    dialogskript().antworten(Antwort::nein, "Seitenwechsel nach");
+    f2().steuer("Druckenopt", 1).klicken();
+    const Druckauftrag& liste = letzter();
+    EXPECT_TRUE(gibt(liste, "Abcdefghijklmn"));
+    EXPECT_EQ(spalte(liste, "Abcdefghijklmno"), -1);
+    EXPECT_EQ(spalte(liste, "12.345.678,90"), 142 + 12 - 13);
+    // Case rows start column 2 at 18, "Summe" rows at 17: "0,00" ends in 29 or 28.
+    std::vector<int> nullen;
+    for (const Druckseite& s : liste.seiten)
+        for (const Drucktext& t : s.texte)
+            if (t.text == "0,00" && t.x / w + 1 < 30) nullen.push_back(t.x / w + 1);
+    EXPECT_NE(std::find(nullen.begin(), nullen.end(), 26), nullen.end());
+    EXPECT_NE(std::find(nullen.begin(), nullen.end(), 25), nullen.end());
+
+    f2().steuer("LEDruck").klicken();
+    const Druckauftrag& le = letzter();
+    // An employee: pay at 77, performance pay at 92; the "Summe" pairs from columns 14 and 15.
+    EXPECT_EQ(spalte(le, "12,34"), 92 + 12 - 5);
+    EXPECT_EQ(spalte(le, "99,99"), 92 + 12 - 5);
+    EXPECT_EQ(spalte(le, gitter().textmatrix(26, 3)), 77 + 12 - static_cast<int>(gitter().textmatrix(26, 3).size()));
+    EXPECT_TRUE(gibt(le, "Abcdefghijklmnopqrst"));  // whole names here
 }
 
 TEST_F(Jahressummenliste, FehlgeschlagenerDruckWirdGemeldet) {

@@ -392,6 +392,9 @@ void anordnen(Formular& f) {
     Steuerelement& g = el("MSFlexGrid1");
     const int32_t oben = rahmenhoehe + 50;
     g.lagesetzen(0, oben, f.innenbreite(), std::max<int32_t>(1500, f.innenhoehe() - oben));
+    // On a narrow screen the columns' shares of the width leave too little room for the titles,
+    // the year's total row and amounts in the millions at the usual size.
+    g.schriftgroessesetzen(f.innenbreite() < 18000 ? 7 : 8.25);
     Gitter& gt = g.gitter();
     const int32_t gw = f.innenbreite() - Gitter::leistenbreite - 60;
     constexpr double anteile[16] = {0.03, 0.1, 0.072, 0.072, 0.068, 0.068, 0.068, 0.068, 0.068, 0.068, 0.079, 0.068, 0.068, 0.072, 0, 0};

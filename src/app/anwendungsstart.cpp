@@ -29,6 +29,7 @@
 #include "mainwindow/regeln.h"
 #include "mainwindow/tastenmaschine.h"
 #include "overviews/jahresuebersicht.h"
+#include "overviews/jahressummen.h"
 #include "panel/fallseiten.h"
 #include "panel/parameterseiten.h"
 #include "panel/seitenverteiler.h"
@@ -80,6 +81,7 @@ void diensteregistrieren() {
     atzhinweisregistrieren();
     nachweiseregistrieren();
     jahresuebersichtanmelden();
+    jahressummenanmelden();
     dienstalterregistrieren();
     erfahrungszeitregistrieren();
     jdaregistrieren();

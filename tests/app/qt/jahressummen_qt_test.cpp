@@ -1,0 +1,66 @@
+// The annual totals window under the Qt renderer offscreen, in the assembled program: it renders at
+// its pixel size, and a click on the option "Kostenstellen" reaches the window model.
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+#include "app/programmfixture.h"
+#include "mainwindow/befehlsstand.h"
+#include "mainwindow/zeileniconverteiler.h"
+#include "overviews/jahressummen.h"
+#include "platform/qt/darstellung.h"
+#include "platform/qt/qtanwendung.h"
+#include "testhilfe/qtklick.h"
+
+namespace soldara {
+namespace {
+
+class Jahressummenqt : public test::Programmtest {
+protected:
+    std::unique_ptr<qt::Darstellung> darstellung;
+
+    void SetUp() override {
+        test::qtanwendung();
+        Programmtest::SetUp();
+        darstellung = std::make_unique<qt::Darstellung>();
+        qt::qtdiensteeinrichten(*darstellung);
+        dialogdienstsetzen(nullptr);
+        for (int fall = 1; fall <= 3; ++fall) {
+            fallwaehlen(fall);
+            monatzeigen(2);
+        }
+        fallwaehlen(1);
+    }
+    void TearDown() override {
+        Programmtest::TearDown();
+        darstellung->abgleichen(true);
+        darstellung.reset();
+    }
+};
+
+TEST_F(Jahressummenqt, ZeichnetSichUndSortiertPerKlick) {
+    befehlscode = 27;
+    zeileniconauswerten();
+    ASSERT_TRUE(formulargeladen("Form2"));
+    Formular& f = formular("Form2");
+    darstellung->abgleichen(true);
+    QWidget* w = darstellung->fensterwidget(f);
+    ASSERT_NE(w, nullptr);
+    const QImage bild = w->grab().toImage();
+    EXPECT_EQ(bild.size(), w->size());
+    EXPECT_GT(bild.width(), 300);
+    EXPECT_TRUE(bild.save(QString::fromStdString((ordner.pfad() / "form2.png").string()), "PNG"));
+    QWidget* option = darstellung->steuerwidget(f.steuer("sortierenopt", 1));
+    ASSERT_NE(option, nullptr);
+    test::qtklicken(option);
+    EXPECT_EQ(f.steuer("sortierenopt", 1).wert(), 1);
+    EXPECT_EQ(kostenstellenwahl, 121);
+    EXPECT_TRUE(f.steuer("Combo1").sichtbar());
+    f.steuer("Schließen").klicken();
+    EXPECT_FALSE(formulargeladen("Form2"));
+}
+
+}  // namespace
+}  // namespace soldara

@@ -15,6 +15,7 @@
 #include "calculators/erfahrungszeitfenster.h"
 #include "calculators/jdafenster.h"
 #include "calculators/sonderregeln.h"
+#include "calculators/strukturfenster.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
@@ -82,6 +83,7 @@ void diensteregistrieren() {
     jdaregistrieren();
     sonderregelnregistrieren();
     deputatfaktorregistrieren();
+    strukturregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -399,10 +399,11 @@ void entwerfen(Formular& f) {
     const int reihenfolge[17] = {16, 15, 14, 0, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
     for (int p = 0; p < 17; ++p) {
         const int i = reihenfolge[p];
-        Steuerelement& n = anlegen(f, Steuerart::tafel, "Enummer", i, 90 + p * 630, 250, 600, 440, entgeltgruppentext(6, i), &r2);
-        n.ausrichtungsetzen(1);
+        // The option above, the group's number below it (centred at the bottom).
+        Steuerelement& n = anlegen(f, Steuerart::tafel, "Enummer", i, 90 + p * 630, 230, 600, 500, entgeltgruppentext(6, i), &r2);
+        n.ausrichtungsetzen(8);
         n.hintergrundfarbesetzen(hellgrau);
-        anlegen(f, Steuerart::optionsknopf, "Egruppe", i, 30, 110, 240, 240, {}, &n).hintergrundfarbesetzen(hellgrau);
+        anlegen(f, Steuerart::optionsknopf, "Egruppe", i, 190, 30, 240, 240, {}, &n).hintergrundfarbesetzen(hellgrau);
     }
 
     Steuerelement& r1 = anlegen(f, Steuerart::rahmen, "SSFrame1", -1, 60, 1920, 7140, 6560, "Status am Überleitungszeitpunkt");
@@ -445,9 +446,9 @@ void entwerfen(Formular& f) {
         Steuerelement& g = anlegen(f, Steuerart::tafel, "Gesamtspalte", r, 2190, y, 1300, 240, r == 0 ? koepfe[2] : "", &r9);
         for (Steuerelement* e : {&j, &m, &g}) {
             e->hintergrundfarbesetzen(hellgrau);
-            e->ausrichtungsetzen(r == 0 ? 2 : 1);
+            e->ausrichtungsetzen(r == 0 ? 7 : 4);  // amounts right, headings centred
         }
-        j.ausrichtungsetzen(2);
+        j.ausrichtungsetzen(7);
     }
     const int32_t unten = zeile0 + 17 * zeilenhoehe;
     hinweis(f, "zahlungsende", 60, zeile0 + 13 * zeilenhoehe, 3460, 980,

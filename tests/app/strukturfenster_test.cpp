@@ -1,12 +1,16 @@
 // The structural-compensation window on the assembled program: opened from row icon 9, it works
 // on a case of its own list and writes only that case's two choice fields.
 
+#include <QString>
+#include <cstdlib>
 #include <fstream>
 
 #include "calculators/strukturausgleich.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/zeileniconverteiler.h"
+#include "platform/qt/qtanwendung.h"
+#include "platform/qt/qtdrucker.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -139,6 +143,29 @@ TEST_F(Strukturfenster, BriefDruckt) {
     EXPECT_NE(text.find("Verg.Gr. Vb"), std::string::npos);
     EXPECT_EQ(text.find("(Kein Strukturausgleich)"), std::string::npos);
     EXPECT_EQ(text.find("Herrn"), std::string::npos);
+}
+
+// The notice as a real PDF file, read back as text: the amounts right-aligned with the euro sign.
+TEST_F(Strukturfenster, BriefAlsPdf) {
+    test::qtanwendung();
+    tabelleschreiben();
+    fallwaehlen(1);
+    monatzeigen(1);
+    oeffnen();
+    bundwaehlen();
+    const auto pdf = ordner.pfad() / "struktur.pdf";
+    {
+        qt::Pdfausgabe ausgabe(QString::fromStdString(pdf.string()));
+        drucker().ausgabesetzen(&ausgabe);
+        s().steuer("Drucken").klicken();
+        drucker().ausgabesetzen(nullptr);
+    }
+    const auto txt = ordner.pfad() / "struktur.txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
+    const std::string inhalt = dateiinhalt(txt);
+    for (const char* teil : {"Festsetzung des Strukturausgleichs nach § 12 TVÜ-Bund", "110,00 €", "1.320,00 €", "(Okt. bis Dez.)",
+                             "(Jan. bis Sept.)", "Vergütungsgruppe Verg.Gr. Vb", "Altersstufe ab 29. Lebensjahr"})
+        EXPECT_NE(inhalt.find(teil), std::string::npos) << teil << "\n" << inhalt;
 }
 
 }  // namespace

@@ -47,6 +47,20 @@ enum Auswahl { dienst = 0, egruppe = 1, gebiet = 2, zuschlag = 3, vgruppe = 5, a
 Formular& fenster() { return formular(fenstername); }
 Steuerelement& el(std::string_view name, int index = -1) { return fenster().steuer(name, index); }
 
+// The renderer paints no ground under option buttons and check boxes: each stands on a panel of
+// its own, which shows the colour of the option.
+Steuerelement* grund(std::string_view name, int index) { return fenster().suchen(std::string(name) + "Grund", index); }
+
+void tonsetzen(std::string_view name, int index, int32_t farbe) {
+    el(name, index).hintergrundfarbesetzen(farbe);
+    if (Steuerelement* g = grund(name, index)) g->hintergrundfarbesetzen(farbe);
+}
+
+void zeigen(std::string_view name, int index, bool an) {
+    el(name, index).sichtbarsetzen(an);
+    if (Steuerelement* g = grund(name, index)) g->sichtbarsetzen(an);
+}
+
 int32_t farbe(Optionsfarbe f) {
     switch (f) {
     case Optionsfarbe::weiss: return weiss;
@@ -58,7 +72,7 @@ int32_t farbe(Optionsfarbe f) {
 template <size_t N>
 void faerben(const char* name, const std::array<Optionsfarbe, N>& farben, int von = 0) {
     for (size_t i = size_t(von); i < N; ++i)
-        if (farben[i] != Optionsfarbe::unberuehrt) el(name, int(i)).hintergrundfarbesetzen(farbe(farben[i]));
+        if (farben[i] != Optionsfarbe::unberuehrt) tonsetzen(name, int(i), farbe(farben[i]));
 }
 
 void wertsetzen(Steuerelement& e, double w) {
@@ -81,21 +95,22 @@ void optionenzeigen() {
     const Strukturoptionen& o = stand.optionen;
     for (int i = 0; i < 20; ++i) {
         el("Vgruppe", i).beschriftungsetzen(o.vgruppe[size_t(i)]);
-        el("Vgruppe", i).sichtbarsetzen(o.vgruppesichtbar[size_t(i)]);
+        zeigen("Vgruppe", i, o.vgruppesichtbar[size_t(i)]);
     }
     int32_t y = aufstiegoben;
     for (int i = 0; i < 13; ++i) {
         Steuerelement& a = el("Aufstieg", i);
+        Steuerelement& g = *grund("Aufstieg", i);
         const int32_t h = o.aufstieghoch[size_t(i)] ? 700 : 240;
         a.beschriftungsetzen(o.aufstieg[size_t(i)]);
-        a.lagesetzen(a.links(), y, a.breite(), h);
-        a.wortumbruchsetzen(o.aufstieghoch[size_t(i)]);
-        a.sichtbarsetzen(o.aufstiegsichtbar[size_t(i)]);
+        g.lagesetzen(g.links(), y, g.breite(), h);
+        a.lagesetzen(0, 0, a.breite(), h);
+        zeigen("Aufstieg", i, o.aufstiegsichtbar[size_t(i)]);
         if (o.aufstiegsichtbar[size_t(i)]) y += h;
     }
     for (int i = 0; i < 15; ++i) {
         el("SStufe", i).beschriftungsetzen(o.stufe[size_t(i)]);
-        el("SStufe", i).sichtbarsetzen(o.stufesichtbar[size_t(i)]);
+        zeigen("SStufe", i, o.stufesichtbar[size_t(i)]);
     }
 }
 
@@ -154,18 +169,18 @@ void berechnen() {
     titelsetzen("SSFrame2", stand.gewaehlt[egruppe]);
     if (stand.gewaehlt[zuschlag]) {
         const bool ok = istweiss("zuschlag", w.zuschlag);
-        el("zuschlag", w.zuschlag).hintergrundfarbesetzen(ok ? hellgelb : hellgrau);
+        tonsetzen("zuschlag", w.zuschlag, ok ? hellgelb : hellgrau);
         titelsetzen("SSFrame4", ok);
     } else {
         titelsetzen("SSFrame4", false);
     }
     if (stand.gewaehlt[gebiet]) {
-        el("Gebiet", 1 - w.gebiet).hintergrundfarbesetzen(weiss);
-        el("Gebiet", w.gebiet).hintergrundfarbesetzen(hellgelb);
+        tonsetzen("Gebiet", 1 - w.gebiet, weiss);
+        tonsetzen("Gebiet", w.gebiet, hellgelb);
     }
     titelsetzen("SSFrame6", stand.gewaehlt[gebiet]);
-    for (int i = 4; i <= 7; ++i) el("Dienst", i).hintergrundfarbesetzen(weiss);
-    if (stand.gewaehlt[dienst]) el("Dienst", w.dienst).hintergrundfarbesetzen(hellgelb);
+    for (int i = 4; i <= 7; ++i) tonsetzen("Dienst", i, weiss);
+    if (stand.gewaehlt[dienst]) tonsetzen("Dienst", w.dienst, hellgelb);
     titelsetzen("SSFrame3", stand.gewaehlt[dienst]);
     struct Markierung {
         Auswahl a;
@@ -180,10 +195,10 @@ void berechnen() {
             continue;
         }
         const bool ok = istweiss(m.name, m.index);
-        el(m.name, m.index).hintergrundfarbesetzen(ok ? hellgelb : mittelgrau);
+        tonsetzen(m.name, m.index, ok ? hellgelb : mittelgrau);
         if (ok || m.a != vgruppe) titelsetzen(m.rahmen, ok);
     }
-    el("Halbierung").hintergrundfarbesetzen(w.halbierung == 2 ? hellgelb : weiss);
+    tonsetzen("Halbierung", -1, w.halbierung == 2 ? hellgelb : weiss);
 
     const bool ost = w.dienst == 4 || w.dienst == 5;
     el("Gebiet", 1).beschriftungsetzen(ost ? "Ost = 92,5%" : "Ost");
@@ -246,17 +261,17 @@ void fallzeigen(int fall) {
     markieren("Aufstieg", 0, 12, w.aufstieg, g.gespeichert);
     markieren("SStufe", 0, 14, w.stufe, g.gespeichert);
     // A fresh case starts from plain colours: nothing stands out before an area is chosen.
-    for (int i = 4; i <= 7; ++i) el("Dienst", i).hintergrundfarbesetzen(hellgrau);
+    for (int i = 4; i <= 7; ++i) tonsetzen("Dienst", i, hellgrau);
     for (int i = 0; i <= 16; ++i) {
         el("Egruppe", i).hintergrundfarbesetzen(hellgrau);
         el("Enummer", i).hintergrundfarbesetzen(hellgrau);
         el("Enummer", i).aussenfasesetzen(0);
     }
-    for (int i = 0; i <= 1; ++i) el("Gebiet", i).hintergrundfarbesetzen(weiss);
-    for (int i = 1; i <= 2; ++i) el("zuschlag", i).hintergrundfarbesetzen(weiss);
-    for (int i = 0; i < 20; ++i) el("Vgruppe", i).hintergrundfarbesetzen(hellgrau);
-    for (int i = 0; i < 13; ++i) el("Aufstieg", i).hintergrundfarbesetzen(hellgrau);
-    for (int i = 0; i < 15; ++i) el("SStufe", i).hintergrundfarbesetzen(hellgrau);
+    for (int i = 0; i <= 1; ++i) tonsetzen("Gebiet", i, weiss);
+    for (int i = 1; i <= 2; ++i) tonsetzen("zuschlag", i, weiss);
+    for (int i = 0; i < 20; ++i) tonsetzen("Vgruppe", i, hellgrau);
+    for (int i = 0; i < 13; ++i) tonsetzen("Aufstieg", i, hellgrau);
+    for (int i = 0; i < 15; ++i) tonsetzen("SStufe", i, hellgrau);
     neu();
 }
 
@@ -363,6 +378,14 @@ Steuerelement& hinweis(Formular& f, std::string_view name, int32_t l, int32_t o,
     return e;
 }
 
+// An option on its ground panel (see `tonsetzen`).
+void wahlknopf(Formular& f, Steuerart art, std::string_view name, int index, int32_t l, int32_t o, int32_t b, int32_t h,
+               std::string_view text, Steuerelement* behaelter, int32_t ton = hellgrau) {
+    Steuerelement& g = anlegen(f, Steuerart::tafel, std::string(name) + "Grund", index, l, o, b, h, {}, behaelter);
+    g.hintergrundfarbesetzen(ton);
+    anlegen(f, art, name, index, 0, 0, b, h, text, &g).hintergrundfarbesetzen(ton);
+}
+
 void entwerfen(Formular& f) {
     f.beschriftungsetzen("Strukturausgleich aus der Überleitung in den TVöD (ohne Gewähr)");
     f.lagesetzen(0, 0, 11025, 8925);
@@ -388,8 +411,7 @@ void entwerfen(Formular& f) {
     Steuerelement& r3 = anlegen(f, Steuerart::rahmen, "SSFrame3", -1, 60, 460, 10785, 620, "1. Dienstverhältnis");
     const char* dienste[4] = {"BAT Bund", "BAT Land", "BAT VKA", "KR"};
     for (int i = 4; i <= 7; ++i)
-        anlegen(f, Steuerart::optionsknopf, "Dienst", i, 120 + (i - 4) * 1300, 260, 1200, 270, dienste[i - 4], &r3)
-            .hintergrundfarbesetzen(hellgrau);
+        wahlknopf(f, Steuerart::optionsknopf, "Dienst", i, 120 + (i - 4) * 1300, 260, 1200, 270, dienste[i - 4], &r3);
     hinweis(f, "Reihe", 5400, 200, 5300, 200, "Bitte gehen Sie der Reihe nach vor (von 1. bis 7.). ", &r3);
     hinweis(f, "Rot", 5400, 400, 5300, 200, "Bei Feldern mit roter Überschrift fehlt die Auswahl.", &r3);
 
@@ -408,14 +430,14 @@ void entwerfen(Formular& f) {
 
     Steuerelement& r1 = anlegen(f, Steuerart::rahmen, "SSFrame1", -1, 60, 1920, 7140, 6560, "Status am Überleitungszeitpunkt");
     Steuerelement& r6 = anlegen(f, Steuerart::rahmen, "SSFrame6", -1, 60, 240, 1560, 1200, "3. Tarifgebiet", &r1);
-    anlegen(f, Steuerart::optionsknopf, "Gebiet", 0, 90, 240, 1400, 255, "West", &r6);
-    anlegen(f, Steuerart::optionsknopf, "Gebiet", 1, 90, 490, 1400, 255, "Ost = 92,5%", &r6);
+    wahlknopf(f, Steuerart::optionsknopf, "Gebiet", 0, 90, 240, 1400, 255, "West", &r6);
+    wahlknopf(f, Steuerart::optionsknopf, "Gebiet", 1, 90, 490, 1400, 255, "Ost = 92,5%", &r6);
     hinweis(f, "Ostanp", 90, 750, 1400, 420, "jeweiliger (!) Ost- Anpassungssatz", &r6);
     Steuerelement& r4 = anlegen(f, Steuerart::rahmen, "SSFrame4", -1, 60, 1480, 1560, 2220, "4. Ortszuschlag", &r1);
     hinweis(f, "Label4", 90, 240, 1400, 1100, "nach den tatsäch- lichen Verhältnissen bei In-Kraft-Treten des TVÜ", &r4);
-    anlegen(f, Steuerart::optionsknopf, "zuschlag", 1, 90, 1360, 1400, 255, "Stufe 1", &r4);
-    anlegen(f, Steuerart::optionsknopf, "zuschlag", 2, 90, 1620, 1400, 255, "Stufe 2", &r4);
-    anlegen(f, Steuerart::kontrollkasten, "Halbierung", -1, 90, 1900, 1400, 255, "Eheg. im öff.D.", &r4).hintergrundfarbesetzen(weiss);
+    wahlknopf(f, Steuerart::optionsknopf, "zuschlag", 1, 90, 1360, 1400, 255, "Stufe 1", &r4);
+    wahlknopf(f, Steuerart::optionsknopf, "zuschlag", 2, 90, 1620, 1400, 255, "Stufe 2", &r4);
+    wahlknopf(f, Steuerart::kontrollkasten, "Halbierung", -1, 90, 1900, 1400, 255, "Eheg. im öff.D.", &r4, weiss);
     hinweis(f, "Label1", 90, 3760, 1500, 2700,
             "Nur weiß hinterlegte Optionsfelder führen zu einem Strukturaus- gleich. Aber nicht für jede Kombination der weiß "
             "hinterlegten Optionsfelder ist ein Strukturausgleich festgelegt.",
@@ -423,16 +445,16 @@ void entwerfen(Formular& f) {
 
     Steuerelement& r5 = anlegen(f, Steuerart::rahmen, "SSFrame5", -1, 1680, 240, 1700, 6240, "5. Verg. Gr.,", &r1);
     hinweis(f, "Label5", 60, 230, 1580, 400, "in die originär eingruppiert wurde", &r5);
-    for (int i = 0; i < 20; ++i) anlegen(f, Steuerart::optionsknopf, "Vgruppe", i, 60, 660 + 275 * i, 1600, 255, {}, &r5);
+    for (int i = 0; i < 20; ++i) wahlknopf(f, Steuerart::optionsknopf, "Vgruppe", i, 60, 660 + 275 * i, 1600, 255, {}, &r5);
 
     Steuerelement& r8 = anlegen(f, Steuerart::rahmen, "SSFrame8", -1, 3440, 240, 1700, 6240, "6. mit Aufstieg", &r1);
     hinweis(f, "Hinweis", 60, 230, 1600, 1620, {}, &r8).vordergrundfarbesetzen(rot);
-    for (int i = 0; i < 13; ++i) anlegen(f, Steuerart::optionsknopf, "Aufstieg", i, 60, aufstiegoben + 240 * i, 1600, 240, {}, &r8);
+    for (int i = 0; i < 13; ++i) wahlknopf(f, Steuerart::optionsknopf, "Aufstieg", i, 60, aufstiegoben + 240 * i, 1600, 240, {}, &r8);
 
     Steuerelement& r7 = anlegen(f, Steuerart::rahmen, "SSFrame7", -1, 5200, 240, 1880, 6240, "7. aus Stufe", &r1);
     hinweis(f, "Label7", 60, 230, 1760, 420, "bei In-Kraft-Treten des TVÜ", &r7);
     hinweis(f, "Keinaufstieg", 60, 680, 1760, 420, {}, &r7).vordergrundfarbesetzen(rot);
-    for (int i = 0; i < 15; ++i) anlegen(f, Steuerart::optionsknopf, "SStufe", i, 60, 1140 + 275 * i, 1760, 255, {}, &r7);
+    for (int i = 0; i < 15; ++i) wahlknopf(f, Steuerart::optionsknopf, "SStufe", i, 60, 1140 + 275 * i, 1760, 255, {}, &r7);
 
     Steuerelement& r9 = anlegen(f, Steuerart::rahmen, "SSFrame9", -1, 7260, 1920, 3585, 6560, "= Strukturausgleich");
     hinweis(f, "Ergebnis", 60, 230, 3460, 420, {}, &r9).fettsetzen(true);

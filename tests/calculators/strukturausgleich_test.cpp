@@ -61,6 +61,17 @@ TEST(Strukturwahl, LesenUndSchreiben) {
     EXPECT_EQ(g.wahl.halbierung, 1);
     EXPECT_TRUE(g.ortszuschlagzurueck);
 
+    // Stored indexes beyond the window's options fall back instead of addressing no option.
+    f35 = "st0   6    160";
+    f35.resize(35, ' ');
+    g = strukturwahllesen(f35, "031715");
+    EXPECT_EQ(g.wahl.aufstieg, 0);
+    EXPECT_EQ(g.wahl.stufe, 1);
+    EXPECT_EQ(g.wahl.verguetungsgruppe, 17);
+    g = strukturwahllesen(f35, "xx99yy");
+    EXPECT_EQ(g.wahl.entgeltgruppe, 3);
+    EXPECT_EQ(g.wahl.verguetungsgruppe, 6);
+
     // Characters the window does not own survive a save.
     f35 = "stX12A6BBCC0100xxxxxxxxxxxxxxx2yyyy";
     ASSERT_EQ(f35.size(), 35u);

@@ -15,6 +15,7 @@
 #include "calculators/erfahrungszeitfenster.h"
 #include "calculators/jdafenster.h"
 #include "calculators/sonderregeln.h"
+#include "calculators/strukturfenster.h"
 #include "calculators/urlaubsfenster.h"
 #include "exchange/exportfenster.h"
 #include "exchange/personalfallexport.h"
@@ -90,6 +91,7 @@ void diensteregistrieren() {
     exportfensteranmelden();
     personalfallexportanmelden();
     urlaubsberregistrieren();
+    strukturregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -335,6 +335,23 @@ TEST_P(Fensterlayout, AbleitungsseitenPassen) {
     melden();
 }
 
+// The structural-compensation window with the longest captions of each area: the hospitals' two
+// tall promotion paths, the municipal steps of the higher group, the federal age steps.
+TEST_P(Fensterlayout, StrukturfensterPasstInJedemBereich) {
+    Formular& f = formular("Struktur");
+    f.zeigen(Anzeigeart::nichtmodal, &formular("form1"));
+    const auto waehlen = [&](std::initializer_list<std::pair<const char*, int>> wahl, const std::string& wo) {
+        for (auto [name, i] : wahl) f.steuer(name, i).wertsetzen(1);
+        pruefen(f, "Struktur " + wo);
+    };
+    waehlen({{"Dienst", 7}, {"Egruppe", 10}, {"zuschlag", 2}, {"Vgruppe", 3}, {"Aufstieg", 2}}, "KR");
+    waehlen({{"Dienst", 6}, {"Vgruppe", 4}, {"Aufstieg", 10}, {"Egruppe", 12}}, "VKA");
+    waehlen({{"Dienst", 4}, {"Vgruppe", 12}, {"Gebiet", 1}}, "Bund");
+    waehlen({{"Dienst", 5}, {"Vgruppe", 3}, {"Egruppe", 0}}, "Länder");
+    f.entladen();
+    melden();
+}
+
 const auto schirme = ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768});
 const auto schirmname = [](const auto& info) { return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe); };
 INSTANTIATE_TEST_SUITE_P(Schirme, Fensterlayout, schirme, schirmname);

@@ -43,6 +43,8 @@
 #include "storage/programmstart.h"
 #include "tables/tabellendienste.h"
 #include "web/internetseite.h"
+#include "panel/besitzstandsblatt.h"
+#include "panel/endstufenblaetter.h"
 
 namespace soldara {
 
@@ -82,6 +84,8 @@ void diensteregistrieren() {
     jdaregistrieren();
     sonderregelnregistrieren();
     deputatfaktorregistrieren();
+    endstufenblaetterregistrieren();
+    besitzstandsblattregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

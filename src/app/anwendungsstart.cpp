@@ -45,6 +45,7 @@
 #include "web/internetseite.h"
 #include "panel/besitzstandsblatt.h"
 #include "panel/endstufenblaetter.h"
+#include "printing/besitzstandsdruck.h"
 
 namespace soldara {
 
@@ -86,6 +87,7 @@ void diensteregistrieren() {
     deputatfaktorregistrieren();
     endstufenblaetterregistrieren();
     besitzstandsblattregistrieren();
+    besitzstandsdruckregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -96,6 +96,16 @@ TEST_F(Besitzstandsblatt, KetteUndUebertragInZeile9) {
     EXPECT_EQ(besitzstandszeile, 5);
     EXPECT_EQ(feld("SSCommand5").beschriftung(), "Übertrag nach Zeile 9 ab 01.03.2011");
 
+    // The print lists the chain from its start row; it ends with the last rise of the table.
+    klick("SSCommand2");
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1U);
+    std::string text;
+    for (const auto& seite : drucker().aufzeichnung().auftraege().at(0).seiten) text += seite.klartext();
+    for (const char* teil : {"Anpassung von BDA-Besitzständen", "Basisbetrag am 01.10.2005", "100,00 Euro",
+                             "ab 01.01.2011", " x 1,006 = ", "107,90 Euro", "ab 01.08.2011", "Gedruckt am "})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_EQ(text.find(" 0,00 Euro"), std::string::npos) << text;
+
     klick("SSCommand5");
     EXPECT_EQ(Fallkopf[9], 2);
     EXPECT_EQ(monatssatzvon(1, 3).zeilen[9], 10790);

@@ -93,7 +93,13 @@ Steuerelement& ablabel(int k) { return s("Kasten", k); }
 Steuerelement& mallabel(int k) { return s("Kasten", 12 + k); }
 Steuerelement& gleichlabel(int k) { return s("Kasten", 24 + k); }
 
-int32_t zeilenoben(int k) { return 2500 + 400 * k; }
+// The rows stand 400 twips apart where the panel is high enough, closer on a small screen, so
+// that the transfer button below the last row stays on the panel.
+int32_t zeilenabstand() {
+    const int32_t frei = (tablett().hoehe() - 2400 - 900) / zeilen;
+    return frei >= 400 ? 400 : frei <= 350 ? 350 : frei;
+}
+int32_t zeilenoben(int k) { return 2400 + zeilenabstand() * k; }
 
 // The stored vested amount of a kind (0 end-step increase, 1 pay-group allowance), in cents; an
 // amount beyond reason counts as 0, and so it is kept in the loaded master record.
@@ -224,8 +230,8 @@ void besitzstandsblattzeigen() {
     s("Dezi", 0).sichtbarsetzen(false);
     mallabel(0).sichtbarsetzen(false);
     for (int k = 0; k < zeilen; ++k) s("opt", k).wertsetzen(k == 0 ? 1 : 0);
-    zeilesetzen(0, "Basis-", 3950, 2000, 1000, 250);
-    zeilesetzen(1, "betrag", 3950, 2250, 1000, 250);
+    zeilesetzen(0, "Basis-", 3950, 1850, 1000, 250);
+    zeilesetzen(1, "betrag", 3950, 2100, 1000, 250);
     Steuerelement& gebiet = s("SSCommand4");
     gebiet.lagesetzen(1500, zeilenoben(0), 1100, 330);
     gebiet.sichtbarsetzen(true);
@@ -237,7 +243,7 @@ void besitzstandsblattzeigen() {
         if (k > 0) s("Dezi", k).wertsetzen(tabelle[static_cast<size_t>(k)].faktor);
     }
     Steuerelement& uebertrag = s("SSCommand5");
-    uebertrag.lagesetzen(50, zeilenoben(11) + 450, 4900, 330);
+    uebertrag.lagesetzen(50, zeilenoben(11) + 420, 4900, 330);
     uebertrag.schriftgroessesetzen(10);
     uebertrag.sichtbarsetzen(true);
 

@@ -58,7 +58,12 @@ Gitter& rahmenlegen(const char* titel, int zeilen, int spalten, int festzeilen, 
 }
 
 void zellenschreiben(Gitter& g, const std::vector<Blattzelle>& zellen) {
-    for (const Blattzelle& z : zellen) g.textmatrixsetzen(z.zeile, z.spalte, z.betrag ? blattbetrag(*z.betrag) : "Tabelle fehlt");
+    for (const Blattzelle& z : zellen) {
+        g.textmatrixsetzen(z.zeile, z.spalte, z.betrag ? blattbetrag(*z.betrag) : "Tabelle fehlt");
+        // The note wraps in an amount column: its row takes two lines, unless the view hides it.
+        const int32_t hoehe = g.zeilenhoehe(z.zeile);
+        if (!z.betrag && hoehe > 0 && hoehe < 400) g.zeilenhoehesetzen(z.zeile, 2 * hoehe);
+    }
 }
 
 void markieren(Gitter& g, int seite) {

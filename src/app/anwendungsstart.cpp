@@ -45,6 +45,7 @@
 #include "web/internetseite.h"
 #include "panel/besitzstandsblatt.h"
 #include "panel/endstufenblaetter.h"
+#include "panel/gehaltsvergleich.h"
 #include "printing/besitzstandsdruck.h"
 
 namespace soldara {
@@ -88,6 +89,7 @@ void diensteregistrieren() {
     endstufenblaetterregistrieren();
     besitzstandsblattregistrieren();
     besitzstandsdruckregistrieren();
+    gehaltsvergleichregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

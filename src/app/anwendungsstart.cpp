@@ -47,6 +47,7 @@
 #include "panel/endstufenblaetter.h"
 #include "panel/gehaltsvergleich.h"
 #include "printing/besitzstandsdruck.h"
+#include "printing/gehaltsvergleichdruck.h"
 
 namespace soldara {
 
@@ -90,6 +91,7 @@ void diensteregistrieren() {
     besitzstandsblattregistrieren();
     besitzstandsdruckregistrieren();
     gehaltsvergleichregistrieren();
+    gehaltsvergleichdruckregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

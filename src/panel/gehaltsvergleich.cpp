@@ -282,6 +282,11 @@ std::optional<std::string> kvsatzbezeichnung(int c) {
     return aus({"AG 10 %", "befreit", "Eingabe", "Eingabe"}, c - 122);
 }
 
+double vergleichswert(int zeile, int spalte) {
+    if (zeile < 0 || zeile >= zeilen || spalte < 0 || spalte >= spalten) return 0;
+    return werte[static_cast<size_t>(zeile)][static_cast<size_t>(spalte)].alsdouble();
+}
+
 void vergleichszeilenbeschriften() {
     Gitter& g = tablettgitter();
     g.textmatrixsetzen(0, 5, arbeitgebersicht == 1 ? "Arbeitgeber-Sicht" : " Arbeitnehmer-Sicht");

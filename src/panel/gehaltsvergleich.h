@@ -18,6 +18,10 @@ std::optional<std::string> schemabezeichnung(int schema);
 std::optional<std::string> steuerklassenbezeichnung(int wert);
 std::optional<std::string> kvsatzbezeichnung(int code);
 
+// The compared value behind a grid cell (cents for amounts, ratios for factors): the print leaves
+// out the rows that are 0 on both sides.
+double vergleichswert(int zeile, int spalte);
+
 void gehaltsvergleichzeigen();
 void gehaltsvergleichregistrieren();
 

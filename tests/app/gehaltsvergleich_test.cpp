@@ -93,6 +93,16 @@ TEST_F(Gehaltsvergleich, ZweiMonateNebeneinanderOhneDenArbeitsstandZuAendern) {
     EXPECT_EQ(zelle(24, 6), betrag(0));
     EXPECT_EQ(zelle(13, 6), "");
 
+    // The print in the employer's view: settings of both sides, only rows with an amount.
+    klick("SSCommand2");
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1U);
+    std::string text;
+    for (const auto& seite : drucker().aufzeichnung().auftraege().at(0).seiten) text += seite.klartext();
+    for (const char* teil : {"Gehaltsvergleich (AG-Sicht)", "Differenz", "BRUTTOGEHALT", " Dienstverhältnis",
+                             "TVöD-VKA", "EGr. 7", " Steuerpflichtig", " AG-GESAMTAUFWAND"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_EQ(text.find(" Zulage 3"), std::string::npos) << "a row that is 0 on both sides";
+
     EXPECT_EQ(arbeitsjahr, jahr);
     EXPECT_EQ(arbeitsebene, ebene);
     EXPECT_EQ(monatsnummer, monat);

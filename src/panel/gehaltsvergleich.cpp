@@ -13,6 +13,7 @@
 #include "common/stammsatz.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehlsstand.h"
+#include "mainwindow/listenladen.h"
 #include "panel/arbeitsblattseiten.h"
 #include "panel/parametergitter.h"
 #include "panel/seitenverteiler.h"
@@ -311,6 +312,7 @@ void gehaltsvergleichzeigen() {
     const int monat = Fallkopf[20] == 12 ? 11 : std::clamp<int>(Fallkopf[20], 0, 11);
     vergleichsseiten[0] = {arbeitsebene, monat, arbeitsjahr};
     vergleichsseiten[1] = {arbeitsebene, 0, arbeitsjahr};
+    monatsnamensetzen();
     for (int seite = 0; seite <= 1; ++seite) {
         const int32_t links = seite == 0 ? sp : sp + w / 2;
         Steuerelement& ebene = s("combo", 3 * seite);

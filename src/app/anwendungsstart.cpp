@@ -48,6 +48,11 @@
 #include "storage/programmstart.h"
 #include "tables/tabellendienste.h"
 #include "web/internetseite.h"
+#include "panel/besitzstandsblatt.h"
+#include "panel/endstufenblaetter.h"
+#include "panel/gehaltsvergleich.h"
+#include "printing/besitzstandsdruck.h"
+#include "printing/gehaltsvergleichdruck.h"
 
 namespace soldara {
 
@@ -92,6 +97,11 @@ void diensteregistrieren() {
     personalfallexportanmelden();
     urlaubsberregistrieren();
     strukturregistrieren();
+    endstufenblaetterregistrieren();
+    besitzstandsblattregistrieren();
+    besitzstandsdruckregistrieren();
+    gehaltsvergleichregistrieren();
+    gehaltsvergleichdruckregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

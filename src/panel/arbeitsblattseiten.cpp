@@ -19,6 +19,7 @@
 #include "panel/parametergitter.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
+#include "platform/dialoge.h"
 #include "platform/fenster.h"
 
 namespace soldara {
@@ -80,6 +81,12 @@ void uebertragen() {
         return;
     }
     hinweis.sichtbarsetzen(false);
+    // Without a row in force (a month before every date, or the year view) there is no amount to
+    // take; an earlier computation's row would carry a wrong one.
+    if (besitzstandszeile < 0 || besitzstandszeile > 11 || Fallkopf[20] < 0 || Fallkopf[20] > 11) {
+        meldung("Für diesen Monat gilt keine Zeile.");
+        return;
+    }
     const int32_t betrag = static_cast<int32_t>(rundengerade(s("tdbnumber", besitzstandszeile).wert() * 100));
     if (s("Check", 0).wert() == 1) {
         hauptknopfbeschriften(9, auswahleintrag(9, 2));
@@ -87,7 +94,8 @@ void uebertragen() {
         aenderungscode = 109;
         aenderungswert = 2;
         monatneuberechnen();
-        Rechenspalte[9] = betrag;
+        // The calculation takes line 9 from the entry: the amount goes into both, as a typed one.
+        Rechenspalte[9] = Eingabespalte[9] = betrag;
         aenderungsbetrag = betrag;
         aenderungscode = 209;
         monatneuberechnen();

@@ -1,0 +1,160 @@
+// The vested-amounts worksheet (page 179) in the assembled program: the carried-over amount of
+// the master data raised by the dated pay rises, the row in force marked, and its transfer into
+// sheet line 9, kept through a restart; no transfer without a row in force.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/monatsstand.h"
+#include "common/arbeitsstand.h"
+#include "mainwindow/auswahlstand.h"
+#include "panel/arbeitsblattseiten.h"
+#include "panel/besitzstandsblatt.h"
+#include "parameterseitenfixture.h"
+
+namespace soldara {
+namespace {
+
+TEST(Besitzstandstabellen, TabellenKetteUndGueltigeZeile) {
+    auto bundost = besitzstandstabelle(10, true, 3);
+    EXPECT_EQ(bundost[2].datum, "01.04.2008");
+    EXPECT_DOUBLE_EQ(bundost[2].faktor, 1.081081);
+    auto bundwest = besitzstandstabelle(10, false, 3);
+    EXPECT_EQ(bundwest[2].datum, "01.01.2008");
+    EXPECT_DOUBLE_EQ(bundwest[2].faktor, 1);
+    // The VKA's East columns go by the grade: 16 the higher groups' column, 15 the lower.
+    EXPECT_EQ(besitzstandstabelle(12, true, 16)[3].datum, "01.04.2008");
+    EXPECT_EQ(besitzstandstabelle(12, true, 15)[3].datum, "01.01.2008");
+    auto vkawest = besitzstandstabelle(15, false, 8);
+    for (size_t k = 6; k < 12; ++k) {
+        EXPECT_EQ(vkawest[k].datum, "") << k;
+        EXPECT_EQ(vkawest[k].faktor, 0) << k;
+    }
+    // No table for other schemes, nor for an East grade the table does not name.
+    for (auto [schema, ost, gruppe] : {std::tuple{0, false, 3}, std::tuple{13, false, 3}, std::tuple{12, true, 17}})
+        for (const Anpassungsstufe& a : besitzstandstabelle(schema, ost, gruppe)) EXPECT_EQ(a.datum, "") << schema;
+
+    std::vector<std::string> daten;
+    std::vector<double> faktoren;
+    for (const Anpassungsstufe& a : bundost) {
+        daten.push_back(a.datum);
+        faktoren.push_back(a.faktor);
+    }
+    EXPECT_EQ(besitzstandgueltigezeile(daten, 2008, 2), 1);
+    EXPECT_EQ(besitzstandgueltigezeile(daten, 2008, 3), 2);
+    EXPECT_EQ(besitzstandgueltigezeile(daten, 2005, 8), std::nullopt);
+    daten[0] = "  ";
+    daten[1] = "31.13.2007";
+    EXPECT_EQ(besitzstandgueltigezeile(daten, 2008, 0), std::nullopt);
+    std::vector<std::string> westdaten;
+    for (const Anpassungsstufe& a : bundwest) westdaten.push_back(a.datum);
+    EXPECT_EQ(besitzstandgueltigezeile(westdaten, 2008, 0), 2);
+
+    const auto kette = besitzstandskette(100, faktoren, 0);
+    EXPECT_DOUBLE_EQ(kette[1], 103.1);
+    EXPECT_DOUBLE_EQ(kette[2], 103.1 * 1.081081);
+    EXPECT_EQ(kette[7], 0);
+    const auto ab3 = besitzstandskette(50, faktoren, 3);
+    EXPECT_EQ(ab3[2], 0);
+    EXPECT_DOUBLE_EQ(ab3[3], 50);
+    EXPECT_DOUBLE_EQ(ab3[4], 50 * 1.012);
+}
+
+class Besitzstandsblatt : public test::Parameterseitentest {
+protected:
+    void SetUp() override {
+        Parameterseitentest::SetUp();
+        fallerfassen(1, [](int) {
+            Fallkopf[2] = 7;
+            Fallkopf[4] = 10;
+            Fallkopf[5] = 8;
+            Fallkopf[7] = 3;
+        });
+        monatzeigen(3);
+        ASSERT_EQ(ostgebiet, 0);
+        seiteoeffnen(23);
+        feld("tdbnumber", 4).wertsetzen(100.00);
+        klick("SSCommand1");
+    }
+};
+
+TEST_F(Besitzstandsblatt, KetteUndUebertragInZeile9) {
+    seiteoeffnen(179);
+    EXPECT_EQ(feld("zeile", 2).beschriftung(), "Anpassung von BAT-Besitzständen");
+    EXPECT_EQ(feld("SSCommand4").beschriftung(), "West");
+    EXPECT_EQ(feld("Check", 0).wert(), 1);
+    EXPECT_DOUBLE_EQ(feld("tdbnumber", 0).wert(), 100);
+    EXPECT_DOUBLE_EQ(feld("tdbnumber", 12).wert(), 100);
+    EXPECT_EQ(feld("Datumsfeld", 5).text(), "01.01.2011");
+    EXPECT_DOUBLE_EQ(feld("Dezi", 5).wert(), 1.006);
+    // March 2011: the rise of January 2011 is in force, that of August 2011 not yet.
+    const double erwartet = 100 * 1.031 * 1.0 * 1.028 * 1.012 * 1.006;
+    EXPECT_NEAR(feld("tdbnumber", 5).wert(), erwartet, 1e-9);
+    EXPECT_EQ(feld("tdbnumber", 5).hintergrundfarbe(), grundfarbe(14));
+    EXPECT_EQ(feld("tdbnumber", 6).hintergrundfarbe(), grundfarbe(15));
+    EXPECT_EQ(besitzstandszeile, 5);
+    EXPECT_EQ(feld("SSCommand5").beschriftung(), "Übertrag nach Zeile 9 ab 01.03.2011");
+
+    // The print lists the chain from its start row; it ends with the last rise of the table.
+    klick("SSCommand2");
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1U);
+    std::string text;
+    for (const auto& seite : drucker().aufzeichnung().auftraege().at(0).seiten) text += seite.klartext();
+    for (const char* teil : {"Anpassung von BDA-Besitzständen", "Basisbetrag am 01.10.2005", "100,00 Euro",
+                             "ab 01.01.2011", " x 1,006 = ", "107,90 Euro", "ab 01.08.2011", "Gedruckt am "})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_EQ(text.find(" 0,00 Euro"), std::string::npos) << text;
+
+    klick("SSCommand5");
+    EXPECT_EQ(Fallkopf[9], 2);
+    EXPECT_EQ(monatssatzvon(1, 3).zeilen[9], 10790);
+    // The amount is the month's own entry: it outlasts a restart and a new calculation.
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(1);
+    monatzeigen(3);
+    EXPECT_EQ(Rechenspalte[9], 10790);
+}
+
+TEST_F(Besitzstandsblatt, StartzeileUndKeineGueltigeZeile) {
+    seiteoeffnen(179);
+    feld("opt", 3).klicken();
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(feld("tdbnumber", k).sichtbar()) << k;
+        EXPECT_EQ(feld("tdbnumber", k).wert(), 0) << k;
+    }
+    // Row 3 keeps its amount and is the base of the rows after it.
+    const double basis = feld("tdbnumber", 3).wert();
+    EXPECT_NEAR(basis, 100 * 1.031 * 1.028, 1e-9);
+    EXPECT_NEAR(feld("tdbnumber", 4).wert(), basis * 1.012, 1e-9);
+    EXPECT_FALSE(feld("Dezi", 3).sichtbar());
+
+    // From the August 2011 row on, no row is in force in March: the transfer refuses.
+    feld("opt", 6).klicken();
+    EXPECT_EQ(besitzstandszeile, -1);
+    const auto vorher = monatsbytes(1, 3);
+    dialogskript().antworten(Antwort::ok, "Für diesen Monat gilt keine Zeile.");
+    klick("SSCommand5");
+    EXPECT_EQ(dialogskript().offen(), 0U);
+    EXPECT_EQ(monatsbytes(1, 3), vorher);
+}
+
+TEST_F(Besitzstandsblatt, StammdatenknopfUndArtwechsel) {
+    seiteoeffnen(179);
+    feld("Check", 1).klicken();
+    EXPECT_EQ(feld("Check", 1).wert(), 1);
+    EXPECT_EQ(feld("tdbnumber", 0).wert(), 0);  // no pay-group allowance stored
+    EXPECT_EQ(feld("SSCommand5").beschriftung(), "Übertrag nach Zeile 14 ab 01.03.2011");
+    // The area switch keeps the kind chosen.
+    klick("SSCommand4");
+    EXPECT_EQ(feld("SSCommand4").beschriftung(), "O s t");
+    EXPECT_EQ(feld("Check", 1).wert(), 1);
+    EXPECT_EQ(feld("SSCommand5").beschriftung(), "Übertrag nach Zeile 14 ab 01.03.2011");
+    klick("Dyn");
+    EXPECT_EQ(seitencode, 23);
+    EXPECT_TRUE(tablett().sichtbar());
+}
+
+}  // namespace
+}  // namespace soldara

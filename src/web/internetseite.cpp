@@ -17,6 +17,8 @@
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
 #include "web/seitentabelle.h"
+#include "web/tabellenseiten.h"
+#include "web/updatepruefung.h"
 #include "web/vorschriften.h"
 #include "web/zeilenhilfe.h"
 
@@ -77,6 +79,9 @@ void keineseite() {
 }  // namespace
 
 std::optional<std::string> internetadresse(std::string_view linkcode, std::string_view pfad) {
+    // A path that names its own link code: "@ccc|path".
+    if (pfad.starts_with("@") && pfad.size() >= 5 && pfad[4] == '|')
+        return internetadresse(pfad.substr(1, 3), pfad.substr(5));
     // A page by name: the site table gives its link code and path.
     if (pfad.starts_with("@")) {
         const auto& schluessel = seitentabelle().schluessel;
@@ -180,6 +185,9 @@ void webregistrieren() {
     hauptdienste.zeilenhilfeoeffnen = zeilenhilfeoeffnen;
     hauptdienste.vorschriftoeffnen = vorschriftoeffnen;
     tablettdienste.vorschriftoeffnen = [] { vorschriftoeffnen(befehlscode); };
+    tablettdienste.internetupdatepruefen = internetupdatepruefen;
+    // Row icon 7: the online pay table of the case's month.
+    hauptdienste.tabellenseitewaehlen = tabellenseitesetzen;
 }
 
 }  // namespace soldara

@@ -10,7 +10,8 @@
 namespace soldara {
 
 // The address of a page, or nothing when its site has no address in the site table or the
-// result would not be a plain http(s) address. A path "@name" is the page `name` of the table.
+// result would not be a plain http(s) address. A path "@name" is the page `name` of the table;
+// "@ccc|path" is `path` under its own link code `ccc` (for a caller whose code is fixed).
 std::optional<std::string> internetadresse(std::string_view linkcode, std::string_view pfad);
 // The path of link-table record `nummer` (from 1): its trimmed text, joined with the following
 // records while it ends in "#" (at most nine records). Empty for a record past the end or a

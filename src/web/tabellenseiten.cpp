@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,7 +91,11 @@ const Beamtenzeile beamtenzeilen[] = {
     {2009, laender({11}), alleprae, 0, 999, {{{0, "0109"}, {2, "0309"}}}},
     {2009, laender({17}), alleprae, 0, 999, {{{0, "0309"}, bund(6, bundesseite, "279")}}},
     // 2010
-    {2010, laender({0, 1, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}), alleprae, 0, 999,
+    {2010,
+     laender({0, 1, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
+     alleprae,
+     0,
+     999,
      {{{0, "0309", "0110"}, {2, "0310"}}}},
     {2010, laender({2}), alleprae, 0, 999, {{{0, "0804"}, {7, "0810"}}}},
     {2010, laender({3}), ohnec, 0, 999, {{{0, "0310"}}}},
@@ -137,8 +142,8 @@ const Beamtenzeile beamtenzeilen[] = {
 // Länder that have none there.
 struct Jahresansicht {
     int jahr;
-    uint32_t keine;      // Länder without a page
-    uint32_t dezember;   // Länder with December's page
+    uint32_t keine;     // Länder without a page
+    uint32_t dezember;  // Länder with December's page
 };
 constexpr Jahresansicht jahresansichten[] = {
     {2009, laender({0}), alle & ~laender({0})},
@@ -196,6 +201,27 @@ void beamtenwaehlen(const Tabellenfall& f, Linkwahl& wahl) {
         if (j.jahr == f.jahr && (j.dezember >> f.land & 1u)) beamtenseite(beamtenzeilen, f, 11, wahl);
 }
 
+// ---- The online allowance table of civil servants, the same in every working year
+
+struct Zulagenzeile {
+    uint32_t laender;
+    Stufen stufen;
+};
+const Zulagenzeile zulagenzeilen[] = {
+    {laender({0}), {{{0, "Z0108"}, {7, "Z0808"}, {10, "Z1108"}}}},
+    {laender({1, 6, 7, 9, 11, 15}), {{{0, "Z0108"}}}},
+    {laender({3, 5, 8, 13, 14, 16, 17}), {{{0, "Z0804"}}}},
+    {laender({4}), {{{0, "Z0108", nullptr, true}}}},
+    {laender({10}), {{{0, "Z0804"}, {6, "Z0808"}}}},
+    {laender({12}), {{{0, "Z0804"}, {3, "Z0108"}}}},
+};
+const Zulagenzeile zulagenjahresansicht[] = {
+    {laender({1, 3, 10}), {{{0, "Z0808"}}}},
+    {laender({4}), {{{0, "Z0108", nullptr, true}}}},
+    {laender({5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 17}), {{{0, "Z0208"}}}},
+    {laender({12}), {{{0, "Z0108"}}}},
+};
+
 // ---- Employees and the other schemes
 
 constexpr int beliebig = -1;
@@ -220,7 +246,8 @@ constexpr uint64_t sch(std::initializer_list<int> liste) {
     return maske;
 }
 
-Angestelltenregel r(uint64_t schemata, int jvon, int jbis, int ost, int gvon, int gbis, const char* code, Stufen stufen) {
+Angestelltenregel r(uint64_t schemata, int jvon, int jbis, int ost, int gvon, int gbis, const char* code,
+                    Stufen stufen) {
     return {schemata, jvon, jbis, ost, gvon, gbis, alle, beliebig, code, stufen};
 }
 Angestelltenregel einfach(uint64_t schemata, int jvon, int jbis, int ost, const char* code, Stufen stufen) {
@@ -254,12 +281,10 @@ std::vector<Angestelltenregel> batregeln() {
         const char* seite2008;  // nullptr: as West
         bool index;             // 2009 to 2011 from April the Hesse index
     };
-    const Hessen hessen[] = {{28, "BAT-Hessen/Grundverguetungen", true},
-                             {29, "BAT-Hessen/Grundverguetungen", true},
-                             {31, "BAT-Hessen/Kr-Grundverguetungen", true},
-                             {33, "BAT-Hessen/Monatstabellenloehne", true},
-                             {36, "BAT-Hessen/Ausbildungsverguetung", false},
-                             {37, "BAT-Hessen/Praktikantenentgelt", false}};
+    const Hessen hessen[] = {
+        {28, "BAT-Hessen/Grundverguetungen", true},      {29, "BAT-Hessen/Grundverguetungen", true},
+        {31, "BAT-Hessen/Kr-Grundverguetungen", true},   {33, "BAT-Hessen/Monatstabellenloehne", true},
+        {36, "BAT-Hessen/Ausbildungsverguetung", false}, {37, "BAT-Hessen/Praktikantenentgelt", false}};
     for (const Hessen& h : hessen) {
         regeln.push_back(land(einfach(sch({h.schema}), 2008, 2008, W, "130", {{{0, h.seite2008}}}), laender({7})));
         if (h.index) {
@@ -304,16 +329,25 @@ std::vector<Angestelltenregel> angestelltenregeln() {
         Stufen stufen;
     };
     const Kirche kirche[] = {
-        {8, 2008, 2008, 0, {{{0, "0/3-1"}, {6, "0/3-2"}}}},     {8, 2008, 2008, 1, {{{0, "1/Anlage3"}, {6, "1/Anlage3-2"}}}},
-        {8, 2008, 2008, 3, {{{0, "3/3-2008"}}}},                {8, 2008, 2008, 10, {{{0, "10/3-2008"}}}},
-        {9, 2008, 2008, 0, {{{0, "0/3a-1"}, {6, "0/3a-2"}}}},   {9, 2008, 2008, 1, {{{0, "1/Anlage3a"}, {6, "1/Anlage3a-2"}}}},
-        {9, 2008, 2008, 3, {{{0, "3/3a-2008"}}}},               {9, 2008, 2008, 10, {{{0, "10/3a-2008"}}}},
-        {8, 2009, 2012, 0, {{{0, "0/3-4"}}}},                   {8, 2009, 2012, 1, {{{0, "1/Anlage3-2009"}}}},
-        {8, 2009, 2012, 3, {{{0, "3/3-2009"}}}},                {8, 2009, 2012, 10, {{{0, "10/3-2009"}}}},
-        {9, 2009, 2012, 0, {{{0, "0/3a-4"}}}},                  {9, 2009, 2012, 1, {{{0, "1/Anlage3a-2009"}}}},
-        {9, 2009, 2012, 3, {{{0, "3/3a-2009"}}}},               {9, 2009, 2012, 10, {{{0, "10/3a-2009"}}}},
+        {8, 2008, 2008, 0, {{{0, "0/3-1"}, {6, "0/3-2"}}}},
+        {8, 2008, 2008, 1, {{{0, "1/Anlage3"}, {6, "1/Anlage3-2"}}}},
+        {8, 2008, 2008, 3, {{{0, "3/3-2008"}}}},
+        {8, 2008, 2008, 10, {{{0, "10/3-2008"}}}},
+        {9, 2008, 2008, 0, {{{0, "0/3a-1"}, {6, "0/3a-2"}}}},
+        {9, 2008, 2008, 1, {{{0, "1/Anlage3a"}, {6, "1/Anlage3a-2"}}}},
+        {9, 2008, 2008, 3, {{{0, "3/3a-2008"}}}},
+        {9, 2008, 2008, 10, {{{0, "10/3a-2008"}}}},
+        {8, 2009, 2012, 0, {{{0, "0/3-4"}}}},
+        {8, 2009, 2012, 1, {{{0, "1/Anlage3-2009"}}}},
+        {8, 2009, 2012, 3, {{{0, "3/3-2009"}}}},
+        {8, 2009, 2012, 10, {{{0, "10/3-2009"}}}},
+        {9, 2009, 2012, 0, {{{0, "0/3a-4"}}}},
+        {9, 2009, 2012, 1, {{{0, "1/Anlage3a-2009"}}}},
+        {9, 2009, 2012, 3, {{{0, "3/3a-2009"}}}},
+        {9, 2009, 2012, 10, {{{0, "10/3a-2009"}}}},
     };
-    for (const Kirche& k : kirche) add(land(einfach(sch({k.schema}), k.jvon, k.jbis, X, "198", k.stufen), laender({k.land})));
+    for (const Kirche& k : kirche)
+        add(land(einfach(sch({k.schema}), k.jvon, k.jbis, X, "198", k.stufen), laender({k.land})));
     add(einfach(sch({8, 9}), 2008, 2012, X, "198", {}));
 
     // TVöD of the Federation and the municipalities.
@@ -339,7 +373,8 @@ std::vector<Angestelltenregel> angestelltenregeln() {
         const char* pflege = s == 13 ? "147" : "136";
         add(r(sch({s}), 2008, 2008, W, 0, 14, pflege, {{{0, "Kr-Anwendung-West-1-08"}}}));
         add(r(sch({s}), 2008, 2008, W, 19, 25, pflege, {{{0, "Kr-Anwendung-West-1-08"}}}));
-        add(r(sch({s}), 2008, 2008, W, 15, 18, "130", {{{0, "TV-Aerzte/TVKAE-0-07-07"}, {3, "TV-Aerzte/TVKAE-04-08"}}}));
+        add(r(sch({s}), 2008, 2008, W, 15, 18, "130",
+              {{{0, "TV-Aerzte/TVKAE-0-07-07"}, {3, "TV-Aerzte/TVKAE-04-08"}}}));
         add(r(sch({s}), 2008, 2008, W, 0, 999, pflege, {}));
     }
     add(r(sch({13}), 2009, 2009, W, 0, 14, "147", {{{0, "Kr-Anwendung-West-1-09"}}}));
@@ -347,7 +382,8 @@ std::vector<Angestelltenregel> angestelltenregeln() {
     add(r(sch({13}), 2009, 2009, W, 15, 18, "130", {{{0, "TV-Aerzte/TVKAE-01-09"}}}));
     add(r(sch({13}), 2009, 2009, W, 0, 999, "147", {}));
     for (auto [von, bis] : {std::pair{0, 14}, std::pair{19, 25}}) {
-        add(r(sch({13}), 2008, 2008, O, von, bis, "147", {{{0, "Kr-Anwendung-Ost-1-08"}, {3, "Kr-Anwendung-Ost-4-08"}}}));
+        add(r(sch({13}), 2008, 2008, O, von, bis, "147",
+              {{{0, "Kr-Anwendung-Ost-1-08"}, {3, "Kr-Anwendung-Ost-4-08"}}}));
         add(r(sch({13}), 2009, 2009, O, von, bis, "147", {{{0, "Kr-Anwendung-Ost-1-09"}}}));
     }
     add(r(sch({13}), 2008, 2008, O, 15, 18, "147", {{{0, "Tabelle-Ost-Arzt-07-07"}}}));
@@ -434,12 +470,17 @@ std::vector<Angestelltenregel> angestelltenregeln() {
     // Drivers: the federal agreement by the job option (0 the former drivers, else the new).
     for (int neu : {0, 1}) {
         auto k = [neu](const char* vorh, const char* neue) { return neu ? neue : vorh; };
-        add(taetig(einfach(sch({18}), 2008, 2008, W, nullptr, {{{0, k("Kraft-B-vorh-2008", "Kraft-B-neu-2008")}}}), neu));
-        add(taetig(einfach(sch({18}), 2009, 2009, X, nullptr, {{{0, k("Kraft-B-vorh-2009", "Kraft-B-neu-2009")}}}), neu));
-        add(taetig(einfach(sch({18}), 2010, 2010, W, nullptr, {{{0, k("Kraft-B-vorh-2010", "Kraft-B-neu-2010")}}}), neu));
-        add(taetig(einfach(sch({18}), 2010, 2010, O, nullptr, {{{0, k("Kraft-B-vorh-2009", "Kraft-B-neu-2009")}}}), neu));
+        add(taetig(einfach(sch({18}), 2008, 2008, W, nullptr, {{{0, k("Kraft-B-vorh-2008", "Kraft-B-neu-2008")}}}),
+                   neu));
+        add(taetig(einfach(sch({18}), 2009, 2009, X, nullptr, {{{0, k("Kraft-B-vorh-2009", "Kraft-B-neu-2009")}}}),
+                   neu));
+        add(taetig(einfach(sch({18}), 2010, 2010, W, nullptr, {{{0, k("Kraft-B-vorh-2010", "Kraft-B-neu-2010")}}}),
+                   neu));
+        add(taetig(einfach(sch({18}), 2010, 2010, O, nullptr, {{{0, k("Kraft-B-vorh-2009", "Kraft-B-neu-2009")}}}),
+                   neu));
         add(taetig(einfach(sch({18}), 2011, 2012, X, nullptr,
-                           {{{0, k("Kraft-B-vorh-2011", "Kraft-B-neu-2011")}, {7, k("Kraft-B-vorh-20118", "Kraft-B-neu-20118")}}}),
+                           {{{0, k("Kraft-B-vorh-2011", "Kraft-B-neu-2011")},
+                             {7, k("Kraft-B-vorh-20118", "Kraft-B-neu-20118")}}}),
                    neu));
     }
     add(einfach(sch({18}), 2008, 2008, O, nullptr, {{{0, "Kraft-B_A4"}}}));
@@ -452,11 +493,17 @@ std::vector<Angestelltenregel> angestelltenregeln() {
     };
     const Fahrer fahrer[] = {
         {laender({0, 1, 9, 10, 11, 12, 15}),
-         {{"Kraft-L-W-0309", "Kraft-L-W-0310"}, {"Kraft-L-W-0310", "Kraft-L-W-0411"}, {"Kraft-L-W-0112", "Kraft-L-W-0112"}}},
+         {{"Kraft-L-W-0309", "Kraft-L-W-0310"},
+          {"Kraft-L-W-0310", "Kraft-L-W-0411"},
+          {"Kraft-L-W-0112", "Kraft-L-W-0112"}}},
         {laender({4, 8, 13, 14, 16}),
-         {{"Kraft-L-O-0309", "Kraft-L-O-0310"}, {"Kraft-L-O-0310", "Kraft-L-O-0411"}, {"Kraft-L-O-0112", "Kraft-L-O-0112"}}},
+         {{"Kraft-L-O-0309", "Kraft-L-O-0310"},
+          {"Kraft-L-O-0310", "Kraft-L-O-0411"},
+          {"Kraft-L-O-0112", "Kraft-L-O-0112"}}},
         {laender({6}),
-         {{"Kraft-L-HH-0309", "Kraft-L-HH-0310"}, {"Kraft-L-HH-0310", "Kraft-L-HH-0411"}, {"Kraft-L-HH-0112", "Kraft-L-HH-0112"}}},
+         {{"Kraft-L-HH-0309", "Kraft-L-HH-0310"},
+          {"Kraft-L-HH-0310", "Kraft-L-HH-0411"},
+          {"Kraft-L-HH-0112", "Kraft-L-HH-0112"}}},
     };
     for (const Fahrer& fa : fahrer)
         for (int j = 0; j < 3; ++j)
@@ -541,9 +588,24 @@ Tabellenwahl tabellenseitewaehlen(const Tabellenfall& fall) {
     const bool ohneeintrag = s == 21 || s == 23 || (s >= 25 && s <= 27) || s == 32;
     ergebnis.wahl.linkcode = ohneeintrag ? "" : tabellenlinkcode(s);
     if (fall.jahr < 2008 || fall.jahr > 2012 || s < 0) return ergebnis;
-    if (s <= 5) beamtenwaehlen(fall, ergebnis.wahl);
-    else if (s >= 8) angestelltewaehlen(fall, ergebnis);
+    if (s <= 5)
+        beamtenwaehlen(fall, ergebnis.wahl);
+    else if (s >= 8)
+        angestelltewaehlen(fall, ergebnis);
     return ergebnis;
+}
+
+Linkwahl zulagenseitewaehlen(int land, int monat, int west) {
+    Linkwahl wahl{"119", "", 0};
+    const bool jahresansicht = monat >= 12;
+    for (const Zulagenzeile& z : jahresansicht ? std::span<const Zulagenzeile>(zulagenjahresansicht)
+                                               : std::span<const Zulagenzeile>(zulagenzeilen)) {
+        if (land < 0 || land > 17 || !(z.laender >> land & 1u)) continue;
+        if (const Stufe* gilt = stufeimmonat(z.stufen, jahresansicht ? 0 : monat))
+            wahl.pfad = std::string(gilt->seite) + (gilt->w && west == 1 ? "W" : "");
+        break;
+    }
+    return wahl;
 }
 
 void tabellenseitesetzen(int jahr) {
@@ -564,8 +626,10 @@ void tabellenseitesetzen(int jahr) {
     }
     const std::string eingang = fall.schema >= 0 ? tabellenlinkcode(fall.schema) : "";
     // The row icon opens with the scheme's entry code; a page elsewhere names its own.
-    if (gewaehlt.wahl.pfad.empty() || gewaehlt.wahl.linkcode == eingang) zwischentext = gewaehlt.wahl.pfad;
-    else zwischentext = "@" + gewaehlt.wahl.linkcode + "|" + gewaehlt.wahl.pfad;
+    if (gewaehlt.wahl.pfad.empty() || gewaehlt.wahl.linkcode == eingang)
+        zwischentext = gewaehlt.wahl.pfad;
+    else
+        zwischentext = "@" + gewaehlt.wahl.linkcode + "|" + gewaehlt.wahl.pfad;
 }
 
 }  // namespace soldara

@@ -25,6 +25,9 @@ struct Tabellenwahl {
 // The page of the online pay table; the link code starts as the row icon's entry code of the
 // scheme and changes only where a page lies elsewhere.
 Tabellenwahl tabellenseitewaehlen(const Tabellenfall& fall);
+// The online allowance table of a civil servant in Land `land`, month index `monat` (12 the year
+// view), with the West switch `west`: link code "119", an empty path where the Land has none.
+Linkwahl zulagenseitewaehlen(int land, int monat, int west);
 // For the row icon of the loaded case in `jahr`: leaves the path in `zwischentext` for the
 // opener, naming its own link code where it differs from the entry code.
 void tabellenseitesetzen(int jahr);

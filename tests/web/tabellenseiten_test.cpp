@@ -77,17 +77,34 @@ TEST(Tabellenseiten, SeiteNachFall) {
         const Tabellenwahl w =
             tabellenseitewaehlen({f.jahr, f.schema, f.land, f.monat, f.gruppe, f.taetigkeit, f.ost, f.west});
         EXPECT_FALSE(w.keinetabelle);
-        EXPECT_EQ(w.wahl.pfad, f.pfad) << f.jahr << " scheme " << f.schema << " Land " << f.land << " month " << f.monat;
+        EXPECT_EQ(w.wahl.pfad, f.pfad) << f.jahr << " scheme " << f.schema << " Land " << f.land << " month "
+                                       << f.monat;
         if (*f.pfad) {
             EXPECT_EQ(w.wahl.linkcode, f.code) << f.jahr << " scheme " << f.schema << " " << f.pfad;
         }
     }
     // No tables at all: said before the no-page message; East interns and transport workers too.
-    for (auto [jahr, schema, ost] : {std::tuple{2011, 26, 0}, std::tuple{2008, 32, 0}, std::tuple{2009, 21, 1},
-                                     std::tuple{2010, 23, 1}}) {
+    for (auto [jahr, schema, ost] :
+         {std::tuple{2011, 26, 0}, std::tuple{2008, 32, 0}, std::tuple{2009, 21, 1}, std::tuple{2010, 23, 1}}) {
         const Tabellenwahl w = tabellenseitewaehlen({jahr, schema, 0, 0, 0, 0, ost, 0});
         EXPECT_TRUE(w.keinetabelle) << schema;
         EXPECT_EQ(w.wahl.linkcode, "nnn") << schema;
+    }
+}
+
+// The allowance table of civil servants: the same dates in every working year.
+TEST(Tabellenseiten, Zulagenseite) {
+    struct Fall {
+        int land, monat, west;
+        const char* pfad;
+    };
+    const Fall faelle[] = {{10, 6, 0, "Z0808"}, {10, 5, 0, "Z0804"}, {4, 3, 1, "Z0108W"},  {4, 3, 0, "Z0108"},
+                           {0, 10, 0, "Z1108"}, {2, 3, 0, ""},       {12, 12, 0, "Z0108"}, {0, 12, 0, ""},
+                           {8, 12, 0, "Z0208"}, {4, 12, 1, "Z0108W"}};
+    for (const Fall& f : faelle) {
+        const Linkwahl w = zulagenseitewaehlen(f.land, f.monat, f.west);
+        EXPECT_EQ(w.pfad, f.pfad) << "Land " << f.land << " month " << f.monat;
+        EXPECT_EQ(w.linkcode, "119");
     }
 }
 

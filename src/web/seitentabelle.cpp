@@ -32,9 +32,7 @@ struct Geladen {
 };
 Geladen geladen;
 
-bool hostzeichen(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.';
-}
+bool hostzeichen(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.'; }
 
 }  // namespace
 
@@ -131,9 +129,12 @@ std::string prozentkodieren(std::string_view adresse) {
 
 bool webadressegueltig(std::string_view adresse) {
     size_t anfang;
-    if (adresse.starts_with("http://")) anfang = 7;
-    else if (adresse.starts_with("https://")) anfang = 8;
-    else return false;
+    if (adresse.starts_with("http://"))
+        anfang = 7;
+    else if (adresse.starts_with("https://"))
+        anfang = 8;
+    else
+        return false;
     const size_t ende = adresse.find_first_of("/?#", anfang);
     const std::string_view host = adresse.substr(anfang, ende == std::string_view::npos ? adresse.npos : ende - anfang);
     if (host.empty() || host.front() == '.' || host.back() == '.' || host.front() == '-' ||
@@ -141,7 +142,8 @@ bool webadressegueltig(std::string_view adresse) {
         return false;
     for (char c : host)
         if (!hostzeichen(c)) return false;
-    return true;
+    // "www." before a bare name ("www.abgabenrechner") is a half address, not a site.
+    return !host.starts_with("www.") || host.find('.', 4) != std::string_view::npos;
 }
 
 }  // namespace soldara

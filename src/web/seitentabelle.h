@@ -47,7 +47,7 @@ std::optional<std::string> dateiadresse(const std::string& name, int jahr = 0);
 
 // Non-ASCII bytes, blanks and control characters as "%XX"; an existing "%XX" and "+" stay.
 std::string prozentkodieren(std::string_view adresse);
-// Only an http(s) address with a plain host name may reach the browser.
+// Only an http(s) address with a plain, complete host name may reach the browser.
 bool webadressegueltig(std::string_view adresse);
 
 }  // namespace soldara

@@ -75,8 +75,8 @@ Tarifarchivergebnis tarifarchiveinspielen(const fs::path& archiv, const fs::path
     grenzen.hoechstbytes = 16ull << 20;
     grenzen.gesamtbytes = 64ull << 20;
     if (Dienstergebnis entpackt = archiventpacken(archiv, ordner, grenzen); !entpackt.ok) {
-        ergebnis.ursache = "Das Tarifarchiv " + archiv.filename().string() + " kann nicht ausgepackt werden.\r" +
-                           entpackt.meldung;
+        ergebnis.ursache =
+            "Das Tarifarchiv " + archiv.filename().string() + " kann nicht ausgepackt werden.\r" + entpackt.meldung;
         return ergebnis;
     }
 
@@ -95,8 +95,10 @@ Tarifarchivergebnis tarifarchiveinspielen(const fs::path& archiv, const fs::path
             return ergebnis;
         }
         const bool oben = relativ.parent_path().empty();
-        if (oben && (tabelle || klein(name) == kommentar)) dateien.emplace(klein(name), it->path());
-        else ergebnis.uebersprungen.push_back(relativ.generic_string());
+        if (oben && (tabelle || klein(name) == kommentar))
+            dateien.emplace(klein(name), it->path());
+        else
+            ergebnis.uebersprungen.push_back(relativ.generic_string());
     }
     if (ec) {
         ergebnis.ursache = "Das ausgepackte Tarifarchiv kann nicht gelesen werden.";

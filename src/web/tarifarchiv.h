@@ -8,9 +8,9 @@
 namespace soldara {
 
 struct Tarifarchivergebnis {
-    std::string ursache;                    // German; empty after success
-    std::vector<std::string> eingespielt;   // installed files, by name
-    std::vector<std::string> uebersprungen; // members that are not the year's tables, by path
+    std::string ursache;                     // German; empty after success
+    std::vector<std::string> eingespielt;    // installed files, by name
+    std::vector<std::string> uebersprungen;  // members that are not the year's tables, by path
     bool ok() const { return ursache.empty(); }
 };
 

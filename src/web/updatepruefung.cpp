@@ -82,9 +82,12 @@ std::string groesselesen(std::string_view feld) {
     bool punkt = false;
     for (char c : feld) {
         if (c == ' ') continue;
-        if (std::isdigit(static_cast<unsigned char>(c))) (punkt ? bruch : ganz) += c;
-        else if (c == '.' && !punkt) punkt = true;
-        else break;
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            (punkt ? bruch : ganz) += c;
+        else if (c == '.' && !punkt)
+            punkt = true;
+        else
+            break;
     }
     while (ganz.size() > 1 && ganz[0] == '0') ganz.erase(0, 1);
     while (!bruch.empty() && bruch.back() == '0') bruch.pop_back();

@@ -91,6 +91,7 @@ TEST_F(Internetseite, FormBasisUndLand) {
         // Only web addresses reach the browser.
         {"x26", "file:///etc/passwd", 0, 2011, 0, ""},
         {"x26", "/etc/passwd", 0, 2011, 0, ""},
+        {"000", "abgabenrechner", 0, 2011, 0, ""},
         {"000", "", 0, 2011, 0, ""},
         // Pages by name in the site table.
         {"000", "@bbesg", 0, 2011, 0, "https://www.gesetze-im-internet.de/bbesg"},

@@ -33,7 +33,7 @@ std::string tabelle(int saetze, int32_t kennung) {
 
 struct Eintrag {
     std::string name, inhalt;
-    bool verweis = false;        // a symbolic link
+    bool verweis = false;  // a symbolic link
     bool verschluesselt = false;
 };
 
@@ -77,8 +77,12 @@ protected:
 
 TEST_F(Tarifarchiv, GuterJahrgangErsetztSeineTabellen) {
     const std::string neu1 = tabelle(3, 250000), neu12 = tabelle(4, 260000);
-    archivbauen({{"20111.ttt", neu1}, {"201112.ttt", neu12}, {"Tarife2011.txt", "Stand 1. März"},
-                 {"unterordner/20112.ttt", tabelle(1, 5)}, {"20101.ttt", tabelle(1, 6)}, {"liesmich.txt", "x"}});
+    archivbauen({{"20111.ttt", neu1},
+                 {"201112.ttt", neu12},
+                 {"Tarife2011.txt", "Stand 1. März"},
+                 {"unterordner/20112.ttt", tabelle(1, 5)},
+                 {"20101.ttt", tabelle(1, 6)},
+                 {"liesmich.txt", "x"}});
     const auto vorher = bestand();
     const Tarifarchivergebnis e = tarifarchiveinspielen(archiv(), tarife(), 2011);
     ASSERT_TRUE(e.ok()) << e.ursache;
@@ -86,12 +90,11 @@ TEST_F(Tarifarchiv, GuterJahrgangErsetztSeineTabellen) {
     EXPECT_EQ(test::dateiinhalt(tarife() / "201112.ttt"), neu12);
     EXPECT_EQ(test::dateiinhalt(tarife() / "20112.ttt"), vorher.at("Tarife/20112.ttt")) << "only top-level members";
     EXPECT_EQ(test::dateiinhalt(tarife() / "20101.ttt"), vorher.at("Tarife/20101.ttt")) << "only the archive's year";
-    EXPECT_EQ((std::vector<std::string>{"20101.ttt", "liesmich.txt", "unterordner/20112.ttt"}),
-              [&] {
-                  auto u = e.uebersprungen;
-                  std::sort(u.begin(), u.end());
-                  return u;
-              }());
+    EXPECT_EQ((std::vector<std::string>{"20101.ttt", "liesmich.txt", "unterordner/20112.ttt"}), [&] {
+        auto u = e.uebersprungen;
+        std::sort(u.begin(), u.end());
+        return u;
+    }());
     // No working folder or journal is left behind.
     for (const auto& d : fs::directory_iterator(ordner.pfad()))
         EXPECT_TRUE(d.path() == tarife() || d.path() == archiv()) << d.path();

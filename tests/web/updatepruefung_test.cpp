@@ -21,7 +21,7 @@ TEST(Updatepruefung, GroesseAlsZahl) {
         const char* feld;
         const char* text;
     };
-    const Fall faelle[] = {{"  1234.5  ", "1234,5"}, {"12,5      ", "12"}, {"          ", "0"},
+    const Fall faelle[] = {{"  1234.5  ", "1234,5"}, {"12,5      ", "12"},  {"          ", "0"},
                            {"0042      ", "42"},     {"1.2.3     ", "1,2"}, {"3.50 kB   ", "3,5"}};
     for (const Fall& f : faelle) EXPECT_EQ(groesselesen(f.feld), f.text) << f.feld;
 }

@@ -147,7 +147,7 @@ void atzseitenregistrieren() {
     });
     klickzweig(vorgaben, "SSCommand1", [] { verweisoeffnen("000", "altersteilzeitzuschlagsverordnung"); });
     klickzweig(vorgaben, "SSCommand2", [] { linksatzoeffnen("030", 754); });
-    klickzweig(vorgaben, "SSCommand3", [] { verweisoeffnen("000", "www.gesetze-im-internet.de/alttzg_1996"); });
+    klickzweig(vorgaben, "SSCommand3", [] { verweisoeffnen("000", "@alttzg"); });
     klickzweig(vorgaben, "SSCommand4", [] {
         // The percentages are stored already; the sheet shows the month computed with them.
         seiteschliessenblattzeigen();

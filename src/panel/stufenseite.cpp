@@ -101,7 +101,7 @@ void stufenseitezeigen() {
 
 void stufenseiteregistrieren() {
     klickzweig(seite, "SSCommand1", [] {
-        if (bundesbeamter()) verweisoeffnen("000", "www.gesetze-im-internet.de/bbesg");
+        if (bundesbeamter()) verweisoeffnen("000", "@bbesg");
         else verweisoeffnen("111", "19");
     });
     klickzweig(seite, "SSCommand2", seiteschliessen);

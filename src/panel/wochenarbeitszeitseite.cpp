@@ -108,7 +108,7 @@ void wochenarbeitszeitregistrieren() {
         wochenarbeitszeitseitezeigen();
     });
     klickzweig(seite, "SSCommand2", [] { verweisoeffnen("110", "/W/Wochenarbeitszeit"); });
-    klickzweig(seite, "SSCommand4", [] { verweisoeffnen("000", "www.gesetze-im-internet.de/azv_2006"); });
+    klickzweig(seite, "SSCommand4", [] { verweisoeffnen("000", "@azv"); });
     klickzweig(seite, "SSCommand3", speichernundschliessen);
     gittertastenzweig(seite, [](Gitter& g, int& code) {
         if (gittergrundtaste(g, code)) return;

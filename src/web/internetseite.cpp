@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
@@ -15,12 +16,13 @@
 #include "platform/systemdienste.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
+#include "web/seitentabelle.h"
+#include "web/tabellenseiten.h"
+#include "web/updatepruefung.h"
 #include "web/vorschriften.h"
 #include "web/zeilenhilfe.h"
 
 namespace soldara {
-
-std::string produktseite = "soldara.de";
 
 namespace {
 
@@ -42,82 +44,23 @@ constexpr std::array<Form, 10> formen = {{{"www.", ""},
                                           {"", "/Index.htm"},
                                           {"", "/Index.html"}}};
 
-// Folders of the product site by base code.
-struct Basis {
-    int code;
-    const char* ordner;
-};
-constexpr Basis basen[] = {
-    {10, ""},
-    {11, "manual/"},
-    {12, "Fachwortsammlung/"},
-    {15, "Bundesbeamtengesetz/"},
-    {16, "Bundesbesoldungsgesetz/"},
-    {20, "Beamte/"},
-    {21, "Beamte/f_r_alle_beamten/"},
-    {22, "Beamte/f_r_alle_beamten/bundesbesoldungsgesetz/"},
-    {23, "Beamte/f_r_beamte_der_l_nder_und_gemeinden/"},
-    {24, "Beamte/f_r_beamte_des_bundes/"},
-    {25, "Beamte/f_r_beamte_der_l_nder_und_gemeinden/sonderzahlungsgesetze/"},
-    {27, "Besoldungsdienstalter/"},
-    {28, "Bundesbesoldungsordnung/"},
-    {30, "Tarifvertrag/"},
-    {31, "Tarifvertrag/TVoeD/"},
-    {32, "Tarifvertrag/TVoeD/TVoeD-Text/"},
-    {33, "Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/"},
-    {34, "Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/"},
-    {35, "Tarifvertrag/TV-Laender/"},
-    {36, "Tarifvertrag/TVoeD-K/"},
-    {37, "Tarifvertrag/ATV/"},
-    {38, "Tarifvertrag/ATV-K/"},
-    {39, "Tarifvertrag/KraftfahrerTV-Bund/"},
-    {40, "Tarifvertrag/PKW-Fahrer-TV/"},
-    {41, "Tarifvertrag/Strukturausgleich/"},
-    {42, "Tarifvertrag/Tariftabellen/"},
-    {43, "Tarifvertrag/TV-Aerzte/"},
-    {44, "Tarifvertrag/TV-Aerzte-VKA/"},
-    {45, "Tarifvertrag/TVAoeD/"},
-    {46, "Tarifvertrag/TV-ATZ/"},
-    {47, "Tarifvertrag/TVoeD-B/"},
-    {48, "Tarifvertrag/TVoeD-V/"},
-    {49, "Tarifvertrag/TV-Versorgungsbetriebe/"},
-    {50, "Tarifvertrag/Arbeiterloehne/"},
-    {52, "Geringverdiener/"},
-    {53, "Tarifvertrag/TVue-Bund/"},
-    {54, "Tarifvertrag/TVue-Laender/"},
-    {55, "Tarifvertrag/TVue-VKA/"},
-    {56, "Tarifvertrag/AOK-TV/"},
-    {57, "Tarifvertrag/"},
-    {58, "Gleitzone/"},
-    {59, "Pfaendung/"},
-    {60, "Gesetze/"},
-    {61, "Gesetze/Sonderzahlungsgesetz/"},
-    {62, "Gesetze/Sozialgesetzbuecher/"},
-    {70, "Taktaris/"},
-    {71, "Tarifvertrag/Arbeiterloehne/gehalt/"},
-    {72, "Pfaendung/"},
-    {74, "Tarifvertrag/TVPoeD/"},
-    {81, "Beamte/f_r_alle_beamten/anlagen_zum_bbesg/1__besoldungsordnung_a_und_b/aufsteigende_geh_lter__a_/"},
-    {82, "Beamte/f_r_alle_beamten/anlagen_zum_bbesg/1__besoldungsordnung_a_und_b/feste_geh_lter__b_/"},
-    {83, "Beamte/f_r_alle_beamten/anlagen_zum_bbesg/2__besoldungsordnung_c/besoldungsgruppen/"},
-    {84, "Beamte/f_r_alle_beamten/anlagen_zum_bbesg/2__besoldungsordnung_w/besoldungsgruppen/"},
-    {85, "Beamte/f_r_alle_beamten/anlagen_zum_bbesg/3__besoldungsordnung_r/besoldungsgruppen/"},
-    {86, "Beamte/f_r_alle_beamten/anlagen_zum_bbesg/1__besoldungsordnung_a_und_b/vorbemerkungen/"},
-    {87, "Beamte/f_r_alle_beamten/anlagen_zum_bbesg/2__besoldungsordnung_c/vorbemerkungen/"},
-    {88, "Beamte/f_r_alle_beamten/anlagen_zum_bbesg/3__besoldungsordnung_r/vorbemerkungen/"},
-    {89, "Beamte/strukturreformgesetz_2006/3__bezahlungsstrukturgesetz/anlage_2__tabellen_/bezstrukt0127"},
-    {90, "Beamte/f_r_alle_beamten/bbvanpg_2003___2004/besoldung_ab_1_8_2004_west___1__/b_0804w_ix"},
-    {91, "Beamte/f_r_alle_beamten/bbvanpg_2003___2004/besoldung_ab_1_8_2004_ost___1_0____92_5___/b_0804_o_ix"},
-    {93, "Lohnsteuer/Einkommensteuergesetz/"},
-    {94, "Lohnsteuer/Einkommensteuergesetz/Lohnsteuer/"},
-    {95, "Lohnsteuer/Einkommensteuer-Richtlinien/"},
-    {96, "Lohnsteuer/Lohnsteuer-Richtlinien/"},
-    {97, "Lohnsteuer/Einkommensteuergesetz/Altersvorsorgezulage/"},
-    {98, "Tarifvertrag/Caritas/"},
-    {99, "Gesetze/Sozialversicherungsentgeltverordnung/"},
-};
-// Base codes of other sites or of the case's Land, which the program cannot address yet.
-constexpr int fremdebasen[] = {14, 17, 18, 19, 63, 73, 79, 80, 92};
+// The state name of bases 17 and 18 and the state folder of base 19: the Land's entry in the
+// list of sheet row 2, with the umlauts of two Länder written out as their site folders are named.
+std::string landesname(int land) {
+    if (land == 0) return "Baden-Wuerttemberg";
+    if (land == 16) return "Thueringen";
+    return trimmen(auswahleintrag(2, land));
+}
+
+// A base of the site table: "scheme://host/base", or nothing for a site without address.
+std::optional<std::string> basisanfang(const std::string& code) {
+    const auto& basen = seitentabelle().basen;
+    const auto it = basen.find(code);
+    if (it == basen.end()) return std::string{};
+    const auto anfang = seitenanfang(it->second.seite);
+    if (!anfang) return std::nullopt;
+    return *anfang + "/" + it->second.pfad;
+}
 
 constexpr size_t linksatzlaenge = 35;
 
@@ -136,23 +79,56 @@ void keineseite() {
 }  // namespace
 
 std::optional<std::string> internetadresse(std::string_view linkcode, std::string_view pfad) {
-    std::string basis;
-    std::string weg(pfad);
-    const std::string_view code = linkcode.size() >= 3 ? linkcode.substr(1, 2) : std::string_view{};
-    const bool zahl = code.size() == 2 && code[0] >= '0' && code[0] <= '9' && code[1] >= '0' && code[1] <= '9';
-    const int nummer = zahl ? (code[0] - '0') * 10 + (code[1] - '0') : -1;
-    for (int fremd : fremdebasen)
-        if (nummer == fremd) return std::nullopt;
-    if (nummer == 13) {
-        // The index of the state laws: the caller's path names no page of its own.
-        basis = produktseite + "/Landesbeamtengesetze";
-        weg.clear();
+    // A path that names its own link code: "@ccc|path".
+    if (pfad.starts_with("@") && pfad.size() >= 5 && pfad[4] == '|')
+        return internetadresse(pfad.substr(1, 3), pfad.substr(5));
+    // A page by name: the site table gives its link code and path.
+    if (pfad.starts_with("@")) {
+        const auto& schluessel = seitentabelle().schluessel;
+        const auto it = schluessel.find(std::string(pfad.substr(1)));
+        if (it == schluessel.end() || it->second.pfad.starts_with("@")) return std::nullopt;
+        return internetadresse(it->second.erstes, it->second.pfad);
     }
-    for (const Basis& b : basen)
-        if (b.code == nummer) basis = produktseite + "/" + b.ordner;
-    const char art = linkcode.empty() ? ' ' : linkcode[0];
+    std::string weg(pfad);
+    std::string code(linkcode.size() >= 3 ? linkcode.substr(1, 2) : std::string_view{});
+    char art = linkcode.empty() ? ' ' : linkcode[0];
+    const int land = Fallkopf[2];
+    // The base: "scheme://host/base path" of its site; no base puts "http://" before the path.
+    std::optional<std::string> basis = std::string{};
+    if (code == "19" && land == 17 && (arbeitsjahr > 2009 || (arbeitsjahr == 2009 && Fallkopf[20] >= 6))) {
+        // The federal administration's pay law from July 2009 lies on the federal law site.
+        weg = "bbesg_bes_gbek/BJNR164600009";
+        art = '7';
+        code = "79";
+    }
+    if (code == "63") {
+        basis = basisanfang("63/" + std::to_string(land));
+    } else {
+        basis = basisanfang(code);
+        if (code == "13" || code == "14") weg.clear();
+        if (code == "17" || code == "18") {
+            if (land < 0 || land > 17) return std::nullopt;
+            *basis += landesname(land);
+            weg.clear();
+        }
+        if (code == "19") {
+            if (land < 0 || land > 17) *basis = {};
+            else *basis += (land == 3 ? std::string("Bund") : landesname(land)) + "/";
+        }
+    }
+    if (!basis) return std::nullopt;
     const Form form = art >= '0' && art <= '9' ? formen[static_cast<size_t>(art - '0')] : Form{"", ""};
-    return "http://" + std::string(form.vorn) + basis + weg + form.hinten;
+    std::string adresse;
+    if (basis->empty()) {
+        adresse = "http://" + std::string(form.vorn) + weg + form.hinten;
+    } else {
+        // "www." goes before the host, after the scheme.
+        const size_t host = basis->find("://") + 3;
+        adresse = basis->substr(0, host) + form.vorn + basis->substr(host) + weg + form.hinten;
+    }
+    adresse = prozentkodieren(adresse);
+    if (!webadressegueltig(adresse)) return std::nullopt;
+    return adresse;
 }
 
 std::string linktabellenpfad(int nummer) {
@@ -188,12 +164,15 @@ void internetseiteoeffnen(const std::string& linkcode, const std::string& pfad) 
         return;
     }
     const Dienstergebnis geoeffnet = dokumentoeffnen(*adresse);
-    if (!geoeffnet.ok) meldung(geoeffnet.meldung, "Internetseite", Knoepfe::ok, Symbol::ausruf);
+    if (!geoeffnet.ok)
+        meldung("Die Internetseite " + *adresse + " kann nicht geöffnet werden.\r" + geoeffnet.meldung, "Internetseite",
+                Knoepfe::ok, Symbol::ausruf);
     zwischentext.clear();
     linknummer = 0;
 }
 
 void webregistrieren() {
+    seitentabelleladen();
     hauptdienste.internetseiteoeffnen = internetseiteoeffnen;
     // The panel's pages open the same pages, by path or by a record of the link table.
     tablettdienste.internetseiteoeffnen = internetseiteoeffnen;
@@ -206,6 +185,9 @@ void webregistrieren() {
     hauptdienste.zeilenhilfeoeffnen = zeilenhilfeoeffnen;
     hauptdienste.vorschriftoeffnen = vorschriftoeffnen;
     tablettdienste.vorschriftoeffnen = [] { vorschriftoeffnen(befehlscode); };
+    tablettdienste.internetupdatepruefen = internetupdatepruefen;
+    // Row icon 7: the online pay table of the case's month.
+    hauptdienste.tabellenseitewaehlen = tabellenseitesetzen;
 }
 
 }  // namespace soldara

@@ -9,11 +9,9 @@
 
 namespace soldara {
 
-// The product site on which the help, manual and regulation pages lie.
-extern std::string produktseite;
-
-// The address of a page, or nothing when the program knows no site for the base code (the
-// state portals, the law sites and the Land folders are not part of the program yet).
+// The address of a page, or nothing when its site has no address in the site table or the
+// result would not be a plain http(s) address. A path "@name" is the page `name` of the table;
+// "@ccc|path" is `path` under its own link code `ccc` (for a caller whose code is fixed).
 std::optional<std::string> internetadresse(std::string_view linkcode, std::string_view pfad);
 // The path of link-table record `nummer` (from 1): its trimmed text, joined with the following
 // records while it ends in "#" (at most nine records). Empty for a record past the end or a

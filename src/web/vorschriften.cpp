@@ -8,6 +8,7 @@
 #include "mainwindow/entschuldigung.h"
 #include "mainwindow/zeilenerklaerung.h"
 #include "platform/dialoge.h"
+#include "web/tabellenseiten.h"
 
 namespace soldara {
 
@@ -383,7 +384,7 @@ std::optional<Linkwahl> sonderfall(int zeile, const Vorschriftfall& f) {
     case 13:
     case 14: {
         const int option = k[static_cast<size_t>(zeile)];
-        if (beamte) return land == 17 ? keine() : fremdseite("119");
+        if (beamte) return land == 17 ? keine() : zulagenseitewaehlen(land, k[20], f.west);
         if (schema == 8 || schema == 9) return satzwahl("173", 178);
         if (schema == 21) return satzwahl("174", 902);
         if (schema == 10 || schema == 11 || schema == 28 || schema == 29) {
@@ -627,6 +628,7 @@ void vorschriftoeffnen(int zeile) {
     fall.fallkopf = Fallkopf;
     fall.jahr = arbeitsjahr;
     fall.ost = ostgebiet;
+    fall.west = leistungsmerker[1];
     if (landesvorschriftzeile(zeile, fall)) {
         // The state law portals are not addressed by the program: their pages say so.
         linkwahloeffnen(fall.fallkopf[2] == 3 ? bundesvorschriftwaehlen(zeile, fall) : fremdseite("063"));

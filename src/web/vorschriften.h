@@ -13,7 +13,8 @@ namespace soldara {
 struct Vorschriftfall {
     std::array<int16_t, 56> fallkopf{};
     int jahr = 2011;
-    int ost = 0;  // 1: East tariff area
+    int ost = 0;   // 1: East tariff area
+    int west = 0;  // 1: the "West" box of a civil servant in an East Land
 };
 
 // The page of the regulation button of row `zeile` (1 to 53) by the general table, for a case

@@ -89,7 +89,7 @@ TEST_F(Fremdseiten, KnoepfeJeSeite) {
         {6, 1, "steueranlagedrucken"},           {6, 2, "zu"},
         {29, 1, "sozialversicherungsanlagedrucken"}, {29, 2, "zu"}, {29, 3, "111/20420"},
         {83, 1, "000/altersteilzeitzuschlagsverordnung"}, {83, 2, "030 #754"},
-        {83, 3, "000/www.gesetze-im-internet.de/alttzg_1996"}, {83, 6, "110/A/Altersteilzeit/Index"},
+        {83, 3, "000/@alttzg"}, {83, 6, "110/A/Altersteilzeit/Index"},
         {148, 1, "111/68"}, {148, 2, "zu"}, {148, 3, "dateiauswahlumschalten"},
         {149, 1, "111/68"}, {149, 2, "zu"}, {149, 3, "ordnerauswahlumschalten"}, {149, 4, "personalfaelleexportieren"},
         {179, 1, "110/D/Dynamisierung"}, {179, 2, "besitzstandsblattdrucken"}, {179, 3, "zu"},

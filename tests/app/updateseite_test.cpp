@@ -119,6 +119,8 @@ TEST_F(Updateseite, TarifdownloadNimmtNurDieTabellenDesEigenenJahres) {
     archivanbieten({{"2011/20111.ttt", neu}, {"2010/20101.ttt", tabelle(3, 1)}, {"20122.ttt", tabelle(3, 2)},
                     {"liesmich.txt", "Hallo"}});
     seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    // The update check that follows a download has no address in the shipped site table.
+    dialogskript().antworten(Antwort::ok, "keine Adresse eingerichtet");
     tablett().steuer("SSCommand3").klicken();  // 2011
     EXPECT_EQ(angefragt.substr(angefragt.size() - 19), "2011/Tarife2011.zip");
     EXPECT_TRUE(test::dateiinhalt(tarife() / "20111.ttt") == neu);

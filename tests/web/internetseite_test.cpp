@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/befehlsstand.h"
@@ -18,6 +21,7 @@
 #include "testhilfe/fensterprobe.h"
 #include "testhilfe/tempordner.h"
 #include "web/internetseite.h"
+#include "web/seitentabelle.h"
 
 namespace soldara {
 namespace {
@@ -44,27 +48,84 @@ protected:
     test::Tempordner ordner;
 };
 
-TEST(Internetadresse, FormUndBasis) {
+TEST_F(Internetseite, FormBasisUndLand) {
+    auswahleintragsetzen(2, 5, "Bremen       ");
+    auswahleintragsetzen(2, 17, "Bund Ost     ");
     struct Fall {
         const char* code;
         const char* pfad;
-        const char* adresse;  // "" none
+        int land, jahr, monat;  // monat: index 0 to 11
+        const char* adresse;    // "" none
     };
     const Fall faelle[] = {
-        {"111", "20440", "http://www.soldara.de/manual/20440.htm"},
-        {"134", "bat_vg_vb", "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/bat_vg_vb.htm"},
-        {"000", "example.org/seite.htm", "http://www.example.org/seite.htm"},
-        {"600", "example.org/seite.htm", "http://example.org/seite.htm.htm"},
-        {"513", "egal", "http://www.soldara.de/Landesbeamtengesetze/index.htm"},
-        {"310", "start", "http://www.soldara.de/start/Index.htm"},
-        {"x26", "example.org/a", "http://example.org/a"},
-        {"063", "15", ""},
-        {"119", "A0310", ""},
+        {"111", "20440", 0, 2011, 0, "http://www.soldara.de/manual/20440.htm"},
+        {"134", "bat_vg_vb", 0, 2011, 0,
+         "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/bat_vg_vb.htm"},
+        {"000", "example.org/seite.htm", 0, 2011, 0, "http://www.example.org/seite.htm"},
+        {"600", "example.org/seite.htm", 0, 2011, 0, "http://example.org/seite.htm.htm"},
+        {"513", "egal", 0, 2011, 0, "http://www.soldara.de/Landesbeamtengesetze/index.htm"},
+        {"310", "start", 0, 2011, 0, "http://www.soldara.de/start/Index.htm"},
+        {"x26", "example.org/a", 0, 2011, 0, "http://example.org/a"},
+        {"226", "example.org/a", 0, 2011, 0, "http://www.example.org/a.html"},
+        {"0 1", "example.org/a", 0, 2011, 0, "http://www.example.org/a"},
+        {"117", "egal", 5, 2011, 0, "http://www.soldara.de/Amtszulagen/Bremen.htm"},
+        {"818", "egal", 5, 2011, 0, "http://soldara.de/Leistungszulagen/Bremen/Index.htm"},
+        {"119", "A0310", 0, 2011, 0, "http://www.soldara.de/Beamte/Baden-Wuerttemberg/A0310.htm"},
+        {"119", "A0310", 3, 2011, 0, "http://www.soldara.de/Beamte/Bund/A0310.htm"},
+        {"119", "W0309", 17, 2009, 5, "http://www.soldara.de/Beamte/Bund%20Ost/W0309.htm"},
+        {"119", "W0309", 17, 2009, 6, "https://gesetze-im-internet.de/bbesg_bes_gbek/BJNR164600009.html"},
+        {"119", "A0112", 17, 2012, 0, "https://gesetze-im-internet.de/bbesg_bes_gbek/BJNR164600009.html"},
+        // State portals, the state pay-law site, the maker's working-time program and the church
+        // guidelines: no address the program can vouch for.
+        {"063", "15", 0, 2011, 0, ""},
+        {"063", "15", 1, 2011, 0, ""},
+        {"063", "15", 4, 2011, 0, ""},
+        {"063", "15", 14, 2011, 0, ""},
+        {"063", "15", 16, 2011, 0, ""},
+        {"063", "example.org/b", 2, 2011, 0, "http://www.example.org/b"},
+        {"014", "egal", 0, 2011, 0, ""},
+        {"070", "seite", 0, 2011, 0, ""},
+        {"092", "avr-anlage03-ost", 0, 2011, 0, ""},
+        // Umlauts go out as UTF-8 escapes; an escape and "+" that are there stay.
+        {"111", "Größe+Maß%20x", 0, 2011, 0, "http://www.soldara.de/manual/Gr%C3%B6%C3%9Fe+Ma%C3%9F%20x.htm"},
+        // Only web addresses reach the browser.
+        {"x26", "file:///etc/passwd", 0, 2011, 0, ""},
+        {"x26", "/etc/passwd", 0, 2011, 0, ""},
+        {"000", "abgabenrechner", 0, 2011, 0, ""},
+        {"000", "", 0, 2011, 0, ""},
+        // Pages by name in the site table.
+        {"000", "@bbesg", 0, 2011, 0, "https://www.gesetze-im-internet.de/bbesg"},
+        {"000", "@azv", 0, 2011, 0, "https://www.gesetze-im-internet.de/azv_2006"},
+        {"000", "@unbekannt", 0, 2011, 0, ""},
     };
     for (const Fall& f : faelle) {
+        Fallkopf[2] = static_cast<int16_t>(f.land);
+        Fallkopf[20] = static_cast<int16_t>(f.monat);
+        arbeitsjahr = f.jahr;
         const auto a = internetadresse(f.code, f.pfad);
-        EXPECT_EQ(a.value_or(""), f.adresse) << f.code;
+        EXPECT_EQ(a.value_or(""), f.adresse) << f.code << " " << f.pfad << " Land " << f.land;
     }
+    Fallkopf = {};
+}
+
+// The site table of the program folder is the one in force: a site given no host there gives the
+// no-page message; a line it cannot read is left out and named.
+TEST_F(Internetseite, SeitentabelleDesProgrammordners) {
+    std::string fehler;
+    const Seitentabelle gelesen = seitentabellelesen("seite\tprodukt\tftp\tsoldara.de\nquatsch\n", &fehler);
+    EXPECT_TRUE(gelesen.seiten.empty());
+    EXPECT_NE(fehler.find("Zeile 2"), std::string::npos);
+    {
+        std::ofstream aus(ordner.pfad() / "Seiten.txt");
+        aus << "seite\tprodukt\thttps\t\nbasis\t11\tprodukt\tmanual/\n";
+    }
+    seitentabelleladen();
+    skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    internetseiteoeffnen("111", "43");
+    EXPECT_TRUE(geoeffnet().empty());
+    std::filesystem::remove(ordner.pfad() / "Seiten.txt");
+    seitentabelleladen();
+    EXPECT_EQ(internetadresse("111", "43").value_or(""), "http://www.soldara.de/manual/43.htm");
 }
 
 TEST_F(Internetseite, LinktabelleOeffnenUndLeeren) {

@@ -1,0 +1,53 @@
+#pragma once
+// The table of web sites (file "Seiten.txt"): per site its scheme and host, per base code of a
+// link code its site and base path, and pages and files by name. No host lives in code: a site
+// the program has no address for has an empty host, and its pages give the no-page message.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace soldara {
+
+struct Seite {
+    std::string schema;  // "http" or "https"
+    std::string host;    // empty: no address known
+};
+struct Basiseintrag {
+    std::string seite;
+    std::string pfad;
+};
+struct Namensverweis {
+    std::string erstes;  // link code (a page) or site (a file)
+    std::string pfad;
+};
+
+struct Seitentabelle {
+    std::map<std::string, Seite> seiten;
+    std::map<std::string, Basiseintrag> basen;  // "11", "63/14"
+    std::map<std::string, Namensverweis> schluessel;
+    std::map<std::string, Namensverweis> adressen;
+};
+
+// Reads the table's text; a line it cannot read is named in `fehler` and left out.
+Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler = nullptr);
+// The table in use: "Seiten.txt" of the program folder, else the copy the program carries.
+const Seitentabelle& seitentabelle();
+// Reads the table again from the program folder (at start, and after the folder changed).
+void seitentabelleladen();
+// The copy the program carries (the shipped "Seiten.txt" as it was built).
+std::string_view mitgelieferteseitentabelle();
+
+// "scheme://host" of a site, or nothing when the site is unknown or has no host.
+std::optional<std::string> seitenanfang(const std::string& seite);
+// A file by name ("updatedatei", "tarifarchiv"): its whole address, "<Jahr>" replaced by `jahr`.
+std::optional<std::string> dateiadresse(const std::string& name, int jahr = 0);
+
+// Non-ASCII bytes, blanks and control characters as "%XX"; an existing "%XX" and "+" stay.
+std::string prozentkodieren(std::string_view adresse);
+// Only an http(s) address with a plain, complete host name may reach the browser.
+bool webadressegueltig(std::string_view adresse);
+
+}  // namespace soldara

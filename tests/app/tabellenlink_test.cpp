@@ -1,0 +1,72 @@
+// Row icon 7 of the assembled program: the online pay table of the case's month opens in the
+// browser, a page under another link code too, and a scheme without tables says so twice.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/befehlsstand.h"
+#include "mainwindow/zeileniconverteiler.h"
+#include "platform/systemdienste.h"
+#include "programmfixture.h"
+#include "storage/einstellungen.h"
+
+namespace soldara {
+namespace {
+
+class Tabellenlink : public test::Programmtest {
+protected:
+    void SetUp() override {
+        Programmtest::SetUp();
+        systemhaken.oeffnen = [this](std::string_view adresse) {
+            adressen.emplace_back(adresse);
+            return Dienstergebnis{};
+        };
+        fallwaehlen(1);
+    }
+    void TearDown() override {
+        systemhaken = Systemhaken{};
+        Programmtest::TearDown();
+    }
+    void tabelleoeffnen() {
+        befehlscode = 7;
+        zeileniconauswerten();
+    }
+    std::vector<std::string> adressen;
+};
+
+TEST_F(Tabellenlink, TabelleDesMonatsOeffnet) {
+    monatzeigen(8);
+    test::optionwaehlen(4, 12);
+    tabelleoeffnen();
+    ASSERT_EQ(adressen.size(), 1u);
+    EXPECT_EQ(adressen[0], "http://www.soldara.de/Tarifvertrag/TVoeD/TVoeD-Text/20118VKA.htm");
+
+    // The federal administration East's civil servants: the annex on the federal law site.
+    test::optionwaehlen(4, 3);
+    test::optionwaehlen(2, 17);
+    tabelleoeffnen();
+    ASSERT_EQ(adressen.size(), 2u);
+    EXPECT_EQ(adressen[1], "http://gesetze-im-internet.de/bbesg_bes_gbek_2010/anlage_3_5.html");
+
+    // Web pages switched off: the chooser runs, the opener says so.
+    einstellungssatz.internetsperre = 1;
+    dialogskript().antworten(Antwort::ok, "Der Aufruf von Internetseiten ist im Programm deaktiviert.");
+    tabelleoeffnen();
+    EXPECT_EQ(adressen.size(), 2u);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+TEST_F(Tabellenlink, OhneTabellenZweiMeldungen) {
+    monatzeigen(3);
+    test::optionwaehlen(4, 26);
+    dialogskript().antworten(Antwort::ok, "noch keine Tariftabellen verfügbar");
+    dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    tabelleoeffnen();
+    EXPECT_TRUE(adressen.empty());
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+}  // namespace
+}  // namespace soldara

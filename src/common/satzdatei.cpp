@@ -295,15 +295,20 @@ void dateiersetzen(const std::filesystem::path& ziel, std::span<const std::byte>
 }
 
 void ordnersichern(const std::filesystem::path& ordner) {
-    // Best effort, and no step of its own: a test may only skip the wait.
-    try {
-        if (!dateiaufruf(Dateiaufruf::ordnersichern, ordner)) return;
-    } catch (...) {
-    }
-    int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;  // the rename itself has happened; syncing the folder is best effort
-    ::fsync(fd);
+    // A rename, link or removal is durable only once its folder is on the disk: the journal that
+    // relies on the new versions' names must not be written before, nor the first rename made
+    // before the journal's own name is down. So a failure here stops the operation like any other.
+    if (!dateiaufruf(Dateiaufruf::ordnersichern, ordner)) return;
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    const int ergebnis = ::fsync(fd);
+    const int grund = errno;
     ::close(fd);
+    // A file system that cannot flush folders at all (EINVAL) writes their entries synchronously.
+    if (ergebnis != 0 && grund != EINVAL) {
+        errno = grund;
+        throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    }
 }
 
 void dateiumbenennen(const std::filesystem::path& von, const std::filesystem::path& nach) {

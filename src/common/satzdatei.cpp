@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace soldara {
@@ -46,7 +47,10 @@ uint64_t dateiepoche = 0;
 
 uint64_t prueffrunde = 1;
 
-bool gleichedatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+// Which file (device and inode) each shared stand belongs to: an open handle keeps its file, so
+// comparing the name's file with this needs no fstat of the handle. Every stand is made in
+// `schreibstandzu`, which sets its entry, so an address reused by a later stand is overwritten.
+std::unordered_map<const void*, std::pair<dev_t, ino_t>> standdateien;
 
 }  // namespace
 
@@ -61,9 +65,12 @@ std::shared_ptr<Satzdatei::Dateistand> Satzdatei::schreibstandzu(const struct st
     neu->geaendertsekunden = st.st_mtim.tv_sec;
     neu->geaendertnanos = st.st_mtim.tv_nsec;
     eintrag = neu;
-    // Drop entries of files no longer open, so that the table stays as small as the open files.
-    if (staende.size() > 256)
+    standdateien[neu.get()] = {st.st_dev, st.st_ino};
+    // Drop entries of files no longer open, so that the tables stay as small as the open files.
+    if (staende.size() > 256) {
         std::erase_if(staende, [](const auto& e) { return e.second.expired(); });
+        std::erase_if(standdateien, [](const auto& e) { return !staende.contains(e.second); });
+    }
     return neu;
 }
 
@@ -137,10 +144,10 @@ void Satzdatei::festhalten(const struct stat& st) const {
 void Satzdatei::abgleichen() const {
     if (fd_ < 0 || geprueft_ == prueffrunde) return;
     geprueft_ = prueffrunde;
-    struct stat aufplatte {}, offen {};
+    struct stat aufplatte {};
     // A file gone from its place is read where it is open; the operation that removed it says so.
-    if (::stat(pfad_.c_str(), &aufplatte) != 0 || ::fstat(fd_, &offen) != 0) return;
-    if (!gleichedatei(aufplatte, offen)) {
+    if (::stat(pfad_.c_str(), &aufplatte) != 0) return;
+    if (standdateien[schreibstand_.get()] != std::pair<dev_t, ino_t>{aufplatte.st_dev, aufplatte.st_ino}) {
         // Replaced under its name by another program: the open handle reads the old file.
         const int fd = ::open(pfad_.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) return;

@@ -2,9 +2,16 @@
 // month of 1,000 cases with their record writes, and sorting 1,000 cases across every per-case file.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "calc/fortschreibung.h"
 #include "calc/jahreswerte.h"
@@ -119,6 +126,60 @@ void BM_AlleFaelleNeuBerechnen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AlleFaelleNeuBerechnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor of recalculating all cases: the level's thirteen files as the recalculation leaves
+// them, written durably in one pass (one write and one flush each beside the old file, then the
+// renames and the folder's flush), with no arithmetic and no record handling. Each round times
+// the recalculation and then this floor on its result, so that both see the same disk and load;
+// the reported time is the recalculation's, "Boden" the floor's and "Verhaeltnis" their ratio.
+void bodenschreiben(const std::vector<std::pair<fs::path, std::string>>& dateien) {
+    std::vector<int> offen;
+    for (const auto& [pfad, inhalt] : dateien) {
+        const fs::path neu = pfad.string() + ".boden";
+        const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, inhalt.data(), inhalt.size()) != static_cast<ssize_t>(inhalt.size())) std::abort();
+        offen.push_back(fd);
+    }
+    for (int fd : offen) {
+        if (::fsync(fd) != 0) std::abort();
+        ::close(fd);
+    }
+    for (const auto& [pfad, inhalt] : dateien) fs::rename(pfad.string() + ".boden", pfad);
+    const int ordner = ::open(dateien.front().first.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(ordner);
+    ::close(ordner);
+}
+
+void BM_NeuberechnungGegenBoden(benchmark::State& state) {
+    const int anzahl = static_cast<int>(state.range(0));
+    Fallbestand bestand(anzahl);
+    using Uhr = std::chrono::steady_clock;
+    double boden = 0, neuberechnung = 0;
+    for (auto _ : state) {
+        dialogskript().zuruecksetzen();
+        dialogskript().antworten(Antwort::ok);
+        fallanzahl = anzahl + 1;
+        const auto beginn = Uhr::now();
+        allefaelleneuberechnen();
+        const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
+        state.SetIterationTime(sekunden);
+        neuberechnung += sekunden;
+        std::vector<std::pair<fs::path, std::string>> dateien;
+        for (const fs::path& pfad : ebenendateien(2011, arbeitsebene)) {
+            std::ifstream ein(pfad, std::ios::binary);
+            dateien.emplace_back(pfad, std::string(std::istreambuf_iterator<char>(ein), {}));
+        }
+        const auto bodenbeginn = Uhr::now();
+        bodenschreiben(dateien);
+        boden += std::chrono::duration<double>(Uhr::now() - bodenbeginn).count();
+        // The files were replaced behind the program's back: it reads them afresh.
+        alledateienschliessen();
+        arbeitsdateienoeffnen();
+    }
+    state.counters["Boden_ms"] = benchmark::Counter(boden * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["Verhaeltnis"] = boden > 0 ? neuberechnung / boden : 0;
+}
+BENCHMARK(BM_NeuberechnungGegenBoden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_TausendFaelleSortieren(benchmark::State& state) {
     Fallbestand bestand(1000);

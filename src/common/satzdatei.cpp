@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace soldara {
@@ -46,7 +47,10 @@ uint64_t dateiepoche = 0;
 
 uint64_t prueffrunde = 1;
 
-bool gleichedatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+// Which file (device and inode) each shared stand belongs to: an open handle keeps its file, so
+// comparing the name's file with this needs no fstat of the handle. Every stand is made in
+// `schreibstandzu`, which sets its entry, so an address reused by a later stand is overwritten.
+std::unordered_map<const void*, std::pair<dev_t, ino_t>> standdateien;
 
 }  // namespace
 
@@ -61,9 +65,12 @@ std::shared_ptr<Satzdatei::Dateistand> Satzdatei::schreibstandzu(const struct st
     neu->geaendertsekunden = st.st_mtim.tv_sec;
     neu->geaendertnanos = st.st_mtim.tv_nsec;
     eintrag = neu;
-    // Drop entries of files no longer open, so that the table stays as small as the open files.
-    if (staende.size() > 256)
+    standdateien[neu.get()] = {st.st_dev, st.st_ino};
+    // Drop entries of files no longer open, so that the tables stay as small as the open files.
+    if (staende.size() > 256) {
         std::erase_if(staende, [](const auto& e) { return e.second.expired(); });
+        std::erase_if(standdateien, [](const auto& e) { return !staende.contains(e.second); });
+    }
     return neu;
 }
 
@@ -137,10 +144,10 @@ void Satzdatei::festhalten(const struct stat& st) const {
 void Satzdatei::abgleichen() const {
     if (fd_ < 0 || geprueft_ == prueffrunde) return;
     geprueft_ = prueffrunde;
-    struct stat aufplatte {}, offen {};
+    struct stat aufplatte {};
     // A file gone from its place is read where it is open; the operation that removed it says so.
-    if (::stat(pfad_.c_str(), &aufplatte) != 0 || ::fstat(fd_, &offen) != 0) return;
-    if (!gleichedatei(aufplatte, offen)) {
+    if (::stat(pfad_.c_str(), &aufplatte) != 0) return;
+    if (standdateien[schreibstand_.get()] != std::pair<dev_t, ino_t>{aufplatte.st_dev, aufplatte.st_ino}) {
         // Replaced under its name by another program: the open handle reads the old file.
         const int fd = ::open(pfad_.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) return;
@@ -295,15 +302,20 @@ void dateiersetzen(const std::filesystem::path& ziel, std::span<const std::byte>
 }
 
 void ordnersichern(const std::filesystem::path& ordner) {
-    // Best effort, and no step of its own: a test may only skip the wait.
-    try {
-        if (!dateiaufruf(Dateiaufruf::ordnersichern, ordner)) return;
-    } catch (...) {
-    }
-    int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;  // the rename itself has happened; syncing the folder is best effort
-    ::fsync(fd);
+    // A rename, link or removal is durable only once its folder is on the disk: the journal that
+    // relies on the new versions' names must not be written before, nor the first rename made
+    // before the journal's own name is down. So a failure here stops the operation like any other.
+    if (!dateiaufruf(Dateiaufruf::ordnersichern, ordner)) return;
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    const int ergebnis = ::fsync(fd);
+    const int grund = errno;
     ::close(fd);
+    // A file system that cannot flush folders at all (EINVAL) writes their entries synchronously.
+    if (ergebnis != 0 && grund != EINVAL) {
+        errno = grund;
+        throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    }
 }
 
 void dateiumbenennen(const std::filesystem::path& von, const std::filesystem::path& nach) {

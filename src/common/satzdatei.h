@@ -129,7 +129,7 @@ private:
 // Replaces `ziel` by `inhalt` through Dateiersetzung.
 void dateiersetzen(const std::filesystem::path& ziel, std::span<const std::byte> inhalt);
 
-// Forces a folder's entries (a rename) to disk.
+// Forces a folder's entries (a rename, link or removal) to disk; throws a Dateifehler when it cannot.
 void ordnersichern(const std::filesystem::path& ordner);
 
 // --- Whole files and folders -------------------------------------------------------------------

@@ -228,7 +228,11 @@ Dienstergebnis archiventpacken(const fs::path& archivpfad, const fs::path& zielo
         }
         neu.push_back(pfad);
     }
-    ordnersichern(ziel);
+    try {
+        ordnersichern(ziel);
+    } catch (const Dateifehler& fehler) {
+        return {false, fehler.what()};
+    }
     return {};
 }
 

@@ -184,7 +184,19 @@ void Ersetzungsjournal::vollziehen() {
         if (neu.empty() && !hattealt[i]) continue;  // nothing to remove
         text += journalzeile(ziel.filename().string(), neu.empty(), dateiabdruck(neu.empty() ? ziel : neu));
     }
-    dateiersetzen(ordner_ / journalname, std::as_bytes(std::span(text.data(), text.size())));
+    try {
+        dateiersetzen(ordner_ / journalname, std::as_bytes(std::span(text.data(), text.size())));
+    } catch (...) {
+        // The journal may stand under its name already (its folder would not flush): without it the
+        // swap has not begun, and the destructor removes the new versions it names. A journal that
+        // cannot be removed keeps them for the next start, which completes the swap whole.
+        try {
+            dateiloeschen(ordner_ / journalname);
+        } catch (...) {
+            journalgeschrieben_ = true;
+        }
+        throw;
+    }
     journalgeschrieben_ = true;
     if (ersetzungsunterbrechung) ersetzungsunterbrechung(2);
     size_t umbenannt = 0;

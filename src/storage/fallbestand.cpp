@@ -78,8 +78,9 @@ void verschieben(int a, int b) {
     }
     arbeitsebene = ebene;
     fallnummer = fall;
-    arbeitsdateienoeffnen();
     Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+    // The cases have changed places on disk: opening them again only follows.
+    nachdemtausch(arbeitsdateienoeffnen);
 }
 
 }  // namespace
@@ -180,8 +181,11 @@ void faellesortieren() {
         fortschritt("Sortierung abgeschlossen.");
         arbeitsebene = 0;
         fallnummer = 1;
-        arbeitsdateienoeffnen();
-        fallnamenladen();
+        // The cases are sorted on disk: opening them again only follows.
+        nachdemtausch([] {
+            arbeitsdateienoeffnen();
+            fallnamenladen();
+        });
     });
 }
 
@@ -207,12 +211,15 @@ void fallloeschen(int x) {
         fallanzahl = std::max(1, n - 1);
         if (fallnummer > fallanzahl) fallnummer = fallanzahl;
         arbeitsebene = ebene;
-        arbeitsdateienoeffnen();
         fallnummereingabe = std::clamp(x, 1, fallanzahl);
-        fallnamenladen();
-        monatsnummer = Fallkopf[20] + 1;
-        // The case is gone from the files: a failed save of the settings changes nothing of that.
-        nachdemtausch(einstellungenspeichern);
+        // The case is gone from the files: a failed opening or save of the settings changes
+        // nothing of that.
+        nachdemtausch([] {
+            arbeitsdateienoeffnen();
+            fallnamenladen();
+            monatsnummer = Fallkopf[20] + 1;
+            einstellungenspeichern();
+        });
     });
 }
 

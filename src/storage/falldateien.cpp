@@ -154,7 +154,14 @@ void alledateienschliessen() {
 
 void verzeichnissichern() { ordneranlegen(fs::path(datenpfad)); }
 
+namespace {
+bool alleoffen = false;
+}  // namespace
+
+bool arbeitsdateienbereit() { return alleoffen; }
+
 void arbeitsdateienoeffnen() {
+    alleoffen = false;
     alledateienschliessen();
     fs::path ordner = benutzerpfad();
     journalabschliessen(ordner);
@@ -197,6 +204,7 @@ void arbeitsdateienoeffnen() {
         korrekturenuebernehmen();
         korrekturenfaellig = 0;
     }
+    alleoffen = true;
 }
 
 void kostenstellennamenladen() {

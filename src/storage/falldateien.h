@@ -59,6 +59,9 @@ void alledateienschliessen();
 // and `arbeitsebene`; copies the correction records once per start. A pending rewrite of the
 // folder is completed first, so that no case file is created empty in its place.
 void arbeitsdateienoeffnen();
+// Whether the last `arbeitsdateienoeffnen` opened every file: after a swap whose files could not be
+// opened again (reported as such), nothing may be read or shown from closed files.
+bool arbeitsdateienbereit();
 // Creates every missing folder along `datenpfad`.
 void verzeichnissichern();
 void kostenstellennamenladen();

@@ -423,6 +423,8 @@ void fallwechseln() {
             Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
             return;
         }
+        // The case is in place, but its files did not open again (the user has been told so).
+        if (!arbeitsdateienbereit()) return;
         dienstaufrufen(speicherdienste.zvktexteaufbauen);
     }
     monatsnummer = gemerkt;

@@ -270,6 +270,9 @@ void allefaelleneuberechnen() {
         arbeit.vollziehen();
         fallnummer = 1;
         monatsnummer = 1;
+        // Every case is recalculated on disk, but its files did not open again (the user has been
+        // told so): nothing can be shown.
+        if (!arbeitsdateienbereit()) return;
         if (speicherdienste.fallnummerfeldwert) fallnummereingabe = speicherdienste.fallnummerfeldwert();
         // Back to the case on screen; the recalculation creates no case.
         fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));

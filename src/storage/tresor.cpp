@@ -76,8 +76,12 @@ void generationeneinreihen(const fs::path& ordner) {
         }
         throw;
     }
+}
+
+// After a rotation: its renames made durable, the generation put aside removed.
+void einreihungabschliessen(const fs::path& ordner) {
     ordnersichern(ordner);
-    ordnerloeschenversuchen(alt);  // what is left goes at the next rotation or start
+    ordnerloeschenversuchen(ordner / "Backup.alt");  // what is left goes at the next rotation or start
 }
 
 }  // namespace
@@ -103,9 +107,10 @@ void benutzerordnerkopieren() {
 
 void tresorabschliessen(const fs::path& ordner) {
     fs::path neu = ordner / "Backup.neu";
-    if (generationvollstaendig(neu))
+    if (generationvollstaendig(neu)) {
         generationeneinreihen(ordner);
-    else if (da(neu))
+        einreihungabschliessen(ordner);
+    } else if (da(neu))
         ordnerloeschen(neu);  // a copy a crash cut short: the generations before it are whole
     else if (da(ordner / "Backup.alt"))
         ordnerloeschen(ordner / "Backup.alt");
@@ -132,16 +137,20 @@ void tresoraktivieren() {
             if (da(neu)) ordnerloeschenversuchen(neu);
             throw;
         }
-        if (ersternutzung)
-            for (const fs::path& g : {b2, b3}) {
-                // Empty places that mark the two older generations as not yet made.
-                try {
-                    ordneranlegen(g);
-                    markeanlegen(g);
-                } catch (const Dateifehler&) {
+        // The new generation has its name: the rest only tidies up.
+        nachdemtausch([&] {
+            einreihungabschliessen(ordner);
+            if (ersternutzung)
+                for (const fs::path& g : {b2, b3}) {
+                    // Empty places that mark the two older generations as not yet made.
+                    try {
+                        ordneranlegen(g);
+                        markeanlegen(g);
+                    } catch (const Dateifehler&) {
+                    }
                 }
-            }
-        ordnersichern(ordner);
+            ordnersichern(ordner);
+        });
     });
 }
 

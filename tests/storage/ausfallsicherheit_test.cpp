@@ -331,10 +331,12 @@ protected:
             stoerung.fehlerbei(passt, static_cast<int>(k));
             bool erfolg = vorgang();
             stoerung.aus();
-            bool gemeldet = false, abgeschlossen = false;
+            bool gemeldet = false, abgeschlossen = false, wahr = false;
             for (const auto& m : meldungen()) {
                 gemeldet = gemeldet || m.titel == "Dateifehler";
                 abgeschlossen = abgeschlossen || m.titel == "Vorgang abgeschlossen";
+                // The user reads what failed, on which file: not a guess nor a general word.
+                wahr = wahr || m.text.find(stoerung.fehlertext) != std::string::npos;
             }
             Stand s = standlesen(generationen);
             // What a failed tidying leaves (the journal, second names of old files, a backup being
@@ -356,6 +358,7 @@ protected:
                 EXPECT_TRUE(abgeschlossen || !journalblieb) << vorgangsname << ": Journal blieb ohne Meldung";
             } else {
                 EXPECT_TRUE(gemeldet) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") ohne Meldung";
+                EXPECT_TRUE(!gemeldet || wahr) << vorgangsname << ": Fehler bei Aufruf " << k << " nicht beim Namen genannt: " << stoerung.fehlertext;
                 EXPECT_FALSE(erfolg) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << ") als Erfolg gemeldet";
                 EXPECT_TRUE(s == vorher) << vorgangsname << ": Fehler bei Aufruf " << k << " (" << stoerung.fehlerpfad << "):" << unterschied(s, vorher);
             }
@@ -463,6 +466,16 @@ TEST_P(Fehlschlag, MeldungUndAlterStand) {
     fehlerpruefen(std::string(v.name) + " (Sichern)", v.ausfuehren, sichern, v.generationen, v.arbeitsstichprobe);
     auto loeschen = [](Dateiaufruf a) { return a == Dateiaufruf::loeschen; };
     fehlerpruefen(std::string(v.name) + " (Löschen)", v.ausfuehren, loeschen, v.generationen, v.arbeitsstichprobe);
+    // Opening (and so creating) a file, making a folder and flushing a folder's entries fail as
+    // well: a folder flush that fails before the journal is down must stop the swap.
+    struct Art {
+        const char* name;
+        Dateiaufruf art;
+    };
+    for (const Art a : {Art{"Öffnen", Dateiaufruf::oeffnen}, Art{"Ordner anlegen", Dateiaufruf::ordneranlegen},
+                        Art{"Ordner sichern", Dateiaufruf::ordnersichern}})
+        fehlerpruefen(std::string(v.name) + " (" + a.name + ")", v.ausfuehren, [&](Dateiaufruf x) { return x == a.art; },
+                      v.generationen, v.arbeitsstichprobe);
 }
 
 TEST_P(Fehlschlag, SchreibgeschuetzterOrdner) {

@@ -89,6 +89,45 @@ TEST_F(Journal, JedeFassungUndIhrOrdnerVorDemJournalGesichert) {
     EXPECT_EQ(test::dateiinhalt(datei("G2011I.2")), std::string(monatssatzlaenge, 'c'));
 }
 
+// A folder that cannot be flushed before the journal, or after the journal took its name, stops
+// the swap: without the folder on disk a crash could lose the names the journal relies on. The
+// old files stay, and no journal or version is left behind.
+TEST_F(Journal, OrdnerSichernScheitertVorDerErstenErsetzung) {
+    const std::string alt(monatssatzlaenge, 'a');
+    const std::string nachbar(monatssatzlaenge, 'b');
+    for (int welcher : {1, 2}) {
+        test::dateischreiben(datei("G2011I.1"), alt);
+        test::dateischreiben(datei("G2011I.2"), nachbar);
+        int gezaehlt = 0;
+        {
+            Ersetzungsjournal journal(benutzerpfad());
+            journal.arbeitsfassung(datei("G2011I.1"));
+            Satzdatei(*arbeitsfassungsuchen(datei("G2011I.1")), monatssatzlaenge).schreiben(1, bytes(std::string(monatssatzlaenge, 'n')));
+            journal.entfernenvorbereiten(datei("G2011I.2"));
+            dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+                if (art == Dateiaufruf::ordnersichern && ++gezaehlt == welcher)
+                    throw Dateifehler("Der Ordner " + pfad.string() + " kann nicht gesichert werden (Eingabe-/Ausgabefehler).");
+                return true;
+            };
+            try {
+                journal.vollziehen();
+                ADD_FAILURE() << "Ordner " << welcher << ": der Fehler wurde übergangen";
+            } catch (const Dateifehler& fehler) {
+                EXPECT_NE(std::string(fehler.what()).find("kann nicht gesichert werden"), std::string::npos) << fehler.what();
+            }
+            dateiaufrufpruefung = nullptr;
+        }
+        EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), alt) << welcher;
+        EXPECT_EQ(test::dateiinhalt(datei("G2011I.2")), nachbar) << welcher;
+        EXPECT_FALSE(fs::exists(datei(journalname))) << welcher;
+        for (const auto& e : fs::directory_iterator(benutzerpfad()))
+            EXPECT_EQ(e.path().filename().string().find(".neu"), std::string::npos) << welcher << " " << e.path();
+        // Nothing left for the next start to finish.
+        journalabschliessen(benutzerpfad());
+        EXPECT_EQ(test::dateiinhalt(datei("G2011I.1")), alt) << welcher;
+    }
+}
+
 // A journal left at a start is carried out only onto the files it was written for.
 TEST_F(Journal, FremdesOderVeraltetesJournalRuehrtNichtsAn) {
     const std::string januar(monatssatzlaenge, 'j');

@@ -38,7 +38,8 @@ public:
         beiaufruf = [this, passt = std::move(passt), nummer, gezaehlt](Dateiaufruf art, const std::filesystem::path& pfad) mutable {
             if (passt(art) && ++gezaehlt == nummer) {
                 fehlerpfad = pfad.string();
-                throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Auf dem Gerät ist kein Speicherplatz mehr verfügbar).");
+                fehlertext = fehlermeldung(art, pfad);
+                throw Dateifehler(fehlertext);
             }
         };
         zaehlen();
@@ -52,8 +53,26 @@ public:
     }
     void aus() { dateiaufrufpruefung = nullptr; }
 
+    // What the file layer says when a call of `art` fails as on a full or failing disk.
+    static std::string fehlermeldung(Dateiaufruf art, const std::filesystem::path& pfad) {
+        const std::string p = pfad.string();
+        switch (art) {
+            case Dateiaufruf::oeffnen: return "Die Datei " + p + " kann nicht geöffnet werden (Zu viele offene Dateien).";
+            case Dateiaufruf::lesen: return "Die Datei " + p + " kann nicht gelesen werden (Eingabe-/Ausgabefehler).";
+            case Dateiaufruf::sichern: return "Die Datei " + p + " kann nicht gesichert werden (Eingabe-/Ausgabefehler).";
+            case Dateiaufruf::ordnersichern: return "Der Ordner " + p + " kann nicht gesichert werden (Eingabe-/Ausgabefehler).";
+            case Dateiaufruf::umbenennen: return "Die Datei " + p + " kann nicht ersetzt werden (Keine Berechtigung).";
+            case Dateiaufruf::loeschen: return "Die Datei " + p + " kann nicht gelöscht werden (Keine Berechtigung).";
+            case Dateiaufruf::ordneranlegen: return "Der Ordner " + p + " kann nicht angelegt werden (Auf dem Gerät ist kein Speicherplatz mehr verfügbar).";
+            case Dateiaufruf::schreiben:
+            case Dateiaufruf::kopieren: break;
+        }
+        return "Die Datei " + p + " kann nicht geschrieben werden (Auf dem Gerät ist kein Speicherplatz mehr verfügbar).";
+    }
+
     int aufrufe = 0;
     std::string fehlerpfad;  // the call that failed
+    std::string fehlertext;  // and what it said
     std::function<void(Dateiaufruf, const std::filesystem::path&)> beiaufruf;
 };
 

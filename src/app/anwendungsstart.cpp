@@ -16,6 +16,7 @@
 #include "calculators/jdafenster.h"
 #include "calculators/sonderregeln.h"
 #include "calculators/urlaubsfenster.h"
+#include "calculators/zuschlagsfenster.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
@@ -84,6 +85,7 @@ void diensteregistrieren() {
     sonderregelnregistrieren();
     deputatfaktorregistrieren();
     urlaubsberregistrieren();
+    zuschlagsfensterregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

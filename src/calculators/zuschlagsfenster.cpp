@@ -25,6 +25,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/listenladen.h"
 #include "mainwindow/menuebefehle.h"
+#include "mainwindow/taschenrechner.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
@@ -72,6 +73,9 @@ struct Fensterstand {
     int64_t stundensatz = 0, ueberstundensatz = 0, mehrarbeitssatz = 0;  // cents an hour
     bool fuellt = false;
     Zuschlagsergebnis ergebnis;
+    int rechnerziel = -1;           // the hours field the calculator was opened for
+    bool rechnervorgabe = false;    // the display shows the field's value, no key pressed yet
+    double rechnerwert = 0;
 };
 Fensterstand stand;
 
@@ -457,6 +461,58 @@ void grenzepruefen(Steuerelement& s) {
     if (!vorgabemodus()) neuberechnen();
 }
 
+// ---------------------------------------------------------------- pocket calculator
+
+// The calculator is the program's one (registers and history shared with the sheet's); only
+// its keys and display lie on this window.
+void rechneranzeigen() {
+    el("Readout").beschriftungsetzen(stand.rechnervorgabe ? zahlformatieren(stand.rechnerwert, "##,##0.00") : taschenrechner.anzeige());
+}
+
+void rechnerschliessen() {
+    taschenrechner.zuruecksetzen();
+    stand.rechnervorgabe = false;
+    el("Calculator").sichtbarsetzen(false);
+    rechneranzeigen();
+}
+
+// Opened beside its button; a value in the field is shown as the result to take over. The field
+// keeps it, so that closing the calculator loses nothing.
+void rechneroeffnen(Steuerelement& knopf) {
+    const int i = knopf.index();
+    stand.rechnerziel = i;
+    int32_t x = knopf.links(), y = knopf.oben();
+    for (Steuerelement* b = knopf.behaelter(); b; b = b->behaelter()) {
+        x += b->links();
+        y += b->oben();
+    }
+    Steuerelement& panel = el("Calculator");
+    const int32_t links = std::clamp(x + knopf.breite() + 60, 0, fenster().breite() - panel.breite() - 240);
+    const int32_t oben = std::clamp(y + knopf.hoehe() + 30, 0, 8640 - panel.hoehe() - 600);
+    panel.lagesetzen(links, oben, panel.breite(), panel.hoehe());
+    taschenrechner.zuruecksetzen();
+    stand.rechnerwert = el("Stunden", i).wert();
+    stand.rechnervorgabe = stand.rechnerwert != 0;
+    panel.sichtbarsetzen(true);
+    rechneranzeigen();
+}
+
+void rechnertaste(void (*taste)()) {
+    stand.rechnervorgabe = false;
+    taste();
+    rechneranzeigen();
+}
+
+void rechneruebertragen() {
+    const double wert = stand.rechnervorgabe ? stand.rechnerwert : taschenrechner.anzeigewert();
+    const int ziel = stand.rechnerziel;
+    rechnerschliessen();
+    if (ziel < 0 || ziel > 19 || !el("Stunden", ziel).aktiv()) return;
+    Steuerelement& feld = el("Stunden", ziel);
+    feld.textsetzen(zahlformatieren(wert, feld.format()));
+    grenzepruefen(feld);
+}
+
 // ---------------------------------------------------------------- design
 
 Steuerelement& anlegen(Formular& f, Steuerart art, std::string_view name, int index, int32_t x, int32_t y, int32_t b, int32_t h,
@@ -585,7 +641,54 @@ void entwerfen(Formular& f) {
     f.steuer("SSCommand4").hinweistextsetzen("Der Ausdruck der Zuschlagsberechnung steht nicht zur Verfügung.");
 
     // The pocket calculator lies over the window until a "Std." button shows it.
-    anlegen(f, Steuerart::tafel, "Calculator", -1, 7000, 1200, 3600, 3200).sichtbarsetzen(false);
+    Steuerelement& rechner = anlegen(f, Steuerart::tafel, "Calculator", -1, 4800, 1200, 5775, 975);
+    rechner.randstilsetzen(1);
+    rechner.sichtbarsetzen(false);
+    auto taste = [&](const char* name, int index, const char* aufschrift, int32_t x, int32_t y, int32_t b = 420) {
+        anlegen(f, Steuerart::knopf, name, index, x, y, b, 390, aufschrift, &rechner);
+    };
+    for (int d = 1; d <= 5; ++d) taste("Number", d, std::to_string(d).c_str(), 60 + (d - 1) * 432, 60);
+    taste("Calcübertrag", -1, "Übertr.", 2220, 60, 700);
+    Steuerelement& anzeige = anlegen(f, Steuerart::beschriftung, "Readout", -1, 2960, 60, 1480, 390, "0,", &rechner);
+    anzeige.randstilsetzen(1);
+    anzeige.ausrichtungsetzen(1);
+    anzeige.hintergrundfarbesetzen(weiss);
+    anzeige.beiMauseintritt([](Steuerelement& r) { r.mauszeigersetzen(Mauszeiger::kreuz); });
+    taste("Cancel", -1, "C", 4470, 60);
+    taste("AusEin", -1, "Verl.", 4900, 60);
+    taste("Calcend", -1, "Ende", 5330, 60, 400);
+    constexpr int ziffern[5] = {6, 7, 8, 9, 0};
+    for (int k = 0; k < 5; ++k) taste("Number", ziffern[k], std::to_string(ziffern[k]).c_str(), 60 + k * 432, 510);
+    taste("Decimal", -1, ",", 60 + 5 * 432, 510);
+    constexpr int operatorfolge[6] = {4, 1, 3, 2, 0, -1};
+    constexpr const char* operatoren[6] = {"/", "+", "X", "-", "=", "+/-"};
+    for (int k = 0; k < 6; ++k) {
+        const int32_t x = 60 + (6 + k) * 432;
+        if (operatorfolge[k] < 0) taste("Percent", -1, "%", x, 510);
+        else taste("Operator", operatorfolge[k], operatoren[operatorfolge[k]], x, 510);
+    }
+    taste("Operator", 5, "+/-", 60 + 12 * 432, 510, 400);
+    f.steuer("Calcübertrag").hinweistextsetzen("Überträgt das Ergebnis in das Feld neben der Taste.");
+    f.steuer("AusEin").hinweistextsetzen("Zeigt den Verlauf der Rechnungen.");
+    f.steuer("Calcend").hinweistextsetzen("Schließt den Rechner.");
+    f.feld("Knopf").beiKlick([](Steuerelement& k) { rechneroeffnen(k); });
+    f.feld("Number").beiKlick([](Steuerelement& k) {
+        stand.rechnervorgabe = false;
+        taschenrechner.ziffer(k.index());
+        rechneranzeigen();
+    });
+    f.feld("Operator").beiKlick([](Steuerelement& k) {
+        stand.rechnervorgabe = false;
+        taschenrechner.operatortaste(k.index());
+        rechneranzeigen();
+    });
+    f.steuer("Decimal").beiKlick([](Steuerelement&) { rechnertaste([] { taschenrechner.komma(); }); });
+    f.steuer("Percent").beiKlick([](Steuerelement&) { rechnertaste([] { taschenrechner.prozent(); }); });
+    f.steuer("Cancel").beiKlick([](Steuerelement&) { rechnertaste([] { taschenrechner.abbrechen(); }); });
+    f.steuer("AusEin").beiKlick([](Steuerelement&) { meldung(taschenrechner.verlauf(), "Verlauf"); });
+    f.steuer("Calcübertrag").beiKlick([](Steuerelement&) { rechneruebertragen(); });
+    f.steuer("Calcend").beiKlick([](Steuerelement&) { rechnerschliessen(); });
+    f.feld("Stunden").beiKlick([](Steuerelement&) { el("Calculator").sichtbarsetzen(false); });
 
     // Tab order: the base rate, then the hours from top to bottom as they stand on screen.
     int tab = 0;

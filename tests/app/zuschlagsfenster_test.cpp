@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "calc/jahreswerte.h"
@@ -142,6 +144,40 @@ TEST_F(Zuschlagsfenster, FalscheStundenWerdenGemeldet) {
     dialogskript().antworten(Antwort::ok, "Bitte geben Sie einen Satz zwischen 0 und 999,99 ein.");
     tippen("Stunden", 19, "1000");
     EXPECT_EQ(s("Stunden", 19).wert(), 0);
+}
+
+// The calculator beside the hours: its result goes into the field and is computed at once; a
+// field's value is offered as the result, and closing the calculator keeps the field as it was.
+TEST_F(Zuschlagsfenster, RechnerNebenDenStunden) {
+    oeffnen(15);
+    tippen("Stunden", 19, "20");
+    auto tasten = [](std::initializer_list<std::pair<const char*, int>> folge) {
+        for (auto [name, index] : folge) s(name, index).klicken();
+    };
+    s("Knopf", 1).klicken();
+    ASSERT_TRUE(s("Calculator").sichtbar());
+    EXPECT_EQ(s("Readout").beschriftung(), "0,");
+    tasten({{"Number", 2}, {"Number", 0}, {"Operator", 2}, {"Number", 3}, {"Operator", 4}});
+    EXPECT_EQ(s("Readout").beschriftung(), "60");
+    s("Calcübertrag").klicken();
+    EXPECT_FALSE(s("Calculator").sichtbar());
+    EXPECT_EQ(s("Stunden", 1).wert(), 60);
+    EXPECT_EQ(summe("Zeile16"), "360,00") << "60 hours at 30 % of 20 euros";
+
+    s("Knopf", 1).klicken();
+    EXPECT_EQ(s("Readout").beschriftung(), "60,00");
+    s("Calcend").klicken();
+    EXPECT_EQ(s("Stunden", 1).wert(), 60) << "closing takes nothing away";
+
+    s("Knopf", 2).klicken();
+    dialogskript().antworten(Antwort::ok, "Division durch Null ist nicht möglich");
+    tasten({{"Number", 8}, {"Operator", 0}, {"Number", 0}, {"Operator", 4}});
+    EXPECT_EQ(s("Readout").beschriftung(), "8");
+    // A result out of range is named like a typed one and not taken.
+    tasten({{"Operator", 2}, {"Number", 1}, {"Number", 0}, {"Number", 0}, {"Operator", 4}});
+    dialogskript().antworten(Antwort::ok, "Bitte geben Sie zwischen 0 und 300 Stunden ein.");
+    s("Calcübertrag").klicken();
+    EXPECT_EQ(s("Stunden", 2).wert(), 0);
 }
 
 // The defaults of A: line 5 saved at 30 %, an arrow turned; B keeps its own.

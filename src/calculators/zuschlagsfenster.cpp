@@ -365,9 +365,15 @@ void uebertragen() {
     auto& row14 = auswahllisten[14];
     if (t15 > 0) {
         Eingabespalte[14] = Rechenspalte[14] = t15;
-        if (row14.empty()) row14.resize(1);
-        row14[0] = zeile14text;
+        auswahleintragsetzen(14, 0, zeile14text);
         stammsatz.beschriftungen[2] = zeile14text;
+        stammwerte.zeilentext14 = zeile14text;
+        if (formulargeladen("form1")) {
+            Formular& haupt = form1();
+            haupt.steuer("z", 14).beschriftungsetzen(zeile14text);
+            for (const char* spalte : {"lst", "zvk", "Wei", "tei", "bru"}) haupt.steuer(spalte, 14).beschriftungsetzen("-");
+            haupt.steuer("soz", 14).beschriftungsetzen("x");
+        }
         Fallkopf[14] = 0;
         constexpr size_t m = 14 - 7;
         steuermerker[m] = 0;

@@ -82,6 +82,12 @@ TEST_F(Zuschlagsfenster, UebertragInDieZeilenUndDieDatei) {
     EXPECT_EQ(Eingabespalte[16], 6250);
     EXPECT_EQ(Eingabespalte[14], 1250);
     EXPECT_EQ(trimmen(auswahllisten[14].at(0)), "Zeitzuschläge SV-pflichtig");
+    EXPECT_EQ(trimmen(formular("form1").steuer("z", 14).beschriftung()), "Zeitzuschläge SV-pflichtig");
+    EXPECT_EQ(formular("form1").steuer("soz", 14).beschriftung(), "x");
+    EXPECT_EQ(formular("form1").steuer("lst", 14).beschriftung(), "-");
+    monatzeigen(4);
+    monatzeigen(3);
+    EXPECT_EQ(trimmen(formular("form1").steuer("z", 14).beschriftung()), "Zeitzuschläge SV-pflichtig") << "kept with the case";
 
     // Stored through storage: the month record and the assistant's record of the case.
     const Monatssatz m = monatssatzvon(1, 3);

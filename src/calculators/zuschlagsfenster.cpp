@@ -216,12 +216,18 @@ bool datenspeichern() {
 
 // ---------------------------------------------------------------- display
 
+// The window's colour tells the assistant and the mode; its frames take it as well.
+void farbesetzen(int32_t farbe) {
+    fenster().hintergrundfarbesetzen(farbe);
+    for (const char* rahmen : {"SSFrame9", "SSFrame1"}) el(rahmen).hintergrundfarbesetzen(farbe);
+}
+
 void pfeilsetzen(int i, bool pflichtig) { el("Pfeil", i).beschriftungsetzen(pflichtig ? "<--" : "-->"); }
 
 void vorgabenzeigen() {
     Formular& f = fenster();
     const size_t a = assistent();
-    f.hintergrundfarbesetzen(a == 0 ? vorgabefarbeA : vorgabefarbeB);
+    farbesetzen(a == 0 ? vorgabefarbeA : vorgabefarbeB);
     el("Textfeld", 22).beschriftungsetzen(buchstabe());
     el("Textfeld", 23).beschriftungsetzen(buchstabe());
     feldsetzen("Prozent", 0, static_cast<double>(stand.stundensatz) / 100.0);
@@ -319,7 +325,7 @@ void neuanzeigen() {
         vorgabenzeigen();
     } else {
         stundensaetzeholen();
-        f.hintergrundfarbesetzen(assistent() == 0 ? farbeA : farbeB);
+        farbesetzen(assistent() == 0 ? farbeA : farbeB);
         for (int i = 0; i < zuschlagszeilen; ++i) el("Pfeil", i).hintergrundfarbesetzen(f.hintergrundfarbe());
         el("Textfeld", 22).beschriftungsetzen(buchstabe());
         el("Textfeld", 23).beschriftungsetzen(buchstabe());

@@ -447,7 +447,8 @@ void moduswechseln() {
 
 void vorschriftoeffnen() {
     const int s = Fallkopf[4];
-    if (s >= 0 && s <= 7) return linkoeffnen("000", 0, "http://www.mvergv.de/");
+    // Civil servants: the extra-work pay of the federal pay law, the page rows 15 and 16 show.
+    if (s >= 0 && s <= 7) return linkoeffnen("116", 0, "48-Mehrarbeitsverguetung");
     if (s == 8 || s == 9) return linkoeffnen("192", 644);
     if (s == 10 || s == 12 || (s >= 14 && s <= 18)) return linkoeffnen("132", 645);
     if (s == 11 || s == 19) return linkoeffnen("135", 646);

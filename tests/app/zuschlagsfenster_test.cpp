@@ -96,6 +96,7 @@ TEST_F(Zuschlagsfenster, UebertragInDieZeilenUndDieDatei) {
     EXPECT_EQ(m.zeilen[14], 1250);
     EXPECT_EQ(m.svmerker[14 - 7], -1);
     EXPECT_EQ(m.steuermerker[14 - 7], 0);
+    EXPECT_EQ(m.arbeitgeberblock[31], 3000) << "the hourly rate of the time allowances, kept with the month";
     const std::string roh = satzbytes("ZuschlägeA.011", 1);
     ASSERT_EQ(roh.size(), zuschlagssatzlaenge);
     Zuschlagssatz satz = zuschlagssatzdekodieren(std::as_bytes(std::span(roh)));

@@ -17,6 +17,7 @@
 #include "calculators/sonderregeln.h"
 #include "calculators/strukturfenster.h"
 #include "calculators/urlaubsfenster.h"
+#include "calculators/zuschlagsfenster.h"
 #include "exchange/exportfenster.h"
 #include "exchange/personalfallexport.h"
 #include "mainwindow/auswahlboxfenster.h"
@@ -102,6 +103,7 @@ void diensteregistrieren() {
     besitzstandsdruckregistrieren();
     gehaltsvergleichregistrieren();
     gehaltsvergleichdruckregistrieren();
+    zuschlagsfensterregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -17,6 +17,7 @@
 #include "calculators/sonderregeln.h"
 #include "exchange/exportfenster.h"
 #include "exchange/personalfallexport.h"
+#include "exchange/personalfallimport.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
@@ -86,6 +87,7 @@ void diensteregistrieren() {
     deputatfaktorregistrieren();
     exportfensteranmelden();
     personalfallexportanmelden();
+    personalfallimportanmelden();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -552,7 +552,8 @@ void dateiwahlumschalten() {
 // Writes the records into the case files, each month recalculated and carried into the later
 // months, inside one journaled operation over the case files of all levels: it is in place
 // whole or not at all.
-void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format, int ersterfall, std::string& protokoll) {
+void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format, int ersterfall, std::string& protokoll,
+                     int& erreicht) {
     std::vector<std::filesystem::path> dateien;
     for (int ebene = 0; ebene <= 2; ++ebene)
         for (const auto& d : ebenendateien(arbeitsjahr, ebene)) dateien.push_back(d);
@@ -564,6 +565,7 @@ void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format,
         int vorigerfall = -1;
         int vorigermonat = 1;
         for (const Importsatz& s : saetze) {
+            erreicht = s.fall;
             while (fallanzahl < s.fall) {
                 fallanzahl += 1;
                 fallanlegen();
@@ -654,13 +656,20 @@ void importieren(Importformat format) {
     std::string protokoll;
     const int gemerkterfall = fallnummer;
     const int gemerkteanzahl = fallanzahl;
+    const int gemerktermonat = monatsnummer;
+    std::vector<std::byte> gemerkteeinstellungen;
+    if (einstellungsdatei.offen() && einstellungsdatei.satzanzahl() >= 1) {
+        gemerkteeinstellungen.resize(einstellungsdatei.satzlaenge());
+        einstellungsdatei.lesen(1, gemerkteeinstellungen);
+    }
     dienstaufrufen(speicherdienste.hauptfensterverbergen);
     f.steuer("zeile", 6).beschriftungsetzen("");
     f.steuer("zeile", 6).sichtbarsetzen(true);
     bildschirmzeigersetzen(Mauszeiger::sanduhr);
     bool fertig = true;
+    int erreicht = ersterfall;
     try {
-        saetze.empty() ? void() : saetzeschreiben(saetze, format, ersterfall, protokoll);
+        saetzeschreiben(saetze, format, ersterfall, protokoll, erreicht);
     } catch (const std::exception& e) {
         fertig = false;
         fallanzahl = gemerkteanzahl;
@@ -669,26 +678,34 @@ void importieren(Importformat format) {
         } catch (...) {
         }
         bildschirmzeigersetzen(Mauszeiger::pfeil);
-        meldung("Der Import wurde abgebrochen; es wurde nichts verändert.\r" + std::string(e.what()),
+        meldung("Der Import wurde beim Personalfall " + std::to_string(erreicht) +
+                    " abgebrochen; es wurde nichts verändert.\r" + std::string(e.what()),
                 "Import von Personalfällen");
         fallnummer = gemerkterfall;
     }
     bildschirmzeigersetzen(Mauszeiger::pfeil);
     if (fallanzahl < laengstemonatsdatei()) fallanzahl = laengstemonatsdatei();
     fallnamenladen();
+    // After a failure the main window returns to the case and month it showed, so that the
+    // settings its display saves are those of before as well.
     const int zeigen = fertig ? ersterfall : gemerkterfall;
     fallnummer = zeigen;
     fallnummereingabe = zeigen;
     Fallkopf[0] = static_cast<int16_t>(zeigen - 1);
-    Fallkopf[20] = 0;
-    monatsnummer = 1;
+    monatsnummer = fertig ? 1 : gemerktermonat;
+    Fallkopf[20] = static_cast<int16_t>(std::clamp(monatsnummer, 1, 12) - 1);
     aenderungscode = 0;
+    dienstaufrufen(speicherdienste.hauptfensterzeigen);
     fallmonatladen();
     dienstaufrufen(speicherdienste.fallnummerfeldsetzen, zeigen);
     dienstaufrufen(speicherdienste.atzmodusbeenden);
     dienstaufrufen(speicherdienste.monatanzeigen);
-    dienstaufrufen(speicherdienste.hauptfensterzeigen);
-    if (!fertig) return;
+    if (!fertig) {
+        // The displays during the import saved their case and count in the settings: they go
+        // back to what they were.
+        if (!gemerkteeinstellungen.empty()) einstellungsdatei.schreiben(1, gemerkteeinstellungen);
+        return;
+    }
     // The display of the month may have redrawn the page: the count is set once more at the end.
     int faelle = 0;
     for (const Importsatz& s : saetze) faelle = std::max(faelle, s.fall - ersterfall + 1);

@@ -16,6 +16,7 @@
 #include "panel/tablett.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "austauschfixture.h"
@@ -184,6 +185,26 @@ TEST_F(Personalfallimport, DefekteDateienWerdenGanzAbgelehnt) {
         std::filesystem::remove(datei);
         tablettschliessen();
     }
+}
+
+// A failure while the cases are put in place (the disk full, say) leaves every case as it was.
+TEST_F(Personalfallimport, SchreibfehlerLaesstAlleFaelleWieSieWaren) {
+    faelleanlegen(2);
+    const auto datei = dateischreiben("import.dat", satz(person("Anna Berg")) + satz(person("Bernd")) + satz(person("Carla")));
+    seiteoeffnen(datei, 0, 2);
+    const auto vorher = test::ordnerinhalt(benutzer());
+    ersetzungsunterbrechung = [](int stufe) {
+        if (stufe == 1) throw Dateifehler("Kein Platz auf dem Datenträger");
+    };
+    dialogskript().antworten(Antwort::ja, "Die Personalfälle 2 bis 2 werden überschrieben");
+    dialogskript().antworten(Antwort::ok, "abgebrochen; es wurde nichts verändert.\rKein Platz auf dem Datenträger");
+    importieren();
+    ersetzungsunterbrechung = nullptr;
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    for (const auto& d : test::unterschiede(vorher, test::ordnerinhalt(benutzer()))) ADD_FAILURE() << d;
+    EXPECT_FALSE(tablett().steuer("zeile", 7).sichtbar());
+    EXPECT_EQ(name(2), "Personalfall 2");
+    EXPECT_EQ(fallanzahl, 3);
 }
 
 TEST_F(Personalfallimport, Bis2006UebersetztDasDienstverhaeltnisUndLiestHundertstelStunden) {

@@ -20,6 +20,7 @@
 #include "calculators/zuschlagsfenster.h"
 #include "exchange/exportfenster.h"
 #include "exchange/personalfallexport.h"
+#include "exchange/personalfallimport.h"
 #include "mainwindow/auswahlboxfenster.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehle.h"
@@ -104,6 +105,7 @@ void diensteregistrieren() {
     gehaltsvergleichregistrieren();
     gehaltsvergleichdruckregistrieren();
     zuschlagsfensterregistrieren();
+    personalfallimportanmelden();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

@@ -106,30 +106,7 @@ void seitezeigen() {
 }
 
 void aufbauzeigen() {
-    Formular& t = tablett();
-    const int32_t u = t.hoehe() / 20;
-    const int32_t w = t.breite() - 200;
-    Steuerelement& s = t.steuer("MSFlexGrid1");
-    s.sichtbarsetzen(false);
-    s.lagesetzen(100, 9 * u, w, 10 * u);
-    Gitter& g = s.gitter();
-    g.spaltensetzen(3);
-    g.zeilensetzen(45);
-    g.festspaltensetzen(0);
-    g.festzeilensetzen(3);
-    const int32_t breite = w - Gitter::leistenbreite - 60;
-    g.spaltenbreitesetzen(0, breite / 10);
-    g.spaltenbreitesetzen(1, breite * 45 / 100);
-    g.spaltenbreitesetzen(2, breite * 45 / 100);
-    g.zeilenhoehesetzen(0, 350);
-    g.zeilenhoehesetzen(1, 300);
-    for (int z = 0; z < 45; ++z)
-        for (int sp = 0; sp < 3; ++sp) {
-            g.textmatrixsetzen(z, sp, "");
-            g.zellschriftgroessesetzen(z, sp, 10);
-            g.zellfettsetzen(z, sp, false);
-        }
-    g.spaltenausrichtungsetzen(0, 0);
+    Gitter& g = austauschgittervorbereiten(45);
     for (int z = 3; z <= 44; ++z) g.textmatrixsetzen(z, 0, std::to_string(z - 2));
     for (int z = 3; z <= 43; ++z) g.textmatrixsetzen(z, 1, feldnamen[z - 3]);
     constexpr const char* kopf[3][2] = {{"Dateivorspann", "PKO_Datum_Zeit"},
@@ -140,7 +117,7 @@ void aufbauzeigen() {
         g.textmatrixsetzen(z, 2, kopf[z][1]);
         g.zellschriftgroessesetzen(z, 2, 12);
     }
-    s.sichtbarsetzen(true);
+    tablett().steuer("MSFlexGrid1").sichtbarsetzen(true);
 }
 
 void ordnerumschalten() {
@@ -293,6 +270,34 @@ int personalfaelleschreiben(const std::filesystem::path& ordner, const std::stri
     const std::string inhalt = nachwindows1252(text);
     dateiersetzen(ordner / name, std::as_bytes(std::span(inhalt.data(), inhalt.size())));
     return faelle;
+}
+
+Gitter& austauschgittervorbereiten(int zeilen) {
+    Formular& t = tablett();
+    const int32_t u = t.hoehe() / 20;
+    const int32_t w = t.breite() - 200;
+    Steuerelement& s = t.steuer("MSFlexGrid1");
+    s.sichtbarsetzen(false);
+    s.lagesetzen(100, 9 * u, w, 10 * u);
+    Gitter& g = s.gitter();
+    g.spaltensetzen(3);
+    g.zeilensetzen(zeilen);
+    g.festspaltensetzen(0);
+    g.festzeilensetzen(3);
+    const int32_t breite = w - Gitter::leistenbreite - 60;
+    g.spaltenbreitesetzen(0, breite / 10);
+    g.spaltenbreitesetzen(1, breite * 45 / 100);
+    g.spaltenbreitesetzen(2, breite * 45 / 100);
+    g.zeilenhoehesetzen(0, 350);
+    g.zeilenhoehesetzen(1, 300);
+    for (int z = 0; z < zeilen; ++z)
+        for (int sp = 0; sp < 3; ++sp) {
+            g.textmatrixsetzen(z, sp, "");
+            g.zellschriftgroessesetzen(z, sp, 10);
+            g.zellfettsetzen(z, sp, false);
+        }
+    g.spaltenausrichtungsetzen(0, 0);
+    return g;
 }
 
 void personalfallexportanmelden() {

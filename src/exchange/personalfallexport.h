@@ -30,6 +30,10 @@ std::array<std::string, 43> personalfallfelder(const Uebersichtsdaten& d, int mo
 // Throws Dateifehler; the file is then not there (an older one of the name stays as it was).
 int personalfaelleschreiben(const std::filesystem::path& ordner, const std::string& name, int von);
 
+// The layout grid of pages 148 and 149, hidden, placed and emptied for `zeilen` rows (3 fixed).
+class Gitter;
+Gitter& austauschgittervorbereiten(int zeilen);
+
 // The page builder and the panel hooks of page 149.
 void personalfallexportanmelden();
 

@@ -1,0 +1,808 @@
+#include "exchange/personalfallimport.h"
+
+#include <algorithm>
+#include <array>
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "calc/dienste.h"
+#include "calc/rechenstand.h"
+#include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
+#include "common/satzkodierung.h"
+#include "common/stammsatz.h"
+#include "exchange/exportdatei.h"
+#include "exchange/personalfallexport.h"
+#include "panel/seitenverteiler.h"
+#include "panel/tablett.h"
+#include "panel/tablettdienste.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "storage/falldateien.h"
+#include "storage/fallverwaltung.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+namespace {
+
+constexpr int seite = 148;
+
+struct Formatangaben {
+    int felder;
+    const char* endung;
+};
+Formatangaben angaben(Importformat f) { return f == Importformat::ab2007 ? Formatangaben{87, ".dat"} : Formatangaben{84, ".txt"}; }
+
+// ---- Numbers of the file
+
+// The leading decimal number of a text: sign, digits, one decimal point; blanks inside are
+// skipped, reading stops at any other character. Nothing when the text holds no number.
+std::optional<long double> fuehrendezahl(std::string_view t) {
+    std::string zahl;
+    bool ziffern = false, punkt = false;
+    for (char c : t) {
+        if (c == ' ') continue;
+        if ((c == '+' || c == '-') && zahl.empty()) zahl += c;
+        else if (c >= '0' && c <= '9') zahl += c, ziffern = true;
+        else if (c == '.' && !punkt) zahl += c, punkt = true;
+        else break;
+    }
+    if (!ziffern) return std::nullopt;
+    return std::strtold(zahl.c_str(), nullptr);
+}
+long double zahlwert(std::string_view t) { return fuehrendezahl(t).value_or(0.0L); }
+// Halves to the even number.
+long double gerundet(long double v) {
+    const int alt = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const long double r = std::nearbyintl(v);
+    std::fesetround(alt);
+    return r;
+}
+
+// An amount holds whole cents: digits with an optional sign, blanks allowed.
+std::optional<int32_t> ganzzahlfeld(std::string_view t) {
+    std::string z;
+    for (char c : t)
+        if (c != ' ') z += c;
+    size_t i = (!z.empty() && (z[0] == '+' || z[0] == '-')) ? 1 : 0;
+    if (i >= z.size() || z.size() - i > 12) return std::nullopt;
+    for (size_t k = i; k < z.size(); ++k)
+        if (z[k] < '0' || z[k] > '9') return std::nullopt;
+    const long long v = std::stoll(z);
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(v);
+}
+
+std::string ganz(long double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0Lf", gerundet(v));
+    return text;
+}
+
+// ---- Field layout
+
+struct Codefeld {
+    int feld;
+    int element;
+    int grenze07;
+    int grenze06;
+    const char* titel;
+};
+constexpr Codefeld codefelder[] = {
+    {3, 1, 4, 4, "Dienstalter (Zeile 7)"},
+    {5, 2, 17, 17, "Bundesland (Zeile 2)"},
+    {6, 3, 3, 3, "Ehegatte i.ö.D. (Zeile 3)"},
+    {9, 6, 40, 19, "Dienstbezeichnung (Zeile 6)"},
+    {14, 9, 4, 2, "Allg. Stellenzulage (Zeile 10)"},
+    {16, 10, 7, 7, "VWL (Zeile 11)"},
+    {18, 11, 10, 10, "Leistungszulage (Zeile 12)"},
+    {20, 12, 120, 120, "Zulage 1 (Zeile 13)"},
+    {22, 13, 120, 120, "Zulage 2 (Zeile 14)"},
+    {24, 14, 120, 120, "Zulage 3 (Zeile 15)"},
+    {26, 15, 10, 10, "Mehrarbeitsverg. (Zeile 16)"},
+    {28, 16, 1, 1, "Str.freier Zuschlag (Zeile 17)"},
+    {30, 17, 7, 7, "Lfd. Sonderzahlung (Zeile 18)"},
+    {32, 18, 7, 7, "Einm. Sonderzahlung (Zeile 19)"},
+    {34, 19, 9, 9, "Sonstige Bezüge (Zeile 20)"},
+    {37, 21, 3, 3, "Teilzeit (Zeile 22)"},
+    {38, 22, 4, 4, "Teilmonat (Zeile 23)"},
+    {40, 23, 2, 2, "Steuerfreibetrag (Zeile 24)"},
+    {42, 24, 8, 8, "Sachbezüge (Zeile 25)"},
+    {44, 47, 8, 8, "Sachbezüge (Zeile 26)"},
+    {46, 25, 39, 39, "Zusatzversicherung (Zeile 27)"},
+    {49, 26, 6, 6, "Zusatzbeitrag (Zeile 42)"},
+    {51, 27, 120, 120, "Kostenstelle (Zeile 29)"},
+    {52, 28, 6, 6, "Bekenntnis (Zeile 30)"},
+    {53, 29, 1, 1, "Lohnsteuertabelle (Zeile 31)"},
+    {54, 30, 1, 1, "AG-Lohnstr.Ausgleich (Zeile 32)"},
+    {55, 31, 1, 1, "Altersentlastung (Zeile 33)"},
+    {56, 46, 35, 35, "Krankenkasse (Zeile 34)"},
+    {57, 33, 54, 54, "Lohnsteuerklasse (Zeile 35)"},
+    {58, 34, 7, 7, "Kindergeld/ATZ (Zeile 43)"},
+    {60, 37, 129, 129, "KV-Beitragssatz (Zeile 38)"},
+    {62, 35, 3, 3, "Solidaritätszuschlag (Zeile 36)"},
+    {64, 36, 8, 8, "Kirchensteuer (Zeile 37)"},
+    {66, 38, 8, 8, "Pflegeversicherung (Zeile 39)"},
+    {68, 39, 10, 10, "Rentenversicherung (Zeile 40)"},
+    {70, 40, 6, 6, "Arbeitslosenversicherung (Zeile 41)"},
+    {72, 41, 252, 252, "ATV-AN-Anteil (Zeile 42)"},
+    {74, 42, 29, 29, "Einbehalt 1 (Zeile 44)"},
+    {76, 43, 29, 29, "Einbehalt 2 (Zeile 45)"},
+    {78, 44, 29, 29, "Einbehalt 3 (Zeile 46)"},
+    {80, 45, 1, 1, "Auszahlung (Zeile 47)"},
+};
+
+// Amount fields and their sheet lines; field 85 (newer format only) overwrites line 23.
+constexpr std::array<std::array<int, 2>, 32> wertfelder{{
+    {11, 7},  {13, 8},  {15, 9},  {17, 10}, {19, 11}, {21, 12}, {23, 13}, {25, 14}, {27, 15}, {29, 16}, {31, 17},
+    {33, 18}, {35, 19}, {39, 46}, {41, 23}, {43, 24}, {45, 47}, {47, 25}, {48, 5},  {50, 26}, {59, 34}, {61, 37},
+    {63, 35}, {65, 36}, {67, 38}, {69, 39}, {71, 40}, {73, 41}, {75, 42}, {77, 43}, {79, 44}, {85, 23},
+}};
+
+std::optional<int> wertzeile(int feld) {
+    for (const auto& [f, z] : wertfelder)
+        if (f == feld) return z;
+    return std::nullopt;
+}
+
+// The captions of the layout grid, fields 1 to 87 (column 1, column 2).
+constexpr const char* aufbautexte[87][2] = {
+    {"Angabe des Startmonats", "Jan. = 0, Febr. = 1 usw."},
+    {"PersonalNr#VertragsNr#/", "String (max. 35 Zeichen)"},
+    {"Dienstalter", "Kennzahl Zeile 7"},
+    {"Besoldungsdienstalter", "String \"MM/JJJJ\""},
+    {"Bundesland", "Kennzahl Zeile 2"},
+    {"Ehegattenbeschäftigung", "Kennzahl Zeile 3"},
+    {"Dienstverhaeltnis", "Kennzahl Zeile 4"},
+    {"Besoldungsgruppe", "Kennzahl Zeile 5"},
+    {"Dienstbezeichnung", "Kennzahl Zeile 6"},
+    {"Gehaltsstufe", "Kennzahl Zeile 8"},
+    {"Grundgehalt", "Wert"},
+    {"Ortszuschlag", "Kennzahl Zeile 9"},
+    {"Ortszuschlag", "Wert"},
+    {"Allg.Stellenzulage", "Kennzahl Zeile 10"},
+    {"Allg.Stellenzulage", "Wert"},
+    {"VWL", "Kennzahl Zeile 11"},
+    {"VWL", "Wert"},
+    {"Leistungszulage", "Kennzahl Zeile 12"},
+    {"Leistungszulage", "Wert"},
+    {"Zulagen 1", "Kennzahl Zeile 13"},
+    {"Zulagen 1", "Wert"},
+    {"Zulagen 2", "Kennzahl Zeile 14"},
+    {"Zulagen 2", "Wert"},
+    {"Zulagen 3", "Kennzahl Zeile 15"},
+    {"Zulagen 3", "Wert"},
+    {"Steuerpflichtiger Zuschlag", "Kennzahl Zeile 16"},
+    {"Steuerpflichtiger Zuschlag", "Wert"},
+    {"Steuerfreier Zuschlag", "Kennzahl Zeile 17"},
+    {"Steuerfreier Zuschlag", "Wert"},
+    {"Sonderzahlungen 1", "Kennzahl Zeile 18"},
+    {"Sonderzahlungen 1", "Wert"},
+    {"Sonderzahlungen 2", "Kennzahl Zeile 19"},
+    {"Sonderzahlungen 2", "Wert"},
+    {"Sonstige Bezüge", "Kennzahl Zeile 20"},
+    {"Sonstige Bezüge", "Wert"},
+    {"Bruttogehalt", "Ordnungszahl des Monats)"},
+    {"Teilzeitgehalt", "Kennzahl Zeile 22"},
+    {"Bruchteilsgehalt", "Kennzahl Zeile 23"},
+    {"Versorgungsabschlag", "Prozenzsatz Zeile 23H"},
+    {"Steuerfreibetrag", "Kennzahl Zeile 24"},
+    {"Steuerfreibetrag", "Wert"},
+    {"Sachbezüge 1", "Kennzahl Zeile 26"},
+    {"Sachbezüge 1", "Wert"},
+    {"Sachbezüge 2", "Kennzahl Zeile 27"},
+    {"Sachbezüge 2", "Wert Umlagesatz"},
+    {"Zusatzversorgung", "Wert Kapitalbeitragssatz"},
+    {"ZV Umlagesatz", "Kennzahl Zeile 28"},
+    {"ZV Kapitalsatz", "Wert"},
+    {"SV-Zusatzbeiträge", "Kennzahl Zeile 28"},
+    {"SV-Zusatzbeiträge", "Wert"},
+    {"Kostenstelle", "Kennzahl Zeile 29"},
+    {"Konfession", "Kennzahl Zeile 30"},
+    {"Lohnsteuertabelle", "Kennzahl Zeile 31"},
+    {"Lohnsteuerausgleich AG", "Kennzahl Zeile 32"},
+    {"Altersentlastung", "Kennzahl Zeile 33"},
+    {"Krankenkasse", "Kennzahl Zeile 34"},
+    {"Lohnsteuerklasse", "Kennzahl Zeile 35"},
+    {"Kindergeld", "Kennzahl Zeile 43"},
+    {"Kindergeld", "Wert"},
+    {"Krankenversicherungssatz", "Kennzahl Zeile 38"},
+    {"Krankenversicherungsbeitrag", "Wert"},
+    {"Solidaritätszuschlag", "Kennzahl Zeile 36"},
+    {"Solidaritätszuschlag", "Wert"},
+    {"Kirchensteuer", "Kennzahl Zeile 37"},
+    {"Kirchensteuer", "Wert"},
+    {"Pflegeversicherung", "Kennzahl Zeile 39"},
+    {"Pflegeversicherung", "Wert"},
+    {"Rentenversicherung", "Kennzahl Zeile 40"},
+    {"Rentenversicherung", "Wert"},
+    {"Arbeitslosenversicherung", "Kennzahl Zeile 41"},
+    {"Arbeitslosenversicherung", "Wert"},
+    {"ATV-Betriebsrente", "Kennzahl Zeile 42"},
+    {"ATV-Betriebsrente", "Wert"},
+    {"Einbehalte 1", "Kennzahl Zeile 44"},
+    {"Einbehalte 1", "Wert"},
+    {"Einbehalte 2", "Kennzahl Zeile 45"},
+    {"Einbehalte 2", "Wert"},
+    {"Einbehalte 3", "Kennzahl Zeile 46"},
+    {"Einbehalte 3", "Wert"},
+    {"Nettogehalt", "Kennzahl Zeile 47"},
+    {"reguläre Wochenstundenzahl", "Tarifliche Wochenstundenzahl"},
+    {"Teilzeit Wochenstundenzahl", "Vereinbarte Wochenstundenzahl"},
+    {"Arbeitstage Normal", "Arbeitstage des Monats"},
+    {"Arbeitstage Teilmonat", "Tage mit Gehaltsanspruch"},
+    {"Freibetrag", "Wert des Freibetrags in Zeile 25"},
+    {"U1 (Entgeltfortzahlung)", "nein = 0, ja = 1"},
+    {"U2 (Mutterschutz)", "nein = 0, ja = 1"},
+};
+
+// Largest pay group of each pay scheme; -1: no check.
+int hoechstegruppe(Importformat f, int schema) {
+    static constexpr int neu[38] = {20, 10, 3, 2,  9,  6,  25, 25, 25, 7,  17, 23, 17, 19, 17, 17, 17, 16, 9,
+                                    4,  9,  9, 15, 15, 15, 4,  1,  2,  19, 19, 16, 14, 15, 16, 19, 9,  4,  9};
+    static constexpr int alt[30] = {20, 10, 3, 2, 9, 6, 16, 13, 16, 19, 17, 22, 17, 19, 16,
+                                    14, 1,  14, 20, 4, 14, 19, 10, -1, -1, -1, -1, -1, -1, 19};
+    if (schema < 0) return -1;
+    if (f == Importformat::ab2007) return schema <= 37 ? neu[schema] : -1;
+    return schema <= 29 ? alt[schema] : -1;
+}
+
+// The older format's pay-scheme codes in the program's numbering.
+std::optional<int> altesschema(long double wert) {
+    static constexpr int tabelle[24] = {0, 1, 2, 4, 5, 29, 30, 31, 33, 34, 35, 32, 36, 35, 35, 35, 26, 22, 27, 25, 35, 35, 37, 3};
+    for (int i = 0; i < 24; ++i)
+        if (wert == static_cast<long double>(i)) return tabelle[i];
+    return std::nullopt;
+}
+
+std::string feldname(int feld) {
+    return "Feld " + std::to_string(feld) + " (" + aufbautexte[feld - 1][0] + ")";
+}
+
+// ---- Applying one record to the month and master images
+
+struct Bilder {
+    Monatssatz monat;
+    Stammsatz stamm;
+};
+
+class Satzanwender {
+public:
+    Satzanwender(Importformat f, std::string& protokoll) : format_(f), protokoll_(protokoll) {}
+
+    void anwenden(const Importsatz& s, Bilder& b) {
+        fall_ = s.fall;
+        if (s.ohnejanuar) protokoll_ += "Datensatz " + std::to_string(fall_) + ", Startmonat ohne Januar-Datensatz\r";
+        for (size_t i = 1; i < s.felder.size(); ++i) {
+            const int feld = static_cast<int>(i) + 1;
+            const std::string& text = s.felder[i];
+            if (text.empty()) continue;
+            if (feld == 2) {
+                namesetzen(text, b);
+            } else if (auto z = wertzeile(feld)) {
+                // Checked whole before the import began.
+                b.monat.zeilen[static_cast<size_t>(*z)] = ganzzahlfeld(text).value_or(0);
+                if (feld == 15 && format_ == Importformat::ab2007) b.stamm.ausgangsbetrag9 = b.monat.zeilen[9];
+            } else if (feld >= 81 && feld <= 84) {
+                const long double faktor = format_ == Importformat::ab2007 ? 100000.0L : 1000.0L;
+                b.monat.zeilen[static_cast<size_t>(feld - 81)] = static_cast<int32_t>(gerundet(zahlwert(text) * faktor));
+            } else if (feld == 86 || feld == 87) {
+                (feld == 86 ? b.stamm.umlage1pflicht : b.stamm.umlage2pflicht) = zahlwert(text) != 0 ? -1 : 0;
+            } else if (feld == 36) {
+                e(b, 20) = static_cast<int16_t>(s.startmonat);
+            } else {
+                // Codes are checked after each character, as a clerk's typing would be.
+                for (size_t k = 1; k <= text.size(); ++k) zeichen(feld, std::string_view(text).substr(0, k), b);
+            }
+        }
+    }
+
+private:
+    static int16_t& e(Bilder& b, int element) { return b.monat.fallkopf[static_cast<size_t>(element - 1)]; }
+
+    void korrektur(const char* titel, const std::string& wert) {
+        protokoll_ += "Datensatz " + std::to_string(fall_) + ", " + titel + " korrigiert von " + wert + " auf 0\r";
+    }
+
+    // A code within 0 to `grenze` (16 bits in any case); otherwise a correction line and 0.
+    int16_t code(long double roh, int grenze, const char* titel, bool ungerundet = false) {
+        const long double r = gerundet(roh);
+        const long double pruef = ungerundet ? roh : r;
+        if (r < 0 || r > std::numeric_limits<int16_t>::max() || pruef > grenze) {
+            korrektur(titel, ganz(roh));
+            return 0;
+        }
+        return static_cast<int16_t>(r);
+    }
+
+    void namesetzen(const std::string& text, Bilder& b) {
+        std::string gelesen;
+        for (char c : text) {
+            if (static_cast<unsigned char>(c) < 32) {
+                gelesen.clear();
+                continue;
+            }
+            gelesen += c;
+            b.stamm.fallname = zeichenanfang(auswindows1252(gelesen), 35);
+        }
+    }
+
+    void datum(std::string_view t, Bilder& b) {
+        if (t.size() != 7) return;
+        const std::string monat(t.substr(0, 2)), jahr(t.substr(3, 4));
+        if (zahlwert(monat) > 12) {
+            protokoll_ += "Datensatz " + std::to_string(fall_) + ", Dienstalter (Datum in Zeile 7) Monat korrigiert von " +
+                          auswindows1252(monat) + " auf 01\r";
+            b.monat.datumsfeld = "01/01/" + auswindows1252(jahr);
+        } else if (const long double j = zahlwert(jahr); j < 1950 || j > 2006) {
+            protokoll_ += "Datensatz " + std::to_string(fall_) + ", Dienstalter (Datum in Zeile 7) Jahr korrigiert von " +
+                          auswindows1252(jahr) + " auf 2000\r";
+            b.monat.datumsfeld = "01/01/2000";
+        } else {
+            b.monat.datumsfeld = "01/" + auswindows1252(t);
+        }
+    }
+
+    void zeichen(int feld, std::string_view t, Bilder& b) {
+        const long double roh = zahlwert(t);
+        const bool neu = format_ == Importformat::ab2007;
+        switch (feld) {
+        case 4: datum(t, b); return;
+        case 7:
+            if (!neu)
+                if (auto s = altesschema(roh)) {
+                    e(b, 4) = static_cast<int16_t>(*s);
+                    return;
+                }
+            e(b, 4) = code(roh, 37, "Dienstverhältnis (Zeile 4)");
+            return;
+        case 8: {
+            if (e(b, 4) == 2 && roh > 3) e(b, 4) = 3;
+            const int hoechste = hoechstegruppe(format_, e(b, 4));
+            e(b, 5) = code(roh, hoechste < 0 ? std::numeric_limits<int16_t>::max() : hoechste, "Vergütunggruppe (Zeile 5)");
+            return;
+        }
+        case 10: {
+            e(b, 7) = code(roh, std::numeric_limits<int16_t>::max(), "Altersstufe (Zeile 8)");
+            Fallkopf[4] = e(b, 4);
+            Fallkopf[5] = e(b, 5);
+            if (rechendienste.stufenzahlermitteln) {
+                rechendienste.stufenzahlermitteln();
+                if (e(b, 7) > stufenzahl) {
+                    korrektur("Altersstufe (Zeile 8)", ganz(roh));
+                    e(b, 7) = 0;
+                }
+            }
+            if (neu && b.monat.datumsfeld.rfind("01", 0) == 0 && speicherdienste.stufenaufstiegberechnen) {
+                Fallkopf[7] = e(b, 7);
+                std::string punkte = b.monat.datumsfeld;
+                std::replace(punkte.begin(), punkte.end(), '/', '.');
+                datumsfeld = punkte;
+                speicherdienste.stufenaufstiegberechnen();
+                e(b, 7) = Fallkopf[7];
+            }
+            return;
+        }
+        case 12:
+            e(b, 8) = code(roh, 15, "Ortszuschlag (Zeile 9)");
+            if (neu && e(b, 4) >= 10 && e(b, 4) <= 21 && e(b, 8) > 7) {
+                e(b, 8) = static_cast<int16_t>(e(b, 8) - 6);
+                e(b, 3) = 0;
+            }
+            return;
+        default:
+            for (const Codefeld& c : codefelder)
+                if (c.feld == feld) {
+                    e(b, c.element) = code(roh, neu ? c.grenze07 : c.grenze06, c.titel, feld == 56);
+                    return;
+                }
+        }
+    }
+
+    Importformat format_;
+    std::string& protokoll_;
+    int fall_ = 0;
+};
+
+// ---- Case records
+
+std::array<std::byte, monatssatzlaenge> roh(const Satzdatei& d, int n, std::array<std::byte, monatssatzlaenge>& puffer) {
+    d.lesen(static_cast<size_t>(n), puffer);
+    return puffer;
+}
+
+Monatssatz monatssatzlesen(int monat, int fall) {
+    std::array<std::byte, monatssatzlaenge> puffer{};
+    const Satzdatei& d = monatsdateien[static_cast<size_t>(monat - 1)];
+    if (static_cast<int>(d.satzanzahl()) < fall) return monatssatz;
+    return monatssatzdekodieren(roh(d, fall, puffer));
+}
+
+Stammsatz stammsatzlesen(int fall, const Stammsatz& sonst) {
+    if (static_cast<int>(jahresdatei.satzanzahl()) < fall) return sonst;
+    std::array<std::byte, stammsatzlaenge> puffer{};
+    jahresdatei.lesen(static_cast<size_t>(fall), puffer);
+    return stammsatzdekodieren(puffer);
+}
+
+// A stored case the import would write over: every case record but the last, and the last one
+// (the blank case the program keeps behind the cases) once it carries a name of its own.
+bool gespeicherterfall(int fall) {
+    if (fall > fallanzahl) return false;
+    if (fall < fallanzahl) return true;
+    const std::string name = getrimmt(fallnamelesen(fall));
+    return !name.empty() && name != leerfallname(fall);
+}
+
+std::string dateilesen(const std::filesystem::path& pfad) {
+    std::error_code fehler;
+    const auto groesse = std::filesystem::file_size(pfad, fehler);
+    if (fehler) throw Importfehler("Die Datei kann nicht gelesen werden.");
+    if (groesse > importhoechstgroesse)
+        throw Importfehler("Die Datei ist größer als 50 MB und ist damit keine Importdatei.");
+    std::ifstream ein(pfad, std::ios::binary);
+    std::string inhalt(static_cast<size_t>(groesse), '\0');
+    if (!ein || !ein.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size())))
+        throw Importfehler("Die Datei kann nicht gelesen werden.");
+    return inhalt;
+}
+
+void falschedatei(const std::string& pfad, Importformat f) {
+    std::string text = "Bei der Datei \r" + pfad + "\r handelt es sich nicht um eine \rImportdatei.";
+    if (f == Importformat::ab2007) text += " Benötigt wird eine Datei namens import.dat";
+    meldung(text, "Falsche Datei");
+}
+
+// ---- Page
+
+Formular& t() { return tablett(); }
+
+void seitezeigen() {
+    Formular& f = t();
+    const int32_t u = f.hoehe() / 20;
+    const int32_t c = static_cast<int32_t>(std::lround((f.breite() - 400) / 3.0));
+    const int32_t w = f.breite() - 200;
+    poolfeldzeigen("SSCommand1", -1, 0, 100, w / 2, u, "Hilfe");
+    poolfeldzeigen("SSCommand2", -1, 0, w / 2 + 100, w / 2, u, "Schließen");
+    Steuerelement& titel = poolfeldzeigen("zeile", 0, u * 3 / 2, 100, w, u, "Import von Personalfällen");
+    titel.schriftgroessesetzen(16);
+    titel.fettsetzen(true);
+    titel.ausrichtungsetzen(2);
+    poolfeldzeigen("SSCommand3", -1, 3 * u, 100, c, u, "Importdatei suchen");
+    Steuerelement& pfad = poolfeldzeigen("Text", 15, 3 * u, c + 200, 2 * c, 2 * u, "");
+    pfad.schriftgroessesetzen(12);
+    pfad.hintergrundfarbesetzen(tablettfarbe);
+    const auto beschriftung = [&](int i, int32_t oben, int32_t links, const char* text) {
+        poolfeldzeigen("zeile", i, oben, links, c, u, text).schriftgroessesetzen(12);
+    };
+    beschriftung(2, 5 * u, 100, "Datensatzaufbau");
+    Steuerelement& formate = poolfeldzeigen("combo", 0, 5 * u, c + 200, c, u);
+    beschriftung(8, 5 * u, 2 * c + 300, "Import.dat (Aufbau siehe unten)");
+    beschriftung(3, 6 * u, 100, "Importieren nach");
+    constexpr const char* ebenen[3] = {" INFO", " PLAN", " REAL"};
+    Steuerelement& ziel = poolfeldzeigen("zeile", 9, 6 * u, c + 200, c, u * 9 / 10,
+                                         std::to_string(arbeitsjahr) + " " + benutzerordner + " " +
+                                             ebenen[std::clamp(arbeitsebene, 0, 2)]);
+    ziel.schriftgroessesetzen(12);
+    ziel.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
+    ziel.transparentsetzen(false);
+    ziel.randstilsetzen(1);
+    beschriftung(10, 6 * u, 2 * c + 300, "Einstellung im Hauptbildschirm");
+    beschriftung(4, 7 * u, 100, "Einfügen ab Datensatz");
+    Steuerelement& ab = poolfeldzeigen("tdbnumber", 1, 7 * u, c + 200, c, u * 8 / 10);
+    ab.schriftgroessesetzen(12);
+    ab.formatsetzen("0");
+    ab.grenzensetzen(1, importhoechstfall);
+    ab.wertsetzen(1);
+    poolfeldzeigen("zeile", 6, 7 * u, 2 * c + 300, c, u, "").sichtbarsetzen(false);
+    poolfeldzeigen("SSCommand4", -1, 8 * u, c + 200, c, u, "Importieren").aktivsetzen(false);
+    poolfeldzeigen("zeile", 7, 8 * u, 2 * c + 300, c, u, "Fertig").sichtbarsetzen(false);
+    formate.listeleeren();
+    formate.eintraghinzufuegen("HIS ab 2007 (mit TVöD und TV-L)");
+    formate.eintraghinzufuegen("HIS bis 2006(ohne TVöD und TV-L)");
+    formate.listenindexsetzen(0);
+}
+
+void aufbauzeigen() {
+    Gitter& g = austauschgittervorbereiten(92);
+    constexpr const char* kopf[3][2] = {{"Dateivorspann", "Kein Vorspann"},
+                                        {"Trennzeichen für Datenfelder", "; (Semikolon)"},
+                                        {"Trennzeichen für Datensätze", "chr$(13) (Zeilenvorschub)"}};
+    for (int z = 0; z < 3; ++z) {
+        g.textmatrixsetzen(z, 1, kopf[z][0]);
+        g.textmatrixsetzen(z, 2, kopf[z][1]);
+    }
+    for (int z = 3; z <= 91; ++z) g.textmatrixsetzen(z, 0, std::to_string(z - 2));
+    for (int z = 3; z <= 89; ++z) {
+        g.textmatrixsetzen(z, 1, aufbautexte[z - 3][0]);
+        g.textmatrixsetzen(z, 2, aufbautexte[z - 3][1]);
+    }
+    t().steuer("MSFlexGrid1").sichtbarsetzen(true);
+}
+
+void dateiwahlumschalten() {
+    Formular& f = t();
+    if (f.steuer("Drive1").sichtbar()) {
+        for (const char* n : {"Drive1", "Dir1", "File1"}) f.steuer(n).sichtbarsetzen(false);
+        f.steuer("MSFlexGrid1").sichtbarsetzen(true);
+        return;
+    }
+    const int32_t u = f.hoehe() / 20;
+    const int32_t c = static_cast<int32_t>(std::lround((f.breite() - 400) / 3.0));
+    f.steuer("MSFlexGrid1").sichtbarsetzen(false);
+    Steuerelement& ordner = f.steuer("Dir1");
+    std::error_code fehler;
+    if (ordner.pfad().empty() || !std::filesystem::is_directory(ordner.pfad(), fehler))
+        ordner.pfadsetzen(datenpfad + benutzerordner);
+    f.steuer("File1").pfadsetzen(ordner.pfad());
+    poolfeldzeigen("Drive1", -1, 8 * u, 100, c, u);
+    poolfeldzeigen("Dir1", -1, 8 * u, f.steuer("combo", 0).links(), c, 11 * u);
+    poolfeldzeigen("File1", -1, 8 * u, f.steuer("zeile", 6).links(), c, 11 * u);
+}
+
+// Writes the records into the case files, each month recalculated and carried into the later
+// months, inside one journaled operation over the case files of all levels: it is in place
+// whole or not at all.
+void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format, int ersterfall, std::string& protokoll,
+                     int& erreicht) {
+    std::vector<std::filesystem::path> dateien;
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (const auto& d : ebenendateien(arbeitsjahr, ebene)) dateien.push_back(d);
+    inarbeitsfassungen(dateien, [&] {
+        Satzanwender anwender(format, protokoll);
+        leerfallvorbelegen();
+        Bilder b{monatssatz, stammsatzlesen(ersterfall, stammsatz)};
+        b.stamm.fallname.clear();
+        int vorigerfall = -1;
+        int vorigermonat = 1;
+        for (const Importsatz& s : saetze) {
+            erreicht = s.fall;
+            while (fallanzahl < s.fall) {
+                fallanzahl += 1;
+                fallanlegen();
+            }
+            if (vorigerfall >= 0 && s.fall != vorigerfall) {
+                b.monat = monatssatzlesen(1, s.fall);
+                b.stamm = stammsatzlesen(s.fall, stammsatz);
+                b.stamm.fallname.clear();
+            } else if (vorigerfall >= 0) {
+                b.monat = monatssatzlesen(vorigermonat, s.fall);
+                const std::string name = b.stamm.fallname;
+                b.stamm = stammsatzlesen(s.fall, b.stamm);
+                b.stamm.fallname = name;
+            }
+            anwender.anwenden(s, b);
+            const int monat = std::clamp<int>(b.monat.fallkopf[19], 0, 11) + 1;
+            b.monat.fallkopf[19] = static_cast<int16_t>(monat - 1);
+            monatsdateien[static_cast<size_t>(monat - 1)].schreiben(static_cast<size_t>(s.fall), monatssatzkodieren(b.monat));
+            jahresdatei.schreiben(static_cast<size_t>(s.fall), stammsatzkodieren(b.stamm));
+            fallnummer = s.fall;
+            Fallkopf[0] = static_cast<int16_t>(s.fall - 1);
+            Fallkopf[20] = static_cast<int16_t>(monat - 1);
+            monatsnummer = monat;
+            aenderungscode = 0;
+            dienstaufrufen(speicherdienste.monatanzeigen);
+            if (folgemonate) dienstaufrufen(speicherdienste.folgemonateberechnen);
+            Steuerelement& fortschritt = t().steuer("zeile", 6);
+            fortschritt.beschriftungsetzen(std::to_string(s.fall - ersterfall + 1) + " importierte Personalfälle");
+            t().neuzeichnen();
+            // A case that took the blank last record leaves a new blank one behind it.
+            if (s.fall == fallanzahl) {
+                fallanzahl += 1;
+                fallanlegen();
+            }
+            vorigerfall = s.fall;
+            vorigermonat = monat;
+        }
+    });
+}
+
+void importieren(Importformat format) {
+    Formular& f = t();
+    const std::string pfad = getrimmt(f.steuer("Text", 15).text());
+    const auto fmt = angaben(format);
+    f.steuer("zeile", 7).sichtbarsetzen(false);
+    std::string inhalt;
+    try {
+        if (pfad.size() < 4 || pfad.substr(pfad.size() - 4) != fmt.endung) {
+            falschedatei(pfad, format);
+            return;
+        }
+        bildschirmzeigersetzen(Mauszeiger::sanduhr);
+        inhalt = dateilesen(pfad);
+        bildschirmzeigersetzen(Mauszeiger::pfeil);
+    } catch (const Importfehler& e) {
+        bildschirmzeigersetzen(Mauszeiger::pfeil);
+        meldung("Die Datei " + pfad + " wurde nicht importiert.\r" + e.what() + "\rEs wurde nichts verändert.",
+                "Import von Personalfällen");
+        return;
+    }
+    if (inhalt.empty() || inhalt[0] < '0' || inhalt[0] > '9') {
+        falschedatei(pfad, format);
+        return;
+    }
+    const int ersterfall = std::clamp(static_cast<int>(f.steuer("tdbnumber", 1).wert()), 1, importhoechstfall);
+    std::vector<Importsatz> saetze;
+    try {
+        if (ersterfall > fallanzahl + 1)
+            throw Importfehler("Einfügen ab Datensatz " + std::to_string(ersterfall) +
+                               " liegt hinter dem letzten Personalfall " + std::to_string(fallanzahl) + ".");
+        saetze = importdateilesen(inhalt, format, ersterfall);
+    } catch (const Importfehler& e) {
+        meldung("Die Datei " + pfad + " wurde nicht importiert.\r" + e.what() + "\rEs wurde nichts verändert.",
+                "Import von Personalfällen");
+        return;
+    }
+    int erster = 0, letzter = 0;
+    for (const Importsatz& s : saetze)
+        if (gespeicherterfall(s.fall)) {
+            if (erster == 0) erster = s.fall;
+            letzter = std::max(letzter, s.fall);
+        }
+    if (erster > 0 && meldung("Die Personalfälle " + std::to_string(erster) + " bis " + std::to_string(letzter) +
+                                  " werden überschrieben. Fortfahren?",
+                              "Import von Personalfällen", Knoepfe::janein, Symbol::frage) != Antwort::ja)
+        return;
+
+    std::string protokoll;
+    const int gemerkterfall = fallnummer;
+    const int gemerkteanzahl = fallanzahl;
+    const int gemerktermonat = monatsnummer;
+    std::vector<std::byte> gemerkteeinstellungen;
+    if (einstellungsdatei.offen() && einstellungsdatei.satzanzahl() >= 1) {
+        gemerkteeinstellungen.resize(einstellungsdatei.satzlaenge());
+        einstellungsdatei.lesen(1, gemerkteeinstellungen);
+    }
+    dienstaufrufen(speicherdienste.hauptfensterverbergen);
+    f.steuer("zeile", 6).beschriftungsetzen("");
+    f.steuer("zeile", 6).sichtbarsetzen(true);
+    bildschirmzeigersetzen(Mauszeiger::sanduhr);
+    bool fertig = true;
+    int erreicht = ersterfall;
+    try {
+        saetzeschreiben(saetze, format, ersterfall, protokoll, erreicht);
+    } catch (const std::exception& e) {
+        fertig = false;
+        fallanzahl = gemerkteanzahl;
+        try {
+            arbeitsdateienoeffnen();
+        } catch (...) {
+        }
+        bildschirmzeigersetzen(Mauszeiger::pfeil);
+        meldung("Der Import wurde beim Personalfall " + std::to_string(erreicht) +
+                    " abgebrochen; es wurde nichts verändert.\r" + std::string(e.what()),
+                "Import von Personalfällen");
+        fallnummer = gemerkterfall;
+    }
+    bildschirmzeigersetzen(Mauszeiger::pfeil);
+    if (fallanzahl < laengstemonatsdatei()) fallanzahl = laengstemonatsdatei();
+    fallnamenladen();
+    // After a failure the main window returns to the case and month it showed, so that the
+    // settings its display saves are those of before as well.
+    const int zeigen = fertig ? ersterfall : gemerkterfall;
+    fallnummer = zeigen;
+    fallnummereingabe = zeigen;
+    Fallkopf[0] = static_cast<int16_t>(zeigen - 1);
+    monatsnummer = fertig ? 1 : gemerktermonat;
+    Fallkopf[20] = static_cast<int16_t>(std::clamp(monatsnummer, 1, 12) - 1);
+    aenderungscode = 0;
+    dienstaufrufen(speicherdienste.hauptfensterzeigen);
+    fallmonatladen();
+    dienstaufrufen(speicherdienste.fallnummerfeldsetzen, zeigen);
+    dienstaufrufen(speicherdienste.atzmodusbeenden);
+    dienstaufrufen(speicherdienste.monatanzeigen);
+    if (!fertig) {
+        // The displays during the import saved their case and count in the settings: they go
+        // back to what they were.
+        if (!gemerkteeinstellungen.empty()) einstellungsdatei.schreiben(1, gemerkteeinstellungen);
+        return;
+    }
+    // The display of the month may have redrawn the page: the count is set once more at the end.
+    int faelle = 0;
+    for (const Importsatz& s : saetze) faelle = std::max(faelle, s.fall - ersterfall + 1);
+    f.steuer("zeile", 6).beschriftungsetzen(std::to_string(faelle) + " importierte Personalfälle");
+    f.steuer("zeile", 6).sichtbarsetzen(true);
+    f.steuer("zeile", 7).sichtbarsetzen(true);
+    if (!protokoll.empty()) meldung(protokoll, "", Knoepfe::ok);
+}
+
+}  // namespace
+
+std::vector<Importsatz> importdateilesen(std::string_view inhalt, Importformat format, int ersterfall) {
+    const int felder = angaben(format).felder;
+    if (inhalt.size() > importhoechstgroesse)
+        throw Importfehler("Die Datei ist größer als 50 MB und ist damit keine Importdatei.");
+    if (inhalt.empty() || inhalt[0] < '0' || inhalt[0] > '9')
+        throw Importfehler("Die Datei beginnt nicht mit einer Ziffer (Startmonat) und ist damit keine Importdatei.");
+    std::vector<Importsatz> saetze;
+    Importsatz satz;
+    satz.felder.assign(1, "");
+    int zeile = 1;
+    int feld = 1;
+    bool trenner = false;
+    auto zeichen = [&](char c) {
+        trenner = false;
+        if (feld <= felder) satz.felder.back() += (c == ',' ? '.' : c);
+    };
+    for (char c : inhalt) {
+        if (c == '\n') continue;
+        if (c == '\0') break;
+        if (c == '\r') {
+            satz.zeile = zeile++;
+            saetze.push_back(std::move(satz));
+            satz = Importsatz{};
+            satz.felder.assign(1, "");
+            feld = 1;
+            trenner = false;
+            continue;
+        }
+        if (c == ';') {
+            if (trenner) zeichen('0');
+            ++feld;
+            if (feld <= felder) satz.felder.emplace_back();
+            trenner = true;
+            continue;
+        }
+        zeichen(c);
+    }
+    if (saetze.empty())
+        throw Importfehler("Die Datei enthält keinen vollständigen Datensatz (jeder Datensatz endet mit einem Wagenrücklauf).");
+
+    // Amounts are whole cents; anything else would be stored a hundred times too small or cut off.
+    for (const Importsatz& s : saetze)
+        for (size_t i = 0; i < s.felder.size(); ++i) {
+            const int nr = static_cast<int>(i) + 1;
+            const std::string& text = s.felder[i];
+            if (text.empty()) continue;
+            const auto z = wertzeile(nr);
+            if (z && (nr != 85 || format == Importformat::ab2007) && !ganzzahlfeld(text))
+                throw Importfehler("Zeile " + std::to_string(s.zeile) + ", " + feldname(nr) + ": \"" + auswindows1252(text) +
+                                   "\" ist kein Betrag in ganzen Cent (2.500,00 € steht als 250000).");
+            if (nr >= 81 && nr <= 84) {
+                const long double v = zahlwert(text) * (format == Importformat::ab2007 ? 100000.0L : 1000.0L);
+                if (std::fabs(v) > std::numeric_limits<int32_t>::max())
+                    throw Importfehler("Zeile " + std::to_string(s.zeile) + ", " + feldname(nr) + ": \"" +
+                                       auswindows1252(text) + "\" ist zu groß.");
+            }
+        }
+
+    // The cases: a January record begins the next case, a later record continues the case of the
+    // record before it. A first record that begins later has no case before it: it begins one.
+    int naechster = ersterfall;
+    int voriger = 0;
+    for (Importsatz& s : saetze) {
+        s.startmonat = static_cast<int>(std::clamp<long double>(gerundet(zahlwert(s.felder[0])), 0, 11));
+        const bool fortsetzung = s.startmonat > 0 && s.felder.size() >= 3 && !s.felder[2].empty();
+        if (fortsetzung && voriger > 0) {
+            s.fall = voriger;
+        } else {
+            s.ohnejanuar = fortsetzung;
+            s.fall = naechster++;
+        }
+        voriger = s.fall;
+        if (s.fall > importhoechstfall)
+            throw Importfehler("Die Datei enthält mehr Personalfälle, als ab Datensatz " + std::to_string(ersterfall) +
+                               " gespeichert werden können (höchstens bis Datensatz " + std::to_string(importhoechstfall) +
+                               ").");
+    }
+    return saetze;
+}
+
+void personalfallimportanmelden() {
+    seitenbauerregistrieren("importseitezeigen", seitezeigen);
+    tablettdienste.importaufbauzeigen = aufbauzeigen;
+    tablettdienste.dateiauswahlumschalten = dateiwahlumschalten;
+    tablettdienste.hisab2007importieren = [] { importieren(Importformat::ab2007); };
+    tablettdienste.hisbis2006importieren = [] { importieren(Importformat::bis2006); };
+}
+
+}  // namespace soldara

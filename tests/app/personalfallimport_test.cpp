@@ -1,0 +1,234 @@
+// Page 148 in the assembled program: cases from the other personnel system's files, written into
+// the stored cases after the question, recalculated and carried; refused files leave the user
+// folder byte for byte as it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "common/arbeitsstand.h"
+#include "common/stammsatz.h"
+#include "exchange/personalfallimport.h"
+#include "mainwindow/hauptdienste.h"
+#include "panel/tablett.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "storage/ersetzungsjournal.h"
+#include "storage/falldateien.h"
+#include "storage/fallverwaltung.h"
+#include "austauschfixture.h"
+
+namespace soldara {
+namespace {
+
+// One record of the file: fields 1 to `anzahl`, the given ones filled, the others empty.
+std::string satz(const std::map<int, std::string>& felder, int anzahl = 87, const char* ende = "\r\n") {
+    std::string s;
+    for (int f = 1; f <= anzahl; ++f) {
+        if (f > 1) s += ';';
+        if (auto it = felder.find(f); it != felder.end()) s += it->second;
+    }
+    return s + ende;
+}
+
+std::map<int, std::string> person(const std::string& name, int monat = 0) {
+    return {{1, std::to_string(monat)}, {2, name}, {3, "1"}, {5, "5"}, {7, "10"}, {8, "5"}, {10, "3"},
+            {11, "250000"}, {36, "x"}, {57, "1"}, {81, "38,5"}, {82, "38,5"}};
+}
+
+class Personalfallimport : public test::Austauschtest {
+protected:
+    std::filesystem::path dateischreiben(const std::string& name, const std::string& inhalt) {
+        const auto pfad = quelle.pfad() / name;
+        std::ofstream(pfad, std::ios::binary) << inhalt;
+        return pfad;
+    }
+    // The page as the user leaves it after clicking the file in the file list.
+    void seiteoeffnen(const std::filesystem::path& datei, int format = 0, int ab = 1) {
+        hauptdienste.tablettseitezeigen(148);
+        Formular& t = tablett();
+        t.steuer("SSCommand3").klicken();
+        Steuerelement& dateien = t.steuer("File1");
+        dateien.pfadsetzen(datei.parent_path().string());
+        for (int i = 0; i < static_cast<int>(dateien.listenanzahl()); ++i)
+            if (dateien.eintrag(i) == datei.filename().string()) dateien.listenindexsetzen(i);
+        dateien.klicken();
+        t.steuer("combo", 0).listenindexsetzen(format);
+        t.steuer("tdbnumber", 1).wertsetzen(ab);
+    }
+    void importieren() { tablett().steuer("SSCommand4").klicken(); }
+    std::string name(int fall) {
+        return fallnamen.size() >= static_cast<size_t>(fall) ? fallnamen[static_cast<size_t>(fall - 1)] : "";
+    }
+    test::Tempordner quelle;
+};
+
+TEST_F(Personalfallimport, SeiteOeffnetMitGesperrtemKnopfUndUmschaltbarerDateiwahl) {
+    faelleanlegen(1);
+    hauptdienste.tablettseitezeigen(148);
+    Formular& t = tablett();
+    EXPECT_FALSE(t.steuer("SSCommand4").aktiv());
+    EXPECT_EQ(t.steuer("Text", 15).text(), "");
+    const Gitter& g = t.steuer("MSFlexGrid1").gitter();
+    EXPECT_TRUE(t.steuer("MSFlexGrid1").sichtbar());
+    EXPECT_EQ(g.textmatrix(91, 0), "89");
+    EXPECT_EQ(g.textmatrix(91, 1), "");
+    EXPECT_EQ(g.textmatrix(6, 2), "String \"MM/JJJJ\"");
+    t.steuer("SSCommand3").klicken();
+    EXPECT_TRUE(t.steuer("File1").sichtbar());
+    EXPECT_FALSE(t.steuer("MSFlexGrid1").sichtbar());
+    t.steuer("SSCommand3").klicken();
+    EXPECT_FALSE(t.steuer("Drive1").sichtbar());
+    EXPECT_TRUE(t.steuer("MSFlexGrid1").sichtbar());
+}
+
+// Three people from case 2 on: case 2 exists, so the user is asked; the second person has a
+// January and a June record. The cases are stored, recalculated and carried, the log shown.
+TEST_F(Personalfallimport, Ab2007UeberschreibtNachRueckfrageUndSetztFort) {
+    faelleanlegen(3);
+    auto anna = person("Anna Berg");
+    anna[5] = "200";      // Land beyond its codes: two lines (20, 200) and 0
+    anna[4] = "13/2005";  // month 13: a line and January
+    auto bernd = person("M\xfcller, Bernd");
+    auto juni = person("M\xfcller, Bernd", 5);
+    juni[11] = "260000";
+    juni[8] = "6";
+    const auto datei = dateischreiben("import.dat", satz(anna) + satz(bernd) + satz(juni) + satz(person("Carla Dorn")));
+    seiteoeffnen(datei, 0, 2);
+    ASSERT_TRUE(tablett().steuer("SSCommand4").aktiv());
+    dialogskript().antworten(Antwort::ja, "Die Personalfälle 2 bis 3 werden überschrieben. Fortfahren?");
+    dialogskript().antworten(Antwort::ok, "Datensatz 2, Bundesland (Zeile 2) korrigiert von 20 auf 0");
+    importieren();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    const auto& log = dialogskript().protokoll().back();
+    EXPECT_EQ(log.text,
+              "Datensatz 2, Dienstalter (Datum in Zeile 7) Monat korrigiert von 13 auf 01\r"
+              "Datensatz 2, Bundesland (Zeile 2) korrigiert von 20 auf 0\r"
+              "Datensatz 2, Bundesland (Zeile 2) korrigiert von 200 auf 0\r");
+    EXPECT_TRUE(tablett().steuer("zeile", 7).sichtbar());
+    EXPECT_EQ(tablett().steuer("zeile", 6).beschriftung(), "3 importierte Personalfälle");
+    EXPECT_EQ(name(2), "Anna Berg");
+    EXPECT_EQ(name(3), "Müller. Bernd");
+    EXPECT_EQ(name(4), "Carla Dorn");
+    EXPECT_EQ(name(1), "Personalfall 1");
+    EXPECT_GE(fallanzahl, 5);
+    EXPECT_EQ(fallnummer, 2);
+    const Monatssatz jan2 = monatssatzvon(2, 1);
+    EXPECT_EQ(jan2.fallkopf[1], 0);  // Land corrected
+    EXPECT_EQ(jan2.fallkopf[3], 10);
+    EXPECT_EQ(jan2.zeilen[0], 3850000);
+    EXPECT_EQ(jan2.datumsfeld.substr(0, 10), "01.01.2005");
+    // Bernd: January carried up to May, the June record from June on.
+    EXPECT_EQ(monatssatzvon(3, 5).fallkopf[4], 5);
+    EXPECT_EQ(monatssatzvon(3, 6).fallkopf[4], 6);
+    EXPECT_EQ(monatssatzvon(3, 12).fallkopf[4], 6);
+    EXPECT_EQ(monatssatzvon(3, 6).fallkopf[19], 5);
+    // After a restart the cases are there as stored.
+    programmbeenden();
+    programmstarten(2011);
+    EXPECT_EQ(name(4), "Carla Dorn");
+    EXPECT_EQ(monatssatzvon(3, 12).fallkopf[4], 6);
+}
+
+TEST_F(Personalfallimport, NeinAufDieRueckfrageAendertNichts) {
+    faelleanlegen(2);
+    const auto datei = dateischreiben("import.dat", satz(person("Anna Berg")));
+    seiteoeffnen(datei, 0, 1);
+    const auto vorher = test::ordnerinhalt(benutzer());
+    dialogskript().antworten(Antwort::nein, "werden überschrieben");
+    importieren();
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+    EXPECT_FALSE(tablett().steuer("zeile", 7).sichtbar());
+}
+
+// Files that cannot be taken: a message naming what is wrong, the user folder byte for byte as
+// before, the first case's name included.
+TEST_F(Personalfallimport, DefekteDateienWerdenGanzAbgelehnt) {
+    faelleanlegen(2);
+    const std::string gut = satz(person("Anna Berg"));
+    auto betrag = person("Bernd");
+    betrag[11] = "2500,00";
+    auto tausender = person("Bernd");
+    tausender[13] = "1.234,56";
+    auto zahl = person("Bernd");
+    zahl[15] = "12x";
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"import.dat", "", "handelt es sich nicht um eine"},
+        {"import.dat", "x" + gut, "handelt es sich nicht um eine"},
+        {"import.DAT", gut, "import.dat"},
+        {"import.dat", satz(person("Anna Berg"), 87, ""), "keinen vollständigen Datensatz"},
+        {"import.dat", "0;Anna\n1;2\n", "keinen vollständigen Datensatz"},
+        {"import.dat", gut + satz(betrag), "Zeile 2, Feld 11 (Grundgehalt): \"2500.00\" ist kein Betrag in ganzen Cent"},
+        {"import.dat", gut + satz(tausender), "Zeile 2, Feld 13 (Ortszuschlag)"},
+        {"import.dat", gut + satz(zahl), "Zeile 2, Feld 15"},
+        {"import.dat", "0;A\x01\x02;\xff\xfe\r" + std::string("\x00\x01", 2), ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        const auto datei = dateischreiben(f.name, f.inhalt);
+        seiteoeffnen(datei, 0, 1);
+        const auto vorher = test::ordnerinhalt(benutzer());
+        if (*f.meldung == 0) dialogskript().antworten(Antwort::nein, "überschrieben");
+        else dialogskript().antworten(Antwort::ok, f.meldung);
+        importieren();
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+        EXPECT_EQ(name(1), "Personalfall 1");
+        std::filesystem::remove(datei);
+        tablettschliessen();
+    }
+}
+
+// A failure while the cases are put in place (the disk full, say) leaves every case as it was.
+TEST_F(Personalfallimport, SchreibfehlerLaesstAlleFaelleWieSieWaren) {
+    faelleanlegen(2);
+    const auto datei = dateischreiben("import.dat", satz(person("Anna Berg")) + satz(person("Bernd")) + satz(person("Carla")));
+    seiteoeffnen(datei, 0, 2);
+    const auto vorher = test::ordnerinhalt(benutzer());
+    ersetzungsunterbrechung = [](int stufe) {
+        if (stufe == 1) throw Dateifehler("Kein Platz auf dem Datenträger");
+    };
+    dialogskript().antworten(Antwort::ja, "Die Personalfälle 2 bis 2 werden überschrieben");
+    dialogskript().antworten(Antwort::ok, "abgebrochen; es wurde nichts verändert.\rKein Platz auf dem Datenträger");
+    importieren();
+    ersetzungsunterbrechung = nullptr;
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    for (const auto& d : test::unterschiede(vorher, test::ordnerinhalt(benutzer()))) ADD_FAILURE() << d;
+    EXPECT_FALSE(tablett().steuer("zeile", 7).sichtbar());
+    EXPECT_EQ(name(2), "Personalfall 2");
+    EXPECT_EQ(fallanzahl, 3);
+}
+
+TEST_F(Personalfallimport, Bis2006UebersetztDasDienstverhaeltnisUndLiestHundertstelStunden) {
+    faelleanlegen(1);
+    auto alt = person("Alt");
+    alt[7] = "3";  // pay scheme 4
+    alt[8] = "2";
+    alt[81] = "3850";
+    alt[9] = "20";  // beyond this format's 19
+    auto unbekannt = person("Unbekannt");
+    unbekannt[7] = "40";
+    const auto datei = dateischreiben("import.txt", satz(alt, 84) + satz(unbekannt, 87));
+    seiteoeffnen(datei, 1, 2);
+    dialogskript().antworten(Antwort::ok, "Dienstbezeichnung (Zeile 6) korrigiert von 20 auf 0");
+    importieren();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_NE(dialogskript().protokoll().back().text.find("Datensatz 3, Dienstverhältnis (Zeile 4) korrigiert von 40 auf 0"),
+              std::string::npos);
+    const Monatssatz a = monatssatzvon(2, 1);
+    EXPECT_EQ(a.fallkopf[3], 4);
+    EXPECT_EQ(a.zeilen[0], 3850000);
+    EXPECT_EQ(monatssatzvon(3, 1).fallkopf[3], 0);
+    EXPECT_EQ(name(3), "Unbekannt");
+}
+
+}  // namespace
+}  // namespace soldara

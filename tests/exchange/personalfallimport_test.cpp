@@ -1,0 +1,96 @@
+// The reader of the import files: records and fields as the other system writes them, the cases
+// the records go to, and the files that are refused whole.
+
+#include "exchange/personalfallimport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace soldara {
+namespace {
+
+std::vector<Importsatz> lesen(std::string_view inhalt, int ab = 1, Importformat f = Importformat::ab2007) {
+    return importdateilesen(inhalt, f, ab);
+}
+
+TEST(Importleser, FelderUndSatzenden) {
+    struct Fall {
+        std::string inhalt;
+        size_t saetze;
+        std::vector<std::string> felder0;  // fields of the first record
+    };
+    const Fall faelle[] = {
+        {"0;a;;b\r", 1, {"0", "a", "0", "b"}},           // an empty field between separators reads 0
+        {"0;a;\r", 1, {"0", "a", ""}},                    // a last empty field is not read
+        {"0;38,5\r\n1;x\r\n", 2, {"0", "38.5"}},          // CR LF as CR, "," read as "."
+        {"0;a\n0;b\r", 1, {"0", "a0", "b"}},              // a line feed alone ends nothing
+        {"0;a\r0;b", 1, {"0", "a"}},                      // the unended last record is dropped
+        {std::string("0;a\r\0" "0;b\r", 9), 1, {"0", "a"}},  // NUL ends the file
+        {"0\r\r", 2, {"0"}},                              // an empty line is a record
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.inhalt);
+        const auto s = lesen(f.inhalt);
+        ASSERT_EQ(s.size(), f.saetze);
+        EXPECT_EQ(s[0].felder, f.felder0);
+    }
+}
+
+TEST(Importleser, FelderHinterDemFormatWerdenVerworfen) {
+    std::string satz = "0";
+    for (int f = 2; f <= 90; ++f) satz += ";" + std::to_string(f);
+    EXPECT_EQ(lesen(satz + "\r")[0].felder.size(), 87u);
+    EXPECT_EQ(lesen(satz + "\r", 1, Importformat::bis2006)[0].felder.size(), 84u);
+}
+
+TEST(Importleser, StartmonateOrdnenDieFaelleZu) {
+    // January begins a case, a later month continues the case before it; a first record after
+    // January begins the first case with a note; a later record without field 3 begins a case.
+    const auto s = lesen("5;a;1\r0;b;1\r5;b;1\r12;b;1\r0;c;1\r3;d\r", 4);
+    ASSERT_EQ(s.size(), 6u);
+    const int faelle[] = {4, 5, 5, 5, 6, 7};
+    for (size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i].fall, faelle[i]) << i;
+    EXPECT_TRUE(s[0].ohnejanuar);
+    EXPECT_FALSE(s[2].ohnejanuar);
+    EXPECT_EQ(s[3].startmonat, 11);
+}
+
+TEST(Importleser, AbgelehnteDateienNennenZeileUndFeld) {
+    struct Fall {
+        std::string inhalt;
+        int ab;
+        const char* text;
+    };
+    auto mitfeld = [](int feld, const std::string& wert) {
+        std::string s = "0";
+        for (int f = 2; f <= feld; ++f) s += ";" + (f == feld ? wert : std::string("1"));
+        return "0;a\r" + s + "\r";
+    };
+    const Fall faelle[] = {
+        {"", 1, "beginnt nicht mit einer Ziffer"},
+        {"x;a\r", 1, "beginnt nicht mit einer Ziffer"},
+        {"0;a;1", 1, "keinen vollständigen Datensatz"},
+        {mitfeld(11, "2500,00"), 1, "Zeile 2, Feld 11 (Grundgehalt): \"2500.00\" ist kein Betrag in ganzen Cent"},
+        {mitfeld(13, "1.234,56"), 1, "Zeile 2, Feld 13 (Ortszuschlag): \"1.234.56\""},
+        {mitfeld(17, "99999999999"), 1, "Zeile 2, Feld 17 (VWL)"},
+        {mitfeld(81, "99999"), 1, "Zeile 2, Feld 81 (reguläre Wochenstundenzahl): \"99999\" ist zu groß"},
+        {"0;a\r0;b\r", 10000, "mehr Personalfälle"},
+        {std::string(importhoechstgroesse + 1, '0'), 1, "größer als 50 MB"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        try {
+            lesen(f.inhalt, f.ab);
+            ADD_FAILURE() << "nicht abgelehnt";
+        } catch (const Importfehler& e) {
+            EXPECT_NE(std::string(e.what()).find(f.text), std::string::npos) << e.what();
+        }
+    }
+    // Hours keep their decimals, amounts are whole cents.
+    EXPECT_NO_THROW(lesen(mitfeld(81, "38,5") + mitfeld(11, "-250000")));
+}
+
+}  // namespace
+}  // namespace soldara

@@ -139,7 +139,7 @@ void kirchensteuerseitezeigen() {
     // options and buttons at its foot leave, each of its 22 rows at most 300 twips high.
     const int32_t h = f.hoehe();
     const int32_t zeilenhoehe = std::min<int32_t>(300, (h - 1600 - 60) / 22);
-    gf.lagesetzen(100, 600, 11000, 22 * zeilenhoehe + 60);
+    gf.lagesetzen(100, 600, std::min<int32_t>(11000, f.breite() - 120), 22 * zeilenhoehe + 60);
     for (int z = 0; z <= 21; ++z) g.zeilenhoehesetzen(z, zeilenhoehe);
     g.spaltenbreitesetzen(0, 2400);
     for (int s = 1; s <= 5; ++s) {

@@ -3,6 +3,7 @@
 
 #include "panel/ueberweisungsliste.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -43,7 +44,10 @@ std::vector<Ueberweisung> ueberweisungenlesen(int monat) {
     // stay as they are.
     Satzdatei monate(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, monat)), monatssatzlaenge);
     Satzdatei stamm(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, 13)), stammsatzlaenge);
-    for (int r = 1; r <= fallanzahl - 1; ++r) {
+    // Every record, the last one too: in a folder of one case that case is the last record, and a
+    // spare record without a payout is left out below anyway.
+    const int saetze = std::max(fallanzahl, static_cast<int>(monate.satzanzahl()));
+    for (int r = 1; r <= saetze; ++r) {
         std::array<std::byte, monatssatzlaenge> mroh{};
         monate.lesen(static_cast<size_t>(r), mroh);
         const Monatssatz m = monatssatzdekodieren(mroh);

@@ -218,7 +218,9 @@ void namenordnenzeigen() {
     balken.lagesetzen(rechts, tw(11 * u), breite, einheit);
     balken.sichtbarsetzen(true);
     fuellschalter = false;
-    const int satzanzahl = januarsatzanzahl();
+    // In a fresh folder the one record is case 1 and the spare at once: it is listed, as the
+    // main window shows it.
+    const int satzanzahl = std::max(januarsatzanzahl(), 2);
     balken.grenzensetzen(0, satzanzahl);
     balken.wertsetzen(fallnummer);
     fuellschalter = true;

@@ -183,6 +183,11 @@ void stufenrechnerseitezeigen() {
     g.festfarbesetzen(rgbfarbe(255, 255, 192));
     g.spaltenbreitesetzen(0, breite / 4 - 100);
     for (int s = 1; s <= 12; ++s) g.spaltenbreitesetzen(s, breite / 16);
+    // All twenty rows within the grid, so that no scroll bar takes the December column; the
+    // step captions wrap within their two merged rows.
+    const int32_t zeilenhoehe = std::min(Gitter::standardzeilenhoehe, (gf.hoehe() - 60) / 20);
+    for (int z = 0; z < 20; ++z) g.zeilenhoehesetzen(z, zeilenhoehe);
+    g.mehrzeiligsetzen(true);
     g.verbindungsartsetzen(Gitter::verbinden_frei);
     g.spalteverbindensetzen(0, true);
 

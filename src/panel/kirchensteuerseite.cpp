@@ -125,9 +125,9 @@ void kirchensteuerseitezeigen() {
     f.verbergen();
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
-        const Steuerelement* tip = haupt.suchen("Tip");
-        const Steuerelement* blatt = haupt.suchen("SSPanel1");
-        if (tip && blatt) f.hoehesetzen(tip->hoehe() + blatt->hoehe());
+        // Down to the foot of the tip line, wherever the panel starts: no sheet row shows below.
+        if (const Steuerelement* tip = haupt.suchen("Tip"))
+            f.hoehesetzen(std::max<int32_t>(0, haupt.innenoben() + tip->formoben() + tip->hoehe() - f.oben()));
     }
     Steuerelement& titel = zeilesetzen(0, "Vorgabewerte für die Kirchensteuer " + std::to_string(arbeitsjahr), x, 100, 6000, 400);
     titel.schriftgroessesetzen(14);

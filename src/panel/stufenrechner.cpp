@@ -155,9 +155,9 @@ void stufenrechnerseitezeigen() {
     f.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
-        const Steuerelement* tip = haupt.suchen("Tip");
-        const Steuerelement* blatt = haupt.suchen("SSPanel1");
-        if (tip && blatt) f.hoehesetzen(tip->hoehe() + blatt->hoehe());
+        // Down to the foot of the tip line, wherever the panel starts: no sheet row shows below.
+        if (const Steuerelement* tip = haupt.suchen("Tip"))
+            f.hoehesetzen(std::max<int32_t>(0, haupt.innenoben() + tip->formoben() + tip->hoehe() - f.oben()));
     }
     const int32_t fuenftel = w / 5;
     const char* knoepfe[][2] = {{"SSCommand3", "Drucken"}, {"SSCommand4", "Stufenrechner"}, {"SSCommand1", "Vorschrift"},

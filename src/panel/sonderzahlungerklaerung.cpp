@@ -141,7 +141,7 @@ void sonderzahlungzeigen() {
     for (int z = 0; z < 19; ++z) g.zeilenhoehesetzen(z, zeilenhoehe);
     for (int z = 1; z <= 18; ++z)
         for (int s = 1; s <= 4; ++s) {
-            g.zellausrichtungsetzen(z, s, 7);
+            g.zellausrichtungsetzen(z, s, 1);
         }
     gitterfuellen(g);
     feld.sichtbarsetzen(true);

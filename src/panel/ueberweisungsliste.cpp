@@ -96,10 +96,10 @@ void ueberweisungslisteseitezeigen() {
     for (int s = 0; s < 5; ++s) {
         g.spaltenbreitesetzen(s, breiten[s]);
         g.textmatrixsetzen(0, s, koepfe[s]);
-        if (s >= 1) g.zellausrichtungsetzen(0, s, 7);
+        if (s >= 1) g.zellausrichtungsetzen(0, s, 1);
     }
-    g.spaltenausrichtungsetzen(3, 7);
-    g.spaltenausrichtungsetzen(4, 7);
+    g.spaltenausrichtungsetzen(3, 1);
+    g.spaltenausrichtungsetzen(4, 1);
 
     const std::vector<Ueberweisung> liste = ueberweisungenlesen(monatsnummer >= 1 && monatsnummer <= 12 ? monatsnummer : monatsindex + 1);
     int zeile = 1;

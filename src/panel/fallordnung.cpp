@@ -142,6 +142,11 @@ void schliessen() {
     fallnummer = 1;
     fallnummereingabe = 1;
     Fallkopf[0] = 0;
+    // The case-number field shows the case the sheet shows.
+    const bool bisherigeaenderung = programmaenderung;
+    programmaenderung = true;
+    dienstaufrufen(speicherdienste.fallnummerfeldsetzen, 1);
+    programmaenderung = bisherigeaenderung;
     tablettschliessen();
     monatanzeigen();
     if (formulargeladen("form1"))

@@ -117,6 +117,7 @@ TEST_F(Fallordnung, SchliessenZeigtFallEins) {
     seite().steuer("SSCommand3").klicken();
     EXPECT_FALSE(formulargeladen("Tablett"));
     EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(formular("form1").steuer("tdbnumber1").wert(), 1) << "the case-number field shows case 1 too";
     EXPECT_EQ(fallnamen[0], "Dora");
 }
 

@@ -105,9 +105,9 @@ void atzvorgabenzeigen() {
     }
     vorgabenaufbau = false;
 
-    feld("zeile", 4, 3200, x(0.05), x(0.8), 300, "Sie haben hier die Möglichkeit, den gesetzlich bzw. tariflich festgelegten", 12);
-    feld("zeile", 5, 3500, x(0.05), x(0.8), 300, "Prozentsatz für ''Was wäre wenn''-Berechnungen zu ändern.", 12);
-    feld("zeile", 6, 3800, x(0.05), x(0.8), 300,
+    feld("zeile", 4, 3200, x(0.05), x(0.9), 300, "Sie haben hier die Möglichkeit, den gesetzlich bzw. tariflich festgelegten", 12);
+    feld("zeile", 5, 3500, x(0.05), x(0.9), 300, "Prozentsatz für ''Was wäre wenn''-Berechnungen zu ändern.", 12);
+    feld("zeile", 6, 3800, x(0.05), x(0.9), 300,
          "Stellen Sie dann die ATZ-Berechnung für die einzelnen Bediensteten in Zeile 23 ein.", 12);
     feld("SSCommand6", -1, 5500, x(0.3), x(0.4), 400, "Hilfe", 10);
     feld("SSCommand5", -1, 5900, x(0.3), x(0.4), 400, "Vorgabewerte", 10);

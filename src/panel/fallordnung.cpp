@@ -142,6 +142,11 @@ void schliessen() {
     fallnummer = 1;
     fallnummereingabe = 1;
     Fallkopf[0] = 0;
+    // The case-number field shows the case the sheet shows.
+    const bool bisherigeaenderung = programmaenderung;
+    programmaenderung = true;
+    dienstaufrufen(speicherdienste.fallnummerfeldsetzen, 1);
+    programmaenderung = bisherigeaenderung;
     tablettschliessen();
     monatanzeigen();
     if (formulargeladen("form1"))
@@ -218,7 +223,9 @@ void namenordnenzeigen() {
     balken.lagesetzen(rechts, tw(11 * u), breite, einheit);
     balken.sichtbarsetzen(true);
     fuellschalter = false;
-    const int satzanzahl = januarsatzanzahl();
+    // In a fresh folder the one record is case 1 and the spare at once: it is listed, as the
+    // main window shows it.
+    const int satzanzahl = std::max(januarsatzanzahl(), 2);
     balken.grenzensetzen(0, satzanzahl);
     balken.wertsetzen(fallnummer);
     fuellschalter = true;

@@ -125,9 +125,9 @@ void kirchensteuerseitezeigen() {
     f.verbergen();
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
-        const Steuerelement* tip = haupt.suchen("Tip");
-        const Steuerelement* blatt = haupt.suchen("SSPanel1");
-        if (tip && blatt) f.hoehesetzen(tip->hoehe() + blatt->hoehe());
+        // Down to the foot of the tip line, wherever the panel starts: no sheet row shows below.
+        if (const Steuerelement* tip = haupt.suchen("Tip"))
+            f.hoehesetzen(std::max<int32_t>(0, haupt.innenoben() + tip->formoben() + tip->hoehe() - f.oben()));
     }
     Steuerelement& titel = zeilesetzen(0, "Vorgabewerte für die Kirchensteuer " + std::to_string(arbeitsjahr), x, 100, 6000, 400);
     titel.schriftgroessesetzen(14);
@@ -139,7 +139,7 @@ void kirchensteuerseitezeigen() {
     // options and buttons at its foot leave, each of its 22 rows at most 300 twips high.
     const int32_t h = f.hoehe();
     const int32_t zeilenhoehe = std::min<int32_t>(300, (h - 1600 - 60) / 22);
-    gf.lagesetzen(100, 600, 11000, 22 * zeilenhoehe + 60);
+    gf.lagesetzen(100, 600, std::min<int32_t>(11000, f.breite() - 120), 22 * zeilenhoehe + 60);
     for (int z = 0; z <= 21; ++z) g.zeilenhoehesetzen(z, zeilenhoehe);
     g.spaltenbreitesetzen(0, 2400);
     for (int s = 1; s <= 5; ++s) {

@@ -324,7 +324,7 @@ void kventwerfen(Formular& f) {
     const int32_t spaltenlinks[4] = {1800, 4600, 5900, 3100};  // by table
     for (int m = 0; m < 12; ++m) {
         int32_t oben = 2600 + m * 330;
-        anlegen(f, Steuerart::tafel, "monate", m, 120, oben, 1600, 330, std::string("   ") + monatsnamen[m]).ausrichtungsetzen(3);
+        anlegen(f, Steuerart::tafel, "monate", m, 120, oben, 1600, 330, std::string("   ") + monatsnamen[m]).ausrichtungsetzen(1);
         for (int t = 0; t < 4; ++t) {
             Steuerelement& box = anlegen(f, Steuerart::textfeld, spaltennamen[t], m, spaltenlinks[t], oben, 1250, 330);
             box.ausrichtungsetzen(2);

@@ -1,5 +1,6 @@
 #include "panel/seitenverteiler.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -152,15 +153,19 @@ Tablettlage tablettlage(Platzierung platz) {
     const Masse band = masse("Coolbar1");
     const Masse tip = masse("Tip");
     const Masse icons = masse("Iconträger");
-    const int32_t bandunten = band.oben + band.hoehe;
-    Tablettlage lage{haupt.links() + 30, haupt.oben() + bandunten, haupt.breite() - 60, tip.oben - bandunten};
+    // Measured from the main window's inside, so that the panel lies flush with it: from below the
+    // tool band to the tip line, over the whole width.
+    const int32_t innen = haupt.innenlinks(), oben = haupt.innenoben();
+    const int32_t bandunten = band.oben + band.hoehe, iconsunten = icons.oben + icons.hoehe;
+    Tablettlage lage{innen, oben + bandunten, haupt.innenbreite(), tip.oben - bandunten};
     switch (platz) {
         case Platzierung::R: {
+            // Right of the line-7 switch, below the icon bar, up to the inside's right edge.
             const Masse schalter = masse("wei", 7);
-            lage.breite = haupt.breite() - schalter.links - 180;
-            lage.links = haupt.links() + schalter.links + 120;
-            lage.oben += band.hoehe + icons.hoehe;
-            lage.hoehe = tip.oben - (icons.oben + icons.hoehe);
+            lage.links = innen + schalter.links + 60;
+            lage.breite = haupt.innenbreite() - schalter.links - 60;
+            lage.oben = oben + iconsunten;
+            lage.hoehe = tip.oben - iconsunten;
             break;
         }
         case Platzierung::S: {
@@ -170,12 +175,11 @@ Tablettlage tablettlage(Platzierung platz) {
             // Measured inside the main window like the left edge, so that the panel covers the
             // sheet wherever the main window stands.
             lage.oben = haupt.oben() + masse("Abereich", 1).oben;
-            lage.hoehe = tip.oben - (icons.oben + icons.hoehe);
+            lage.hoehe = tip.oben - iconsunten;
             break;
         }
         case Platzierung::P:
             lage.breite = masse("SSPanel2").breite - 60;
-            lage.links = haupt.links() + 60;
             break;
         case Platzierung::D:
             break;

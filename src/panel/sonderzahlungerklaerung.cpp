@@ -129,7 +129,7 @@ void sonderzahlungzeigen() {
     titel.wortumbruchsetzen(true);
 
     Gitter& g = gitterlegen(60, 1000, breite - 120, static_cast<int32_t>(0.7 * hoehe) - 210, 19, 1,
-                            {0.32, 0.19, 0.19, 0.19, 0.08});
+                            {0.31, 0.185, 0.185, 0.22, 0.08});
     Steuerelement& feld = f.steuer("MSFlexGrid1");
     // Hidden while it is filled.
     feld.sichtbarsetzen(false);
@@ -141,7 +141,7 @@ void sonderzahlungzeigen() {
     for (int z = 0; z < 19; ++z) g.zeilenhoehesetzen(z, zeilenhoehe);
     for (int z = 1; z <= 18; ++z)
         for (int s = 1; s <= 4; ++s) {
-            g.zellausrichtungsetzen(z, s, 7);
+            g.zellausrichtungsetzen(z, s, 1);
         }
     gitterfuellen(g);
     feld.sichtbarsetzen(true);

@@ -268,10 +268,11 @@ void stammdatenseitezeigen() {
     f.sichtbarsetzen(false);
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
-        f.lagesetzen(haupt.links(), f.oben(), haupt.breite(), f.hoehe());
+        f.lagesetzen(haupt.innenlinks(), f.oben(), haupt.innenbreite(), f.hoehe());
     }
-    knopf(2, "H i l f e", 0, 0, 5570, 400, 16).fettsetzen(true);
-    knopf(1, "S c h l i e ß e n", 5580, 0, 5570, 400, 16).fettsetzen(true);
+    const int32_t halb = f.breite() / 2;
+    knopf(2, "H i l f e", 0, 0, halb - 10, 400, 16).fettsetzen(true);
+    knopf(1, "S c h l i e ß e n", halb, 0, f.breite() - halb, 400, 16).fettsetzen(true);
 
     Steuerelement& titel = legen("Text", 0, 200, 500, 7241, text(0).hoehe());
     titel.schriftgroessesetzen(12);
@@ -318,7 +319,7 @@ void stammdatenseitezeigen() {
         t.hintergrundfarbesetzen(systemfarbe_fenster);
     }
     for (int i = 15; i <= letztertext; ++i) {
-        Steuerelement& t = legen("Text", i, 200, i == 15 ? 6200 : (i == 16 ? 6900 : 7600), 10400, 300);
+        Steuerelement& t = legen("Text", i, 200, i == 15 ? 6200 : (i == 16 ? 6900 : 7600), std::min<int32_t>(10400, f.breite() - 680), 300);
         t.schriftgroessesetzen(8.25);
         t.fettsetzen(true);
     }
@@ -398,7 +399,7 @@ void stammdatenseitezeigen() {
     for (int k = 1; k <= 3; ++k) legen("tdbnumber", k, 9400, 1750 + 300 * (k - 1), 1500, 320).wertsetzen(vorwerte[k - 1] / 100.0);
     januarhinweisverbergen();
 
-    Steuerelement& besitz = legen("Kasten", 2, rechtslinks, 4000, 11100 - rechtslinks, 300);
+    Steuerelement& besitz = legen("Kasten", 2, rechtslinks, 4000, f.breite() - 60 - rechtslinks, 300);
     besitz.beschriftungsetzen("BAT-Besitzstände in Originalhöhe");
     besitz.unterstrichensetzen(true);
     for (int k = 2; k <= 4; ++k) f.steuer("Kasten", k).hintergrundfarbesetzen(f.hintergrundfarbe());
@@ -411,7 +412,7 @@ void stammdatenseitezeigen() {
     }
 
     for (int i = ersterzaehler; i <= letztertext; ++i) {
-        Steuerelement& z = legen("zeile", i + 11, i <= 14 ? zaehlerlinks : 10650, text(i).oben() + 30, 450, 250);
+        Steuerelement& z = legen("zeile", i + 11, i <= 14 ? zaehlerlinks : f.breite() - 460, text(i).oben() + 30, 450, 250);
         z.schriftsetzen(Schrift{"Arial", 10, false});
         zaehlersetzen(i);
     }

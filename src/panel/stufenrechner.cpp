@@ -155,9 +155,9 @@ void stufenrechnerseitezeigen() {
     f.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
-        const Steuerelement* tip = haupt.suchen("Tip");
-        const Steuerelement* blatt = haupt.suchen("SSPanel1");
-        if (tip && blatt) f.hoehesetzen(tip->hoehe() + blatt->hoehe());
+        // Down to the foot of the tip line, wherever the panel starts: no sheet row shows below.
+        if (const Steuerelement* tip = haupt.suchen("Tip"))
+            f.hoehesetzen(std::max<int32_t>(0, haupt.innenoben() + tip->formoben() + tip->hoehe() - f.oben()));
     }
     const int32_t fuenftel = w / 5;
     const char* knoepfe[][2] = {{"SSCommand3", "Drucken"}, {"SSCommand4", "Stufenrechner"}, {"SSCommand1", "Vorschrift"},
@@ -183,6 +183,11 @@ void stufenrechnerseitezeigen() {
     g.festfarbesetzen(rgbfarbe(255, 255, 192));
     g.spaltenbreitesetzen(0, breite / 4 - 100);
     for (int s = 1; s <= 12; ++s) g.spaltenbreitesetzen(s, breite / 16);
+    // All twenty rows within the grid, so that no scroll bar takes the December column; the
+    // step captions wrap within their two merged rows.
+    const int32_t zeilenhoehe = std::min(Gitter::standardzeilenhoehe, (gf.hoehe() - 60) / 20);
+    for (int z = 0; z < 20; ++z) g.zeilenhoehesetzen(z, zeilenhoehe);
+    g.mehrzeiligsetzen(true);
     g.verbindungsartsetzen(Gitter::verbinden_frei);
     g.spalteverbindensetzen(0, true);
 

@@ -164,7 +164,7 @@ void svvorgabenseitezeigen() {
     g.festfarbesetzen(Farbtabelle[11]);
     for (int z = 0; z < 8; ++z)
         for (int s = 0; s < 5; ++s) {
-            g.zellausrichtungsetzen(z, s, 4);
+            g.zellausrichtungsetzen(z, s, 2);
             g.zellschriftgroessesetzen(z, s, 12);
             if (z >= 3 && s >= 1) g.zellhintergrundsetzen(z, s, systemfarbe_fenster);
         }

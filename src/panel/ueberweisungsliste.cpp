@@ -3,6 +3,7 @@
 
 #include "panel/ueberweisungsliste.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -43,7 +44,10 @@ std::vector<Ueberweisung> ueberweisungenlesen(int monat) {
     // stay as they are.
     Satzdatei monate(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, monat)), monatssatzlaenge);
     Satzdatei stamm(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, 13)), stammsatzlaenge);
-    for (int r = 1; r <= fallanzahl - 1; ++r) {
+    // Every record, the last one too: in a folder of one case that case is the last record, and a
+    // spare record without a payout is left out below anyway.
+    const int saetze = std::max(fallanzahl, static_cast<int>(monate.satzanzahl()));
+    for (int r = 1; r <= saetze; ++r) {
         std::array<std::byte, monatssatzlaenge> mroh{};
         monate.lesen(static_cast<size_t>(r), mroh);
         const Monatssatz m = monatssatzdekodieren(mroh);
@@ -92,10 +96,10 @@ void ueberweisungslisteseitezeigen() {
     for (int s = 0; s < 5; ++s) {
         g.spaltenbreitesetzen(s, breiten[s]);
         g.textmatrixsetzen(0, s, koepfe[s]);
-        if (s >= 1) g.zellausrichtungsetzen(0, s, 7);
+        if (s >= 1) g.zellausrichtungsetzen(0, s, 1);
     }
-    g.spaltenausrichtungsetzen(3, 7);
-    g.spaltenausrichtungsetzen(4, 7);
+    g.spaltenausrichtungsetzen(3, 1);
+    g.spaltenausrichtungsetzen(4, 1);
 
     const std::vector<Ueberweisung> liste = ueberweisungenlesen(monatsnummer >= 1 && monatsnummer <= 12 ? monatsnummer : monatsindex + 1);
     int zeile = 1;

@@ -745,6 +745,9 @@ public:
     // The inside (ScaleWidth/ScaleHeight): the size less border and caption bar.
     int32_t innenbreite();
     int32_t innenhoehe();
+    // Where the inside starts on the screen: the window's place plus its border and caption bar.
+    int32_t innenlinks();
+    int32_t innenoben();
     int32_t hintergrundfarbe();
     void hintergrundfarbesetzen(int32_t farbe);
     const Schrift& schrift();

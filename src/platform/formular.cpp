@@ -218,6 +218,16 @@ int32_t Formular::innenhoehe() {
     return p.rahmenstil == 0 ? p.hoehe : std::max<int32_t>(0, p.hoehe - 2 * fensterrand - titelleiste);
 }
 
+int32_t Formular::innenlinks() {
+    const Eigenschaften& p = e();
+    return p.rahmenstil == 0 ? p.links : p.links + fensterrand;
+}
+
+int32_t Formular::innenoben() {
+    const Eigenschaften& p = e();
+    return p.rahmenstil == 0 ? p.oben : p.oben + fensterrand + titelleiste;
+}
+
 int32_t Formular::hintergrundfarbe() { return e().hintergrund; }
 void Formular::hintergrundfarbesetzen(int32_t farbe) {
     e().hintergrund = farbe;

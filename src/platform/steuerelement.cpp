@@ -656,6 +656,11 @@ void Steuerelement::texteinfuegen(std::string_view zeichen) {
     if (art_ == Steuerart::datumsfeld && !maske_.empty()) {
         // Masked entry: a digit fills the next placeholder from the cursor; literals are skipped.
         if (zeichen.size() != 1 || zeichen[0] < '0' || zeichen[0] > '9') return;
+        // A field emptied by the program takes digits into its mask again.
+        if (text_.empty()) {
+            text_ = maske_;
+            markanfang_ = 0;
+        }
         size_t n = text_.size();
         size_t p = std::min(markanfang_, n);
         while (p < n && p < maske_.size() && maske_[p] != '_') ++p;

@@ -134,6 +134,34 @@ TEST_F(Blatteingaben, NamenUndBeschriftungenAusserhalbDerCodeseiteWerdenAbgelehn
     EXPECT_EQ(fallnamen[0], "Jürgen Müßig €");
 }
 
+// A birth date typed key by key on the master-data page and confirmed with Enter stays: in the
+// field, in the case file and on the page opened again after a month has been shown. The page
+// empties the field of a case without a date, and the masked field took no digit then.
+TEST_F(Blatteingaben, GetipptesGeburtsdatumBleibt) {
+    for (bool mitschliessknopf : {true, false}) {
+        hauptdienste.tablettseitezeigen(23);
+        Steuerelement& datum = formular("Tablett").steuer("Datumsfeld", 0);
+        datum.fokussetzen();
+        datum.markierungsetzen(0, 0);
+        datum.tippen(mitschliessknopf ? "15031960" : "02071971");
+        datum.tastedruecken(taste::eingabe);
+        const std::string erwartet = mitschliessknopf ? "15.03.1960" : "02.07.1971";
+        EXPECT_EQ(formular("Tablett").steuer("Datumsfeld", 0).text(), erwartet);
+        if (mitschliessknopf) formular("Tablett").steuer("SSCommand1").klicken();
+        else formular("Tablett").entladen();
+        monatzeigen(2);
+        monatzeigen(1);
+        EXPECT_EQ(stammsatz.geburtsdatum, erwartet);
+        const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
+        std::array<std::byte, stammsatzlaenge> roh{};
+        std::memcpy(roh.data(), inhalt.data() + static_cast<size_t>(fallnummer - 1) * stammsatzlaenge, roh.size());
+        EXPECT_EQ(stammsatzdekodieren(roh).geburtsdatum, erwartet);
+        hauptdienste.tablettseitezeigen(23);
+        EXPECT_EQ(formular("Tablett").steuer("Datumsfeld", 0).text(), erwartet);
+        formular("Tablett").entladen();
+    }
+}
+
 // The pocket calculator of the toolbar writes into the memo field; the calculator of a sheet line
 // hands its result to the routine of a typed amount, with the line's own limits.
 TEST_F(Blatteingaben, RechnerInsMemofeldUndInZeilenMitIhrenRegeln) {

@@ -51,6 +51,19 @@ protected:
     static std::string zeile10() { return tablett().steuer("Kasten", 10).beschriftung(); }
 };
 
+// A fresh folder: its one case is listed under its number, and it stays the spare that cannot
+// be deleted.
+class Fallordnungneu : public test::Programmtest {};
+
+TEST_F(Fallordnungneu, EinzigerFallEinesNeuenOrdnersStehtInDerListe) {
+    hauptdienste.tablettseitezeigen(150);
+    ASSERT_EQ(seitencode, 150);
+    EXPECT_EQ(tablett().steuer("zeile", 10).beschriftung(), "1");
+    EXPECT_EQ(tablett().steuer("Kasten", 10).beschriftung(), fallnamen[0]);
+    EXPECT_FALSE(fallnamen[0].empty());
+    EXPECT_EQ(tablett().steuer("Kasten", 11).beschriftung(), "");
+}
+
 TEST_F(Fallordnung, VerschiebenLoeschenSortierenUndVerlassen) {
     hauptdienste.tablettseitezeigen(150);
     ASSERT_TRUE(seite().sichtbar());
@@ -104,6 +117,7 @@ TEST_F(Fallordnung, SchliessenZeigtFallEins) {
     seite().steuer("SSCommand3").klicken();
     EXPECT_FALSE(formulargeladen("Tablett"));
     EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(formular("form1").steuer("tdbnumber1").wert(), 1) << "the case-number field shows case 1 too";
     EXPECT_EQ(fallnamen[0], "Dora");
 }
 

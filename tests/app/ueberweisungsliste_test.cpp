@@ -79,5 +79,25 @@ TEST_F(Ueberweisungsliste, AbschnitteSummenUndFaelligkeit) {
     EXPECT_FALSE(formulargeladen("Tablett"));
 }
 
+// A folder of one case, left with the name it got: that case is the folder's last record and is
+// listed all the same.
+TEST_F(Ueberweisungsliste, EinzigerFallDesOrdnersSteht) {
+    fallerfassen(1, [](int) {
+        Fallkopf[2] = 5;
+        Fallkopf[4] = 12;
+        Fallkopf[5] = 9;
+        Fallkopf[7] = 3;
+        Fallkopf[8] = 1;
+    });
+    monatzeigen(3);
+    const int32_t auszahlung = monatssatzvon(1, 3).zeilen[45];
+    ASSERT_GT(auszahlung, 0);
+    hauptdienste.tablettseitezeigen(38);
+    EXPECT_EQ(zelle(4, 0), "E N T G E L T E");
+    EXPECT_EQ(zelle(5, 0), fallnamen[0]);
+    EXPECT_EQ(zelle(5, 3), betrag(auszahlung));
+    EXPECT_EQ(zelle(6, 3), betrag(auszahlung));
+}
+
 }  // namespace
 }  // namespace soldara

@@ -68,15 +68,17 @@ protected:
 
 TEST_F(Seitenverteiler, PlatzierungJeGruppe) {
     struct Fall { int seite; const char* bauer; Tablettlage lage; };
-    // D: below the tool band, the whole width; R: right of the line-7 switch, below the icon bar;
-    // S: over the right half from the first line area on; P: over the left half.
+    // D and R are measured from the window's inside, which starts at 1060, 860 (border and caption
+    // bar) and is 11880 wide. D: from the tool band's foot to the tip line, the whole width; R:
+    // right of the line-7 switch, from below the icon bar to the inside's right edge; S: over the
+    // right half from the first line area on; P: over the left half.
     const Fall faelle[] = {
-        {22, "fallsucheseitezeigen", {1030, 1100, 11940, 7800}},
-        {6, "steuerableitungaufbauen", {4120, 2100, 8820, 7400}},
-        {111, "stufenseitezeigen", {4120, 2100, 8820, 7400}},
+        {22, "fallsucheseitezeigen", {1060, 1460, 11880, 7800}},
+        {6, "steuerableitungaufbauen", {4120, 1860, 8820, 7400}},
+        {111, "stufenseitezeigen", {4120, 1860, 8820, 7400}},
         {9, "versorgungssaetzeseitezeigen", {6500, 1545, 6340, 7400}},
-        {230, "versorgungsbeginnseitezeigen", {1060, 1100, 5440, 7800}},
-        {4711, nullptr, {1030, 1100, 11940, 7800}},
+        {230, "versorgungsbeginnseitezeigen", {1060, 1460, 5440, 7800}},
+        {4711, nullptr, {1060, 1460, 11880, 7800}},
     };
     bauerprotokollieren({"fallsucheseitezeigen", "steuerableitungaufbauen", "steuerableitungfuellen",
                          "stufenseitezeigen", "versorgungssaetzeseitezeigen", "versorgungsbeginnseitezeigen"});

@@ -37,6 +37,7 @@ namespace {
 const char* const eigenschaftformular = "soldara_formular";
 const char* const eigenschaftkennung = "soldara_kennung";
 const char* const eigenschafteil = "soldara_teil";
+const char* const eigenschaftmausfokus = "soldara_mausfokus";
 
 int mausknopf(Qt::MouseButton b) {
     return b == Qt::RightButton ? maus_rechts : b == Qt::MiddleButton ? maus_mitte : maus_links;
@@ -94,7 +95,11 @@ protected:
         QWidget::moveEvent(e);
         // The window's place is kept by the model: the main window stores it at the end.
         if (wirdgesetzt || !formularlebt(formular_) || !isVisible()) return;
-        formular_->lagesetzen(twipsauspixel(x()), twipsauspixel(y()), formular_->breite(), formular_->hoehe());
+        // The inside is where the model has its inside; the model's place is outside its border.
+        const int32_t randlinks = formular_->innenlinks() - formular_->links();
+        const int32_t randoben = formular_->innenoben() - formular_->oben();
+        formular_->lagesetzen(twipsauspixel(geometry().x()) - randlinks, twipsauspixel(geometry().y()) - randoben,
+                              formular_->breite(), formular_->hoehe());
     }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
@@ -463,7 +468,11 @@ void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
         } else {
             w->setFixedSize(groesse);
         }
-        if (f.fensterzustand() == Fensterzustand::normal) w->move(px(f.links()), px(f.oben()));
+        // The inside goes where the model has it, whatever border and caption bar the desktop
+        // draws: a window the program lays over another's inside (the panel over the main
+        // window) then lies flush with it.
+        if (f.fensterzustand() == Fensterzustand::normal)
+            w->setGeometry(QRect(QPoint(px(f.innenlinks()), px(f.innenoben())), groesse));
         w->wirdgesetzt = false;
         if (f.modal()) w->setWindowModality(Qt::ApplicationModal);
         e.stand = f.stand();
@@ -975,6 +984,10 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (teil && ereignis->type() != QEvent::MouseButtonDblClick) return false;
     switch (ereignis->type()) {
         case QEvent::FocusIn:
+            // An amount field entered by a click takes the whole amount on that first click, so a
+            // new figure replaces it, as amount fields do everywhere.
+            if (s->art() == Steuerart::betragsfeld)
+                objekt->setProperty(eigenschaftmausfokus, static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason);
             if (!s->hatfokus()) {
                 s->fokussetzen();
                 abgleichen();
@@ -1044,6 +1057,13 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
                     if (auto* e = qobject_cast<QLineEdit*>(w)) {
                         int anfang = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
                         int laenge = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
+                        if (objekt->property(eigenschaftmausfokus).toBool()) {
+                            objekt->setProperty(eigenschaftmausfokus, false);
+                            if (laenge == 0) {
+                                anfang = 0;
+                                laenge = static_cast<int>(e->text().size());
+                            }
+                        }
                         s->klicken(x, y);
                         s->markierungsetzen(static_cast<size_t>(anfang), static_cast<size_t>(laenge));
                     } else {

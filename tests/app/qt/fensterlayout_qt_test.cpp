@@ -21,6 +21,7 @@
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qthilfen.h"
 #include "platform/qt/qtanwendung.h"
 
 namespace soldara {
@@ -182,6 +183,33 @@ protected:
             mangel(wo, name(s) + " schneidet seinen Text ab: \"" + s.text() + "\"");
     }
 
+    // A grid shows every cell's text whole in its cell (a merged block, wrapped where the grid
+    // wraps), with no horizontal scroll bar taking the last column away.
+    void pruefengitter(Steuerelement& s, const std::string& wo) {
+        const Gitter& g = s.gitter();
+        if (g.waagrechteleiste()) mangel(wo, name(s) + " braucht eine waagrechte Bildlaufleiste");
+        for (int z = 0; z < g.zeilen(); ++z)
+            for (int sp = 0; sp < g.spalten(); ++sp) {
+                const std::string& text = g.textmatrix(z, sp);
+                const Zellbereich b = g.verbund(z, sp);
+                if (text.find_first_not_of(' ') == std::string::npos || b.zeile1 != z || b.spalte1 != sp || g.zeilenhoehe(z) == 0)
+                    continue;
+                int32_t breite = 0, hoehe = 0;
+                for (int k = b.spalte1; k <= b.spalte2; ++k) breite += g.spaltenbreite(k);
+                for (int k = b.zeile1; k <= b.zeile2; ++k) hoehe += g.zeilenhoehe(k);
+                Schrift zs = s.schrift();
+                if (g.zellschriftgroesse(z, sp) > 0) zs.groesse = g.zellschriftgroesse(z, sp);
+                zs.fett = g.zellfett(z, sp) || s.schrift().fett;
+                QFontMetrics m(qt::bildschirmschrift(zs));
+                const QRect platz(0, 0, pixelaustwips(breite) - 4, 10000);
+                const QRect braucht = m.boundingRect(platz, (g.mehrzeilig() ? Qt::TextWordWrap : 0) | Qt::AlignLeft,
+                                                     QString::fromStdString(text));
+                if (braucht.width() > platz.width() + 1 || braucht.height() > pixelaustwips(hoehe) + 1)
+                    mangel(wo, name(s) + " Zelle " + std::to_string(z) + "/" + std::to_string(sp) + " schneidet ab: \"" +
+                                   text + "\"");
+            }
+    }
+
     void melden() {
         std::ostringstream t;
         for (const auto& m : maengel) t << "\n  " << m;
@@ -246,10 +274,9 @@ protected:
 };
 
 TEST_P(Tablettlayout, JedeSeiteDesTablettsPasst) {
-    // Being reworked: the part-time retirement defaults (83). The derivation pages (6, 29) set
-    // their amount boxes into the right end of full-width row labels and pad amounts with blanks;
-    // they have their own check below under the window rules until they are laid out anew.
-    const std::set<int> inumbau = {6, 29, 83};
+    // The derivation pages (6, 29) set their amount boxes into the right end of full-width row
+    // labels and pad amounts with blanks; they have their own check below under the window rules.
+    const std::set<int> inumbau = {6, 29};
     // Several pages lay out by the case: the new case as it starts, and a Land's civil servant and
     // employee (page 23's net field and part-time retirement captions, the deduction and
     // annual-payment pages' other variants).
@@ -267,7 +294,13 @@ TEST_P(Tablettlayout, JedeSeiteDesTablettsPasst) {
             }
             seitencode = seite;
             tablettseitezeigen();
-            if (formulargeladen("Tablett")) pruefen(tablett(), "Seite " + std::to_string(seite) + " (" + art.name + ")");
+            if (formulargeladen("Tablett")) {
+                const std::string wo = "Seite " + std::to_string(seite) + " (" + art.name + ")";
+                pruefen(tablett(), wo);
+                // The grids whose cells a clerk saw cut.
+                if ((seite == 118 || seite == 273) && tablett().steuer("MSFlexGrid1").tatsaechlichsichtbar())
+                    pruefengitter(tablett().steuer("MSFlexGrid1"), wo);
+            }
             seitencode = 0;
             if (formulargeladen("Tablett")) tablett().entladen();
             for (Formular* f : geladeneformulare())

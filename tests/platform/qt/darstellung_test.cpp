@@ -145,8 +145,9 @@ TEST_F(Darstellungsprobe, StartfensterMittigOhneKontrollfeldUndKnoepfe) {
     EXPECT_EQ(f.oben(), (bildschirmhoehe() - 2595) / 2);
     QWidget* w = fenster(f);
     ASSERT_TRUE(w);
-    // The window's outer rectangle (caption bar and border included) is the model's.
-    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(pixelaustwips(f.links()), pixelaustwips(f.oben())));
+    // The window's inside lies where the model has it, inside the model's border and caption bar,
+    // whatever the desktop draws around it.
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(pixelaustwips(f.innenlinks()), pixelaustwips(f.innenoben())));
     EXPECT_EQ(w->size(), QSize(pixelaustwips(f.innenbreite()), pixelaustwips(f.innenhoehe())));
     Qt::WindowFlags flaggen = w->windowFlags();
     EXPECT_FALSE(flaggen & Qt::WindowCloseButtonHint);
@@ -351,6 +352,44 @@ TEST_F(Darstellungsprobe, TextfeldTastenWieJedesEingabefeld) {
         QCoreApplication::sendEvent(dw, std::make_unique<QKeyEvent>(QEvent::KeyPress, k, Qt::NoModifier, QString(QChar(k))).get());
     darstellung->abgleichen(true);
     EXPECT_EQ(d.text(), "31.12.____");
+}
+
+// An amount field entered by a click selects its whole amount, so the next figure replaces it; a
+// second click into the field that has the focus places the cursor as in any text.
+TEST_F(Darstellungsprobe, BetragsfeldMarkiertBeimErstenKlickDenGanzenBetrag) {
+    formularanmelden("Betraege", [](Formular& f) {
+        auto& b = f.anlegen(Steuerart::betragsfeld, "Betrag");
+        b.breitesetzen(2000);
+        b.formatsetzen("###,##0.00");
+        f.anlegen(Steuerart::textfeld, "Name").obensetzen(600);
+    });
+    Formular& f = formular("Betraege");
+    f.zeigen();
+    auto& b = f.steuer("Betrag");
+    b.textsetzen("1.234,50");
+    auto* w = qobject_cast<QLineEdit*>(widget(b));
+    auto* name = widget(f.steuer("Name"));
+    ASSERT_TRUE(w && name);
+    auto fokus = [](QWidget* ziel, Qt::FocusReason grund) {
+        QFocusEvent e(QEvent::FocusIn, grund);
+        QCoreApplication::sendEvent(ziel, &e);
+    };
+    fokus(w, Qt::MouseFocusReason);
+    klick(w, QPoint(w->width() / 2, w->height() / 2), Qt::LeftButton);
+    darstellung->abgleichen(true);
+    EXPECT_EQ(b.markierungsanfang(), 0u);
+    EXPECT_EQ(b.markierungslaenge(), 8u);
+    EXPECT_EQ(w->selectedText().toStdString(), "1.234,50");
+    // The next click lands in a field that already has the focus: no selection.
+    klick(w, QPoint(w->width() / 2, w->height() / 2), Qt::LeftButton);
+    darstellung->abgleichen(true);
+    EXPECT_EQ(b.markierungslaenge(), 0u);
+    // A text field keeps the plain click.
+    f.steuer("Name").textsetzen("Meier");
+    fokus(name, Qt::MouseFocusReason);
+    klick(name, QPoint(3, name->height() / 2), Qt::LeftButton);
+    darstellung->abgleichen(true);
+    EXPECT_EQ(f.steuer("Name").markierungslaenge(), 0u);
 }
 
 // A key the focused button leaves unused travels up through the panel it lies on; the form's

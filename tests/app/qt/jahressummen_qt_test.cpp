@@ -6,37 +6,28 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/programmfixture.h"
+#include "app/qt/qtprogrammtest.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/zeileniconverteiler.h"
 #include "overviews/jahressummen.h"
 #include "platform/qt/darstellung.h"
-#include "platform/qt/qtanwendung.h"
 #include "testhilfe/qtklick.h"
 
 namespace soldara {
 namespace {
 
-class Jahressummenqt : public test::Programmtest {
+class Jahressummenqt : public test::Qtprogrammtest {
 protected:
-    std::unique_ptr<qt::Darstellung> darstellung;
+    Jahressummenqt() : Qtprogrammtest(2) {}
 
     void SetUp() override {
-        test::qtanwendung();
-        Programmtest::SetUp();
-        darstellung = std::make_unique<qt::Darstellung>();
-        qt::qtdiensteeinrichten(*darstellung);
-        dialogdienstsetzen(nullptr);
-        for (int fall = 1; fall <= 3; ++fall) {
+        Qtprogrammtest::SetUp();
+        // Three cases with a computed month, so the grid has rows to sort.
+        for (int fall = 2; fall <= 3; ++fall) {
             fallwaehlen(fall);
             monatzeigen(2);
         }
         fallwaehlen(1);
-    }
-    void TearDown() override {
-        Programmtest::TearDown();
-        darstellung->abgleichen(true);
-        darstellung.reset();
     }
 };
 

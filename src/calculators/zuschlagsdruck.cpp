@@ -76,11 +76,22 @@ void zeiledrucken(int i, int32_t x, std::string_view label, std::string_view ein
     werte(i, cap(einheitsfeld, i));
 }
 
-// A group caption holding two catalogue texts, split over two lines.
-void gruppenkopf(int feld, size_t erste, size_t letzte) {
-    const std::string text = cap("Textfeld", feld);
-    zeile(rand, zeichenanfang(text, erste));
-    zeile(einzug, zeichenende(text, letzte));
+// A group caption holding two catalogue texts, over two lines: the first at most `erste`
+// characters, broken at a blank so that no word is cut, the rest indented like the lines below.
+// The texts come trimmed from the catalogue, so a fixed split would repeat or cut words; an
+// empty rest prints no line.
+void gruppenkopf(int feld, size_t erste) {
+    const std::string text = trimmen(cap("Textfeld", feld));
+    std::string kopf = text, rest;
+    if (zeichenanzahl(text) > erste) {
+        const std::string anfang = zeichenanfang(text, erste + 1);
+        const size_t blank = anfang.rfind(' ');
+        const size_t schnitt = blank != std::string::npos && blank > 0 ? blank : zeichenanfang(text, erste).size();
+        kopf = text.substr(0, schnitt);
+        rest = trimmen(std::string_view(text).substr(schnitt));
+    }
+    zeile(rand, trimmen(kopf));
+    if (!rest.empty()) zeile(einzug, rest);
 }
 
 void kopfdrucken() {
@@ -127,10 +138,10 @@ void zeitzuschlaegedrucken() {
     zeiledrucken(1, rand, ueberstd + cap("Textfeld", 24), "Anteil");
     for (int i = 2; i <= 4; ++i) zeiledrucken(i, rand, ueberstd + cap("Textfeld", i + 1), "Anteil");
     zeiledrucken(5, rand, cap("Textfeld", 6), "Anteil");
-    if (hatstunden(6) || hatstunden(7)) gruppenkopf(7, 33, 36);
+    if (hatstunden(6) || hatstunden(7)) gruppenkopf(7, 33);
     zeiledrucken(6, einzug, cap("Textfeld", 8), "Anteil");
     zeiledrucken(7, einzug, cap("Textfeld", 9), "Anteil");
-    if (hatstunden(8) || hatstunden(9)) gruppenkopf(10, 38, 31);
+    if (hatstunden(8) || hatstunden(9)) gruppenkopf(10, 38);
     zeiledrucken(8, einzug, cap("Textfeld", 11), "Anteil");
     zeiledrucken(9, einzug, cap("Textfeld", 12), "Anteil");
     zeiledrucken(11, rand, "d) " + cap("Textfeld", 14), "Anteil");

@@ -309,6 +309,11 @@ TEST_F(Zuschlagsfenster, DruckDerAnlage) {
     const Drucktext* kopfanfang = gedruckt(seite, trimmen(zeichenanfang(kopf7, 33)));
     ASSERT_TRUE(kopfanfang) << text;
     EXPECT_EQ(kopfanfang->x, 1500);
+    // The caption's two parts are split, not printed twice.
+    for (const Drucktext& t : seite.texte) {
+        if (t.x != 2450) continue;
+        EXPECT_NE(trimmen(t.text), trimmen(kopfanfang->text));
+    }
     const Drucktext* zeile7 = gedruckt(seite, trimmen(s("Textfeld", 9).beschriftung()));
     ASSERT_TRUE(zeile7) << text;
     EXPECT_EQ(zeile7->x, 2450);

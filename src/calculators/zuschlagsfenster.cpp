@@ -13,6 +13,7 @@
 #include "calc/regelvorgaben.h"
 #include "calculators/fensterbindung.h"
 #include "calculators/zuschlagsberechnung.h"
+#include "calculators/zuschlagsdruck.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -650,8 +651,7 @@ void entwerfen(Formular& f) {
     f.steuer("SSCommand2").hinweistextsetzen("Zeigt im Hilfefenster die einschlägige Vorschrift an.");
     f.steuer("SSCommand3").hinweistextsetzen("Zeigt im Hilfefenster Erläuterungen zur Verwendung dieses Assistenten.");
     f.steuer("SSCommand5").hinweistextsetzen("Schließt dieses Fenster ohne die Daten zu speichern.");
-    f.steuer("SSCommand4").aktivsetzen(false);
-    f.steuer("SSCommand4").hinweistextsetzen("Der Ausdruck der Zuschlagsberechnung steht nicht zur Verfügung.");
+    f.steuer("SSCommand4").hinweistextsetzen("Druckt diese Tabelle als Anlage zur Gehaltsberechnung.");
 
     // The pocket calculator lies over the window until a "Std." button shows it.
     Steuerelement& rechner = anlegen(f, Steuerart::tafel, "Calculator", -1, 4800, 1200, 5775, 975);
@@ -730,6 +730,7 @@ void entwerfen(Formular& f) {
     });
     f.steuer("SSCommand1").beiKlick([](Steuerelement&) { speichernklick(); });
     f.steuer("SSCommand6").beiKlick([](Steuerelement&) { werksvorgaben(); });
+    f.steuer("SSCommand4").beiKlick([](Steuerelement&) { zuschlagsanlagedrucken(); });
     f.steuer("SSCommand5").beiKlick([](Steuerelement&) { fenster().entladen(); });
     f.steuer("SSCommand2").beiKlick([](Steuerelement&) { vorschriftoeffnen(); });
     f.steuer("SSCommand3").beiKlick([](Steuerelement&) { linkoeffnen("111", 0, "25"); });

@@ -1,12 +1,14 @@
 // The allowance assistant of the assembled program: opened from row icon 15 for an employee
 // in March 2011, hours typed, the totals carried into lines 14 to 16 and stored with the month
 // and in "ZuschlägeA.011"; Escape and "Schließen" leave everything as it was; bad hours are
-// named; the defaults of assistant A are edited and saved.
+// named; the defaults of assistant A are edited and saved; the table prints as a one-page annex.
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <string>
 
@@ -15,10 +17,18 @@
 #include "calculators/zuschlagsfenster.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
+#include "common/stammsatz.h"
+#include "common/uhr.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/menuebefehle.h"
 #include "mainwindow/zeileniconverteiler.h"
+#include "platform/drucker.h"
+#include "platform/qt/qtanwendung.h"
+#include "platform/qt/qtdrucker.h"
+#include "printing/druckrahmen.h"
 #include "programmfixture.h"
+#include "storage/einstellungen.h"
+#include "testhilfe/pdftext.h"
 
 namespace soldara {
 namespace {
@@ -31,6 +41,12 @@ protected:
         Programmtest::SetUp();
         fallerfassen(1, [](int) { test::optionwaehlen(4, 12); });
         monatzeigen(3);
+    }
+    void TearDown() override {
+        uhrstellen(std::nullopt);
+        drucker().ausgabesetzen(nullptr);
+        drucker().aufzeichnung().fehlerbeimbeginn.reset();
+        Programmtest::TearDown();
     }
     static void oeffnen(int icon) {
         befehlscode = icon;
@@ -213,6 +229,170 @@ TEST_F(Zuschlagsfenster, VorgabenDesAssistentenA) {
     oeffnen(15);
     EXPECT_EQ(s("Prozent", 5).wert(), 30);
     EXPECT_EQ(s("Pfeil", 5).beschriftung(), "<--");
+}
+
+// The printed texts of one line of the page, by their X.
+std::map<int32_t, std::string> druckzeile(const Druckseite& seite, int32_t y) {
+    std::map<int32_t, std::string> zeile;
+    for (const Drucktext& t : seite.texte)
+        if (t.y == y) zeile[t.x] = trimmen(t.text);
+    return zeile;
+}
+
+const Drucktext* gedruckt(const Druckseite& seite, const std::string& text) {
+    for (const Drucktext& t : seite.texte)
+        if (trimmen(t.text) == text) return &t;
+    return nullptr;
+}
+
+int32_t spalte(int n) {
+    Schrift schrift;
+    schrift.name = "courier new";
+    schrift.groesse = 10;
+    return (n - 1) * durchschnittsbreite(schrift);
+}
+
+TEST_F(Zuschlagsfenster, DruckDerAnlage) {
+    uhrstellen(Kalendertag{2011, 11, 15});
+    briefkopf = {"Stadt Musterhausen", "Personalamt", ""};
+    oeffnen(15);
+    tippen("Stunden", 19, "30");
+    tippen("Stunden", 1, "10");
+    tippen("Stunden", 7, "2");
+    tippen("Stunden", 15, "4");
+    tippen("Stunden", 16, "3");
+    const std::string summe16 = summe("Zeile16"), summe17 = summe("Zeile17"), summe15 = summe("Zeile15");
+    const auto vorher = test::ordnerinhalt(ordner.pfad());
+    ASSERT_TRUE(s("SSCommand4").aktiv());
+    drucker().aufzeichnung().leeren();
+    s("SSCommand4").klicken();
+
+    const auto& auftraege = drucker().aufzeichnung().auftraege();
+    ASSERT_EQ(auftraege.size(), 1u);
+    ASSERT_EQ(auftraege[0].seiten.size(), 1u);
+    const Druckseite& seite = auftraege[0].seiten[0];
+    EXPECT_EQ(seite.ausrichtung, Ausrichtung::querformat);
+    const std::string text = seite.klartext();
+    Formular& haupt = formular("form1");
+    const std::string titel = "Anlage zu: " + grossschreiben(trimmen(haupt.steuer("z", 20).beschriftung())) + " für " +
+                              haupt.steuer("z", 0).beschriftung();
+    for (const std::string& teil : {titel, std::string("hier: Im JANUAR 2011 erarbeitete Zuschläge"), std::string(108, '_'),
+                                    std::string("Stunden      Satz       Steuer- und      b e f r e i t    Soz.-vers.-"),
+                                    std::string("1. Entgelt"), s("SSFrame1").beschriftung()})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+
+    // The letterhead: today at column 92 on the employer's line.
+    const Drucktext* heute = gedruckt(seite, "15.11.2011");
+    const Drucktext* arbeitgeber = gedruckt(seite, "Stadt Musterhausen");
+    ASSERT_TRUE(heute && arbeitgeber);
+    EXPECT_EQ(heute->x, spalte(92));
+    EXPECT_EQ(heute->y, arbeitgeber->y);
+    EXPECT_EQ(arbeitgeber->x, 1500);
+
+    // A line with hours carries the window's figures in its columns.
+    const Drucktext* zeile1 = gedruckt(seite, "a) Überstd. " + s("Textfeld", 24).beschriftung());
+    ASSERT_TRUE(zeile1) << text;
+    const auto werte1 = druckzeile(seite, zeile1->y);
+    const std::map<int32_t, std::string> erwartet1 = {{1500, trimmen(zeile1->text)},
+                                                      {7000, trimmen(s("Stunden", 1).text())},
+                                                      {8000, trimmen(s("Prozent", 1).text())},
+                                                      {8500, "%"},
+                                                      {10500, "90,00"},
+                                                      {12400, "0,00"},
+                                                      {14400, "0,00"}};
+    EXPECT_EQ(werte1, erwartet1);
+
+    // Line 16 in the first block without line 0; line 7 under its two-line heading without line 6.
+    EXPECT_NE(gedruckt(seite, s("Textfeld", 18).beschriftung()), nullptr);
+    EXPECT_EQ(text.find("a) Überstunden"), std::string::npos);
+    const std::string kopf7 = s("Textfeld", 7).beschriftung();
+    const Drucktext* kopfanfang = gedruckt(seite, trimmen(zeichenanfang(kopf7, 33)));
+    ASSERT_TRUE(kopfanfang) << text;
+    EXPECT_EQ(kopfanfang->x, 1500);
+    // The caption's two parts are split, not printed twice.
+    for (const Drucktext& t : seite.texte) {
+        if (t.x != 2450) continue;
+        EXPECT_NE(trimmen(t.text), trimmen(kopfanfang->text));
+    }
+    const Drucktext* zeile7 = gedruckt(seite, trimmen(s("Textfeld", 9).beschriftung()));
+    ASSERT_TRUE(zeile7) << text;
+    EXPECT_EQ(zeile7->x, 2450);
+    EXPECT_EQ(druckzeile(seite, zeile7->y).at(7000), trimmen(s("Stunden", 7).text()));
+    EXPECT_EQ(gedruckt(seite, trimmen(s("Textfeld", 8).beschriftung())), nullptr) << "line 6 has no hours";
+
+    // Line 15 alone: the caption of line 14 stands alone, line 15 follows indented with its values.
+    const Drucktext* kopf14 = gedruckt(seite, trimmen(s("Textfeld", 16).beschriftung()));
+    const Drucktext* zeile15 = gedruckt(seite, trimmen(s("Textfeld", 17).beschriftung()));
+    ASSERT_TRUE(kopf14 && zeile15) << text;
+    EXPECT_EQ(druckzeile(seite, kopf14->y).size(), 1u);
+    EXPECT_EQ(zeile15->x, 1950);
+    EXPECT_EQ(druckzeile(seite, zeile15->y).at(7000), trimmen(s("Stunden", 15).text()));
+    EXPECT_EQ(druckzeile(seite, zeile15->y).at(8500), "%");
+
+    // The grand total: the window's totals in bold.
+    const Drucktext* gesamt = gedruckt(seite, "Gesamtsumme Zuschläge zum MÄRZ-Gehalt 2011");
+    ASSERT_TRUE(gesamt) << text;
+    const std::map<int32_t, std::string> erwartetgesamt = {{1500, trimmen(gesamt->text)}, {10500, summe16}, {12400, summe17}, {14400, summe15}};
+    EXPECT_EQ(druckzeile(seite, gesamt->y), erwartetgesamt);
+    for (const Drucktext& t : seite.texte) {
+        if (t.y != gesamt->y) continue;
+        EXPECT_EQ(t.schrift.fett, t.x != 1500) << t.text;
+    }
+
+    // The print changes nothing: the window keeps its figures, no file is written.
+    EXPECT_EQ(summe("Zeile16"), summe16);
+    EXPECT_EQ(s("Stunden", 1).wert(), 10);
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(ordner.pfad())).empty());
+
+    // A preset date ends in column 99.
+    briefkopf[2] = "1. Dezember 2011";
+    drucker().aufzeichnung().leeren();
+    s("SSCommand4").klicken();
+    const Drucktext* datum = gedruckt(drucker().aufzeichnung().auftraege().at(0).seiten.at(0), "1. Dezember 2011");
+    ASSERT_TRUE(datum);
+    EXPECT_EQ(datum->x, spalte(100 - 16));
+}
+
+TEST_F(Zuschlagsfenster, DruckOhneStundenUndFehlgeschlagenerDruck) {
+    oeffnen(15);
+    drucker().aufzeichnung().leeren();
+    s("SSCommand4").klicken();
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    const std::string text = drucker().aufzeichnung().auftraege()[0].seiten.at(0).klartext();
+    for (const char* teil : {"Anlage zu: ", "1. Entgelt", "2. Zeitzuschläge", "Gesamtsumme Zuschläge zum MÄRZ-Gehalt 2011"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+
+    // No printer: the user is told, nothing is recorded as printed and nothing changes.
+    tippen("Stunden", 19, "30");
+    tippen("Stunden", 1, "10");
+    const auto vorher = test::ordnerinhalt(ordner.pfad());
+    drucker().aufzeichnung().leeren();
+    drucker().aufzeichnung().fehlerbeimbeginn = "Kein Drucker eingerichtet.";
+    dialogskript().antworten(Antwort::ok, "Kein Drucker");
+    s("SSCommand4").klicken();
+    drucker().aufzeichnung().fehlerbeimbeginn.reset();
+    EXPECT_EQ(dialogskript().offen(), 0u) << "the failure is reported";
+    EXPECT_TRUE(drucker().aufzeichnung().auftraege().empty());
+    ASSERT_TRUE(formulargeladen("Zuschläge"));
+    EXPECT_EQ(summe("Zeile16"), "90,00");
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(ordner.pfad())).empty());
+}
+
+TEST_F(Zuschlagsfenster, DruckAlsPdf) {
+    test::qtanwendung();
+    oeffnen(15);
+    tippen("Stunden", 19, "30");
+    tippen("Stunden", 1, "10");
+    const auto pdf = ordner.pfad() / "zuschlaege.pdf";
+    {
+        qt::Pdfausgabe ausgabe(QString::fromStdString(pdf.string()));
+        drucker().ausgabesetzen(&ausgabe);
+        s("SSCommand4").klicken();
+        drucker().ausgabesetzen(nullptr);
+    }
+    const std::string inhalt = test::pdftext(pdf);
+    for (const char* teil : {"Anlage zu:", "Gesamtsumme", "90,00"})
+        EXPECT_NE(inhalt.find(teil), std::string::npos) << teil << "\n" << inhalt;
 }
 
 }  // namespace

@@ -85,6 +85,24 @@ void tabelleschreiben(Exportblock& b, int code) {
         }
         return vergleichsexport300(b, g, wahl);
     }
+    if (code == 206) {
+        // The captions of the six marker buttons of every gross line, as the sheet shows them.
+        std::array<std::string, 13> marker;
+        if (formulargeladen("form1")) {
+            Formular& haupt = formular("form1");
+            auto beschriftung = [&](const char* spalte, int zeile) {
+                const Steuerelement* s = haupt.suchen(spalte, zeile);
+                return s ? s->beschriftung() : std::string(" ");
+            };
+            for (int k = 7; k <= 19; ++k) {
+                std::string& m = marker[static_cast<size_t>(k - 7)];
+                for (const char* spalte : {"lst", "soz", "zvk"}) m += beschriftung(spalte, k);
+                m += "  ";
+                for (const char* spalte : {"Wei", "tei", "bru"}) m += beschriftung(spalte, k);
+            }
+        }
+        return blattexport206(b, fallname(), marker);
+    }
     if (code == 205 && formulargeladen("Form2")) {
         Formular& f = formular("Form2");
         const bool einzeln = !f.gibt("akkumopt", 0) || f.steuer("akkumopt", 0).wert() != 0;

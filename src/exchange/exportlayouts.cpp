@@ -1,8 +1,17 @@
 #include "exchange/exportlayouts.h"
 
+#include <cstdint>
 #include <string>
 
+#include "calc/monatsstand.h"
+#include "calc/rechenstand.h"
+#include "calc/sozialversicherung.h"
+#include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
+#include "common/festkomma.h"
+#include "common/monatssatz.h"
 #include "platform/fenster.h"
+#include "platform/zahlformat.h"
 
 namespace soldara {
 
@@ -264,6 +273,135 @@ void vergleichsexport300(Exportblock& b, const Gitter& g, const std::array<std::
     for (int z = 22; z <= 29; ++z) differenz(z, 0);
     b.zeile();
     for (int z = 12; z <= 29; ++z) differenz(z, 5);
+}
+
+namespace {
+
+// A value as the system's default number conversion writes it: no thousands separator, a
+// decimal comma, only the decimals the value needs.
+std::string zahltext(double wert) { return zahlformatieren(wert, ""); }
+std::string cents(int64_t betrag) { return zahltext(static_cast<double>(betrag) / 100.0); }
+std::string zeilenbetrag(int zeile) { return cents(Rechenspalte[static_cast<size_t>(zeile)]); }
+
+// The option chosen in sheet row `zeile`, 35 characters with its trailing blanks.
+std::string optionstext(int zeile, int index) {
+    const auto& liste = auswahllisten[static_cast<size_t>(zeile)];
+    std::string t = index >= 0 && static_cast<size_t>(index) < liste.size() ? liste[static_cast<size_t>(index)] : std::string();
+    size_t zeichen = 0;
+    for (unsigned char c : t)
+        if ((c & 0xC0) != 0x80) ++zeichen;
+    if (zeichen < 35) t.append(35 - zeichen, ' ');
+    return t;
+}
+std::string option(int zeile) { return optionstext(zeile, Fallkopf[static_cast<size_t>(zeile)]); }
+
+// The special rows 24, 47, 42, 43, 44 in the order of their code slots.
+constexpr std::array<int, 5> sonderzeilen = {24, 47, 42, 43, 44};
+int sonderslot(int zeile) {
+    for (int s = 0; s < 5; ++s)
+        if (sonderzeilen[static_cast<size_t>(s)] == zeile) return s;
+    return 0;
+}
+std::string sondercode(int zeile) { return "S" + sonderregelcodes[static_cast<size_t>(sonderslot(zeile))]; }
+bool arbeitgeberseitig(int zeile) { return sonderregelziffer(sonderslot(zeile), 6) == 1; }
+
+}  // namespace
+
+void blattexport206(Exportblock& b, std::string_view fallname, const std::array<std::string, 13>& markertexte) {
+    auto zeile = [&b]() -> Exportblock& { return b.zeile(); };
+    auto text = [&b](std::string_view t, bool trenner = true) { b.rohzelle(t, trenner); };
+    auto f = [&b](int n) { return std::to_string(b.reihe(n)); };
+
+    zeile();
+    text(getrimmt(option(20)) + " für", false);
+    std::string name(fallname);
+    size_t zeichen = 0;
+    for (unsigned char c : name)
+        if ((c & 0xC0) != 0x80) ++zeichen;
+    if (zeichen < 35) name.append(35 - zeichen, ' ');
+    // A name the spreadsheet would read as a formula or a number stays a text.
+    if (!name.empty() && (name[0] == '/' || name[0] == '*' || name[0] == '+' || name[0] == '-')) name.insert(0, 1, '\'');
+    zeile();
+    text(name, false);
+    for (int k : {3, 2, 4, 5, 6, 46}) {
+        zeile();
+        text(option(k), false);
+    }
+    zeile();
+    text(getrimmt(option(1)) + ": " + datumsfeld, false);
+    zeile();
+
+    zeile().rohzelle("B R U T T O");
+    switch (Fallkopf[22]) {
+    case 2:
+    case 3: b.rohzelle("Vollzeit").rohzelle("Teilzeit").rohzelle("A T Z").rohzelle("LSZ WTA"); break;
+    case 4: b.rohzelle("Vollzeit").rohzelle("VollPens.").rohzelle("Angep.Pension").rohzelle("LSZ WTB"); break;
+    default: b.rohzelle("Vollzeit").rohzelle("Teilzeit").rohzelle("Teilmonat").rohzelle("LSZ WTB"); break;
+    }
+    zeile().leer().rohzelle(" 100 %").rohzelle(einfachgenautext(teilzeitfaktor)).rohzelle(einfachgenautext(tagefaktor));
+    zeile();
+    for (int k = 7; k <= 19; ++k) {
+        const auto i = static_cast<size_t>(k - 7);
+        zeile().rohzelle(option(k)).rohzelle(zeilenbetrag(k));
+        b.rohzelle(zahltext(teilzeitbetraege[i].alsdouble() / 100.0)).rohzelle(zahltext(monatsbetraege[i].alsdouble() / 100.0));
+        b.rohzelle(markertexte[i]);
+    }
+    zeile();
+    zeile().rohzelle(option(20));
+    b.formel("=summe(B" + f(17) + ":B" + f(30) + ")").formel("=summe(c" + f(17) + ":c" + f(30) + ")");
+    b.formel("=summe(d" + f(17) + ":d" + f(30) + ")");
+    zeile();
+    if (Fallkopf[23] != 0) b.rohzelle(" + " + option(23) + " ").leer().leer().rohzelle(zeilenbetrag(23), false);
+    else b.rohzelle(" - " + option(23) + " ").leer().leer().rohzelle(cents(-static_cast<int64_t>(Rechenspalte[23])), false);
+    for (int k : {24, 47}) zeile().rohzelle(" " + option(k) + " ").leer().leer().rohzelle(zeilenbetrag(k)).rohzelle(sondercode(k), false);
+    zeile().rohzelle(" + steuerpflichtig aus ATV-Umlage ").leer().leer().rohzelle(cents(zvkzeilen[15]), false);
+    zeile().rohzelle(" + soz.vers.pflichtig aus ATV-Umlage ").leer().leer().rohzelle(cents(zvkzeilen[18]), false);
+    zeile();
+    for (int k : {25, 27, 28, 29, 30, 31}) zeile().rohzelle(option(k), false);
+    zeile();
+    zeile().rohzelle("A B Z Ü G E", false);
+    auto abzug = [&](std::string_view titeltext, int basis, int zeilennummer) {
+        zeile().rohzelle(titeltext).leer().rohzelle("aus " + zeilenbetrag(basis) + " = ").rohzelle(zeilenbetrag(zeilennummer), false);
+    };
+    for (int k : {33, 35, 36, 37, 38, 39, 40}) abzug(option(k), k <= 36 ? 27 : (k <= 38 ? 28 : 29), k);
+    if (Fallkopf[41] == 401 || Fallkopf[41] == 402) zeile().rohzelle("ATV-Umlage lt.Eing.").leer().leer().rohzelle(zeilenbetrag(41), false);
+    else if (Fallkopf[41] == 403) abzug(optionstext(41, 4), 30, 41);
+    else abzug("ATV-Umlage", 30, 41);
+    abzug(option(26), 28, 26);
+    zeile().rohzelle(option(34)).leer().leer().rohzelle(zeilenbetrag(34), false);
+    for (int k : {42, 43, 44}) zeile().rohzelle(" " + option(k)).leer().leer().rohzelle(zeilenbetrag(k)).rohzelle(sondercode(k), false);
+    zeile();
+    zeile().rohzelle(option(45)).leer().leer().formel("=d" + f(31) + " + summe(d" + f(45) + ":d" + f(59) + ")", false);
+    zeile();
+    zeile().rohzelle("ARBEITGEBERAUFWAND", false);
+    auto aufwand = [&](std::string_view titeltext, const std::string& betrag) {
+        zeile().rohzelle(titeltext).leer().leer().rohzelle(betrag, false);
+    };
+    aufwand("Bruttogehalt", zeilenbetrag(22));
+    aufwand(" + AG-Anteil Krankenversicherung", cents(arbeitgeberanteile[0]));
+    aufwand(" + AG-Anteil Pflegeversicherung", cents(arbeitgeberanteile[1]));
+    aufwand(" + AG-Anteil Rentenversicherung", cents(arbeitgeberanteile[2]));
+    aufwand(" + AG-Anteil Arbeitslosenvers.", cents(arbeitgeberanteile[3]));
+    aufwand(" + AG-Anteil ATV-Umlage " + zahltext(arbeitgeberumlagesatz.alsdouble()) + " %", zeilenbetrag(31));
+    aufwand(" + AG-Anteil ATV-Beitrag " + einfachgenautext(einfachgenau((kapitalbeitragssatz - kapitalbeitragssatzarbeitnehmer).alsdouble())) + " %",
+            zeilenbetrag(5));
+    aufwand(" + AG-Anteil ATV-Sanierungsgeld " + zahltext(sanierungsgeldsatz.alsdouble()) + " %", cents(arbeitgeberanteile[25]));
+    const int64_t steuern = int64_t{arbeitgeberanteile[4]} + arbeitgeberanteile[5] + arbeitgeberanteile[6] + arbeitgeberanteile[23] +
+                            Rechenspalte[6] + Rechenspalte[32];
+    aufwand(" + Übernommene Steuern", cents(steuern));
+    const bool atz = Fallkopf[22] == 2 || Fallkopf[22] == 3;
+    if (!atz) aufwand(" + Aufstockung Altersteilzeit", "0");
+    else if (Fallkopf[34] > 7) aufwand(" + Aufstockung Altersteilzeit", zeilenbetrag(34));
+    else zeile().rohzelle(" + Aufstockung Altersteilzeit").leer().leer();
+    aufwand(" + Umlage U1 für Entgeltfortzahlung", cents(arbeitgeberanteile[29]));
+    aufwand(" + Umlage U2 für Mutterschaft", cents(arbeitgeberanteile[30]));
+    // The levy as the month's calculation rounds it, to the cent.
+    aufwand(" + Umlage U3 für Insolvenzgeld", cents(insolvenzgeldumlageberechnen(arbeitgeberanteile[34])));
+    for (int k : sonderzeilen)
+        zeile().rohzelle(" " + option(k)).leer().leer().rohzelle(arbeitgeberseitig(k) ? zeilenbetrag(k) : "0").rohzelle(sondercode(k), false);
+    zeile();
+    if (!arbeitgeberseitig(44)) zeile();
+    zeile().rohzelle("ARBEITGEBERAUFWAND INSGESAMT").leer().leer().formel("= summe(d" + f(62) + ":d" + f(80) + ")", false);
 }
 
 }  // namespace soldara

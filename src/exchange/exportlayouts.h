@@ -32,5 +32,9 @@ void atzexport199(Exportblock& b, const Gitter& g, std::string_view titel, std::
 void summenexport205(Exportblock& b, const Gitter& g, std::string_view titel, bool einzeln);
 // Salary comparison of two months; `wahl`: the entries chosen in the six side lists.
 void vergleichsexport300(Exportblock& b, const Gitter& g, const std::array<std::string, 6>& wahl);
+// The calculated month of the current case as a salary statement, rebuilt from the working data
+// of the month rather than from a grid. `markertexte`: per gross line 7 to 19 the captions of its
+// six marker buttons as the sheet shows them ("LSZ" then two blanks then "WTB").
+void blattexport206(Exportblock& b, std::string_view fallname, const std::array<std::string, 13>& markertexte);
 
 }  // namespace soldara

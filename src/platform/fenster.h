@@ -506,7 +506,9 @@ public:
     void linienbreitesetzen(int v);
 
     // Drive, folder and file lists: Path (setting it refills the list and raises Change) and
-    // the file pattern ("*.ttt").
+    // the file pattern ("*.ttt"). A folder list begins with `ordnerhoch` below a root and opens
+    // the folder of an entry on a double click.
+    static constexpr std::string_view ordnerhoch = "..";
     const std::string& pfad() const { return pfad_; }
     void pfadsetzen(std::string_view pfad);
     const std::string& muster() const { return muster_; }

@@ -458,6 +458,19 @@ void Steuerelement::listenindexsetzen(int i) {
     rufen(handler(&Ereignisse::klick), *this);
 }
 
+namespace {
+
+// The folder above `pfad`, empty for a root or an empty path.
+std::string ordneroben(const std::string& pfad) {
+    if (pfad.empty()) return {};
+    std::filesystem::path p = std::filesystem::path(pfad).lexically_normal();
+    if (!p.has_filename() && p.has_parent_path() && p != p.root_path()) p = p.parent_path();
+    if (p == p.root_path() || !p.has_parent_path()) return {};
+    return p.parent_path().string();
+}
+
+}  // namespace
+
 void Steuerelement::listefuellen() {
     namespace fs = std::filesystem;
     eintraege_.clear();
@@ -469,6 +482,11 @@ void Steuerelement::listefuellen() {
         eintragsdaten_.push_back(0);
         listenindex_ = 0;
         return;
+    }
+    // A folder list leads up a level through its first entry, unless it shows a root.
+    if (art_ == Steuerart::ordnerliste && !ordneroben(pfad_).empty()) {
+        eintraege_.emplace_back(ordnerhoch);
+        eintragsdaten_.push_back(0);
     }
     std::vector<std::string> namen;
     for (fs::directory_iterator it(pfad_, ec), ende; !ec && it != ende; it.increment(ec)) {
@@ -635,6 +653,14 @@ void Steuerelement::doppelklicken() {
     Ereignisrahmen rahmen;
     klicken();
     if (tot_) return;
+    // A folder list opens the folder double-clicked, or the one above for its first entry.
+    if (art_ == Steuerart::ordnerliste && listenindex_ >= 0 && listenindex_ < static_cast<int>(eintraege_.size())) {
+        const std::string& name = eintraege_[static_cast<size_t>(listenindex_)];
+        const std::string oben = ordneroben(pfad_);
+        if (listenindex_ == 0 && name == ordnerhoch && !oben.empty()) pfadsetzen(oben);
+        else pfadsetzen((std::filesystem::path(pfad_) / name).string());
+        if (tot_) return;
+    }
     rufen(handler(&Ereignisse::doppelklick), *this);
 }
 

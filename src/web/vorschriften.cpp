@@ -5,9 +5,9 @@
 
 #include "common/arbeitsstand.h"
 #include "mainwindow/auswahlstand.h"
-#include "mainwindow/entschuldigung.h"
 #include "mainwindow/zeilenerklaerung.h"
 #include "platform/dialoge.h"
+#include "platform/fenster.h"
 #include "web/tabellenseiten.h"
 
 namespace soldara {
@@ -641,9 +641,9 @@ void vorschriftoeffnen(int zeile) {
                     "Export der Tabelle für das Jahresgehalt");
             return;
         }
-        // The export dialog of the sheet's table is not part of the program yet.
+        // The month on the sheet goes to the spreadsheet export; the dialog does not block the sheet.
         seitencode = 206;
-        entschuldigung();
+        formular("Export").zeigen(Anzeigeart::nichtmodal, formulargeladen("form1") ? &formular("form1") : nullptr);
         return;
     }
     linkwahloeffnen(vorschriftwaehlen(zeile, fall));

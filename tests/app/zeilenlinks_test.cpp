@@ -55,12 +55,11 @@ TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
     ASSERT_EQ(adressen.size(), 3u);
     EXPECT_EQ(adressen[2], adressen[1]);
 
-    // A row without a page says so; row 0 starts the export of the sheet, which is not part of
-    // the program yet.
+    // A row without a page says so; row 0 opens the export of the sheet and no page.
     dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
     knopf("par", 32).klicken();
-    dialogskript().antworten(Antwort::ok, "noch nicht gefahrlos");
     knopf("par", 0).klicken();
+    EXPECT_TRUE(formulargeladen("Export"));
     EXPECT_EQ(adressen.size(), 3u);
     EXPECT_EQ(dialogskript().offen(), 0u);
 }

@@ -36,7 +36,8 @@ def main():
             raise ValueError("Kreisbezug in Zeile %d" % r)
         im_lauf.add((r, c))
         try:
-            return ausdruck(text[1:])
+            # A spreadsheet ignores the blanks around the parts of a formula.
+            return ausdruck(text[1:].replace(" ", ""))
         finally:
             im_lauf.discard((r, c))
 

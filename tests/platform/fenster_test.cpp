@@ -369,11 +369,38 @@ TEST_F(Fenstermodell, OrdnerUndDateilistenLesenDenPfad) {
     Formular& f = formular("listen");
     f.steuer("Dir1").pfadsetzen(tmp.pfad().string());
     f.steuer("File1").pfadsetzen(tmp.pfad().string());
-    EXPECT_EQ(f.steuer("Dir1").eintraege(), (std::vector<std::string>{"Tarife", "Texte"}));
+    EXPECT_EQ(f.steuer("Dir1").eintraege(), (std::vector<std::string>{"..", "Tarife", "Texte"}));
     EXPECT_EQ(f.steuer("File1").eintraege(), (std::vector<std::string>{"201101.ttt", "201102.TTT"}));
     EXPECT_EQ(wechsel, 1);
     f.steuer("File1").listenindexsetzen(1);
     EXPECT_EQ(f.steuer("File1").text(), "201102.TTT");
+}
+
+TEST_F(Fenstermodell, OrdnerlisteOeffnetOrdnerAufDoppelklickUndFuehrtHinauf) {
+    test::Tempordner tmp;
+    std::filesystem::create_directories(tmp / "Tarife" / "Alt");
+    std::vector<std::string> wechsel;
+    formularanmelden("ordner", [&](Formular& f) {
+        f.anlegen(Steuerart::ordnerliste, "Dir1").beiAenderung([&](Steuerelement& s) { wechsel.push_back(s.pfad()); });
+    });
+    Formular& f = formular("ordner");
+    f.zeigen();
+    Steuerelement& ordner = f.steuer("Dir1");
+    // A trailing separator names the same folder.
+    ordner.pfadsetzen(tmp.pfad().string() + "/");
+    ordner.listenindexsetzen(1);
+    EXPECT_EQ(ordner.pfad(), tmp.pfad().string() + "/");  // a single choice opens nothing
+    ordner.doppelklicken();
+    EXPECT_EQ(std::filesystem::path(ordner.pfad()), tmp / "Tarife");
+    EXPECT_EQ(ordner.eintraege(), (std::vector<std::string>{"..", "Alt"}));
+    ordner.listenindexsetzen(0);
+    ordner.doppelklicken();
+    EXPECT_EQ(std::filesystem::path(ordner.pfad()), tmp.pfad());
+    ASSERT_EQ(wechsel.size(), 3u);
+    EXPECT_EQ(std::filesystem::path(wechsel.back()), tmp.pfad());
+    // The root has no way up.
+    ordner.pfadsetzen("/");
+    EXPECT_TRUE(ordner.eintraege().empty() || ordner.eintraege().front() != "..");
 }
 
 TEST_F(Fenstermodell, BildschirmabbildOhneDarstellungZeigtFarbflaechen) {

@@ -9,6 +9,7 @@
 
 #include "common/arbeitsstand.h"
 #include "mainwindow/befehlsstand.h"
+#include "platform/fenster.h"
 #include "web/linkprobe.h"
 #include "web/vorschriften.h"
 
@@ -174,8 +175,8 @@ TEST(Vorschriften, LandesrechtUndBund) {
 
 using Vorschriftoeffnen = test::Linkprobe;
 
-// Row 0 is the export of the sheet: the notice for the year view; for a month the export window,
-// which the program does not have yet, apologises.
+// Row 0 is the export of the sheet: the notice for the year view; for a month the export window
+// with the sheet's table code.
 TEST_F(Vorschriftoeffnen, ZeileNullUndLandesportale) {
     Fallkopf[20] = 12;
     skript().antworten(Antwort::ok, "Für das Jahresgehalt stehen nur die Tabellen zur Verfügung,");
@@ -184,9 +185,11 @@ TEST_F(Vorschriftoeffnen, ZeileNullUndLandesportale) {
     EXPECT_EQ(seitencode, 0);
     Fallkopf[20] = 3;
     Fallkopf[2] = 1;
-    skript().antworten(Antwort::ok, "noch nicht gefahrlos");
+    formularanmelden("Export", [](Formular&) {});
     vorschriftoeffnen(0);
     EXPECT_EQ(seitencode, 206);
+    EXPECT_TRUE(formulargeladen("Export"));
+    formular("Export").entladen();
     // A Bavarian case's row 7 goes to the state's portal, which the program cannot address.
     Fallkopf[4] = 11;
     skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");

@@ -675,6 +675,9 @@ void Darstellung::verbinden(Formular&, Steuerelement& s, QWidget* w) {
         case Steuerart::dateiliste:
             connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, this,
                     [this, w](int i) { handeln(w, [i](Steuerelement& st) { st.listenindexsetzen(i); }); });
+            if (s.art() == Steuerart::ordnerliste)
+                connect(static_cast<QListWidget*>(w), &QListWidget::itemDoubleClicked, this,
+                        [this, w](QListWidgetItem*) { handeln(w, [](Steuerelement& st) { st.doppelklicken(); }); });
             break;
         case Steuerart::bildlauf:
             connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this,

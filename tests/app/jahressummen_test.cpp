@@ -24,8 +24,8 @@
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/qt/qtanwendung.h"
-#include "platform/qt/qtdrucker.h"
 #include "printing/jahressummendruck.h"
+#include "pdfdruck.h"
 #include "programmfixture.h"
 #include "storage/falldateien.h"
 
@@ -445,17 +445,10 @@ TEST_F(Jahressummenliste, KostenstellenlisteAlsPdf) {
     faelleanlegen();
     oeffnen();
     f2().steuer("sortierenopt", 1).klicken();
-    const auto pdf = ordner.pfad() / "kostenstellen.pdf";
-    {
-        qt::Pdfausgabe ausgabe(QString::fromStdString(pdf.string()));
-        drucker().ausgabesetzen(&ausgabe);
+    const std::string inhalt = test::indiepdf(ordner.pfad() / "kostenstellen.pdf", [&] {
         dialogskript().antworten(Antwort::nein, "Seitenwechsel nach jeder Kostenstelle?");
         f2().steuer("Druckenopt", 1).klicken();
-        drucker().ausgabesetzen(nullptr);
-    }
-    const auto txt = ordner.pfad() / "kostenstellen.txt";
-    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
-    const std::string inhalt = test::dateiinhalt(txt);
+    });
     for (const std::string& teil : {std::string("A U F S U M M I E R U N G"), std::string("Bauamt"), std::string("GESAMTSUMME"),
                                     std::string("Personalkosten"), gitter().textmatrix(16, 10)})
         EXPECT_NE(inhalt.find(teil), std::string::npos) << teil << "\n" << inhalt;

@@ -10,7 +10,7 @@
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/zeileniconverteiler.h"
 #include "platform/qt/qtanwendung.h"
-#include "platform/qt/qtdrucker.h"
+#include "pdfdruck.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -153,16 +153,7 @@ TEST_F(Strukturfenster, BriefAlsPdf) {
     monatzeigen(1);
     oeffnen();
     bundwaehlen();
-    const auto pdf = ordner.pfad() / "struktur.pdf";
-    {
-        qt::Pdfausgabe ausgabe(QString::fromStdString(pdf.string()));
-        drucker().ausgabesetzen(&ausgabe);
-        s().steuer("Drucken").klicken();
-        drucker().ausgabesetzen(nullptr);
-    }
-    const auto txt = ordner.pfad() / "struktur.txt";
-    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
-    const std::string inhalt = dateiinhalt(txt);
+    const std::string inhalt = test::indiepdf(ordner.pfad() / "struktur.pdf", [&] { s().steuer("Drucken").klicken(); });
     for (const char* teil : {"Festsetzung des Strukturausgleichs nach § 12 TVÜ-Bund", "110,00 €", "1.320,00 €", "(Okt. bis Dez.)",
                              "(Jan. bis Sept.)", "Vergütungsgruppe Verg.Gr. Vb", "Altersstufe ab 29. Lebensjahr"})
         EXPECT_NE(inhalt.find(teil), std::string::npos) << teil << "\n" << inhalt;

@@ -17,11 +17,10 @@
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/werkzeugicons.h"
 #include "platform/qt/qtanwendung.h"
-#include "platform/qt/qtdrucker.h"
 #include "printing/druckrahmen.h"
+#include "pdfdruck.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"
-#include "testhilfe/pdftext.h"
 
 namespace soldara {
 namespace {
@@ -237,14 +236,7 @@ TEST_F(Urlaubsfenster, DruckAlsPdf) {
     test::qtanwendung();
     geburtstag("15.06.1970");
     oeffnen();
-    const auto pdf = ordner.pfad() / "urlaub.pdf";
-    {
-        qt::Pdfausgabe ausgabe(QString::fromStdString(pdf.string()));
-        drucker().ausgabesetzen(&ausgabe);
-        s("SSCommand1").klicken();
-        drucker().ausgabesetzen(nullptr);
-    }
-    const std::string inhalt = test::pdftext(pdf);
+    const std::string inhalt = test::indiepdf(ordner.pfad() / "urlaub.pdf", [&] { s("SSCommand1").klicken(); });
     for (const char* teil : {"Berechnung des Urlaubsanspruchs", "Zwischensumme", "Resturlaub aus dem Vorjahr"})
         EXPECT_NE(inhalt.find(teil), std::string::npos) << teil << "\n" << inhalt;
 }

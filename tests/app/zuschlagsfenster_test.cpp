@@ -24,11 +24,10 @@
 #include "mainwindow/zeileniconverteiler.h"
 #include "platform/drucker.h"
 #include "platform/qt/qtanwendung.h"
-#include "platform/qt/qtdrucker.h"
 #include "printing/druckrahmen.h"
+#include "pdfdruck.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"
-#include "testhilfe/pdftext.h"
 
 namespace soldara {
 namespace {
@@ -383,14 +382,7 @@ TEST_F(Zuschlagsfenster, DruckAlsPdf) {
     oeffnen(15);
     tippen("Stunden", 19, "30");
     tippen("Stunden", 1, "10");
-    const auto pdf = ordner.pfad() / "zuschlaege.pdf";
-    {
-        qt::Pdfausgabe ausgabe(QString::fromStdString(pdf.string()));
-        drucker().ausgabesetzen(&ausgabe);
-        s("SSCommand4").klicken();
-        drucker().ausgabesetzen(nullptr);
-    }
-    const std::string inhalt = test::pdftext(pdf);
+    const std::string inhalt = test::indiepdf(ordner.pfad() / "zuschlaege.pdf", [&] { s("SSCommand4").klicken(); });
     for (const char* teil : {"Anlage zu:", "Gesamtsumme", "90,00"})
         EXPECT_NE(inhalt.find(teil), std::string::npos) << teil << "\n" << inhalt;
 }

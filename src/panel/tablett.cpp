@@ -92,7 +92,6 @@ void beientladen(Formular&, int&) {
     if (seitencode >= 207 && seitencode <= 209) benutzerseiteverlassen();
     if (seitencode == 207 || seitencode == 208) return;
     if (formulargeladen("Progress")) formular("Progress").entladen();
-    if (seitencode == 300 && tablettdienste.gehaltsvergleichverlassen) tablettdienste.gehaltsvergleichverlassen();
 }
 
 void beitaste(Formular& f, int& code, int) {

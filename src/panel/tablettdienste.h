@@ -20,9 +20,6 @@ struct Tablettdienste {
     // A web page by link code and a record of the link table.
     std::function<void(const std::string& linkcode, int linknummer)> linknummeroeffnen;
     std::function<void()> vorschriftoeffnen;            // the regulation page of row `befehlscode`
-    std::function<void(int jahr)> tabellenseitewaehlen;  // the online pay table of the case's month
-    std::function<void()> sonderzahlungsgesetzoeffnen;
-    std::function<void()> sonderzahlunghilfeoeffnen;
     std::function<void()> internetupdatepruefen;
 
     // ---- Annex prints and explanation pages
@@ -49,9 +46,6 @@ struct Tablettdienste {
     std::function<void()> vergleichsspalteladen;
     std::function<void()> vergleichszeilenbeschriften;
     std::function<void()> gehaltsvergleichdrucken;
-    // Leaving the salary comparison: the working year, level and month it replaced come back and
-    // their case files are opened again.
-    std::function<void()> gehaltsvergleichverlassen;
 
     // ---- Data exchange
     std::function<void()> dateiauswahlumschalten;    // page 148

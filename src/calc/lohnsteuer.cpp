@@ -1,5 +1,6 @@
 #include "calc/lohnsteuer.h"
 
+#include <array>
 #include <cstdint>
 
 #include "common/arbeitsstand.h"
@@ -141,16 +142,28 @@ int tabellenindex(int16_t& jahr) {
     return 36;
 }
 
+// The shares (thousandths) and amounts (cents) of each index; they fall by fixed steps a year.
+struct Versorgungswerte { int64_t anteil, hoechstbetrag, zuschlag, altershoechstbetrag; };
+
+constexpr Versorgungswerte versorgungswerte(int i) {
+    if (i < 17) return {400 - (i - 1) * 16, (3000 - (i - 1) * 120) * euro, (900 - (i - 1) * 36) * euro, (1900 - (i - 1) * 76) * euro};
+    return {160 - (i - 16) * 8, (1200 - (i - 16) * 60) * euro, (360 - (i - 16) * 18) * euro, (760 - (i - 16) * 38) * euro};
+}
+
+constexpr auto versorgungstabelle = [] {
+    std::array<Versorgungswerte, 37> t{};
+    for (int i = 1; i < 37; ++i) t[static_cast<size_t>(i)] = versorgungswerte(i);
+    return t;
+}();
+
 void versorgungswertesetzen() {
-    int j = tabellenindex(VJAHR);
-    int k = tabellenindex(AJAHR);
-    // Shares in thousandths; the amounts fall by fixed steps per year.
-    auto anteil = [](int i) { return i < 17 ? 400 - (i - 1) * 16 : 160 - (i - 16) * 8; };
-    TAB1 = anteil(j);
-    TAB2 = (j < 17 ? 3000 - (j - 1) * 120 : 1200 - (j - 16) * 60) * euro;
-    TAB3 = (j < 17 ? 900 - (j - 1) * 36 : 360 - (j - 16) * 18) * euro;
-    TAB4 = anteil(k);
-    TAB5 = (k < 17 ? 1900 - (k - 1) * 76 : 760 - (k - 16) * 38) * euro;
+    const Versorgungswerte& v = versorgungstabelle[static_cast<size_t>(tabellenindex(VJAHR))];
+    const Versorgungswerte& a = versorgungstabelle[static_cast<size_t>(tabellenindex(AJAHR))];
+    TAB1 = v.anteil;
+    TAB2 = v.hoechstbetrag;
+    TAB3 = v.zuschlag;
+    TAB4 = a.anteil;
+    TAB5 = a.altershoechstbetrag;
 }
 
 // --- Annual wage and allowances ----------------------------------------------------------------------
@@ -425,7 +438,8 @@ void tarifanwendenimjahr() {
         ZVE = 0;
         X = 0;
     } else {
-        X = ab(ZVE, KZTAB * euro) * euro;
+        // Two constant divisors instead of one by KZTAB: a division by a variable is slow.
+        X = (KZTAB == 2 ? ab(ZVE, 2 * euro) : ab(ZVE, euro)) * euro;
     }
     if (STKL < 5) tarifdesjahres();
     else klasse56tarifberechnen();
@@ -433,10 +447,16 @@ void tarifanwendenimjahr() {
 
 // --- Annual tax -------------------------------------------------------------------------------------
 
+void jahressteuermitvorsorgeberechnen();
+
 void jahressteuerberechnen() {
     if (jw->jahr >= 2010 || STKL < 5) vorsorgepauschaleberechnen();
     else VSP = 0;
+    jahressteuermitvorsorgeberechnen();
+}
 
+// The annual tax on the provision lump sum VSP already set.
+void jahressteuermitvorsorgeberechnen() {
     // The payments in millionths of a euro, as the flow divides them by 100 to six decimals.
     const int64_t vmt = VMT.roh();
     const int64_t vkapa = VKAPA.roh();
@@ -473,7 +493,10 @@ void jahressteuerberechnen() {
 }
 
 // The annual tax in whole euros times the factor, cut to whole euros (from 2010).
-int64_t mitfaktor(int64_t st) { return jw->jahr >= 2010 ? ab(st * F.roh(), 10'000) : st; }
+int64_t mitfaktor(int64_t st) {
+    constexpr int64_t eins = 10'000;  // F without the factor procedure: no division
+    return jw->jahr >= 2010 && F.roh() != eins ? ab(st * F.roh(), eins) : st;
+}
 
 // --- Surcharges -----------------------------------------------------------------------------------
 
@@ -535,13 +558,8 @@ void fuenftelzeilenschreiben() {
     Rechenspalte[56] = static_cast<int32_t>(-gerade(BKV * kirchensteueranteil.roh(), 10'000'000'000));
 }
 
-void fuenftelregelungberechnen() {
-    if (VKAPA < Festkomma{}) VKAPA = Festkomma{};
-    if (!(VMT + VKAPA > Festkomma{})) {
-        STV = SOLZV = BKV = 0;
-        fuenftelzeilenschreiben();
-        return;
-    }
+// Kept out of the ordinary run, which has no such payment.
+[[gnu::noinline]] void fuenftelsteuerberechnen() {
     lohnsteuerohnesonstigeberechnen();
     LST1 = LSTOSO;
     VBEZBSO = VKAPA.roh();
@@ -584,6 +602,16 @@ void fuenftelregelungberechnen() {
     fuenftelzeilenschreiben();
 }
 
+void fuenftelregelungberechnen() {
+    if (VKAPA < Festkomma{}) VKAPA = Festkomma{};
+    if (VMT + VKAPA > Festkomma{}) {
+        fuenftelsteuerberechnen();
+    } else {
+        STV = SOLZV = BKV = 0;
+        Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 0;
+    }
+}
+
 }  // namespace
 
 void jahreslohnsteuerberechnen() {
@@ -606,7 +634,7 @@ void zeitraumanteilberechnen() {
     }
 }
 
-void lohnsteuerberechnen() {
+[[gnu::flatten]] void lohnsteuerberechnen() {
     jahrwaehlen();
     // The pension payments come from sheet line 23 whenever the case marks it as pensions; what a
     // caller left in VBEZ is replaced.
@@ -634,8 +662,9 @@ void lohnsteuerberechnen() {
 
     if (ZKF > Festkomma{}) {
         ZTABFB = ZTABFB + KFB;
-        if (jw->jahr >= 2010) jahresarbeitslohnberechnen();
-        jahressteuerberechnen();
+        // The child allowances change only the table allowances: the annual wage and the provision
+        // lump sum, computed again, would come out as they stand.
+        jahressteuermitvorsorgeberechnen();
         JBMG = mitfaktor(ST);
     } else {
         JBMG = LSTJAHR;

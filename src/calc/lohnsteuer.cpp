@@ -123,13 +123,6 @@ static_assert(zone3passt(jahrestabelle[0]) && zone3passt(jahrestabelle[1]) && zo
 constexpr int64_t pvsatzag = 975, pvsatzagsachsen = 475;
 constexpr int64_t pvsatzan = 975, pvsatzansachsen = 1475, pvzuschlag = 250;
 
-const Jahreswerte* jw = &jahrestabelle[0];
-
-void jahrwaehlen() {
-    int jahr = arbeitsjahr < 2008 ? 2008 : (arbeitsjahr > 2012 ? 2012 : arbeitsjahr);
-    jw = &jahrestabelle[jahr - 2008];
-}
-
 // Row 19 option 5: the compensation of line 19 (from 2011).
 constexpr int entschaedigungsoption = 5;
 
@@ -190,11 +183,13 @@ void jahreswerteermitteln() {
     JLHINZU = aufjahr(LZZHINZU);
 }
 
+template <int J>
 void altersentlastungsbetragberechnen() {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (ALTER1 == 0) { ALTE = 0; return; }
     BMG = ZRE4J - ZVBEZJ;
     // Cents times thousandths; up to the cent, or from 2010 up to the euro.
-    ALTE = jw->alteganz ? auf(BMG * TAB4, 1000 * euro) * euro : auf(BMG * TAB4, 1000);
+    ALTE = t.alteganz ? auf(BMG * TAB4, 1000 * euro) * euro : auf(BMG * TAB4, 1000);
     HBALTE = TAB5;
     if (ALTE > HBALTE) ALTE = HBALTE;
 }
@@ -203,7 +198,9 @@ void altersentlastungsbetragberechnen() {
 // euro (the flow's cut to ten decimals takes nothing); so many of them make a cent.
 constexpr int64_t anteilsteilejecent = 10'000'000;
 
+template <int J>
 void versorgungsfreibetragberechnen() {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (ZVBEZJ == 0) {
         FVBZ = FVB = FVBZSO = FVBSO = 0;
     } else {
@@ -221,11 +218,11 @@ void versorgungsfreibetragberechnen() {
         if (FVB > HFVB) FVB = HFVB;
         // The capital payment of pensions takes part in the allowance of the fifth-rule run only;
         // 2008 took it in every run.
-        if (jw->jahr == 2008) VBEZBSO = VKAPA.roh();
+        if (t.jahr == 2008) VBEZBSO = VKAPA.roh();
         FVBSO = auf(FVB * anteilsteilejecent + VBEZBSO * TAB1, anteilsteilejecent);
         if (FVBSO > TAB2) FVBSO = TAB2;
         HFVBZSO = ab(VBEZB + VBEZBSO - FVBSO * rohjecent, rohjecent);
-        if (jw->jahr == 2008) {
+        if (t.jahr == 2008) {
             FVBZSO = HFVBZSO >= TAB3 ? TAB3 : euroauf(HFVBZSO);
         } else {
             FVBZSO = auf(FVBZ * rohjecent + VBEZBSO, euro * rohjecent) * euro;
@@ -235,12 +232,14 @@ void versorgungsfreibetragberechnen() {
         HFVBZ = ab(VBEZB - FVB * rohjecent, rohjecent);
         if (FVBZ > HFVBZ) FVBZ = euroauf(HFVBZ);
     }
-    altersentlastungsbetragberechnen();
+    altersentlastungsbetragberechnen<J>();
 }
 
+template <int J>
 void jahresarbeitslohnberechnen() {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     ZRE4 = groesser0(ZRE4J - FVB - ALTE - JLFREIB + JLHINZU);
-    ZRE4VP = jw->jahr <= 2009 ? groesser0(ZRE4J - FVB - ALTE) : ZRE4J;
+    ZRE4VP = t.jahr <= 2009 ? groesser0(ZRE4J - FVB - ALTE) : ZRE4J;
     ZVBEZ = groesser0(ZVBEZJ - FVB);
 }
 
@@ -252,7 +251,9 @@ void pauschbetragdezember2011berechnen() {
     ANP = euroauf(ANP + (lohn < grenze ? lohn : grenze));
 }
 
+template <int J>
 void tabellenfreibetraegeberechnen() {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     ANP = 0;
     // The published flow takes the whole euros of the remaining pension here.
     if (ZVBEZ >= 0 && ZVBEZ < FVBZ) FVBZ = euroab(ZVBEZ);
@@ -261,19 +262,19 @@ void tabellenfreibetraegeberechnen() {
         if (ZVBEZ > 0) {
             const int64_t rest = ZVBEZ - FVBZ;
             // Whole euros: cut before 2010, rounded up from 2010.
-            if (rest < 102 * euro) ANP = jw->jahr >= 2010 ? euroauf(rest) : euroab(rest);
+            if (rest < 102 * euro) ANP = t.jahr >= 2010 ? euroauf(rest) : euroab(rest);
             else ANP = 102 * euro;
         }
     } else if (STKL == 6) {
         FVBZ = FVBZSO = 0;
     }
     if (mitpauschbetrag && ZRE4 > ZVBEZ) {
-        if (jw->jahr == 2011 && Fallkopf[20] == 11) {
+        if (t.jahr == 2011 && Fallkopf[20] == 11) {
             pauschbetragdezember2011berechnen();
         } else {
             const int64_t lohn = ZRE4 - ZVBEZ;
-            const int64_t grenze = jw->arbeitnehmerpauschbetrag * euro;
-            if (lohn < grenze) ANP = jw->anpaufrunden ? euroauf(ANP + lohn) : ANP + lohn;
+            const int64_t grenze = t.arbeitnehmerpauschbetrag * euro;
+            if (lohn < grenze) ANP = t.anpaufrunden ? euroauf(ANP + lohn) : ANP + lohn;
             else ANP = ANP + grenze;
         }
     }
@@ -282,15 +283,15 @@ void tabellenfreibetraegeberechnen() {
     auto kinderfreibetrag = [](int64_t jekind) { return ab(ZKF.roh() * jekind, 10'000) * euro; };
     EFA = SAP = KFB = 0;
     switch (STKL) {
-        case 1: SAP = 36 * euro; KFB = kinderfreibetrag(jw->kinderfreibetrag); break;
-        case 2: EFA = 1308 * euro; SAP = 36 * euro; KFB = kinderfreibetrag(jw->kinderfreibetrag); break;
-        case 3: KZTAB = 2; SAP = jw->sapklasse3 * euro; KFB = kinderfreibetrag(jw->kinderfreibetrag); break;
-        case 4: SAP = 36 * euro; KFB = kinderfreibetrag(jw->kinderfreibetrag / 2); break;  // each parent half
-        case 5: SAP = jw->sapklasse5 * euro; break;
+        case 1: SAP = 36 * euro; KFB = kinderfreibetrag(t.kinderfreibetrag); break;
+        case 2: EFA = 1308 * euro; SAP = 36 * euro; KFB = kinderfreibetrag(t.kinderfreibetrag); break;
+        case 3: KZTAB = 2; SAP = t.sapklasse3 * euro; KFB = kinderfreibetrag(t.kinderfreibetrag); break;
+        case 4: SAP = 36 * euro; KFB = kinderfreibetrag(t.kinderfreibetrag / 2); break;  // each parent half
+        case 5: SAP = t.sapklasse5 * euro; break;
         default: break;
     }
     ZTABFB = EFA + ANP + SAP + FVBZ;
-    if (jw->ztabfbganz) ZTABFB = euroab(ZTABFB);
+    if (t.ztabfbganz) ZTABFB = euroab(ZTABFB);
 }
 
 // --- Provision lump sum --------------------------------------------------------------------------------
@@ -315,8 +316,10 @@ void vorwegabzugberechnen() {
     }
 }
 
+template <int J>
 void vorsorgeaufwandberechnen() {
-    if (jw->jahr <= 2009) {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    if (t.jahr <= 2009) {
         VSPO = ab(ZRE4VP * 2, 10);
         VSPVOR = 3068 * KZTAB * euro;
         VSPMAX1 = 1334 * KZTAB * euro;
@@ -332,7 +335,7 @@ void vorsorgeaufwandberechnen() {
     // From 2010 the partial amounts for health and care insurance; cents times 1/100,000 gives
     // 1/10,000,000 euro, cut to cents.
     constexpr int64_t satzteiler = 100'000;
-    if (ZRE4VP > jw->bbgkvpv * euro) ZRE4VP = jw->bbgkvpv * euro;
+    if (ZRE4VP > t.bbgkvpv * euro) ZRE4VP = t.bbgkvpv * euro;
     if (PKV > 0) {
         if (STKL == 6) {
             VSP3 = 0;
@@ -340,32 +343,34 @@ void vorsorgeaufwandberechnen() {
             VSP3 = PKPV.roh() * 12;  // the year's premium, 1/1,000,000 euro
             if (PKV == 2) {
                 const int64_t pv = PVS == 1 ? pvsatzagsachsen : pvsatzag;
-                VSP3 = ab(VSP3 * 10 - ZRE4VP * (jw->kvsatzag + pv), satzteiler) * rohjecent;
+                VSP3 = ab(VSP3 * 10 - ZRE4VP * (t.kvsatzag + pv), satzteiler) * rohjecent;
             }
         }
     } else {
         int64_t pv = PVS == 1 ? pvsatzansachsen : pvsatzan;
         if (PVZ == 1) pv += pvzuschlag;
-        VSP3 = ab(ZRE4VP * (jw->kvsatzan + pv), satzteiler) * rohjecent;
+        VSP3 = ab(ZRE4VP * (t.kvsatzan + pv), satzteiler) * rohjecent;
     }
     VSP = auf(VSP3 + VSP1 * rohjecent, rohjeeuro) * euro;
 }
 
+template <int J>
 void vorsorgepauschaleberechnen() {
-    const bool ohnerente = jw->jahr <= 2009 ? KRV > 0 : KRV > 1;
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    const bool ohnerente = t.jahr <= 2009 ? KRV > 0 : KRV > 1;
     if (ohnerente) {
         VSP1 = 0;
     } else {
-        const int64_t grenze = (KRV == 1 ? jw->bbgrvost : jw->bbgrvwest) * euro;
+        const int64_t grenze = (KRV == 1 ? t.bbgrvost : t.bbgrvwest) * euro;
         if (ZRE4VP > grenze) ZRE4VP = grenze;
-        VSP1 = ab(ZRE4VP * jw->rvanteil, 100);
-        VSP1 = ab(VSP1 * jw->rvsatz, 10'000);
+        VSP1 = ab(ZRE4VP * t.rvanteil, 100);
+        VSP1 = ab(VSP1 * t.rvsatz, 10'000);
     }
-    VSP2 = ab(ZRE4VP * jw->vsp2satz, 100);
-    VHB = (jw->jahr <= 2009 ? 1500 * KZTAB : (STKL == 3 ? 3000 : 1900)) * euro;
+    VSP2 = ab(ZRE4VP * t.vsp2satz, 100);
+    VHB = (t.jahr <= 2009 ? 1500 * KZTAB : (STKL == 3 ? 3000 : 1900)) * euro;
     if (VSP2 > VHB) VSP2 = VHB;
     VSPN = euroauf(VSP1 + VSP2);
-    vorsorgeaufwandberechnen();
+    vorsorgeaufwandberechnen<J>();
     if (VSPN > VSP) VSP = VSPN;
 }
 
@@ -373,8 +378,9 @@ void vorsorgepauschaleberechnen() {
 
 // X is in cents (classes 5 and 6 give it two decimals), ST in whole euros. Y = (X - limit) / 10,000
 // euros has at most six decimals and is held in millionths; RW in 1/100,000,000.
+template <int J>
 void tarifdesjahres() {
-    const Jahreswerte& t = *jw;
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (X < t.zone1 * euro) {
         ST = 0;
     } else if (X < t.zone2 * euro) {
@@ -393,27 +399,30 @@ void tarifdesjahres() {
     ST = ST * KZTAB;
 }
 
+template <int J>
 void klasse56vergleichberechnen() {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     X = ab(ZX * 125, 100);
-    tarifdesjahres();
+    tarifdesjahres<J>();
     ST1 = ST;
     X = ab(ZX * 75, 100);
-    tarifdesjahres();
+    tarifdesjahres<J>();
     ST2 = ST;
     DIFF = (ST1 - ST2) * 2;
-    MIST = ab(ZX * jw->mindestsatz, 10'000);
+    MIST = ab(ZX * t.mindestsatz, 10'000);
     ST = MIST > DIFF ? MIST : DIFF;
 }
 
 // ST (whole euros) plus 42 or 45 % of an amount in cents, cut to whole euros.
 int64_t plussatz(int64_t st, int64_t cent, int64_t prozent) { return ab(st * 10'000 + cent * prozent, 10'000); }
 
+template <int J>
 void klasse56tarifberechnen() {
-    const Jahreswerte& t = *jw;
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     ZZX = X;
     if (ZZX > t.grenze2 * euro) {
         ZX = t.grenze2 * euro;
-        klasse56vergleichberechnen();
+        klasse56vergleichberechnen<J>();
         if (ZZX > t.grenze3 * euro) {
             ST = plussatz(ST, (t.grenze3 - t.grenze2) * euro, 42);
             ST = plussatz(ST, ZZX - t.grenze3 * euro, 45);
@@ -422,17 +431,18 @@ void klasse56tarifberechnen() {
         }
     } else {
         ZX = ZZX;
-        klasse56vergleichberechnen();
+        klasse56vergleichberechnen<J>();
         if (ZZX > t.grenze1 * euro) {
             VERGL = ST;
             ZX = t.grenze1 * euro;
-            klasse56vergleichberechnen();
+            klasse56vergleichberechnen<J>();
             HOCH = plussatz(ST, ZZX - t.grenze1 * euro, 42);
             ST = HOCH < VERGL ? HOCH : VERGL;
         }
     }
 }
 
+template <int J>
 void tarifanwendenimjahr() {
     if (ZVE < euro) {
         ZVE = 0;
@@ -441,26 +451,31 @@ void tarifanwendenimjahr() {
         // Two constant divisors instead of one by KZTAB: a division by a variable is slow.
         X = (KZTAB == 2 ? ab(ZVE, 2 * euro) : ab(ZVE, euro)) * euro;
     }
-    if (STKL < 5) tarifdesjahres();
-    else klasse56tarifberechnen();
+    if (STKL < 5) tarifdesjahres<J>();
+    else klasse56tarifberechnen<J>();
 }
 
 // --- Annual tax -------------------------------------------------------------------------------------
 
+template <int J>
 void jahressteuermitvorsorgeberechnen();
 
+template <int J>
 void jahressteuerberechnen() {
-    if (jw->jahr >= 2010 || STKL < 5) vorsorgepauschaleberechnen();
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    if (t.jahr >= 2010 || STKL < 5) vorsorgepauschaleberechnen<J>();
     else VSP = 0;
-    jahressteuermitvorsorgeberechnen();
+    jahressteuermitvorsorgeberechnen<J>();
 }
 
 // The annual tax on the provision lump sum VSP already set.
+template <int J>
 void jahressteuermitvorsorgeberechnen() {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     // The payments in millionths of a euro, as the flow divides them by 100 to six decimals.
     const int64_t vmt = VMT.roh();
     const int64_t vkapa = VKAPA.roh();
-    if (jw->jahr == 2008) {
+    if (t.jahr == 2008) {
         if (KENNVMT == 1) {
             const int64_t fuenftel = ab(vkapa + vmt + (gesichertZTABFB - ZTABFB) * rohjecent, 5 * rohjecent);
             ZVE = gesichertZRE4 - gesichertZTABFB + fuenftel - VSP;
@@ -469,33 +484,35 @@ void jahressteuermitvorsorgeberechnen() {
         } else {
             ZVE = ZRE4 - ZTABFB - VSP;
         }
-        tarifanwendenimjahr();
+        tarifanwendenimjahr<J>();
         return;
     }
-    const bool fuenftel = jw->jahr == 2009 ? KENNVMT != 0 : KENNVMT == 1;
+    const bool fuenftel = t.jahr == 2009 ? KENNVMT != 0 : KENNVMT == 1;
     if (!fuenftel) {
         ZVE = ZRE4 - ZTABFB - VSP;
-        tarifanwendenimjahr();
+        tarifanwendenimjahr<J>();
         return;
     }
     ZVE = ab((ZRE4 - ZTABFB - VSP) * rohjecent - vmt - vkapa, rohjecent);
     if (ZVE < 0) {
         ZVE = ab(ZVE * rohjecent + vmt + vkapa, 5 * rohjecent);
-        tarifanwendenimjahr();
+        tarifanwendenimjahr<J>();
         ST = ST * 5;
     } else {
-        tarifanwendenimjahr();
+        tarifanwendenimjahr<J>();
         STOVMT = ST;
         ZVE = ab(ZVE * rohjecent + ab(vmt + vkapa, 5), rohjecent);
-        tarifanwendenimjahr();
+        tarifanwendenimjahr<J>();
         ST = (ST - STOVMT) * 5 + STOVMT;
     }
 }
 
 // The annual tax in whole euros times the factor, cut to whole euros (from 2010).
+template <int J>
 int64_t mitfaktor(int64_t st) {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     constexpr int64_t eins = 10'000;  // F without the factor procedure: no division
-    return jw->jahr >= 2010 && F.roh() != eins ? ab(st * F.roh(), eins) : st;
+    return t.jahr >= 2010 && F.roh() != eins ? ab(st * F.roh(), eins) : st;
 }
 
 // --- Surcharges -----------------------------------------------------------------------------------
@@ -524,30 +541,35 @@ void solidaritaetszuschlagberechnen() {
 
 // --- Fifth rule ---------------------------------------------------------------------------------------
 
+template <int J>
 void lohnsteuerohnesonstigeberechnen() {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     ZRE4J = ab(JRE4.roh(), rohjecent);
     ZVBEZJ = 0;
     JLFREIB = ab(JFREIB.roh(), rohjecent);
     JLHINZU = ab(JHINZU.roh(), rohjecent);
-    versorgungsfreibetragberechnen();
-    jahresarbeitslohnberechnen();
-    if (jw->jahr >= 2011) ZRE4VP = ZRE4VP - JRE4ENT;
-    tabellenfreibetraegeberechnen();
-    jahressteuerberechnen();
+    versorgungsfreibetragberechnen<J>();
+    jahresarbeitslohnberechnen<J>();
+    if (t.jahr >= 2011) ZRE4VP = ZRE4VP - JRE4ENT;
+    tabellenfreibetraegeberechnen<J>();
+    jahressteuerberechnen<J>();
     LSTOSO = ST * euro;
 }
 
+template <int J>
 void entschaedigungabziehen() {
-    if (jw->jahr >= 2011) ZRE4VP = ZRE4VP - (SONSTENT + JRE4ENT);
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    if (t.jahr >= 2011) ZRE4VP = ZRE4VP - (SONSTENT + JRE4ENT);
 }
 
+template <int J>
 void jahreswertesonstigeermitteln() {
-    versorgungsfreibetragberechnen();
+    versorgungsfreibetragberechnen<J>();
     FVB = FVBSO;
-    jahresarbeitslohnberechnen();
-    entschaedigungabziehen();
+    jahresarbeitslohnberechnen<J>();
+    entschaedigungabziehen<J>();
     FVBZ = FVBZSO;
-    tabellenfreibetraegeberechnen();
+    tabellenfreibetraegeberechnen<J>();
 }
 
 void fuenftelzeilenschreiben() {
@@ -559,35 +581,37 @@ void fuenftelzeilenschreiben() {
 }
 
 // Kept out of the ordinary run, which has no such payment.
+template <int J>
 [[gnu::noinline]] void fuenftelsteuerberechnen() {
-    lohnsteuerohnesonstigeberechnen();
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    lohnsteuerohnesonstigeberechnen<J>();
     LST1 = LSTOSO;
     VBEZBSO = VKAPA.roh();
     ZRE4J = ab(JRE4.roh() + VMT.roh() + VKAPA.roh(), rohjecent);
     ZVBEZJ = ab(VKAPA.roh(), rohjecent);
     int64_t stv = 0;  // cents
-    if (jw->jahr == 2008) {
+    if (t.jahr == 2008) {
         gesichertZRE4 = ZRE4;
         gesichertZTABFB = ZTABFB;
         gesichertFVBZ = FVBZ;
-        jahreswertesonstigeermitteln();
-        jahressteuerberechnen();
+        jahreswertesonstigeermitteln<J>();
+        jahressteuerberechnen<J>();
         LST3 = ST * euro;
         ZTABFB = ZTABFB - FVBZ + gesichertFVBZ;
         KENNVMT = 1;
         if ((JRE4 - JFREIB + JHINZU) < Festkomma{}) KENNVMT = 2;
-        jahressteuerberechnen();
+        jahressteuerberechnen<J>();
         LST2 = ST * euro;
         stv = (LST2 - LST1) * 5;
     } else {
-        if (jw->jahr >= 2010) KENNVMT = 2;
-        jahreswertesonstigeermitteln();
-        jahressteuerberechnen();
+        if (t.jahr >= 2010) KENNVMT = 2;
+        jahreswertesonstigeermitteln<J>();
+        jahressteuerberechnen<J>();
         LST3 = ST * euro;
-        jahresarbeitslohnberechnen();
-        entschaedigungabziehen();
+        jahresarbeitslohnberechnen<J>();
+        entschaedigungabziehen<J>();
         KENNVMT = 1;
-        jahressteuerberechnen();
+        jahressteuerberechnen<J>();
         LST2 = ST * euro;
         stv = LST2 - LST1;
     }
@@ -595,33 +619,87 @@ void fuenftelzeilenschreiben() {
     if (LST3 < stv) stv = LST3;
     // From 2010 the factor applies; a cent times a fixed-point factor is exact in 1/10,000 cent.
     if (stv < 0) STV = 0;
-    else STV = jw->jahr >= 2010 ? stv * F.roh() : stv * rohjecent;
+    else STV = t.jahr >= 2010 ? stv * F.roh() : stv * rohjecent;
     // 5.5 % of it, cut to hundredths of a cent.
     SOLZV = ab(STV * 55, 100'000);
     BKV = R > 0 ? STV : 0;
     fuenftelzeilenschreiben();
 }
 
+template <int J>
 void fuenftelregelungberechnen() {
     if (VKAPA < Festkomma{}) VKAPA = Festkomma{};
     if (VMT + VKAPA > Festkomma{}) {
-        fuenftelsteuerberechnen();
+        fuenftelsteuerberechnen<J>();
     } else {
         STV = SOLZV = BKV = 0;
         Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 0;
     }
 }
 
+// The whole run inlined into one function per year: the year's values are constants in it.
+template <int J>
+[[gnu::flatten]] void lohnsteuerimjahr() {
+    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    // The pension payments come from sheet line 23 whenever the case marks it as pensions; what a
+    // caller left in VBEZ is replaced.
+    VBEZ = (Fallkopf[23] == 2 || Fallkopf[32] == 2) ? Festkomma::ausganzzahl(Rechenspalte[23]) : Festkomma{};
+    versorgungswertesetzen();
+
+    // Every value below is written before it is read, except the compensation of line 19, which
+    // only a later step of this run sets.
+    JRE4ENT = SONSTENT = 0;
+    jahreswerteermitteln();
+    VBEZBSO = 0;
+    KENNVMT = 0;
+    versorgungsfreibetragberechnen<J>();
+    jahresarbeitslohnberechnen<J>();
+    tabellenfreibetraegeberechnen<J>();
+
+    jahressteuerberechnen<J>();
+    LSTJAHR = mitfaktor<J>(ST);
+
+    if (t.jahr >= 2011 && Fallkopf[19] == entschaedigungsoption) JRE4ENT = SONSTENT = Rechenspalte[19];
+
+    JW = LSTJAHR * euro;
+    zeitraumanteilberechnen();
+    LSTLZZ = Festkomma::ausganzzahl(ANTEIL1);
+
+    if (ZKF > Festkomma{}) {
+        ZTABFB = ZTABFB + KFB;
+        // The child allowances change only the table allowances: the annual wage and the provision
+        // lump sum, computed again, would come out as they stand.
+        jahressteuermitvorsorgeberechnen<J>();
+        JBMG = mitfaktor<J>(ST);
+    } else {
+        JBMG = LSTJAHR;
+    }
+    solidaritaetszuschlagberechnen();
+    LZZ = 1;  // the other payments of the year are taxed on the year
+    fuenftelregelungberechnen<J>();
+}
+
+
+// The flow of the working year, held to the years of the table.
+template <class Lauf>
+void imarbeitsjahr(Lauf lauf) {
+    switch (arbeitsjahr < 2008 ? 2008 : (arbeitsjahr > 2012 ? 2012 : arbeitsjahr)) {
+        case 2008: lauf.template operator()<2008>(); break;
+        case 2009: lauf.template operator()<2009>(); break;
+        case 2010: lauf.template operator()<2010>(); break;
+        case 2011: lauf.template operator()<2011>(); break;
+        default: lauf.template operator()<2012>(); break;
+    }
+}
+
 }  // namespace
 
 void jahreslohnsteuerberechnen() {
-    jahrwaehlen();
-    jahressteuerberechnen();
+    imarbeitsjahr([]<int J>() { jahressteuerberechnen<J>(); });
 }
 
 void tarifanwenden() {
-    jahrwaehlen();
-    tarifanwendenimjahr();
+    imarbeitsjahr([]<int J>() { tarifanwendenimjahr<J>(); });
 }
 
 void zeitraumanteilberechnen() {
@@ -634,44 +712,8 @@ void zeitraumanteilberechnen() {
     }
 }
 
-[[gnu::flatten]] void lohnsteuerberechnen() {
-    jahrwaehlen();
-    // The pension payments come from sheet line 23 whenever the case marks it as pensions; what a
-    // caller left in VBEZ is replaced.
-    VBEZ = (Fallkopf[23] == 2 || Fallkopf[32] == 2) ? Festkomma::ausganzzahl(Rechenspalte[23]) : Festkomma{};
-    versorgungswertesetzen();
-
-    // Every value below is written before it is read, except the compensation of line 19, which
-    // only a later step of this run sets.
-    JRE4ENT = SONSTENT = 0;
-    jahreswerteermitteln();
-    VBEZBSO = 0;
-    KENNVMT = 0;
-    versorgungsfreibetragberechnen();
-    jahresarbeitslohnberechnen();
-    tabellenfreibetraegeberechnen();
-
-    jahressteuerberechnen();
-    LSTJAHR = mitfaktor(ST);
-
-    if (jw->jahr >= 2011 && Fallkopf[19] == entschaedigungsoption) JRE4ENT = SONSTENT = Rechenspalte[19];
-
-    JW = LSTJAHR * euro;
-    zeitraumanteilberechnen();
-    LSTLZZ = Festkomma::ausganzzahl(ANTEIL1);
-
-    if (ZKF > Festkomma{}) {
-        ZTABFB = ZTABFB + KFB;
-        // The child allowances change only the table allowances: the annual wage and the provision
-        // lump sum, computed again, would come out as they stand.
-        jahressteuermitvorsorgeberechnen();
-        JBMG = mitfaktor(ST);
-    } else {
-        JBMG = LSTJAHR;
-    }
-    solidaritaetszuschlagberechnen();
-    LZZ = 1;  // the other payments of the year are taxed on the year
-    fuenftelregelungberechnen();
+void lohnsteuerberechnen() {
+    imarbeitsjahr([]<int J>() { lohnsteuerimjahr<J>(); });
 }
 
 }  // namespace soldara::lohnsteuer

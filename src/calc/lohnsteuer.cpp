@@ -251,6 +251,20 @@ void pauschbetragdezember2011berechnen() {
     ANP = euroauf(ANP + (lohn < grenze ? lohn : grenze));
 }
 
+// The table allowances of each tax class (cents; the child allowance per child in whole euros).
+struct Klassenwerte { int64_t efa, sap, kinderfreibetrag; int16_t kztab; };
+
+template <int J>
+constexpr Klassenwerte klassenwerte[7] = {
+    {0, 0, 0, 1},  // no class of the flow
+    {0, 36 * euro, jahrestabelle[J - 2008].kinderfreibetrag, 1},
+    {1308 * euro, 36 * euro, jahrestabelle[J - 2008].kinderfreibetrag, 1},
+    {0, jahrestabelle[J - 2008].sapklasse3 * euro, jahrestabelle[J - 2008].kinderfreibetrag, 2},
+    {0, 36 * euro, jahrestabelle[J - 2008].kinderfreibetrag / 2, 1},  // each parent half
+    {0, jahrestabelle[J - 2008].sapklasse5 * euro, 0, 1},
+    {0, 0, 0, 1},
+};
+
 template <int J>
 void tabellenfreibetraegeberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
@@ -278,18 +292,13 @@ void tabellenfreibetraegeberechnen() {
             else ANP = ANP + grenze;
         }
     }
-    KZTAB = 1;
+    // Looked up by class instead of branched on: the class changes from one case to the next.
+    const Klassenwerte& k = klassenwerte<J>[STKL >= 1 && STKL <= 6 ? STKL : 0];
+    KZTAB = k.kztab;
+    EFA = k.efa;
+    SAP = k.sap;
     // Child allowances in fixed point times whole euros, cut to whole euros.
-    auto kinderfreibetrag = [](int64_t jekind) { return ab(ZKF.roh() * jekind, 10'000) * euro; };
-    EFA = SAP = KFB = 0;
-    switch (STKL) {
-        case 1: SAP = 36 * euro; KFB = kinderfreibetrag(t.kinderfreibetrag); break;
-        case 2: EFA = 1308 * euro; SAP = 36 * euro; KFB = kinderfreibetrag(t.kinderfreibetrag); break;
-        case 3: KZTAB = 2; SAP = t.sapklasse3 * euro; KFB = kinderfreibetrag(t.kinderfreibetrag); break;
-        case 4: SAP = 36 * euro; KFB = kinderfreibetrag(t.kinderfreibetrag / 2); break;  // each parent half
-        case 5: SAP = t.sapklasse5 * euro; break;
-        default: break;
-    }
+    KFB = ab(ZKF.roh() * k.kinderfreibetrag, 10'000) * euro;
     ZTABFB = EFA + ANP + SAP + FVBZ;
     if (t.ztabfbganz) ZTABFB = euroab(ZTABFB);
 }

@@ -42,7 +42,8 @@ Festkomma festkommatext(const std::string& text) {
     return Festkomma::ausroh(ganz * 10000 + (text[0] == '-' ? -bruch : bruch));
 }
 
-std::vector<Periode> pruefperioden(int16_t lzz) {
+// The check lines of one period kind; of one year, or of all when `jahr` is 0.
+std::vector<Periode> pruefperioden(int16_t lzz, int jahr) {
     std::vector<Periode> perioden;
     for (const char* name : {"lohnsteuer-pruefdaten.tsv", "lohnsteuer-pruefdaten-versorgung.tsv"}) {
         std::ifstream ein(std::filesystem::path(SOLDARA_PRUEFDATEN) / name);
@@ -61,7 +62,7 @@ std::vector<Periode> pruefperioden(int16_t lzz) {
             };
             auto i16 = [&](const char* spalte) { return static_cast<int16_t>(std::stoi(wert(spalte))); };
             auto cent = [&](const char* spalte) { return Festkomma::ausganzzahl(std::stoll(wert(spalte))); };
-            if (i16("LZZ") != lzz) continue;
+            if (i16("LZZ") != lzz || (jahr != 0 && std::stoi(wert("jahr")) != jahr)) continue;
             perioden.push_back({std::stoi(wert("jahr")), i16("LZZ"), i16("STKL"), i16("KRV"), i16("PKV"), i16("PVS"),
                                 i16("PVZ"), i16("R"), i16("ALTER1"), i16("AJAHR"), i16("VJAHR"),
                                 static_cast<int32_t>(std::stoll(wert("VBEZ"))), cent("RE4"), festkommatext(wert("ZKF")),
@@ -95,8 +96,8 @@ void periodesetzen(const Periode& p) {
 }
 
 // One call a benchmark iteration, the check lines in turn.
-void perioden(benchmark::State& state, int16_t lzz) {
-    const std::vector<Periode> liste = pruefperioden(lzz);
+void perioden(benchmark::State& state, int16_t lzz, int jahr = 0) {
+    const std::vector<Periode> liste = pruefperioden(lzz, jahr);
     if (liste.empty()) {
         state.SkipWithError("no check data at " SOLDARA_PRUEFDATEN);
         return;
@@ -120,6 +121,10 @@ void perioden(benchmark::State& state, int16_t lzz) {
 
 void BM_LohnsteuerMonat(benchmark::State& state) { perioden(state, 2); }
 BENCHMARK(BM_LohnsteuerMonat);
+
+// The monthly lines of 2011 alone, the lines the goal of the wage tax's speed is quoted on.
+void BM_LohnsteuerMonat2011(benchmark::State& state) { perioden(state, 2, 2011); }
+BENCHMARK(BM_LohnsteuerMonat2011);
 
 void BM_LohnsteuerJahr(benchmark::State& state) { perioden(state, 1); }
 BENCHMARK(BM_LohnsteuerJahr);

@@ -64,6 +64,12 @@ bool enthalten(int wert, std::initializer_list<int> liste) {
     return false;
 }
 
+// The surcharge rate of 5.5 %, read from its text once.
+const Dezimal& solisatz() {
+    static const Dezimal satz = dezimalkonstante("0.055");
+    return satz;
+}
+
 int32_t& sz(int element) { return steuerzeilen[static_cast<size_t>(element)]; }
 int32_t az(int element) { return abzugsgrundlagen[static_cast<size_t>(element)]; }
 int32_t zz(int element) { return zvkzeilen[static_cast<size_t>(element)]; }
@@ -92,9 +98,10 @@ private:
 
 // The church-tax share of the case's row-36 kind; other kinds keep what was there.
 void kirchensteueranteilsetzen() {
-    static constexpr const char* anteile[] = {"0.08", "0.09", "0", "0", "0.07", "0.06", "0.05", "0.04"};
+    // Ten-thousandths: 8 %, 9 %, none, none, 7 %, 6 %, 5 %, 4 %.
+    static constexpr int64_t anteile[] = {800, 900, 0, 0, 700, 600, 500, 400};
     int art = Fallkopf[zeilekirchensteuer];
-    if (art >= 0 && art <= 7) ls::kirchensteueranteil = dezimalkonstante(anteile[art]).zufestkomma();
+    if (art >= 0 && art <= 7) ls::kirchensteueranteil = Festkomma::ausroh(anteile[art]);
 }
 
 void pauschalsteuernberechnen() {
@@ -106,10 +113,10 @@ void pauschalsteuernberechnen() {
     };
     Dezimal satz = dz(kirchensteuersatz) * Dezimal::aus(1, 2);
     sz(30) = alsint32(naechster(pauschal(35)));
-    sz(31) = alsint32(gekappt(dz(sz(30)) * dezimalkonstante("0.055")));
+    sz(31) = alsint32(gekappt(dz(sz(30)) * solisatz()));
     sz(32) = Fallkopf[zeilekirchensteuer] == 3 ? 0 : alsint32(naechster(dz(sz(30)) * satz));
     sz(33) = alsint32(naechster(-pauschal(32)));
-    sz(34) = alsint32(gekappt(dz(sz(33)) * dezimalkonstante("0.055")));
+    sz(34) = alsint32(gekappt(dz(sz(33)) * solisatz()));
     sz(35) = kirchensteuersatz > Festkomma{} ? alsint32(naechster(dz(sz(33)) * satz)) : 0;
     arbeitnehmerpauschalsteuern = {-sz(30), -sz(31), -sz(32)};
 }
@@ -326,7 +333,7 @@ void einmalzahlungbesteuern() {
     sz(20) = alsint32(abschneiden(ls::LSTLZZ));
 
     sz(21) = sz(20) - sz(19);
-    sz(22) = alsint32(gekappt(dz(sz(21)) * dezimalkonstante("0.055")));
+    sz(22) = alsint32(gekappt(dz(sz(21)) * solisatz()));
     sz(23) = alsint32(naechster(dz(sz(21)) * dz(ls::kirchensteueranteil)));
 }
 
@@ -350,7 +357,7 @@ void pauschalbesteuern() {
 
     sz(10) = alsint32(naechster(dz(sz(7)) * dz(int64_t{steuerklasse}) * Dezimal::aus(1, 2)));
     if (Fallkopf[zeilesteuerklasse] == steuerlauteingabe) sz(10) = Eingabespalte[33];
-    sz(11) = alsint32(gekappt(dz(sz(10)) * dezimalkonstante("0.055")));
+    sz(11) = alsint32(gekappt(dz(sz(10)) * solisatz()));
     static constexpr const char* saetze[] = {"0.08", "0.09", nullptr, "0", "0.07", "0.06", "0.05", "0.04"};
     int art = Fallkopf[zeilekirchensteuer];
     if (variante({5, 8})) {

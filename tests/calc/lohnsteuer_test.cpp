@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
@@ -284,6 +285,20 @@ TEST(Lohnsteuer, AufeinanderfolgendeAufrufeSindUnabhaengig) {
     monatsfallsetzen(2011, 250000);
     ls::lohnsteuerberechnen();
     EXPECT_EQ(ls::LSTLZZ, allein);
+}
+
+TEST(Lohnsteuer, JahreAusserhalbDerTabelleRechnenMitDemNaechstenJahr) {
+    auto monat = [](int jahr) {
+        monatsfallsetzen(jahr, 300000);
+        ls::ZKF = cent(1);
+        ls::lohnsteuerberechnen();
+        return std::tuple{ls::LSTLZZ, ls::SOLZLZZ, ls::BK};
+    };
+    // The neighbouring years differ, so a year taken from the wrong row shows.
+    ASSERT_NE(monat(2008), monat(2009));
+    ASSERT_NE(monat(2012), monat(2011));
+    EXPECT_EQ(monat(2007), monat(2008));
+    EXPECT_EQ(monat(2013), monat(2012));
 }
 
 TEST(Lohnsteuer, Dezember2011MitNeuemPauschbetrag) {

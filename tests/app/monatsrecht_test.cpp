@@ -60,8 +60,9 @@ int64_t beitrag(int64_t basis, int satz1000) { return (basis * satz1000 + 50000)
 // marginal job with the employer's lump sums; a trainee below the low-pay limit of 325 EUR, whose
 // contributions the employer bears alone; a civil servant (no social insurance, private health);
 // a marginal job whose employee tops up the pension contribution and bears the flat tax; an employee
-// above the health ceiling, insured privately, with the employer's subsidies to health and care.
-enum class Art { voll, gleitzone, minijob, azubi, beamter, minijobaufgestockt, privat };
+// above the health ceiling with the employer's subsidies to health and care, insured voluntarily
+// with fund 0 or privately (fund 33, the premium entered).
+enum class Art { voll, gleitzone, minijob, azubi, beamter, minijobaufgestockt, privat, privatkasse };
 
 struct Fall {
     int jahr, monat, land;
@@ -73,6 +74,7 @@ struct Fall {
     int64_t privatbeitrag = 0;  // private health premium a month (a civil servant's: health and care)
     int64_t privatpflege = 0;   // private care premium a month
     int64_t einmalzahlung = 0;  // a one-time payment in the month (line 19), the other months none
+    bool praemieeingetragen = true;  // a private insurer's health premium typed into line 49
 };
 
 struct Erwartung {
@@ -98,7 +100,7 @@ Steuer steuerauspruefdaten(const Fall& f, int lzz, int64_t re4) {
     const int krv = f.art == Art::beamter ? (f.jahr < 2010 ? 1 : 2) : (f.jahr >= 2010 && ost(f.land) ? 1 : 0);
     // Private health: 1 without, 2 with the employer's subsidy. The flow reads the childless
     // surcharge only for the statutory care insurance.
-    const int pkv = f.art == Art::beamter ? 1 : f.art == Art::privat ? 2 : 0;
+    const int pkv = f.art == Art::beamter ? 1 : (f.art == Art::privat || f.art == Art::privatkasse) ? 2 : 0;
     static const std::vector<test::Pruefwerte> zeilen = test::pruefdatenzeilen("lohnsteuer-pruefdaten.tsv");
     for (const test::Pruefwerte& w : zeilen) {
         auto ganz = [&](const char* n) { return std::stoll(w.at(n)); };
@@ -201,11 +203,11 @@ Erwartung erwarten(const Fall& f) {
     e.pvzusatz = f.kinderlos ? beitrag(kvbasis, 250) : 0;
     e.agrv = e.rv = beitrag(rvbasis, r.rv / 2);
     e.agav = e.av = beitrag(rvbasis, r.av / 2);
-    if (f.art == Art::privat) {
+    if (f.art == Art::privat || f.art == Art::privatkasse) {
         // The employer pays half of what the statutory insurance would cost at the ceiling, at most
         // half the private premium; the subsidies are paid out with the pay, nothing is deducted.
-        e.agkv = std::min(e.agkv, f.privatbeitrag / 2);
-        e.agpv = std::min(e.agpv, f.privatpflege / 2);
+        if (f.art == Art::privat || f.praemieeingetragen) e.agkv = std::min(e.agkv, (f.privatbeitrag + 1) / 2);
+        e.agpv = std::min(e.agpv, (f.privatpflege + 1) / 2);
         e.kv = -e.agkv;
         e.pv = -e.agpv;
         e.kvzusatz = e.pvzusatz = 0;
@@ -316,8 +318,15 @@ protected:
                 Fallkopf[26] = 0;
                 break;
             case Art::privat:
-                Fallkopf[52] = 1;  // the employer's subsidy to private health insurance
+            case Art::privatkasse:
+                Fallkopf[52] = 1;  // the employer's subsidy to health insurance
                 kvcodesetzen();
+                if (f.art == Art::privatkasse) {
+                    Fallkopf[46] = 33;  // a private insurer, its premium entered
+                    kvcodesetzen();
+                    // Typed into the field of line 49, which keeps it in both columns.
+                    Eingabespalte[49] = Rechenspalte[49] = static_cast<int32_t>(f.praemieeingetragen ? f.privatbeitrag : 0);
+                }
                 Fallkopf[38] = static_cast<int16_t>(f.land == sachsen ? 3 : 1);
                 Fallkopf[26] = 0;
                 Eingabespalte[58] = static_cast<int32_t>(f.privatbeitrag);
@@ -470,6 +479,11 @@ TEST_F(Monatsrecht, MinijobsPrivatVersicherteUndBeamte) {
         {2010, 4, brandenburg, 1844990, 1, 3.0, true, false, Art::privat, 67453, 8000},
         {2011, 6, nordrheinwestfalen, 1698514, 6, 0.0, true, true, Art::privat, 62895, 8000},
         {2012, 10, brandenburg, 1311514, 2, 3.0, false, true, Art::privat, 63236, 8000},
+        // Half the premium is less than half the statutory contribution: the subsidy is half the premium.
+        {2009, 3, niedersachsen, 392464, 2, 2.0, false, false, Art::privatkasse, 50000, 16807},
+        {2011, 6, nordrheinwestfalen, 1698514, 6, 0.0, true, true, Art::privatkasse, 67995, 2900},
+        // No premium typed into line 49: the statutory half, not half of it again.
+        {2012, 10, brandenburg, 1311514, 2, 3.0, false, true, Art::privatkasse, 63236, 8000, 0, false},
         {2008, 4, niedersachsen, 721156, 1, 2.0, true, false, Art::beamter, 40001},
         {2010, 5, hessen, 228385, 5, 0.0, true, false, Art::beamter, 44030},
         {2012, 7, niedersachsen, 246591, 3, 0.0, false, false, Art::beamter, 49174},

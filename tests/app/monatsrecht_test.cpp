@@ -75,6 +75,9 @@ struct Fall {
     int64_t privatpflege = 0;   // private care premium a month
     int64_t einmalzahlung = 0;  // a one-time payment in the month (line 19), the other months none
     bool praemieeingetragen = true;  // a private insurer's health premium typed into line 49
+    // A civil servant's pension (the whole pay, line 23 marked as pension): the year it began and,
+    // for the old-age relief, the year after which the pensioner turned 64 (0: not yet).
+    int versorgungsbeginn = 0, altersjahr = 0;
 };
 
 struct Erwartung {
@@ -101,14 +104,27 @@ Steuer steuerauspruefdaten(const Fall& f, int lzz, int64_t re4) {
     // Private health: 1 without, 2 with the employer's subsidy. The flow reads the childless
     // surcharge only for the statutory care insurance.
     const int pkv = f.art == Art::beamter ? 1 : (f.art == Art::privat || f.art == Art::privatkasse) ? 2 : 0;
-    static const std::vector<test::Pruefwerte> zeilen = test::pruefdatenzeilen("lohnsteuer-pruefdaten.tsv");
-    for (const test::Pruefwerte& w : zeilen) {
+    static const std::vector<test::Pruefwerte> bezuege = test::pruefdatenzeilen("lohnsteuer-pruefdaten.tsv");
+    static const std::vector<test::Pruefwerte> versorgung = test::pruefdatenzeilen("lohnsteuer-pruefdaten-versorgung.tsv");
+    const bool pension = f.versorgungsbeginn > 0;
+    for (const test::Pruefwerte& w : pension ? versorgung : bezuege) {
         auto ganz = [&](const char* n) { return std::stoll(w.at(n)); };
+        // Pensions: all of the pay, unchanged since they began; the year they began counts from
+        // 2005 on, every year before it alike.
+        const bool versorgungpasst =
+            pension ? ganz("VBEZ") == re4 && ganz("VBEZM") == re4 &&
+                          std::max<int64_t>(ganz("VJAHR"), 2005) == std::max(f.versorgungsbeginn, 2005)
+                    : ganz("VBEZ") == 0;
+        const bool alterpasst = f.altersjahr == 0 ? ganz("ALTER1") == 0 : ganz("ALTER1") == 1 && ganz("AJAHR") == f.altersjahr;
+        // Without statutory health insurance the flow reads neither Saxony's care split nor the
+        // childless surcharge.
         if (ganz("jahr") == f.jahr && ganz("LZZ") == lzz && ganz("RE4") == re4 && ganz("STKL") == f.stkl &&
-            std::stod(w.at("ZKF")) == f.zkf && ganz("KRV") == krv && ganz("PVS") == (f.land == sachsen ? 1 : 0) &&
+            std::stod(w.at("ZKF")) == f.zkf && ganz("KRV") == krv &&
+            (pkv == 1 || ganz("PVS") == (f.land == sachsen ? 1 : 0)) &&
             (pkv > 0 || ganz("PVZ") == (f.kinderlos ? 1 : 0)) && ganz("R") == (f.kirche ? 1 : 0) &&
-            ganz("PKV") == pkv && (pkv == 0 || ganz("PKPV") == f.privatbeitrag + f.privatpflege) &&
-            ganz("ALTER1") == 0 && ganz("VBEZ") == 0 && ganz("LZZFREIB") == 0 && ganz("LZZHINZU") == 0)
+            ganz("PKV") == pkv && (pkv == 0 || ganz("PKPV") == f.privatbeitrag + f.privatpflege) && alterpasst &&
+            versorgungpasst && ganz("LZZFREIB") == 0 && ganz("LZZHINZU") == 0 && std::stod(w.at("F")) == 1.0 &&
+            ganz("AF") == 0)
             return {ganz("LSTLZZ"), ganz("SOLZLZZ"), ganz("BK")};
     }
     return {};
@@ -342,6 +358,16 @@ protected:
                 Fallkopf[40] = 2;
                 Fallkopf[26] = 0;
                 Eingabespalte[58] = static_cast<int32_t>(f.privatbeitrag);
+                if (f.versorgungsbeginn > 0) {
+                    Fallkopf[23] = 2;  // line 23 holds pensions
+                    Eingabespalte[23] = static_cast<int32_t>(f.brutto);
+                    // The birth cohort: option k is the k-th newest, the oldest stands for 2005.
+                    Fallkopf[31] = static_cast<int16_t>(f.altersjahr == 0 ? 0 : f.jahr + 1 - f.altersjahr);
+                    // What the pension window keeps: the year the pension began, its first amount.
+                    stammsatz.rentenbeginnjahr = static_cast<int16_t>(std::max(f.versorgungsbeginn, 2005));
+                    stammsatz.rentenbetraege = {static_cast<int32_t>(f.brutto), 0};
+                    stammsatz.rentenmonate = 12;
+                }
                 break;
             }
         });
@@ -487,6 +513,19 @@ TEST_F(Monatsrecht, MinijobsPrivatVersicherteUndBeamte) {
         {2008, 4, niedersachsen, 721156, 1, 2.0, true, false, Art::beamter, 40001},
         {2010, 5, hessen, 228385, 5, 0.0, true, false, Art::beamter, 44030},
         {2012, 7, niedersachsen, 246591, 3, 0.0, false, false, Art::beamter, 49174},
+    };
+    for (const Fall& f : faelle) pruefen(f);
+}
+
+// Civil servants' pensions: the pension allowance and its extra by the year the pension began, the
+// old-age relief by the birth cohort, with children and church tax.
+TEST_F(Monatsrecht, VersorgungsbezuegeNachBeginnUndJahrgang) {
+    const Fall faelle[] = {
+        {2009, 5, niedersachsen, 528121, 2, 1.5, true, false, Art::beamter, 24058, 0, 0, true, 2006, 2008},
+        {2012, 9, niedersachsen, 203118, 5, 0.0, true, false, Art::beamter, 16142, 0, 0, true, 2004, 0},
+        {2010, 2, hessen, 2154181, 6, 0.0, false, false, Art::beamter, 84665, 0, 0, true, 2005, 2005},
+        {2008, 11, bayern, 418327, 2, 1.5, true, false, Art::beamter, 55442, 0, 0, true, 2005, 0},
+        {2012, 4, niedersachsen, 3126278, 1, 0.0, true, false, Art::beamter, 68358, 0, 0, true, 2012, 2008},
     };
     for (const Fall& f : faelle) pruefen(f);
 }

@@ -168,7 +168,8 @@ Erwartung erwarten(const Fall& f) {
         // The tax on a one-time payment: the year's tax with it less the year's tax without it, the
         // year's pay being twelve months like this one. Its surcharge is 5.5 % of it (no zero zone,
         // no child allowances), its church tax the rate of it.
-        const Steuer ohne = steuerauspruefdaten(f, 1, 12 * f.brutto);
+        Steuer ohne = steuerauspruefdaten(f, 1, 12 * f.brutto);
+        if (ohne.lst < 0 && f.brutto <= 80000 && f.stkl <= 4) ohne.lst = 0;  // as for the month
         const Steuer mit = steuerauspruefdaten(f, 1, 12 * f.brutto + f.einmalzahlung);
         if (ohne.lst < 0 || mit.lst < 0) {
             e.lst = -1;
@@ -490,6 +491,13 @@ TEST_F(Monatsrecht, EinmalzahlungGegenDieAnteiligenJahresgrenzen) {
     const Fall faelle[] = {
         {2009, 1, niedersachsen, 24975, 1, 4.0, false, false, Art::voll, 0, 0, 12598188},
         {2009, 11, niedersachsen, 24975, 1, 4.0, false, false, Art::voll, 0, 0, 12598188},
+        // Low regular pay, so that the year without the payment owes no tax: church tax at 8 % and
+        // 9 %, with children, childless, East and Saxony, December without the annual adjustment.
+        {2009, 6, bayern, 30000, 1, 0.0, true, false, Art::voll, 0, 0, 7348260},
+        {2011, 3, niedersachsen, 30000, 1, 1.0, true, false, Art::voll, 0, 0, 3379752},
+        {2012, 12, hessen, 30000, 3, 1.5, true, true, Art::voll, 0, 0, 6950148},
+        {2010, 8, brandenburg, 30000, 1, 0.0, true, false, Art::voll, 0, 0, 11180604},
+        {2009, 9, sachsen, 30000, 3, 0.0, true, false, Art::voll, 0, 0, 4992000},
     };
     for (const Fall& f : faelle) pruefen(f);
 }

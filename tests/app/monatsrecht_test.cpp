@@ -481,6 +481,11 @@ TEST_F(Monatsrecht, GleitzoneJedesJahres) {
         {2011, 6, sachsen, 60142, 4, 0.0, false, false, Art::gleitzone},
         {2012, 8, niedersachsen, 63745, 6, 0.0, false, false, Art::gleitzone},
         {2012, 1, brandenburg, 40001, 1, 0.0, true, true, Art::gleitzone},
+        // Saxony's care split on the reduced base, before and after the care change of July 2008.
+        {2008, 4, sachsen, 65000, 1, 0.0, false, true, Art::gleitzone},
+        {2008, 10, sachsen, 70000, 1, 0.0, true, false, Art::gleitzone},
+        {2009, 7, sachsen, 45000, 1, 0.0, false, false, Art::gleitzone},
+        {2012, 3, sachsen, 79999, 1, 0.0, true, true, Art::gleitzone},
     };
     for (const Fall& f : faelle) pruefen(f);
 }
@@ -516,6 +521,9 @@ TEST_F(Monatsrecht, MinijobsPrivatVersicherteUndBeamte) {
         // Half the premium is less than half the statutory contribution: the subsidy is half the premium.
         {2009, 3, niedersachsen, 392464, 2, 2.0, false, false, Art::privatkasse, 50000, 16807},
         {2011, 6, nordrheinwestfalen, 1698514, 6, 0.0, true, true, Art::privatkasse, 67995, 2900},
+        // Saxony: the employer's care share is half a point lower, and so is the subsidy; here
+        // half the care premium is lower still.
+        {2012, 6, sachsen, 478726, 2, 1.0, true, false, Art::privatkasse, 51644, 3000},
         // No premium typed into line 49: the statutory half, not half of it again.
         {2012, 10, brandenburg, 1311514, 2, 3.0, false, true, Art::privatkasse, 63236, 8000, 0, false},
         {2008, 4, niedersachsen, 721156, 1, 2.0, true, false, Art::beamter, 40001},

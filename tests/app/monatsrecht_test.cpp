@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ struct Fall {
     // A civil servant's pension (the whole pay, line 23 marked as pension): the year it began and,
     // for the old-age relief, the year after which the pensioner turned 64 (0: not yet).
     int versorgungsbeginn = 0, altersjahr = 0;
+    int faktor = 1000;  // the factor of tax class IV with factor, in thousandths (line 57)
 };
 
 struct Erwartung {
@@ -123,8 +125,8 @@ Steuer steuerauspruefdaten(const Fall& f, int lzz, int64_t re4) {
             (pkv == 1 || ganz("PVS") == (f.land == sachsen ? 1 : 0)) &&
             (pkv > 0 || ganz("PVZ") == (f.kinderlos ? 1 : 0)) && ganz("R") == (f.kirche ? 1 : 0) &&
             ganz("PKV") == pkv && (pkv == 0 || ganz("PKPV") == f.privatbeitrag + f.privatpflege) && alterpasst &&
-            versorgungpasst && ganz("LZZFREIB") == 0 && ganz("LZZHINZU") == 0 && std::stod(w.at("F")) == 1.0 &&
-            ganz("AF") == 0)
+            versorgungpasst && ganz("LZZFREIB") == 0 && ganz("LZZHINZU") == 0 &&
+            std::lround(std::stod(w.at("F")) * 1000) == f.faktor && ganz("AF") == (f.faktor != 1000 ? 1 : 0))
             return {ganz("LSTLZZ"), ganz("SOLZLZZ"), ganz("BK")};
     }
     return {};
@@ -300,6 +302,7 @@ protected:
             Eingabespalte[7] = static_cast<int32_t>(f.brutto);
             Eingabespalte[19] = static_cast<int32_t>(monat == f.monat ? f.einmalzahlung : 0);
             Fallkopf[30] = 1;  // no annual adjustment in December
+            Eingabespalte[57] = Rechenspalte[57] = f.faktor;  // typed into its field, kept in both columns
             Fallkopf[33] = static_cast<int16_t>(klassenoption(f.stkl, f.zkf));
             Fallkopf[36] = static_cast<int16_t>(f.kirche ? 1 : 2);
             Fallkopf[46] = 0;
@@ -466,6 +469,22 @@ TEST_F(Monatsrecht, KinderSteuerklassenKirchensteuerUndSachsen) {
         {2012, 12, sachsen, 610481, 6, 0.0, true, false},
     };
     for (const Fall& f : faelle) pruefen(f);
+}
+
+// Tax class IV with factor: the wage tax, the surcharge and the church tax of class IV times the factor.
+TEST_F(Monatsrecht, SteuerklasseVierMitFaktor) {
+    Fall faelle[] = {
+        {2010, 3, niedersachsen, 594524, 4, 2.5, true, false},
+        {2011, 5, nordrheinwestfalen, 726594, 4, 0.0, true, false},
+        {2011, 9, hessen, 366282, 4, 2.0, true, true},
+        {2012, 6, brandenburg, 636043, 4, 0.5, false, false},
+        {2012, 11, bayern, 750742, 4, 1.0, true, true},
+    };
+    const int faktoren[] = {503, 681, 895, 841, 788};
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        faelle[i].faktor = faktoren[i];
+        pruefen(faelle[i]);
+    }
 }
 
 // The sliding zone in every year with the year's factor, its edges, with children and church tax.

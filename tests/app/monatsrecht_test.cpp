@@ -80,6 +80,7 @@ struct Fall {
     // for the old-age relief, the year after which the pensioner turned 64 (0: not yet).
     int versorgungsbeginn = 0, altersjahr = 0;
     int faktor = 1000;  // the factor of tax class IV with factor, in thousandths (line 57)
+    bool jahresausgleich = false;  // the employer's annual tax adjustment in December
 };
 
 struct Erwartung {
@@ -166,7 +167,15 @@ Erwartung erwarten(const Fall& f) {
     e.kist = f.kirche ? st.bk * prozent / 100 : 0;  // cut to the cent
     if (const int kappung = kappungspromille(f.land); kappung > 0)
         e.kist = std::min(e.kist, (f.brutto * kappung + 500) / 1000);
-    if (f.einmalzahlung > 0 && e.lst >= 0) {
+    if (f.jahresausgleich && f.monat == 12 && e.lst >= 0) {
+        // December settles the year: the year's tax, surcharge (with its zero zone) and church tax
+        // (from the tax with child allowances) on the year's pay, less what January to November
+        // deducted; the regular months here owe nothing.
+        const Steuer jahr = steuerauspruefdaten(f, 1, 12 * f.brutto + f.einmalzahlung);
+        e.lst = e.lst != 0 || e.soli != 0 || e.kist != 0 ? -1 : jahr.lst;
+        e.soli = jahr.soli;
+        e.kist = f.kirche ? jahr.bk * prozent / 100 : 0;
+    } else if (f.einmalzahlung > 0 && e.lst >= 0) {
         // The tax on a one-time payment: the year's tax with it less the year's tax without it, the
         // year's pay being twelve months like this one. Its surcharge is 5.5 % of it (no zero zone,
         // no child allowances), its church tax the rate of it.
@@ -301,7 +310,7 @@ protected:
             Eingabespalte[25] = 0;
             Eingabespalte[7] = static_cast<int32_t>(f.brutto);
             Eingabespalte[19] = static_cast<int32_t>(monat == f.monat ? f.einmalzahlung : 0);
-            Fallkopf[30] = 1;  // no annual adjustment in December
+            Fallkopf[30] = static_cast<int16_t>(f.jahresausgleich ? 0 : 1);  // the annual adjustment in December
             Eingabespalte[57] = Rechenspalte[57] = f.faktor;  // typed into its field, kept in both columns
             Fallkopf[33] = static_cast<int16_t>(klassenoption(f.stkl, f.zkf));
             Fallkopf[36] = static_cast<int16_t>(f.kirche ? 1 : 2);
@@ -524,6 +533,22 @@ TEST_F(Monatsrecht, EinmalzahlungGegenDieAnteiligenJahresgrenzen) {
         {2009, 9, sachsen, 30000, 3, 0.0, true, false, Art::voll, 0, 0, 4992000},
     };
     for (const Fall& f : faelle) pruefen(f);
+}
+
+// The employer's annual adjustment in December with a payment in December: the year's own tax,
+// surcharge and church tax take the place of the taxes of the payment.
+TEST_F(Monatsrecht, JahresausgleichImDezember) {
+    Fall faelle[] = {
+        {2009, 12, bayern, 30000, 1, 0.0, true, false, Art::voll, 0, 0, 7348260},
+        // (December 2011 is left out: its flow takes the employee lump sum of 1,000 EUR that the law
+        // of that year brought in, the check data the 920 EUR of the flow of the year.)
+        {2010, 12, brandenburg, 30000, 1, 0.0, true, false, Art::voll, 0, 0, 11180604},
+        {2012, 12, hessen, 30000, 3, 1.5, true, true, Art::voll, 0, 0, 6950148},
+    };
+    for (Fall& f : faelle) {
+        f.jahresausgleich = true;
+        pruefen(f);
+    }
 }
 
 // Marginal jobs topped up by the employee (at least on 155 EUR), private health insurance above the

@@ -62,8 +62,9 @@ int64_t beitrag(int64_t basis, int satz1000) { return (basis * satz1000 + 50000)
 // contributions the employer bears alone; a civil servant (no social insurance, private health);
 // a marginal job whose employee tops up the pension contribution and bears the flat tax; an employee
 // above the health ceiling with the employer's subsidies to health and care, insured voluntarily
-// with fund 0 or privately (fund 33, the premium entered).
-enum class Art { voll, gleitzone, minijob, azubi, beamter, minijobaufgestockt, privat, privatkasse };
+// with fund 0 or privately (fund 33, the premium entered); a short-term job free of contributions,
+// taxed at the flat 25 %.
+enum class Art { voll, gleitzone, minijob, azubi, beamter, minijobaufgestockt, privat, privatkasse, kurzfristig };
 
 struct Fall {
     int jahr, monat, land;
@@ -216,7 +217,13 @@ Erwartung erwarten(const Fall& f) {
         }
         return e;
     }
-    if (f.art == Art::beamter) {
+    if (f.art == Art::kurzfristig) {
+        // The flat tax, its 5.5 % surcharge and the church tax at the Land's rate of it.
+        e.lst = (f.brutto * 25 + 50) / 100;
+        e.soli = e.lst * 55 / 1000;
+        e.kist = f.kirche ? (e.lst * prozent + 50) / 100 : 0;
+    }
+    if (f.art == Art::beamter || f.art == Art::kurzfristig) {
         e.netto = f.brutto - e.lst - e.soli - e.kist;
         return e;
     }
@@ -362,6 +369,16 @@ protected:
                 Eingabespalte[59] = static_cast<int32_t>(f.privatpflege);
                 break;
             case Art::azubi: Fallkopf[29] = 1; break;  // the employer bears all
+            case Art::kurzfristig:
+                Fallkopf[33] = 50;  // flat 25 %
+                Fallkopf[36] = static_cast<int16_t>(f.kirche ? (kirchensteuerprozent(f.land) == 8 ? 0 : 1) : 3);
+                Fallkopf[52] = 3;
+                kvcodesetzen();
+                Fallkopf[38] = 4;
+                Fallkopf[39] = 1;
+                Fallkopf[40] = 2;
+                Fallkopf[26] = 0;
+                break;
             case Art::beamter:
                 Fallkopf[29] = 1;
                 Fallkopf[52] = 3;  // no statutory health insurance
@@ -573,6 +590,14 @@ TEST_F(Monatsrecht, MinijobsPrivatVersicherteUndBeamte) {
         {2008, 4, niedersachsen, 721156, 1, 2.0, true, false, Art::beamter, 40001},
         {2010, 5, hessen, 228385, 5, 0.0, true, false, Art::beamter, 44030},
         {2012, 7, niedersachsen, 246591, 3, 0.0, false, false, Art::beamter, 49174},
+        // Trainees at and below the low-pay limit of 325 EUR: the employer bears everything, in
+        // Saxony and for the childless too.
+        {2012, 8, sachsen, 32000, 1, 0.0, false, true, Art::azubi},
+        {2010, 9, brandenburg, 32500, 1, 0.0, false, false, Art::azubi},
+        // Short-term jobs at the flat 25 %, with church tax at 8 % and 9 %.
+        {2011, 7, niedersachsen, 120000, 1, 0.0, true, false, Art::kurzfristig},
+        {2009, 8, bayern, 98765, 1, 0.0, true, false, Art::kurzfristig},
+        {2012, 4, hessen, 150001, 1, 0.0, false, false, Art::kurzfristig},
     };
     for (const Fall& f : faelle) pruefen(f);
 }

@@ -63,8 +63,9 @@ int64_t beitrag(int64_t basis, int satz1000) { return (basis * satz1000 + 50000)
 // a marginal job whose employee tops up the pension contribution and bears the flat tax; an employee
 // above the health ceiling with the employer's subsidies to health and care, insured voluntarily
 // with fund 0 or privately (fund 33, the premium entered); a short-term job free of contributions,
-// taxed at the flat 25 %.
-enum class Art { voll, gleitzone, minijob, azubi, beamter, minijobaufgestockt, privat, privatkasse, kurzfristig };
+// taxed at the flat 25 %; the sliding zone with the employee paying the full pension share.
+enum class Art { voll, gleitzone, minijob, azubi, beamter, minijobaufgestockt, privat, privatkasse, kurzfristig,
+                 gleitzoneaufgestockt };
 
 struct Fall {
     int jahr, monat, land;
@@ -193,7 +194,8 @@ Erwartung erwarten(const Fall& f) {
         if (f.kirche) e.kist += (stv * prozent + 50) / 100;
     }
     // The levies U1 and U2 are due on the regular pay the pension contributions are (in the sliding
-    // zone the reduced base), U3, the insolvency levy, on all of it, one-time payments included;
+    // zone the reduced base, unless the pension share is topped up), U3, the insolvency levy, on all
+    // of it, one-time payments included;
     // U3 from 2009: 0.10 %, 0.41 % in 2010, none in 2011, 0.04 % in 2012. Civil servants owe none.
     if (f.art != Art::beamter) {
         e.umlagebasis = f.art == Art::gleitzone ? gleitzonenbasis(f.jahr, f.brutto) : rvregulaer;
@@ -247,7 +249,7 @@ Erwartung erwarten(const Fall& f) {
         e.pv = -e.agpv;
         e.kvzusatz = e.pvzusatz = 0;
     }
-    if (f.art == Art::gleitzone) {
+    if (f.art == Art::gleitzone || f.art == Art::gleitzoneaufgestockt) {
         // The whole contribution on the reduced base (the half rounded and doubled), the employer's
         // half on the actual pay, the employee the rest; the member's extras on the reduced base.
         const int64_t be = gleitzonenbasis(f.jahr, f.brutto);
@@ -258,7 +260,8 @@ Erwartung erwarten(const Fall& f) {
         // Saxony's unequal care shares: the whole contribution on the reduced base at once.
         if (f.land == sachsen) e.pv = beitrag(be, r.pv) - e.agpv;
         e.pvzusatz = f.kinderlos ? beitrag(be, 250) : 0;
-        e.rv = arbeitnehmer(r.rv, e.agrv);
+        // Who gave up the sliding zone in pension insurance pays the ordinary half on the pay.
+        if (f.art == Art::gleitzone) e.rv = arbeitnehmer(r.rv, e.agrv);
         e.av = arbeitnehmer(r.av, e.agav);
     }
     if (f.art == Art::azubi) {
@@ -329,10 +332,11 @@ protected:
             switch (f.art) {
             case Art::voll: break;
             case Art::gleitzone:
+            case Art::gleitzoneaufgestockt:
                 Fallkopf[52] = 2;  // health in the sliding zone
                 kvcodesetzen();
                 Fallkopf[38] = 7;
-                Fallkopf[39] = 7;
+                Fallkopf[39] = static_cast<int16_t>(f.art == Art::gleitzone ? 7 : 8);
                 Fallkopf[40] = 3;
                 break;
             case Art::minijob:
@@ -531,6 +535,9 @@ TEST_F(Monatsrecht, GleitzoneJedesJahres) {
         {2008, 10, sachsen, 70000, 1, 0.0, true, false, Art::gleitzone},
         {2009, 7, sachsen, 45000, 1, 0.0, false, false, Art::gleitzone},
         {2012, 3, sachsen, 79999, 1, 0.0, true, true, Art::gleitzone},
+        // The pension share topped up to the ordinary half.
+        {2010, 6, niedersachsen, 55000, 1, 0.0, false, true, Art::gleitzoneaufgestockt},
+        {2012, 9, brandenburg, 72000, 1, 0.0, true, false, Art::gleitzoneaufgestockt},
     };
     for (const Fall& f : faelle) pruefen(f);
 }

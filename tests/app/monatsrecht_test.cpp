@@ -1,8 +1,9 @@
 // Whole months, gross to net, against the law of each year as a clerk enters them: pay by agreement
 // West and East, at, below and above the ceilings, in tax classes I to VI with and without children,
 // church tax and the childless surcharge, Saxony's care split, 2008 to 2012 and both halves of 2009;
-// child allowances in the surcharge and church tax, one-time payments against the year's ceilings,
-// marginal jobs topped up by the employee, private health insurance with the employer's subsidy.
+// child allowances in the surcharge and church tax, tax class IV with factor, one-time payments
+// against the year's ceilings, the employer's annual adjustment, marginal and short-term jobs,
+// trainees, private health insurance with the employer's subsidy, civil servants and their pensions.
 // The expected figures come from a small calculator of its own below (the published rates and
 // ceilings) and, for the wage tax, from the independently computed check data; never from the
 // program's own functions.
@@ -25,10 +26,10 @@ namespace {
 
 constexpr int badenwuerttemberg = 0;
 constexpr int bayern = 1;
+constexpr int brandenburg = 4;
 constexpr int hessen = 7;
 constexpr int niedersachsen = 9;
 constexpr int nordrheinwestfalen = 10;
-constexpr int brandenburg = 4;
 constexpr int sachsen = 13;
 
 // The law's figures of one month (percent x 1000, euros x 100).
@@ -42,9 +43,8 @@ struct Recht {
 
 Recht rechtvon(int jahr, int monat) {
     // Health: 2008 each fund's own rate (fund 0 of the defaults: 14.5 % general, 15.1 % from
-    // October); from 2009 one
-    // rate for all, 15.5 % (14.6 + 0.9), 14.9 % (14.0 + 0.9) from July 2009 to 2010, 15.5 % in
-    // 2011 and 2012. Care: 1.7 % until June 2008, then 1.95 %.
+    // October); from 2009 one rate for all, 15.5 % (14.6 + 0.9), 14.9 % (14.0 + 0.9) from July
+    // 2009 to 2010, 15.5 % in 2011 and 2012. Care: 1.7 % until June 2008, then 1.95 %.
     switch (jahr) {
     case 2008: return {monat <= 9 ? 14500 : 15100, monat <= 6 ? 1700 : 1950, 19900, 3300, 360000, 530000, 450000};
     case 2009: return {monat <= 6 ? 14600 : 14000, 1950, 19900, 2800, 367500, 540000, 455000};

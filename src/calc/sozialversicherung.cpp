@@ -236,8 +236,10 @@ void kvberechnen() {
         } else {
             int32_t zuschuss = betrag;
             if (Fallkopf[46] == 33) {
-                // A private insurer's premium: the subsidy is at most half of it.
-                if (Rechenspalte[49] == 0) Rechenspalte[49] = betrag;
+                // A private insurer's premium: the subsidy is at most half of it. Without an entry the
+                // premium counts as the whole statutory contribution, both halves, so that the
+                // subsidy is the employer's half and not half of that again.
+                if (Rechenspalte[49] == 0) Rechenspalte[49] = 2 * betrag;
                 zuschuss = std::min<int32_t>(zuschuss, static_cast<int32_t>(rundenhalbauf(cent(Rechenspalte[49]) / 2)));
             }
             arbeitgeberanteile[0] = zuschuss;
@@ -300,6 +302,13 @@ void kvberechnen() {
 
 // --- Care insurance and extras ------------------------------------------------------------------
 
+// The employer's subsidy to a private care insurance is at most half the premium the employee
+// pays for it (line 59, entered for the wage tax); without a premium entered it stays as computed.
+int32_t pflegezuschussbegrenzen(int32_t zuschuss) {
+    if (Rechenspalte[59] <= 0) return zuschuss;
+    return std::min<int32_t>(zuschuss, static_cast<int32_t>(rundenhalbauf(cent(Rechenspalte[59]) / 2)));
+}
+
 void pvberechnen() {
     auto& s = svzeilen;
     auto& zeile38 = ergebnisspalte[38];
@@ -319,6 +328,7 @@ void pvberechnen() {
         case 0:
         case 1:
             arbeitgeberanteile[1] = beitrag(basis, halb);
+            if (o == 1) arbeitgeberanteile[1] = pflegezuschussbegrenzen(arbeitgeberanteile[1]);
             zeile38 = cent(arbeitgeberanteile[1]);
             break;
         case 2:
@@ -326,7 +336,7 @@ void pvberechnen() {
             arbeitgeberanteile[1] = beitrag(basis, halb * 2 - einpunkt, 200);
             break;
         case 3:
-            arbeitgeberanteile[1] = beitrag(basis, halb * 2 - einpunkt, 200);
+            arbeitgeberanteile[1] = pflegezuschussbegrenzen(beitrag(basis, halb * 2 - einpunkt, 200));
             zeile38 = cent(arbeitgeberanteile[1]);
             break;
         case 4:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "calc/dienste.h"
@@ -51,6 +52,12 @@ constexpr Grenze auswahlgrenzen[] = {
     {38, 8},   {39, 13},  {40, 6},   {41, 403}, {42, 45},  {43, 45},  {44, 45},  {45, 1},   {46, 35},
     {47, 15},  {48, 40},  {50, 12},  {51, 22},  {52, 12},  {53, 62},
 };
+
+// std::byte arrays compare byte by byte otherwise.
+template <size_t N>
+bool gleichebytes(const std::array<std::byte, N>& a, const std::array<std::byte, N>& b) {
+    return std::memcmp(a.data(), b.data(), N) == 0;
+}
 
 int32_t alsint32(int64_t wert) {
     return static_cast<int32_t>(std::clamp<int64_t>(wert, std::numeric_limits<int32_t>::min(),
@@ -236,7 +243,7 @@ void stammsatzschreiben() {
     const bool aktuell = g.gueltig && g.nummer == fallnummer && g.stand == jahresdatei.stand() && jahresdatei.offen();
     if (aktuell && g.satzgleich && g.satz == stammsatz) return;
     const auto roh = stammsatzkodieren(stammsatz);
-    if (!aktuell || roh != g.roh) {
+    if (!aktuell || !gleichebytes(roh, g.roh)) {
         g.gueltig = false;
         jahresdatei.schreiben(static_cast<size_t>(fallnummer), roh);
         gelesenestaemme.ablegen(jahresdatei, static_cast<size_t>(fallnummer),
@@ -425,7 +432,7 @@ void fallmonatpacken() {
     const auto roh = monatssatzkodieren(s);
     // The record was compared with the disk above, in this round: the same bytes need no write.
     const Gelesenermonat& g = gelesenemonate[m];
-    if (g.datei != &monatsdateien[m] || g.nummer != fallnummer || g.stand != monatsdateien[m].stand() || g.roh != roh) {
+    if (g.datei != &monatsdateien[m] || g.nummer != fallnummer || g.stand != monatsdateien[m].stand() || !gleichebytes(g.roh, roh)) {
         const Satzstand vorher = monatsdateien[m].stand();
         monatsdateien[m].schreiben(static_cast<size_t>(fallnummer), roh);
         monatgeschrieben(m, fallnummer, s, roh, vorher);

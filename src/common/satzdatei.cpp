@@ -81,7 +81,8 @@ struct Aenderungsmelder {
     uint64_t geleert = 0;         // the round the notices were last collected in
     uint64_t allegemeldet = 0;    // a notice for every file: a lost notice or a folder moved
     uint64_t ordnerverloren = 0;  // counts the folder watches given up (moved, removed)
-    std::unordered_map<int, uint64_t*> meldungen;  // file watch -> its stand's last notice number
+    // File watch -> its stand's numbers of the last notice and of the last one not of a write alone.
+    std::unordered_map<int, std::pair<uint64_t*, uint64_t*>> meldungen;
     std::map<std::string, int> ordner;            // folder above a watched file -> its watch
     // Folder of watched files -> 1 + `ordnerverloren` when the folders above it were watched.
     std::map<std::string, uint64_t> beobachteteordner;
@@ -154,12 +155,12 @@ bool ordnerbeobachten(const std::filesystem::path& pfad) {
 }
 
 // The watch of the open file `fd` at `pfad`, or -1 when it is to be compared by stat every round.
-int dateibeobachten(int fd, const std::filesystem::path& pfad, uint64_t* letztemeldung) {
+int dateibeobachten(int fd, const std::filesystem::path& pfad, uint64_t* letztemeldung, uint64_t* letzteandere) {
     if (melderfd() < 0 || !lokaldateisystem(fd) || !ordnerbeobachten(pfad)) return -1;
     const int w = ::inotify_add_watch(melder.fd, pfad.c_str(), IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF);
     if (w < 0) return -1;
-    *letztemeldung = 0;  // what happened before the opening's fstat is known
-    melder.meldungen[w] = letztemeldung;
+    *letztemeldung = *letzteandere = 0;  // what happened before the opening's fstat is known
+    melder.meldungen[w] = {letztemeldung, letzteandere};
     return w;
 }
 
@@ -192,7 +193,9 @@ void meldungensammeln() {
                 }
             } else if (auto it = melder.meldungen.find(e->wd); it != melder.meldungen.end()) {
                 // A watch the system dropped (its file gone) reports from now on.
-                *it->second = (e->mask & IN_IGNORED) ? UINT64_MAX : nummer;
+                const uint64_t bis = (e->mask & IN_IGNORED) ? UINT64_MAX : nummer;
+                *it->second.first = bis;
+                if (e->mask != IN_MODIFY) *it->second.second = bis;
             }
             i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
         }
@@ -221,6 +224,12 @@ bool Satzdatei::vergleichnoetig() const {
     return jetztnanos() - d.verglichenum > hoechstenszwischenvergleichen;
 }
 
+bool Satzdatei::nurschreibengemeldet() const {
+    const Dateistand& d = *schreibstand_;
+    return d.beobachtung >= 0 && melder.fd >= 0 && melder.allegemeldet <= d.gemeldetbis &&
+           d.letzteanderemeldung <= d.gemeldetbis && jetztnanos() - d.verglichenum <= hoechstenszwischenvergleichen;
+}
+
 void Satzdatei::verglichen() const {
     schreibstand_->gemeldetbis = melder.zaehler;
     schreibstand_->verglichenum = jetztnanos();
@@ -238,7 +247,7 @@ std::shared_ptr<Satzdatei::Dateistand> Satzdatei::schreibstandzu(const struct st
     neu->geaendertsekunden = st.st_mtim.tv_sec;
     neu->geaendertnanos = st.st_mtim.tv_nsec;
     neu->ordnerstand = melder.ordnerverloren;
-    neu->beobachtung = dateibeobachten(fd, pfad, &neu->letztemeldung);
+    neu->beobachtung = dateibeobachten(fd, pfad, &neu->letztemeldung, &neu->letzteanderemeldung);
     neu->gemeldetbis = melder.zaehler;
     neu->verglichenum = jetztnanos();
     eintrag = neu;
@@ -328,6 +337,14 @@ void Satzdatei::festhalten(const struct stat& st) const {
     schreibstand_->geaendertnanos = st.st_mtim.tv_nsec;
 }
 
+void Satzdatei::vorgefunden(const struct stat& st) const {
+    const Dateistand& d = *schreibstand_;
+    if (d.groesse == st.st_size && d.geaendertsekunden == st.st_mtim.tv_sec && d.geaendertnanos == st.st_mtim.tv_nsec)
+        return;
+    schreibstand_->schreiben = ++letzterschreibvorgang;
+    festhalten(st);
+}
+
 void Satzdatei::abgleichen() const {
     if (fd_ < 0 || geprueft_ == prueffrunde) return;
     geprueft_ = prueffrunde;
@@ -336,6 +353,13 @@ void Satzdatei::abgleichen() const {
     // file stays to be compared at every round, as without notices.
     const uint64_t gemeldet = melder.zaehler;
     struct stat aufplatte {};
+    // Only writes reported (this program's own, mostly): a file replaced, moved or removed would
+    // have been reported too, so the name still leads to the open file and its handle tells the rest.
+    if (nurschreibengemeldet() && ::fstat(fd_, &aufplatte) == 0 && aufplatte.st_nlink > 0) {
+        schreibstand_->gemeldetbis = gemeldet;
+        vorgefunden(aufplatte);
+        return;
+    }
     // A file gone from its place is read where it is open; the operation that removed it says so.
     if (::stat(pfad_.c_str(), &aufplatte) != 0) return;
     if (standdateien[schreibstand_.get()] != std::pair<dev_t, ino_t>{aufplatte.st_dev, aufplatte.st_ino}) {
@@ -360,11 +384,7 @@ void Satzdatei::abgleichen() const {
             d.beobachtung = -1;
         }
     }
-    if (d.groesse == aufplatte.st_size && d.geaendertsekunden == aufplatte.st_mtim.tv_sec &&
-        d.geaendertnanos == aufplatte.st_mtim.tv_nsec)
-        return;
-    d.schreiben = ++letzterschreibvorgang;
-    festhalten(aufplatte);
+    vorgefunden(aufplatte);
 }
 
 void dateienneupruefen() { ++prueffrunde; }

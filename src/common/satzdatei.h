@@ -98,6 +98,7 @@ private:
         // of the last change notice the last comparison took in, and when that comparison was.
         int beobachtung = -1;
         uint64_t letztemeldung = 0;  // the number of the file's last notice
+        uint64_t letzteanderemeldung = 0;  // of its last notice that was not of a write alone
         uint64_t gemeldetbis = 0;
         int64_t verglichenum = 0;
         uint64_t ordnerstand = 0;  // the folder watches lost when the folders above were watched
@@ -110,8 +111,12 @@ private:
     // Whether the file may have changed since its last comparison: told so by the system, never
     // watched, or not compared for a while.
     bool vergleichnoetig() const;
+    // Whether the notices since the last comparison were all of writes to the file.
+    bool nurschreibengemeldet() const;
     void verglichen() const;
     void festhalten(const struct stat& st) const;
+    // The file as a comparison found it: another size or time than last seen gives a new stand.
+    void vorgefunden(const struct stat& st) const;
     // Mutable for `abgleichen`: a file replaced under its name is opened again by a reader.
     mutable int fd_ = -1;
     size_t satzlaenge_ = 0;

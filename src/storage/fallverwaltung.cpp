@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "calc/dienste.h"
@@ -52,6 +53,12 @@ constexpr Grenze auswahlgrenzen[] = {
     {47, 15},  {48, 40},  {50, 12},  {51, 22},  {52, 12},  {53, 62},
 };
 
+// std::byte arrays compare byte by byte otherwise.
+template <size_t N>
+bool gleichebytes(const std::array<std::byte, N>& a, const std::array<std::byte, N>& b) {
+    return std::memcmp(a.data(), b.data(), N) == 0;
+}
+
 int32_t alsint32(int64_t wert) {
     return static_cast<int32_t>(std::clamp<int64_t>(wert, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
@@ -88,6 +95,10 @@ struct Monatsblock {
 constexpr size_t monatsblocksaetze = 64;
 std::array<Monatsblock, 12> monatsbloecke;
 
+std::span<const std::byte, monatssatzlaenge> monatimblock(const Monatsblock& b, size_t nummer) {
+    return std::span<const std::byte, monatssatzlaenge>(b.roh.data() + (nummer - b.von) * monatssatzlaenge, monatssatzlaenge);
+}
+
 Monatssatz monatimblocklesen(size_t m, int nummer) {
     const Satzdatei& datei = monatsdateien[m];
     Monatsblock& b = monatsbloecke[m];
@@ -102,18 +113,19 @@ Monatssatz monatimblocklesen(size_t m, int nummer) {
         b.stand = datei.stand();
         b.datei = &datei;
     }
-    return monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(b.roh.data() + (n - b.von) * monatssatzlaenge,
-                                                                               monatssatzlaenge));
+    return monatssatzdekodieren(monatimblock(b, n));
 }
 
 // The loaded case's month records as last read, one per month file. A carry-forward reads the
 // earlier months of the case for every month it computes; while a file's stand is the one a
 // record was read at, the disk still holds exactly those bytes and the decoded record is reused.
+// The bytes themselves are kept too: a save that would write them again is left out.
 struct Gelesenermonat {
     const Satzdatei* datei = nullptr;
     int nummer = 0;
     Satzstand stand{};
     Monatssatz satz{};
+    std::array<std::byte, monatssatzlaenge> roh{};
 };
 std::array<Gelesenermonat, 12> gelesenemonate;
 
@@ -124,6 +136,9 @@ const Monatssatz& monatderdatei(size_t m, int nummer) {
     if (g.datei != &datei || g.nummer != nummer || g.stand != datei.stand() || !datei.offen()) {
         g.datei = nullptr;
         g.satz = monatimblocklesen(m, nummer);
+        const Monatsblock& b = monatsbloecke[m];
+        if (b.datei != &datei || b.stand != datei.stand() || !b.enthaelt(static_cast<size_t>(nummer))) return g.satz;
+        std::ranges::copy(monatimblock(b, static_cast<size_t>(nummer)), g.roh.begin());
         g.datei = &datei;
         g.nummer = nummer;
         g.stand = datei.stand();
@@ -149,20 +164,39 @@ void monatgeschrieben(size_t m, int nummer, const Monatssatz& satz, std::span<co
     Gelesenermonat& g = gelesenemonate[m];
     g.datei = nullptr;
     monatssatzalsgelesen(g.satz, satz, roh);
+    std::ranges::copy(roh, g.roh.begin());
     g.datei = &datei;
     g.nummer = nummer;
     g.stand = datei.stand();
 }
 
-// The master record as this program last wrote it: a save that would write the same fields
-// again (every month of a carry-forward saves the master record, mostly unchanged) is left out.
+// The master record as the file holds it, last written or loaded with its case: a save that
+// would write the same fields again (every month saves the master record, mostly unchanged) is
+// left out.
+// Its bytes are compared, and its fields too once they are known to encode to those bytes (a
+// record read may hold bytes that decoding evens out), which spares the encoding.
 struct Geschriebenerstamm {
-    bool gueltig = false;
+    bool gueltig = false;  // `roh` is record `nummer` of the year file at `stand`
     int nummer = 0;
     Satzstand stand{};
+    std::array<std::byte, stammsatzlaenge> roh{};
+    bool satzgleich = false;  // `satz` encodes to `roh`
     Stammsatz satz{};
 };
 Geschriebenerstamm geschriebenerstamm;
+
+const Stammsatz& fallstammlesen() {
+    const auto nummer = static_cast<size_t>(fallnummer);
+    return gelesenestaemme.holen(jahresdatei, nummer, [&] {
+        Geschriebenerstamm& g = geschriebenerstamm;
+        g.gueltig = g.satzgleich = false;
+        jahresdatei.lesen(nummer, g.roh);
+        g.nummer = fallnummer;
+        g.stand = jahresdatei.stand();
+        g.gueltig = true;
+        return stammsatzdekodieren(g.roh);
+    });
+}
 
 // The master fields the calculation works on live in its own `stammwerte` while a month is loaded.
 void stammwerteuebernehmen() {
@@ -206,17 +240,22 @@ void stammwertezurueckschreiben() {
 void stammsatzschreiben() {
     Geschriebenerstamm& g = geschriebenerstamm;
     jahresdatei.abgleichen();
-    if (g.gueltig && g.nummer == fallnummer && g.stand == jahresdatei.stand() && jahresdatei.offen() && g.satz == stammsatz)
-        return;
-    g.gueltig = false;
+    const bool aktuell = g.gueltig && g.nummer == fallnummer && g.stand == jahresdatei.stand() && jahresdatei.offen();
+    if (aktuell && g.satzgleich && g.satz == stammsatz) return;
     const auto roh = stammsatzkodieren(stammsatz);
-    jahresdatei.schreiben(static_cast<size_t>(fallnummer), roh);
-    gelesenestaemme.ablegen(jahresdatei, static_cast<size_t>(fallnummer),
-                            [&](Stammsatz& ziel) { stammsatzalsgelesen(ziel, stammsatz, roh); });
+    if (!aktuell || !gleichebytes(roh, g.roh)) {
+        g.gueltig = false;
+        jahresdatei.schreiben(static_cast<size_t>(fallnummer), roh);
+        gelesenestaemme.ablegen(jahresdatei, static_cast<size_t>(fallnummer),
+                                [&](Stammsatz& ziel) { stammsatzalsgelesen(ziel, stammsatz, roh); });
+        g.roh = roh;
+        g.nummer = fallnummer;
+        g.stand = jahresdatei.stand();
+        g.gueltig = true;
+    }
+    g.satzgleich = false;
     g.satz = stammsatz;
-    g.nummer = fallnummer;
-    g.stand = jahresdatei.stand();
-    g.gueltig = true;
+    g.satzgleich = true;
 }
 
 Monatsauszug auszuglesen(int monat) {
@@ -338,7 +377,7 @@ void fallmonatladen() {
     // shown before, it would pay that case's children and be saved into this case's months.
     zaehlkinderkennung = s.kinderkennung;
 
-    stammsatz = stammlesen(jahresdatei, fallnummer);
+    stammsatz = fallstammlesen();
     if (stammsatz.rentenbeginnjahr < 2005) stammsatz.rentenbeginnjahr = 2005;
     if (stammsatz.besitzstandsbetrag() > 200000) {
         stammsatz.besitzstandsbetrag() = 0;
@@ -391,9 +430,13 @@ void fallmonatpacken() {
     monatsnummer = Fallkopf[20] + 1;
     const size_t m = static_cast<size_t>(monatsnummer - 1);
     const auto roh = monatssatzkodieren(s);
-    const Satzstand vorher = monatsdateien[m].stand();
-    monatsdateien[m].schreiben(static_cast<size_t>(fallnummer), roh);
-    monatgeschrieben(m, fallnummer, s, roh, vorher);
+    // The record was compared with the disk above, in this round: the same bytes need no write.
+    const Gelesenermonat& g = gelesenemonate[m];
+    if (g.datei != &monatsdateien[m] || g.nummer != fallnummer || g.stand != monatsdateien[m].stand() || !gleichebytes(g.roh, roh)) {
+        const Satzstand vorher = monatsdateien[m].stand();
+        monatsdateien[m].schreiben(static_cast<size_t>(fallnummer), roh);
+        monatgeschrieben(m, fallnummer, s, roh, vorher);
+    }
     stammwertezurueckschreiben();
     stammsatzschreiben();
 }

@@ -93,7 +93,8 @@ TEST(Satzdatei, LaengeUndStandFolgenJederAenderungImProgramm) {
 
 // Another program's change, whichever way it is made, is noticed at the next round: the stand
 // moves and the handle reads the disk's record. A file nobody changed keeps its stand, so that
-// kept records stay in use.
+// kept records stay in use. So also when this program wrote to the file just before, whose own
+// notice comes in the same round.
 TEST(Satzdatei, AenderungDurchAnderesProgrammWirdInDerNaechstenRundeBemerkt) {
     using Aenderung = std::function<void(const std::filesystem::path& ordner)>;
     const std::filesystem::path datei = "sub/f";
@@ -114,6 +115,10 @@ TEST(Satzdatei, AenderungDurchAnderesProgrammWirdInDerNaechstenRundeBemerkt) {
              dateischreiben(o / "sub" / "neu", "DDDD");
              std::filesystem::rename(o / "sub" / "neu", o / datei);
          }, "DDDD"},
+        {"beiseitegelegt und neu angelegt", [&](const auto& o) {
+             std::filesystem::rename(o / datei, o / "sub" / "f.alt");
+             dateischreiben(o / datei, "FFFF");
+         }, "FFFF"},
         {"nur die Zeit", [&](const auto& o) {
              std::filesystem::last_write_time(o / datei, std::filesystem::last_write_time(o / datei) - std::chrono::hours(1));
          }, "AAAA"},
@@ -123,8 +128,9 @@ TEST(Satzdatei, AenderungDurchAnderesProgrammWirdInDerNaechstenRundeBemerkt) {
              dateischreiben(o / datei, "EEEE");
          }, "EEEE"},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.art);
+    for (const auto& fall : faelle)
+    for (const bool selbstgeschrieben : {false, true}) {
+        SCOPED_TRACE(std::string(fall.art) + (selbstgeschrieben ? ", nach eigenem Schreiben" : ""));
         Tempordner ordner;
         std::filesystem::create_directory(ordner / "sub");
         dateischreiben(ordner.pfad() / datei, "AAAA");
@@ -134,6 +140,10 @@ TEST(Satzdatei, AenderungDurchAnderesProgrammWirdInDerNaechstenRundeBemerkt) {
             dateienneupruefen();
             a.abgleichen();
             EXPECT_EQ(a.stand(), vorher);
+        }
+        if (selbstgeschrieben) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            a.schreiben(2, satzaus("SSSS"));
         }
         const Satzstand vorher = a.stand();
         // Past the file system's clock tick, as a change by hand would be.

@@ -1,5 +1,8 @@
 // Loading, saving and creating case months on a real user folder.
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <thread>
 
 #include "calc/dienste.h"
 #include "speicherfixture.h"
@@ -26,6 +29,12 @@ Stammsatz stammvondisk(const std::filesystem::path& pfad, int fall) {
     std::array<std::byte, stammsatzlaenge> roh;
     d.lesen(static_cast<size_t>(fall), roh);
     return stammsatzdekodieren(roh);
+}
+
+// Record 1 written as another program writes it, past this program's file layer.
+void fremdschreiben(const std::filesystem::path& pfad, std::span<const std::byte> satz) {
+    std::fstream aus(pfad, std::ios::binary | std::ios::in | std::ios::out);
+    aus.write(reinterpret_cast<const char*>(satz.data()), static_cast<std::streamsize>(satz.size()));
 }
 
 TEST_F(Fallverwaltung, LeererOrdnerErhaeltFallEinsAufAllenEbenen) {
@@ -276,6 +285,48 @@ TEST_F(Fallverwaltung, MitgeleseneFolgefaelleFolgenJederAenderung) {
     fallmonatladen();
     EXPECT_EQ(Rechenspalte[7], 2500);
     EXPECT_EQ(monatvondisk(datei("G2011I.3"), 2).zeilen[7], 2500);
+}
+
+// A save leaves out a month or master record the file already holds byte for byte, also right
+// after loading the case; once another program has changed either, the save writes it again.
+TEST_F(Fallverwaltung, SpeichernSchreibtNurWasSichGeaendertHat) {
+    ordneroeffnen();
+    std::vector<std::string> geschrieben;
+    auto speichern = [&] {
+        geschrieben.clear();
+        dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+            if (art == Dateiaufruf::schreiben) geschrieben.push_back(pfad.filename().string());
+            return true;
+        };
+        fallmonatpacken();
+        dateiaufrufpruefung = nullptr;
+    };
+    monatsnummer = 3;
+    fallmonatladen();
+    Rechenspalte[7] = 312345;
+    stammsatz.fallname = "Müller";
+    speichern();
+    EXPECT_EQ(geschrieben, (std::vector<std::string>{"G2011I.3", "G2011I.13"}));
+    const auto maerz = alsbytes(Satzdatei(datei("G2011I.3"), monatssatzlaenge).lesen(1));
+    const auto stamm = alsbytes(Satzdatei(datei("G2011I.13"), stammsatzlaenge).lesen(1));
+    speichern();
+    EXPECT_TRUE(geschrieben.empty());
+    fallmonatladen();
+    speichern();
+    EXPECT_TRUE(geschrieben.empty());
+
+    // Past the file system's clock tick, as a change by hand would be.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Monatssatz anderer = monatvondisk(datei("G2011I.3"), 1);
+    anderer.zeilen[7] = 777;
+    fremdschreiben(datei("G2011I.3"), monatssatzkodieren(anderer));
+    Stammsatz andererstamm = stammvondisk(datei("G2011I.13"), 1);
+    andererstamm.fallname = "Schmidt";
+    fremdschreiben(datei("G2011I.13"), stammsatzkodieren(andererstamm));
+    speichern();
+    EXPECT_EQ(geschrieben, (std::vector<std::string>{"G2011I.3", "G2011I.13"}));
+    EXPECT_EQ(alsbytes(Satzdatei(datei("G2011I.3"), monatssatzlaenge).lesen(1)), maerz);
+    EXPECT_EQ(alsbytes(Satzdatei(datei("G2011I.13"), stammsatzlaenge).lesen(1)), stamm);
 }
 
 TEST_F(Fallverwaltung, MonatsmerkerAbDemLaufendenMonat) {

@@ -52,6 +52,12 @@ std::array<bool, 16> gehalten{};
 // Marks a line before a step that may leave it alone; no amount of a pay line reaches it.
 constexpr int32_t unberuehrt = std::numeric_limits<int32_t>::min();
 
+// Allowance rows 12 to 14 with code 63: half of what the step of record 9 exceeds the basic pay
+// by. The basic pay is this month's own, known only after the allowance rows are read; taking the
+// one stored with the month made the first computation pay another amount than every later one.
+std::array<bool, 15> zulage63{};
+std::array<int32_t, 15> zulage63stufenbetrag{};
+
 int fk(int element) { return Fallkopf[static_cast<size_t>(element)]; }
 int32_t& zeile(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
 int32_t& eingabe(int n) { return Eingabespalte[static_cast<size_t>(n)]; }
@@ -94,7 +100,7 @@ bool prozentcode(int c) { return c == 17 || c == 30 || c >= 90; }
 
 // --- Steps 1 to 4: record number and allowance rows ---------------------------------------------
 
-void zulagenzeilenlesen(int32_t zeile7anfang) {
+void zulagenzeilenlesen() {
     const int l = land();
     const int jahr = arbeitsjahr;
     const int versatz = zulagenabschnittversatz(schema());
@@ -108,11 +114,12 @@ void zulagenzeilenlesen(int32_t zeile7anfang) {
         const int a = basis < 0 ? -1 : basis + versatz;
 
         auto tabellenbetrag = [&](bool sonderregel63) {
+            zulage63[static_cast<size_t>(r)] = sonderregel63 && c == 63;
             if (sonderregel63 && c == 63) {
                 pufferlesen(l * gebietsgroesse + 9);
                 tarifwerteuebernehmen();
-                eingabe(r) = zuint32((static_cast<double>(tw(stufe())) - zeile7anfang) / 2.0);
-                zeile(r) = eingabe(r);
+                zulage63stufenbetrag[static_cast<size_t>(r)] = tw(stufe());
+                zeile(r) = eingabe(r) = 0;  // filled once the month's basic pay is known
             } else {
                 tarifwerteuebernehmen();
                 zeile(r) = tw(c % 18);
@@ -591,15 +598,23 @@ int32_t malmultiplikator(int32_t betrag, Festkomma multiplikator) {
 // it would wipe the pay.
 bool multiplikatorgueltig(Festkomma m) { return m > Festkomma{}; }
 
+bool beamtenmultiplikatorgilt() {
+    return schema() <= 7 && monatsindex() >= beamtenmultiplikatorab && multiplikatorgueltig(beamtenmultiplikator);
+}
+// The multiplier of Saxony's civil servants also scales the lines 10 to 15.
+bool sachsenmultiplikatorgilt() {
+    return beamtenmultiplikatorgilt() && land() == 13 && beamtenmultiplikator == Festkomma::ausroh(9950);
+}
+
 void multiplikatorenanwenden() {
     const int s = schema();
     if (s <= 7) {
-        if (monatsindex() < beamtenmultiplikatorab || !multiplikatorgueltig(beamtenmultiplikator)) return;
+        if (!beamtenmultiplikatorgilt()) return;
         const Festkomma m = beamtenmultiplikator;
         if (!gehalten[7]) zeile(7) = malmultiplikator(zeile(7), m);
         if (fk(8) < 15 && !gehalten[8]) zeile(8) = malmultiplikator(zeile(8), m);
         if (fk(9) < 2 && !gehalten[9]) zeile(9) = malmultiplikator(zeile(9), m);
-        if (land() == 13 && m == Festkomma::ausroh(9950)) {
+        if (sachsenmultiplikatorgilt()) {
             if (fk(10) < 7) zeile(10) = malmultiplikator(zeile(10), m);
             for (int n = 11; n <= 15; ++n)
                 if (fk(n) > 0 && !gehaltenezeile(n)) zeile(n) = malmultiplikator(zeile(n), m);
@@ -610,6 +625,15 @@ void multiplikatorenanwenden() {
         if (!gehalten[7]) zeile(7) = malmultiplikator(zeile(7), m);
         if (fk(8) != 15 && !gehalten[8]) zeile(8) = malmultiplikator(zeile(8), m);
         if (fk(9) < 2 && !gehalten[9]) zeile(9) = malmultiplikator(zeile(9), m);
+    }
+}
+
+void zulagen63bilden() {
+    for (size_t r = 12; r <= 14; ++r) {
+        if (!zulage63[r]) continue;
+        eingabe(static_cast<int>(r)) = malfaktor(zuint32((static_cast<double>(zulage63stufenbetrag[r]) - zeile(7)) / 2.0));
+        zeile(static_cast<int>(r)) = eingabe(static_cast<int>(r));
+        if (sachsenmultiplikatorgilt()) zeile(static_cast<int>(r)) = malmultiplikator(zeile(static_cast<int>(r)), beamtenmultiplikator);
     }
 }
 
@@ -695,13 +719,13 @@ void tarifwertelesen() {
     eingabe7 = eingabe8 = eingabe9 = false;
     gehalten = {};
     tarifzeilefehlt = false;
-    const int32_t zeile7anfang = zeile(7);
     const int32_t nummer = tarifsatznummerermitteln();
     if (nummer == 0) return;
     tarifsatznummer = nummer;
     tarifdateinummer = static_cast<int16_t>(monatsindex() + 41);
 
-    zulagenzeilenlesen(zeile7anfang);
+    zulage63 = {};
+    zulagenzeilenlesen();
 
     pufferlesen(tarifsatznummer);
     tarifwerteuebernehmen();
@@ -721,6 +745,7 @@ void tarifwertelesen() {
     zeile11bilden();
     multiplikatorenanwenden();
     faktoranwenden();
+    zulagen63bilden();
 }
 
 }  // namespace soldara

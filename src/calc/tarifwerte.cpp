@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "calc/einmalzahlungen.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
@@ -471,6 +472,9 @@ void zeile9bilden() {
 // --- Step 9: line 11 ----------------------------------------------------------------------------
 
 void leistungsentgeltberechnen() {
+    // Line 10 as this month pays it: the one the computation before left is stale right after its
+    // option changed, and the month would pay another amount when computed again.
+    vwlsetzen();
     int64_t summe = 0;
     for (int n : {7, 8, 9, 10, 12, 13, 14, 15, 16})
         if (sonderzahlungsmerker[static_cast<size_t>(n - 7)] == -1) summe += zeile(n);

@@ -170,6 +170,24 @@ TEST_F(Wiederholung, Zulage63SchonBeiDerErstenRechnung) {
     }
 }
 
+// The performance pay (row 11, option 6: here 2 % of the lines marked for it) counts the
+// capital-forming payment of row 10 (13.29) as this month pays it, already in the computation right
+// after it is chosen.
+TEST_F(Wiederholung, LeistungsentgeltMitDerVermoegenswirksamenLeistungDesMonats) {
+    fallerfassen(1, [](int) {
+        person({.land = 0, .schema = 11, .gruppe = 8, .stufe = 3, .optionen = {{10, 3}, {11, 6}}, .betraege = {{60, 200}}});
+        sonderzahlungsmerker[3] = -1;
+    });
+    std::vector<Monatssatz> erste;
+    for (int monat = 1; monat <= 12; ++monat) erste.push_back(monatssatzvon(1, monat));
+    jahrberechnen();
+    for (int monat = 1; monat <= 12; ++monat) {
+        const Monatssatz& e = erste[static_cast<size_t>(monat - 1)];
+        EXPECT_EQ(e.zeilen[11], 4229) << "Monat " << monat;  // 2 % of 2,101.00 + 13.29
+        EXPECT_EQ(monatssatzvon(1, monat).zeilen[11], e.zeilen[11]) << "Monat " << monat;
+    }
+}
+
 // --- Every kind of case, computed again and again ------------------------------------------------
 
 struct Art {

@@ -54,8 +54,9 @@ std::array<bool, 16> gehalten{};
 constexpr int32_t unberuehrt = std::numeric_limits<int32_t>::min();
 
 // Allowance rows 12 to 14 with code 63: half of what the step of record 9 exceeds the basic pay
-// by. The basic pay is this month's own, known only after the allowance rows are read; taking the
-// one stored with the month made the first computation pay another amount than every later one.
+// by, both as the tables give them. The basic pay is this month's own, known only after the
+// allowance rows are read; taking the one stored with the month made the first computation pay
+// another amount than every later one.
 std::array<bool, 15> zulage63{};
 std::array<int32_t, 15> zulage63stufenbetrag{};
 
@@ -173,6 +174,16 @@ void zulagenzeilenlesen() {
         } else {
             zeile(r) = eingabe(r);
         }
+    }
+}
+
+// Before the multipliers, which scale these rows with the others in Saxony.
+void zulagen63bilden() {
+    for (int r = 12; r <= 14; ++r) {
+        const auto i = static_cast<size_t>(r);
+        if (!zulage63[i]) continue;
+        eingabe(r) = malfaktor(zuint32((static_cast<double>(zulage63stufenbetrag[i]) - zeile(7)) / 2.0));
+        zeile(r) = eingabe(r);
     }
 }
 
@@ -602,23 +613,15 @@ int32_t malmultiplikator(int32_t betrag, Festkomma multiplikator) {
 // it would wipe the pay.
 bool multiplikatorgueltig(Festkomma m) { return m > Festkomma{}; }
 
-bool beamtenmultiplikatorgilt() {
-    return schema() <= 7 && monatsindex() >= beamtenmultiplikatorab && multiplikatorgueltig(beamtenmultiplikator);
-}
-// The multiplier of Saxony's civil servants also scales the lines 10 to 15.
-bool sachsenmultiplikatorgilt() {
-    return beamtenmultiplikatorgilt() && land() == 13 && beamtenmultiplikator == Festkomma::ausroh(9950);
-}
-
 void multiplikatorenanwenden() {
     const int s = schema();
     if (s <= 7) {
-        if (!beamtenmultiplikatorgilt()) return;
+        if (monatsindex() < beamtenmultiplikatorab || !multiplikatorgueltig(beamtenmultiplikator)) return;
         const Festkomma m = beamtenmultiplikator;
         if (!gehalten[7]) zeile(7) = malmultiplikator(zeile(7), m);
         if (fk(8) < 15 && !gehalten[8]) zeile(8) = malmultiplikator(zeile(8), m);
         if (fk(9) < 2 && !gehalten[9]) zeile(9) = malmultiplikator(zeile(9), m);
-        if (sachsenmultiplikatorgilt()) {
+        if (land() == 13 && m == Festkomma::ausroh(9950)) {
             if (fk(10) < 7) zeile(10) = malmultiplikator(zeile(10), m);
             for (int n = 11; n <= 15; ++n)
                 if (fk(n) > 0 && !gehaltenezeile(n)) zeile(n) = malmultiplikator(zeile(n), m);
@@ -629,15 +632,6 @@ void multiplikatorenanwenden() {
         if (!gehalten[7]) zeile(7) = malmultiplikator(zeile(7), m);
         if (fk(8) != 15 && !gehalten[8]) zeile(8) = malmultiplikator(zeile(8), m);
         if (fk(9) < 2 && !gehalten[9]) zeile(9) = malmultiplikator(zeile(9), m);
-    }
-}
-
-void zulagen63bilden() {
-    for (size_t r = 12; r <= 14; ++r) {
-        if (!zulage63[r]) continue;
-        eingabe(static_cast<int>(r)) = malfaktor(zuint32((static_cast<double>(zulage63stufenbetrag[r]) - zeile(7)) / 2.0));
-        zeile(static_cast<int>(r)) = eingabe(static_cast<int>(r));
-        if (sachsenmultiplikatorgilt()) zeile(static_cast<int>(r)) = malmultiplikator(zeile(static_cast<int>(r)), beamtenmultiplikator);
     }
 }
 
@@ -739,6 +733,7 @@ void tarifwertelesen() {
     zeile(7) = zeile(8) = unberuehrt;
     zeile7bilden();
     unberuehrtbehalten(7, gespeichert7);
+    zulagen63bilden();
     // A row past the end of the file reads as zeros, so missing and empty rows look alike.
     tarifzeilefehlt = !eingabe7 && std::all_of(tarifsatzpuffer.begin(), tarifsatzpuffer.end(), [](int32_t b) { return b == 0; });
     zeile8bilden();
@@ -749,7 +744,6 @@ void tarifwertelesen() {
     zeile11bilden();
     multiplikatorenanwenden();
     faktoranwenden();
-    zulagen63bilden();
 }
 
 }  // namespace soldara

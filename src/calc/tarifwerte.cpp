@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
+#include "calc/einmalzahlungen.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
@@ -42,9 +44,33 @@ bool eingabe7 = false;
 bool eingabe8 = false;
 bool eingabe9 = false;
 
+// Lines 7, 8, 9 and 11 whose amount this lookup did not take from the pay table: typed by the
+// clerk, or left as the month stored it. The month keeps one amount per line, so a kept amount
+// is already scaled; the multipliers and the factor of line 51 scale table amounts only, or every
+// computation of the month would scale it once more.
+std::array<bool, 16> gehalten{};
+
+// Marks a line before a step that may leave it alone; no amount of a pay line reaches it.
+constexpr int32_t unberuehrt = std::numeric_limits<int32_t>::min();
+
+// Allowance rows 12 to 14 with code 63: half of what the step of record 9 exceeds the basic pay
+// by, both as the tables give them. The basic pay is this month's own, known only after the
+// allowance rows are read; taking the one stored with the month made the first computation pay
+// another amount than every later one.
+std::array<bool, 15> zulage63{};
+std::array<int32_t, 15> zulage63stufenbetrag{};
+
 int fk(int element) { return Fallkopf[static_cast<size_t>(element)]; }
 int32_t& zeile(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
 int32_t& eingabe(int n) { return Eingabespalte[static_cast<size_t>(n)]; }
+bool& gehaltenezeile(int n) { return gehalten[static_cast<size_t>(n)]; }
+
+// After a step that may have left line n alone: the amount the month stored stands and is kept.
+void unberuehrtbehalten(int n, int32_t gespeichert) {
+    if (zeile(n) != unberuehrt) return;
+    zeile(n) = gespeichert;
+    gehaltenezeile(n) = true;
+}
 
 // An index outside the row reads 0: a step or option beyond the table is no amount.
 int32_t tw(int i) { return i >= 0 && i < 27 ? tarifwerte[static_cast<size_t>(i)] : 0; }
@@ -66,15 +92,17 @@ void pufferlesen(int satznummer, int monat = -1) {
 bool istbund(int l) { return l == 3 || l == 17; }
 bool westbox() { return leistungsmerker[1] == 1; }
 
-void zeile7auseingabe() { zeile(7) = eingabe(7); eingabe7 = true; }
-void zeile8auseingabe() { zeile(8) = eingabe(8); eingabe8 = true; }
-void zeile9auseingabe() { zeile(9) = eingabe(9); eingabe9 = true; }
+void zeile7auseingabe() { zeile(7) = eingabe(7); eingabe7 = gehalten[7] = true; }
+void zeile8auseingabe() { zeile(8) = eingabe(8); eingabe8 = gehalten[8] = true; }
+void zeile9auseingabe() { zeile(9) = eingabe(9); eingabe9 = gehalten[9] = true; }
+// The typed amount, without counting as a basic pay by entry where a missing row is told.
+void eingabebehalten(int n) { zeile(n) = eingabe(n); gehaltenezeile(n) = true; }
 
 bool prozentcode(int c) { return c == 17 || c == 30 || c >= 90; }
 
 // --- Steps 1 to 4: record number and allowance rows ---------------------------------------------
 
-void zulagenzeilenlesen(int32_t zeile7anfang) {
+void zulagenzeilenlesen() {
     const int l = land();
     const int jahr = arbeitsjahr;
     const int versatz = zulagenabschnittversatz(schema());
@@ -88,11 +116,12 @@ void zulagenzeilenlesen(int32_t zeile7anfang) {
         const int a = basis < 0 ? -1 : basis + versatz;
 
         auto tabellenbetrag = [&](bool sonderregel63) {
+            zulage63[static_cast<size_t>(r)] = sonderregel63 && c == 63;
             if (sonderregel63 && c == 63) {
                 pufferlesen(l * gebietsgroesse + 9);
                 tarifwerteuebernehmen();
-                eingabe(r) = zuint32((static_cast<double>(tw(stufe())) - zeile7anfang) / 2.0);
-                zeile(r) = eingabe(r);
+                zulage63stufenbetrag[static_cast<size_t>(r)] = tw(stufe());
+                zeile(r) = eingabe(r) = 0;  // filled once the month's basic pay is known
             } else {
                 tarifwerteuebernehmen();
                 zeile(r) = tw(c % 18);
@@ -101,8 +130,11 @@ void zulagenzeilenlesen(int32_t zeile7anfang) {
             eingabe(r) = zeile(r);
         };
         auto prozentbetrag = [&] {
+            // A code without a percentage of the tables keeps the stored amount, unscaled.
+            const int32_t gespeichert = eingabe(r);
+            eingabe(r) = unberuehrt;
             tabellenzulageberechnen();
-            eingabe(r) = malfaktor(eingabe(r));
+            eingabe(r) = eingabe(r) == unberuehrt ? gespeichert : malfaktor(eingabe(r));
             zeile(r) = eingabe(r);
         };
 
@@ -145,6 +177,16 @@ void zulagenzeilenlesen(int32_t zeile7anfang) {
     }
 }
 
+// Before the multipliers, which scale these rows with the others in Saxony.
+void zulagen63bilden() {
+    for (int r = 12; r <= 14; ++r) {
+        const auto i = static_cast<size_t>(r);
+        if (!zulage63[i]) continue;
+        eingabe(r) = malfaktor(zuint32((static_cast<double>(zulage63stufenbetrag[i]) - zeile(7)) / 2.0));
+        zeile(r) = eingabe(r);
+    }
+}
+
 // --- Step 5: line 7 -------------------------------------------------------------------------------
 
 void vergleichszeile() {
@@ -160,7 +202,7 @@ void grundgehalteingabeuebernehmen() {
     else if (g == 3 || g == 5) eingabestufe = 16;
     else if (g == 4 || g == 6) eingabestufe = 17;
     else if (g >= 7 && g <= 18) eingabestufe = 18;
-    if (eingabestufe >= 0 && s == eingabestufe) zeile(7) = eingabe(7);
+    if (eingabestufe >= 0 && s == eingabestufe) eingabebehalten(7);
 }
 
 void zeile7bilden() {
@@ -186,7 +228,7 @@ void zeile7bilden() {
         if (s == stufenzahl) zeile7auseingabe();
         else if (g >= 0 && g <= 16) zeile(7) = tw(s);
         else if (g == 17) {
-            if (s == 1) zeile(7) = eingabe(7);
+            if (s == 1) eingabebehalten(7);
             else { zeile(7) = tw(fk(6)); eingabe7 = true; }
         } else if (g == 18) {
             if (s == 4) zeile7auseingabe(); else zeile(7) = tw(s);
@@ -396,7 +438,7 @@ void stellenzulagesetzen() {
         if (stufe() <= 13) zeile(9) = tw(14);
         if (schema() == 4) zeile(9) = 0;
     } else if (n == 2) {
-        zeile(9) = eingabe(9);
+        eingabebehalten(9);
     }
 }
 
@@ -434,13 +476,16 @@ void zeile9bilden() {
             zeile9auseingabe();
         }
     } else if (s >= 20 && s <= 23) {
-        zeile(9) = eingabe(9);
+        eingabebehalten(9);
     }
 }
 
 // --- Step 9: line 11 ----------------------------------------------------------------------------
 
 void leistungsentgeltberechnen() {
+    // Line 10 as this month pays it: the one the computation before left is stale right after its
+    // option changed, and the month would pay another amount when computed again.
+    vwlsetzen();
     int64_t summe = 0;
     for (int n : {7, 8, 9, 10, 12, 13, 14, 15, 16})
         if (sonderzahlungsmerker[static_cast<size_t>(n - 7)] == -1) summe += zeile(n);
@@ -464,6 +509,8 @@ void zeile11bilden() {
     const int st = stufe();
     const int jahr = arbeitsjahr;
     const int32_t besitzstand = stammwerte.besitzstandsbetrag;
+    // Line 11 counts as kept until an amount of the tables is found for it.
+    gehaltenezeile(11) = true;
     if (s >= 10 && s <= 24) {
         if (s == 10) {
             if (besitzstand > 0) eingabe(11) = besitzstand;
@@ -490,10 +537,13 @@ void zeile11bilden() {
     if (s == 6 || s == 7) {
         if (k == 0) zeile(11) = eingabe(11);
         else if (k == 1) zeile(11) = 0;
-        else if (k >= 2 && k <= 5) zeile(11) = tw(k + 3);
+        else if (k >= 2 && k <= 5) { zeile(11) = tw(k + 3); gehaltenezeile(11) = false; }
         return;
     }
     if (!(s <= 4 || s == 8 || s == 9 || s >= 28)) return;
+    gehaltenezeile(11) = false;
+    const int32_t gespeichert = zeile(11);
+    zeile(11) = unberuehrt;
     switch (k) {
     case 0:
         if (land() == 1 && jahr == 2008 && (s == 8 || s == 9)) {
@@ -514,7 +564,7 @@ void zeile11bilden() {
         }
         break;
     case 1:
-        if (s == 9 || (s == 8 && land() == 1 && jahr == 2008)) zeile(11) = eingabe(11);
+        if (s == 9 || (s == 8 && land() == 1 && jahr == 2008)) eingabebehalten(11);
         else zeile(11) = st >= 14 ? 0 : halbgerundet(tw(st + 1) - tw(st));
         break;
     case 2: zeile(11) = st >= 14 ? 0 : differenz(st + 1, st); break;
@@ -548,7 +598,8 @@ void zeile11bilden() {
     default:
         break;
     }
-    if (k > 0) zeile(11) = malfaktor(zeile(11));
+    unberuehrtbehalten(11, gespeichert);
+    if (k > 0 && !gehaltenezeile(11)) zeile(11) = malfaktor(zeile(11));
     eingabe(11) = zeile(11);
 }
 
@@ -567,27 +618,27 @@ void multiplikatorenanwenden() {
     if (s <= 7) {
         if (monatsindex() < beamtenmultiplikatorab || !multiplikatorgueltig(beamtenmultiplikator)) return;
         const Festkomma m = beamtenmultiplikator;
-        zeile(7) = malmultiplikator(zeile(7), m);
-        if (fk(8) < 15) zeile(8) = malmultiplikator(zeile(8), m);
-        if (fk(9) < 2) zeile(9) = malmultiplikator(zeile(9), m);
+        if (!gehalten[7]) zeile(7) = malmultiplikator(zeile(7), m);
+        if (fk(8) < 15 && !gehalten[8]) zeile(8) = malmultiplikator(zeile(8), m);
+        if (fk(9) < 2 && !gehalten[9]) zeile(9) = malmultiplikator(zeile(9), m);
         if (land() == 13 && m == Festkomma::ausroh(9950)) {
             if (fk(10) < 7) zeile(10) = malmultiplikator(zeile(10), m);
             for (int n = 11; n <= 15; ++n)
-                if (fk(n) > 0) zeile(n) = malmultiplikator(zeile(n), m);
+                if (fk(n) > 0 && !gehaltenezeile(n)) zeile(n) = malmultiplikator(zeile(n), m);
         }
     } else {
         if (monatsindex() < angestelltenmultiplikatorab || !multiplikatorgueltig(angestelltenmultiplikator)) return;
         const Festkomma m = angestelltenmultiplikator;
-        zeile(7) = malmultiplikator(zeile(7), m);
-        if (fk(8) != 15) zeile(8) = malmultiplikator(zeile(8), m);
-        if (fk(9) < 2) zeile(9) = malmultiplikator(zeile(9), m);
+        if (!gehalten[7]) zeile(7) = malmultiplikator(zeile(7), m);
+        if (fk(8) != 15 && !gehalten[8]) zeile(8) = malmultiplikator(zeile(8), m);
+        if (fk(9) < 2 && !gehalten[9]) zeile(9) = malmultiplikator(zeile(9), m);
     }
 }
 
 void faktoranwenden() {
-    if (!eingabe7) zeile(7) = malfaktor(zeile(7));
-    if (!eingabe8 && fk(8) < 15) zeile(8) = malfaktor(zeile(8));
-    if (!eingabe9 && fk(9) < 2) zeile(9) = malfaktor(zeile(9));
+    if (!eingabe7 && !gehalten[7]) zeile(7) = malfaktor(zeile(7));
+    if (!eingabe8 && !gehalten[8] && fk(8) < 15) zeile(8) = malfaktor(zeile(8));
+    if (!eingabe9 && !gehalten[9] && fk(9) < 2) zeile(9) = malfaktor(zeile(9));
 }
 
 }  // namespace
@@ -664,23 +715,32 @@ void tabellenmeldungzuruecksetzen() {
 
 void tarifwertelesen() {
     eingabe7 = eingabe8 = eingabe9 = false;
+    gehalten = {};
     tarifzeilefehlt = false;
-    const int32_t zeile7anfang = zeile(7);
     const int32_t nummer = tarifsatznummerermitteln();
     if (nummer == 0) return;
     tarifsatznummer = nummer;
     tarifdateinummer = static_cast<int16_t>(monatsindex() + 41);
 
-    zulagenzeilenlesen(zeile7anfang);
+    zulage63 = {};
+    zulagenzeilenlesen();
 
     pufferlesen(tarifsatznummer);
     tarifwerteuebernehmen();
 
+    // Line 8 too: pay scheme 37 takes it with line 7.
+    const int32_t gespeichert7 = zeile(7), gespeichert8 = zeile(8), gespeichert9 = zeile(9);
+    zeile(7) = zeile(8) = unberuehrt;
     zeile7bilden();
+    unberuehrtbehalten(7, gespeichert7);
+    zulagen63bilden();
     // A row past the end of the file reads as zeros, so missing and empty rows look alike.
     tarifzeilefehlt = !eingabe7 && std::all_of(tarifsatzpuffer.begin(), tarifsatzpuffer.end(), [](int32_t b) { return b == 0; });
     zeile8bilden();
+    unberuehrtbehalten(8, gespeichert8);
+    zeile(9) = unberuehrt;
     zeile9bilden();
+    unberuehrtbehalten(9, gespeichert9);
     zeile11bilden();
     multiplikatorenanwenden();
     faktoranwenden();

@@ -123,7 +123,9 @@ TEST(Tarifwerte, Grundgehalt) {
     }
 }
 
-TEST(Tarifwerte, EingabeOhneFaktorAberMitMultiplikator) {
+// The multiplier and the factor scale the amounts of the tables; a typed basic pay stands as
+// typed, so that the month stored with it gives the same pay when it is computed again.
+TEST(Tarifwerte, EingabeOhneFaktorUndOhneMultiplikator) {
     Tarifumgebung tabelle({{49, stufenreihe()}});
     fall(2011, 5, 0, 3, 0);
     Fallkopf[7] = 4;
@@ -133,7 +135,10 @@ TEST(Tarifwerte, EingabeOhneFaktorAberMitMultiplikator) {
     beamtenmultiplikator = Festkomma::ausroh(9950);
     beamtenmultiplikatorab = 3;
     tarifwertelesen();
-    EXPECT_EQ(Rechenspalte[7], 99500);
+    EXPECT_EQ(Rechenspalte[7], 100000);
+    Eingabespalte[7] = Rechenspalte[7];  // as the month is stored and loaded again
+    tarifwertelesen();
+    EXPECT_EQ(Rechenspalte[7], 100000);
     Fallkopf[7] = 3;
     tarifwertelesen();
     EXPECT_EQ(Rechenspalte[7], 114425);  // 230000 x 0.995 x 0.5

@@ -143,7 +143,9 @@ void poolanlegen(Formular& f) {
     for (const char* name : {"SSCommand1", "SSCommand2", "SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6",
                              "SSCommand7", "SSCommand8", "SSCommand9", "Dyn"})
         f.anlegen(Steuerart::knopf, name);
-    f.anlegen(Steuerart::laufwerksliste, "Drive1");
+    // This system has one drive, its root: the list shows it from the start, so that a page that
+    // asks for the drive first offers it instead of an empty box.
+    f.anlegen(Steuerart::laufwerksliste, "Drive1").pfadsetzen("/");
     f.anlegen(Steuerart::ordnerliste, "Dir1");
     f.anlegen(Steuerart::dateiliste, "File1").schriftsetzen(schrift("Arial", 9.75, true));
     for (const char* name : {"Eingabe1", "Eingabe2", "Eingabe3"}) f.anlegen(Steuerart::textfeld, name);

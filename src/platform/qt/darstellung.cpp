@@ -64,6 +64,9 @@ bool formularlebt(Formular* f) {
 QElapsedTimer fensterwechsel;
 constexpr qint64 fensterwechselms = 500;
 
+// The text of a control switched off: the grey the desktop gives such text.
+const QColor grautext(128, 128, 128);
+
 bool fensterwechselkuerzlich() { return fensterwechsel.isValid() && fensterwechsel.elapsed() < fensterwechselms; }
 
 // The top-level window of a form.
@@ -732,6 +735,10 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
     pal.setColor(QPalette::WindowText, vg);
     pal.setColor(QPalette::ButtonText, vg);
     pal.setColor(QPalette::Text, vg);
+    // A control switched off shows it: its text greyed as the desktop greys it, not in the colour
+    // of one that takes a click.
+    for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, rolle, grautext);
     w->setPalette(pal);
     zeigersetzen(w, s.mauszeiger(), s.mauszeigerbild());
     QString text = qtext(s.text());

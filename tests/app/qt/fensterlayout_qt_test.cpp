@@ -573,6 +573,38 @@ TEST_P(Fensterlayout, ExportfensterHatKeinenZiehrand) {
     melden();
 }
 
+// A button switched off must look so: on the import page "Importieren" waits for a file, and drawn
+// in the colour of a live button it took clicks that did nothing.
+TEST_P(Tablettlayout, AbgeschalteterKnopfSiehtAbgeschaltetAus) {
+    seitencode = 148;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    darstellung->abgleichen(true);
+    Steuerelement& knopf = tablett().steuer("SSCommand4");
+    ASSERT_EQ(knopf.text(), "Importieren");
+    ASSERT_FALSE(knopf.aktiv());
+    QWidget* w = darstellung->steuerwidget(knopf);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    const QPalette& p = w->palette();
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Active, QPalette::ButtonText));
+    tablett().entladen();
+}
+
+// The take-over page asks for the drive first: its list offered nothing to choose.
+TEST_P(Tablettlayout, UebernahmeseiteBietetDasLaufwerkAn) {
+    seitencode = 221;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    Steuerelement& laufwerk = tablett().steuer("Drive1");
+    ASSERT_TRUE(laufwerk.tatsaechlichsichtbar());
+    EXPECT_EQ(laufwerk.eintraege(), std::vector<std::string>{"/"});
+    EXPECT_EQ(laufwerk.listenindex(), 0);
+    pruefen(tablett(), "Seite 221");
+    tablett().entladen();
+    melden();
+}
+
 const auto schirme = ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768});
 const auto schirmname = [](const auto& info) { return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe); };
 INSTANTIATE_TEST_SUITE_P(Schirme, Fensterlayout, schirme, schirmname);

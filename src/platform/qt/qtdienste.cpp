@@ -12,7 +12,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QScreen>
@@ -34,6 +37,19 @@ QString zeilen(const std::string& s) {
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
+}
+
+// A message box takes the width of its text; a short text under a long title left the caption bar
+// cut in the middle ("Bitte Quellverze… och auswählen"). The box is made wide enough for its title
+// in the caption bar's bold font beside the bar's icon and its three buttons.
+void titelplatzschaffen(QMessageBox& box) {
+    QFont fett = box.font();
+    fett.setBold(true);
+    const int titel = QFontMetrics(fett).horizontalAdvance(box.windowTitle()) + 140;
+    auto* gitter = qobject_cast<QGridLayout*>(box.layout());
+    if (!gitter) return;
+    gitter->addItem(new QSpacerItem(titel, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), gitter->rowCount(), 0, 1,
+                    gitter->columnCount());
 }
 
 class Qtdialoge : public Dialogdienst {
@@ -69,6 +85,7 @@ public:
         if (auto* k = box.button(QMessageBox::Yes)) k->setText(QStringLiteral("Ja"));
         if (auto* k = box.button(QMessageBox::No)) k->setText(QStringLiteral("Nein"));
         if (auto* k = box.button(QMessageBox::Cancel)) k->setText(QStringLiteral("Abbrechen"));
+        titelplatzschaffen(box);
         switch (box.exec()) {
             case QMessageBox::Yes: return Antwort::ja;
             case QMessageBox::No: return Antwort::nein;

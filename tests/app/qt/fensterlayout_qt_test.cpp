@@ -6,8 +6,11 @@
 #include "calculators/merkmalstexte.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -603,6 +606,27 @@ TEST_P(Tablettlayout, UebernahmeseiteBietetDasLaufwerkAn) {
     pruefen(tablett(), "Seite 221");
     tablett().entladen();
     melden();
+}
+
+// A short message under a long title: the box took the width of its text and the desktop cut the
+// title in the middle.
+TEST_P(Fensterlayout, MeldungZeigtIhrenTitelGanz) {
+    qt::qtdiensteeinrichten(*darstellung);
+    const QString titel = QStringLiteral("Bitte Quellverzeichnis noch auswählen");
+    int breite = 0, titelbreite = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QFont fett = box->font();
+        fett.setBold(true);
+        titelbreite = QFontMetrics(fett).horizontalAdvance(titel);
+        breite = box->width();
+        box->accept();
+    });
+    meldung("Bitte beachten Sie den Hinweis.", titel.toStdString());
+    dialogdienstsetzen(nullptr);
+    ASSERT_GT(titelbreite, 0) << "keine Meldung gezeigt";
+    EXPECT_GE(breite, titelbreite + 100) << "Meldung " << breite << " Pixel breit, Titel " << titelbreite;
 }
 
 const auto schirme = ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768});

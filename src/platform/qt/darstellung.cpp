@@ -177,8 +177,10 @@ protected:
         int v = ausrichtung % 3;
         Qt::Alignment senk = v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
         p.setPen(vordergrund);
-        p.setFont(font());
-        p.drawText(r.adjusted(2, 1, -2, -1), int(waag | senk) | Qt::TextWordWrap, text);
+        const QRect innen = r.adjusted(2, 1, -2, -1);
+        int umbruch = 0;
+        p.setFont(tafelschrift(font(), innen, text, umbruch));
+        p.drawText(innen, int(waag | senk) | umbruch, text);
     }
 };
 

@@ -629,6 +629,36 @@ TEST_P(Fensterlayout, MeldungZeigtIhrenTitelGanz) {
     EXPECT_GE(breite, titelbreite + 100) << "Meldung " << breite << " Pixel breit, Titel " << titelbreite;
 }
 
+// The bars of the main window's chart are as high as their share: a tax share of a tenth left room
+// for one line, and "Steuer 10%" wrapped into two was cut at top and bottom.
+TEST_P(Fensterlayout, KurzerBalkenZeigtSeineBeschriftungGanz) {
+    Formular& f = formular("form1");
+    Steuerelement& balken = f.steuer("SSPanel10");
+    const int32_t voll = f.steuer("SSPanel3").hoehe() - 300;
+    const QString text = QStringLiteral("Steuer 10%");
+    balken.lagesetzen(balken.links(), 150, balken.breite(), voll / 10);
+    balken.beschriftungsetzen(text.toStdString());
+    darstellung->abgleichen(true);
+    QWidget* w = darstellung->steuerwidget(balken);
+    ASSERT_NE(w, nullptr);
+    // Inside the outline, the bevels and the caption's margin, as the panel paints.
+    QRect innen = w->rect();
+    if (balken.umriss()) innen.adjust(1, 1, -1, -1);
+    innen.adjust(0, 0, -1, -1);
+    const int fase = std::max(1, static_cast<int>(balken.fasenbreite()));
+    if (balken.aussenfase() != 0) innen.adjust(fase, fase, -fase, -fase);
+    const int rand = static_cast<int>(balken.randbreite());
+    innen.adjust(rand, rand, -rand, -rand);
+    if (balken.innenfase() != 0) innen.adjust(fase, fase, -fase, -fase);
+    innen.adjust(2, 1, -2, -1);
+    int flags = 0;
+    const QFont schrift = qt::tafelschrift(w->font(), innen, text, flags);
+    const QRect noetig = QFontMetrics(schrift).boundingRect(innen, flags | Qt::AlignCenter, text);
+    EXPECT_LE(noetig.height(), innen.height()) << "Balken " << w->width() << "x" << w->height();
+    EXPECT_LE(noetig.width(), innen.width()) << "Balken " << w->width() << "x" << w->height();
+    EXPECT_GE(QFontMetrics(schrift).height(), 7);
+}
+
 const auto schirme = ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768});
 const auto schirmname = [](const auto& info) { return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe); };
 INSTANTIATE_TEST_SUITE_P(Schirme, Fensterlayout, schirme, schirmname);

@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +180,33 @@ protected:
         int umbruch = 0;
         p.setFont(tafelschrift(font(), innen, text, umbruch));
         p.drawText(innen, int(waag | senk) | umbruch, text);
+    }
+};
+
+// A frame as the desktop of the forms draws it: an etched border whose top line runs through the
+// middle of the caption, the caption on the frame's background over the line. A frame of the
+// widget set draws its border below the caption instead, through the first row of controls that
+// the forms place right under the top line.
+class Rahmenwidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QString titel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics m(font());
+        const int oben = m.height() / 2;
+        const QRect r = rect().adjusted(0, oben, -1, -1);
+        p.setPen(Qt::gray);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::white);
+        p.drawRect(r.adjusted(1, 1, 0, 0));
+        if (titel.isEmpty()) return;
+        const QRect kopf(6, 0, std::min(m.horizontalAdvance(titel) + 4, std::max(0, width() - 12)), m.height());
+        p.fillRect(kopf, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(kopf, Qt::AlignCenter | Qt::TextSingleLine, titel);
     }
 };
 
@@ -602,7 +628,7 @@ QWidget* Darstellung::widgeterzeugen(Formular& f, Steuerelement& s, QWidget* elt
             break;
         }
         case Steuerart::tafel: w = new Tafelwidget(eltern); break;
-        case Steuerart::rahmen: w = new QGroupBox(eltern); break;
+        case Steuerart::rahmen: w = new Rahmenwidget(eltern); break;
         case Steuerart::knopf: w = new QPushButton(eltern); break;
         case Steuerart::kontrollkasten: w = new QCheckBox(eltern); break;
         case Steuerart::optionsknopf: {
@@ -769,7 +795,11 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
             t->update();
             break;
         }
-        case Steuerart::rahmen: static_cast<QGroupBox*>(w)->setTitle(text); w->setAutoFillBackground(true); break;
+        case Steuerart::rahmen:
+            static_cast<Rahmenwidget*>(w)->titel = text;
+            w->setAutoFillBackground(true);
+            w->update();
+            break;
         case Steuerart::knopf: {
             auto* k = static_cast<QPushButton*>(w);
             k->setText(text);

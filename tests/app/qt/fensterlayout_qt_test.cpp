@@ -323,7 +323,8 @@ TEST_P(Tablettlayout, JedeSeiteDesTablettsPasst) {
                 pruefen(tablett(), wo);
                 pruefenueberhaupt(tablett(), wo);
                 // The grids whose cells a clerk saw cut.
-                if ((seite == 118 || seite == 222 || seite == 273) && tablett().steuer("MSFlexGrid1").tatsaechlichsichtbar())
+                if ((seite == 63 || seite == 118 || seite == 222 || seite == 273) &&
+                    tablett().steuer("MSFlexGrid1").tatsaechlichsichtbar())
                     pruefengitter(tablett().steuer("MSFlexGrid1"), wo);
             }
             seitencode = 0;

@@ -660,6 +660,26 @@ TEST_P(Fensterlayout, KurzerBalkenZeigtSeineBeschriftungGanz) {
     EXPECT_GE(QFontMetrics(schrift).height(), 7);
 }
 
+// The pension-levy page of a civil servant lays each gross line beside its sheet row: line 10 went
+// to the height of another area's row and the boxes, taller than a row, covered the amounts above.
+TEST_P(Tablettlayout, VersorgungsumlageLiegtNebenIhrenZeilen) {
+    Fallkopf[2] = 3;  // Bund
+    Fallkopf[4] = 0;  // pay order A
+    Fallkopf[25] = 0;
+    seitencode = 8;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    ASSERT_EQ(seitencode, 172);
+    pruefen(tablett(), "Seite 172");
+    Formular& h = formular("form1");
+    for (int n = 7; n <= 19; ++n) {
+        const Steuerelement& z = h.steuer("z", n);
+        EXPECT_EQ(tablett().steuer("zeile", n).oben(), z.oben() + z.behaelter()->oben()) << "Zeile " << n;
+    }
+    tablett().entladen();
+    melden();
+}
+
 const auto schirme = ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768});
 const auto schirmname = [](const auto& info) { return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe); };
 INSTANTIATE_TEST_SUITE_P(Schirme, Fensterlayout, schirme, schirmname);

@@ -14,12 +14,14 @@
 #include <QTranslator>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeView>
 #include <memory>
 
 #include "platform/dialoge.h"
@@ -167,6 +169,14 @@ QFileDialog* ordnerdialogbauen(QWidget* eltern, const QString& titel, const QStr
     // The desktop's own dialog speaks the desktop's language; Qt's speaks ours.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setProxyModel(new Deutschesdatum(dialog));
+    // The size, kind and date columns as wide as what they show: at their first widths a folder's
+    // kind read "Ver…nis" and its date "13.12.2…6 03:25".
+    if (auto* liste = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* kopf = liste->header();
+        for (int spalte = 1; spalte <= 3; ++spalte) kopf->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
+        kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+        kopf->setStretchLastSection(false);
+    }
     return dialog;
 }
 

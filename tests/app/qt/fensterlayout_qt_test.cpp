@@ -680,6 +680,20 @@ TEST_P(Tablettlayout, VersorgungsumlageLiegtNebenIhrenZeilen) {
     melden();
 }
 
+// Choosing a protected user area shows the password panel at the right: its texts were cut at
+// their first widths ("Bitte geben", "Paßwort (max. 3").
+TEST_P(Tablettlayout, PasswortfelderZeigenIhreTexteGanz) {
+    seitencode = 207;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    eingabefeldereinblenden();
+    // There is no default password to show.
+    for (int i : {1, 2}) tablett().steuer("Label", i).sichtbarsetzen(false);
+    pruefen(tablett(), "Seite 207 mit Passwortfeldern");
+    tablett().entladen();
+    melden();
+}
+
 const auto schirme = ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768});
 const auto schirmname = [](const auto& info) { return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe); };
 INSTANTIATE_TEST_SUITE_P(Schirme, Fensterlayout, schirme, schirmname);

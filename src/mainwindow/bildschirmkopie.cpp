@@ -165,8 +165,10 @@ Druckergebnis kopiedrucken(Rueckgabe& r) {
     fuerje("extra", zeilenicons, [&](Steuerelement* s) { r.sichtbar(s, false); });
     r.hintergrund(st("Label11"), weiss);
     for (int k : leizeilen) r.hintergrund(st("lei", k), weiss);
-    for (const char* name : {"ueberleiten", "SSPanel7", "tdbnumber1", "TVD", "nichtkürzen", "Soldat", "mencalc"})
-        r.sichtbar(st(name), false);
+    for (const char* name : {"ueberleiten", "tdbnumber1", "TVD", "nichtkürzen", "Soldat", "mencalc"}) r.sichtbar(st(name), false);
+    // The menu-bar strip holds the calculator button and the memo field; left standing it would lie
+    // across the top rows once the halves move up to the window's top.
+    r.sichtbar(st("Iconträger"), false);
     r.sichtbar(st("extra", 52), false);
     fuerje("men", {{0, 21}}, [&](Steuerelement* s) { r.sichtbar(s, false); });
     r.sichtbar(st("Abereich", 11), false);

@@ -98,6 +98,9 @@ void svspaltezeigen() {
 
 void monatanzeigen() {
     if (assistentschritt >= 1 && assistentschritt <= 99) dienstaufrufen(hauptdienste.assistentbeenden);
+    // No step of the display writes the field of row 5: left alone it showed, on every case and
+    // month opened after, the text last typed there (a refused one as well).
+    blattsteuer("t", 5).textsetzen("");
     markierungsauswahl = 100;
     programmaenderung = true;
     monatsnummer = fk(20) + 1;

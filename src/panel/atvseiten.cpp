@@ -1,5 +1,6 @@
 #include "panel/atvseiten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -51,17 +52,17 @@ std::string zeilenknopftext(int zeile) {
     return z ? getrimmt(z->beschriftung()) : std::string();
 }
 
-// The top of sheet row `zeile` in the main window: its button in its area.
-int32_t zeilenoben(int zeile, int bereich) {
+// The top of sheet row `zeile` in the main window: its button in the area that holds it.
+int32_t zeilenoben(int zeile) {
     Steuerelement* z = hauptsteuer("z", zeile);
-    Steuerelement* a = hauptsteuer("Abereich", bereich);
-    return (z ? z->oben() : 0) + (a ? a->oben() : 0);
+    if (!z) return 0;
+    return z->oben() + (z->behaelter() ? z->behaelter()->oben() : 0);
 }
 
-int bereichvon(int zeile) {
-    if (zeile <= 9 || zeile == 11) return 2;
-    if (zeile <= 16) return 3;
-    return 4;
+// The height a line of the page may take: the pitch of the sheet's rows, at most 300.
+int32_t zeilenabstand() {
+    Steuerelement* z = hauptsteuer("z", 8);
+    return z ? std::min<int32_t>(300, z->hoehe() + 15) : 300;
 }
 
 std::string betrag(int64_t cent) {
@@ -95,6 +96,13 @@ void versorgungsumlagezeigen() {
         z.sichtbarsetzen(true);
     }
     const int32_t satz = Rechenspalte[25];
+    // Each line lies beside its sheet row and takes no more than a row's height, and its caption
+    // ends before the amount: taller or wider, the boxes covered the lines around them.
+    const int32_t hoehe = zeilenabstand();
+    const int32_t kastenlinks = breite - 1350;
+    const int32_t textbreite = std::min<int32_t>(4000, kastenlinks - 210);
+    // Rows lower than the 300 twips of a 10-point line take a size that fits them.
+    const double groesse = hoehe >= 300 ? 10 : 7;
     for (int n = 7; n <= 19; ++n) {
         auto k = static_cast<size_t>(n - 7);
         int64_t umlage = 0;
@@ -109,38 +117,39 @@ void versorgungsumlagezeigen() {
         Steuerelement& z = f.steuer("zeile", n);
         z.wortumbruchsetzen(false);
         z.beschriftungsetzen(getrimmt(text));
-        z.schriftsetzen(schrift(10));
-        const int32_t oben = zeilenoben(n, bereichvon(n));
-        z.lagesetzen(150, oben, 4000, 300);
+        z.schriftsetzen(schrift(groesse));
+        const int32_t oben = zeilenoben(n);
+        z.lagesetzen(150, oben, textbreite, hoehe);
         z.sichtbarsetzen(true);
         Steuerelement& kasten = f.steuer("Kasten", n);
         kasten.hintergrundfarbesetzen(systemfarbe_fenster);
         kasten.vordergrundfarbesetzen(0);
-        kasten.schriftsetzen(schrift(10));
+        kasten.schriftsetzen(schrift(groesse));
         kasten.ausrichtungsetzen(5);
-        kasten.lagesetzen(breite - 1350, oben, 1150, 300);
+        kasten.lagesetzen(kastenlinks, oben, 1150, hoehe);
         kasten.beschriftungsetzen(betrag(umlage));
         kasten.sichtbarsetzen(true);
     }
     // The total is the month's pension allocation, which may rest on other amounts than the
     // liable lines above.
-    const int32_t summenoben = zeilenoben(21, 5) - 400;
+    // Above the buttons, below the last gross line.
+    const int32_t summenoben = std::max(zeilenoben(21) - 400, zeilenoben(19) + hoehe + 15);
+    const int32_t knopfoben = std::max(zeilenoben(21), summenoben + std::min<int32_t>(250, hoehe) + 30);
     Steuerelement& gesamt = f.steuer("zeile", 22);
     gesamt.beschriftungsetzen("GESAMTUMLAGE");
-    gesamt.schriftsetzen(schrift(10));
-    gesamt.lagesetzen(150, summenoben, 4000, 300);
+    gesamt.schriftsetzen(schrift(groesse));
+    gesamt.lagesetzen(150, summenoben, textbreite, std::min<int32_t>(250, hoehe));
     gesamt.sichtbarsetzen(true);
     Steuerelement& summe = f.steuer("Kasten", 22);
     summe.hintergrundfarbesetzen(systemfarbe_fenster);
     summe.vordergrundfarbesetzen(0);
-    summe.schriftsetzen(schrift(10));
+    summe.schriftsetzen(schrift(groesse));
     summe.ausrichtungsetzen(5);
-    summe.lagesetzen(breite - 1350, summenoben, 1150, 250);
+    summe.lagesetzen(kastenlinks, summenoben, 1150, std::min<int32_t>(250, hoehe));
     summe.beschriftungsetzen(betrag(Rechenspalte[31]));
     summe.sichtbarsetzen(true);
 
     seitencode = 172;
-    const int32_t knopfoben = zeilenoben(21, 5);
     Steuerelement& hilfe = f.steuer("SSCommand3");
     hilfe.beschriftungsetzen("Hilfe");
     hilfe.lagesetzen(200, knopfoben, (breite - 600) / 2, 400);

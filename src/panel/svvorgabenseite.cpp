@@ -159,7 +159,9 @@ void svvorgabenseitezeigen() {
     const int32_t links = breite() / 2 - 4000;
     beschriften(legen("zeile", 0, links, 200, 8000, 350), "Vorgaben für die Sozialversicherung im Jahr " + std::to_string(arbeitsjahr), 14, true);
     beschriften(legen("zeile", 1, links, 550, 8000, 350), "Beitragsbemessungsgrenzen als Monatsbeträge", 13, false);
-    Gitter& g = gitterlegen(links, 1000, 8000, 4100, 8, 3, {0.2, 0.23, 0.23, 0.18, 0.18});
+    // The columns share the grid's width and no more: wider by a fiftieth, they called up a
+    // horizontal scroll bar, which took the room of the last row and cut the ceilings' column.
+    Gitter& g = gitterlegen(links, 1000, 8000, 4100, 8, 3, {0.2, 0.22, 0.22, 0.175, 0.175});
     for (int z = 0; z < 8; ++z) g.zeilenhoehesetzen(z, 500);
     g.festfarbesetzen(Farbtabelle[11]);
     for (int z = 0; z < 8; ++z)

@@ -143,7 +143,9 @@ void poolanlegen(Formular& f) {
     for (const char* name : {"SSCommand1", "SSCommand2", "SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6",
                              "SSCommand7", "SSCommand8", "SSCommand9", "Dyn"})
         f.anlegen(Steuerart::knopf, name);
-    f.anlegen(Steuerart::laufwerksliste, "Drive1");
+    // This system has one drive, its root: the list shows it from the start, so that a page that
+    // asks for the drive first offers it instead of an empty box.
+    f.anlegen(Steuerart::laufwerksliste, "Drive1").pfadsetzen("/");
     f.anlegen(Steuerart::ordnerliste, "Dir1");
     f.anlegen(Steuerart::dateiliste, "File1").schriftsetzen(schrift("Arial", 9.75, true));
     for (const char* name : {"Eingabe1", "Eingabe2", "Eingabe3"}) f.anlegen(Steuerart::textfeld, name);
@@ -391,8 +393,23 @@ void eingabefeldereinblenden() {
         l.obensetzen(oben[static_cast<size_t>(i)]);
         l.sichtbarsetzen(true);
     }
+    // The texts take the room up to the panel's right edge and wrap in it: at their first widths
+    // they showed "Bitte geben", "Bitte schließen Sie" and "Paßwort (max. 3". The first one needs
+    // two lines there; the hint on umlauts goes below it, where the default password of the other
+    // edition stood (this one has none to show).
+    const int32_t rest = std::max<int32_t>(1000, f.breite() - x - 120);
+    constexpr std::array<std::pair<int, int32_t>, 3> hoehen = {std::pair{0, 600}, std::pair{3, 820}, std::pair{4, 1850}};
+    for (const auto& [i, h] : hoehen) {
+        Steuerelement& l = f.steuer("Label", i);
+        l.lagesetzen(x, l.oben(), rest, h);
+        l.wortumbruchsetzen(true);
+    }
+    // The field numbers stand left of their fields, the caption of field 2 above the field.
+    for (int i = 6; i <= 8; ++i) f.steuer("Label", i).breitesetzen(270);
+    f.steuer("Label", 5).lagesetzen(x + 285, 5800, rest - 285, 255);
     Steuerelement& sonder = f.steuer("Sonderzeichen");
-    sonder.lagesetzen(x + 1450, 1600, sonder.breite(), sonder.hoehe());
+    sonder.lagesetzen(x, 1880, rest, 450);
+    sonder.wortumbruchsetzen(true);
     sonder.sichtbarsetzen(true);
     constexpr std::array<std::pair<const char*, int32_t>, 3> felder = {
         std::pair{"Eingabe1", 2410}, std::pair{"Eingabe2", 6040}, std::pair{"Eingabe3", 6640}};

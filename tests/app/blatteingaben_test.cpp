@@ -55,6 +55,20 @@ TEST_F(Blatteingaben, NachAbgelehnterEingabeWirdDieNaechsteGanzGelesen) {
     EXPECT_EQ(monatssatzvon(1, 1).zeilen[7], 123456) << "line 7 on disk";
 }
 
+// The field of row 5 is written by no step of the display: what was typed there on one case, a
+// refused text too, stood on every case and month opened after it.
+TEST_F(Blatteingaben, FeldDerZeile5ZeigtNichtsVomVorigenFall) {
+    dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
+    eingeben(5, "12a3,4x");
+    fallwaehlen(2);
+    EXPECT_EQ(st("t", 5).text(), "") << "abgelehnter Text auf dem nächsten Fall";
+    eingeben(5, "3000");
+    fallwaehlen(1);
+    EXPECT_EQ(st("t", 5).text(), "") << "Eingabe des Falles 2 auf Fall 1";
+    monatzeigen(2);
+    EXPECT_EQ(st("t", 5).text(), "");
+}
+
 // Entries the fields cannot take as they stand are refused with a German message, and what was
 // stored stays: no "0,00" for a doubled sign, no 30 or 1 calendar days for a negative or tiny
 // count, no "?" for characters beyond the case files' code page.

@@ -287,7 +287,7 @@ TEST_F(Farben, UmgefaerbtesSegmentUeberstehtDenNeustart) {
 // --- Hard copy -----------------------------------------------------------------------------------------
 
 struct Druckmoment {
-    bool titel = false, tip = true, halbensichtbar = false;
+    bool titel = false, tip = true, halbensichtbar = false, menueleiste = true;
     std::string monat, jahrestext, schluss, datum;
     int32_t bereich0 = 0, farbe0 = 0, fensterhoehe = 0;
     bool umriss0 = false;
@@ -301,6 +301,7 @@ protected:
         abbildhook = [this](Formular& f) {
             moment.titel = st("Abereich", 13).tatsaechlichsichtbar();
             moment.tip = st("Tip").sichtbar();
+            moment.menueleiste = st("Iconträger").tatsaechlichsichtbar();
             moment.monat = st("Label27").text();
             moment.jahrestext = st("Label28").text();
             moment.schluss = st("Label29").text();
@@ -344,6 +345,7 @@ TEST_F(Bildschirmkopie, MonatInFarbeAufEinerQuerseite) {
     EXPECT_EQ(auftraege[0].seiten[0].bilder.size(), 1u);
     EXPECT_TRUE(moment.titel);
     EXPECT_FALSE(moment.tip);
+    EXPECT_FALSE(moment.menueleiste);  // it would lie over the top rows
     EXPECT_TRUE(moment.halbensichtbar);
     EXPECT_EQ(moment.monat, "für den Monat");
     EXPECT_EQ(moment.jahrestext, "JANUAR 2011");

@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +62,9 @@ bool formularlebt(Formular* f) {
 // desktop's, not the user's, and must not run a form's Activate (which may close the new window).
 QElapsedTimer fensterwechsel;
 constexpr qint64 fensterwechselms = 500;
+
+// The text of a control switched off: the grey the desktop gives such text.
+const QColor grautext(128, 128, 128);
 
 bool fensterwechselkuerzlich() { return fensterwechsel.isValid() && fensterwechsel.elapsed() < fensterwechselms; }
 
@@ -174,8 +176,37 @@ protected:
         int v = ausrichtung % 3;
         Qt::Alignment senk = v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
         p.setPen(vordergrund);
-        p.setFont(font());
-        p.drawText(r.adjusted(2, 1, -2, -1), int(waag | senk) | Qt::TextWordWrap, text);
+        const QRect innen = r.adjusted(2, 1, -2, -1);
+        int umbruch = 0;
+        p.setFont(tafelschrift(font(), innen, text, umbruch));
+        p.drawText(innen, int(waag | senk) | umbruch, text);
+    }
+};
+
+// A frame as the desktop of the forms draws it: an etched border whose top line runs through the
+// middle of the caption, the caption on the frame's background over the line. A frame of the
+// widget set draws its border below the caption instead, through the first row of controls that
+// the forms place right under the top line.
+class Rahmenwidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QString titel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics m(font());
+        const int oben = m.height() / 2;
+        const QRect r = rect().adjusted(0, oben, -1, -1);
+        p.setPen(Qt::gray);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::white);
+        p.drawRect(r.adjusted(1, 1, 0, 0));
+        if (titel.isEmpty()) return;
+        const QRect kopf(6, 0, std::min(m.horizontalAdvance(titel) + 4, std::max(0, width() - 12)), m.height());
+        p.fillRect(kopf, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(kopf, Qt::AlignCenter | Qt::TextSingleLine, titel);
     }
 };
 
@@ -597,7 +628,7 @@ QWidget* Darstellung::widgeterzeugen(Formular& f, Steuerelement& s, QWidget* elt
             break;
         }
         case Steuerart::tafel: w = new Tafelwidget(eltern); break;
-        case Steuerart::rahmen: w = new QGroupBox(eltern); break;
+        case Steuerart::rahmen: w = new Rahmenwidget(eltern); break;
         case Steuerart::knopf: w = new QPushButton(eltern); break;
         case Steuerart::kontrollkasten: w = new QCheckBox(eltern); break;
         case Steuerart::optionsknopf: {
@@ -732,6 +763,10 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
     pal.setColor(QPalette::WindowText, vg);
     pal.setColor(QPalette::ButtonText, vg);
     pal.setColor(QPalette::Text, vg);
+    // A control switched off shows it: its text greyed as the desktop greys it, not in the colour
+    // of one that takes a click.
+    for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, rolle, grautext);
     w->setPalette(pal);
     zeigersetzen(w, s.mauszeiger(), s.mauszeigerbild());
     QString text = qtext(s.text());
@@ -760,7 +795,11 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
             t->update();
             break;
         }
-        case Steuerart::rahmen: static_cast<QGroupBox*>(w)->setTitle(text); w->setAutoFillBackground(true); break;
+        case Steuerart::rahmen:
+            static_cast<Rahmenwidget*>(w)->titel = text;
+            w->setAutoFillBackground(true);
+            w->update();
+            break;
         case Steuerart::knopf: {
             auto* k = static_cast<QPushButton*>(w);
             k->setText(text);

@@ -12,11 +12,16 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeView>
 #include <memory>
 
 #include "platform/dialoge.h"
@@ -34,6 +39,19 @@ QString zeilen(const std::string& s) {
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
+}
+
+// A message box takes the width of its text; a short text under a long title left the caption bar
+// cut in the middle ("Bitte Quellverze… och auswählen"). The box is made wide enough for its title
+// in the caption bar's bold font beside the bar's icon and its three buttons.
+void titelplatzschaffen(QMessageBox& box) {
+    QFont fett = box.font();
+    fett.setBold(true);
+    const int titel = QFontMetrics(fett).horizontalAdvance(box.windowTitle()) + 140;
+    auto* gitter = qobject_cast<QGridLayout*>(box.layout());
+    if (!gitter) return;
+    gitter->addItem(new QSpacerItem(titel, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), gitter->rowCount(), 0, 1,
+                    gitter->columnCount());
 }
 
 class Qtdialoge : public Dialogdienst {
@@ -69,6 +87,7 @@ public:
         if (auto* k = box.button(QMessageBox::Yes)) k->setText(QStringLiteral("Ja"));
         if (auto* k = box.button(QMessageBox::No)) k->setText(QStringLiteral("Nein"));
         if (auto* k = box.button(QMessageBox::Cancel)) k->setText(QStringLiteral("Abbrechen"));
+        titelplatzschaffen(box);
         switch (box.exec()) {
             case QMessageBox::Yes: return Antwort::ja;
             case QMessageBox::No: return Antwort::nein;
@@ -150,6 +169,14 @@ QFileDialog* ordnerdialogbauen(QWidget* eltern, const QString& titel, const QStr
     // The desktop's own dialog speaks the desktop's language; Qt's speaks ours.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setProxyModel(new Deutschesdatum(dialog));
+    // The size, kind and date columns as wide as what they show: at their first widths a folder's
+    // kind read "Ver…nis" and its date "13.12.2…6 03:25".
+    if (auto* liste = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* kopf = liste->header();
+        for (int spalte = 1; spalte <= 3; ++spalte) kopf->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
+        kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+        kopf->setStretchLastSection(false);
+    }
     return dialog;
 }
 

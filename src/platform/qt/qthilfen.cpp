@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <QFontMetrics>
+
 #include "platform/bilder.h"
 
 namespace soldara::qt {
@@ -79,6 +81,23 @@ QFont bildschirmschrift(const Schrift& schrift) {
 QFont druckschrift(const Schrift& schrift) {
     QFont f = grundschrift(schrift);
     f.setPointSizeF(std::max(1.0, schrift.groesse));
+    return f;
+}
+
+QFont tafelschrift(const QFont& schrift, const QRect& innen, const QString& text, int& flags) {
+    flags = Qt::TextWordWrap;
+    if (QFontMetrics(schrift).boundingRect(innen, flags, text).height() <= innen.height()) return schrift;
+    flags = 0;
+    QFont f = schrift;
+    // Smaller step by step, down to a size still read at a glance (7 pixels, 6 points).
+    const bool pixel = f.pixelSize() > 0;
+    while (QFontMetrics(f).horizontalAdvance(text) > innen.width()) {
+        if (pixel ? f.pixelSize() <= 7 : f.pointSizeF() <= 6.0) break;
+        if (pixel)
+            f.setPixelSize(f.pixelSize() - 1);
+        else
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QRect>
 
 #include "platform/fenster.h"
 
@@ -25,6 +26,11 @@ QString schriftfamilie(const std::string& name);
 QFont bildschirmschrift(const Schrift& schrift);
 // Font for a paint device at its own resolution (printing).
 QFont druckschrift(const Schrift& schrift);
+
+// How a panel's caption goes into its inner rectangle: wrapped at words where the lines fit the
+// height; otherwise on one line, in a smaller font where the line is too wide (a short bar of the
+// main window's chart has room for one line only). `flags` receives the wrap flag or none.
+QFont tafelschrift(const QFont& schrift, const QRect& innen, const QString& text, int& flags);
 
 // A Qt key event as the model's key code (0 for keys the model does not know) and shift state.
 int tastencode(const QKeyEvent& e);

@@ -6,8 +6,11 @@
 #include "calculators/merkmalstexte.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -320,7 +323,8 @@ TEST_P(Tablettlayout, JedeSeiteDesTablettsPasst) {
                 pruefen(tablett(), wo);
                 pruefenueberhaupt(tablett(), wo);
                 // The grids whose cells a clerk saw cut.
-                if ((seite == 118 || seite == 222 || seite == 273) && tablett().steuer("MSFlexGrid1").tatsaechlichsichtbar())
+                if ((seite == 63 || seite == 118 || seite == 222 || seite == 273) &&
+                    tablett().steuer("MSFlexGrid1").tatsaechlichsichtbar())
                     pruefengitter(tablett().steuer("MSFlexGrid1"), wo);
             }
             seitencode = 0;
@@ -570,6 +574,123 @@ TEST_P(Fensterlayout, ExportfensterHatKeinenZiehrand) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "Exportfenster lässt sich in der Größe ziehen";
     f.entladen();
+    melden();
+}
+
+// A button switched off must look so: on the import page "Importieren" waits for a file, and drawn
+// in the colour of a live button it took clicks that did nothing.
+TEST_P(Tablettlayout, AbgeschalteterKnopfSiehtAbgeschaltetAus) {
+    seitencode = 148;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    darstellung->abgleichen(true);
+    Steuerelement& knopf = tablett().steuer("SSCommand4");
+    ASSERT_EQ(knopf.text(), "Importieren");
+    ASSERT_FALSE(knopf.aktiv());
+    QWidget* w = darstellung->steuerwidget(knopf);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    const QPalette& p = w->palette();
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Active, QPalette::ButtonText));
+    tablett().entladen();
+}
+
+// The take-over page asks for the drive first: its list offered nothing to choose.
+TEST_P(Tablettlayout, UebernahmeseiteBietetDasLaufwerkAn) {
+    seitencode = 221;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    Steuerelement& laufwerk = tablett().steuer("Drive1");
+    ASSERT_TRUE(laufwerk.tatsaechlichsichtbar());
+    EXPECT_EQ(laufwerk.eintraege(), std::vector<std::string>{"/"});
+    EXPECT_EQ(laufwerk.listenindex(), 0);
+    pruefen(tablett(), "Seite 221");
+    tablett().entladen();
+    melden();
+}
+
+// A short message under a long title: the box took the width of its text and the desktop cut the
+// title in the middle.
+TEST_P(Fensterlayout, MeldungZeigtIhrenTitelGanz) {
+    qt::qtdiensteeinrichten(*darstellung);
+    const QString titel = QStringLiteral("Bitte Quellverzeichnis noch auswählen");
+    int breite = 0, titelbreite = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QFont fett = box->font();
+        fett.setBold(true);
+        titelbreite = QFontMetrics(fett).horizontalAdvance(titel);
+        breite = box->width();
+        box->accept();
+    });
+    meldung("Bitte beachten Sie den Hinweis.", titel.toStdString());
+    dialogdienstsetzen(nullptr);
+    ASSERT_GT(titelbreite, 0) << "keine Meldung gezeigt";
+    EXPECT_GE(breite, titelbreite + 100) << "Meldung " << breite << " Pixel breit, Titel " << titelbreite;
+}
+
+// The bars of the main window's chart are as high as their share: a tax share of a tenth left room
+// for one line, and "Steuer 10%" wrapped into two was cut at top and bottom.
+TEST_P(Fensterlayout, KurzerBalkenZeigtSeineBeschriftungGanz) {
+    Formular& f = formular("form1");
+    Steuerelement& balken = f.steuer("SSPanel10");
+    const int32_t voll = f.steuer("SSPanel3").hoehe() - 300;
+    const QString text = QStringLiteral("Steuer 10%");
+    balken.lagesetzen(balken.links(), 150, balken.breite(), voll / 10);
+    balken.beschriftungsetzen(text.toStdString());
+    darstellung->abgleichen(true);
+    QWidget* w = darstellung->steuerwidget(balken);
+    ASSERT_NE(w, nullptr);
+    // Inside the outline, the bevels and the caption's margin, as the panel paints.
+    QRect innen = w->rect();
+    if (balken.umriss()) innen.adjust(1, 1, -1, -1);
+    innen.adjust(0, 0, -1, -1);
+    const int fase = std::max(1, static_cast<int>(balken.fasenbreite()));
+    if (balken.aussenfase() != 0) innen.adjust(fase, fase, -fase, -fase);
+    const int rand = static_cast<int>(balken.randbreite());
+    innen.adjust(rand, rand, -rand, -rand);
+    if (balken.innenfase() != 0) innen.adjust(fase, fase, -fase, -fase);
+    innen.adjust(2, 1, -2, -1);
+    int flags = 0;
+    const QFont schrift = qt::tafelschrift(w->font(), innen, text, flags);
+    const QRect noetig = QFontMetrics(schrift).boundingRect(innen, flags | Qt::AlignCenter, text);
+    EXPECT_LE(noetig.height(), innen.height()) << "Balken " << w->width() << "x" << w->height();
+    EXPECT_LE(noetig.width(), innen.width()) << "Balken " << w->width() << "x" << w->height();
+    EXPECT_GE(QFontMetrics(schrift).height(), 7);
+}
+
+// The pension-levy page of a civil servant lays each gross line beside its sheet row: line 10 went
+// to the height of another area's row and the boxes, taller than a row, covered the amounts above.
+TEST_P(Tablettlayout, VersorgungsumlageLiegtNebenIhrenZeilen) {
+    Fallkopf[2] = 3;  // Bund
+    Fallkopf[4] = 0;  // pay order A
+    Fallkopf[25] = 0;
+    seitencode = 8;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    ASSERT_EQ(seitencode, 172);
+    pruefen(tablett(), "Seite 172");
+    Formular& h = formular("form1");
+    for (int n = 7; n <= 19; ++n) {
+        const Steuerelement& z = h.steuer("z", n);
+        EXPECT_EQ(tablett().steuer("zeile", n).oben(), z.oben() + z.behaelter()->oben()) << "Zeile " << n;
+    }
+    tablett().entladen();
+    melden();
+}
+
+// Choosing a protected user area shows the password panel at the right: its texts were cut at
+// their first widths ("Bitte geben", "Paßwort (max. 3").
+TEST_P(Tablettlayout, PasswortfelderZeigenIhreTexteGanz) {
+    seitencode = 207;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    eingabefeldereinblenden();
+    // There is no default password to show.
+    for (int i : {1, 2}) tablett().steuer("Label", i).sichtbarsetzen(false);
+    pruefen(tablett(), "Seite 207 mit Passwortfeldern");
+    tablett().entladen();
     melden();
 }
 

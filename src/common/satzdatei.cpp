@@ -544,6 +544,7 @@ void Blockfassung::abloesen() {
     if (auto b = blockfassungen.find(kennung_); b != blockfassungen.end() && b->second == this) blockfassungen.erase(b);
     aktiv_ = false;
     gehalten_ = false;
+    gesetzt_ = 0;
     block_.clear();
     block_.shrink_to_fit();
 }
@@ -572,14 +573,13 @@ void Blockfassung::lesen(size_t position, std::span<std::byte> ziel) const {
         if (p < geschrieben_) {
             anzahl = std::min(rest, geschrieben_ - p);
             altlesen(fd_, laenge_, p, anzahl);
-        } else if (p < geschrieben_ + blocklaenge()) {
-            anzahl = std::min(rest, geschrieben_ + blocklaenge() - p);
-            const size_t bisende = p < laenge_ ? std::min(anzahl, laenge_ - p) : 0;
-            std::memcpy(ziel.data() + fertig, block_.data() + (p - geschrieben_), bisende);
-            std::memset(ziel.data() + fertig + bisende, 0, anzahl - bisende);
+        } else if (p < geschrieben_ + gesetzt_) {
+            anzahl = std::min(rest, geschrieben_ + gesetzt_ - p);
+            std::memcpy(ziel.data() + fertig, block_.data() + (p - geschrieben_), anzahl);
         } else {
             anzahl = rest;
-            // Not written yet: the old file's bytes, and zeros where it is shorter than the new one.
+            // Not written yet, in the block or behind it: the old file's bytes, and zeros where it
+            // is shorter than the new one.
             if (altfd_ >= 0) altlesen(altfd_, altlaenge_, p, anzahl);
             else std::memset(ziel.data() + fertig, 0, anzahl);
         }
@@ -587,19 +587,46 @@ void Blockfassung::lesen(size_t position, std::span<std::byte> ziel) const {
     }
 }
 
+void Blockfassung::aufplatte(const std::byte* daten, size_t anzahl, size_t position) {
+    dateiaufruf(Dateiaufruf::schreiben, neu_);
+    allesschreiben(fd_, daten, anzahl, static_cast<off_t>(position), neu_);
+    if (druckfolgt_ && position == gedruckt_) {
+        abdruck_.hinzufuegen(std::span(daten, anzahl));
+        gedruckt_ += anzahl;
+    } else {
+        druckfolgt_ = false;
+    }
+}
+
+// The old file's bytes (zeros past its end) into the held block up to `bis`, where no record was
+// written yet. A block is filled only as far as its records are not all written anew, which
+// recalculating all cases does for every month record: their old bytes are then never read twice.
+void Blockfassung::blockfuellen(size_t bis) {
+    if (bis <= gesetzt_) return;
+    lesen(geschrieben_ + gesetzt_, std::span(block_).subspan(gesetzt_, bis - gesetzt_));
+    gesetzt_ = bis;
+}
+
 void Blockfassung::blockschreiben() {
     if (!gehalten_) return;
     const size_t anzahl = geschrieben_ < laenge_ ? std::min(block_.size(), laenge_ - geschrieben_) : 0;
     if (anzahl > 0) {
-        dateiaufruf(Dateiaufruf::schreiben, neu_);
-        allesschreiben(fd_, block_.data(), anzahl, static_cast<off_t>(geschrieben_), neu_);
+        blockfuellen(anzahl);
+        aufplatte(block_.data(), anzahl, geschrieben_);
 #ifdef __linux__
-        // Written to the disk while the next block is computed; the flush at the end waits for less.
-        ::sync_file_range(fd_, static_cast<off_t>(geschrieben_), static_cast<off_t>(anzahl), SYNC_FILE_RANGE_WRITE);
+        // Written to the disk while the next blocks are computed, so that the flush at the end
+        // waits for less; a megabyte at a time, as the disk writes large pieces best.
+        constexpr size_t anstossbytes = size_t{1} << 20;
+        if (geschrieben_ + anzahl - angestossen_ >= anstossbytes) {
+            ::sync_file_range(fd_, static_cast<off_t>(angestossen_), static_cast<off_t>(geschrieben_ + anzahl - angestossen_),
+                              SYNC_FILE_RANGE_WRITE);
+            angestossen_ = geschrieben_ + anzahl;
+        }
 #endif
     }
     geschrieben_ += block_.size();
     gehalten_ = false;
+    gesetzt_ = 0;
 }
 
 // The old file's bytes from geschrieben_ up to `bis` into the new version unchanged.
@@ -609,8 +636,7 @@ void Blockfassung::altkopieren(size_t bis) {
         const size_t anzahl = std::min<size_t>(bis - geschrieben_, size_t{1} << 20);
         puffer.resize(anzahl);
         lesen(geschrieben_, puffer);
-        dateiaufruf(Dateiaufruf::schreiben, neu_);
-        allesschreiben(fd_, puffer.data(), anzahl, static_cast<off_t>(geschrieben_), neu_);
+        aufplatte(puffer.data(), anzahl, geschrieben_);
         geschrieben_ += anzahl;
     }
 }
@@ -633,8 +659,7 @@ bool Blockfassung::schreiben(size_t position, std::span<const std::byte> daten) 
         if (p < geschrieben_) {
             // Behind the blocks written: in place.
             const size_t anzahl = std::min(teil.size(), geschrieben_ - p);
-            dateiaufruf(Dateiaufruf::schreiben, neu_);
-            allesschreiben(fd_, teil.data(), anzahl, static_cast<off_t>(p), neu_);
+            aufplatte(teil.data(), anzahl, p);
             fertig += anzahl;
             platte = true;
             continue;
@@ -650,25 +675,28 @@ bool Blockfassung::schreiben(size_t position, std::span<const std::byte> daten) 
                 altkopieren(p);
                 platte = true;
             }
-            // The old file's bytes, zeros past its end: every byte of the block is set here.
-            // Read while no block is held, so the old file is the only source.
             block_.resize(blockbytes_);
-            lesen(p, block_);
             gehalten_ = true;
+            gesetzt_ = 0;
         }
-        const size_t anzahl = std::min(teil.size(), geschrieben_ + block_.size() - p);
-        std::memcpy(block_.data() + (p - geschrieben_), teil.data(), anzahl);
+        const size_t versatz = p - geschrieben_;
+        const size_t anzahl = std::min(teil.size(), block_.size() - versatz);
+        blockfuellen(versatz);
+        std::memcpy(block_.data() + versatz, teil.data(), anzahl);
+        gesetzt_ = std::max(gesetzt_, versatz + anzahl);
         fertig += anzahl;
     }
     return platte;
 }
 
-void Blockfassung::abschliessen() {
-    if (!aktiv_) return;
+std::optional<Dateiabdruck> Blockfassung::abschliessen() {
+    if (!aktiv_) return std::nullopt;
     blockschreiben();
     if (geschrieben_ < laenge_) altkopieren(laenge_);
     // The file is whole: from here on every handle reads and writes it directly.
     abloesen();
+    if (!druckfolgt_ || gedruckt_ != laenge_) return std::nullopt;
+    return abdruck_.ergebnis();
 }
 
 // --- Dateiersetzung --------------------------------------------------------------------------
@@ -790,42 +818,56 @@ void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::p
     if (ergebnis != 0) throw Dateifehler("Die Kopie " + ziel.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
 }
 
+uint64_t Abdruckrechnung::wort(uint64_t summe, const std::byte* acht) {
+    uint64_t w = 0;
+    std::memcpy(&w, acht, 8);
+    summe = (summe ^ w) * 0x100000001b3ull;
+    return summe ^ (summe >> 29);
+}
+
+// Eight bytes a step, the tail padded with zeros; the length is part of the print.
+void Abdruckrechnung::hinzufuegen(std::span<const std::byte> daten) {
+    groesse_ += daten.size();
+    size_t i = 0;
+    if (restlaenge_ > 0) {
+        i = std::min(daten.size(), rest_.size() - restlaenge_);
+        std::memcpy(rest_.data() + restlaenge_, daten.data(), i);
+        restlaenge_ += i;
+        if (restlaenge_ < rest_.size()) return;
+        summe_ = wort(summe_, rest_.data());
+        restlaenge_ = 0;
+    }
+    for (; i + 8 <= daten.size(); i += 8) summe_ = wort(summe_, daten.data() + i);
+    restlaenge_ = daten.size() - i;
+    std::memcpy(rest_.data(), daten.data() + i, restlaenge_);
+}
+
+Dateiabdruck Abdruckrechnung::ergebnis() const {
+    if (restlaenge_ == 0) return {groesse_, summe_};
+    std::array<std::byte, 8> letztes{};
+    std::memcpy(letztes.data(), rest_.data(), restlaenge_);
+    return {groesse_, wort(summe_, letztes.data())};
+}
+
 Dateiabdruck dateiabdruck(const std::filesystem::path& pfad) {
     dateiaufruf(Dateiaufruf::lesen, pfad);
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
-    Dateiabdruck abdruck{0, 0xcbf29ce484222325ull};
-    // Eight bytes a step (the file's tail padded with zeros; the length is part of the print), so
-    // that the print of a level of ten thousand cases costs little beside its flush.
-    std::vector<unsigned char> puffer(1 << 16);
-    for (bool ende = false; !ende;) {
-        // A full buffer each time, so that the print does not depend on how the reads split.
-        size_t gelesen = 0;
-        while (gelesen < puffer.size()) {
-            const ssize_t n = ::read(fd, puffer.data() + gelesen, puffer.size() - gelesen);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                const std::string grund = systemgrund();
-                ::close(fd);
-                throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + grund + ").");
-            }
-            if (n == 0) {
-                ende = true;
-                break;
-            }
-            gelesen += static_cast<size_t>(n);
+    Abdruckrechnung abdruck;
+    std::vector<std::byte> puffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string grund = systemgrund();
+            ::close(fd);
+            throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + grund + ").");
         }
-        std::fill(puffer.begin() + static_cast<ptrdiff_t>(gelesen), puffer.begin() + static_cast<ptrdiff_t>((gelesen + 7) / 8 * 8), 0);
-        for (size_t i = 0; i < gelesen; i += 8) {
-            uint64_t wort = 0;
-            std::memcpy(&wort, puffer.data() + i, 8);
-            abdruck.pruefsumme = (abdruck.pruefsumme ^ wort) * 0x100000001b3ull;
-            abdruck.pruefsumme ^= abdruck.pruefsumme >> 29;
-        }
-        abdruck.groesse += gelesen;
+        if (n == 0) break;
+        abdruck.hinzufuegen(std::span(puffer.data(), static_cast<size_t>(n)));
     }
     ::close(fd);
-    return abdruck;
+    return abdruck.ergebnis();
 }
 
 void ordneranlegen(const std::filesystem::path& ordner) {

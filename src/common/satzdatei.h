@@ -6,11 +6,13 @@
 // length is not a whole number of records is damaged: opening it is refused with a message rather
 // than padding the torn tail into a record that was never written.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -36,6 +38,29 @@ struct Satzstand {
 class Dateifehler : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// What a file holds, in short: its length and a 64-bit checksum of its bytes, so that a record of
+// it can later tell whether a file found on disk is that file.
+struct Dateiabdruck {
+    uint64_t groesse = 0;
+    uint64_t pruefsumme = 0;
+    bool operator==(const Dateiabdruck&) const = default;
+};
+
+// The print of bytes taken in front to back, in pieces of any length: the print of a file of
+// those bytes (dateiabdruck).
+class Abdruckrechnung {
+public:
+    void hinzufuegen(std::span<const std::byte> daten);
+    Dateiabdruck ergebnis() const;
+
+private:
+    static uint64_t wort(uint64_t summe, const std::byte* acht);
+    uint64_t summe_ = 0xcbf29ce484222325ull;
+    uint64_t groesse_ = 0;
+    std::array<std::byte, 8> rest_{};  // the bytes of an unfinished word, and their number
+    size_t restlaenge_ = 0;
 };
 
 class Satzdatei {
@@ -147,8 +172,10 @@ public:
 
     const std::filesystem::path& pfad() const { return neu_; }
     // Writes what is still in memory or only in the old file: the new version is then complete
-    // and an ordinary file. Not forced to the disk (sichern).
-    void abschliessen();
+    // and an ordinary file. Not forced to the disk (sichern). When this call completes it and every
+    // byte went to the disk once, front to back, it gives the new version's print, taken from the
+    // bytes as they were written instead of reading the file again.
+    std::optional<Dateiabdruck> abschliessen();
     // Ends the link to the open handles without completing (an operation given up): handles still
     // open read the file as it is.
     void abloesen();
@@ -159,6 +186,9 @@ private:
     void lesen(size_t position, std::span<std::byte> ziel) const;
     // True when the write reached the disk (a block written, the file extended), not only memory.
     bool schreiben(size_t position, std::span<const std::byte> daten);
+    // Writes bytes to the new version on disk, and takes them into its print.
+    void aufplatte(const std::byte* daten, size_t anzahl, size_t position);
+    void blockfuellen(size_t bis);
     void blockschreiben();
     void altkopieren(size_t bis);
 
@@ -169,14 +199,21 @@ private:
     size_t laenge_ = 0;         // the new version's length, which the file on disk has throughout
     size_t geschrieben_ = 0;    // bytes from the start that are on disk in their new form
     size_t blockbytes_ = 0;
-    // The bytes from geschrieben_ on, while a block is held (`gehalten_`). Allocated once and
-    // reused by every block: each new block is filled whole from the old file before records go
-    // into it, so no block needs zeroing.
+    // The bytes from geschrieben_ on, while a block is held (`gehalten_`): set up to `gesetzt_`,
+    // the old file's behind that. Allocated once and reused by every block; no block needs
+    // zeroing, as no byte is read from it before it is set (blockfuellen).
     std::vector<std::byte> block_;
     bool gehalten_ = false;
-    size_t blocklaenge() const { return gehalten_ ? block_.size() : 0; }
+    size_t gesetzt_ = 0;
     bool aktiv_ = true;
     std::pair<uint64_t, uint64_t> kennung_{};
+    // The print of the bytes from the start up to `gedruckt_`, while every write so far continued
+    // there (a write elsewhere ends it: the print is then read from the file).
+    Abdruckrechnung abdruck_;
+    size_t gedruckt_ = 0;
+    bool druckfolgt_ = true;
+    // Written blocks not yet handed to the system's write-back (see blockschreiben).
+    size_t angestossen_ = 0;
 };
 
 // Marks every stand as outdated: a whole file was copied over, replaced, renamed or deleted.
@@ -232,13 +269,6 @@ void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::p
 // anyway before it takes effect, so that its bytes need not go to the disk twice.
 void dateikopierenungesichert(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
 void ordneranlegen(const std::filesystem::path& ordner);
-// What a file holds, in short: its length and a 64-bit checksum of its bytes, so that a record of
-// it can later tell whether a file found on disk is that file.
-struct Dateiabdruck {
-    uint64_t groesse = 0;
-    uint64_t pruefsumme = 0;
-    bool operator==(const Dateiabdruck&) const = default;
-};
 Dateiabdruck dateiabdruck(const std::filesystem::path& pfad);
 // Removes a folder with everything in it; a missing folder is no error.
 void ordnerloeschen(const std::filesystem::path& ordner);

@@ -181,8 +181,11 @@ void Ersetzungsjournal::blockfassung(const fs::path& ziel, size_t blockbytes) {
 }
 
 void Ersetzungsjournal::vollziehen() {
-    // Working versions written in blocks get their last block and the old records behind it.
-    for (auto& b : bloecke_) b->abschliessen();
+    // Working versions written in blocks get their last block and the old records behind it; their
+    // prints come from the bytes as written, so that the journal need not read them back.
+    std::vector<std::pair<fs::path, Dateiabdruck>> abdruecke;
+    for (auto& b : bloecke_)
+        if (auto abdruck = b->abschliessen()) abdruecke.emplace_back(b->pfad(), *abdruck);
     bloecke_.clear();
     if (offenesjournal == this) offenesjournal = nullptr;
     // Working versions were written in place by other handles. One of a file that did not exist
@@ -225,7 +228,10 @@ void Ersetzungsjournal::vollziehen() {
     for (size_t i = 0; i < paare_.size(); ++i) {
         const auto& [ziel, neu] = paare_[i];
         if (neu.empty() && !hattealt[i]) continue;  // nothing to remove
-        text += journalzeile(ziel.filename().string(), neu.empty(), dateiabdruck(neu.empty() ? ziel : neu));
+        const auto bekannt = std::find_if(abdruecke.begin(), abdruecke.end(), [&](const auto& a) { return a.first == neu; });
+        std::error_code ec;
+        const bool gilt = bekannt != abdruecke.end() && fs::file_size(neu, ec) == bekannt->second.groesse && !ec;
+        text += journalzeile(ziel.filename().string(), neu.empty(), gilt ? bekannt->second : dateiabdruck(neu.empty() ? ziel : neu));
     }
     try {
         dateiersetzen(ordner_ / journalname, std::as_bytes(std::span(text.data(), text.size())));

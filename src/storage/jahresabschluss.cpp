@@ -274,7 +274,8 @@ void allefaelleneuberechnen() {
                 if (tarifzeilefehlt && (ohnetabellen.empty() || ohnetabellen.back() != fallnummer))
                     ohnetabellen.push_back(fallnummer);
                 monatsnummer = monat;
-                fusszeile("Personalfall " + std::to_string(fallnummer) + " " + std::to_string(monat) + ". Monat");
+                if (speicherdienste.fusszeileanzeigen)
+                    fusszeile("Personalfall " + std::to_string(fallnummer) + " " + std::to_string(monat) + ". Monat");
             }
         }
         arbeit.vollziehen();

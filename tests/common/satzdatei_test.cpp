@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <numeric>
+#include <optional>
 #include <thread>
 
 #include "common/textsatz.h"
@@ -219,6 +221,76 @@ TEST(Dateiersetzung, UnterbrechungVorDemUmbenennenLaesstDieAlteDateiHeil) {
 
     dateiersetzen(ordner / "neu", satzaus("xyz"));
     EXPECT_EQ(dateiinhalt(ordner / "neu"), "xyz");
+}
+
+// The print a journal names must stay what it was when a journal left by an earlier run was
+// written; 70,001 bytes reach past the first 64 KiB read and end inside a word.
+TEST(Dateiabdruck, BleibtUeberProgrammfassungenGleich) {
+    Tempordner ordner;
+    std::string inhalt(70001, '\0');
+    for (size_t i = 0; i < inhalt.size(); ++i) inhalt[i] = static_cast<char>((i * 7 + 3) % 251);
+    dateischreiben(ordner / "datei", inhalt);
+    EXPECT_EQ(dateiabdruck(ordner / "datei"), (Dateiabdruck{70001, 0x79a71dc308793b55ull}));
+    // Taken in pieces of any length, the bytes give the same print.
+    Abdruckrechnung stueckweise;
+    for (size_t von = 0, laenge = 1; von < inhalt.size(); von += laenge, laenge = laenge * 3 % 17 + 1)
+        stueckweise.hinzufuegen(std::as_bytes(std::span(inhalt).subspan(von, std::min(laenge, inhalt.size() - von))));
+    EXPECT_EQ(stueckweise.ergebnis(), dateiabdruck(ordner / "datei"));
+}
+
+// A new version written in blocks gives its print from the bytes it wrote, which the swap's
+// journal then names instead of reading the file again: the print must be the file's own, or a
+// start after a crash would refuse to complete the swap. Records of 5 bytes and blocks of 3, so
+// that neither records nor blocks end on the print's 8-byte words; the old file holds 10.
+TEST(Blockfassung, AbdruckDesGeschriebenenIstDerDerDatei) {
+    struct Fall {
+        const char* name;
+        std::vector<size_t> saetze;  // written in this order
+        bool inreihe;                // every byte written once, front to back
+    };
+    const std::vector<Fall> faelle = {
+        {"jeder Satz der Reihe nach", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true},
+        {"nur einige, die anderen alt", {2, 3, 7}, true},
+        {"keiner", {}, true},
+        {"über das alte Ende hinaus", {1, 4, 9, 12, 13}, true},
+        {"weit hinter dem alten Ende", {10, 20}, true},
+        {"zurück hinter den geschriebenen Block", {1, 2, 3, 4, 2, 8}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tempordner ordner;
+        {
+            Satzdatei alt(ordner / "alt", 5);
+            for (size_t n = 1; n <= 10; ++n) alt.schreiben(n, satzaus("alt" + std::to_string(n % 10) + "."));
+        }
+        // The old records, those written replaced, zero records up to the last one written.
+        std::vector<std::string> erwartet;
+        for (size_t n = 1; n <= 10; ++n) erwartet.push_back("alt" + std::to_string(n % 10) + ".");
+        for (size_t n : f.saetze) {
+            if (n > erwartet.size()) erwartet.resize(n, std::string(5, '\0'));
+            erwartet[n - 1] = "neu" + std::to_string(n % 10) + "!";
+        }
+        auto block = std::make_shared<Blockfassung>(ordner / "neu", ordner / "alt", 3 * 5);
+        std::optional<Dateiabdruck> abdruck;
+        {
+            Satzdatei neu(ordner / "neu", 5);
+            for (size_t n : f.saetze) neu.schreiben(n, satzaus("neu" + std::to_string(n % 10) + "!"));
+            // Read back before completion: from the disk, the block in memory and the old file.
+            std::string gelesen;
+            for (size_t n = 1; n <= erwartet.size(); ++n) {
+                const auto satz = neu.lesen(n);
+                gelesen.append(reinterpret_cast<const char*>(satz.data()), satz.size());
+            }
+            EXPECT_EQ(gelesen, std::accumulate(erwartet.begin(), erwartet.end(), std::string()));
+            abdruck = block->abschliessen();
+        }
+        EXPECT_EQ(dateiinhalt(ordner / "neu"), std::accumulate(erwartet.begin(), erwartet.end(), std::string()));
+        ASSERT_EQ(abdruck.has_value(), f.inreihe);
+        if (abdruck) {
+            EXPECT_EQ(*abdruck, dateiabdruck(ordner / "neu"));
+        }
+        EXPECT_FALSE(block->abschliessen().has_value());  // completed once only
+    }
 }
 
 TEST(Textsatz, LesenSchreibenUndZeilenumbruch) {

@@ -491,6 +491,24 @@ void Satzdatei::sichern() {
         throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
 }
 
+void Satzdatei::verlaengern(size_t saetze) {
+    if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
+    const size_t laenge = saetze * satzlaenge_;
+    if (satzanzahl() >= saetze) return;
+    schreibstand_->schreiben = ++letzterschreibvorgang;
+    if (block_ && block_->aktiv()) {
+        block_->schreiben(laenge, {});
+    } else {
+        dateiaufruf(Dateiaufruf::schreiben, pfad_);
+        if (::ftruncate(fd_, static_cast<off_t>(laenge)) != 0)
+            throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0) festhalten(st);
+    laenge_ = laenge;
+    laengenstand_ = stand();
+}
+
 void Satzdatei::rueckschreibenanstossen() const {
 #ifdef __linux__
     if (fd_ >= 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);

@@ -102,6 +102,9 @@ public:
     // after block keeps one buffer instead of a fresh one, zeroed and then overwritten, per block.
     void bereichlesen(size_t von, std::span<std::byte> ziel) const;
     void schreiben(size_t nummer, std::span<const std::byte> satz);
+    // Lengthens the file to `saetze` records when it is shorter; the records added read as zeros
+    // until written. Lets an operation give a file its length before writing it front to back.
+    void verlaengern(size_t saetze);
     // Forces written records to the disk.
     void sichern();
     // Asks the system to begin writing the file's changed pages to the disk without waiting, so

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <memory>
 #include <numeric>
 
 #include "common/arbeitsstand.h"
@@ -106,8 +108,11 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
         if (!fs::exists(d.pfad)) continue;
         Satzdatei alt(d.pfad, d.satzlaenge);
         const size_t bestand = alt.satzanzahl();
-        const auto altinhalt = alt.bereichlesen(1, bestand);
-        auto altsatz = [&](size_t q) { return std::span(altinhalt).subspan((q - 1) * d.satzlaenge, d.satzlaenge); };
+        // Both contents are set whole below (read, copied or blanked): no zeroing first.
+        const size_t altbytes = bestand * d.satzlaenge;
+        auto altpuffer = std::make_unique_for_overwrite<std::byte[]>(altbytes);
+        const std::span<std::byte> altinhalt(altpuffer.get(), altbytes);
+        alt.bereichlesen(1, altinhalt);
         // A file shorter than the cases ends with its last record that holds something.
         size_t neulaenge = 0;
         for (size_t k = 1; k <= quelle.size(); ++k) {
@@ -117,15 +122,18 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
         // Records behind the working year's cases (companion files serve every year) keep their
         // place and bytes; a deleted case leaves a blank record at the end of the range.
         if (bestand > faelle) neulaenge = bestand;
-        std::vector<std::byte> neuinhalt(neulaenge * d.satzlaenge);
+        const size_t neubytes = neulaenge * d.satzlaenge;
+        auto neupuffer = std::make_unique_for_overwrite<std::byte[]>(neubytes);
+        const std::span<std::byte> neuinhalt(neupuffer.get(), neubytes);
         for (size_t k = 1; k <= neulaenge; ++k) {
             size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
-            if (q >= 1 && q <= bestand) {
-                auto satz = altsatz(q);
-                std::copy(satz.begin(), satz.end(), neuinhalt.begin() + static_cast<std::ptrdiff_t>((k - 1) * d.satzlaenge));
-            }
+            std::byte* ziel = neuinhalt.data() + (k - 1) * d.satzlaenge;
+            if (q >= 1 && q <= bestand)
+                std::memcpy(ziel, altinhalt.data() + (q - 1) * d.satzlaenge, d.satzlaenge);
+            else
+                std::memset(ziel, 0, d.satzlaenge);
         }
-        if (neuinhalt.size() == altinhalt.size() && std::equal(neuinhalt.begin(), neuinhalt.end(), altinhalt.begin())) continue;
+        if (neubytes == altbytes && std::memcmp(neuinhalt.data(), altinhalt.data(), neubytes) == 0) continue;
         alt.schliessen();
         journal.inhaltvorbereiten(d.pfad, neuinhalt);
         etwaszutun = true;

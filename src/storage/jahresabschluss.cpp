@@ -67,81 +67,106 @@ void vorlagefallschreiben(int jahr, int ebene, int nummer) {
         .schreiben(static_cast<size_t>(nummer), stammsatzkodieren(st));
 }
 
-// Records the January file of the new year holds on each level, before anything is carried.
-int januaranzahl(int jahr, int ebene) { return monatsdateisatzanzahl(jahr, ebene); }
-
-void uebertragen(int y, int von, int bis) {
+// Before anything is written: the old year file of every level holds each case to carry.
+void jahresdateienpruefen(int y, int bis) {
     fs::path ordner = benutzerpfad();
-    const int neu = y + 1;
-    // Year files: all cases take the whole file; a single case only its own record.
     for (int ebene = 0; ebene <= 2; ++ebene) {
         fs::path alt = dateisuchen(ordner, falldateiname(y, ebene, 13));
-        fs::path ziel = dateisuchen(ordner, falldateiname(neu, ebene, 13));
         if (!fs::exists(alt) || fs::file_size(alt) < static_cast<uintmax_t>(bis) * stammsatzlaenge)
             throw Dateifehler("Die Jahresdatei " + alt.filename().string() + " fehlt oder ist zu kurz; es wurde nichts übertragen.");
-        if (von == 1 && bis > 0) {
-            std::string inhalt;
-            {
-                Satzdatei quelle(alt, stammsatzlaenge);
-                std::vector<std::byte> alles;
-                for (size_t k = 1; k <= quelle.satzanzahl(); ++k) {
-                    auto satz = quelle.lesen(k);
-                    alles.insert(alles.end(), satz.begin(), satz.end());
-                }
-                // Records of the new year above the carried cases stay as they were.
-                if (fs::exists(ziel)) {
-                    Satzdatei bisher(ziel, stammsatzlaenge);
-                    for (size_t k = quelle.satzanzahl() + 1; k <= bisher.satzanzahl(); ++k) {
-                        auto satz = bisher.lesen(k);
-                        alles.insert(alles.end(), satz.begin(), satz.end());
-                    }
-                }
-                dateiersetzen(ziel, alles);
-            }
-        } else if (bis > 0) {
-            Satzdatei quelle(alt, stammsatzlaenge);
-            Satzdatei(ziel, stammsatzlaenge).schreiben(static_cast<size_t>(von), quelle.lesen(static_cast<size_t>(von)));
-        }
     }
+}
+
+// The texts of the carried cases into the new year's text catalogue.
+void falltexteuebertragen(int y, int von, int bis) {
     fs::path texte = fs::path(datenpfad) / "Texte";
     fs::path altkatalog = dateisuchen(texte, katalogname(y));
-    fs::path neukatalog = dateisuchen(texte, katalogname(neu));
-    bool kataloge = fs::exists(altkatalog) && fs::exists(neukatalog);
-    // Level by level, each level's files opened once for all its cases: a case's records on one
-    // level depend on nothing of the other levels.
-    for (int ebene = 0; ebene <= 2; ++ebene) {
-        Satzdatei dezember(dateisuchen(ordner, falldateiname(y, ebene, 12)), monatssatzlaenge);
-        Satzdatei januar(dateisuchen(ordner, falldateiname(neu, ebene, 1)), monatssatzlaenge);
-        Satzdatei jahr(dateisuchen(ordner, falldateiname(neu, ebene, 13)), stammsatzlaenge);
-        for (int n = von; n <= bis; ++n) {
-            // Gaps below a single carried case are filled with the template case.
-            for (int luecke = static_cast<int>(januar.satzanzahl()) + 1; luecke < n; ++luecke) vorlagefallschreiben(neu, ebene, luecke);
-            auto roh = dezember.lesen(static_cast<size_t>(n));
-            monatssatz = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
-            einmalzahlungenloeschen();
-            januar.schreiben(static_cast<size_t>(n), monatssatzkodieren(monatssatz));
-            auto stroh = jahr.lesen(static_cast<size_t>(n));
-            stammsatz = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(stroh.data(), stroh.size()));
-            if (monatssatz.fallkopf[3] == 27) {
-                stammsatz.beschriftungen = {"Zulage lt. Eingabe",          "Zulage lt. Eingabe",    "Zulage lt. Eingabe",
-                                            "Sonstiger Bezug lt. Eingabe", "Dienstbezeichnung lt. Eingabe",
-                                            "Einbehalt lt. Eingabe",       "Einbehalt lt. Eingabe", "Einbehalt lt. Eingabe"};
-                stammsatz.beschriftung24 = stammsatz.beschriftung47 = "Sachbezug lt. Eingabe";
-            }
-            jahr.schreiben(static_cast<size_t>(n), stammsatzkodieren(stammsatz));
-        }
+    fs::path neukatalog = dateisuchen(texte, katalogname(y + 1));
+    if (!fs::exists(altkatalog) || !fs::exists(neukatalog)) return;
+    Satzdatei altk(altkatalog, textsatzlaenge);
+    Satzdatei neuk(neukatalog, textsatzlaenge);
+    for (int n = von; n <= bis && n <= falltexthoechstfall; ++n) {
+        const auto satz = static_cast<size_t>(falltextbasis + n);
+        if (altk.satzanzahl() >= satz) neuk.schreiben(satz, altk.lesen(satz));
     }
-    if (kataloge) {
-        Satzdatei altk(altkatalog, textsatzlaenge);
-        Satzdatei neuk(neukatalog, textsatzlaenge);
-        for (int n = von; n <= bis && n <= falltexthoechstfall; ++n) {
-            const auto satz = static_cast<size_t>(falltextbasis + n);
-            if (altk.satzanzahl() >= satz) neuk.schreiben(satz, altk.lesen(satz));
-        }
+}
+
+// Carries the cases of one level into the new year, case by case in order, so that each file of
+// the new year is written front to back: December of the old year becomes January without its
+// one-off payments, the old master record the new one.
+class Ebenenuebertrag {
+public:
+    Ebenenuebertrag(int y, int ebene, int von, int bis)
+        : y_(y), ebene_(ebene), von_(von), bis_(bis), ordner_(benutzerpfad()),
+          dezember_(dateisuchen(ordner_, falldateiname(y, ebene, 12)), monatssatzlaenge),
+          altjahr_(dateisuchen(ordner_, falldateiname(y, ebene, 13)), stammsatzlaenge),
+          januar_(dateisuchen(ordner_, falldateiname(y + 1, ebene, 1)), monatssatzlaenge),
+          jahr_(dateisuchen(ordner_, falldateiname(y + 1, ebene, 13)), stammsatzlaenge),
+          belegt_(januar_.satzanzahl()),
+          // The case list ends with a blank spare behind the last case, unless the new year's
+          // January holds records behind it already.
+          reserve_(bis >= 1 && belegt_ <= static_cast<size_t>(bis)) {
+        if (bis < 1) return;
+        // Each file at once as long as the carried cases and the spare make it, so that the level
+        // is whole when it is opened and no write lengthens a file.
+        const size_t mitreserve = static_cast<size_t>(bis) + (reserve_ ? 1 : 0);
+        januar_.verlaengern(mitreserve);
+        for (int m = 2; m <= 12 && reserve_; ++m)
+            Satzdatei(dateisuchen(ordner_, falldateiname(y + 1, ebene, m)), monatssatzlaenge).verlaengern(mitreserve);
+        jahr_.verlaengern(std::max(mitreserve, von == 1 ? altjahr_.satzanzahl() : 0));
     }
-    // The case list ends with a blank spare behind the last case.
-    for (int ebene = 0; ebene <= 2; ++ebene)
-        if (bis >= 1 && januaranzahl(neu, ebene) == bis) vorlagefallschreiben(neu, ebene, bis + 1);
+
+    void fall(int n) {
+        // Gaps below a single carried case are filled with the template case.
+        for (size_t luecke = belegt_ + 1; luecke < static_cast<size_t>(n); ++luecke)
+            vorlagefallschreiben(y_ + 1, ebene_, static_cast<int>(luecke));
+        belegt_ = std::max(belegt_, static_cast<size_t>(n));
+        auto roh = dezember_.lesen(static_cast<size_t>(n));
+        monatssatz = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
+        einmalzahlungenloeschen();
+        januar_.schreiben(static_cast<size_t>(n), monatssatzkodieren(monatssatz));
+        auto stroh = altjahr_.lesen(static_cast<size_t>(n));
+        stammsatz = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(stroh.data(), stroh.size()));
+        if (monatssatz.fallkopf[3] == 27) {
+            stammsatz.beschriftungen = {"Zulage lt. Eingabe",          "Zulage lt. Eingabe",    "Zulage lt. Eingabe",
+                                        "Sonstiger Bezug lt. Eingabe", "Dienstbezeichnung lt. Eingabe",
+                                        "Einbehalt lt. Eingabe",       "Einbehalt lt. Eingabe", "Einbehalt lt. Eingabe"};
+            stammsatz.beschriftung24 = stammsatz.beschriftung47 = "Sachbezug lt. Eingabe";
+        }
+        jahr_.schreiben(static_cast<size_t>(n), stammsatzkodieren(stammsatz));
+    }
+
+    // Behind the carried cases: the spare, and when all cases are carried the old year file's
+    // further records (as bytes; records of the new year behind those stay as they were).
+    void abschliessen() {
+        if (reserve_) vorlagefallschreiben(y_ + 1, ebene_, bis_ + 1);
+        if (von_ != 1 || bis_ < 1) return;
+        for (size_t k = static_cast<size_t>(bis_) + (reserve_ ? 2 : 1); k <= altjahr_.satzanzahl(); ++k) jahr_.schreiben(k, altjahr_.lesen(k));
+    }
+
+private:
+    int y_, ebene_, von_, bis_;
+    fs::path ordner_;
+    Satzdatei dezember_, altjahr_, januar_, jahr_;
+    size_t belegt_;  // records of the new January before the next case: gaps end below it
+    bool reserve_;
+};
+
+// Computes the carried case `n` as January of the new year with the following months, on the
+// working files of its level.
+void uebertragenerfallberechnen(int n) {
+    fallnummer = n;
+    Fallkopf[20] = 0;
+    monatsnummer = 1;
+    fallmonatladen();
+    for (size_t z = 0; z <= 55 && z < Eingabespalte.size(); ++z) Eingabespalte[z] = monatssatz.zeilen[z];
+    const int16_t kuerzung = monatssatz.fallkopf[21];
+    if (kuerzung == 0) Eingabespalte[2] = Eingabespalte[3] = 3100000;
+    if (kuerzung == 1) Eingabespalte[2] = Eingabespalte[3] = 10000000;
+    Fallkopf[20] = 0;
+    dienstaufrufen(speicherdienste.kvcodeermitteln);
+    dienstaufrufen(speicherdienste.monatberechnen);
+    if (folgemonate) dienstaufrufen(speicherdienste.folgemonateberechnen);
 }
 
 }  // namespace
@@ -163,35 +188,35 @@ bool jahrfortschreiben(int y) {
             bis = monatsdateisatzanzahl(y, ebeneinfo) - 1;
         }
         // The new year is written and calculated level by level: a crash in between must leave it
-        // as it was, so it becomes visible only as a whole.
-        std::vector<fs::path> neuesjahr;
+        // as it was, so it becomes visible only as a whole. Its files are written in order, a
+        // block of cases at a time, never copied first.
+        std::vector<Falldatei> neuesjahr;
         for (int e = 0; e <= 2; ++e)
-            for (const fs::path& d : ebenendateien(y + 1, e)) neuesjahr.push_back(d);
-        Arbeitsvorgang arbeit(neuesjahr);
-        uebertragen(y, von, bis);
-        arbeitsebene = 0;
+            for (const Falldatei& d : ebenenfalldateien(y + 1, e)) neuesjahr.push_back(d);
+        constexpr size_t blocksaetze = 64;
+        Arbeitsvorgang arbeit(neuesjahr, blocksaetze);
+        jahresdateienpruefen(y, bis);
+        falltexteuebertragen(y, von, bis);
         arbeitsjahr = y + 1;
-        arbeitsdateienoeffnen();
-        jahresvorgabenladen();
-        // Level by level: each case is computed on its own level's files alone, and the files of a
-        // level are opened once for all its cases rather than once a case.
+        // Level by level, each case carried and then computed on its own level's files alone,
+        // which are opened once for all its cases.
         for (int e = 0; e <= 2; ++e) {
+            Ebenenuebertrag uebertrag(y, e, von, bis);
             arbeitsebene = e;
-            arbeitsdateienoeffnen();
             for (int n = von; n <= bis; ++n) {
-                fallnummer = n;
-                Fallkopf[20] = 0;
-                monatsnummer = 1;
-                fallmonatladen();
-                for (size_t z = 0; z <= 55 && z < Eingabespalte.size(); ++z) Eingabespalte[z] = monatssatz.zeilen[z];
-                const int16_t kuerzung = monatssatz.fallkopf[21];
-                if (kuerzung == 0) Eingabespalte[2] = Eingabespalte[3] = 3100000;
-                if (kuerzung == 1) Eingabespalte[2] = Eingabespalte[3] = 10000000;
-                Fallkopf[20] = 0;
-                dienstaufrufen(speicherdienste.kvcodeermitteln);
-                dienstaufrufen(speicherdienste.monatberechnen);
-                if (folgemonate) dienstaufrufen(speicherdienste.folgemonateberechnen);
+                uebertrag.fall(n);
+                // Opened once the level's January holds the first case, as a level is checked.
+                if (n == von) {
+                    arbeitsdateienoeffnen();
+                    if (e == 0) jahresvorgabenladen();
+                }
+                uebertragenerfallberechnen(n);
                 fusszeile("Satz " + std::to_string(n) + " von " + std::to_string(bis) + " Sätzen.");
+            }
+            uebertrag.abschliessen();
+            if (von > bis) {
+                arbeitsdateienoeffnen();
+                if (e == 0) jahresvorgabenladen();
             }
         }
         arbeit.vollziehen();

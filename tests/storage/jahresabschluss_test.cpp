@@ -112,6 +112,51 @@ TEST_F(Jahresabschluss, EinzelnerFallNurMitEigenenSaetzen) {
     EXPECT_EQ(berechnet, 3);
 }
 
+// A new year that already holds more records than the old one has cases: the carried cases and
+// the old year's master records take their places, every record behind them stays byte for byte,
+// and no spare is written over a record of the new year.
+TEST_F(Jahresabschluss, SaetzeDesNeuenJahresHinterDenFaellenBleiben) {
+    faelleanlegen(2010);
+    zaehlen();
+    folgemonate = false;
+    auto satzvon = [](const std::string& inhalt, size_t laenge, size_t k) { return inhalt.substr((k - 1) * laenge, laenge); };
+    std::vector<std::string> vorher;  // the new year's files before, level by level, month 1 to 13
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (int m = 1; m <= 13; ++m) {
+            const size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+            const auto muster = Satzdatei(datei(falldateiname(2010, ebene, m)), laenge).lesen(3);
+            Satzdatei neu(datei(falldateiname(2011, ebene, m)), laenge);
+            for (size_t k = 1; k <= 6; ++k) {
+                auto satz = muster;
+                satz[laenge - 1] = std::byte(static_cast<unsigned char>('0' + k));
+                neu.schreiben(k, satz);
+            }
+            vorher.push_back(test::dateiinhalt(datei(falldateiname(2011, ebene, m))));
+        }
+    alledateienschliessen();
+    arbeitsdateienoeffnen();
+    befehlscode = 1;
+    antworten().antworten(Antwort::abbrechen, "Neuberechnen");
+    jahr2011fortschreiben();
+    ASSERT_EQ(arbeitsjahr, 2011);
+    for (int ebene = 0; ebene <= 2; ++ebene) {
+        for (int m = 1; m <= 13; ++m) {
+            const size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+            const std::string& alt = vorher[static_cast<size_t>(ebene * 13 + m - 1)];
+            const auto jetzt = test::dateiinhalt(datei(falldateiname(2011, ebene, m)));
+            ASSERT_EQ(jetzt.size(), 6 * laenge) << ebene << "/" << m;
+            // Master record 4 is the old year's spare; months 2 to 12 keep all but their computed January.
+            const size_t ab = m == 13 ? 5 : m == 1 ? 4 : 1;
+            for (size_t k = ab; k <= 6; ++k) EXPECT_EQ(satzvon(jetzt, laenge, k), satzvon(alt, laenge, k)) << ebene << "/" << m << "/" << k;
+        }
+        const auto altjahr = test::dateiinhalt(datei(falldateiname(2010, ebene, 13)));
+        const auto neujahr = test::dateiinhalt(datei(falldateiname(2011, ebene, 13)));
+        EXPECT_EQ(satzvon(neujahr, stammsatzlaenge, 4), satzvon(altjahr, stammsatzlaenge, 4)) << ebene;
+        EXPECT_EQ(monat(2011, ebene, 1, 2).zeilen[7], 200 + ebene);
+    }
+    befehlscode = 0;
+}
+
 // Only cases 1 to 270 have a text of their own (record 5000 + n); record 5271 on is the pay-scheme
 // names, which a roll-over of case 271 must leave as the new year holds them.
 TEST_F(Jahresabschluss, FalltexteNurBisFall270) {

@@ -133,6 +133,9 @@ void assistentbeenden() {
     if (assistentschritt != 12) return;
     assistentschritt = 100;
     sichtbar("Wizard", -1, true);
+    // The rows come back as the case's scheme lays them out: what it hides (a marginal job's
+    // allowance rows) stays hidden.
+    if (auswahlanzeige.betragsfeldereinstellen) auswahlanzeige.betragsfeldereinstellen();
 }
 
 }  // namespace soldara

@@ -156,6 +156,9 @@ TEST_F(Neufallassistent, GeringfuegigeBeschaeftigungUndAuszubildendeLaufenBisZum
         ASSERT_FALSE(HasFatalFailure());
         ganzesblattpruefen();
         EXPECT_NE(s("z", 4).beschriftung().find(schema), std::string::npos) << s("z", 4).beschriftung();
+        // A marginal job has no allowance rows: their captions do not come back without their rows.
+        const bool geringfuegig = std::string(schema) == "Geringfügige Beschäftigung";
+        for (int k = 12; k <= 14; ++k) EXPECT_EQ(s("z", k).sichtbar(), !geringfuegig) << "z " << k;
     }
 }
 

@@ -279,6 +279,15 @@ TEST_P(Fensterlayout, AltersteilzeitblattUndProgressfensterPassen) {
     melden();
 }
 
+// The net-to-gross panel over the sheet's left half, as the row icon of the payment opens it.
+TEST_P(Fensterlayout, RueckwaertsrechnungPasst) {
+    befehlscode = 45;  // the icon of the payment's row
+    zeileniconauswerten();
+    ASSERT_TRUE(formular("form1").steuer("SSPanel5").tatsaechlichsichtbar());
+    pruefen(formular("form1"), "Rückwärtsrechnung");
+    melden();
+}
+
 TEST_P(Fensterlayout, TeilzeitrechnerPasst) {
     befehlscode = 20;  // the row icon of the month
     zeileniconauswerten();

@@ -290,6 +290,8 @@ Gitter& austauschgittervorbereiten(int zeilen) {
     g.spaltenbreitesetzen(2, breite * 45 / 100);
     g.zeilenhoehesetzen(0, 350);
     g.zeilenhoehesetzen(1, 300);
+    // The third head row holds a 12-point value too.
+    g.zeilenhoehesetzen(2, 300);
     for (int z = 0; z < zeilen; ++z)
         for (int sp = 0; sp < 3; ++sp) {
             g.textmatrixsetzen(z, sp, "");

@@ -7,6 +7,7 @@
 #include "common/satzkodierung.h"
 #include "mainwindow/auswahlstand.h"
 #include "platform/dialoge.h"
+#include "platform/fenster.h"
 
 namespace soldara {
 
@@ -43,6 +44,13 @@ constexpr Schritt schritte[] = {
 // Row 3 goes to the pay step without a step-start date, past it with one.
 constexpr Schritt zeile3ohnedatum = {3, 3, 7, 7, 2, {1, 2, 3, 4, 5, 6, -1}, false, 8};
 constexpr Schritt zeile3mitdatum = {3, 3, 9, 9, 2, {1, 2, 3, 4, 5, 6, 7, -1}, true, 9};
+
+// Whether the step's box is open; a sheet that is not loaded waits, as before.
+bool auswahlboxoffen() {
+    if (!formulargeladen("form1")) return true;
+    Formular& f = formular("form1");
+    return !f.gibt("Kcombo") || f.steuer("Kcombo").sichtbar();
+}
 
 void schrittzeigen(const Schritt& s) {
     assistentschritt = s.neu;
@@ -114,6 +122,9 @@ void assistentweiterfuehren() {
                 sichtbar("z", 10, false);
                 for (int k = 12; k <= 17; ++k) sichtbar("z", k, false);
             }
+            // A row that offers this case nothing to choose (a marginal job's performance pay)
+            // shows no box: the wizard goes on to the next row instead of waiting on it.
+            if (!auswahlboxoffen()) assistentweiterfuehren();
             return;
         }
 }
@@ -122,6 +133,9 @@ void assistentbeenden() {
     if (assistentschritt != 12) return;
     assistentschritt = 100;
     sichtbar("Wizard", -1, true);
+    // The rows come back as the case's scheme lays them out: what it hides (a marginal job's
+    // allowance rows) stays hidden.
+    if (auswahlanzeige.betragsfeldereinstellen) auswahlanzeige.betragsfeldereinstellen();
 }
 
 }  // namespace soldara

@@ -537,7 +537,15 @@ void auswahlanwenden() {
     }
     // Told once the sheet shows the choice's result, not over the open option box.
     tabellenmeldungpruefen();
-    if (ende) return;
+    if (ende) {
+        // A choice that leaves nothing to compute (a marginal job's line 11) still ends the
+        // wizard's last step: the wizard does not wait on a row already chosen.
+        if (zeilenwahl == 10 && assistentschritt == 10) {
+            assistentweiterfuehren();
+            if (assistentschritt == 12) assistentbeenden();
+        }
+        return;
+    }
     if (auswahlanzeige.tastenzuruecksetzen) auswahlanzeige.tastenzuruecksetzen();
     zwischenwert1 = zwischenwert2 = 0;
     if (assistentschritt < 100) assistentweiterfuehren();

@@ -92,7 +92,8 @@ void nettobruttouebernehmen() {
 
 void schiebereglerpanelanlegen(Formular& f) {
     Steuerelement& panel = f.anlegen(Steuerart::tafel, "SSPanel5");
-    panel.lagesetzen(0, 1500, 5640, 4200);
+    // Tall enough for the note in full and the cost lines on two lines each beside their fields.
+    panel.lagesetzen(0, 1500, 5640, 5700);
     panel.sichtbarsetzen(false);
     auto teil = [&](Steuerart art, const char* name, int index, int32_t l, int32_t o, int32_t b, int32_t h) -> Steuerelement& {
         Steuerelement& s = f.anlegen(art, name, index);
@@ -104,14 +105,14 @@ void schiebereglerpanelanlegen(Formular& f) {
     constexpr const char* namen[3] = {"HScroll1", "HScroll2", "HScroll3"};
     constexpr const char* stufen[3] = {"grob", "mittel", "fein"};
     for (int i = 0; i < 3; ++i) {
-        Steuerelement& regler = teil(Steuerart::bildlauf, namen[i], -1, 840, 360 + i * 300, 2100, 255);
+        Steuerelement& regler = teil(Steuerart::bildlauf, namen[i], -1, 780, 360 + i * 300, 1680, 255);
         regler.grenzensetzen(0, 150);
         regler.schrittesetzen(1, 1);
         regler.beiAenderung([](Steuerelement&) { schiebereglerrechnen(); });
         regler.beiBildlauf([](Steuerelement&) { schiebereglerrechnen(); });
-        teil(Steuerart::beschriftung, "Label13", i, 120, 360 + i * 300, 700, 255).beschriftungsetzen(stufen[i]);
+        teil(Steuerart::beschriftung, "Label13", i, 120, 360 + i * 300, 600, 255).beschriftungsetzen(stufen[i]);
     }
-    Steuerelement& hinweis = teil(Steuerart::beschriftung, "Label14", -1, 120, 1320, 2820, 2400);
+    Steuerelement& hinweis = teil(Steuerart::beschriftung, "Label14", -1, 120, 1320, 2340, 3840);
     hinweis.wortumbruchsetzen(true);
     hinweis.beschriftungsetzen(
         "Bei der Berechnung wird die normale Berechnungsrichtung vom Brutto zum Netto beibehalten und es werden die gewohnten "
@@ -119,16 +120,18 @@ void schiebereglerpanelanlegen(Formular& f) {
         "Alle Einstellungen der zuvor aktivierten Gehaltsberechnung auf der rechten Bildschirmhälfte sind weiterhin wirksam und "
         "können verändert werden. Die Berechnungen werden nicht gespeichert. Sie haben keine Wirkung auf die zuvor eingestellte "
         "Gehaltsberechung");
-    teil(Steuerart::beschriftung, "Label15", -1, 3060, 360, 2400, 240).beschriftungsetzen("Arbeitgeberaufwand");
+    teil(Steuerart::beschriftung, "Label15", -1, 2580, 360, 2880, 240).beschriftungsetzen("Arbeitgeberaufwand");
     for (int i = 0; i <= 9; ++i) {
-        teil(Steuerart::beschriftung, "Label16", i, 3060, 660 + i * 270, 1500, 255).beschriftungsetzen(aufwandtexte[i]);
-        Steuerelement& feld = teil(Steuerart::textfeld, "TNetto", i, 4560, 660 + i * 270, 960, 255);
+        Steuerelement& text = teil(Steuerart::beschriftung, "Label16", i, 2580, 660 + i * 420, 2040, 405);
+        text.wortumbruchsetzen(true);
+        text.beschriftungsetzen(aufwandtexte[i]);
+        Steuerelement& feld = teil(Steuerart::textfeld, "TNetto", i, 4680, 660 + i * 420 + 75, 840, 255);
         feld.gesperrtsetzen(true);
         feld.ausrichtungsetzen(1);
     }
-    teil(Steuerart::knopf, "SSCommand3", -1, 3060, 3480, 1200, 330).beschriftungsetzen("Übernehmen");
-    teil(Steuerart::knopf, "SSCommand1", -1, 4320, 3480, 1200, 330).beschriftungsetzen("Schließen");
-    teil(Steuerart::knopf, "SSCommand4", -1, 120, 3780, 2820, 330).beschriftungsetzen("Netto-Brutto-Rechner im Internet");
+    teil(Steuerart::knopf, "SSCommand3", -1, 2580, 4920, 1380, 330).beschriftungsetzen("Übernehmen");
+    teil(Steuerart::knopf, "SSCommand1", -1, 4080, 4920, 1440, 330).beschriftungsetzen("Schließen");
+    teil(Steuerart::knopf, "SSCommand4", -1, 120, 5280, 2340, 330).beschriftungsetzen("Netto-Brutto-Rechner im Internet");
     f.steuer("SSCommand3").beiKlick([](Steuerelement&) { nettobruttouebernehmen(); });
     f.steuer("SSCommand1").beiKlick([](Steuerelement&) { nettobruttoschliessen(); });
     f.steuer("SSCommand4").beiKlick([](Steuerelement&) {

@@ -140,14 +140,16 @@ void abzugsseitebauen() {
     g.spaltensetzen(9);
     g.festzeilensetzen(1);
     g.festspaltensetzen(0);
-    flex.schriftsetzen(Schrift{"arial", 9.25, false});
+    // Three columns of labels up to 40 characters share the main window's width: a smaller
+    // font and narrower amount columns show each label whole.
+    flex.schriftsetzen(Schrift{"arial", 7.5, false});
     flex.lagesetzen(60, 300, pb - 120, ph - 350);
     g.bildlaufleistensetzen(Gitter::leisten_keine);
     flex.hintergrundfarbesetzen(weiss);
     g.verbindungsartsetzen(Gitter::verbinden_frei);
     g.zeileverbindensetzen(0, true);
     const double w = flex.breite() / 60.0;
-    const double anteile[9] = {14.3, 5.2, 0.2, 14.5, 5.2, 0.2, 14.5, 5.2, 0};
+    const double anteile[9] = {15.6, 4.2, 0.2, 15.6, 4.2, 0.2, 15.6, 4.2, 0};
     for (int s = 0; s < 9; ++s) g.spaltenbreitesetzen(s, static_cast<int32_t>(std::lround(anteile[s] * w)));
     for (int z = 0; z < 35; ++z) g.zeilenhoehesetzen(z, flex.hoehe() / 35);
     for (int z = 1; z <= 34; ++z) {

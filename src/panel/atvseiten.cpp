@@ -201,7 +201,8 @@ void atvaufwandzeigen() {
     Steuerelement& flex = f.steuer("MSFlexGrid1");
     const int32_t gbreite = static_cast<int32_t>(std::lround(0.8 * breite));
     flex.lagesetzen(0, hoehe / 20, gbreite, hoehe - hoehe / 20);
-    flex.schriftsetzen(Schrift{"MS Sans Serif", 9, false});
+    // The lines' labels and the columns' two-row heads show whole in a somewhat smaller font.
+    flex.schriftsetzen(Schrift{"MS Sans Serif", 7.5, false});
     flex.hintergrundfarbesetzen(f.hintergrundfarbe());
     Gitter& g = flex.gitter();
     g.leeren();
@@ -209,9 +210,8 @@ void atvaufwandzeigen() {
     g.spaltensetzen(atvaufwandspalten);
     g.festzeilensetzen(2);
     g.festspaltensetzen(1);
-    g.spaltenbreitesetzen(0, static_cast<int32_t>(std::lround(0.37 * gbreite)));
-    g.spaltenbreitesetzen(1, static_cast<int32_t>(std::lround(0.1 * gbreite)));
-    for (int s = 2; s < 8; ++s) g.spaltenbreitesetzen(s, static_cast<int32_t>(std::lround(0.086 * gbreite)));
+    g.spaltenbreitesetzen(0, static_cast<int32_t>(std::lround(0.352 * gbreite)));
+    for (int s = 1; s < 8; ++s) g.spaltenbreitesetzen(s, static_cast<int32_t>(std::lround(0.0925 * gbreite)));
     const int32_t zh = flex.hoehe() / 31;
     for (int z = 0; z < atvaufwandzeilen; ++z) {
         g.zeilenhoehesetzen(z, (z == 10 || z == 13 || z == 21) ? 160 : (z == 26 || z == 28) ? 150 : zh);

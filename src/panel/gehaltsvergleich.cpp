@@ -347,7 +347,8 @@ void gehaltsvergleichzeigen() {
     gf.hintergrundfarbesetzen(weiss);
     const int32_t hoehe = (gitterhoehe - 40) / zeilen;
     for (int zeile = 0; zeile < zeilen; ++zeile) g.zeilenhoehesetzen(zeile, hoehe);
-    const double anteile[spalten] = {0.19, 0.1, 0.1, 0.1, 0.005, 0.2, 0.1, 0.1, 0.1};
+    // The right-hand labels are the longer ones ("Kindergeld / ATZ-Aufstockung").
+    const double anteile[spalten] = {0.18, 0.1, 0.1, 0.1, 0.005, 0.22, 0.1, 0.1, 0.09};
     for (int spalte = 0; spalte < spalten; ++spalte) g.spaltenbreitesetzen(spalte, static_cast<int32_t>(ganzgerade(anteile[spalte] * w)));
     const int32_t toene[spalten] = {0, rgbfarbe(0, 255, 0), rgbfarbe(128, 255, 128), rgbfarbe(192, 255, 192), 0, 0,
                                     rgbfarbe(0, 255, 255), rgbfarbe(128, 255, 255), rgbfarbe(192, 255, 255)};

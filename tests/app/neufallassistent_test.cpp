@@ -143,6 +143,25 @@ TEST_F(Neufallassistent, TarifbeschaeftigteTvl) {
     EXPECT_GT(Rechenspalte[22], 0);
 }
 
+// A marginal job offers nothing to choose in line 12 and nothing to compute in line 11: the
+// wizard passes over the one and ends after the other. A trainee runs through as well.
+TEST_F(Neufallassistent, GeringfuegigeBeschaeftigungUndAuszubildendeLaufenBisZumEnde) {
+    for (const char* schema : {"Geringfügige Beschäftigung", "TVöD Auszubildende"}) {
+        SCOPED_TRACE(schema);
+        beginnen(std::string("Fall ") + schema);
+        // The trainee's first entry in line 3 asks for a date the new case does not have yet.
+        if (std::string(schema) == "TVöD Auszubildende") dialogskript().antworten(Antwort::ok, "Eine Stufenkürzung");
+        std::vector<int> zeilen;
+        durchlaufen({{2, "Nordrhein-Westfalen"}, {4, schema}}, zeilen);
+        ASSERT_FALSE(HasFatalFailure());
+        ganzesblattpruefen();
+        EXPECT_NE(s("z", 4).beschriftung().find(schema), std::string::npos) << s("z", 4).beschriftung();
+        // A marginal job has no allowance rows: their captions do not come back without their rows.
+        const bool geringfuegig = std::string(schema) == "Geringfügige Beschäftigung";
+        for (int k = 12; k <= 14; ++k) EXPECT_EQ(s("z", k).sichtbar(), !geringfuegig) << "z " << k;
+    }
+}
+
 TEST_F(Neufallassistent, OhneDatumBietetZeile6DenRechnerAn) {
     beginnen("Datum, Dora");
     while (assistentschritt < 100 && zeilenwahl != 7) {

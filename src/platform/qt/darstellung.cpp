@@ -285,6 +285,8 @@ protected:
                 for (int k = z; k <= b.zeile2; ++k)
                     if (g.zeilenoben(k) >= 0) y2 = g.zeilenoben(k) + g.zeilenhoehe(k);
                 QRect r(px(x1), px(y1), px(x2) - px(x1), px(y2) - px(y1));
+                // A hidden column or row (no width or height) draws nothing, not a hairline of text.
+                if (r.width() <= 0 || r.height() <= 0) continue;
                 bool fest = z < g.festzeilen() || sp < g.festspalten();
                 int32_t hg = g.zellhintergrund(b.zeile1, b.spalte1);
                 p.fillRect(r, qtfarbe(hg >= 0 ? hg : fest ? g.festfarbe() : s->hintergrundfarbe()));

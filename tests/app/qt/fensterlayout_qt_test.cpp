@@ -216,7 +216,9 @@ protected:
             for (int sp = 0; sp < g.spalten(); ++sp) {
                 const std::string& text = g.textmatrix(z, sp);
                 const Zellbereich b = g.verbund(z, sp);
-                if (text.find_first_not_of(' ') == std::string::npos || b.zeile1 != z || b.spalte1 != sp || g.zeilenhoehe(z) == 0)
+                // Hidden rows and columns (no height or width) show nothing.
+                if (text.find_first_not_of(' ') == std::string::npos || b.zeile1 != z || b.spalte1 != sp || g.zeilenhoehe(z) == 0 ||
+                    g.spaltenbreite(sp) == 0)
                     continue;
                 int32_t breite = 0, hoehe = 0;
                 for (int k = b.spalte1; k <= b.spalte2; ++k) breite += g.spaltenbreite(k);
@@ -277,6 +279,15 @@ TEST_P(Fensterlayout, AltersteilzeitblattUndProgressfensterPassen) {
     melden();
 }
 
+// The net-to-gross panel over the sheet's left half, as the row icon of the payment opens it.
+TEST_P(Fensterlayout, RueckwaertsrechnungPasst) {
+    befehlscode = 45;  // the icon of the payment's row
+    zeileniconauswerten();
+    ASSERT_TRUE(formular("form1").steuer("SSPanel5").tatsaechlichsichtbar());
+    pruefen(formular("form1"), "Rückwärtsrechnung");
+    melden();
+}
+
 TEST_P(Fensterlayout, TeilzeitrechnerPasst) {
     befehlscode = 20;  // the row icon of the month
     zeileniconauswerten();
@@ -323,7 +334,8 @@ TEST_P(Tablettlayout, JedeSeiteDesTablettsPasst) {
                 pruefen(tablett(), wo);
                 pruefenueberhaupt(tablett(), wo);
                 // The grids whose cells a clerk saw cut.
-                if ((seite == 63 || seite == 118 || seite == 222 || seite == 273) &&
+                if ((seite == 8 || seite == 63 || seite == 118 || seite == 149 || seite == 201 || seite == 222 || seite == 273 ||
+                     seite == 300 || seite == 401) &&
                     tablett().steuer("MSFlexGrid1").tatsaechlichsichtbar())
                     pruefengitter(tablett().steuer("MSFlexGrid1"), wo);
             }

@@ -100,6 +100,40 @@ TEST_F(Darstellungsprobe, ZeileNullWirdOhneFesteZeilenGezeichnetUndGetroffen) {
     EXPECT_EQ(g.gitter().zeile(), 1);
 }
 
+// A column of no width is hidden: beyond the last shown column lies only the grid's ground, no
+// frame line or sliver of the hidden cells' text.
+TEST_F(Darstellungsprobe, VerborgeneSpalteZeichnetNichts) {
+    formularanmelden("gitter", [](Formular& f) {
+        auto& g = f.anlegen(Steuerart::gitter, "Raster");
+        g.lagesetzen(0, 0, 4000, 1000);
+        g.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
+        Gitter& r = g.gitter();
+        r.bildlaufleistensetzen(Gitter::leisten_keine);
+        r.zeilensetzen(2);
+        r.spaltensetzen(3);
+        r.festzeilensetzen(0);
+        r.festspaltensetzen(0);
+        r.spaltenbreitesetzen(0, 1200);
+        r.spaltenbreitesetzen(1, 0);
+        r.spaltenbreitesetzen(2, 0);
+        for (int z = 0; z < 2; ++z)
+            for (int sp = 1; sp < 3; ++sp) {
+                r.textmatrixsetzen(z, sp, "WWWWWWWW");
+                r.zellhintergrundsetzen(z, sp, rgbfarbe(255, 0, 0));
+                r.zellausrichtungsetzen(z, sp, 2);  // centred text spills around a cell of no width
+            }
+    });
+    Formular& f = formular("gitter");
+    f.zeigen();
+    QWidget* w = widget(f.steuer("Raster"));
+    ASSERT_TRUE(w);
+    const QImage bild = w->grab().toImage();
+    const int rand = pixelaustwips(1200);
+    for (int y = 0; y < pixelaustwips(2 * Gitter::standardzeilenhoehe); ++y)
+        for (int x = rand + 1; x < rand + 40; ++x)
+            ASSERT_EQ(bild.pixelColor(x, y), QColor(255, 255, 255)) << x << "," << y;
+}
+
 TEST_F(Darstellungsprobe, GitterZeigtBildlaufleisteUndRolltMitIhr) {
     formularanmelden("gitter", [](Formular& f) {
         auto& g = f.anlegen(Steuerart::gitter, "Raster");

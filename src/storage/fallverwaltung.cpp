@@ -644,7 +644,7 @@ void fallnamenladen() {
     // Only the name's bytes of each master record are decoded, read block by block (a buffer of
     // 64 records however many cases there are); records past the file's end read as zeros, as a
     // single record read gives them.
-    constexpr size_t namensstelle = 1534, namensbreite = 35, block = 64;
+    constexpr size_t namensstelle = 1535, namensbreite = 35, block = 64;
     std::vector<std::byte> roh;
     for (size_t von = 1; von <= static_cast<size_t>(std::max(fallanzahl, 0)); von += block) {
         const size_t anzahl = std::min(block, static_cast<size_t>(fallanzahl) - von + 1);

@@ -124,6 +124,10 @@ Satzdatei& Ersetzungsjournal::neuefassung(const fs::path& ziel, size_t satzlaeng
 void Ersetzungsjournal::inhaltvorbereiten(const fs::path& ziel, std::span<const std::byte> inhalt) {
     Satzdatei& neu = neuefassung(ziel, std::max<size_t>(1, inhalt.size()));
     if (!inhalt.empty()) neu.schreiben(1, inhalt);
+    // The print from the bytes in hand: the journal need not read the new version back.
+    Abdruckrechnung rechnung;
+    rechnung.hinzufuegen(inhalt);
+    abdruecke_.emplace_back(neupfad(ziel), rechnung.ergebnis());
 }
 
 void Ersetzungsjournal::kopievorbereiten(const fs::path& ziel, const fs::path& quelle) {
@@ -183,7 +187,7 @@ void Ersetzungsjournal::blockfassung(const fs::path& ziel, size_t blockbytes) {
 void Ersetzungsjournal::vollziehen() {
     // Working versions written in blocks get their last block and the old records behind it; their
     // prints come from the bytes as written, so that the journal need not read them back.
-    std::vector<std::pair<fs::path, Dateiabdruck>> abdruecke;
+    std::vector<std::pair<fs::path, Dateiabdruck>> abdruecke = std::move(abdruecke_);
     for (auto& b : bloecke_)
         if (auto abdruck = b->abschliessen()) abdruecke.emplace_back(b->pfad(), *abdruck);
     bloecke_.clear();

@@ -79,6 +79,7 @@ private:
     std::vector<fs::path> verschoben_;                  // new versions moved here, not yet forced to disk
     std::deque<Satzdatei> dateien_;                     // stable references while more are added
     std::vector<std::shared_ptr<Blockfassung>> bloecke_;  // working versions written in blocks
+    std::vector<std::pair<fs::path, Dateiabdruck>> abdruecke_;  // prints of new versions written whole
     bool journalgeschrieben_ = false;
     bool vollzogen_ = false;
 };

@@ -85,6 +85,22 @@ void verschieben(int a, int b) {
     nachdemtausch(arbeitsdateienoeffnen);
 }
 
+// Storage reused for one file's bytes after another, uninitialised where it grows.
+class Puffer {
+public:
+    std::span<std::byte> platz(size_t bytes) {
+        if (bytes > groesse_) {
+            daten_ = std::make_unique_for_overwrite<std::byte[]>(bytes);
+            groesse_ = bytes;
+        }
+        return {daten_.get(), bytes};
+    }
+
+private:
+    std::unique_ptr<std::byte[]> daten_;
+    size_t groesse_ = 0;
+};
+
 }  // namespace
 
 bool dateivorgang(const std::function<void()>& vorgang) {
@@ -104,14 +120,16 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
     const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
     Ersetzungsjournal journal(benutzerpfad());
     bool etwaszutun = false;
+    // Two buffers for all files, grown to the largest: fresh ones per file would cost their pages
+    // anew (zeroed by the system and faulted in) each time. Both contents are set whole below (read,
+    // copied or blanked): no zeroing first.
+    Puffer altpuffer, neupuffer;
     for (const Falldatei& d : falldateiensatz(jahr)) {
         if (!fs::exists(d.pfad)) continue;
         Satzdatei alt(d.pfad, d.satzlaenge);
         const size_t bestand = alt.satzanzahl();
-        // Both contents are set whole below (read, copied or blanked): no zeroing first.
         const size_t altbytes = bestand * d.satzlaenge;
-        auto altpuffer = std::make_unique_for_overwrite<std::byte[]>(altbytes);
-        const std::span<std::byte> altinhalt(altpuffer.get(), altbytes);
+        const std::span<std::byte> altinhalt = altpuffer.platz(altbytes);
         alt.bereichlesen(1, altinhalt);
         // A file shorter than the cases ends with its last record that holds something.
         size_t neulaenge = 0;
@@ -123,8 +141,7 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
         // place and bytes; a deleted case leaves a blank record at the end of the range.
         if (bestand > faelle) neulaenge = bestand;
         const size_t neubytes = neulaenge * d.satzlaenge;
-        auto neupuffer = std::make_unique_for_overwrite<std::byte[]>(neubytes);
-        const std::span<std::byte> neuinhalt(neupuffer.get(), neubytes);
+        const std::span<std::byte> neuinhalt = neupuffer.platz(neubytes);
         for (size_t k = 1; k <= neulaenge; ++k) {
             size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
             std::byte* ziel = neuinhalt.data() + (k - 1) * d.satzlaenge;

@@ -641,7 +641,20 @@ void fallnamenladen() {
     }
     fallnamen.assign(static_cast<size_t>(std::max(fallanzahl, 0)) + 201, std::string());
     kostenstellenfaelle.assign(fallnamen.size(), 0);
-    for (int i = 1; i <= fallanzahl; ++i) fallnamen[static_cast<size_t>(i - 1)] = fallnamelesen(i);
+    // Only the name's bytes of each master record are decoded, read block by block (a buffer of
+    // 64 records however many cases there are); records past the file's end read as zeros, as a
+    // single record read gives them.
+    constexpr size_t namensstelle = 1535, namensbreite = 35, block = 64;
+    std::vector<std::byte> roh;
+    for (size_t von = 1; von <= static_cast<size_t>(std::max(fallanzahl, 0)); von += block) {
+        const size_t anzahl = std::min(block, static_cast<size_t>(fallanzahl) - von + 1);
+        roh.resize(anzahl * stammsatzlaenge);
+        jahresdatei.bereichlesen(von, roh);
+        for (size_t k = 0; k < anzahl; ++k) {
+            const auto* name = reinterpret_cast<const char*>(roh.data() + k * stammsatzlaenge + namensstelle);
+            fallnamen[von - 1 + k] = trimmen(auswindows1252(std::string_view(name, namensbreite)));
+        }
+    }
     if (Fallkopf[0] > fallanzahl - 1) Fallkopf[0] = static_cast<int16_t>(fallanzahl - 1);
     if (Fallkopf[0] < 0) {
         Fallkopf[0] = 0;

@@ -78,6 +78,31 @@ TEST(Sortierschluessel, FuenfZeichenGrossUndUmlauteHinten) {
     EXPECT_EQ(sortierreihenfolge({"b", "a"}, 2), (std::vector<int>{1, 2}));
 }
 
+// The case list takes each name from its master record exactly as the whole record reads it: full
+// width, umlauts, the fields on either side filled, and cases past the file's end.
+TEST_F(Fallbestand, FallnamenWieDerGanzeStammsatz) {
+    const std::vector<std::string> namen = {"Ärger-Übermaß Jürgen Maximilian Ö", "  Ott", "", "x", "Zorn"};
+    test::fallmarkensetzen(benutzerpfad(), 2011, 6, namen);
+    Satzdatei j(datei(falldateiname(2011, 2, 13)), stammsatzlaenge);
+    for (size_t fall = 1; fall <= namen.size(); ++fall) {
+        auto roh = j.lesen(fall);
+        auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
+        st.frei1523 = std::string(12, 'L');
+        st.strukturschluessel = std::string(35, 'R');
+        j.schreiben(fall, stammsatzkodieren(st));
+    }
+    j.schliessen();
+    alledateienschliessen();
+    arbeitsdateienoeffnen();
+    fallanzahl = 70;  // past the file's end and across a block of 64 records
+    fallnamenladen();
+    for (int fall = 1; fall <= 70; ++fall)
+        EXPECT_EQ(fallnamen[static_cast<size_t>(fall - 1)], fallnamelesen(fall)) << fall;
+    EXPECT_EQ(fallnamen[0], "Ärger-Übermaß Jürgen Maximilian Ö");
+    EXPECT_EQ(fallnamen[1], "Ott");
+    EXPECT_EQ(fallnamen[4], "Zorn");
+}
+
 TEST_F(Fallbestand, SortierenNimmtJedeDateiMit) {
     std::vector<std::string> fortschritte;
     sortierfortschritt = [&](const std::string& t) { fortschritte.push_back(t); };

@@ -17,6 +17,7 @@
 #include "calc/zeitanteile.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
+#include "common/stammsatz.h"
 
 namespace soldara {
 
@@ -305,6 +306,8 @@ int32_t kindergeldzeile() {
 }
 
 void monatberechnen() {
+    // The master record is written once, by the month's save, not by each step that changes it.
+    Stammsatzaufschub stammaufschub;
     const int schema = fk(4);
     if (schema == 27) ohnebezuege();
     eingabenuebernehmen();
@@ -370,6 +373,8 @@ void monatberechnen() {
     pauschalsteuern();
     if (rueckrechnungsmodus != 1) septemberbasisspeichern();
     if (rueckrechnungsmodus == 0) dienstaufrufen(rechendienste.fallmonatpacken);
+    // No save followed, or it stored no month: what the steps changed still goes to the disk.
+    if (stammaufschub.beenden()) dienstaufrufen(rechendienste.stammsatzspeichern);
 }
 
 }  // namespace soldara

@@ -27,4 +27,33 @@ void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const
     alsgelesenuebernehmen(ziel, satz, puffer);
 }
 
+namespace {
+bool aufschubaktiv = false;
+bool aufschubausstehend = false;
+}  // namespace
+
+Stammsatzaufschub::Stammsatzaufschub() : vorher_(aufschubaktiv) { aufschubaktiv = true; }
+
+Stammsatzaufschub::~Stammsatzaufschub() {
+    // Left by an exception: nothing is written on the way out, and a later hold starts clean.
+    if (!beendet_) {
+        aufschubaktiv = vorher_;
+        if (!vorher_) aufschubausstehend = false;
+    }
+}
+
+bool Stammsatzaufschub::beenden() {
+    if (beendet_) return false;
+    beendet_ = true;
+    aufschubaktiv = vorher_;
+    if (vorher_) return false;
+    const bool ausstehend = aufschubausstehend;
+    aufschubausstehend = false;
+    return ausstehend;
+}
+
+bool Stammsatzaufschub::aktiv() { return aufschubaktiv; }
+void Stammsatzaufschub::vormerken() { aufschubausstehend = true; }
+void Stammsatzaufschub::geschrieben() { aufschubausstehend = false; }
+
 }  // namespace soldara

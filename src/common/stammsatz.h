@@ -188,4 +188,26 @@ void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const
 extern Stammsatz stammsatz;
 void stammsatzzuruecksetzen();
 
+// Held by a month computation: the steps that change the master record then only update it in
+// memory and note it, and the month's save writes it once, before the month record. A write noted
+// but not made by the end (no save followed) is the holder's to make; nested holders leave it to
+// the outermost.
+class Stammsatzaufschub {
+public:
+    Stammsatzaufschub();
+    ~Stammsatzaufschub();
+    Stammsatzaufschub(const Stammsatzaufschub&) = delete;
+    Stammsatzaufschub& operator=(const Stammsatzaufschub&) = delete;
+    // Ends the hold; true when a noted write is still to be made by the caller.
+    bool beenden();
+
+    static bool aktiv();
+    static void vormerken();     // a step changed the record while the hold lasts
+    static void geschrieben();   // the record was written: nothing left to make
+
+private:
+    bool vorher_;
+    bool beendet_ = false;
+};
+
 }  // namespace soldara

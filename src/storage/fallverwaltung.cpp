@@ -258,6 +258,12 @@ void stammsatzschreiben() {
     g.satzgleich = true;
 }
 
+void stammsatzsichern() {
+    stammwertezurueckschreiben();
+    stammsatzschreiben();
+    Stammsatzaufschub::geschrieben();
+}
+
 Monatsauszug auszuglesen(int monat) {
     Monatsauszug a;
     if (monat < 1 || monat > 12 || fallnummer < 1) return a;
@@ -391,6 +397,11 @@ void fallmonatpacken() {
     if (Fallkopf[20] > 11 || Fallkopf[20] < 0) return;
     // The fields the record keeps come from the disk as it is now, not as this program last saw it.
     if (!offenesarbeitsjournal()) dateienneupruefen();
+    // Within a month computation its steps left the master record to this save: it goes to the
+    // disk once, ahead of the month record as when the steps wrote it. A save on its own writes
+    // it after the month record.
+    const bool stammzuerst = Stammsatzaufschub::aktiv();
+    if (stammzuerst) stammsatzsichern();
     Monatssatz& s = monatssatz;
     for (size_t k = 1; k <= 50; ++k) s.fallkopf[k - 1] = Fallkopf[k];
     for (size_t z = 0; z <= 53; ++z) s.zeilen[z] = Rechenspalte[z];
@@ -437,8 +448,7 @@ void fallmonatpacken() {
         monatsdateien[m].schreiben(static_cast<size_t>(fallnummer), roh);
         monatgeschrieben(m, fallnummer, s, roh, vorher);
     }
-    stammwertezurueckschreiben();
-    stammsatzschreiben();
+    if (!stammzuerst) stammsatzsichern();
 }
 
 void fallwechseln() {
@@ -677,8 +687,9 @@ void speicherregistrieren() {
     rechendienste.fallmonatpacken = fallmonatpacken;
     rechendienste.monatsauszuglesen = auszuglesen;
     rechendienste.stammsatzspeichern = [] {
+        if (!Stammsatzaufschub::aktiv()) return stammsatzsichern();
         stammwertezurueckschreiben();
-        stammsatzschreiben();
+        Stammsatzaufschub::vormerken();
     };
     rechendienste.jahressummebilden = jahressummebilden;
     rechendienste.jahresvorgabenspeichern = jahresvorgabenspeichern;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "calc/jahreswerte.h"
 #include "calc/kvcode.h"
 #include "calc/parameterdateien.h"
@@ -56,6 +60,69 @@ TEST_F(Monatsablauf, AngestellteTeilzeitImMaerz) {
     for (int n = 33; n <= 44; ++n) abzuege += maerz.zeilen[static_cast<size_t>(n)];
     EXPECT_LT(abzuege, 0);
     EXPECT_EQ(maerz.zeilen[45], maerz.zeilen[22] + maerz.zeilen[26] + abzuege);
+}
+
+// A month computation writes the master record once, with what every step put into it (the carried
+// ceilings of the social-insurance step, the September base after it), ahead of the month record;
+// the social-insurance step run on its own, as the part-time calculator runs it, and a page's save
+// of the master record without a month still reach the file.
+TEST_F(Monatsablauf, StammsatzEinmalJeMonatUndAufJedemEigenenWeg) {
+    const test::Eingaben eingaben = [](int) {
+        Fallkopf[4] = 12;
+        Fallkopf[5] = 8;
+        Fallkopf[7] = 3;
+        Fallkopf[8] = 1;
+        Eingabespalte[1] = 1925000;
+    };
+    fallerfassen(1, eingaben);
+    const std::string stammname = falldateiname(arbeitsjahr, arbeitsebene, 13);
+    const std::string septembername = falldateiname(arbeitsjahr, arbeitsebene, 9);
+    std::vector<std::string> geschrieben;
+    auto aufzeichnen = [&](const std::function<void()>& vorgang) {
+        geschrieben.clear();
+        dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+            if (art == Dateiaufruf::schreiben) geschrieben.push_back(pfad.filename().string());
+            return true;
+        };
+        vorgang();
+        dateiaufrufpruefung = nullptr;
+    };
+    auto stammaufplatte = [&] {
+        const auto roh = stammsatzkodieren(stammsatzvon(1));
+        return std::string(reinterpret_cast<const char*>(roh.data()), roh.size());
+    };
+    auto stamminspeicher = [&] {
+        const auto roh = stammsatzkodieren(stammsatz);
+        return std::string(reinterpret_cast<const char*>(roh.data()), roh.size());
+    };
+
+    monatzeigen(9);
+    const Stammsatz vorher = stammsatzvon(1);
+    Eingabespalte[1] = 3000000;  // more hours: other ceilings carried and another September base
+    aenderungscode = 0;
+    aufzeichnen([] { monatberechnen(); });
+    EXPECT_EQ(geschrieben, (std::vector<std::string>{stammname, septembername}));
+    const Stammsatz nachher = stammsatzvon(1);
+    EXPECT_NE(nachher.septemberbasis, vorher.septemberbasis);
+    EXPECT_NE(nachher.rvgrenzrest, vorher.rvgrenzrest);
+    EXPECT_EQ(stammaufplatte(), stamminspeicher());
+
+    struct Weg {
+        const char* name;
+        std::function<void()> vorgang;
+    };
+    const Weg wege[] = {
+        {"Sozialversicherung allein", [] { dienstaufrufen(rechendienste.svberechnen); }},
+        {"Seite speichert den Stammsatz", [] { dienstaufrufen(rechendienste.stammsatzspeichern); }},
+    };
+    int32_t betrag = 123400;
+    for (const Weg& w : wege) {
+        stammwerte.ausgangsbetrag8 = ++betrag;
+        aufzeichnen(w.vorgang);
+        EXPECT_EQ(geschrieben, std::vector<std::string>{stammname}) << w.name;
+        EXPECT_EQ(stammsatzvon(1).ausgangsbetrag8, betrag) << w.name;
+        EXPECT_EQ(stammaufplatte(), stamminspeicher()) << w.name;
+    }
 }
 
 TEST_F(Monatsablauf, VerheirateterBeamterMitVersorgungsumlage) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -160,6 +161,21 @@ TEST_F(Neufallassistent, GeringfuegigeBeschaeftigungUndAuszubildendeLaufenBisZum
         const bool geringfuegig = std::string(schema) == "Geringfügige Beschäftigung";
         for (int k = 12; k <= 14; ++k) EXPECT_EQ(s("z", k).sichtbar(), !geringfuegig) << "z " << k;
     }
+}
+
+// A marginal job's line 8 chooses the flat health contribution and line 9 whether the employee
+// tops up the pension contribution: what the clerk picks by its text is what the month pays.
+TEST_F(Neufallassistent, MinijobWaehltKrankenversicherungUndRentenaufstockungWieBeschriftet) {
+    beginnen("Minijob, Mia");
+    std::vector<int> zeilen;
+    durchlaufen({{2, "Nordrhein-Westfalen"}, {4, "Geringfügige Beschäftigung"}, {8, "Nicht gesetzl. krankenversichert"},
+                 {9, "Mit RV-Aufstockung"}},
+                zeilen);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), 8), zeilen.end());
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), 9), zeilen.end());
+    EXPECT_EQ(Fallkopf[52], 6);  // no flat health contribution
+    EXPECT_EQ(Fallkopf[39], 3);  // the employee tops the pension contribution up
 }
 
 TEST_F(Neufallassistent, OhneDatumBietetZeile6DenRechnerAn) {

@@ -221,11 +221,9 @@ void splashentwerfen(Formular& f) {
     Schrift arial{"Arial", 12, false, false, false};
     Schrift arialfett = arial;
     arialfett.fett = true;
-    auto zeile = [&f](const char* name, int32_t oben, const char* text, const Schrift& schrift) {
+    auto zeile = [&f](const char* name, int32_t oben, int32_t hoehe, const char* text, const Schrift& schrift) {
         auto& l = f.anlegen(Steuerart::beschriftung, name);
-        // Two lines' room: the slogan in Arial 12 is wider than the window and wraps instead of
-        // losing its ends.
-        l.lagesetzen(120, oben, 4365, 620);
+        l.lagesetzen(120, oben, 4365, hoehe);
         l.wortumbruchsetzen(true);
         l.textsetzen(text);
         l.schriftsetzen(schrift);
@@ -233,10 +231,13 @@ void splashentwerfen(Formular& f) {
         l.vordergrundfarbesetzen(rgbfarbe(0x80, 0xFF, 0x80));
         l.hintergrundfarbesetzen(rgbfarbe(0, 128, 0));
     };
-    zeile("Label1", 120, "Ihr Gehalt mit wenigen Klicks ganz im Blick", arial);
-    zeile("Label2", 1920, "Soldara 2011", arialfett);
+    // Two lines' room for the slogan: in Arial 12 it is wider than the window and wraps instead of
+    // losing its ends. The name's one line ends above the window's lower edge.
+    zeile("Label1", 120, 620, "Ihr Gehalt mit wenigen Klicks ganz im Blick", arial);
+    zeile("Label2", 1800, 360, "Soldara 2011", arialfett);
     auto& l7 = f.anlegen(Steuerart::beschriftung, "Label7");
-    l7.lagesetzen(2900, 1080, 1560, 560);
+    // Wide enough for "Stand" and the date on one line, below "Version".
+    l7.lagesetzen(2520, 1080, 1940, 560);
     l7.textsetzen(versionstext());
     l7.ausrichtungsetzen(2);
     l7.wortumbruchsetzen(true);

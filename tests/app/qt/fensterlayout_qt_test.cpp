@@ -589,6 +589,19 @@ TEST_P(Fensterlayout, ExportfensterHatKeinenZiehrand) {
     melden();
 }
 
+// The start window's version box holds "Version", "Stand" and the build's date: at its old width
+// the date broke onto a third line below the box's edge.
+TEST_P(Fensterlayout, StartfensterZeigtVersionUndStandGanz) {
+    // 333 keeps the window's timer from starting the program under the test.
+    seitencode = 333;
+    Formular& f = formular("Splash");
+    f.zeigen();
+    pruefen(f, "Splash");
+    f.entladen();
+    seitencode = 0;
+    melden();
+}
+
 // A button switched off must look so: on the import page "Importieren" waits for a file, and drawn
 // in the colour of a live button it took clicks that did nothing.
 TEST_P(Tablettlayout, AbgeschalteterKnopfSiehtAbgeschaltetAus) {

@@ -9,6 +9,7 @@
 #include "calc/fallstand.h"
 #include "calc/fortschreibung.h"
 #include "calc/jahressumme.h"
+#include "calc/kvcode.h"
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
@@ -636,6 +637,9 @@ void vorlagefallschreiben() {
         fallnummer = fallanzahl;
         aenderungscode = 0;
         fallmonatladen();
+        // The template keeps the fund's rate code of the year it was saved in; January takes the
+        // fund's rate of this year as the carried months do, or it alone pays the old rate.
+        monatskvcodesetzen(0);
         dienstaufrufen(speicherdienste.monatberechnen);
         dienstaufrufen(speicherdienste.aenderungfortschreiben);
     }

@@ -142,6 +142,16 @@ TEST_F(Fallfolge, JederFallAlleinUndNachAnderenInVerschiedenenReihenfolgenGleich
     pruefen("monatsweise");
 }
 
+// A case made from the template pays January at its fund's rate of the year, as every later month:
+// the template's stored rate code is the one of the year it was saved in.
+TEST_F(Fallfolge, NeuerFallRechnetDenJanuarMitDemSatzSeinerKasse) {
+    // The first start of the program on an empty folder made case 1 from the template.
+    const int fall = 1;
+    const Monatssatz januar = monatssatzvon(fall, 1);
+    for (int monat = 2; monat <= 12; ++monat)
+        EXPECT_EQ(januar.fallkopf[36], monatssatzvon(fall, monat).fallkopf[36]) << "Monat " << monat;
+}
+
 TEST_F(Fallfolge, ZweimalRechnenGleichEinmal) {
     alleerfassen();
     for (int fall = 1; fall <= anzahl(); ++fall) {

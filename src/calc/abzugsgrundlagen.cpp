@@ -1,6 +1,8 @@
 #include "calc/abzugsgrundlagen.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
@@ -17,7 +19,11 @@ constexpr int slotzeilen[5] = {24, 47, 42, 43, 44};
 
 int32_t& g(int element) { return abzugsgrundlagen[static_cast<size_t>(element)]; }
 
-bool codegesetzt(int slot) { return sonderregelcodes[static_cast<size_t>(slot)] != "000000"; }
+// Six bytes compared in place: the month asks five times and needs no string comparison for it.
+bool codegesetzt(int slot) {
+    const std::string& code = sonderregelcodes[static_cast<size_t>(slot)];
+    return code.size() != 6 || std::memcmp(code.data(), "000000", 6) != 0;
+}
 
 // Digit 5 and 6: the flat-rate bases and the employer's expense, alike for all five lines.
 void pauschalundaufwand(int z5, int z6, int32_t x) {

@@ -12,6 +12,7 @@
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/dezimal.h"
+#include "common/ganzzahlteilung.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
 
@@ -51,6 +52,14 @@ constexpr int steuerlauteingabe = 51;
 
 int64_t naechster(Dezimal x) { return rundengerade(x, 0).ganzteil(); }
 int64_t gekappt(Dezimal x) { return abschneiden(x, 0).ganzteil(); }
+// The same rules on a product given as numerator over a power of ten: the month's taxes are
+// products of cents and rates of a few decimals, exact in integers without a decimal type.
+using teilung::int128;
+int64_t naechster(int128 zaehler, int64_t nenner) { return teilung::saettigen(teilung::gerade(zaehler, nenner)); }
+int64_t gekappt(int128 zaehler, int64_t nenner) { return teilung::saettigen(teilung::abschneiden(zaehler, nenner)); }
+// The surcharge of 5.5 % and a share at a Festkomma rate (8 % is 800 ten-thousandths), in cents.
+int64_t soli(int64_t cent) { return gekappt(int128{cent} * 55, 1000); }
+int64_t kirchensteuerbetrag(int64_t cent, Festkomma anteil) { return naechster(int128{cent} * anteil.roh(), Festkomma::skala); }
 Dezimal dz(int64_t cent) { return Dezimal::ganz(cent); }
 Dezimal dz(Festkomma f) { return Dezimal::ausfestkomma(f); }
 int64_t cent(Festkomma f) { return rundengerade(f); }
@@ -62,12 +71,6 @@ double malfaktor(Festkomma betrag, float faktor) { return betrag.alsdouble() * s
 bool enthalten(int wert, std::initializer_list<int> liste) {
     for (int w : liste) if (w == wert) return true;
     return false;
-}
-
-// The surcharge rate of 5.5 %, read from its text once.
-const Dezimal& solisatz() {
-    static const Dezimal satz = dezimalkonstante("0.055");
-    return satz;
 }
 
 int32_t& sz(int element) { return steuerzeilen[static_cast<size_t>(element)]; }
@@ -107,17 +110,15 @@ void kirchensteueranteilsetzen() {
 void pauschalsteuernberechnen() {
     // Flat taxes of the special rows at 15, 20 and 25 %, borne by the employee (a35..a37) and by
     // the employer (a32..a34).
-    auto pauschal = [](int basis) {
-        return dz(int64_t{15} * az(basis) + int64_t{20} * az(basis + 1) + int64_t{25} * az(basis + 2)) *
-               Dezimal::aus(1, 2);
-    };
-    Dezimal satz = dz(kirchensteuersatz) * Dezimal::aus(1, 2);
-    sz(30) = alsint32(naechster(pauschal(35)));
-    sz(31) = alsint32(gekappt(dz(sz(30)) * solisatz()));
-    sz(32) = Fallkopf[zeilekirchensteuer] == 3 ? 0 : alsint32(naechster(dz(sz(30)) * satz));
-    sz(33) = alsint32(naechster(-pauschal(32)));
-    sz(34) = alsint32(gekappt(dz(sz(33)) * solisatz()));
-    sz(35) = kirchensteuersatz > Festkomma{} ? alsint32(naechster(dz(sz(33)) * satz)) : 0;
+    // In hundredths of a cent; the church-tax rate is a percentage in fixed point.
+    auto pauschal = [](int basis) { return int64_t{15} * az(basis) + int64_t{20} * az(basis + 1) + int64_t{25} * az(basis + 2); };
+    auto kirche = [](int64_t steuer) { return naechster(int128{steuer} * kirchensteuersatz.roh(), 100 * Festkomma::skala); };
+    sz(30) = alsint32(naechster(pauschal(35), 100));
+    sz(31) = alsint32(soli(sz(30)));
+    sz(32) = Fallkopf[zeilekirchensteuer] == 3 ? 0 : alsint32(kirche(sz(30)));
+    sz(33) = alsint32(naechster(-pauschal(32), 100));
+    sz(34) = alsint32(soli(sz(33)));
+    sz(35) = kirchensteuersatz > Festkomma{} ? alsint32(kirche(sz(33))) : 0;
     arbeitnehmerpauschalsteuern = {-sz(30), -sz(31), -sz(32)};
 }
 
@@ -154,7 +155,7 @@ void bruttoaufteilen() {
     // The share of the levy taxed with the one-time payments.
     sz(28) = 0;
     if (arbeitgeberumlagesatz > Festkomma{} && zz(5) > 0 && einmal != 0) {
-        int64_t anteil = geteiltgerade(dz(-int64_t{zz(12)}) * dz(umlageeinmal), dz(zz(5)), 0).ganzteil();
+        int64_t anteil = naechster(int128{-int64_t{zz(12)}} * umlageeinmal, zz(5));
         if (anteil < -int64_t{zz(15)}) anteil = -int64_t{zz(15)};
         sz(28) = alsint32(anteil);
     }
@@ -269,31 +270,35 @@ void laufendenlohnbesteuern() {
         ls::lohnsteuerberechnen();
     }
 
-    Dezimal kirchensteuer = dz(ls::BK) * dz(ls::kirchensteueranteil);
+    // The church tax at its share of the base, exact in ten-thousandths squared.
+    const int128 kirchensteuer = int128{ls::BK.roh()} * ls::kirchensteueranteil.roh();
+    constexpr int64_t quadrat = Festkomma::skala * Festkomma::skala;
     if (tage) {
         // The taxes of one day, each to the cent as the flow gives them, for every paid day.
         sz(10) = alsint32(naechster(dz(ls::LSTLZZ) * *tage));
         sz(11) = alsint32(naechster(dz(ls::SOLZLZZ) * *tage));
-        sz(12) = alsint32(gekappt(dz(gekappt(kirchensteuer)) * *tage));
+        sz(12) = alsint32(gekappt(dz(gekappt(kirchensteuer, quadrat)) * *tage));
     } else if (tagekuerzen) {
         sz(10) = alsint32(rundengerade(malfaktor(ls::LSTLZZ, tagefaktor)));
         sz(11) = alsint32(rundengerade(malfaktor(ls::SOLZLZZ, tagefaktor)));
-        sz(12) = alsint32(static_cast<int64_t>(malfaktor(kirchensteuer.zufestkomma(), tagefaktor)));
+        const Festkomma kirchensteuermonat = Festkomma::ausroh(naechster(kirchensteuer, Festkomma::skala));
+        sz(12) = alsint32(static_cast<int64_t>(malfaktor(kirchensteuermonat, tagefaktor)));
     } else {
         sz(10) = alsint32(abschneiden(ls::LSTLZZ));
         sz(11) = alsint32(abschneiden(ls::SOLZLZZ));
-        sz(12) = alsint32(gekappt(kirchensteuer));
+        sz(12) = alsint32(gekappt(kirchensteuer, quadrat));
     }
-    if (variante({5, 8})) sz(12) = alsint32(gekappt(dz(ls::BK) * dezimalkonstante("0.08")));
+    if (variante({5, 8})) sz(12) = alsint32(gekappt(int128{ls::BK.roh()} * 8, 100 * Festkomma::skala));
 
     // Some Länder cap the church tax at a share of the taxable pay.
     if (minderung == 0) {
         int land = Fallkopf[zeileland];
-        const char* kappung = enthalten(land, {2, 3, 4, 5, 6, 8, 15}) ? "0.03"
-                              : enthalten(land, {9, 13, 14, 16})      ? "0.035"
-                                                                      : nullptr;
+        // Thousandths of the pay: 3 % or 3.5 %.
+        const int64_t kappung = enthalten(land, {2, 3, 4, 5, 6, 8, 15}) ? 30
+                                : enthalten(land, {9, 13, 14, 16})      ? 35
+                                                                        : 0;
         if (kappung) {
-            int64_t grenze = naechster(dz(kappungsbasis) * dezimalkonstante(kappung));
+            int64_t grenze = naechster(int128{kappungsbasis.roh()} * kappung, 1000 * Festkomma::skala);
             if (sz(12) > grenze) sz(12) = alsint32(grenze);
         }
     }
@@ -333,8 +338,8 @@ void einmalzahlungbesteuern() {
     sz(20) = alsint32(abschneiden(ls::LSTLZZ));
 
     sz(21) = sz(20) - sz(19);
-    sz(22) = alsint32(gekappt(dz(sz(21)) * solisatz()));
-    sz(23) = alsint32(naechster(dz(sz(21)) * dz(ls::kirchensteueranteil)));
+    sz(22) = alsint32(soli(sz(21)));
+    sz(23) = alsint32(kirchensteuerbetrag(sz(21), ls::kirchensteueranteil));
 }
 
 void pauschalbesteuern() {
@@ -355,17 +360,19 @@ void pauschalbesteuern() {
     int64_t lohn = int64_t{sz(1)} - sz(2) + sz(5) + sz(6) + sz(4);
     sz(7) = sz(8) = sz(9) = alsint32(lohn < 0 ? 0 : lohn);
 
-    sz(10) = alsint32(naechster(dz(sz(7)) * dz(int64_t{steuerklasse}) * Dezimal::aus(1, 2)));
+    // The flat rate in percent is the class number (20 or 25).
+    sz(10) = alsint32(naechster(int128{sz(7)} * steuerklasse, 100));
     if (Fallkopf[zeilesteuerklasse] == steuerlauteingabe) sz(10) = Eingabespalte[33];
-    sz(11) = alsint32(gekappt(dz(sz(10)) * solisatz()));
-    static constexpr const char* saetze[] = {"0.08", "0.09", nullptr, "0", "0.07", "0.06", "0.05", "0.04"};
+    sz(11) = alsint32(soli(sz(10)));
+    // Percent; kind 2 is entered by hand.
+    static constexpr int64_t saetze[] = {8, 9, 0, 0, 7, 6, 5, 4};
     int art = Fallkopf[zeilekirchensteuer];
     if (variante({5, 8})) {
-        sz(12) = alsint32(naechster(dz(sz(10)) * dezimalkonstante("0.08")));
+        sz(12) = alsint32(naechster(int128{sz(10)} * 8, 100));
     } else if (art == 2) {
         sz(12) = Eingabespalte[36];
     } else if (art >= 0 && art <= 7) {
-        sz(12) = alsint32(naechster(dz(sz(10)) * dezimalkonstante(saetze[art])));
+        sz(12) = alsint32(naechster(int128{sz(10)} * saetze[art], 100));
     } else {
         sz(12) = 0;
     }
@@ -562,7 +569,7 @@ Jahresausgleich jahresausgleichermitteln(int64_t jahresentgelt, int64_t versorgu
     }
     j.lohnsteuerjahr = abschneiden(ls::LSTLZZ);
     j.solijahr = abschneiden(ls::SOLZLZZ);
-    j.kirchensteuerjahr = gekappt(dz(ls::BK) * dz(ls::kirchensteueranteil));
+    j.kirchensteuerjahr = gekappt(int128{ls::BK.roh()} * ls::kirchensteueranteil.roh(), Festkomma::skala * Festkomma::skala);
     j.zeile33 = -(j.lohnsteuerjahr + lohnsteuerabgezogen);
     j.zeile35 = -(j.solijahr + soliabgezogen);
     j.zeile36 = -(j.kirchensteuerjahr + kirchensteuerabgezogen);

@@ -20,8 +20,16 @@ bool markiert(int n) { return teilzeitmerker[static_cast<size_t>(n - 7)] == -1; 
 int atz(int n) { return atzmerker[static_cast<size_t>(n - 7)]; }
 
 Festkomma betrag(int64_t cent) { return Festkomma::ausganzzahl(cent); }
-Festkomma P(Festkomma x) { return Festkomma::ausdouble(static_cast<double>(teilzeitfaktor) * x.alsdouble()); }
-Festkomma D(Festkomma x) { return Festkomma::ausdouble(static_cast<double>(tagefaktor) * x.alsdouble()); }
+// An amount at a single-precision factor, through double as the rule is given. At a factor of
+// exactly 1 that round trip gives the amount back (its error stays below a quarter of a
+// ten-thousandth up to 2^50 of them), so a full month skips it.
+Festkomma malfaktor(float faktor, Festkomma x) {
+    constexpr int64_t exakt = int64_t{1} << 50;
+    if (faktor == 1.0f && x.roh() > -exakt && x.roh() < exakt) return x;
+    return Festkomma::ausdouble(static_cast<double>(faktor) * x.alsdouble());
+}
+Festkomma P(Festkomma x) { return malfaktor(teilzeitfaktor, x); }
+Festkomma D(Festkomma x) { return malfaktor(tagefaktor, x); }
 Festkomma halb(Festkomma x) { return Festkomma::ausdouble(x.alsdouble() / 2.0); }
 Festkomma ganz(int64_t cent) { return Festkomma::ausganzzahl(cent); }
 

@@ -25,7 +25,7 @@ int128 teilengerade(Bruch b) { return teilung::gerade(b.zaehler, b.nenner); }
 
 }  // namespace
 
-int64_t anteilhalbauf(Festkomma betrag, Festkomma satz, int64_t teiler) {
+int64_t anteilhalbaufbreit(Festkomma betrag, Festkomma satz, int64_t teiler) {
     if (teiler == 0) return 0;
     return saettigen(teilenhalbauf(bruchbilden(betrag, satz, teiler, 1)));
 }

@@ -9,11 +9,22 @@
 #include <cstdint>
 
 #include "common/festkomma.h"
+#include "common/ganzzahlteilung.h"
 
 namespace soldara {
 
 // betrag x satz / teiler to a whole unit, a half away from zero on the exact value.
-int64_t anteilhalbauf(Festkomma betrag, Festkomma satz, int64_t teiler);
+int64_t anteilhalbaufbreit(Festkomma betrag, Festkomma satz, int64_t teiler);
+inline int64_t anteilhalbauf(Festkomma betrag, Festkomma satz, int64_t teiler) {
+    // Inline in 64 bits for the contributions of a month: below 2^61 the rule's twice the product
+    // plus the divisor stays within the range.
+    constexpr int64_t grenze = int64_t{1} << 61;
+    int64_t produkt;
+    if (teiler > 0 && teiler <= 1000000 && !__builtin_mul_overflow(betrag.roh(), satz.roh(), &produkt) &&
+        produkt > -grenze && produkt < grenze)
+        return teilung::regel::halbauf<int64_t>(produkt, teiler * Festkomma::skala * Festkomma::skala);
+    return anteilhalbaufbreit(betrag, satz, teiler);
+}
 // The same, a half to the even neighbour.
 int64_t anteilgerade(Festkomma betrag, Festkomma satz, int64_t teiler);
 // The same, cut toward zero.

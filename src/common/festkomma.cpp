@@ -23,12 +23,7 @@ int64_t stellenfaktor(int dezimalen) {
 
 }  // namespace
 
-Festkomma Festkomma::ausdouble(double wert) {
-    if (!std::isfinite(wert)) return Festkomma{};
-    return ausroh(rundengerade(wert * static_cast<double>(skala)));
-}
-
-Festkomma Festkomma::operator*(Festkomma b) const {
+Festkomma Festkomma::mal128(Festkomma b) const {
     int128 produkt = static_cast<int128>(roh_) * b.roh_;
     return ausroh(saettigen(teilung::gerade(produkt, skala)));
 }
@@ -41,29 +36,13 @@ Festkomma Festkomma::operator/(Festkomma b) const {
     return ausroh(saettigen(teilung::gerade(z, n)));
 }
 
-Festkomma Festkomma::operator/(int64_t n) const {
+Festkomma Festkomma::geteilt128(int64_t n) const {
     if (n == 0) return Festkomma{};
     int128 z = roh_;
     int128 nn = n;
     if (nn < 0) { z = -z; nn = -nn; }
     return ausroh(saettigen(teilung::gerade(z, nn)));
 }
-
-// Exact in 64 bits for every value: only the remainder (below the scale) is doubled.
-int64_t rundengerade(Festkomma x) { return teilung::regel::gerade<int64_t>(x.roh(), Festkomma::skala); }
-int64_t rundenhalbauf(Festkomma x) { return static_cast<int64_t>(teilung::halbauf(x.roh(), Festkomma::skala)); }
-
-int64_t rundenerstedezimale(Festkomma x) {
-    // Only the first decimal decides: .4999 stays, .5000 goes up. On four exact decimals this is
-    // the same as half away from zero; kept as its own name because proration is its own rule.
-    int64_t ganz = x.ganzzahl();
-    int64_t erste = x.nachkomma() / 1000;
-    if (erste >= 5) ganz += (x.roh() < 0 ? -1 : 1);
-    return ganz;
-}
-
-int64_t abschneiden(Festkomma x) { return x.ganzzahl(); }
-int64_t abrunden(Festkomma x) { return teilung::regel::abrunden<int64_t>(x.roh(), Festkomma::skala); }
 
 namespace {
 // Rounds to `dezimalen` decimals by the given division rule, keeping the four-decimal scale.
@@ -78,12 +57,12 @@ Festkomma rundenhalbauf(Festkomma x, int dezimalen) { return aufstellenrunden(x,
 Festkomma abschneiden(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilung::abschneiden); }
 Festkomma abrunden(Festkomma x, int dezimalen) { return aufstellenrunden(x, dezimalen, teilung::abrunden); }
 
-int64_t rundengerade(double x) {
+int64_t rundengeraderand(double x) {
     if (!std::isfinite(x)) return 0;
     if (x >= 9.2e18) return std::numeric_limits<int64_t>::max();
     if (x <= -9.2e18) return std::numeric_limits<int64_t>::min();
-    // The floor without a library call: the cut toward zero, one lower for a negative fraction.
-    // Exact over the whole range left (every double of 2^52 or more is whole), and so is the rest.
+    // Every double of 2^52 or more is whole; between 2^51 and 2^52 only halves remain. The floor
+    // by the cut toward zero, one lower for a negative fraction, and the exact rest decide.
     int64_t unten = static_cast<int64_t>(x);
     if (static_cast<double>(unten) > x) --unten;
     const double rest = x - static_cast<double>(unten);
@@ -93,9 +72,6 @@ int64_t rundengerade(double x) {
 
 int64_t rundenhalbauf(double x) { return rundenhalbauf(Festkomma::ausdouble(x)); }
 
-int32_t zuint32(double x) { return saettigenauf<int32_t>(rundengerade(x)); }
-int32_t zuint32(Festkomma x) { return saettigenauf<int32_t>(rundengerade(x)); }
-int16_t zuint16(double x) { return saettigenauf<int16_t>(rundengerade(x)); }
 
 std::string festkommatext(Festkomma x) {
     std::string nach = std::to_string(x.nachkomma());

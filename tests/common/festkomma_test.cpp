@@ -1,5 +1,6 @@
 #include "common/festkomma.h"
 
+#include "common/anteil.h"
 #include "common/dezimal.h"
 #include "common/ganzzahlteilung.h"
 
@@ -115,7 +116,11 @@ TEST(Festkomma, GleitkommaWandlungen) {
                           {-1.0000000000000002, -1}, {4503599627370497.0, 4503599627370497}, {-4503599627370497.0, -4503599627370497},
                           {4503599627370496.5, 4503599627370496}, {-4503599627370495.5, -4503599627370496},
                           {9.1e18, 9100000000000000000}, {-9.1e18, -9100000000000000000}, {9.3e18, std::numeric_limits<int64_t>::max()},
-                          {-9.3e18, std::numeric_limits<int64_t>::min()}};
+                          {-9.3e18, std::numeric_limits<int64_t>::min()},
+                          // Both sides of 2^51, where halves are rounded another way.
+                          {2251799813685246.5, 2251799813685246}, {2251799813685247.5, 2251799813685248},
+                          {-2251799813685247.5, -2251799813685248}, {2251799813685248.5, 2251799813685248},
+                          {2251799813685249.5, 2251799813685250}, {-2251799813685249.5, -2251799813685250}};
     for (const auto& g : ganze) EXPECT_EQ(rundengerade(g.x), g.gerade) << g.x;
     EXPECT_EQ(zuint32(3e12), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(zuint32(-3e12), std::numeric_limits<int32_t>::min());
@@ -149,6 +154,36 @@ TEST(Festkomma, TeilungGleichDiesseitsUndJenseitsDer64BitGrenze) {
     EXPECT_EQ(rundengerade(Festkomma::ausroh(std::numeric_limits<int64_t>::min())), std::numeric_limits<int64_t>::min() / 10000 - 1);
     EXPECT_EQ(rundengerade(Festkomma::ausroh(std::numeric_limits<int64_t>::max())), std::numeric_limits<int64_t>::max() / 10000 + 1);
     EXPECT_EQ(abrunden(Festkomma::ausroh(std::numeric_limits<int64_t>::min())), std::numeric_limits<int64_t>::min() / 10000 - 1);
+}
+
+// Products, quotients and shares take 64 bits where the values allow and 128 bits beyond: on both
+// sides of every limit the result is the exact one, rounded by its rule.
+TEST(Festkomma, ProduktQuotientUndAnteilGleichDiesseitsUndJenseitsDer64BitGrenze) {
+    using teilung::int128;
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min = std::numeric_limits<int64_t>::min();
+    const int64_t werte[] = {0, 1, -1, 5000, -5000, 15000, -15000, 123456789, -987654321, int64_t{1} << 31, int64_t{3037000499},
+                             int64_t{3037000500}, -int64_t{3037000500}, (int64_t{1} << 50) + 1, int64_t{1} << 61, max, min};
+    for (int64_t a : werte) {
+        for (int64_t b : werte) {
+            const int128 produkt = int128{a} * b;
+            EXPECT_EQ((Festkomma::ausroh(a) * Festkomma::ausroh(b)).roh(), teilung::saettigen(teilung::regel::gerade<int128>(produkt, 10000)))
+                << a << " * " << b;
+            // Shares are of amounts at rates: products far below the 128-bit limit.
+            const bool anteilsgroesse = produkt > -(int128{1} << 100) && produkt < (int128{1} << 100);
+            for (int64_t teiler : {1, 100, 200, 10000, 1000000, 1000001}) {
+                if (!anteilsgroesse) break;
+                EXPECT_EQ(anteilhalbauf(Festkomma::ausroh(a), Festkomma::ausroh(b), teiler),
+                          teilung::saettigen(teilung::regel::halbauf<int128>(produkt, int128{teiler} * 100000000)))
+                    << a << " * " << b << " / " << teiler;
+            }
+            if (b != 0) {
+                const int128 n = b < 0 ? -int128{b} : int128{b};
+                const int128 z = b < 0 ? -int128{a} : int128{a};
+                EXPECT_EQ((Festkomma::ausroh(a) / b).roh(), teilung::saettigen(teilung::regel::gerade<int128>(z, n))) << a << " / " << b;
+            }
+        }
+    }
 }
 
 // A product drops its trailing zeros in 64 bits when it fits there and in 128 bits otherwise:

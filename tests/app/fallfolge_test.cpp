@@ -267,6 +267,48 @@ TEST_F(Fallfolge, AlleFaelleNeuBerechnenSchreibtDieErwartetenBytes) {
     for (const auto& [name, summe] : summen) EXPECT_TRUE(erwartet.contains(name)) << "neue Datei " << name;
 }
 
+// The bytes of every file the year roll-over leaves in the user folder (the recalculation after it
+// declined), for all cases and for the one on screen, against SHA-256 sums written by the roll-over
+// before it was streamlined. SOLDARA_ERWARTUNG_SCHREIBEN=1 writes the list anew.
+TEST_F(Fallfolge, JahresuebertragSchreibtDieErwartetenBytes) {
+    test::volletarifeschreiben(ordner.pfad(), 2012);
+    alleerfassen();
+    const auto ausgang = test::ordnerinhalt(benutzer());
+    std::map<std::string, std::string> summen;
+    for (const auto& [art, code] : {std::pair{"alle", 1}, {"fall3", 0}}) {
+        programmbeenden();
+        for (const auto& eintrag : std::filesystem::directory_iterator(benutzer()))
+            if (eintrag.is_regular_file()) std::filesystem::remove(eintrag.path());
+        for (const auto& [name, inhalt] : ausgang) {
+            std::ofstream aus(benutzer() / std::filesystem::u8path(name), std::ios::binary);
+            aus << inhalt;
+        }
+        programmstarten(2011);
+        fallwaehlen(3);
+        befehlscode = code;
+        dialogskript().antworten(Antwort::abbrechen, "Neuberechnen");
+        ASSERT_TRUE(jahrfortschreiben(2011)) << art;
+        for (const auto& [name, inhalt] : test::ordnerinhalt(benutzer())) summen[std::string(art) + "/" + name] = sha256(inhalt);
+    }
+
+    const std::filesystem::path liste = std::filesystem::path(SOLDARA_TESTQUELLEN) / "app" / "jahresuebertrag_2011.sha256";
+    if (const char* neu = std::getenv("SOLDARA_ERWARTUNG_SCHREIBEN"); neu && std::string(neu) == "1") {
+        std::ofstream aus(liste, std::ios::binary);
+        for (const auto& [name, summe] : summen) aus << summe << "  " << name << "\n";
+    }
+    std::map<std::string, std::string> erwartet;
+    std::ifstream ein(liste, std::ios::binary);
+    ASSERT_TRUE(ein) << liste;
+    for (std::string zeile; std::getline(ein, zeile);) {
+        std::istringstream z(zeile);
+        std::string summe, name;
+        z >> summe >> name;
+        erwartet[name] = summe;
+    }
+    for (const auto& [name, summe] : erwartet) EXPECT_EQ(summen[name], summe) << name;
+    for (const auto& [name, summe] : summen) EXPECT_TRUE(erwartet.contains(name)) << "neue Datei " << name;
+}
+
 // --- One test per defect of the wiring -------------------------------------------------------------
 
 // Funds 5 to 38 take their rates from the year's fund tables: fund 10 in 2010 levies 6 % of which

@@ -263,12 +263,11 @@ void stammsatzschreiben() {
     g.satzgleich = true;
 }
 
-// The master record a save left to the end of a Stammsatzhalt, as it was then.
+// A save under a Stammsatzhalt leaves the master record of case `fall` to the hold's end.
 struct Gehaltenerstamm {
     bool halt = false;
     bool ausstehend = false;
     int fall = 0;
-    Stammsatz satz{};
 };
 Gehaltenerstamm gehaltenerstamm;
 
@@ -276,23 +275,19 @@ void gehaltenenstammschreiben() {
     Gehaltenerstamm& h = gehaltenerstamm;
     if (!h.ausstehend) return;
     h.ausstehend = false;
-    std::swap(stammsatz, h.satz);
     const int fall = std::exchange(fallnummer, h.fall);
     try {
         stammsatzschreiben();
     } catch (...) {
         fallnummer = fall;
-        std::swap(stammsatz, h.satz);
         throw;
     }
     fallnummer = fall;
-    std::swap(stammsatz, h.satz);
 }
 
 void stammsatzsichern() {
     stammwertezurueckschreiben();
     if (gehaltenerstamm.halt) {
-        gehaltenerstamm.satz = stammsatz;
         gehaltenerstamm.fall = fallnummer;
         gehaltenerstamm.ausstehend = true;
     } else {

@@ -30,8 +30,9 @@ std::string fallnamelesen(int fall);
 std::string leerfallname(int nummer);
 
 // Held while the months of one case are computed in a row (the year roll-over): each month's save
-// leaves the master record in memory, and beenden() writes it once, as the last save had it. Any
-// read of a master record from the disk writes it first. Without beenden() nothing is written.
+// leaves the master record in memory, and beenden() writes it once. Any read of a master record
+// from the disk writes it first. The holder changes the master buffer only through the saves, so
+// what is written is what the last save had; without beenden() nothing is written.
 class Stammsatzhalt {
 public:
     Stammsatzhalt();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "calc/dienste.h"
 #include "calc/fallstand.h"
@@ -73,8 +74,11 @@ Monatssatz monatlesen(const Satzdatei& datei, int nummer) {
 
 Satzzwischenspeicher<Stammsatz, 16> gelesenestaemme;
 
+void gehaltenenstammschreiben();
+
 // Valid until the next read or write of a master record.
 const Stammsatz& stammlesen(const Satzdatei& datei, int nummer) {
+    gehaltenenstammschreiben();
     return gelesenestaemme.holen(datei, static_cast<size_t>(nummer), [&] {
         std::array<std::byte, stammsatzlaenge> roh;
         datei.lesen(static_cast<size_t>(nummer), roh);
@@ -259,9 +263,36 @@ void stammsatzschreiben() {
     g.satzgleich = true;
 }
 
+// A save under a Stammsatzhalt leaves the master record of case `fall` to the hold's end.
+struct Gehaltenerstamm {
+    bool halt = false;
+    bool ausstehend = false;
+    int fall = 0;
+};
+Gehaltenerstamm gehaltenerstamm;
+
+void gehaltenenstammschreiben() {
+    Gehaltenerstamm& h = gehaltenerstamm;
+    if (!h.ausstehend) return;
+    h.ausstehend = false;
+    const int fall = std::exchange(fallnummer, h.fall);
+    try {
+        stammsatzschreiben();
+    } catch (...) {
+        fallnummer = fall;
+        throw;
+    }
+    fallnummer = fall;
+}
+
 void stammsatzsichern() {
     stammwertezurueckschreiben();
-    stammsatzschreiben();
+    if (gehaltenerstamm.halt) {
+        gehaltenerstamm.fall = fallnummer;
+        gehaltenerstamm.ausstehend = true;
+    } else {
+        stammsatzschreiben();
+    }
     Stammsatzaufschub::geschrieben();
 }
 
@@ -305,6 +336,8 @@ std::string fallnamelesen(int fall) { return trimmen(stammlesen(jahresdatei, fal
 void nichtstun() {}
 
 void fallmonatladen() {
+    // What the disk holds of the master record is read below.
+    gehaltenenstammschreiben();
     // Another program may have changed the files since this one last read them; not within an
     // operation on working versions, which no other program sees.
     if (!offenesarbeitsjournal()) dateienneupruefen();
@@ -684,6 +717,18 @@ void monatsmerkersetzen() {
     for (int monat = std::max<int>(0, Fallkopf[20]); monat <= 11; ++monat) m[static_cast<size_t>(monat)] = merker;
     stammwertezurueckschreiben();
     stammsatzschreiben();
+}
+
+Stammsatzhalt::Stammsatzhalt() { gehaltenerstamm = Gehaltenerstamm{.halt = true}; }
+
+Stammsatzhalt::~Stammsatzhalt() {
+    // Left by an exception: the held record is dropped with the operation that failed.
+    gehaltenerstamm = Gehaltenerstamm{};
+}
+
+void Stammsatzhalt::beenden() {
+    gehaltenenstammschreiben();
+    gehaltenerstamm = Gehaltenerstamm{};
 }
 
 void speicherregistrieren() {

@@ -29,6 +29,19 @@ std::string fallnamelesen(int fall);
 // "Personalfall " followed by the number: the name of a blank case.
 std::string leerfallname(int nummer);
 
+// Held while the months of one case are computed in a row (the year roll-over): each month's save
+// leaves the master record in memory, and beenden() writes it once. Any read of a master record
+// from the disk writes it first. The holder changes the master buffer only through the saves, so
+// what is written is what the last save had; without beenden() nothing is written.
+class Stammsatzhalt {
+public:
+    Stammsatzhalt();
+    ~Stammsatzhalt();
+    Stammsatzhalt(const Stammsatzhalt&) = delete;
+    Stammsatzhalt& operator=(const Stammsatzhalt&) = delete;
+    void beenden();
+};
+
 // Connects the calculation's hooks for loading and saving the case month to this module.
 void speicherregistrieren();
 

@@ -155,6 +155,9 @@ private:
 // Computes the carried case `n` as January of the new year with the following months, on the
 // working files of its level.
 void uebertragenerfallberechnen(int n) {
+    // The case's thirteen month computations change its master record each time: it is written
+    // once, after the last of them.
+    Stammsatzhalt stammhalt;
     fallnummer = n;
     Fallkopf[20] = 0;
     monatsnummer = 1;
@@ -167,6 +170,7 @@ void uebertragenerfallberechnen(int n) {
     dienstaufrufen(speicherdienste.kvcodeermitteln);
     dienstaufrufen(speicherdienste.monatberechnen);
     if (folgemonate) dienstaufrufen(speicherdienste.folgemonateberechnen);
+    stammhalt.beenden();
 }
 
 }  // namespace
@@ -203,8 +207,11 @@ bool jahrfortschreiben(int y) {
         for (int e = 0; e <= 2; ++e) {
             Ebenenuebertrag uebertrag(y, e, von, bis);
             arbeitsebene = e;
+            int getragen = von - 1;
             for (int n = von; n <= bis; ++n) {
-                uebertrag.fall(n);
+                // A block's cases are carried before the first of them is computed: a carry
+                // between two computations would make the month reads fetch January's block anew.
+                for (; getragen < bis && getragen < n - 1 + static_cast<int>(blocksaetze); ++getragen) uebertrag.fall(getragen + 1);
                 // Opened once the level's January holds the first case, as a level is checked.
                 if (n == von) {
                     arbeitsdateienoeffnen();

@@ -242,6 +242,27 @@ std::string sha256(const std::string& daten) {
     return hex;
 }
 
+// The sums against the list `name` beside the tests, file by file; SOLDARA_ERWARTUNG_SCHREIBEN=1
+// writes the list anew first.
+void summenpruefen(std::map<std::string, std::string>& summen, const char* name) {
+    const std::filesystem::path liste = std::filesystem::path(SOLDARA_TESTQUELLEN) / "app" / name;
+    if (const char* neu = std::getenv("SOLDARA_ERWARTUNG_SCHREIBEN"); neu && std::string(neu) == "1") {
+        std::ofstream aus(liste, std::ios::binary);
+        for (const auto& [datei, summe] : summen) aus << summe << "  " << datei << "\n";
+    }
+    std::map<std::string, std::string> erwartet;
+    std::ifstream ein(liste, std::ios::binary);
+    ASSERT_TRUE(ein) << liste;
+    for (std::string zeile; std::getline(ein, zeile);) {
+        std::istringstream z(zeile);
+        std::string summe, datei;
+        z >> summe >> datei;
+        erwartet[datei] = summe;
+    }
+    for (const auto& [datei, summe] : erwartet) EXPECT_EQ(summen[datei], summe) << datei;
+    for (const auto& [datei, summe] : summen) EXPECT_TRUE(erwartet.contains(datei)) << "neue Datei " << datei;
+}
+
 TEST_F(Fallfolge, AlleFaelleNeuBerechnenSchreibtDieErwartetenBytes) {
     alleerfassen();
     dialogskript().antworten(Antwort::ok, "Neuberechnen");
@@ -249,22 +270,34 @@ TEST_F(Fallfolge, AlleFaelleNeuBerechnenSchreibtDieErwartetenBytes) {
     std::map<std::string, std::string> summen;
     for (const auto& [name, inhalt] : test::ordnerinhalt(benutzer())) summen[name] = sha256(inhalt);
 
-    const std::filesystem::path liste = std::filesystem::path(SOLDARA_TESTQUELLEN) / "app" / "neuberechnung_2011.sha256";
-    if (const char* neu = std::getenv("SOLDARA_ERWARTUNG_SCHREIBEN"); neu && std::string(neu) == "1") {
-        std::ofstream aus(liste, std::ios::binary);
-        for (const auto& [name, summe] : summen) aus << summe << "  " << name << "\n";
+    summenpruefen(summen, "neuberechnung_2011.sha256");
+}
+
+// The bytes of every file the year roll-over leaves in the user folder (the recalculation after it
+// declined), for all cases and for the one on screen, against SHA-256 sums written by the roll-over
+// before it was streamlined. SOLDARA_ERWARTUNG_SCHREIBEN=1 writes the list anew.
+TEST_F(Fallfolge, JahresuebertragSchreibtDieErwartetenBytes) {
+    test::volletarifeschreiben(ordner.pfad(), 2012);
+    alleerfassen();
+    const auto ausgang = test::ordnerinhalt(benutzer());
+    std::map<std::string, std::string> summen;
+    for (const auto& [art, code] : {std::pair{"alle", 1}, {"fall3", 0}}) {
+        programmbeenden();
+        for (const auto& eintrag : std::filesystem::directory_iterator(benutzer()))
+            if (eintrag.is_regular_file()) std::filesystem::remove(eintrag.path());
+        for (const auto& [name, inhalt] : ausgang) {
+            std::ofstream aus(benutzer() / std::filesystem::u8path(name), std::ios::binary);
+            aus << inhalt;
+        }
+        programmstarten(2011);
+        fallwaehlen(3);
+        befehlscode = code;
+        dialogskript().antworten(Antwort::abbrechen, "Neuberechnen");
+        ASSERT_TRUE(jahrfortschreiben(2011)) << art;
+        for (const auto& [name, inhalt] : test::ordnerinhalt(benutzer())) summen[std::string(art) + "/" + name] = sha256(inhalt);
     }
-    std::map<std::string, std::string> erwartet;
-    std::ifstream ein(liste, std::ios::binary);
-    ASSERT_TRUE(ein) << liste;
-    for (std::string zeile; std::getline(ein, zeile);) {
-        std::istringstream z(zeile);
-        std::string summe, name;
-        z >> summe >> name;
-        erwartet[name] = summe;
-    }
-    for (const auto& [name, summe] : erwartet) EXPECT_EQ(summen[name], summe) << name;
-    for (const auto& [name, summe] : summen) EXPECT_TRUE(erwartet.contains(name)) << "neue Datei " << name;
+
+    summenpruefen(summen, "jahresuebertrag_2011.sha256");
 }
 
 // --- One test per defect of the wiring -------------------------------------------------------------

@@ -329,6 +329,53 @@ TEST_F(Fallverwaltung, SpeichernSchreibtNurWasSichGeaendertHat) {
     EXPECT_EQ(alsbytes(Satzdatei(datei("G2011I.13"), stammsatzlaenge).lesen(1)), stamm);
 }
 
+// Under a Stammsatzhalt the month saves write their month records but leave the master record to
+// the hold's end, which writes it once; a read of a master record from the disk (the case list, the
+// next load) writes it first; a hold left without its end writes nothing.
+TEST_F(Fallverwaltung, StammsatzhaltSchreibtDenStammsatzEinmal) {
+    ordneroeffnen();
+    std::vector<std::string> geschrieben;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+        if (art == Dateiaufruf::schreiben) geschrieben.push_back(pfad.filename().string());
+        return true;
+    };
+    auto monatespeichern = [&](const std::string& name) {
+        monatsnummer = 1;
+        fallmonatladen();
+        for (int monat = 1; monat <= 3; ++monat) {
+            Fallkopf[20] = static_cast<int16_t>(monat - 1);
+            Rechenspalte[7] = 100000 + monat;
+            stammsatz.fallname = name + std::to_string(monat);
+            fallmonatpacken();
+        }
+    };
+    {
+        Stammsatzhalt halt;
+        monatespeichern("Halt");
+        EXPECT_EQ(geschrieben, (std::vector<std::string>{"G2011I.1", "G2011I.2", "G2011I.3"}));
+        halt.beenden();
+    }
+    EXPECT_EQ(geschrieben.back(), "G2011I.13");
+    EXPECT_EQ(trimmen(stammvondisk(datei("G2011I.13"), 1).fallname), "Halt3");
+    {
+        Stammsatzhalt halt;
+        monatespeichern("Gelesen");
+        EXPECT_EQ(fallnamelesen(1), "Gelesen3");
+        monatespeichern("Geladen");
+        EXPECT_EQ(trimmen(stammvondisk(datei("G2011I.13"), 1).fallname), "Gelesen3");
+        monatsnummer = 2;
+        fallmonatladen();
+        EXPECT_EQ(trimmen(stammsatz.fallname), "Geladen3");
+    }
+    {
+        Stammsatzhalt halt;
+        monatespeichern("Verworfen");
+    }
+    dateiaufrufpruefung = nullptr;
+    EXPECT_EQ(trimmen(stammvondisk(datei("G2011I.13"), 1).fallname), "Geladen3");
+    EXPECT_EQ(monatvondisk(datei("G2011I.3"), 1).zeilen[7], 100003);
+}
+
 TEST_F(Fallverwaltung, MonatsmerkerAbDemLaufendenMonat) {
     ordneroeffnen();
     struct Fall {

@@ -90,12 +90,18 @@ std::array<std::byte, Laenge> satzkodieren(const Satz& satz) {
     return puffer;
 }
 
+// Every field of `satz` is set from `puffer`; its texts keep their storage.
 template <size_t Laenge, class Satz>
-Satz satzdekodieren(std::span<const std::byte, Laenge> puffer) {
-    Satz satz{};
+void satzdekodieren(std::span<const std::byte, Laenge> puffer, Satz& satz) {
     Feldleser leser(puffer);
     satz.felder(leser);
     leser.fertig();
+}
+
+template <size_t Laenge, class Satz>
+Satz satzdekodieren(std::span<const std::byte, Laenge> puffer) {
+    Satz satz{};
+    satzdekodieren<Laenge>(puffer, satz);
     return satz;
 }
 

@@ -412,7 +412,11 @@ void Satzdatei::abschnittlesen(size_t von, std::span<std::byte> ziel) const {
     if (von == 0) throw Dateifehler("Ungültige Satznummer 0 in " + pfad_.string() + ".");
     dateiaufruf(Dateiaufruf::lesen, pfad_);
     if (block_ && block_->aktiv()) {
-        block_->lesen((von - 1) * satzlaenge_, ziel);
+        if (block_->lesen((von - 1) * satzlaenge_, ziel)) {
+            // Blocks of the new version went to the disk; what it holds for a reader is unchanged.
+            struct stat st {};
+            if (::fstat(fd_, &st) == 0) festhalten(st);
+        }
         return;
     }
     off_t position = static_cast<off_t>((von - 1) * satzlaenge_);
@@ -567,7 +571,38 @@ void Blockfassung::abloesen() {
     block_.shrink_to_fit();
 }
 
-void Blockfassung::lesen(size_t position, std::span<std::byte> ziel) const {
+bool Blockfassung::lesen(size_t position, std::span<std::byte> ziel) {
+    // Only a read that continues where the held block ends moves it on: recalculating all cases
+    // reads each file front to back, a block at a time. A read further ahead leaves it in place.
+    // The next block is then read from the old file once, whole: the records later written into
+    // it need no second read, and it goes to the disk from memory in one write.
+    const size_t ende = geschrieben_ + (gehalten_ ? block_.size() : 0);
+    bool platte = false;
+    if (!ziel.empty() && position >= ende && position - ende < blockbytes_ && position < laenge_) {
+        platte = blockbeginnen(position);
+        blockfuellen(std::min(blockbytes_, laenge_ - geschrieben_));
+    }
+    inhaltlesen(position, ziel);
+    return platte;
+}
+
+bool Blockfassung::blockbeginnen(size_t position) {
+    bool platte = false;
+    if (gehalten_) {
+        blockschreiben();
+        platte = true;
+    }
+    if (position > geschrieben_) {
+        altkopieren(position);
+        platte = true;
+    }
+    block_.resize(blockbytes_);
+    gehalten_ = true;
+    gesetzt_ = 0;
+    return platte;
+}
+
+void Blockfassung::inhaltlesen(size_t position, std::span<std::byte> ziel) const {
     size_t fertig = 0;
     auto altlesen = [&](int fd, size_t laenge, size_t von, size_t anzahl) {
         // Past `laenge` the bytes are zeros.
@@ -621,7 +656,7 @@ void Blockfassung::aufplatte(const std::byte* daten, size_t anzahl, size_t posit
 // recalculating all cases does for every month record: their old bytes are then never read twice.
 void Blockfassung::blockfuellen(size_t bis) {
     if (bis <= gesetzt_) return;
-    lesen(geschrieben_ + gesetzt_, std::span(block_).subspan(gesetzt_, bis - gesetzt_));
+    inhaltlesen(geschrieben_ + gesetzt_, std::span(block_).subspan(gesetzt_, bis - gesetzt_));
     gesetzt_ = bis;
 }
 
@@ -653,7 +688,7 @@ void Blockfassung::altkopieren(size_t bis) {
     while (geschrieben_ < bis) {
         const size_t anzahl = std::min<size_t>(bis - geschrieben_, size_t{1} << 20);
         puffer.resize(anzahl);
-        lesen(geschrieben_, puffer);
+        inhaltlesen(geschrieben_, puffer);
         aufplatte(puffer.data(), anzahl, geschrieben_);
         geschrieben_ += anzahl;
     }
@@ -683,19 +718,8 @@ bool Blockfassung::schreiben(size_t position, std::span<const std::byte> daten) 
             continue;
         }
         if (!gehalten_ || p >= geschrieben_ + block_.size()) {
-            // A record behind the block: the block goes to the disk, the old file's records up to
-            // this one follow unchanged, and the next block begins here.
-            if (gehalten_) {
-                blockschreiben();
-                platte = true;
-            }
-            if (p > geschrieben_) {
-                altkopieren(p);
-                platte = true;
-            }
-            block_.resize(blockbytes_);
-            gehalten_ = true;
-            gesetzt_ = 0;
+            // A record behind the block: the next block begins here.
+            if (blockbeginnen(p)) platte = true;
         }
         const size_t versatz = p - geschrieben_;
         const size_t anzahl = std::min(teil.size(), block_.size() - versatz);
@@ -855,7 +879,11 @@ void Abdruckrechnung::hinzufuegen(std::span<const std::byte> daten) {
         summe_ = wort(summe_, rest_.data());
         restlaenge_ = 0;
     }
-    for (; i + 8 <= daten.size(); i += 8) summe_ = wort(summe_, daten.data() + i);
+    // In a local: the data may be any bytes, this object's own too, so a member would be stored
+    // back at every step.
+    uint64_t summe = summe_;
+    for (; i + 8 <= daten.size(); i += 8) summe = wort(summe, daten.data() + i);
+    summe_ = summe;
     restlaenge_ = daten.size() - i;
     std::memcpy(rest_.data(), daten.data() + i, restlaenge_);
 }

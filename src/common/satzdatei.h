@@ -186,7 +186,13 @@ public:
 private:
     friend class Satzdatei;
     bool aktiv() const { return aktiv_; }
-    void lesen(size_t position, std::span<std::byte> ziel) const;
+    // True when the read sent blocks to the disk, which a reader's handle then notes as its own
+    // change: a read just past the held block moves it on.
+    bool lesen(size_t position, std::span<std::byte> ziel);
+    void inhaltlesen(size_t position, std::span<std::byte> ziel) const;
+    // The held block goes to the disk, the old file's bytes up to `position` follow unchanged,
+    // and an empty block begins there. True when anything went to the disk.
+    bool blockbeginnen(size_t position);
     // True when the write reached the disk (a block written, the file extended), not only memory.
     bool schreiben(size_t position, std::span<const std::byte> daten);
     // Writes bytes to the new version on disk, and takes them into its print.

@@ -38,11 +38,11 @@ public:
     void i32(int32_t& w) { w = l_.i32(); }
     void f32(float& w) { w = l_.f32(); }
     void festkomma(Festkomma& w) { w = l_.festkomma(); }
-    void text(std::string& w, size_t breite) { w = l_.text(breite); }
+    void text(std::string& w, size_t breite) { l_.text(w, breite); }
     template <size_t N> void i16(std::array<int16_t, N>& a) { l_.reihe(a); }
     template <size_t N> void i32(std::array<int32_t, N>& a) { l_.reihe(a); }
     template <size_t N> void festkomma(std::array<Festkomma, N>& a) { for (auto& w : a) w = l_.festkomma(); }
-    template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { for (auto& w : a) w = l_.text(breite); }
+    template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { for (auto& w : a) l_.text(w, breite); }
     void fertig() const { l_.fertig(); }
 
 private:
@@ -59,11 +59,11 @@ public:
     void i32(int32_t&) { l_.ueberspringen(4); }
     void f32(float&) { l_.ueberspringen(4); }
     void festkomma(Festkomma&) { l_.ueberspringen(8); }
-    void text(std::string& w, size_t breite) { w = l_.text(breite); }
+    void text(std::string& w, size_t breite) { l_.text(w, breite); }
     template <size_t N> void i16(std::array<int16_t, N>&) { l_.ueberspringen(2 * N); }
     template <size_t N> void i32(std::array<int32_t, N>&) { l_.ueberspringen(4 * N); }
     template <size_t N> void festkomma(std::array<Festkomma, N>&) { l_.ueberspringen(8 * N); }
-    template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { for (auto& w : a) w = l_.text(breite); }
+    template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { for (auto& w : a) l_.text(w, breite); }
     void fertig() const { l_.fertig(); }
 
 private:
@@ -83,19 +83,25 @@ void alsgelesenuebernehmen(Satz& ziel, const Satz& satz, std::span<const std::by
 // Encodes a record whose type offers `template <class V> void felder(V&)`.
 template <size_t Laenge, class Satz>
 std::array<std::byte, Laenge> satzkodieren(const Satz& satz) {
-    std::array<std::byte, Laenge> puffer{};
+    std::array<std::byte, Laenge> puffer;  // every byte is written: `fertig` checks the fields fill it
     Feldschreiber schreiber(puffer);
     const_cast<Satz&>(satz).felder(schreiber);  // the writer only reads the fields
     schreiber.fertig();
     return puffer;
 }
 
+// Every field of `satz` is set from `puffer`; its texts keep their storage.
 template <size_t Laenge, class Satz>
-Satz satzdekodieren(std::span<const std::byte, Laenge> puffer) {
-    Satz satz{};
+void satzdekodieren(std::span<const std::byte, Laenge> puffer, Satz& satz) {
     Feldleser leser(puffer);
     satz.felder(leser);
     leser.fertig();
+}
+
+template <size_t Laenge, class Satz>
+Satz satzdekodieren(std::span<const std::byte, Laenge> puffer) {
+    Satz satz{};
+    satzdekodieren<Laenge>(puffer, satz);
     return satz;
 }
 

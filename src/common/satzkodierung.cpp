@@ -129,17 +129,12 @@ std::string trimmen(std::string_view text) {
 
 std::span<std::byte> Satzschreiber::platz(size_t n) { return feldbereich(puffer_, pos_, n); }
 
-void Satzschreiber::text(std::string_view utf8, size_t breite) {
-    auto ziel = platz(breite);
-    // A pure-ASCII text is its own Windows-1252 bytes: no converted copy is built.
-    std::string umgewandelt;
-    std::string_view kodiert = utf8;
-    if (!nurascii(utf8)) kodiert = umgewandelt = nachwindows1252(utf8);  // one byte per character from here on
-    size_t n = std::min(kodiert.size(), breite);
-    // std::copy and std::fill, not memcpy: a field of width 0 has no storage to point at.
-    std::transform(kodiert.begin(), kodiert.begin() + static_cast<ptrdiff_t>(n), ziel.begin(),
-                   [](char c) { return static_cast<std::byte>(c); });
-    std::fill(ziel.begin() + static_cast<ptrdiff_t>(n), ziel.end(), std::byte{' '});
+void Satzschreiber::textumwandeln(std::byte* ziel, std::string_view utf8, size_t breite) {
+    if (breite == 0) return;
+    const std::string kodiert = nachwindows1252(utf8);  // one byte per character from here on
+    const size_t n = std::min(kodiert.size(), breite);
+    std::memcpy(ziel, kodiert.data(), n);
+    std::memset(ziel + n, ' ', breite - n);
 }
 
 void Satzschreiber::bytes(std::span<const std::byte> daten) {
@@ -163,8 +158,16 @@ void Satzschreiber::fertig() const {
 std::span<const std::byte> Satzleser::platz(size_t n) { return feldbereich(puffer_, pos_, n); }
 
 std::string Satzleser::text(size_t breite) {
+    std::string aus;
+    text(aus, breite);
+    return aus;
+}
+
+void Satzleser::text(std::string& ziel, size_t breite) {
     auto quelle = platz(breite);
-    return auswindows1252(std::string_view(reinterpret_cast<const char*>(quelle.data()), breite));
+    const std::string_view roh(reinterpret_cast<const char*>(quelle.data()), breite);
+    if (nurascii(roh)) ziel.assign(roh);
+    else ziel = auswindows1252(roh);
 }
 
 void Satzleser::bytes(std::span<std::byte> ziel) {

@@ -3,10 +3,12 @@
 // IEEE single precision, fixed point as 64-bit ten-thousandths, and fixed-width text fields in
 // Windows-1252. Text is UTF-8 in memory; widths count characters, not bytes in memory.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -19,9 +21,16 @@ namespace soldara {
 // Most texts of the records (names, dates, numbers, blanks) are plain ASCII, which both encodings
 // share byte for byte: those are copied through without decoding each character.
 inline bool nurascii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+    // Eight bytes at a time: a record's texts are mostly tens of characters wide.
+    uint64_t oder = 0;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t wort;
+        std::memcpy(&wort, text.data() + i, 8);
+        oder |= wort;
+    }
+    for (; i < text.size(); ++i) oder |= static_cast<unsigned char>(text[i]);
+    return (oder & 0x8080808080808080ull) == 0;
 }
 
 // UTF-8 to Windows-1252. Characters the code page lacks become "?"; invalid UTF-8 bytes too.
@@ -56,12 +65,20 @@ public:
 template <typename T>
 void kleinendianablegen(std::byte* ziel, T wert) {
     auto u = static_cast<std::make_unsigned_t<T>>(wert);
-    for (size_t i = 0; i < sizeof(T); ++i) ziel[i] = static_cast<std::byte>((u >> (8 * i)) & 0xFF);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(ziel, &u, sizeof(T));
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i) ziel[i] = static_cast<std::byte>((u >> (8 * i)) & 0xFF);
+    }
 }
 template <typename T>
 T kleinendianentnehmen(const std::byte* quelle) {
     std::make_unsigned_t<T> u = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) u |= static_cast<std::make_unsigned_t<T>>(std::to_integer<uint8_t>(quelle[i])) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&u, quelle, sizeof(T));
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i) u |= static_cast<std::make_unsigned_t<T>>(std::to_integer<uint8_t>(quelle[i])) << (8 * i);
+    }
     return static_cast<T>(u);
 }
 
@@ -79,10 +96,45 @@ public:
     template <typename T, size_t N>
     void reihe(const std::array<T, N>& werte) {
         std::byte* ziel = naechste(N * sizeof(T));
-        for (size_t k = 0; k < N; ++k) kleinendianablegen(ziel + k * sizeof(T), werte[k]);
+        if constexpr (std::endian::native == std::endian::little) std::memcpy(ziel, werte.data(), N * sizeof(T));
+        else for (size_t k = 0; k < N; ++k) kleinendianablegen(ziel + k * sizeof(T), werte[k]);
     }
-    // A text field of `breite` characters: cut to the width, padded with blanks.
-    void text(std::string_view utf8, size_t breite);
+    // A text field of `breite` characters: cut to the width, padded with blanks. A pure-ASCII text
+    // is its own Windows-1252 bytes: it is copied while it is checked, eight bytes a step, as a
+    // record's texts are encoded at every save that compares them with the disk.
+    void text(std::string_view utf8, size_t breite) {
+        std::byte* ziel = naechste(breite);
+        const char* quelle = utf8.data();
+        const size_t n = std::min(utf8.size(), breite);
+        uint64_t oder = 0;
+        if (n >= 8) {
+            // Whole words, the last one overlapping the one before.
+            auto wort = [&](size_t i) {
+                uint64_t w;
+                std::memcpy(&w, quelle + i, 8);
+                oder |= w;
+                std::memcpy(ziel + i, &w, 8);
+            };
+            for (size_t i = 0; i + 8 < n; i += 8) wort(i);
+            wort(n - 8);
+        } else {
+            for (size_t i = 0; i < n; ++i) {
+                oder |= static_cast<unsigned char>(quelle[i]);
+                ziel[i] = static_cast<std::byte>(quelle[i]);
+            }
+        }
+        // The first `breite` bytes ASCII are the first `breite` characters: what follows is cut.
+        if ((oder & 0x8080808080808080ull) != 0) return textumwandeln(ziel, utf8, breite);
+        std::byte* rest = ziel + n;
+        const size_t leer = breite - n;
+        constexpr uint64_t leerzeichen = 0x2020202020202020ull;
+        if (leer >= 8) {
+            for (size_t i = 0; i + 8 < leer; i += 8) std::memcpy(rest + i, &leerzeichen, 8);
+            std::memcpy(rest + leer - 8, &leerzeichen, 8);
+        } else {
+            for (size_t i = 0; i < leer; ++i) rest[i] = std::byte{' '};
+        }
+    }
     void bytes(std::span<const std::byte> daten);
     void leer(size_t anzahl);  // zero bytes (spare room in a record)
 
@@ -92,6 +144,8 @@ public:
 
 private:
     std::span<std::byte> platz(size_t n);
+    // A text with characters beyond ASCII into its field at `ziel`.
+    static void textumwandeln(std::byte* ziel, std::string_view utf8, size_t breite);
     // Integers are written in the header, so that encoding a record of some hundred fields
     // compiles to plain stores instead of one call per field.
     template <typename T>
@@ -121,10 +175,13 @@ public:
     template <typename T, size_t N>
     void reihe(std::array<T, N>& werte) {
         const std::byte* quelle = naechste(N * sizeof(T));
-        for (size_t k = 0; k < N; ++k) werte[k] = kleinendianentnehmen<T>(quelle + k * sizeof(T));
+        if constexpr (std::endian::native == std::endian::little) std::memcpy(werte.data(), quelle, N * sizeof(T));
+        else for (size_t k = 0; k < N; ++k) werte[k] = kleinendianentnehmen<T>(quelle + k * sizeof(T));
     }
     // The text as stored (blanks kept); NUL bytes of a never-written field stay NULs.
     std::string text(size_t breite);
+    // The same into `ziel`, whose storage is reused.
+    void text(std::string& ziel, size_t breite);
     void bytes(std::span<std::byte> ziel);
     void ueberspringen(size_t anzahl);
 

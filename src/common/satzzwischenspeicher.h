@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "common/satzdatei.h"
 
@@ -20,18 +21,23 @@ template <typename T, size_t Plaetze>
 class Satzzwischenspeicher {
 public:
     // The record as a fresh read would give it; the reference holds until the next call.
+    // `lesen` returns the record, or reads it into the T& it is given (whose storage it may reuse).
     template <typename Lesen>
     const T& holen(const Satzdatei& datei, size_t nummer, Lesen&& lesen) {
+        auto einlesen = [&](T& ziel) {
+            if constexpr (std::is_invocable_v<Lesen&, T&>) lesen(ziel);
+            else ziel = lesen();
+        };
         datei.abgleichen();
         const Satzstand stand = datei.stand();
         if (stand.schreiben == 0) {  // not open: the read reports it
-            ungeoeffnet_ = lesen();
+            einlesen(ungeoeffnet_);
             return ungeoeffnet_;
         }
         Platz& p = (*plaetze_)[platzfuer(stand, nummer)];
         if (p.belegt && p.nummer == nummer && p.stand == stand) return p.wert;
         p.belegt = false;
-        p.wert = lesen();
+        einlesen(p.wert);
         p.nummer = nummer;
         p.stand = stand;
         p.belegt = true;

@@ -23,6 +23,10 @@ Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer
     return satzdekodieren<stammsatzlaenge, Stammsatz>(puffer);
 }
 
+void stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer, Stammsatz& ziel) {
+    satzdekodieren<stammsatzlaenge>(puffer, ziel);
+}
+
 void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer) {
     alsgelesenuebernehmen(ziel, satz, puffer);
 }

@@ -181,6 +181,8 @@ int beschriftungsindex(int zeile);
 
 std::array<std::byte, stammsatzlaenge> stammsatzkodieren(const Stammsatz& satz);
 Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer);
+// The same into `ziel`, every field of which it sets.
+void stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer, Stammsatz& ziel);
 // `ziel` becomes stammsatzdekodieren(puffer), where `puffer` is stammsatzkodieren(satz).
 void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer);
 

@@ -192,14 +192,14 @@ Geschriebenerstamm geschriebenerstamm;
 
 const Stammsatz& fallstammlesen() {
     const auto nummer = static_cast<size_t>(fallnummer);
-    return gelesenestaemme.holen(jahresdatei, nummer, [&] {
+    return gelesenestaemme.holen(jahresdatei, nummer, [&](Stammsatz& ziel) {
         Geschriebenerstamm& g = geschriebenerstamm;
         g.gueltig = g.satzgleich = false;
         jahresdatei.lesen(nummer, g.roh);
         g.nummer = fallnummer;
         g.stand = jahresdatei.stand();
         g.gueltig = true;
-        return stammsatzdekodieren(g.roh);
+        stammsatzdekodieren(g.roh, ziel);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -245,8 +246,8 @@ TEST(Dateiabdruck, BleibtUeberProgrammfassungenGleich) {
 TEST(Blockfassung, AbdruckDesGeschriebenenIstDerDerDatei) {
     struct Fall {
         const char* name;
-        std::vector<size_t> saetze;  // written in this order
-        bool inreihe;                // every byte written once, front to back
+        std::vector<int> saetze;  // written in this order; a negative number is a read of that record
+        bool inreihe;             // every byte written once, front to back
     };
     const std::vector<Fall> faelle = {
         {"jeder Satz der Reihe nach", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true},
@@ -255,6 +256,13 @@ TEST(Blockfassung, AbdruckDesGeschriebenenIstDerDerDatei) {
         {"über das alte Ende hinaus", {1, 4, 9, 12, 13}, true},
         {"weit hinter dem alten Ende", {10, 20}, true},
         {"zurück hinter den geschriebenen Block", {1, 2, 3, 4, 2, 8}, false},
+        // Reads that move the block on, as recalculating all cases reads and writes.
+        {"jeder gelesen, dann geschrieben", {-1, 1, -2, 2, -3, 3, -4, 4, -5, 5, -6, 6, -7, 7, -8, 8, -9, 9, -10, 10}, true},
+        {"nur gelesen", {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10}, true},
+        {"einige gelesen, wenige geschrieben", {-1, -2, 2, -4, -5, -7, 7, -9, -10}, true},
+        {"gelesen, dann hinter den Block geschrieben", {-1, -4, -7, 2, 8}, false},
+        {"weit voraus gelesen", {-9, 1, -2, 2, -10, 3}, true},
+        {"gelesen und über das Ende hinaus geschrieben", {-8, 8, -9, -10, 12, -11}, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -266,15 +274,23 @@ TEST(Blockfassung, AbdruckDesGeschriebenenIstDerDerDatei) {
         // The old records, those written replaced, zero records up to the last one written.
         std::vector<std::string> erwartet;
         for (size_t n = 1; n <= 10; ++n) erwartet.push_back("alt" + std::to_string(n % 10) + ".");
-        for (size_t n : f.saetze) {
-            if (n > erwartet.size()) erwartet.resize(n, std::string(5, '\0'));
-            erwartet[n - 1] = "neu" + std::to_string(n % 10) + "!";
-        }
         auto block = std::make_shared<Blockfassung>(ordner / "neu", ordner / "alt", 3 * 5);
         std::optional<Dateiabdruck> abdruck;
         {
             Satzdatei neu(ordner / "neu", 5);
-            for (size_t n : f.saetze) neu.schreiben(n, satzaus("neu" + std::to_string(n % 10) + "!"));
+            for (int schritt : f.saetze) {
+                const auto n = static_cast<size_t>(std::abs(schritt));
+                if (schritt < 0) {
+                    // What was written so far, the old record or zeros behind both.
+                    const auto satz = neu.lesen(n);
+                    const std::string wert = n <= erwartet.size() ? erwartet[n - 1] : std::string(5, '\0');
+                    EXPECT_EQ(std::string(reinterpret_cast<const char*>(satz.data()), satz.size()), wert) << "Satz " << n;
+                    continue;
+                }
+                if (n > erwartet.size()) erwartet.resize(n, std::string(5, '\0'));
+                erwartet[n - 1] = "neu" + std::to_string(n % 10) + "!";
+                neu.schreiben(n, satzaus(erwartet[n - 1]));
+            }
             // Read back before completion: from the disk, the block in memory and the old file.
             std::string gelesen;
             for (size_t n = 1; n <= erwartet.size(); ++n) {

@@ -20,6 +20,10 @@ struct Rechendienste {
     // Month 1 to 12 of the current case, level and year, read into a record of its own; the
     // loaded month and the working state stay as they are.
     std::function<Monatsauszug(int monat)> monatsauszuglesen;
+    // A mark of month 1 to 12 of the current case as last read: it changes whenever the month may
+    // read differently (written, another case, level or year, changed by another program); 0 when
+    // storage cannot tell.
+    std::function<uint64_t(int monat)> monatsmarke;
     std::function<void()> stammsatzspeichern;  // write the case's master record from `stammwerte`
     std::function<void()> jahresvorgabenspeichern;  // write the year's settings record
     // Year totals of the case for the year view (monthly calculation).

@@ -1,5 +1,9 @@
 #include "calc/fallstand.h"
 
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
 #include "calc/abzugsgrundlagen.h"
 #include "calc/besoldungsindex.h"
 #include "calc/dienste.h"
@@ -20,9 +24,20 @@ namespace soldara {
 
 namespace {
 
+// Only the rows of the work table reached since it was last cleared can hold a value.
+void variantentabelleleeren() {
+    for (uint64_t zeilen = variantenzeilenberuehrt & allevariantenzeilen; zeilen != 0; zeilen &= zeilen - 1) {
+        const auto anfang = Variantentabelle.begin() + std::countr_zero(zeilen) * variantenspalten;
+        std::fill(anfang, anfang + variantenspalten, Festkomma{});
+    }
+    variantenzeilenberuehrt = 0;
+    // The check build catches a write that went around variantenzelle.
+    assert(std::all_of(Variantentabelle.begin(), Variantentabelle.end(), [](Festkomma f) { return f == Festkomma{}; }));
+}
+
 void zwischenwerteleeren() {
     zwischenwertezuruecksetzen();
-    Variantentabelle = {};
+    variantentabelleleeren();
     sonderzeilevkapa = sonderzeilevmt = 0;
     kvmonatsgrenze = rvmonatsgrenze = 0;
     atzgemerkterkvcode = atzgemerktepvart = 0;

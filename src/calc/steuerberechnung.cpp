@@ -487,32 +487,71 @@ void steuermerkmalesetzen() {
     if (arbeitsjahr < 2010) ls::KRV = Fallkopf[zeilesvpflicht] != 0 ? 1 : 0;
 }
 
-void vormonatesummieren() {
-    sz(42) = 0;
-    sz(14) = 0;
-    ls::JFREIB = ls::JHINZU = ls::LZZFREIB = ls::LZZHINZU = Festkomma{};
-    versorgungvormonate = 0;
-    // A year of large monthly amounts passes the 32-bit field: sum wide, store saturated.
+namespace {
+
+// The sums of the earlier months after month 1, 2, ...: a month computed after the one before it
+// adds only that month instead of reading every earlier month again. A kept sum counts only while
+// every month in it still carries the mark it was read with (storage gives a new mark whenever a
+// month record may read differently, and none it cannot vouch for).
+struct Vormonatssumme {
     int64_t vorentgelte = 0;
-    for (int monat = 1; monat <= monatsindex(); ++monat) {
-        Monatsauszug a = monatsauszuglesen(monat);
-        vorentgelte += a.rechenspalte[27];
-        sz(14) = alsint32(vorentgelte);
-        if (versorgungsbezug(a.fallkopf[zeilefreibetrag], a.fallkopf[zeilevorgabe])) versorgungvormonate += a.rechenspalte[23];
-        int64_t zeile23 = std::abs(int64_t{a.rechenspalte[23]});
-        if (a.fallkopf[zeilefreibetrag] == 0) {
-            ls::LZZFREIB -= Festkomma::ausganzzahl(zeile23);
-            sz(42) = alsint32(cent(ls::LZZFREIB));
-        } else if (a.fallkopf[zeilefreibetrag] == 1) {
-            ls::LZZHINZU += Festkomma::ausganzzahl(zeile23);
-            sz(42) = alsint32(cent(ls::LZZHINZU));
-        }
-        if (a.fallkopf[zeilesachbezug] == freibetragsachbezug) {
-            // The allowance of such a month stands in line 24.
-            ls::LZZFREIB -= Festkomma::ausganzzahl(std::abs(int64_t{a.rechenspalte[24]}));
-            sz(42) = alsint32(cent(ls::LZZFREIB));
-        }
+    int64_t versorgung = 0;
+    Festkomma freibetrag, hinzurechnung;
+    int32_t zeile42 = 0;
+};
+struct Vormonatsspeicher {
+    std::array<Vormonatssumme, 13> nach{};  // nach[k]: months 1 to k
+    std::array<uint64_t, 12> marken{};      // marken[k - 1]: the mark month k was summed with
+    int gueltigbis = 0;
+};
+Vormonatsspeicher vormonatsspeicher;
+
+uint64_t monatsmarke(int monat) { return rechendienste.monatsmarke ? rechendienste.monatsmarke(monat) : 0; }
+
+void vormonathinzufuegen(Vormonatssumme& v, const Monatsauszug& a) {
+    // A year of large monthly amounts passes the 32-bit field: sum wide, store saturated.
+    v.vorentgelte += a.rechenspalte[27];
+    if (versorgungsbezug(a.fallkopf[zeilefreibetrag], a.fallkopf[zeilevorgabe])) v.versorgung += a.rechenspalte[23];
+    int64_t zeile23 = std::abs(int64_t{a.rechenspalte[23]});
+    if (a.fallkopf[zeilefreibetrag] == 0) {
+        v.freibetrag -= Festkomma::ausganzzahl(zeile23);
+        v.zeile42 = alsint32(cent(v.freibetrag));
+    } else if (a.fallkopf[zeilefreibetrag] == 1) {
+        v.hinzurechnung += Festkomma::ausganzzahl(zeile23);
+        v.zeile42 = alsint32(cent(v.hinzurechnung));
     }
+    if (a.fallkopf[zeilesachbezug] == freibetragsachbezug) {
+        // The allowance of such a month stands in line 24.
+        v.freibetrag -= Festkomma::ausganzzahl(std::abs(int64_t{a.rechenspalte[24]}));
+        v.zeile42 = alsint32(cent(v.freibetrag));
+    }
+}
+
+}  // namespace
+
+void vormonatesummieren() {
+    Vormonatsspeicher& sp = vormonatsspeicher;
+    const int bis = std::max(monatsindex(), 0);
+    int k = 0;
+    while (k < bis && k < sp.gueltigbis && sp.marken[static_cast<size_t>(k)] != 0 &&
+           monatsmarke(k + 1) == sp.marken[static_cast<size_t>(k)])
+        ++k;
+    if (k < bis) {
+        for (int monat = k + 1; monat <= bis; ++monat) {
+            Vormonatssumme v = sp.nach[static_cast<size_t>(monat - 1)];
+            vormonathinzufuegen(v, monatsauszuglesen(monat));
+            sp.nach[static_cast<size_t>(monat)] = v;
+            sp.marken[static_cast<size_t>(monat - 1)] = monatsmarke(monat);
+        }
+        sp.gueltigbis = bis;
+    }
+    const Vormonatssumme& v = sp.nach[static_cast<size_t>(bis)];
+    ls::JFREIB = ls::JHINZU = Festkomma{};
+    ls::LZZFREIB = v.freibetrag;
+    ls::LZZHINZU = v.hinzurechnung;
+    sz(14) = alsint32(v.vorentgelte);
+    sz(42) = v.zeile42;
+    versorgungvormonate = v.versorgung;
 }
 
 void steuerschrittregistrieren() { rechendienste.steuerberechnen = steuerberechnen; }

@@ -16,6 +16,7 @@ Zeilenmerker atzmerker{};
 Zeilenmerker leistungsmerker{};
 
 std::array<Festkomma, variantenspalten * variantenzeilen> Variantentabelle{};
+uint64_t variantenzeilenberuehrt = allevariantenzeilen;
 std::array<int32_t, 18> Farbtabelle{};
 
 int arbeitsjahr = 2011;

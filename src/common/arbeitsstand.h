@@ -41,7 +41,15 @@ extern Zeilenmerker leistungsmerker;       // 1 performance-pay base; element 1 
 inline constexpr int variantenspalten = 21;
 inline constexpr int variantenzeilen = 63;
 extern std::array<Festkomma, variantenspalten * variantenzeilen> Variantentabelle;
-inline Festkomma& variantenzelle(int spalte, int zeile) { return Variantentabelle[spalte + variantenspalten * zeile]; }
+// Rows reached since the table was last cleared (bit r: row r), so that clearing it before each
+// month touches only those; a write of the whole table marks every row.
+extern uint64_t variantenzeilenberuehrt;
+inline constexpr uint64_t allevariantenzeilen = (uint64_t{1} << variantenzeilen) - 1;
+inline Festkomma& variantenzelle(int spalte, int zeile) {
+    const int index = spalte + variantenspalten * zeile;
+    variantenzeilenberuehrt |= uint64_t{1} << ((index / variantenspalten) & 63);
+    return Variantentabelle[static_cast<size_t>(index)];
+}
 
 // Colours of the main window's areas, lists and tabs, saved per year.
 extern std::array<int32_t, 18> Farbtabelle;

@@ -1,5 +1,8 @@
 #include "common/monatssatz.h"
 
+#include <bit>
+#include <cstring>
+
 #include "common/satzfelder.h"
 
 namespace soldara {
@@ -25,12 +28,88 @@ void monatssatzzuruecksetzen() {
     vorlageumlagesatz = {};
 }
 
+namespace {
+
+// Every month load and save goes through these: the record's numbers are little-endian blocks,
+// as in memory on such a machine, so each block is one copy; the texts take the shared codec's way.
+constexpr bool blockweise = std::endian::native == std::endian::little;
+
+class Blockleser {
+public:
+    explicit Blockleser(const std::byte* p) : p_(p) {}
+    void i16(int16_t& w) { stueck(&w, sizeof w); }
+    void i32(int32_t& w) { stueck(&w, sizeof w); }
+    template <class T, size_t N> void i16(std::array<T, N>& a) { stueck(a.data(), sizeof a); }
+    template <class T, size_t N> void i32(std::array<T, N>& a) { stueck(a.data(), sizeof a); }
+    void text(std::string& w, size_t breite) {
+        const std::string_view roh(reinterpret_cast<const char*>(p_), breite);
+        // The usual ASCII text is copied into the string's own storage, which a reused record keeps.
+        if (nurascii(roh)) w.assign(roh);
+        else w = auswindows1252(roh);
+        p_ += breite;
+    }
+    const std::byte* ende() const { return p_; }
+
+private:
+    void stueck(void* ziel, size_t n) {
+        std::memcpy(ziel, p_, n);
+        p_ += n;
+    }
+    const std::byte* p_;
+};
+
+class Blockschreiber {
+public:
+    explicit Blockschreiber(std::byte* p) : p_(p) {}
+    void i16(const int16_t& w) { stueck(&w, sizeof w); }
+    void i32(const int32_t& w) { stueck(&w, sizeof w); }
+    template <class T, size_t N> void i16(const std::array<T, N>& a) { stueck(a.data(), sizeof a); }
+    template <class T, size_t N> void i32(const std::array<T, N>& a) { stueck(a.data(), sizeof a); }
+    void text(const std::string& w, size_t breite) {
+        Satzschreiber(std::span<std::byte>(p_, breite)).text(w, breite);
+        p_ += breite;
+    }
+    std::byte* ende() const { return p_; }
+
+private:
+    void stueck(const void* quelle, size_t n) {
+        std::memcpy(p_, quelle, n);
+        p_ += n;
+    }
+    std::byte* p_;
+};
+
+void laengepruefen(const std::byte* anfang, const std::byte* ende) {
+    if (ende != anfang + monatssatzlaenge)
+        throw Satzlayoutfehler("Monatssatz: " + std::to_string(ende - anfang) + " statt " +
+                               std::to_string(monatssatzlaenge) + " Bytes");
+}
+
+}  // namespace
+
 std::array<std::byte, monatssatzlaenge> monatssatzkodieren(const Monatssatz& satz) {
-    return satzkodieren<monatssatzlaenge>(satz);
+    if constexpr (!blockweise) return satzkodieren<monatssatzlaenge>(satz);
+    std::array<std::byte, monatssatzlaenge> puffer;
+    Blockschreiber schreiber(puffer.data());
+    const_cast<Monatssatz&>(satz).felder(schreiber);  // the writer only reads the fields
+    laengepruefen(puffer.data(), schreiber.ende());
+    return puffer;
+}
+
+void monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puffer, Monatssatz& ziel) {
+    if constexpr (!blockweise) {
+        ziel = satzdekodieren<monatssatzlaenge, Monatssatz>(puffer);
+        return;
+    }
+    Blockleser leser(puffer.data());
+    ziel.felder(leser);
+    laengepruefen(puffer.data(), leser.ende());
 }
 
 Monatssatz monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puffer) {
-    return satzdekodieren<monatssatzlaenge, Monatssatz>(puffer);
+    Monatssatz satz;
+    monatssatzdekodieren(puffer, satz);
+    return satz;
 }
 
 void monatssatzalsgelesen(Monatssatz& ziel, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> puffer) {

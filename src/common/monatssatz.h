@@ -67,6 +67,8 @@ struct Monatssatz {
 
 std::array<std::byte, monatssatzlaenge> monatssatzkodieren(const Monatssatz& satz);
 Monatssatz monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puffer);
+// The same into a record already there, whose text storage is reused.
+void monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puffer, Monatssatz& ziel);
 // `ziel` becomes monatssatzdekodieren(puffer), where `puffer` is monatssatzkodieren(satz): a record
 // just written is kept as a reader of its bytes would get it, with only its texts decoded.
 void monatssatzalsgelesen(Monatssatz& ziel, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> puffer);

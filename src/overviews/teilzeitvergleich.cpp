@@ -82,6 +82,7 @@ struct Arbeitsstandsicherung {
         atzmerker = atz;
         leistungsmerker = leistung;
         Variantentabelle = varianten;
+        variantenzeilenberuehrt = allevariantenzeilen;
         teilzeitfaktor = tzfaktor;
         tagefaktor = tgfaktor;
         teilzeitbetraege = tzbetraege;

@@ -104,11 +104,14 @@ std::span<const std::byte, monatssatzlaenge> monatimblock(const Monatsblock& b, 
     return std::span<const std::byte, monatssatzlaenge>(b.roh.data() + (nummer - b.von) * monatssatzlaenge, monatssatzlaenge);
 }
 
-Monatssatz monatimblocklesen(size_t m, int nummer) {
+void monatimblocklesen(size_t m, int nummer, Monatssatz& ziel) {
     const Satzdatei& datei = monatsdateien[m];
     Monatsblock& b = monatsbloecke[m];
     const auto n = static_cast<size_t>(nummer);
-    if (!datei.offen() || nummer < 1) return monatlesen(datei, nummer);  // which reports the fault
+    if (!datei.offen() || nummer < 1) {
+        ziel = monatlesen(datei, nummer);  // which reports the fault
+        return;
+    }
     datei.abgleichen();
     if (b.datei != &datei || b.stand != datei.stand() || !b.enthaelt(n)) {
         b.datei = nullptr;
@@ -118,7 +121,7 @@ Monatssatz monatimblocklesen(size_t m, int nummer) {
         b.stand = datei.stand();
         b.datei = &datei;
     }
-    return monatssatzdekodieren(monatimblock(b, n));
+    monatssatzdekodieren(monatimblock(b, n), ziel);
 }
 
 // The loaded case's month records as last read, one per month file. A carry-forward reads the
@@ -131,8 +134,13 @@ struct Gelesenermonat {
     Satzstand stand{};
     Monatssatz satz{};
     std::array<std::byte, monatssatzlaenge> roh{};
+    // What the calculation reads of the month as another month, built once from `satz`.
+    bool auszuggebildet = false;
+    Monatsauszug auszug{};
+    uint64_t marke = 0;  // new with every record taken in, never 0
 };
 std::array<Gelesenermonat, 12> gelesenemonate;
+uint64_t letztemonatsmarke = 0;
 
 const Monatssatz& monatderdatei(size_t m, int nummer) {
     const Satzdatei& datei = monatsdateien[m];
@@ -140,10 +148,12 @@ const Monatssatz& monatderdatei(size_t m, int nummer) {
     datei.abgleichen();
     if (g.datei != &datei || g.nummer != nummer || g.stand != datei.stand() || !datei.offen()) {
         g.datei = nullptr;
-        g.satz = monatimblocklesen(m, nummer);
+        g.auszuggebildet = false;
+        monatimblocklesen(m, nummer, g.satz);
         const Monatsblock& b = monatsbloecke[m];
         if (b.datei != &datei || b.stand != datei.stand() || !b.enthaelt(static_cast<size_t>(nummer))) return g.satz;
         std::ranges::copy(monatimblock(b, static_cast<size_t>(nummer)), g.roh.begin());
+        g.marke = ++letztemonatsmarke;
         g.datei = &datei;
         g.nummer = nummer;
         g.stand = datei.stand();
@@ -155,8 +165,7 @@ const Monatssatz& monatderdatei(size_t m, int nummer) {
 // month takes it as decoding the bytes written gives it, exactly what reading them back would
 // give, without the read; a block read at `vorher` holds the file's bytes again once the written
 // record is put into it. Every later write to the file moves its stand past the ones kept here.
-void monatgeschrieben(size_t m, int nummer, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> roh,
-                      Satzstand vorher) {
+void monatgeschrieben(size_t m, int nummer, std::span<const std::byte, monatssatzlaenge> roh, Satzstand vorher) {
     const Satzdatei& datei = monatsdateien[m];
     Monatsblock& b = monatsbloecke[m];
     if (b.datei == &datei && b.stand == vorher) {
@@ -168,8 +177,10 @@ void monatgeschrieben(size_t m, int nummer, const Monatssatz& satz, std::span<co
     }
     Gelesenermonat& g = gelesenemonate[m];
     g.datei = nullptr;
-    monatssatzalsgelesen(g.satz, satz, roh);
+    g.auszuggebildet = false;
+    monatssatzdekodieren(roh, g.satz);
     std::ranges::copy(roh, g.roh.begin());
+    g.marke = ++letztemonatsmarke;
     g.datei = &datei;
     g.nummer = nummer;
     g.stand = datei.stand();
@@ -296,10 +307,7 @@ void stammsatzsichern() {
     Stammsatzaufschub::geschrieben();
 }
 
-Monatsauszug auszuglesen(int monat) {
-    Monatsauszug a;
-    if (monat < 1 || monat > 12 || fallnummer < 1) return a;
-    const Monatssatz& s = monatderdatei(static_cast<size_t>(monat - 1), fallnummer);
+void auszugbilden(const Monatssatz& s, Monatsauszug& a) {
     for (size_t k = 1; k <= 50; ++k) a.fallkopf[k] = s.fallkopf[k - 1];
     a.fallkopf[52] = static_cast<int16_t>(s.zeilen[55]);
     a.fallkopf[55] = s.stufenverlauf;
@@ -312,7 +320,37 @@ Monatsauszug auszuglesen(int monat) {
     for (size_t i = 0; i < a.arbeitgeberanteile.size(); ++i) a.arbeitgeberanteile[i] = s.arbeitgeberblock[i];
     a.arbeitgeberblock = s.arbeitgeberblock;
     a.pauschalsteuern = s.pauschalsteuern;
-    return a;
+}
+
+// The one-time payment's annual method reads every earlier month at each month: the extract is
+// kept with the record read, for as long as that record is.
+Monatsauszug auszuglesen(int monat) {
+    if (monat < 1 || monat > 12 || fallnummer < 1) return {};
+    const auto m = static_cast<size_t>(monat - 1);
+    const Monatssatz& s = monatderdatei(m, fallnummer);
+    Gelesenermonat& g = gelesenemonate[m];
+    if (g.datei == nullptr) {
+        Monatsauszug a;
+        auszugbilden(s, a);
+        return a;
+    }
+    if (!g.auszuggebildet) {
+        g.auszug = Monatsauszug{};
+        auszugbilden(s, g.auszug);
+        g.auszuggebildet = true;
+    }
+    return g.auszug;
+}
+
+// The mark of the month as last read or written, while the file still holds it; 0 otherwise.
+uint64_t monatsmarke(int monat) {
+    if (monat < 1 || monat > 12 || fallnummer < 1) return 0;
+    const auto m = static_cast<size_t>(monat - 1);
+    const Satzdatei& datei = monatsdateien[m];
+    const Gelesenermonat& g = gelesenemonate[m];
+    datei.abgleichen();
+    const bool aktuell = g.datei == &datei && g.nummer == fallnummer && g.stand == datei.stand() && datei.offen();
+    return aktuell ? g.marke : 0;
 }
 
 // Stored dates may use "/" (another locale) and never-finished input "_".
@@ -480,7 +518,7 @@ void fallmonatpacken() {
     if (g.datei != &monatsdateien[m] || g.nummer != fallnummer || g.stand != monatsdateien[m].stand() || !gleichebytes(g.roh, roh)) {
         const Satzstand vorher = monatsdateien[m].stand();
         monatsdateien[m].schreiben(static_cast<size_t>(fallnummer), roh);
-        monatgeschrieben(m, fallnummer, s, roh, vorher);
+        monatgeschrieben(m, fallnummer, roh, vorher);
     }
     if (!stammzuerst) stammsatzsichern();
 }
@@ -735,6 +773,7 @@ void speicherregistrieren() {
     rechendienste.fallmonatladen = fallmonatladen;
     rechendienste.fallmonatpacken = fallmonatpacken;
     rechendienste.monatsauszuglesen = auszuglesen;
+    rechendienste.monatsmarke = monatsmarke;
     rechendienste.stammsatzspeichern = [] {
         if (!Stammsatzaufschub::aktiv()) return stammsatzsichern();
         stammwertezurueckschreiben();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "common/stammsatz.h"
 #include "mainwindow/form1.h"
 #include "programmfixture.h"
+#include "storage/fallverwaltung.h"
 #include "storage/jahresabschluss.h"
 
 namespace soldara {
@@ -140,6 +142,26 @@ TEST_F(Fallfolge, JederFallAlleinUndNachAnderenInVerschiedenenReihenfolgenGleich
             monatzeigen(monat);
         }
     pruefen("monatsweise");
+}
+
+// The work table is cleared only in the rows a computation reached: whatever a month of one case
+// left there (one-time payments, special payments, part-time retirement), the next case's month
+// is loaded with the table empty.
+TEST_F(Fallfolge, ArbeitstabelleLeerBeimNaechstenFall) {
+    alleerfassen();
+    auto leer = [] { return std::all_of(Variantentabelle.begin(), Variantentabelle.end(), [](Festkomma f) { return f == Festkomma{}; }); };
+    int beschrieben = 0;
+    for (int monat : {6, 11, 12})
+        for (int fall = 1; fall <= anzahl(); ++fall) {
+            fallwaehlen(fall);
+            monatzeigen(monat);
+            if (!leer()) ++beschrieben;
+            fallnummer = fall % anzahl() + 1;
+            monatsnummer = monat;
+            fallmonatladen();
+            EXPECT_TRUE(leer()) << faelle()[static_cast<size_t>(fall - 1)].name << ", Monat " << monat;
+        }
+    EXPECT_GT(beschrieben, 0);
 }
 
 // A case made from the template pays January at its fund's rate of the year, as every later month:

@@ -61,5 +61,40 @@ TEST_F(Fremdaenderung, ZweitesLesenUndSpeichernNehmenDiePlatte) {
     }
 }
 
+// The one-time payment of August is taxed over the pay of the earlier months, which the program
+// keeps summed from month to month: after March changes on disk (by another program in place or
+// as a new file, or saved by this one), August computed again is what a fresh start computes.
+TEST_F(Fremdaenderung, EinmalzahlungRechnetMitDenVormonatenDerPlatte) {
+    enum class Weg { ueberschrieben, ersetzt, selbst };
+    for (Weg weg : {Weg::ueberschrieben, Weg::ersetzt, Weg::selbst}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        fallerfassen(1, [](int monat) {
+            Rechenspalte[7] = Eingabespalte[7] = 300000;
+            if (monat == 8) Rechenspalte[19] = Eingabespalte[19] = 400000;
+        });
+        monatzeigen(8);
+        monatzeigen(8);
+        const std::string vorher = monatsbytes(1, 8);
+        ASSERT_GT(monatssatzvon(1, 3).zeilen[27], 0);
+
+        if (weg == Weg::selbst) {
+            monatzeigen(3);
+            Rechenspalte[7] = Eingabespalte[7] = 900000;
+            monatberechnen();
+        } else {
+            fremdschreiben(3, weg == Weg::ersetzt, [](Monatssatz& s) { s.zeilen[27] += 600000; });
+        }
+        monatzeigen(8);
+        const std::string nachher = monatsbytes(1, 8);
+        EXPECT_NE(test::monatsunterschied(nachher, vorher), "");
+
+        programmbeenden();
+        programmstarten(2011);
+        fallwaehlen(1);
+        monatzeigen(8);
+        EXPECT_EQ(test::monatsunterschied(monatsbytes(1, 8), nachher), "");
+    }
+}
+
 }  // namespace
 }  // namespace soldara

@@ -8,6 +8,9 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <random>
+
+#include "common/satzfelder.h"
 
 namespace soldara {
 namespace {
@@ -123,6 +126,40 @@ TEST(Satzkodierung, GeschriebenerSatzGleichtDemWiederGelesenen) {
         stammsatzalsgelesen(skopie, st, sroh);
         EXPECT_TRUE(skopie == stammsatzdekodieren(sroh)) << text;
     }
+}
+
+// The month record is coded block-wise for speed; it must give the bytes and fields the
+// field-by-field codec gives, for any stored bytes (high bytes in the texts, extreme numbers),
+// also when decoded into a record that held another month.
+TEST(Satzkodierung, MonatssatzBlockweiseWieFeldweise) {
+    std::mt19937 zufall(29);
+    Monatssatz vorher;
+    vorher.datumsfeld = "Ein längerer Text als das Feld";
+    vorher.reserve = "x";
+    vorher.zeilen.fill(-1);
+    for (int runde = 0; runde < 50; ++runde) {
+        std::array<std::byte, monatssatzlaenge> roh;
+        for (auto& b : roh) b = static_cast<std::byte>(zufall() % 256);
+        if (runde % 2 == 0)  // ASCII texts, with NULs now and then
+            for (size_t i = 814; i < 864; ++i)
+                if (i < 824 || i >= 848) roh[i] = static_cast<std::byte>(zufall() % 128);
+        const auto feldweise = satzdekodieren<monatssatzlaenge, Monatssatz>(roh);
+        Monatssatz blockweise = vorher;
+        monatssatzdekodieren(roh, blockweise);
+        EXPECT_EQ(alsbytes(satzkodieren<monatssatzlaenge>(blockweise)), alsbytes(satzkodieren<monatssatzlaenge>(feldweise)));
+        EXPECT_EQ(blockweise.datumsfeld, feldweise.datumsfeld);
+        EXPECT_EQ(blockweise.reserve, feldweise.reserve);
+        EXPECT_EQ(blockweise.zvkanteilsteuerfrei, feldweise.zvkanteilsteuerfrei);
+        EXPECT_EQ(blockweise.arbeitgeberblock, feldweise.arbeitgeberblock);
+        EXPECT_EQ(blockweise.leistungsmerker, feldweise.leistungsmerker);
+        EXPECT_EQ(alsbytes(monatssatzkodieren(feldweise)), alsbytes(satzkodieren<monatssatzlaenge>(feldweise)));
+        vorher = blockweise;
+    }
+    Monatssatz texte;
+    texte.datumsfeld = "Größe € über zehn Zeichen";
+    texte.reserve = "日本";
+    texte.kinderkennung = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(alsbytes(monatssatzkodieren(texte)), alsbytes(satzkodieren<monatssatzlaenge>(texte)));
 }
 
 }  // namespace

@@ -42,10 +42,7 @@ public:
     template <class T, size_t N> void i16(std::array<T, N>& a) { stueck(a.data(), sizeof a); }
     template <class T, size_t N> void i32(std::array<T, N>& a) { stueck(a.data(), sizeof a); }
     void text(std::string& w, size_t breite) {
-        const std::string_view roh(reinterpret_cast<const char*>(p_), breite);
-        // The usual ASCII text is copied into the string's own storage, which a reused record keeps.
-        if (nurascii(roh)) w.assign(roh);
-        else w = auswindows1252(roh);
+        textaufnehmen(w, std::string_view(reinterpret_cast<const char*>(p_), breite));
         p_ += breite;
     }
     const std::byte* ende() const { return p_; }
@@ -110,10 +107,6 @@ Monatssatz monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puf
     Monatssatz satz;
     monatssatzdekodieren(puffer, satz);
     return satz;
-}
-
-void monatssatzalsgelesen(Monatssatz& ziel, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> puffer) {
-    alsgelesenuebernehmen(ziel, satz, puffer);
 }
 
 }  // namespace soldara

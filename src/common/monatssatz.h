@@ -69,9 +69,6 @@ std::array<std::byte, monatssatzlaenge> monatssatzkodieren(const Monatssatz& sat
 Monatssatz monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puffer);
 // The same into a record already there, whose text storage is reused.
 void monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge> puffer, Monatssatz& ziel);
-// `ziel` becomes monatssatzdekodieren(puffer), where `puffer` is monatssatzkodieren(satz): a record
-// just written is kept as a reader of its bytes would get it, with only its texts decoded.
-void monatssatzalsgelesen(Monatssatz& ziel, const Monatssatz& satz, std::span<const std::byte, monatssatzlaenge> puffer);
 
 // The one month-record buffer every routine shares: reading another month or case into it
 // overwrites it, so the current month is packed from the working state right before each save.

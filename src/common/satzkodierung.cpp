@@ -165,9 +165,7 @@ std::string Satzleser::text(size_t breite) {
 
 void Satzleser::text(std::string& ziel, size_t breite) {
     auto quelle = platz(breite);
-    const std::string_view roh(reinterpret_cast<const char*>(quelle.data()), breite);
-    if (nurascii(roh)) ziel.assign(roh);
-    else ziel = auswindows1252(roh);
+    textaufnehmen(ziel, std::string_view(reinterpret_cast<const char*>(quelle.data()), breite));
 }
 
 void Satzleser::bytes(std::span<std::byte> ziel) {

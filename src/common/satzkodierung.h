@@ -38,6 +38,11 @@ std::string nachwindows1252(std::string_view utf8);
 // Windows-1252 to UTF-8. The five unassigned bytes map to the C1 controls of the same value,
 // so that every byte survives a round trip.
 std::string auswindows1252(std::string_view cp1252);
+// A stored text into `ziel`, whose storage is reused: the usual ASCII text is copied as it is.
+inline void textaufnehmen(std::string& ziel, std::string_view cp1252) {
+    if (nurascii(cp1252)) ziel.assign(cp1252);
+    else ziel = auswindows1252(cp1252);
+}
 // True when every character of a UTF-8 text has a Windows-1252 byte (and the text is valid UTF-8),
 // so that it reaches the disk unchanged instead of with "?".
 bool windows1252darstellbar(std::string_view utf8);

@@ -83,10 +83,10 @@ TEST(Satzkodierung, LayoutfehlerWerdenGemeldet) {
     EXPECT_THROW(l.i32(), Satzlayoutfehler);
 }
 
-// Storage keeps a record it has just written as the next reader's copy, with only the texts taken
-// from the bytes: for every kind of text (empty, short, full, too long, umlauts, characters the
-// code page lacks, NULs) that copy must equal what decoding the written bytes gives, whatever the
-// copy held before.
+// Storage keeps a record it has just written as the next reader's copy, decoded into the copy it
+// held (a month record) or with only the texts taken from the bytes (the master record): for every
+// kind of text (empty, short, full, too long, umlauts, characters the code page lacks, NULs) that
+// copy must equal what decoding the written bytes gives, whatever the copy held before.
 TEST(Satzkodierung, GeschriebenerSatzGleichtDemWiederGelesenen) {
     const std::string texte[] = {"", "1.4.2011", "01.04.2011", "01.04.2011 und mehr", "Müller", "Ωmega",
                                  std::string("a\0b", 3), "Zulage lt. Eingabe"};
@@ -105,7 +105,7 @@ TEST(Satzkodierung, GeschriebenerSatzGleichtDemWiederGelesenen) {
         m.arbeitgeberblock[50] = std::numeric_limits<int32_t>::min();
         const auto mroh = monatssatzkodieren(m);
         Monatssatz mkopie = altermonat;
-        monatssatzalsgelesen(mkopie, m, mroh);
+        monatssatzdekodieren(mroh, mkopie);
         const Monatssatz mgelesen = monatssatzdekodieren(mroh);
         EXPECT_EQ(mkopie.datumsfeld, mgelesen.datumsfeld) << text;
         EXPECT_EQ(mkopie.reserve, mgelesen.reserve) << text;

@@ -2,15 +2,20 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <linux/io_uring.h>
 #include <linux/magic.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -98,13 +103,99 @@ int64_t jetztnanos() {
     return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
 }
 
+// Whether a notice is queued, asked without a system call: most rounds find none, and an empty
+// read of the queue costs more than the rest of a month's comparisons. A poll of the queue, armed
+// through an io_uring after each reading, puts a completion into memory this process shares with
+// the kernel once the queue holds a notice. The kernel posts it before this thread runs on after
+// the change (its own write returning, or the wait for the program that made it), so whatever was
+// changed before a round is still seen in it. Where the system offers no io_uring, the queue is
+// read at every round.
+struct Meldungswecker {
+    int fd = -1;
+    unsigned* sqende = nullptr;
+    unsigned sqmaske = 0;
+    unsigned* sqfeld = nullptr;
+    io_uring_sqe* sqe = nullptr;
+    unsigned* cqkopf = nullptr;
+    const unsigned* cqende = nullptr;
+    std::vector<std::pair<void*, size_t>> abbildungen;
+};
+// Never destroyed, as the notices it tells of.
+Meldungswecker& wecker = *new Meldungswecker;
+
+// Gives the ring up: the queue is then read at every round.
+void weckerabbauen() {
+    for (auto [a, laenge] : wecker.abbildungen) ::munmap(a, laenge);
+    wecker.abbildungen.clear();
+    if (wecker.fd >= 0) ::close(wecker.fd);
+    wecker.fd = -1;
+}
+
+bool weckereinrichten() {
+    io_uring_params p{};
+    const int fd = static_cast<int>(::syscall(__NR_io_uring_setup, 1, &p));
+    if (fd < 0) return false;
+    const size_t sqlaenge = p.sq_off.array + p.sq_entries * sizeof(unsigned);
+    const size_t cqlaenge = p.cq_off.cqes + p.cq_entries * sizeof(io_uring_cqe);
+    const bool einbereich = (p.features & IORING_FEAT_SINGLE_MMAP) != 0;
+    wecker.fd = fd;
+    auto abbilden = [&](size_t laenge, off_t wo) -> char* {
+        void* a = ::mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, wo);
+        if (a == MAP_FAILED) return nullptr;
+        wecker.abbildungen.emplace_back(a, laenge);
+        return static_cast<char*>(a);
+    };
+    char* sq = abbilden(einbereich ? std::max(sqlaenge, cqlaenge) : sqlaenge, IORING_OFF_SQ_RING);
+    char* cq = einbereich ? sq : abbilden(cqlaenge, IORING_OFF_CQ_RING);
+    char* sqes = abbilden(p.sq_entries * sizeof(io_uring_sqe), IORING_OFF_SQES);
+    if (!sq || !cq || !sqes) {
+        weckerabbauen();
+        return false;
+    }
+    wecker.sqende = reinterpret_cast<unsigned*>(sq + p.sq_off.tail);
+    wecker.sqmaske = *reinterpret_cast<unsigned*>(sq + p.sq_off.ring_mask);
+    wecker.sqfeld = reinterpret_cast<unsigned*>(sq + p.sq_off.array);
+    wecker.sqe = reinterpret_cast<io_uring_sqe*>(sqes);
+    wecker.cqkopf = reinterpret_cast<unsigned*>(cq + p.cq_off.head);
+    wecker.cqende = reinterpret_cast<const unsigned*>(cq + p.cq_off.tail);
+    return true;
+}
+
+// Arms the poll; one that finds a notice already queued completes at once. False when it could
+// not be armed: the queue is then read at every round.
+bool weckerstellen() {
+    *wecker.sqe = io_uring_sqe{};
+    wecker.sqe->opcode = IORING_OP_POLL_ADD;
+    wecker.sqe->fd = melder.fd;
+    wecker.sqe->poll32_events = POLLIN;
+    const unsigned ende = *wecker.sqende;
+    wecker.sqfeld[ende & wecker.sqmaske] = 0;
+    std::atomic_ref<unsigned>(*wecker.sqende).store(ende + 1, std::memory_order_release);
+    long n = 0;
+    do {
+        n = ::syscall(__NR_io_uring_enter, wecker.fd, 1, 0, 0, nullptr, 0);
+    } while (n < 0 && errno == EINTR);
+    if (n == 1) return true;
+    weckerabbauen();
+    return false;
+}
+
+// Whether the poll completed since it was armed; takes its completion in.
+bool weckergeklingelt() {
+    const unsigned ende = std::atomic_ref<const unsigned>(*wecker.cqende).load(std::memory_order_acquire);
+    if (ende == *wecker.cqkopf) return false;
+    std::atomic_ref<unsigned>(*wecker.cqkopf).store(ende, std::memory_order_release);
+    return true;
+}
+
 int melderfd() {
     if (!melder.versucht) {
         melder.versucht = true;
         melder.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (melder.fd >= 0 && weckereinrichten()) weckerstellen();
         // A child process shares the queue with its parent: what it read, the parent would miss.
-        // So a child compares by stat, and leaves the queue to the parent.
-        if (melder.fd >= 0) ::pthread_atfork(nullptr, nullptr, [] { melder.fd = -1; });
+        // So a child compares by stat, and leaves the queue and its poll to the parent.
+        if (melder.fd >= 0) ::pthread_atfork(nullptr, nullptr, [] { melder.fd = wecker.fd = -1; });
     }
     return melder.fd;
 }
@@ -164,9 +255,18 @@ int dateibeobachten(int fd, const std::filesystem::path& pfad, uint64_t* letztem
     return w;
 }
 
+void meldungenlesen();
+
 // Takes in the notices that arrived since the last round's collection: one read, none queued.
 void meldungensammeln() {
     if (melder.fd < 0) return;
+    if (wecker.fd >= 0 && !weckergeklingelt()) return;
+    meldungenlesen();
+    // Armed after the reading: a notice queued in between completes it at once.
+    if (wecker.fd >= 0) weckerstellen();
+}
+
+void meldungenlesen() {
     alignas(inotify_event) char puffer[16384];
     for (;;) {
         const ssize_t n = ::read(melder.fd, puffer, sizeof puffer);

@@ -1,6 +1,8 @@
 #include "common/satzdatei.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -193,6 +195,78 @@ TEST(Satzdatei, AngerissenerLetzterSatzWirdGemeldet) {
 TEST(Satzdatei, UnzugaenglicheDateiGibtDeutscheMeldung) {
     Tempordner ordner;
     EXPECT_THROW(Satzdatei(ordner / "fehlt" / "datei", 4), Dateifehler);
+}
+
+// Runs `aendern` in a process of its own, as another program would, and waits for it.
+void imanderenprozess(const std::function<void()>& aendern) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        try {
+            aendern();
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A change by another process between two rounds reaches this one at the next round, after rounds
+// that found nothing to read and after rounds that took in this program's own writes: the rounds
+// in between must not leave the queue of change notices unread.
+TEST(Satzdatei, AenderungEinesAnderenProzessesZwischenZweiRunden) {
+    const struct {
+        const char* art;
+        std::function<void(const std::filesystem::path&)> aendern;
+        const char* danach;
+    } faelle[] = {
+        {"an Ort und Stelle", [](const auto& pfad) {
+             std::fstream aus(pfad, std::ios::binary | std::ios::in | std::ios::out);
+             aus.write("BBBB", 4);
+         }, "BBBB"},
+        {"ersetzt", [](const auto& pfad) {
+             dateischreiben(pfad.string() + ".neu", "DDDD");
+             std::filesystem::rename(pfad.string() + ".neu", pfad);
+         }, "DDDD"},
+        {"entfernt", [](const auto& pfad) { std::filesystem::remove(pfad); }, "AAAA"},
+    };
+    for (const auto& fall : faelle)
+    for (const int eigeneschreibrunden : {0, 1, 3}) {
+        SCOPED_TRACE(std::string(fall.art) + ", nach " + std::to_string(eigeneschreibrunden) + " eigenen Schreibrunden");
+        Tempordner ordner;
+        const auto pfad = ordner / "f";
+        dateischreiben(pfad, "AAAA");
+        Satzdatei a(pfad, 4);
+        for (int runde = 0; runde < 3; ++runde) {
+            dateienneupruefen();
+            a.abgleichen();
+        }
+        for (int runde = 0; runde < eigeneschreibrunden; ++runde) {
+            a.schreiben(2, satzaus("SSSS"));
+            dateienneupruefen();
+            a.abgleichen();
+        }
+        const Satzstand vorher = a.stand();
+        // Past the file system's clock tick, as a change by hand would be.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        imanderenprozess([&] { fall.aendern(pfad); });
+        dateienneupruefen();
+        a.abgleichen();
+        EXPECT_EQ(a.lesen(1), satzaus(fall.danach));
+        if (std::string(fall.art) != "entfernt") {
+            EXPECT_NE(a.stand(), vorher);
+            continue;
+        }
+        // Removed, the file is read where it is open; the file put back in its place is read then.
+        imanderenprozess([&] { dateischreiben(pfad, "ZZZZ"); });
+        dateienneupruefen();
+        a.abgleichen();
+        EXPECT_NE(a.stand(), vorher);
+        EXPECT_EQ(a.lesen(1), satzaus("ZZZZ"));
+    }
 }
 
 TEST(Dateiersetzung, UebernehmenErsetztDieDateiGanz) {

@@ -383,7 +383,8 @@ void fallmonatladen() {
     fallstandzuruecksetzen();
     if (monatsnummer < 1 || monatsnummer > 12) monatsnummer = 1;
     if (fallnummer < 1) fallnummer = 1;
-    if (laengstemonatsdatei() == 0) {
+    // No case at all: the first month file that holds a record ends the search.
+    if (std::ranges::none_of(monatsdateien, [](const Satzdatei& d) { return d.satzanzahl() > 0; })) {
         fallanzahl = 1;
         fallnummer = 1;
         fallanlegen();

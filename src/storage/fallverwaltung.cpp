@@ -1,6 +1,7 @@
 #include "storage/fallverwaltung.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -54,6 +55,13 @@ constexpr Grenze auswahlgrenzen[] = {
     {38, 8},   {39, 13},  {40, 6},   {41, 403}, {42, 45},  {43, 45},  {44, 45},  {45, 1},   {46, 35},
     {47, 15},  {48, 40},  {50, 12},  {51, 22},  {52, 12},  {53, 62},
 };
+// The same by element, no limit as the largest value: every load checks every element in a row.
+constexpr auto hoechstwerte = [] {
+    std::array<int16_t, 54> h{};
+    h.fill(std::numeric_limits<int16_t>::max());
+    for (const Grenze& g : auswahlgrenzen) h[static_cast<size_t>(g.element)] = static_cast<int16_t>(g.hoechstwert);
+    return h;
+}();
 
 // std::byte arrays compare byte by byte otherwise.
 template <size_t N>
@@ -401,10 +409,10 @@ void fallmonatladen() {
         Fallkopf[static_cast<size_t>(k)] = static_cast<int16_t>(wert > std::numeric_limits<int16_t>::max() ? 0 : wert);
     }
     int hoechstesrueckgesetzt = 0;
-    for (const Grenze& g : auswahlgrenzen) {
-        if (Fallkopf[static_cast<size_t>(g.element)] > g.hoechstwert) {
-            Fallkopf[static_cast<size_t>(g.element)] = 0;
-            hoechstesrueckgesetzt = std::max(hoechstesrueckgesetzt, g.element);
+    for (size_t k = 1; k < hoechstwerte.size(); ++k) {
+        if (Fallkopf[k] > hoechstwerte[k]) {
+            Fallkopf[k] = 0;
+            hoechstesrueckgesetzt = static_cast<int>(k);
         }
     }
     if (hoechstesrueckgesetzt > 0)

@@ -11,54 +11,66 @@ Stammsatz stammsatz;
 
 namespace {
 
-uint64_t wort(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
+template <class W>
+W wort(const char* p) {
+    W w;
+    std::memcpy(&w, p, sizeof w);
     return w;
 }
 
-// Where `n` is a constant (the field's width, inlined), this unrolls into a few word compares,
-// the last overlapping the one before: no library call for each of the record's fifty texts.
-bool gleichebytes(const char* p, const char* q, size_t n) {
-    if (n < 8) return std::memcmp(p, q, n) == 0;
-    uint64_t unterschied = 0;
-#pragma GCC unroll 32
-    for (size_t i = 0; i + 8 < n; i += 8) unterschied |= wort(p + i) ^ wort(q + i);
-    return (unterschied | (wort(p + n - 8) ^ wort(q + n - 8))) == 0;
-}
+// Sixteen bytes, for the differences of the longer fields.
+using Block = uint64_t __attribute__((vector_size(16)));
 
-// A decoded text has its field's width unless it holds characters beyond ASCII.
-bool textgleich(const std::string& a, const std::string& b, size_t breite) {
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n == breite) return gleichebytes(a.data(), b.data(), breite);
-    return a == b;
-}
+// A save compares the whole record, and it is nearly always unchanged: the differences of every
+// field are gathered by OR and tested once at the end, so an equal field costs a few loads and
+// XORs and no branch. `n` is the field's width, a constant once inlined: no loop, no library call.
+struct Vergleich {
+    Block bloecke{};
+    uint64_t worte = 0;
+    bool anderetexte = false;
+
+    void bytes(const char* p, const char* q, size_t n) {
+        if (n >= 16) {
+#pragma GCC unroll 16
+            for (size_t i = 0; i + 16 < n; i += 16) bloecke |= wort<Block>(p + i) ^ wort<Block>(q + i);
+            bloecke |= wort<Block>(p + n - 16) ^ wort<Block>(q + n - 16);
+        } else if (n >= 8) {
+            worte |= (wort<uint64_t>(p) ^ wort<uint64_t>(q)) | (wort<uint64_t>(p + n - 8) ^ wort<uint64_t>(q + n - 8));
+        } else if (n >= 4) {
+            worte |= (wort<uint32_t>(p) ^ wort<uint32_t>(q)) | (wort<uint32_t>(p + n - 4) ^ wort<uint32_t>(q + n - 4));
+        } else if (n >= 2) {
+            worte |= static_cast<uint16_t>((wort<uint16_t>(p) ^ wort<uint16_t>(q)) | (wort<uint16_t>(p + n - 2) ^ wort<uint16_t>(q + n - 2)));
+        } else if (n == 1) {
+            worte |= static_cast<unsigned char>(*p ^ *q);
+        }
+    }
+    // A decoded text has its field's width unless it holds characters beyond ASCII.
+    void text(size_t breite, const std::string& a, const std::string& b) {
+        if (a.size() == breite && b.size() == breite) bytes(a.data(), b.data(), breite);
+        else anderetexte |= a != b;
+    }
+    template <size_t N>
+    void text(size_t breite, const std::array<std::string, N>& a, const std::array<std::string, N>& b) {
+        for (size_t k = 0; k < N; ++k) text(breite, a[k], b[k]);
+    }
+    // The numeric fields are integers, fixed point values and runs of them, without padding.
+    template <class T>
+    void zahlen(const T& a, const T& b) {
+        static_assert(std::has_unique_object_representations_v<T>);
+        bytes(reinterpret_cast<const char*>(&a), reinterpret_cast<const char*>(&b), sizeof(T));
+    }
+    template <class T> void i16(const T& a, const T& b) { zahlen(a, b); }
+    template <class T> void i32(const T& a, const T& b) { zahlen(a, b); }
+    template <class T> void festkomma(const T& a, const T& b) { zahlen(a, b); }
+
+    bool gleich() const { return !anderetexte && (worte | bloecke[0] | bloecke[1]) == 0; }
+};
 
 // A text of the same width goes into the storage the target already has.
 void textkopieren(std::string& ziel, const std::string& quelle, size_t breite) {
     if (quelle.size() == breite && ziel.size() == breite) std::memcpy(ziel.data(), quelle.data(), breite);
     else ziel = quelle;
 }
-
-// The numeric fields are integers, fixed point values and runs of them, without padding.
-template <class T>
-bool zahlengleich(const T& a, const T& b) {
-    static_assert(std::has_unique_object_representations_v<T>);
-    return gleichebytes(reinterpret_cast<const char*>(&a), reinterpret_cast<const char*>(&b), sizeof(T));
-}
-
-struct Vergleich {
-    bool gleich = true;
-    void text(size_t breite, const std::string& a, const std::string& b) { gleich &= textgleich(a, b, breite); }
-    template <size_t N>
-    void text(size_t breite, const std::array<std::string, N>& a, const std::array<std::string, N>& b) {
-        for (size_t k = 0; k < N; ++k) gleich &= textgleich(a[k], b[k], breite);
-    }
-    template <class T> void i16(const T& a, const T& b) { gleich &= zahlengleich(a, b); }
-    template <class T> void i32(const T& a, const T& b) { gleich &= zahlengleich(a, b); }
-    template <class T> void festkomma(const T& a, const T& b) { gleich &= zahlengleich(a, b); }
-};
 
 struct Kopie {
     void text(size_t breite, std::string& ziel, const std::string& quelle) { textkopieren(ziel, quelle, breite); }
@@ -82,7 +94,7 @@ struct Kopie {
 [[gnu::flatten]] bool Stammsatz::operator==(const Stammsatz& b) const {
     Vergleich v;
     jedesfeld(v, *this, b);
-    return v.gleich;
+    return v.gleich();
 }
 
 void stammsatzzuruecksetzen() { stammsatz = {}; }

@@ -18,6 +18,11 @@ W wort(const char* p) {
     return w;
 }
 
+// The rare texts of another length (umlauts) take the string's own compare and copy, kept out of
+// line: inlined into each of the fifty fields they would only bloat the flattened functions below.
+[[gnu::noinline]] bool andertextgleich(const std::string& a, const std::string& b) { return a == b; }
+[[gnu::noinline]] void andertextkopieren(std::string& ziel, const std::string& quelle) { ziel = quelle; }
+
 // Sixteen bytes, for the differences of the longer fields.
 using Block = uint64_t __attribute__((vector_size(16)));
 
@@ -47,7 +52,7 @@ struct Vergleich {
     // A decoded text has its field's width unless it holds characters beyond ASCII.
     void text(size_t breite, const std::string& a, const std::string& b) {
         if (a.size() == breite && b.size() == breite) bytes(a.data(), b.data(), breite);
-        else anderetexte |= a != b;
+        else anderetexte |= !andertextgleich(a, b);
     }
     template <size_t N>
     void text(size_t breite, const std::array<std::string, N>& a, const std::array<std::string, N>& b) {
@@ -69,7 +74,7 @@ struct Vergleich {
 // A text of the same width goes into the storage the target already has.
 void textkopieren(std::string& ziel, const std::string& quelle, size_t breite) {
     if (quelle.size() == breite && ziel.size() == breite) std::memcpy(ziel.data(), quelle.data(), breite);
-    else ziel = quelle;
+    else andertextkopieren(ziel, quelle);
 }
 
 struct Kopie {

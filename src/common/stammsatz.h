@@ -98,82 +98,109 @@ struct Stammsatz {
     int32_t& kvgrenzrestvon(int ebene, int monat) { return kvgrenzrest[ebene + 3 * monat]; }
     int32_t& rvgrenzrestvon(int ebene, int monat) { return rvgrenzrest[ebene + 3 * monat]; }
 
-    bool operator==(const Stammsatz&) const = default;
+    Stammsatz() = default;
+    Stammsatz(const Stammsatz&) = default;
+    Stammsatz(Stammsatz&&) = default;
+    Stammsatz& operator=(Stammsatz&&) = default;
+    // Every month's save compares the record with the one on disk and keeps a copy: both go field
+    // by field through the list below, texts a word at a time, a text of unchanged length copied
+    // into its own storage.
+    Stammsatz& operator=(const Stammsatz& quelle);
+    bool operator==(const Stammsatz& b) const;
 
     template <class V>
     void felder(V& v) {
-        v.text(geburtsdatum, 10);
-        v.text(eintrittsdatum, 10);
-        v.text(stufenbeginn, 10);
-        v.text(viertesdatum, 10);
-        v.text(personalnummer, 7);
-        v.text(fallnummertext, 3);
-        v.text(namenszeile1, 30);
-        v.text(namenszeile2, 30);
-        v.text(kontonummer, 12);
-        v.text(bankleitzahl, 8);
-        v.text(zusatzzeile, 40);
-        v.text(frei170, 1);
-        v.text(eintrag171, 15);
-        v.text(anrede, 1);
-        v.text(novembermarke, 1);
-        v.text(bemerkungen, 48);
-        v.text(bemerkung4, 47);
-        v.text(frei379, 1);
-        v.i32(kvgrenzrest);
-        v.i32(rvgrenzrest);
-        v.i32(vorarbeitsentgelt);
-        v.i32(vorkvgrenzrest);
-        v.i32(vorrvgrenzrest);
-        v.i16(atzaltvereinbarung);
-        v.i16(zusatzumlagegezahlt);
-        v.text(eintrag708, 50);
-        v.i16(frei758);
-        v.i32(atzbetraege);
-        v.text(bemerkungabrechnung, 100);
-        v.text(bemerkungjahr, 95);
-        v.text(rechtsmerker, 12);
-        v.text(beschriftungen, 35);
-        v.text(sonderregelcodes, 6);
-        v.text(frei1325, 35);
-        v.text(beschriftung24, 35);
-        v.text(beschriftung47, 35);
-        v.i32(stammzeilenbetraege);
-        v.text(altstufendatum, 10);
-        v.i16(frei1503);
-        v.i32(ausgangsbetrag8);
-        v.i32(ausgangsbetrag9);
-        v.i16(altstufe);
-        v.i32(frei1519);
-        v.text(frei1523, 12);
-        v.text(fallname, 35);
-        v.text(strukturschluessel, 35);
-        v.text(frei1605, 35);
-        v.text(beschriftung3, 35);
-        v.i16(umlage1pflicht);
-        v.i16(umlage2pflicht);
-        v.i16(umlage3pflicht);
-        v.i16(gruppestufe2008);
-        v.i16(frei1685);
-        v.text(frei1687, 17);
-        v.festkomma(atznettodurchschnitt);
-        v.festkomma(septemberbasis);
-        v.i16(rentenbeginnjahr);
-        v.i16(rentenmonate);
-        v.i32(rentenbetraege);
-        v.text(strukturauswahl, 6);
-        v.i16(satzgruppe);
-        v.i16(satzstufen);
-        v.i32(satzzusaetze);
-        v.i16(satzarten);
-        v.i32(satzindividuell);
-        v.i32(satzwochenstunden);
-        v.i32(satzwochen);
-        v.i16(satzgespeichert);
-        v.i16(stammsatzmerker);
-        v.text(frei1828, 17);
-        v.text(frei1845, 75);
+        jedesfeld(Einzeln<V>{v}, *this);
     }
+
+    // Every field in record order, of one record or of several side by side: `v` gets the same
+    // field of each (a text with its width first). Coding, comparing and copying all walk this one
+    // list, so none of them can miss a field.
+    template <class V, class... S>
+    static void jedesfeld(V&& v, S&... s) {
+        v.text(10, s.geburtsdatum...);
+        v.text(10, s.eintrittsdatum...);
+        v.text(10, s.stufenbeginn...);
+        v.text(10, s.viertesdatum...);
+        v.text(7, s.personalnummer...);
+        v.text(3, s.fallnummertext...);
+        v.text(30, s.namenszeile1...);
+        v.text(30, s.namenszeile2...);
+        v.text(12, s.kontonummer...);
+        v.text(8, s.bankleitzahl...);
+        v.text(40, s.zusatzzeile...);
+        v.text(1, s.frei170...);
+        v.text(15, s.eintrag171...);
+        v.text(1, s.anrede...);
+        v.text(1, s.novembermarke...);
+        v.text(48, s.bemerkungen...);
+        v.text(47, s.bemerkung4...);
+        v.text(1, s.frei379...);
+        v.i32(s.kvgrenzrest...);
+        v.i32(s.rvgrenzrest...);
+        v.i32(s.vorarbeitsentgelt...);
+        v.i32(s.vorkvgrenzrest...);
+        v.i32(s.vorrvgrenzrest...);
+        v.i16(s.atzaltvereinbarung...);
+        v.i16(s.zusatzumlagegezahlt...);
+        v.text(50, s.eintrag708...);
+        v.i16(s.frei758...);
+        v.i32(s.atzbetraege...);
+        v.text(100, s.bemerkungabrechnung...);
+        v.text(95, s.bemerkungjahr...);
+        v.text(12, s.rechtsmerker...);
+        v.text(35, s.beschriftungen...);
+        v.text(6, s.sonderregelcodes...);
+        v.text(35, s.frei1325...);
+        v.text(35, s.beschriftung24...);
+        v.text(35, s.beschriftung47...);
+        v.i32(s.stammzeilenbetraege...);
+        v.text(10, s.altstufendatum...);
+        v.i16(s.frei1503...);
+        v.i32(s.ausgangsbetrag8...);
+        v.i32(s.ausgangsbetrag9...);
+        v.i16(s.altstufe...);
+        v.i32(s.frei1519...);
+        v.text(12, s.frei1523...);
+        v.text(35, s.fallname...);
+        v.text(35, s.strukturschluessel...);
+        v.text(35, s.frei1605...);
+        v.text(35, s.beschriftung3...);
+        v.i16(s.umlage1pflicht...);
+        v.i16(s.umlage2pflicht...);
+        v.i16(s.umlage3pflicht...);
+        v.i16(s.gruppestufe2008...);
+        v.i16(s.frei1685...);
+        v.text(17, s.frei1687...);
+        v.festkomma(s.atznettodurchschnitt...);
+        v.festkomma(s.septemberbasis...);
+        v.i16(s.rentenbeginnjahr...);
+        v.i16(s.rentenmonate...);
+        v.i32(s.rentenbetraege...);
+        v.text(6, s.strukturauswahl...);
+        v.i16(s.satzgruppe...);
+        v.i16(s.satzstufen...);
+        v.i32(s.satzzusaetze...);
+        v.i16(s.satzarten...);
+        v.i32(s.satzindividuell...);
+        v.i32(s.satzwochenstunden...);
+        v.i32(s.satzwochen...);
+        v.i16(s.satzgespeichert...);
+        v.i16(s.stammsatzmerker...);
+        v.text(17, s.frei1828...);
+        v.text(75, s.frei1845...);
+    }
+
+private:
+    // The codec's visitors take a field before its width.
+    template <class V>
+    struct Einzeln {
+        V& v;
+        template <class T> void text(size_t breite, T& feld) { v.text(feld, breite); }
+        template <class T> void i16(T& feld) { v.i16(feld); }
+        template <class T> void i32(T& feld) { v.i32(feld); }
+        template <class T> void festkomma(T& feld) { v.festkomma(feld); }
+    };
 };
 
 // Index into `beschriftungen` of the own caption of a sheet line, -1 for a line without one there.

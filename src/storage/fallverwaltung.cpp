@@ -242,23 +242,29 @@ void stammwerteuebernehmen() {
     sonderregelcodes = st.sonderregelcodes;
 }
 
+// Runs at least twice a month, the texts nearly always unchanged: compared first, which is
+// cheaper than std::string's assignment.
+void textuebernehmen(std::string& ziel, const std::string& quelle) {
+    if (ziel != quelle) ziel = quelle;
+}
+
 void stammwertezurueckschreiben() {
     const Stammwerte& w = stammwerte;
     Stammsatz& st = stammsatz;
     for (size_t i = 0; i < w.septemberbasis.size(); ++i) st.septemberbasis[i] = w.septemberbasis[i];
-    st.novembermarke = w.novembermarke;
+    textuebernehmen(st.novembermarke, w.novembermarke);
     st.atzaltvereinbarung = w.atzaltvereinbarung;
     st.zusatzumlagegezahlt = w.zusatzumlagegezahlt;
     st.ausgangsbetrag8 = w.ausgangsbetrag8;
     st.ausgangsbetrag9 = w.ausgangsbetrag9;
     st.altstufe = w.altstufe;
-    st.altstufendatum = w.altstufendatum;
-    st.beschriftungen[2] = w.zeilentext14;
+    textuebernehmen(st.altstufendatum, w.altstufendatum);
+    textuebernehmen(st.beschriftungen[2], w.zeilentext14);
     st.stammsatzmerker = w.stammsatzmerker;
     for (size_t k = 0; k < 7; ++k) st.stammzeilenbetraege[k] = w.stammzeilenbetraege[8 + k];
     // Line 11's amount is also the protected holding; a change made under that name wins.
     if (w.besitzstandsbetrag != w.stammzeilenbetraege[11]) st.stammzeilenbetraege[3] = w.besitzstandsbetrag;
-    st.sonderregelcodes = sonderregelcodes;
+    for (size_t k = 0; k < sonderregelcodes.size(); ++k) textuebernehmen(st.sonderregelcodes[k], sonderregelcodes[k]);
 }
 
 void stammsatzschreiben() {
@@ -496,8 +502,9 @@ void fallmonatpacken() {
         s.monatsbetraege[i] = alsint32(rundengerade(monatsbetraege[i]));
         s.arbeitgeberblock[7 + i] = s.monatsbetraege[i];
     }
-    for (size_t i = 0; i <= 34; ++i)
-        if (i <= 6 || i >= 20) s.arbeitgeberblock[i] = arbeitgeberanteile[i];
+    // Elements 7 to 19 hold the month amounts set above.
+    for (size_t i = 0; i <= 6; ++i) s.arbeitgeberblock[i] = arbeitgeberanteile[i];
+    for (size_t i = 20; i <= 34; ++i) s.arbeitgeberblock[i] = arbeitgeberanteile[i];
     for (size_t i = 0; i < 4; ++i) s.arbeitgeberblock[35 + i] = Rechenspalte[57 + i];
     // Line element 54, employer elements 39 to 50 and the closing text belong to no working value:
     // the record keeps its own bytes there, whichever record the buffer read last.

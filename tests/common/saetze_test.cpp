@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "common/benutzersatz.h"
 #include "common/einstellungssatz.h"
@@ -110,6 +111,70 @@ TEST(Stammsatz, FelderAnIhrenOffsets) {
     EXPECT_EQ(i32an(p, 1816), 40);
     EXPECT_EQ(i16an(p, 1826), 22);
     EXPECT_EQ(stammsatzkodieren(stammsatzdekodieren(p)), p);
+}
+
+// Flips the first or the last byte of field number `ziel` in record order (each text of a list
+// counting as a field of its own).
+struct Feldaenderung {
+    size_t ziel;
+    bool letztes;
+    size_t nummer = 0;
+    bool getroffen = false;
+    void treffen(void* feld, size_t n) {
+        if (nummer++ != ziel || n == 0) return;
+        static_cast<unsigned char*>(feld)[letztes ? n - 1 : 0] ^= 1;
+        getroffen = true;
+    }
+    void text(size_t, std::string& t) { treffen(t.data(), t.size()); }
+    template <size_t N>
+    void text(size_t breite, std::array<std::string, N>& liste) {
+        for (auto& t : liste) text(breite, t);
+    }
+    template <class T> void i16(T& w) { treffen(&w, sizeof w); }
+    template <class T> void i32(T& w) { treffen(&w, sizeof w); }
+    template <class T> void festkomma(T& w) { treffen(&w, sizeof w); }
+};
+
+// Every save compares the master record with the one on disk and keeps a copy of it: a change of
+// any field, at either end of it, must count, and a copy must take every field, also into a record
+// whose texts had other lengths. Texts at their field's width (plain ASCII) and texts of other
+// lengths (umlauts decoded from high bytes) take different roads through both.
+TEST(Stammsatz, VergleichUndKopieSehenJedesFeldBisZumRand) {
+    std::mt19937 zufall(7);
+    auto zufallssatz = [&](bool nurascii) {
+        std::array<std::byte, stammsatzlaenge> roh;
+        for (auto& b : roh) b = static_cast<std::byte>(zufall() % (nurascii ? 128 : 256));
+        return stammsatzdekodieren(roh);
+    };
+    Stammsatz anderer = zufallssatz(false);
+    anderer.fallname = "kurz";
+    anderer.bemerkungjahr.clear();
+    for (bool nurascii : {true, false}) {
+        const Stammsatz grund = zufallssatz(nurascii);
+        size_t felder = 0;
+        for (size_t k = 0;; ++k) {
+            bool getroffen = false;
+            for (bool letztes : {false, true}) {
+                Stammsatz geaendert(grund);
+                Feldaenderung aenderung{k, letztes};
+                Stammsatz::jedesfeld(aenderung, geaendert);
+                if (!aenderung.getroffen) break;
+                getroffen = true;
+                EXPECT_FALSE(geaendert == grund) << "field " << k << (letztes ? " last byte" : " first byte");
+                EXPECT_FALSE(grund == geaendert) << "field " << k;
+                Stammsatz kopie(anderer);
+                kopie = geaendert;
+                EXPECT_TRUE(kopie == geaendert) << "field " << k;
+                EXPECT_EQ(stammsatzkodieren(kopie), stammsatzkodieren(geaendert)) << "field " << k;
+            }
+            if (!getroffen) break;
+            felder = k + 1;
+        }
+        EXPECT_GT(felder, 0u);
+        Stammsatz selbst(grund);
+        selbst = *&selbst;
+        EXPECT_TRUE(selbst == grund);
+    }
 }
 
 TEST(Einstellungssatz, FelderAnIhrenOffsets) {

@@ -84,14 +84,17 @@ void BM_MonatLadenUndBerechnen(benchmark::State& state) {
 }
 BENCHMARK(BM_MonatLadenUndBerechnen)->Unit(benchmark::kMicrosecond);
 
+// The amount of row 12, an allowance the clerk enters, reaches every later month's record, so each
+// run writes the eleven months and the master record again. A change of row 7 left every record of
+// this case as it was, so no write was measured.
 void BM_AenderungFortschreiben(benchmark::State& state) {
     Benutzerordner ordner;
     folgemonate = true;
     int32_t betrag = 265000;
     for (auto _ : state) {
         betrag = betrag == 265000 ? 270000 : 265000;
-        Eingabespalte[7] = betrag;
-        aenderungscode = 207;
+        Eingabespalte[12] = betrag;
+        aenderungscode = 212;
         aenderungsbetrag = betrag;
         monatneuberechnen();
         benchmark::DoNotOptimize(Rechenspalte[45]);

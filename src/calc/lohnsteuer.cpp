@@ -48,7 +48,9 @@ constexpr int64_t rohjeeuro = 1'000'000;
 // The flow's rounding directions on a quotient: toward zero, away from zero, and (for the lines
 // in whole euros) to the nearest with a half to the even neighbour.
 constexpr int64_t ab(int64_t z, int64_t n) { return teilung::regel::abschneiden(z, n); }
-constexpr int64_t auf(int64_t z, int64_t n) { return teilung::regel::aufrunden(z, n); }
+// Away from zero as a cut after adding n - 1 toward the sign: fewer steps than testing the
+// remainder afterwards (every amount here is far below 2^62).
+constexpr int64_t auf(int64_t z, int64_t n) { return ab(z + (z < 0 ? 1 - n : n - 1), n); }
 constexpr int64_t gerade(int64_t z, int64_t n) { return teilung::regel::gerade(z, n); }
 // Cents to whole euros (in cents).
 constexpr int64_t euroab(int64_t cent) { return ab(cent, euro) * euro; }
@@ -397,26 +399,21 @@ void vorsorgepauschaleberechnen() {
 
 // --- Tariff ---------------------------------------------------------------------------------------------
 
-// The tariff on an amount x in units of S cents: classes 5 and 6 give it in cents (S = 1), the
-// others in whole euros (S = 100, which spares the step back to cents). The result is whole euros
-// before the splitting factor. In cents, Y = (x - limit) / 10,000 euros has at most six decimals
-// and is held in millionths, RW in 1/100,000,000; in euros both carry the factor 100 less.
-// In zones 2 and 3 the product is never negative, so the cut is an unsigned division.
-template <int64_t S>
+// X is in cents (classes 5 and 6 give it two decimals), the result in whole euros before the
+// splitting factor. Y = (X - limit) / 10,000 euros has at most six decimals and is held in
+// millionths; RW in 1/100,000,000.
 constexpr int64_t tarifwert(const Jahreswerte& t, int64_t x) {
-    constexpr int64_t produktteiler = 100'000'000'000'000 / (S * S);
-    auto positivab = [](int64_t z) { return static_cast<int64_t>(static_cast<uint64_t>(z) / uint64_t{produktteiler}); };
-    if (x < t.zone1 * euro / S) return 0;
-    if (x < t.zone2 * euro / S) {
-        const int64_t y = x - t.a * euro / S;
-        return positivab((y * t.p + t.q * 100'000'000 / S) * y);
+    if (x < t.zone1 * euro) return 0;
+    if (x < t.zone2 * euro) {
+        const int64_t y = x - t.a * euro;
+        return ab((y * t.p + t.q * 100'000'000) * y, 100'000'000'000'000);
     }
-    if (x < t.zone3 * euro / S) {
-        const int64_t y = x - t.b * euro / S;
-        return positivab((y * 22874 + int64_t{2397} * 100'000'000 / S) * y) + t.c;
+    if (x < t.zone3 * euro) {
+        const int64_t y = x - t.b * euro;
+        return ab((y * 22874 + int64_t{2397} * 100'000'000) * y + t.c * 100'000'000'000'000, 100'000'000'000'000);
     }
-    if (x < t.zone4 * euro / S) return ab(x * 42 - t.d * (10'000 / S), 10'000 / S);
-    return ab(x * 45 - t.e * (10'000 / S), 10'000 / S);
+    if (x < t.zone4 * euro) return ab(x * 42 - t.d * 10'000, 10'000);
+    return ab(x * 45 - t.e * 10'000, 10'000);
 }
 
 // Classes 5 and 6 compare the tariff at a quarter above and below an amount ZX (cents): twice
@@ -427,7 +424,7 @@ struct Vergleich {
 };
 
 constexpr Vergleich vergleichberechnen(const Jahreswerte& t, int64_t zx) {
-    return {ab(zx * t.mindestsatz, 10'000), (tarifwert<1>(t, ab(zx * 125, 100)) - tarifwert<1>(t, ab(zx * 75, 100))) * 2};
+    return {ab(zx * t.mindestsatz, 10'000), (tarifwert(t, ab(zx * 125, 100)) - tarifwert(t, ab(zx * 75, 100))) * 2};
 }
 
 // The comparison at the two limits of classes 5 and 6 depends on the year alone.
@@ -466,15 +463,14 @@ void klasse56tarifberechnen() {
 
 template <int J>
 void tarifanwendenimjahr() {
-    int64_t xeuro = 0;
     if (ZVE < euro) {
         ZVE = 0;
+        X = 0;
     } else {
         // Splitting halves the income first; a shift, not a division by KZTAB.
-        xeuro = ab(ZVE >> (KZTAB == 2), euro);
+        X = ab(ZVE >> (KZTAB == 2), euro) * euro;
     }
-    X = xeuro * euro;
-    if (STKL < 5) ST = tarifwert<euro>(jahrestabelle[J - 2008], xeuro) * KZTAB;
+    if (STKL < 5) ST = tarifwert(jahrestabelle[J - 2008], X) * KZTAB;
     else klasse56tarifberechnen<J>();
 }
 

@@ -1,5 +1,6 @@
 #include "calc/lohnsteuer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -47,19 +48,51 @@ constexpr int64_t rohjeeuro = 1'000'000;
 // The flow's rounding directions on a quotient: toward zero, away from zero, and (for the lines
 // in whole euros) to the nearest with a half to the even neighbour.
 constexpr int64_t ab(int64_t z, int64_t n) { return teilung::regel::abschneiden(z, n); }
-constexpr int64_t auf(int64_t z, int64_t n) { return teilung::regel::aufrunden(z, n); }
+// Away from zero as a cut after adding n - 1 toward the sign: fewer steps than testing the
+// remainder afterwards (every amount here is far below 2^62).
+constexpr int64_t auf(int64_t z, int64_t n) { return ab(z + (z < 0 ? 1 - n : n - 1), n); }
 constexpr int64_t gerade(int64_t z, int64_t n) { return teilung::regel::gerade(z, n); }
 // Cents to whole euros (in cents).
 constexpr int64_t euroab(int64_t cent) { return ab(cent, euro) * euro; }
 constexpr int64_t euroauf(int64_t cent) { return auf(cent, euro) * euro; }
 constexpr int64_t groesser0(int64_t x) { return x > 0 ? x : 0; }
 
+// The period LZZ as a constant of each branch: every conversion between the period and the year
+// below is then a division by a constant, and a step branches on the period once, not per value.
+// Period 0 stands for a code outside 1 to 4.
+template <class Lauf>
+auto imzeitraum(Lauf lauf) {
+    switch (LZZ) {
+        case 1: return lauf.template operator()<1>();
+        case 2: return lauf.template operator()<2>();
+        case 3: return lauf.template operator()<3>();
+        case 4: return lauf.template operator()<4>();
+        default: return lauf.template operator()<0>();
+    }
+}
+
+// An amount of the period (fixed point) as the year's, cut to whole cents.
+template <int Z>
+constexpr int64_t aufjahr(int64_t roh) {
+    if constexpr (Z == 1) return ab(roh, rohjecent);
+    else if constexpr (Z == 2) return ab(roh * 12, rohjecent);
+    else if constexpr (Z == 3) return ab(roh * 360, 7 * rohjecent);
+    else if constexpr (Z == 4) return ab(roh * 360, rohjecent);
+    else return 0;
+}
+
+// An annual amount (cents) as the amount of the period, cut to whole cents.
+template <int Z>
+constexpr int64_t zeitraumanteil(int64_t jw) {
+    if constexpr (Z == 1) return jw;
+    else if constexpr (Z == 2) return ab(jw, 12);
+    else if constexpr (Z == 3) return ab(jw * 7, 360);
+    else if constexpr (Z == 4) return ab(jw, 360);
+    else return 0;
+}
+
 // Values of single steps that no other module reads (cents unless a comment says otherwise).
-int64_t HFVB, HFVBZ, HFVBZSO, BMG, HBALTE;
-int64_t VSP1, VSP2, VHB, VSPN, VSPO, VSPVOR, VSPMAX1, VSPMAX2, VSPKURZ, VSPREST;
-int64_t VSP3;                                  // 1/1,000,000 euro: a private premium keeps its fractions
-int64_t ZZX, ZX, ST1, ST2, DIFF, MIST, VERGL, HOCH, STOVMT;  // ZZX, ZX cents; the others whole euros
-int64_t SOLZFREI;                              // whole euros
+int64_t STOVMT;                                // whole euros
 int64_t LSTOSO, LST1, LST2, LST3;              // cents
 int64_t gesichertZRE4, gesichertZTABFB, gesichertFVBZ;  // 2008 fifth rule: the run without it
 
@@ -128,11 +161,10 @@ constexpr int entschaedigungsoption = 5;
 
 // --- Parameters of the pension allowance and the old-age relief ------------------------------------
 
-// Index of a year into the tables that fall from 2005 to 2040.
+// Index of a year into the tables that fall from 2005 to 2040; a year before 2006 reads 2005.
 int tabellenindex(int16_t& jahr) {
-    if (jahr < 2006) { jahr = 2005; return 1; }
-    if (jahr < 2040) return jahr - 2004;
-    return 36;
+    jahr = std::max<int16_t>(jahr, 2005);
+    return std::min(jahr - 2004, 36);
 }
 
 // The shares (thousandths) and amounts (cents) of each index; they fall by fixed steps a year.
@@ -161,37 +193,23 @@ void versorgungswertesetzen() {
 
 // --- Annual wage and allowances ----------------------------------------------------------------------
 
-// Amount of the period as the year's, cut to whole cents.
-int64_t aufjahr(Festkomma betrag) {
-    const int64_t roh = betrag.roh();
-    switch (LZZ) {
-        case 1: return ab(roh, rohjecent);
-        case 2: return ab(roh * 12, rohjecent);
-        case 3: return ab(roh * 360, 7 * rohjecent);
-        default: return ab(roh * 360, rohjecent);
-    }
-}
-
 void jahreswerteermitteln() {
-    if (LZZ < 1 || LZZ > 4) {
-        ZRE4J = ZVBEZJ = JLFREIB = JLHINZU = 0;
-        return;
-    }
-    ZRE4J = aufjahr(RE4);
-    ZVBEZJ = aufjahr(VBEZ);
-    JLFREIB = aufjahr(LZZFREIB);
-    JLHINZU = aufjahr(LZZHINZU);
+    imzeitraum([]<int Z>() {
+        ZRE4J = aufjahr<Z>(RE4.roh());
+        ZVBEZJ = aufjahr<Z>(VBEZ.roh());
+        JLFREIB = aufjahr<Z>(LZZFREIB.roh());
+        JLHINZU = aufjahr<Z>(LZZHINZU.roh());
+    });
 }
 
 template <int J>
 void altersentlastungsbetragberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (ALTER1 == 0) { ALTE = 0; return; }
-    BMG = ZRE4J - ZVBEZJ;
+    const int64_t bmg = ZRE4J - ZVBEZJ;
     // Cents times thousandths; up to the cent, or from 2010 up to the euro.
-    ALTE = t.alteganz ? auf(BMG * TAB4, 1000 * euro) * euro : auf(BMG * TAB4, 1000);
-    HBALTE = TAB5;
-    if (ALTE > HBALTE) ALTE = HBALTE;
+    ALTE = t.alteganz ? auf(bmg * TAB4, 1000 * euro) * euro : auf(bmg * TAB4, 1000);
+    if (ALTE > TAB5) ALTE = TAB5;
 }
 
 // A pension amount in fixed-point units times a share in thousandths is exact in 1/1,000,000,000
@@ -204,33 +222,33 @@ void versorgungsfreibetragberechnen() {
     if (ZVBEZJ == 0) {
         FVBZ = FVB = FVBZSO = FVBSO = 0;
     } else {
+        int64_t hfvb = TAB2;
         if (LZZ == 1) {
             VBEZB = VBEZM.roh() * ZMVB + VBEZS.roh();
             // The yearly amounts fall by multiples of 60 and 18 euros: a twelfth of them is exact.
-            HFVB = TAB2 / 12 * ZMVB;
+            hfvb = TAB2 / 12 * ZMVB;
             FVBZ = euroauf(TAB3 / 12 * ZMVB);
         } else {
             VBEZB = ab(VBEZM.roh() * 12 + VBEZS.roh(), 100) * 100;  // two decimals of a cent
-            HFVB = TAB2;
             FVBZ = TAB3;
         }
         FVB = auf(VBEZB * TAB1, anteilsteilejecent);
-        if (FVB > HFVB) FVB = HFVB;
+        if (FVB > hfvb) FVB = hfvb;
         // The capital payment of pensions takes part in the allowance of the fifth-rule run only;
         // 2008 took it in every run.
         if (t.jahr == 2008) VBEZBSO = VKAPA.roh();
         FVBSO = auf(FVB * anteilsteilejecent + VBEZBSO * TAB1, anteilsteilejecent);
         if (FVBSO > TAB2) FVBSO = TAB2;
-        HFVBZSO = ab(VBEZB + VBEZBSO - FVBSO * rohjecent, rohjecent);
+        const int64_t hfvbzso = ab(VBEZB + VBEZBSO - FVBSO * rohjecent, rohjecent);
         if (t.jahr == 2008) {
-            FVBZSO = HFVBZSO >= TAB3 ? TAB3 : euroauf(HFVBZSO);
+            FVBZSO = hfvbzso >= TAB3 ? TAB3 : euroauf(hfvbzso);
         } else {
             FVBZSO = auf(FVBZ * rohjecent + VBEZBSO, euro * rohjecent) * euro;
-            if (FVBZSO > HFVBZSO) FVBZSO = euroauf(HFVBZSO);
+            if (FVBZSO > hfvbzso) FVBZSO = euroauf(hfvbzso);
             if (FVBZSO > TAB3) FVBZSO = TAB3;
         }
-        HFVBZ = ab(VBEZB - FVB * rohjecent, rohjecent);
-        if (FVBZ > HFVBZ) FVBZ = euroauf(HFVBZ);
+        const int64_t hfvbz = ab(VBEZB - FVB * rohjecent, rohjecent);
+        if (FVBZ > hfvbz) FVBZ = euroauf(hfvbz);
     }
     altersentlastungsbetragberechnen<J>();
 }
@@ -305,39 +323,39 @@ void tabellenfreibetraegeberechnen() {
 
 // --- Provision lump sum --------------------------------------------------------------------------------
 
-// 2008 and 2009: the maximum amounts with the advance deduction.
-void vorwegabzugberechnen() {
+// 2008 and 2009: the maximum amounts with the advance deduction, on the lump sum VSPO (cents).
+void vorwegabzugberechnen(int64_t vspo) {
+    const int64_t vspmax1 = 1334 * KZTAB * euro;
+    const int64_t vspmax2 = 667 * KZTAB * euro;
     // The published flow cuts the difference to cents, not the product (cents x 0.16 in 1/10,000
     // euro).
-    VSPVOR = groesser0(ab(VSPVOR * 100 - ZRE4VP * 16, 100));
-    if (VSPO > VSPVOR) {
-        VSP = VSPVOR;
-        VSPREST = VSPO - VSPVOR;
-        if (VSPREST > VSPMAX1) {
-            VSP = VSP + VSPMAX1;
-            VSPREST = auf(VSPREST - VSPMAX1, 2);
-            VSP = euroab(VSP + (VSPREST > VSPMAX2 ? VSPMAX2 : VSPREST));
+    const int64_t vspvor = groesser0(ab(3068 * KZTAB * euro * 100 - ZRE4VP * 16, 100));
+    if (vspo > vspvor) {
+        VSP = vspvor;
+        int64_t vsprest = vspo - vspvor;
+        if (vsprest > vspmax1) {
+            VSP = VSP + vspmax1;
+            vsprest = auf(vsprest - vspmax1, 2);
+            VSP = euroab(VSP + (vsprest > vspmax2 ? vspmax2 : vsprest));
         } else {
-            VSP = euroab(VSP + VSPREST);
+            VSP = euroab(VSP + vsprest);
         }
     } else {
-        VSP = euroab(VSPO);
+        VSP = euroab(vspo);
     }
 }
 
+// VSP1: the pension part of the lump sum (cents).
 template <int J>
-void vorsorgeaufwandberechnen() {
+void vorsorgeaufwandberechnen(int64_t vsp1) {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (t.jahr <= 2009) {
-        VSPO = ab(ZRE4VP * 2, 10);
-        VSPVOR = 3068 * KZTAB * euro;
-        VSPMAX1 = 1334 * KZTAB * euro;
-        VSPMAX2 = 667 * KZTAB * euro;
-        VSPKURZ = 1134 * KZTAB * euro;
+        const int64_t vspo = ab(ZRE4VP * 2, 10);
+        const int64_t vspkurz = 1134 * KZTAB * euro;
         if (KRV == 1) {
-            VSP = VSPO > VSPKURZ ? VSPKURZ : euroab(VSPO);
+            VSP = vspo > vspkurz ? vspkurz : euroab(vspo);
         } else {
-            vorwegabzugberechnen();
+            vorwegabzugberechnen(vspo);
         }
         return;
     }
@@ -345,108 +363,100 @@ void vorsorgeaufwandberechnen() {
     // 1/10,000,000 euro, cut to cents.
     constexpr int64_t satzteiler = 100'000;
     if (ZRE4VP > t.bbgkvpv * euro) ZRE4VP = t.bbgkvpv * euro;
+    int64_t vsp3 = 0;  // 1/1,000,000 euro: a private premium keeps its fractions
     if (PKV > 0) {
-        if (STKL == 6) {
-            VSP3 = 0;
-        } else {
-            VSP3 = PKPV.roh() * 12;  // the year's premium, 1/1,000,000 euro
+        if (STKL != 6) {
+            vsp3 = PKPV.roh() * 12;  // the year's premium
             if (PKV == 2) {
                 const int64_t pv = PVS == 1 ? pvsatzagsachsen : pvsatzag;
-                VSP3 = ab(VSP3 * 10 - ZRE4VP * (t.kvsatzag + pv), satzteiler) * rohjecent;
+                vsp3 = ab(vsp3 * 10 - ZRE4VP * (t.kvsatzag + pv), satzteiler) * rohjecent;
             }
         }
     } else {
         int64_t pv = PVS == 1 ? pvsatzansachsen : pvsatzan;
         if (PVZ == 1) pv += pvzuschlag;
-        VSP3 = ab(ZRE4VP * (t.kvsatzan + pv), satzteiler) * rohjecent;
+        vsp3 = ab(ZRE4VP * (t.kvsatzan + pv), satzteiler) * rohjecent;
     }
-    VSP = auf(VSP3 + VSP1 * rohjecent, rohjeeuro) * euro;
+    VSP = auf(vsp3 + vsp1 * rohjecent, rohjeeuro) * euro;
 }
 
 template <int J>
 void vorsorgepauschaleberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     const bool ohnerente = t.jahr <= 2009 ? KRV > 0 : KRV > 1;
-    if (ohnerente) {
-        VSP1 = 0;
-    } else {
+    int64_t vsp1 = 0;
+    if (!ohnerente) {
         const int64_t grenze = (KRV == 1 ? t.bbgrvost : t.bbgrvwest) * euro;
         if (ZRE4VP > grenze) ZRE4VP = grenze;
-        VSP1 = ab(ZRE4VP * t.rvanteil, 100);
-        VSP1 = ab(VSP1 * t.rvsatz, 10'000);
+        vsp1 = ab(ab(ZRE4VP * t.rvanteil, 100) * t.rvsatz, 10'000);
     }
-    VSP2 = ab(ZRE4VP * t.vsp2satz, 100);
-    VHB = (t.jahr <= 2009 ? 1500 * KZTAB : (STKL == 3 ? 3000 : 1900)) * euro;
-    if (VSP2 > VHB) VSP2 = VHB;
-    VSPN = euroauf(VSP1 + VSP2);
-    vorsorgeaufwandberechnen<J>();
-    if (VSPN > VSP) VSP = VSPN;
+    const int64_t vhb = (t.jahr <= 2009 ? 1500 * KZTAB : (STKL == 3 ? 3000 : 1900)) * euro;
+    const int64_t vsp2 = std::min(ab(ZRE4VP * t.vsp2satz, 100), vhb);
+    const int64_t vspn = euroauf(vsp1 + vsp2);
+    vorsorgeaufwandberechnen<J>(vsp1);
+    if (vspn > VSP) VSP = vspn;
 }
 
 // --- Tariff ---------------------------------------------------------------------------------------------
 
-// X is in cents (classes 5 and 6 give it two decimals), ST in whole euros. Y = (X - limit) / 10,000
-// euros has at most six decimals and is held in millionths; RW in 1/100,000,000.
-template <int J>
-void tarifdesjahres() {
-    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
-    if (X < t.zone1 * euro) {
-        ST = 0;
-    } else if (X < t.zone2 * euro) {
-        const int64_t y = X - t.a * euro;
-        const int64_t rw = y * t.p + t.q * 100'000'000;
-        ST = ab(rw * y, 100'000'000'000'000);
-    } else if (X < t.zone3 * euro) {
-        const int64_t y = X - t.b * euro;
-        const int64_t rw = y * 22874 + int64_t{2397} * 100'000'000;
-        ST = ab(rw * y + t.c * 100'000'000'000'000, 100'000'000'000'000);
-    } else if (X < t.zone4 * euro) {
-        ST = ab(X * 42 - t.d * 10'000, 10'000);
-    } else {
-        ST = ab(X * 45 - t.e * 10'000, 10'000);
+// X is in cents (classes 5 and 6 give it two decimals), the result in whole euros before the
+// splitting factor. Y = (X - limit) / 10,000 euros has at most six decimals and is held in
+// millionths; RW in 1/100,000,000.
+constexpr int64_t tarifwert(const Jahreswerte& t, int64_t x) {
+    if (x < t.zone1 * euro) return 0;
+    if (x < t.zone2 * euro) {
+        const int64_t y = x - t.a * euro;
+        return ab((y * t.p + t.q * 100'000'000) * y, 100'000'000'000'000);
     }
-    ST = ST * KZTAB;
+    if (x < t.zone3 * euro) {
+        const int64_t y = x - t.b * euro;
+        return ab((y * 22874 + int64_t{2397} * 100'000'000) * y + t.c * 100'000'000'000'000, 100'000'000'000'000);
+    }
+    if (x < t.zone4 * euro) return ab(x * 42 - t.d * 10'000, 10'000);
+    return ab(x * 45 - t.e * 10'000, 10'000);
 }
 
-template <int J>
-void klasse56vergleichberechnen() {
-    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
-    X = ab(ZX * 125, 100);
-    tarifdesjahres<J>();
-    ST1 = ST;
-    X = ab(ZX * 75, 100);
-    tarifdesjahres<J>();
-    ST2 = ST;
-    DIFF = (ST1 - ST2) * 2;
-    MIST = ab(ZX * t.mindestsatz, 10'000);
-    ST = MIST > DIFF ? MIST : DIFF;
+// Classes 5 and 6 compare the tariff at a quarter above and below an amount ZX (cents): twice
+// the difference, at least the minimum rate of ZX.
+struct Vergleich {
+    int64_t mindeststeuer, differenz;  // whole euros; the difference before the splitting factor
+    constexpr int64_t steuer(int64_t kztab) const { return std::max(mindeststeuer, differenz * kztab); }
+};
+
+constexpr Vergleich vergleichberechnen(const Jahreswerte& t, int64_t zx) {
+    return {ab(zx * t.mindestsatz, 10'000), (tarifwert(t, ab(zx * 125, 100)) - tarifwert(t, ab(zx * 75, 100))) * 2};
 }
+
+// The comparison at the two limits of classes 5 and 6 depends on the year alone.
+template <int J>
+constexpr Vergleich vergleichbeigrenze1 = vergleichberechnen(jahrestabelle[J - 2008], jahrestabelle[J - 2008].grenze1 * euro);
+template <int J>
+constexpr Vergleich vergleichbeigrenze2 = vergleichberechnen(jahrestabelle[J - 2008], jahrestabelle[J - 2008].grenze2 * euro);
 
 // ST (whole euros) plus 42 or 45 % of an amount in cents, cut to whole euros.
-int64_t plussatz(int64_t st, int64_t cent, int64_t prozent) { return ab(st * 10'000 + cent * prozent, 10'000); }
+constexpr int64_t plussatz(int64_t st, int64_t cent, int64_t prozent) { return ab(st * 10'000 + cent * prozent, 10'000); }
 
 template <int J>
 void klasse56tarifberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
-    ZZX = X;
-    if (ZZX > t.grenze2 * euro) {
-        ZX = t.grenze2 * euro;
-        klasse56vergleichberechnen<J>();
-        if (ZZX > t.grenze3 * euro) {
+    const int64_t zzx = X;
+    // X is left as the flow leaves it: three quarters of the last amount compared.
+    if (zzx > t.grenze2 * euro) {
+        ST = vergleichbeigrenze2<J>.steuer(KZTAB);
+        X = ab(t.grenze2 * euro * 75, 100);
+        if (zzx > t.grenze3 * euro) {
             ST = plussatz(ST, (t.grenze3 - t.grenze2) * euro, 42);
-            ST = plussatz(ST, ZZX - t.grenze3 * euro, 45);
+            ST = plussatz(ST, zzx - t.grenze3 * euro, 45);
         } else {
-            ST = plussatz(ST, ZZX - t.grenze2 * euro, 42);
+            ST = plussatz(ST, zzx - t.grenze2 * euro, 42);
         }
     } else {
-        ZX = ZZX;
-        klasse56vergleichberechnen<J>();
-        if (ZZX > t.grenze1 * euro) {
-            VERGL = ST;
-            ZX = t.grenze1 * euro;
-            klasse56vergleichberechnen<J>();
-            HOCH = plussatz(ST, ZZX - t.grenze1 * euro, 42);
-            ST = HOCH < VERGL ? HOCH : VERGL;
+        ST = vergleichberechnen(t, zzx).steuer(KZTAB);
+        X = ab(zzx * 75, 100);
+        if (zzx > t.grenze1 * euro) {
+            const int64_t hoch = plussatz(vergleichbeigrenze1<J>.steuer(KZTAB), zzx - t.grenze1 * euro, 42);
+            if (hoch < ST) ST = hoch;
+            X = ab(t.grenze1 * euro * 75, 100);
         }
     }
 }
@@ -457,10 +467,10 @@ void tarifanwendenimjahr() {
         ZVE = 0;
         X = 0;
     } else {
-        // Two constant divisors instead of one by KZTAB: a division by a variable is slow.
-        X = (KZTAB == 2 ? ab(ZVE, 2 * euro) : ab(ZVE, euro)) * euro;
+        // Splitting halves the income first; a shift, not a division by KZTAB.
+        X = ab(ZVE >> (KZTAB == 2), euro) * euro;
     }
-    if (STKL < 5) tarifdesjahres<J>();
+    if (STKL < 5) ST = tarifwert(jahrestabelle[J - 2008], X) * KZTAB;
     else klasse56tarifberechnen<J>();
 }
 
@@ -526,26 +536,25 @@ int64_t mitfaktor(int64_t st) {
 
 // --- Surcharges -----------------------------------------------------------------------------------
 
-void solidaritaetszuschlagberechnen() {
-    SOLZFREI = 972 * KZTAB;
-    if (JBMG > SOLZFREI) {
-        // 5.5 % cut to whole euros and at most 20 % of the part above the free amount (to four
-        // decimals of a euro), in cents cut.
-        const int64_t solzj = ab(JBMG * 55, 10) * 100;            // 1/10,000 euro
-        const int64_t solzmin = (JBMG - SOLZFREI) * 2000;          // 1/10,000 euro
-        JW = ab(solzmin < solzj ? solzmin : solzj, 100);
-        zeitraumanteilberechnen();
-        SOLZLZZ = Festkomma::ausganzzahl(ANTEIL1);
-    } else {
-        SOLZLZZ = Festkomma{};
-    }
-    if (R > 0) {
-        JW = JBMG * euro;
-        zeitraumanteilberechnen();
-        BK = Festkomma::ausganzzahl(ANTEIL1);
-    } else {
-        BK = Festkomma{};
-    }
+// The wage tax, solidarity surcharge and church-tax base of the period from LSTJAHR and JBMG.
+void zeitraumwerteberechnen() {
+    const int64_t frei = 972 * KZTAB;
+    const int64_t lstjw = LSTJAHR * euro;
+    // 5.5 % cut to whole cents and at most 20 % of the part above the free amount (whole euros,
+    // so whole cents already).
+    const int64_t solzjw = std::min(ab(JBMG * 55, 10), (JBMG - frei) * 20);
+    const int64_t bkjw = JBMG * euro;
+    const auto [lst, solz, bk] = imzeitraum([&]<int Z>() {
+        return std::array{zeitraumanteil<Z>(lstjw), zeitraumanteil<Z>(solzjw), zeitraumanteil<Z>(bkjw)};
+    });
+    // Both surcharges are formed, then kept or not.
+    const bool mitsolz = JBMG > frei, mitbk = R > 0;
+    LSTLZZ = Festkomma::ausganzzahl(lst);
+    SOLZLZZ = Festkomma::ausganzzahl(mitsolz ? solz : 0);
+    BK = Festkomma::ausganzzahl(mitbk ? bk : 0);
+    // JW and ANTEIL1 keep the last share the flow formed.
+    JW = mitbk ? bkjw : (mitsolz ? solzjw : lstjw);
+    ANTEIL1 = mitbk ? bk : (mitsolz ? solz : lst);
 }
 
 // --- Fifth rule ---------------------------------------------------------------------------------------
@@ -670,11 +679,9 @@ template <int J>
 
     if (t.jahr >= 2011 && Fallkopf[19] == entschaedigungsoption) JRE4ENT = SONSTENT = Rechenspalte[19];
 
-    JW = LSTJAHR * euro;
-    zeitraumanteilberechnen();
-    LSTLZZ = Festkomma::ausganzzahl(ANTEIL1);
-
-    if (ZKF > Festkomma{}) {
+    // Without an allowance to add (no child, or a class without child allowances) the run for the
+    // surcharges would repeat the one above.
+    if (KFB > 0) {
         ZTABFB = ZTABFB + KFB;
         // The child allowances change only the table allowances: the annual wage and the provision
         // lump sum, computed again, would come out as they stand.
@@ -683,7 +690,7 @@ template <int J>
     } else {
         JBMG = LSTJAHR;
     }
-    solidaritaetszuschlagberechnen();
+    zeitraumwerteberechnen();
     LZZ = 1;  // the other payments of the year are taxed on the year
     fuenftelregelungberechnen<J>();
 }
@@ -712,13 +719,7 @@ void tarifanwenden() {
 }
 
 void zeitraumanteilberechnen() {
-    switch (LZZ) {
-        case 1: ANTEIL1 = JW; break;
-        case 2: ANTEIL1 = ab(JW, 12); break;
-        case 3: ANTEIL1 = ab(JW * 7, 360); break;
-        case 4: ANTEIL1 = ab(JW, 360); break;
-        default: ANTEIL1 = 0; break;
-    }
+    ANTEIL1 = imzeitraum([]<int Z>() { return zeitraumanteil<Z>(JW); });
 }
 
 void lohnsteuerberechnen() {

@@ -77,11 +77,38 @@ TEST(Lohnsteuer, TarifDerJahre) {
     EXPECT_EQ(ls::ST, 0);
 }
 
+// On both sides of every zone limit and far above the last, for one earner (in whole euros) and for
+// a couple with twice the income, split.
+TEST(Lohnsteuer, TarifAnDenZonengrenzen) {
+    struct Fall { int64_t x, st, splitting; };
+    struct Jahr { int jahr; Fall faelle[9]; };
+    constexpr Jahr jahre[] = {
+        {2008, {{7664, 0, 0}, {7665, 0, 0}, {12739, 988, 1976}, {12740, 989, 1978}, {52151, 13989, 27978},
+                {52152, 13989, 27978}, {250000, 97086, 194172}, {250001, 97086, 194172}, {10000000, 4484586, 8969172}}},
+        {2009, {{7834, 0, 0}, {7835, 0, 0}, {13139, 1007, 2014}, {13140, 1007, 2014}, {52551, 14007, 28014},
+                {52552, 14007, 28014}, {250400, 97104, 194208}, {250401, 97104, 194208}, {10000000, 4484424, 8968848}}},
+        {2010, {{8004, 0, 0}, {8005, 0, 0}, {13469, 1037, 2074}, {13470, 1038, 2076}, {52881, 14038, 28076},
+                {52882, 14038, 28076}, {250730, 97134, 194268}, {250731, 97134, 194268}, {10000000, 4484306, 8968612}}},
+    };
+    for (const auto& j : jahre) {
+        for (const auto& f : j.faelle) {
+            EXPECT_EQ(tarif(j.jahr, 1, f.x), f.st) << j.jahr << " " << f.x;
+            EXPECT_EQ(tarif(j.jahr, 3, 2 * f.x), f.splitting) << j.jahr << " " << f.x;
+        }
+    }
+}
+
 TEST(Lohnsteuer, KlassenFuenfUndSechs) {
     struct Fall { int jahr; int64_t x; int64_t st; };
     constexpr Fall faelle[] = {
         {2010, 5000, 700},  {2010, 9000, 1260},     {2010, 15000, 3634},
         {2010, 30000, 9402}, {2010, 250000, 103285}, {2008, 5000, 750},
+        // Each of the three limits and 100 euros above it.
+        {2008, 9144, 1380},    {2008, 9244, 1422},    {2008, 25812, 7730},   {2008, 25912, 7772},
+        {2008, 200000, 80888}, {2008, 200100, 80933}, {2009, 9225, 1292},    {2009, 9325, 1334},
+        {2009, 26276, 7876},   {2009, 26376, 7918},   {2009, 200320, 80974}, {2009, 200420, 81019},
+        {2010, 9429, 1320},    {2010, 9529, 1362},    {2010, 26441, 7908},   {2010, 26541, 7950},
+        {2010, 200584, 81048}, {2010, 200684, 81093},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(tarif(f.jahr, 5, f.x), f.st) << f.jahr << " " << f.x;
@@ -123,6 +150,24 @@ TEST(Lohnsteuer, GanzerMonat) {
     ls::lohnsteuerberechnen();
     EXPECT_EQ(ls::BK, Festkomma{});
     EXPECT_EQ(ls::SOLZLZZ, cent(2654));
+}
+
+// Classes 5 and 6 have no child allowance: children on the card change none of the three results.
+TEST(Lohnsteuer, KinderOhneWirkungInDenKlassenFuenfUndSechs) {
+    for (int jahr : {2008, 2011}) {
+        for (int16_t klasse : {5, 6}) {
+            monatsfallsetzen(jahr, 300000);
+            ls::STKL = klasse;
+            ls::lohnsteuerberechnen();
+            const auto ohne = std::tuple{ls::LSTLZZ, ls::SOLZLZZ, ls::BK};
+            ASSERT_GT(ls::SOLZLZZ, Festkomma{});
+            monatsfallsetzen(jahr, 300000);
+            ls::STKL = klasse;
+            ls::ZKF = cent(2);
+            ls::lohnsteuerberechnen();
+            EXPECT_EQ(std::tuple(ls::LSTLZZ, ls::SOLZLZZ, ls::BK), ohne) << jahr << " class " << klasse;
+        }
+    }
 }
 
 TEST(Lohnsteuer, Faktorverfahren) {

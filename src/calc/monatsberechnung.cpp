@@ -255,6 +255,7 @@ void ohnebezugleeren() {
 void pauschalsteuern() {
     const Festkomma kirchensatz = kirchensteuersatz;
     auto pauschal = [&](int32_t basis, Festkomma satz) {
+        if (basis == 0) return;  // most months: no flat-taxed pay, nothing to add
         const Festkomma steuer = Festkomma::ausganzzahl(basis) * satz;
         arbeitgeberanteile[4] += static_cast<int32_t>(rundengerade(steuer));
         arbeitgeberanteile[5] += static_cast<int32_t>(rundengerade(steuer * Festkomma::ausroh(550)));

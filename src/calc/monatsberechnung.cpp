@@ -181,7 +181,7 @@ void vorzeichensetzen() {
 }
 
 void ohnezusatzversorgung() {
-    zvkzeilen = {};
+    leeren(zvkzeilen);
     for (int i : {4, 5, 6}) arbeitgeberanteile[static_cast<size_t>(i)] = 0;
     for (int i = 20; i <= 30; ++i) arbeitgeberanteile[static_cast<size_t>(i)] = 0;
     arbeitgeberumlagesatz = Festkomma{};

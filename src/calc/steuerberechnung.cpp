@@ -574,7 +574,7 @@ void steuerberechnen() {
     if (variante({5, 8})) ls::R = 1;
     steuerklassesetzen();
     steuermerkmalesetzen();
-    for (int e = 1; e <= 36; ++e) sz(e) = 0;
+    speicherleeren(&sz(1), 36 * sizeof(int32_t));  // lines 1 to 36
     arbeitnehmerpauschalsteuern = {};
     steuerpflichtigeeinmalzahlung = 0;
 

@@ -123,7 +123,7 @@ void einbehaltszeile(int slot) {
 }  // namespace
 
 void abzugsgrundlagenbilden() {
-    abzugsgrundlagen = {};
+    leeren(abzugsgrundlagen);
     sonderzeilevkapa = 0;
     sonderzeilevmt = 0;
     sachbezugszeile(0);

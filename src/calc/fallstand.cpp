@@ -27,8 +27,8 @@ namespace {
 // Only the rows of the work table reached since it was last cleared can hold a value.
 void variantentabelleleeren() {
     for (uint64_t zeilen = variantenzeilenberuehrt & allevariantenzeilen; zeilen != 0; zeilen &= zeilen - 1) {
-        const auto anfang = Variantentabelle.begin() + std::countr_zero(zeilen) * variantenspalten;
-        std::fill(anfang, anfang + variantenspalten, Festkomma{});
+        speicherleeren(&Variantentabelle[static_cast<size_t>(std::countr_zero(zeilen) * variantenspalten)],
+                       variantenspalten * sizeof(Festkomma));
     }
     variantenzeilenberuehrt = 0;
     // The check build catches a write that went around variantenzelle.
@@ -54,7 +54,9 @@ void sonderzahlungleeren() {
     sonderzahlungszwischenwerte = {};
     kindermonate = 0;
     jahresbezugsumme = 0;
-    vollzeitbasen = teilzeitbasen = auszahlungsbasen = {};
+    leeren(vollzeitbasen);
+    leeren(teilzeitbasen);
+    leeren(auszahlungsbasen);
     basismonate = auszahlungsbasismonate = {};
     vollzeitbasis = teilzeitbasis = auszahlungsbasis = {};
     vollzeitanteil = teilzeitanteil = auszahlungsanteil = {};

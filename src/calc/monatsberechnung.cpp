@@ -1,5 +1,6 @@
 #include "calc/monatsberechnung.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -43,7 +44,16 @@ void ohnebezuege() {
 }
 
 void eingabenuebernehmen() {
-    for (int n : {0, 1, 2, 3, 4, 23, 24, 25, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 58, 59}) auseingabe(n);
+    // Lines 0 to 4, 23 to 25, 33, 35 to 44, 46, 47, 58 and 59, copied run by run.
+    auto lauf = [](int von, int bis) {
+        std::copy(Eingabespalte.begin() + von, Eingabespalte.begin() + bis + 1, Rechenspalte.begin() + von);
+    };
+    lauf(0, 4);
+    lauf(23, 25);
+    lauf(33, 33);
+    lauf(35, 44);
+    lauf(46, 47);
+    lauf(58, 59);
     ergebnisspalte[23] = Festkomma::ausganzzahl(eingabe(23));
 }
 
@@ -171,7 +181,7 @@ void vorzeichensetzen() {
 }
 
 void ohnezusatzversorgung() {
-    zvkzeilen = {};
+    leeren(zvkzeilen);
     for (int i : {4, 5, 6}) arbeitgeberanteile[static_cast<size_t>(i)] = 0;
     for (int i = 20; i <= 30; ++i) arbeitgeberanteile[static_cast<size_t>(i)] = 0;
     arbeitgeberumlagesatz = Festkomma{};
@@ -255,6 +265,7 @@ void ohnebezugleeren() {
 void pauschalsteuern() {
     const Festkomma kirchensatz = kirchensteuersatz;
     auto pauschal = [&](int32_t basis, Festkomma satz) {
+        if (basis == 0) return;  // most months: no flat-taxed pay, nothing to add
         const Festkomma steuer = Festkomma::ausganzzahl(basis) * satz;
         arbeitgeberanteile[4] += static_cast<int32_t>(rundengerade(steuer));
         arbeitgeberanteile[5] += static_cast<int32_t>(rundengerade(steuer * Festkomma::ausroh(550)));

@@ -1,6 +1,7 @@
 #include "calc/rechenstand.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "calc/tarifwerte.h"
@@ -40,18 +41,21 @@ Festkomma pauschalierungsbetrag;
 Festkomma kapitalbeitragssatz;
 Festkomma kapitalbeitragssatzarbeitnehmer;
 
+// Never inlined or specialised on its size, or the compiler would put `rep stos` back.
+[[gnu::noipa]] void speicherleeren(void* ziel, size_t groesse) { std::memset(ziel, 0, groesse); }
+
 void rechenergebnissezuruecksetzen() {
     teilzeitfaktor = tagefaktor = 0;
-    teilzeitbetraege = {};
-    monatsbetraege = {};
-    ergebnisspalte = {};
-    arbeitgeberanteile = {};
-    arbeitgeberanteilskopie = {};
-    abzugsgrundlagen = {};
-    steuerzeilen = {};
-    svzeilen = {};
-    zvkzeilen = {};
-    tarifwerte = {};
+    leeren(teilzeitbetraege);
+    leeren(monatsbetraege);
+    leeren(ergebnisspalte);
+    leeren(arbeitgeberanteile);
+    leeren(arbeitgeberanteilskopie);
+    leeren(abzugsgrundlagen);
+    leeren(steuerzeilen);
+    leeren(svzeilen);
+    leeren(zvkzeilen);
+    leeren(tarifwerte);
     tabellenfaktor = 1.0;
     ostschalter = stufenzahl = besoldungsindex = 0;
     tageskuerzung = variantenspalte = 0;

@@ -4,7 +4,9 @@
 // derivations the explanation pages show. Filled anew by every calculation of a month.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "common/festkomma.h"
 
@@ -67,6 +69,15 @@ extern int svevnichterfuellt;
 extern Festkomma pauschalierungsbetrag;
 extern Festkomma kapitalbeitragssatz;
 extern Festkomma kapitalbeitragssatzarbeitnehmer;
+
+// Sets an array of plain values to zero through the library's vector stores. The compiler turns
+// a `= {}` of a hundred bytes or more into `rep stos`, whose start-up costs more than the stores.
+void speicherleeren(void* ziel, size_t groesse);
+template <typename T, size_t N>
+void leeren(std::array<T, N>& feld) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    speicherleeren(feld.data(), sizeof feld);
+}
 
 // Puts every value above back to zero (the state before the first calculation).
 void rechenstandzuruecksetzen();

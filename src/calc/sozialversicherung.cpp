@@ -548,7 +548,7 @@ void arbeitgebertraegtalles() {
 void svberechnen() {
     auto& s = svzeilen;
     if (arbeitsjahr == 2010 && rechendienste.avtexteaufbauen) rechendienste.avtexteaufbauen();
-    s.fill(0);
+    leeren(s);
 
     grundlagenbilden();
     monatsgrenzensetzen();

@@ -1,5 +1,6 @@
 #include "calc/steuerberechnung.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -109,7 +110,12 @@ void kirchensteueranteilsetzen() {
 
 void pauschalsteuernberechnen() {
     // Flat taxes of the special rows at 15, 20 and 25 %, borne by the employee (a35..a37) and by
-    // the employer (a32..a34).
+    // the employer (a32..a34). Most months have none: every amount below is then 0.
+    if (std::all_of(abzugsgrundlagen.begin() + 32, abzugsgrundlagen.begin() + 38, [](int32_t b) { return b == 0; })) {
+        std::fill(steuerzeilen.begin() + 30, steuerzeilen.begin() + 36, 0);
+        arbeitnehmerpauschalsteuern = {};
+        return;
+    }
     // In hundredths of a cent; the church-tax rate is a percentage in fixed point.
     auto pauschal = [](int basis) { return int64_t{15} * az(basis) + int64_t{20} * az(basis + 1) + int64_t{25} * az(basis + 2); };
     auto kirche = [](int64_t steuer) { return naechster(int128{steuer} * kirchensteuersatz.roh(), 100 * Festkomma::skala); };
@@ -332,9 +338,14 @@ void einmalzahlungbesteuern() {
     ls::RE4 = ls::JRE4 = Festkomma::ausganzzahl(sz(16));
     ls::lohnsteuerberechnen();
     sz(19) = alsint32(abschneiden(ls::LSTLZZ));
-    ls::LZZ = 1;
-    ls::RE4 += Festkomma::ausganzzahl(int64_t{steuerpflichtigeeinmalzahlung} - sz(28));
-    ls::lohnsteuerberechnen();
+    // Without a taxable one-time payment the second run has the inputs of the first and would
+    // give, and leave behind, exactly what the first did.
+    const int64_t einmal = int64_t{steuerpflichtigeeinmalzahlung} - sz(28);
+    if (einmal != 0) {
+        ls::LZZ = 1;
+        ls::RE4 += Festkomma::ausganzzahl(einmal);
+        ls::lohnsteuerberechnen();
+    }
     sz(20) = alsint32(abschneiden(ls::LSTLZZ));
 
     sz(21) = sz(20) - sz(19);
@@ -563,7 +574,7 @@ void steuerberechnen() {
     if (variante({5, 8})) ls::R = 1;
     steuerklassesetzen();
     steuermerkmalesetzen();
-    for (int e = 1; e <= 36; ++e) sz(e) = 0;
+    speicherleeren(&sz(1), 36 * sizeof(int32_t));  // lines 1 to 36
     arbeitnehmerpauschalsteuern = {};
     steuerpflichtigeeinmalzahlung = 0;
 

@@ -1,5 +1,8 @@
 #include "calc/zeitanteile.h"
 
+#include <array>
+#include <cassert>
+
 #include "calc/besoldungsindex.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
@@ -37,6 +40,17 @@ Festkomma ganz(int64_t cent) { return Festkomma::ausganzzahl(cent); }
 Festkomma anteil(int n) { return markiert(n) ? P(betrag(zeile(n))) : betrag(zeile(n)); }
 
 bool teilzeitvoll() { return teilzeitfaktor == 1.0f; }
+
+// The sum of amounts already rounded to whole cents: rounding each partial sum again, as the rule
+// is written, would give it unchanged.
+Festkomma ganzecentsumme(const std::array<Festkomma, 13>& betraege) {
+    Festkomma summe;
+    for (Festkomma b : betraege) {
+        assert(b.nachkomma() == 0);
+        summe += b;
+    }
+    return summe;
+}
 
 // Carried rounding of the part-time amounts 11 to 19: the remainder carries ten times the dropped
 // fraction, further decimals included.
@@ -166,10 +180,7 @@ void stufe2summen() {
     if (teilzeitvoll()) {
         Rechenspalte[21] = Rechenspalte[20];
     } else {
-        Festkomma teilsumme;
-        if (teilzeitfaktor > 0)
-            for (int n = 7; n <= 19; ++n) teilsumme = ganz(rundengerade(teilsumme + t(n)));
-        Rechenspalte[21] = zuint32(teilsumme);
+        Rechenspalte[21] = teilzeitfaktor > 0 ? zuint32(ganzecentsumme(teilzeitbetraege)) : 0;
     }
 }
 
@@ -307,9 +318,7 @@ void zeitanteilebilden() {
 
     uebertragrunden(monatsbetraege.data(), 13);
 
-    Festkomma summe;
-    for (int n = 7; n <= 19; ++n) summe = ganz(rundengerade(summe + m(n)));
-    Rechenspalte[22] = zuint32(summe);
+    Rechenspalte[22] = zuint32(ganzecentsumme(monatsbetraege));
     for (int n = 7; n <= 19; ++n) ergebnisspalte[static_cast<size_t>(n)] = m(n);
     Rechenspalte[46] = 0;
 }

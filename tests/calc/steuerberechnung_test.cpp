@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
 #include "calc/kirchensteuer.h"
@@ -314,6 +316,28 @@ TEST_F(Steuerschritt, VariantenspalteDerAltersteilzeit) {
     EXPECT_EQ(steuerzeilen[12], 47591 * 8 / 100);
     EXPECT_EQ(steuerzeilen[21], 0);
     EXPECT_EQ(zeile(36), 0);
+}
+
+// A month without a one-time payment runs the flow on the year's pay only once: a second run on
+// the same inputs, as the payment's own run would be, must find and leave everything as it is,
+// the values the explanation page reads and the fifth rule's lines included.
+TEST_F(Steuerschritt, OhneEinmalzahlungGibtEinWeitererLaufDasselbe) {
+    auto stand = [] {
+        return std::tuple{ls::LSTLZZ, ls::SOLZLZZ, ls::BK, ls::ZRE4J, ls::ZVE, ls::ST, ls::LSTJAHR, ls::JBMG, ls::ANTEIL1,
+                          ls::STV, Rechenspalte[54], Rechenspalte[55], Rechenspalte[56]};
+    };
+    for (int monat : {0, 6}) {
+        monatsetzen(2011, monat, 300000);
+        vormonat(1, 290000);
+        sonderzeilevmt = 1000000;  // the fifth rule writes lines 54 to 56 as well
+        steuerberechnen();
+        ASSERT_EQ(steuerzeilen[21], 0) << monat;
+        const auto nachdemmonat = stand();
+        ls::LZZ = 1;
+        ls::lohnsteuerberechnen();
+        EXPECT_EQ(stand(), nachdemmonat) << monat;
+        EXPECT_EQ(abschneiden(ls::LSTLZZ), steuerzeilen[19]) << monat;
+    }
 }
 
 TEST_F(Steuerschritt, FuenftelregelungBeiKeinerLohnsteuerOhneWirkung) {

@@ -129,6 +129,10 @@ fs::path dateifinden(const fs::path& ordner, const std::string& name) {
 }  // namespace
 
 fs::path dateisuchen(const fs::path& ordner, const std::string& name) {
+    // A file the operation brings into being has its working version under the canonical name:
+    // found so at once, instead of searching the folder for another spelling of a missing file.
+    if (offenesarbeitsjournal())
+        if (auto arbeit = arbeitsfassungsuchen(ordner / name)) return *arbeit;
     fs::path gefunden = dateifinden(ordner, name);
     // While an operation prepares its swap, its files are read and written in their working versions.
     if (auto arbeit = arbeitsfassungsuchen(gefunden)) return *arbeit;

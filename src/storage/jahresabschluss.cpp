@@ -85,10 +85,12 @@ void falltexteuebertragen(int y, int von, int bis) {
     if (!fs::exists(altkatalog) || !fs::exists(neukatalog)) return;
     Satzdatei altk(altkatalog, textsatzlaenge);
     Satzdatei neuk(neukatalog, textsatzlaenge);
-    for (int n = von; n <= bis && n <= falltexthoechstfall; ++n) {
-        const auto satz = static_cast<size_t>(falltextbasis + n);
-        if (altk.satzanzahl() >= satz) neuk.schreiben(satz, altk.lesen(satz));
-    }
+    const auto erster = static_cast<size_t>(falltextbasis + von);
+    const size_t letzter = std::min<size_t>(altk.satzanzahl(), static_cast<size_t>(falltextbasis + std::min(bis, falltexthoechstfall)));
+    if (letzter < erster) return;
+    const auto saetze = altk.bereichlesen(erster, letzter);
+    for (size_t satz = erster; satz <= letzter; ++satz)
+        neuk.schreiben(satz, std::span(saetze).subspan((satz - erster) * textsatzlaenge, textsatzlaenge));
 }
 
 // Carries the cases of one level into the new year, case by case in order, so that each file of

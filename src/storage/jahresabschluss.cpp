@@ -123,10 +123,10 @@ public:
         for (size_t luecke = belegt_ + 1; luecke < static_cast<size_t>(n); ++luecke)
             vorlagefallschreiben(y_ + 1, ebene_, static_cast<int>(luecke));
         belegt_ = std::max(belegt_, static_cast<size_t>(n));
-        monatssatz = monatssatzdekodieren(dezemberblock_.satz<monatssatzlaenge>(dezember_, static_cast<size_t>(n)));
+        monatssatzdekodieren(dezemberblock_.satz<monatssatzlaenge>(dezember_, static_cast<size_t>(n)), monatssatz);
         einmalzahlungenloeschen();
         januar_.schreiben(static_cast<size_t>(n), monatssatzkodieren(monatssatz));
-        stammsatz = stammsatzdekodieren(altjahrblock_.satz<stammsatzlaenge>(altjahr_, static_cast<size_t>(n)));
+        stammsatzdekodieren(altjahrblock_.satz<stammsatzlaenge>(altjahr_, static_cast<size_t>(n)), stammsatz);
         if (monatssatz.fallkopf[3] == 27) {
             stammsatz.beschriftungen = {"Zulage lt. Eingabe",          "Zulage lt. Eingabe",    "Zulage lt. Eingabe",
                                         "Sonstiger Bezug lt. Eingabe", "Dienstbezeichnung lt. Eingabe",

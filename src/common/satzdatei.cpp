@@ -768,8 +768,9 @@ void Blockfassung::blockschreiben() {
         aufplatte(block_.data(), anzahl, geschrieben_);
 #ifdef __linux__
         // Written to the disk while the next blocks are computed, so that the flush at the end
-        // waits for less; a megabyte at a time, as the disk writes large pieces best.
-        constexpr size_t anstossbytes = size_t{1} << 20;
+        // waits for less; a quarter megabyte at a time: pieces large enough for the disk, and a
+        // file of a thousand cases (under a megabyte) is under way before its flush too.
+        constexpr size_t anstossbytes = size_t{1} << 18;
         if (geschrieben_ + anzahl - angestossen_ >= anstossbytes) {
             ::sync_file_range(fd_, static_cast<off_t>(angestossen_), static_cast<off_t>(geschrieben_ + anzahl - angestossen_),
                               SYNC_FILE_RANGE_WRITE);

@@ -129,6 +129,10 @@ fs::path dateifinden(const fs::path& ordner, const std::string& name) {
 }  // namespace
 
 fs::path dateisuchen(const fs::path& ordner, const std::string& name) {
+    // A file the operation brings into being has its working version under the canonical name:
+    // found so at once, instead of searching the folder for another spelling of a missing file.
+    if (offenesarbeitsjournal())
+        if (auto arbeit = arbeitsfassungsuchen(ordner / name)) return *arbeit;
     fs::path gefunden = dateifinden(ordner, name);
     // While an operation prepares its swap, its files are read and written in their working versions.
     if (auto arbeit = arbeitsfassungsuchen(gefunden)) return *arbeit;
@@ -312,19 +316,31 @@ constexpr size_t fallnamenstelle = 1535;
 size_t unplausiblersatz(const Falldatei& d, bool nullsaetzeerlaubt) {
     Satzdatei datei(d.pfad, d.satzlaenge);
     const size_t anzahl = datei.satzanzahl();
-    if (anzahl == 0) return 0;
-    const auto inhalt = datei.bereichlesen(1, anzahl);
-    if (std::all_of(inhalt.begin(), inhalt.end(), [](std::byte b) { return b == std::byte{0}; })) return 1;
-    for (size_t k = 0; k < anzahl; ++k) {
-        auto satz = std::span(inhalt).subspan(k * d.satzlaenge, d.satzlaenge);
-        if (nullsaetzeerlaubt && std::all_of(satz.begin(), satz.end(), [](std::byte b) { return b == std::byte{0}; })) continue;
-        bool gut = d.satzlaenge == monatssatzlaenge
-                       ? datumsfeldplausibel(satz.subspan(monatsdatumsstelle, 10))
-                       : datumsfeldplausibel(satz.subspan(geburtsdatumsstelle, 10)) &&
-                             textfeldplausibel(satz.subspan(fallnamenstelle, 35));
-        if (!gut) return k + 1;
+    // A few hundred records at a time through one buffer, whatever the number of cases.
+    constexpr size_t blocksaetze = 256;
+    std::vector<std::byte> puffer;
+    bool allesnull = true;  // every record so far
+    size_t erster = 0;      // the first record that cannot be a case's
+    for (size_t von = 1; von <= anzahl; von += blocksaetze) {
+        const size_t n = std::min(blocksaetze, anzahl - von + 1);
+        puffer.resize(n * d.satzlaenge);
+        datei.bereichlesen(von, puffer);
+        for (size_t k = 0; k < n; ++k) {
+            auto satz = std::span(puffer).subspan(k * d.satzlaenge, d.satzlaenge);
+            const bool null = (allesnull || nullsaetzeerlaubt) &&
+                              std::all_of(satz.begin(), satz.end(), [](std::byte b) { return b == std::byte{0}; });
+            allesnull = allesnull && null;
+            if (erster == 0 && !(nullsaetzeerlaubt && null)) {
+                const bool gut = d.satzlaenge == monatssatzlaenge
+                                     ? datumsfeldplausibel(satz.subspan(monatsdatumsstelle, 10))
+                                     : datumsfeldplausibel(satz.subspan(geburtsdatumsstelle, 10)) &&
+                                           textfeldplausibel(satz.subspan(fallnamenstelle, 35));
+                if (!gut) erster = von + k;
+            }
+            if (erster != 0 && !allesnull) return erster;
+        }
     }
-    return 0;
+    return anzahl > 0 && allesnull ? 1 : erster;
 }
 
 }  // namespace

@@ -85,10 +85,12 @@ void falltexteuebertragen(int y, int von, int bis) {
     if (!fs::exists(altkatalog) || !fs::exists(neukatalog)) return;
     Satzdatei altk(altkatalog, textsatzlaenge);
     Satzdatei neuk(neukatalog, textsatzlaenge);
-    for (int n = von; n <= bis && n <= falltexthoechstfall; ++n) {
-        const auto satz = static_cast<size_t>(falltextbasis + n);
-        if (altk.satzanzahl() >= satz) neuk.schreiben(satz, altk.lesen(satz));
-    }
+    const auto erster = static_cast<size_t>(falltextbasis + von);
+    const size_t letzter = std::min<size_t>(altk.satzanzahl(), static_cast<size_t>(falltextbasis + std::min(bis, falltexthoechstfall)));
+    if (letzter < erster) return;
+    const auto saetze = altk.bereichlesen(erster, letzter);
+    for (size_t satz = erster; satz <= letzter; ++satz)
+        neuk.schreiben(satz, std::span(saetze).subspan((satz - erster) * textsatzlaenge, textsatzlaenge));
 }
 
 // Carries the cases of one level into the new year, case by case in order, so that each file of
@@ -121,12 +123,10 @@ public:
         for (size_t luecke = belegt_ + 1; luecke < static_cast<size_t>(n); ++luecke)
             vorlagefallschreiben(y_ + 1, ebene_, static_cast<int>(luecke));
         belegt_ = std::max(belegt_, static_cast<size_t>(n));
-        auto roh = dezember_.lesen(static_cast<size_t>(n));
-        monatssatz = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
+        monatssatzdekodieren(dezemberblock_.satz<monatssatzlaenge>(dezember_, static_cast<size_t>(n)), monatssatz);
         einmalzahlungenloeschen();
         januar_.schreiben(static_cast<size_t>(n), monatssatzkodieren(monatssatz));
-        auto stroh = altjahr_.lesen(static_cast<size_t>(n));
-        stammsatz = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(stroh.data(), stroh.size()));
+        stammsatzdekodieren(altjahrblock_.satz<stammsatzlaenge>(altjahr_, static_cast<size_t>(n)), stammsatz);
         if (monatssatz.fallkopf[3] == 27) {
             stammsatz.beschriftungen = {"Zulage lt. Eingabe",          "Zulage lt. Eingabe",    "Zulage lt. Eingabe",
                                         "Sonstiger Bezug lt. Eingabe", "Dienstbezeichnung lt. Eingabe",
@@ -145,9 +145,25 @@ public:
     }
 
 private:
+    // The old year's records of the following cases, read with the one asked for: its files are
+    // only read, and the cases are carried in order.
+    struct Vorauslese {
+        size_t von = 0;
+        std::vector<std::byte> roh;
+        template <size_t laenge>
+        std::span<const std::byte, laenge> satz(const Satzdatei& datei, size_t nummer) {
+            if (roh.empty() || nummer < von || nummer - von >= roh.size() / laenge) {
+                roh.resize(laenge * 64);
+                datei.bereichlesen(nummer, roh);
+                von = nummer;
+            }
+            return std::span<const std::byte, laenge>(roh.data() + (nummer - von) * laenge, laenge);
+        }
+    };
     int y_, ebene_, von_, bis_;
     fs::path ordner_;
     Satzdatei dezember_, altjahr_, januar_, jahr_;
+    Vorauslese dezemberblock_, altjahrblock_;
     size_t belegt_;  // records of the new January before the next case: gaps end below it
     bool reserve_;
 };
@@ -209,9 +225,12 @@ bool jahrfortschreiben(int y) {
             arbeitsebene = e;
             int getragen = von - 1;
             for (int n = von; n <= bis; ++n) {
-                // A block's cases are carried before the first of them is computed: a carry
-                // between two computations would make the month reads fetch January's block anew.
-                for (; getragen < bis && getragen < n - 1 + static_cast<int>(blocksaetze); ++getragen) uebertrag.fall(getragen + 1);
+                // A block's cases are carried together once all carried before are computed: a
+                // carry between two computations would send January's and the year file's held
+                // blocks to the disk early, and the computations would then write their records
+                // into the file one by one and read them back from it.
+                if (n > getragen)
+                    for (; getragen < bis && getragen < n - 1 + static_cast<int>(blocksaetze); ++getragen) uebertrag.fall(getragen + 1);
                 // Opened once the level's January holds the first case, as a level is checked.
                 if (n == von) {
                     arbeitsdateienoeffnen();

@@ -188,6 +188,20 @@ protected:
         test::dateischreiben(datei(dateiname), inhalt);
     }
 
+    // The month and year files of a level with `anzahl` cases, the fifty repeated, and the spare.
+    void ebenevervielfachen(int jahr, int ebene, int anzahl) {
+        alledateienschliessen();
+        for (int m = 1; m <= 13; ++m) {
+            const size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+            const fs::path pfad = datei(falldateiname(jahr, ebene, m));
+            const std::string alt = schnelllesen(pfad);
+            std::string neu;
+            for (int fall = 1; fall <= anzahl; ++fall) neu += alt.substr(static_cast<size_t>((fall - 1) % faelle) * laenge, laenge);
+            neu += alt.substr(static_cast<size_t>(faelle) * laenge, laenge);
+            test::dateischreiben(pfad, neu);
+        }
+    }
+
     // The working state of a start in 2011, level INFO, case 1.
     void zustandladen() {
         alledateienschliessen();
@@ -508,16 +522,7 @@ INSTANTIATE_TEST_SUITE_P(Vorgaenge, Fehlschlag, ::testing::Range<size_t>(0, 9), 
 // old or the new state byte for byte.
 TEST_F(Ausfall, NeuberechnenInBloeckenAltOderNeu) {
     constexpr int mehrfaelle = 150;  // two full blocks of 64 cases and a part, the spare in it
-    alledateienschliessen();
-    for (int m = 1; m <= 13; ++m) {
-        const size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
-        const fs::path pfad = datei(falldateiname(2011, 0, m));
-        const std::string alt = schnelllesen(pfad);
-        std::string neu;
-        for (int fall = 1; fall <= mehrfaelle; ++fall) neu += alt.substr(static_cast<size_t>((fall - 1) % faelle) * laenge, laenge);
-        neu += alt.substr(static_cast<size_t>(faelle) * laenge, laenge);
-        test::dateischreiben(pfad, neu);
-    }
+    ebenevervielfachen(2011, 0, mehrfaelle);
     zustandladen();
     ASSERT_EQ(fallanzahl, mehrfaelle + 1);
     auto neuberechnen = [] {
@@ -542,6 +547,36 @@ TEST_F(Ausfall, NeuberechnenInBloeckenAltOderNeu) {
     EXPECT_FALSE(kopiert);
     EXPECT_EQ(schreibvorgaenge.size(), 13u);
     for (const auto& [name, anzahl] : schreibvorgaenge) EXPECT_LE(anzahl, 4) << name;
+}
+
+// The year roll-over of more cases than one block holds, on all three levels: each new year's file
+// is written a block of cases at a time, January and the year file too, whose records are carried
+// before the cases are computed; a crash at any sampled changing call leaves, after the next start,
+// the old or the new state byte for byte.
+TEST_F(Ausfall, JahresuebertragInBloeckenAltOderNeu) {
+    constexpr int mehrfaelle = 150;  // two full blocks of 64 cases and a part, the spare in it
+    for (int ebene = 0; ebene <= 2; ++ebene) ebenevervielfachen(2010, ebene, mehrfaelle);
+    zustandladen();
+    auto uebertragen = [] {
+        befehlscode = 1;
+        dialogskript().antworten(Antwort::abbrechen, "Neuberechnen");
+        EXPECT_TRUE(jahrfortschreiben(2010));
+    };
+    const Bilanz b = absturzpruefen("Jahresübertrag in Blöcken", uebertragen, false, 1);
+    EXPECT_GT(b.stellen, 39);
+
+    // Once more onto the carried year: the writes into each working version are its length and
+    // its blocks, not one per carried or computed case.
+    std::map<std::string, int> schreibvorgaenge;
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::schreiben && pfad.generic_string().ends_with(neufassungsendung))
+            ++schreibvorgaenge[pfad.filename().string()];
+    };
+    stoerung.zaehlen();
+    uebertragen();
+    stoerung.aus();
+    EXPECT_EQ(schreibvorgaenge.size(), 39u);
+    for (const auto& [name, anzahl] : schreibvorgaenge) EXPECT_LE(anzahl, 5) << name;
 }
 
 }  // namespace

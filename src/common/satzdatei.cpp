@@ -74,8 +74,8 @@ std::pair<uint64_t, uint64_t> dateikennung(const struct stat& st) {
 // system reports each change to a watched file (a write, a truncation, a new time or link count,
 // so also a rename over it or its removal) and each move or removal of a folder above it; a file
 // without a notice since its last comparison is unchanged and needs no stat. A notice only makes
-// the comparison happen, which still decides by size, time and inode as before (a notice of this
-// program's own write finds the file as the write left it). Network and unknown file systems,
+// the comparison happen, which still decides by size, time and inode as before; the notice of this
+// program's own write is read right after the write and makes none. Network and unknown file systems,
 // whose changes by other machines the system does not report, and any file the system cannot
 // watch, are compared by stat every round. A file is still compared by stat at least once a second
 // of use, for a change the notices miss (a write through a shared memory mapping).
@@ -86,6 +86,10 @@ struct Aenderungsmelder {
     uint64_t geleert = 0;         // the round the notices were last collected in
     uint64_t allegemeldet = 0;    // a notice for every file: a lost notice or a folder moved
     uint64_t ordnerverloren = 0;  // counts the folder watches given up (moved, removed)
+    // While a reading takes in this program's own write: the watch of the file written.
+    int eigeneswatch = -1;
+    // The queue was read after the poll completed: the round need only arm the poll again.
+    bool gelesenseitwecker = false;
     // File watch -> its stand's numbers of the last notice and of the last one not of a write alone.
     std::unordered_map<int, std::pair<uint64_t*, uint64_t*>> meldungen;
     std::map<std::string, int> ordner;            // folder above a watched file -> its watch
@@ -260,10 +264,28 @@ void meldungenlesen();
 // Takes in the notices that arrived since the last round's collection: one read, none queued.
 void meldungensammeln() {
     if (melder.fd < 0) return;
-    if (wecker.fd >= 0 && !weckergeklingelt()) return;
+    if (wecker.fd >= 0) {
+        if (!weckergeklingelt()) return;
+        // Mostly the poll was completed by this program's own writes, whose notices were read
+        // right after each write: arming it again then completes it at once only when a notice
+        // came after that reading, and only then is the queue read.
+        if (std::exchange(melder.gelesenseitwecker, false) && weckerstellen() && !weckergeklingelt()) return;
+    }
     meldungenlesen();
     // Armed after the reading: a notice queued in between completes it at once.
     if (wecker.fd >= 0) weckerstellen();
+}
+
+// Reads the notice of this program's write to the file of watch `watch` right after the write.
+// The queue merges a notice with the one queued last when they are alike, so a later write by
+// another program would vanish into this one's notice if it were left queued; read at once, the
+// queue is empty and that write queues a notice of its own. A notice of the file that is not the
+// single write notice this reading finds (another program's, queued before) is taken as any other.
+void eigenesschreibenlesen(int watch) {
+    melder.eigeneswatch = watch;
+    meldungenlesen();
+    melder.eigeneswatch = -1;
+    melder.gelesenseitwecker = true;
 }
 
 void meldungenlesen() {
@@ -276,8 +298,27 @@ void meldungenlesen() {
             return;
         }
         const uint64_t nummer = ++melder.zaehler;
+        // This program's write: exactly one notice of its file, and that one of a write.
+        const inotify_event* eigenes = nullptr;
+        if (melder.eigeneswatch >= 0) {
+            int gefunden = 0;
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+                if (e->wd == melder.eigeneswatch) {
+                    eigenes = e->mask == IN_MODIFY ? e : nullptr;
+                    ++gefunden;
+                }
+                i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+            if (gefunden != 1) eigenes = nullptr;
+            melder.eigeneswatch = -1;
+        }
         for (ssize_t i = 0; i < n;) {
             const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+            if (e == eigenes) {
+                i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                continue;
+            }
             const auto ordner = std::find_if(melder.ordner.begin(), melder.ordner.end(),
                                              [&](const auto& o) { return o.second == e->wd; });
             if (e->mask & IN_Q_OVERFLOW) {
@@ -579,9 +620,18 @@ void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
     schreibstand_->schreiben = ++letzterschreibvorgang;
     // A write past the end extends the file; the gap reads as zeros, which are the empty records.
     allesschreiben(fd_, satz.data(), satz.size(), position, pfad_);
-    // The file as this write left it, so that the next comparison sees only others' changes.
-    struct stat st {};
-    if (::fstat(fd_, &st) == 0) festhalten(st);
+    if (schreibstand_->beobachtung >= 0 && melder.fd >= 0) {
+        // Watched: the write's own notice is read at once, and a write by another program from
+        // here on gets a notice of its own. No stat: a time that was read makes the system give
+        // the next write a time of its own, which costs that write an inode update. The time this
+        // write left is not known, so a comparison by stat takes the file as changed.
+        schreibstand_->geaendertnanos = -1;
+        eigenesschreibenlesen(schreibstand_->beobachtung);
+    } else {
+        // The file as this write left it, so that the next comparison sees only others' changes.
+        struct stat st {};
+        if (::fstat(fd_, &st) == 0) festhalten(st);
+    }
     if (laengebekannt) {
         laenge_ = std::max(laenge_, static_cast<size_t>(position) + satz.size());
         laengenstand_ = stand();

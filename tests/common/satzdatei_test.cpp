@@ -269,6 +269,40 @@ TEST(Satzdatei, AenderungEinesAnderenProzessesZwischenZweiRunden) {
     }
 }
 
+// The notice of this program's own write is no change at the next round, while another process
+// that writes in place, with the same length and within the same clock tick, right after that
+// write and before any round is still seen: its notice must not vanish into the own write's.
+TEST(Satzdatei, AnderesProgrammGleichNachEigenemSchreiben) {
+    Tempordner ordner;
+    const auto pfad = ordner / "f";
+    dateischreiben(pfad, "AAAABBBB");
+    Satzdatei a(pfad, 4);
+    Satzdatei zweite(ordner / "g", 4);  // written in turn with `a`, as a month file and the master file
+    for (int runde = 0; runde < 3; ++runde) {
+        a.schreiben(2, satzaus("SSSS"));
+        zweite.schreiben(1, satzaus("GGGG"));
+        const Satzstand geschrieben = a.stand();
+        dateienneupruefen();
+        a.abgleichen();
+        EXPECT_EQ(a.stand(), geschrieben);
+    }
+    for (const bool zweitedanach : {false, true}) {
+        SCOPED_TRACE(zweitedanach ? "die zweite Datei danach geschrieben" : "nur diese Datei geschrieben");
+        a.schreiben(2, satzaus("SSSS"));
+        if (zweitedanach) zweite.schreiben(1, satzaus("GGGG"));
+        const Satzstand vorher = a.stand();
+        imanderenprozess([&] {
+            std::fstream aus(pfad, std::ios::binary | std::ios::in | std::ios::out);
+            aus.seekp(4);
+            aus.write("TTTT", 4);
+        });
+        dateienneupruefen();
+        a.abgleichen();
+        EXPECT_NE(a.stand(), vorher);
+        EXPECT_EQ(a.lesen(2), satzaus("TTTT"));
+    }
+}
+
 TEST(Dateiersetzung, UebernehmenErsetztDieDateiGanz) {
     Tempordner ordner;
     dateischreiben(ordner / "G2011R.13", "alt");

@@ -120,10 +120,11 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
     const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
     Ersetzungsjournal journal(benutzerpfad());
     bool etwaszutun = false;
-    // Two buffers for all files, grown to the largest: fresh ones per file would cost their pages
-    // anew (zeroed by the system and faulted in) each time. Both contents are set whole below (read,
-    // copied or blanked): no zeroing first.
+    // Two buffers for all files, the old one sized at once for a year file of every case: fresh
+    // ones per file (or one grown file by file) would cost their pages anew, zeroed by the system
+    // and faulted in. Both contents are set whole below (read, copied or blanked): no zeroing first.
     Puffer altpuffer, neupuffer;
+    altpuffer.platz(faelle * stammsatzlaenge);
     for (const Falldatei& d : falldateiensatz(jahr)) {
         if (!fs::exists(d.pfad)) continue;
         Satzdatei alt(d.pfad, d.satzlaenge);
@@ -131,28 +132,45 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
         const size_t altbytes = bestand * d.satzlaenge;
         const std::span<std::byte> altinhalt = altpuffer.platz(altbytes);
         alt.bereichlesen(1, altinhalt);
+        // Old record number of new record k; 0 for a blank record.
+        auto herkunft = [&](size_t k) {
+            size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
+            return q >= 1 && q <= bestand ? q : 0;
+        };
+        auto altsatz = [&](size_t nummer) { return altinhalt.data() + (nummer - 1) * d.satzlaenge; };
         // A file shorter than the cases ends with its last record that holds something.
         size_t neulaenge = 0;
-        for (size_t k = 1; k <= quelle.size(); ++k) {
-            auto q = static_cast<size_t>(quelle[k - 1]);
-            if (q >= 1 && q <= bestand) neulaenge = k;
-        }
+        for (size_t k = 1; k <= quelle.size(); ++k)
+            if (herkunft(k) != 0) neulaenge = k;
         // Records behind the working year's cases (companion files serve every year) keep their
         // place and bytes; a deleted case leaves a blank record at the end of the range.
         if (bestand > faelle) neulaenge = bestand;
-        const size_t neubytes = neulaenge * d.satzlaenge;
-        const std::span<std::byte> neuinhalt = neupuffer.platz(neubytes);
+        // Whether the new order changes the file, told from the old bytes in place: most files of a
+        // folder keep theirs, and building their new content only to compare it would copy each one.
+        bool gleich = neulaenge == bestand;
+        for (size_t k = 1; gleich && k <= neulaenge; ++k) {
+            const size_t q = herkunft(k);
+            if (q == k) continue;
+            const std::byte* satz = altsatz(k);
+            gleich = q != 0 ? std::memcmp(satz, altsatz(q), d.satzlaenge) == 0
+                            : std::all_of(satz, satz + d.satzlaenge, [](std::byte b) { return b == std::byte{0}; });
+        }
+        if (gleich) continue;
+        const std::span<std::byte> neuinhalt = neupuffer.platz(neulaenge * d.satzlaenge);
         for (size_t k = 1; k <= neulaenge; ++k) {
-            size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
             std::byte* ziel = neuinhalt.data() + (k - 1) * d.satzlaenge;
-            if (q >= 1 && q <= bestand)
-                std::memcpy(ziel, altinhalt.data() + (q - 1) * d.satzlaenge, d.satzlaenge);
+            if (const size_t q = herkunft(k); q != 0)
+                std::memcpy(ziel, altsatz(q), d.satzlaenge);
             else
                 std::memset(ziel, 0, d.satzlaenge);
         }
-        if (neubytes == altbytes && std::memcmp(neuinhalt.data(), altinhalt.data(), neubytes) == 0) continue;
         alt.schliessen();
         journal.inhaltvorbereiten(d.pfad, neuinhalt);
+        // Sent on its way to the disk now, while the files behind it are read: the flush before the
+        // swap then waits for little more than the last ones.
+        Satzdatei neu;
+        neu.lesendoeffnen(fs::path(d.pfad.string() + neufassungsendung), d.satzlaenge);
+        neu.rueckschreibenanstossen();
         etwaszutun = true;
     }
     if (etwaszutun) journal.vollziehen();

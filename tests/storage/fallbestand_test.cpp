@@ -1,5 +1,7 @@
 // Sorting, deleting, moving and copying cases: every per-case file follows, and an interruption
 // leaves each case whole.
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "speicherfixture.h"
@@ -122,6 +124,30 @@ TEST_F(Fallbestand, SortierenNimmtJedeDateiMit) {
     EXPECT_EQ(fallnummer, 1);
     EXPECT_EQ(fallnamen[0], "meier");
     EXPECT_EQ(fortschritte.back(), "Sortierung abgeschlossen.");
+}
+
+// A file is replaced only when the new order changes its bytes: records equal wherever their cases
+// go, or a differing record that keeps its place, leave it as it is (same file, same bytes); one
+// differing record that moves does not.
+TEST_F(Fallbestand, SortierenErsetztNurDateienMitNeuemInhalt) {
+    const std::string edz(819 * 6, 'x');
+    const std::string sunde = std::string(75 * 5, 's') + std::string(75, 't');
+    test::dateischreiben(datei("EDZ.ttt"), edz);
+    test::dateischreiben(datei("SundE.ttt"), sunde);
+    test::dateischreiben(datei("bda.011"), std::string(730 * 2, 'x') + std::string(730, 'y') + std::string(730 * 2, 'x'));
+    auto inode = [&](const char* name) {
+        struct stat st {};
+        EXPECT_EQ(::stat(datei(name).c_str(), &st), 0) << name;
+        return st.st_ino;
+    };
+    const auto edzinode = inode("EDZ.ttt"), sundeinode = inode("SundE.ttt");
+    faellesortieren();
+    alleebenenpruefen({2, 4, 5, 1, 3, 6});
+    EXPECT_EQ(inode("EDZ.ttt"), edzinode);
+    EXPECT_EQ(inode("SundE.ttt"), sundeinode);
+    EXPECT_EQ(test::dateiinhalt(datei("EDZ.ttt")), edz);
+    EXPECT_EQ(test::dateiinhalt(datei("SundE.ttt")), sunde);
+    EXPECT_EQ(test::dateiinhalt(datei("bda.011")), std::string(730 * 4, 'x') + std::string(730, 'y'));
 }
 
 TEST_F(Fallbestand, LoeschenRuecktAlleDateienAuf) {

@@ -150,6 +150,37 @@ TEST_F(Fallbestand, SortierenErsetztNurDateienMitNeuemInhalt) {
     EXPECT_EQ(test::dateiinhalt(datei("bda.011")), std::string(730 * 4, 'x') + std::string(730, 'y'));
 }
 
+// Records are moved inside one buffer: every kind of order leaves each record whole in its new
+// place (cycles, chains that end in a blank or a record that keeps its place, a source taken
+// twice), in a file as long as the cases and in a shorter one.
+TEST_F(Fallbestand, JedeReihenfolgeSetztGanzeSaetze) {
+    struct Fall {
+        std::vector<int> quelle;
+        int bereich;
+        std::vector<int> sv, besueg;  // 6 and 4 records before
+    };
+    const Fall faelle[] = {
+        {{6, 5, 4, 3, 2, 1}, 0, {6, 5, 4, 3, 2, 1}, {0, 0, 4, 3, 2, 1}},
+        {{2, 3, 4, 5, 6, 1}, 0, {2, 3, 4, 5, 6, 1}, {2, 3, 4, 0, 0, 1}},
+        {{1, 3, 4, 5, 6}, 6, {1, 3, 4, 5, 6}, {1, 3, 4}},
+        {{3, 1, 2, 4, 6, 5}, 0, {3, 1, 2, 4, 6, 5}, {3, 1, 2, 4}},
+        {{2, 2, 3, 4, 5, 6}, 0, {2, 2, 3, 4, 5, 6}, {2, 2, 3, 4}},
+        {{5, 1}, 0, {5, 1, 3, 4, 5, 6}, {0, 1, 3, 4}},
+    };
+    auto inhalt = [](const std::vector<int>& reihe, size_t laenge) {
+        std::string s;
+        for (int fall : reihe) s += std::string(laenge, static_cast<char>(fall));
+        return s;
+    };
+    for (const Fall& f : faelle) {
+        begleiter("SV.011", 624, 6);
+        begleiter("BesÜG.ttt", 95, 4);
+        falldateienumordnen(2011, f.quelle, f.bereich);
+        EXPECT_EQ(test::dateiinhalt(datei("SV.011")), inhalt(f.sv, 624)) << ::testing::PrintToString(f.quelle);
+        EXPECT_EQ(test::dateiinhalt(datei("BesÜG.ttt")), inhalt(f.besueg, 95)) << ::testing::PrintToString(f.quelle);
+    }
+}
+
 TEST_F(Fallbestand, LoeschenRuecktAlleDateienAuf) {
     arbeitsebene = 1;
     arbeitsdateienoeffnen();

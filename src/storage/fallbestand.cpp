@@ -201,6 +201,11 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
         // Records behind the working year's cases (companion files serve every year) keep their
         // place and bytes; a deleted case leaves a blank record at the end of the range.
         if (bestand > faelle) neulaenge = bestand;
+        // An order that leaves every record of this file in place (a sort of sorted cases) changes
+        // nothing whatever the file holds: it is not even read.
+        bool bewegt = neulaenge != bestand;
+        for (size_t k = 1; !bewegt && k <= neulaenge; ++k) bewegt = herkunft(k) != k;
+        if (!bewegt) continue;
         const std::span<std::byte> inhalt = puffer.platz(std::max(bestand, neulaenge) * d.satzlaenge);
         alt.bereichlesen(1, inhalt.first(bestand * d.satzlaenge));
         auto altsatz = [&](size_t nummer) { return inhalt.data() + (nummer - 1) * d.satzlaenge; };

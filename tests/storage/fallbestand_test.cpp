@@ -181,6 +181,20 @@ TEST_F(Fallbestand, JedeReihenfolgeSetztGanzeSaetze) {
     }
 }
 
+// Sorting cases that are sorted already moves no record: no file is read or replaced.
+TEST_F(Fallbestand, GleicheReihenfolgeLiestKeineDatei) {
+    const auto vorher = gesamtstand();
+    int gelesen = 0;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path&) {
+        gelesen += art == Dateiaufruf::lesen;
+        return true;
+    };
+    falldateienumordnen(2011, {1, 2, 3, 4, 5, 6});
+    dateiaufrufpruefung = nullptr;
+    EXPECT_EQ(gelesen, 0);
+    EXPECT_EQ(gesamtstand(), vorher);
+}
+
 TEST_F(Fallbestand, LoeschenRuecktAlleDateienAuf) {
     arbeitsebene = 1;
     arbeitsdateienoeffnen();

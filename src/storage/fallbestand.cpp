@@ -101,6 +101,66 @@ private:
     size_t groesse_ = 0;
 };
 
+// Puts new record k (1 to `neu`) of `inhalt` from its old record herkunft(k) in the same buffer,
+// a blank record where that is 0. In place, each record moved once, instead of built in a second
+// buffer: records whose old bytes nobody takes begin a chain that is followed back through the
+// records it frees; what is left are cycles, each opened with one record set aside. A source taken
+// twice (no caller does so) is served from a copy of the old bytes.
+template <class Herkunft>
+void umordnen(std::span<std::byte> inhalt, size_t satzlaenge, size_t neu, Herkunft herkunft, Puffer& zweitpuffer) {
+    auto satz = [&](size_t nummer) { return inhalt.data() + (nummer - 1) * satzlaenge; };
+    const size_t saetze = inhalt.size() / satzlaenge;
+    std::vector<size_t> abnehmer(saetze + 1, 0);  // the new record that takes an old one, 0: none
+    bool eindeutig = true;
+    for (size_t k = 1; k <= neu; ++k)
+        if (const size_t q = herkunft(k); q != 0 && q != k) {
+            eindeutig = eindeutig && abnehmer[q] == 0;
+            abnehmer[q] = k;
+        }
+    if (!eindeutig) {
+        const std::span<std::byte> alt = zweitpuffer.platz(inhalt.size());
+        std::memcpy(alt.data(), inhalt.data(), inhalt.size());
+        for (size_t k = 1; k <= neu; ++k)
+            if (const size_t q = herkunft(k); q != 0)
+                std::memcpy(satz(k), alt.data() + (q - 1) * satzlaenge, satzlaenge);
+            else
+                std::memset(satz(k), 0, satzlaenge);
+        return;
+    }
+    std::vector<bool> gesetzt(neu + 1, false);
+    for (size_t anfang = 1; anfang <= neu; ++anfang) {
+        if (gesetzt[anfang] || abnehmer[anfang] != 0) continue;
+        for (size_t k = anfang;;) {
+            const size_t q = herkunft(k);
+            gesetzt[k] = true;
+            if (q == k) break;
+            if (q == 0) {
+                std::memset(satz(k), 0, satzlaenge);
+                break;
+            }
+            std::memcpy(satz(k), satz(q), satzlaenge);
+            // Old record q is taken: its place is free for its own new record.
+            if (q > neu || gesetzt[q]) break;
+            k = q;
+        }
+    }
+    std::vector<std::byte> beiseite(satzlaenge);
+    for (size_t anfang = 1; anfang <= neu; ++anfang) {
+        if (gesetzt[anfang]) continue;
+        std::memcpy(beiseite.data(), satz(anfang), satzlaenge);
+        for (size_t k = anfang;;) {
+            const size_t q = herkunft(k);
+            gesetzt[k] = true;
+            if (q == anfang) {
+                std::memcpy(satz(k), beiseite.data(), satzlaenge);
+                break;
+            }
+            std::memcpy(satz(k), satz(q), satzlaenge);
+            k = q;
+        }
+    }
+}
+
 }  // namespace
 
 bool dateivorgang(const std::function<void()>& vorgang) {
@@ -120,39 +180,54 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
     const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
     Ersetzungsjournal journal(benutzerpfad());
     bool etwaszutun = false;
-    // Two buffers for all files, grown to the largest: fresh ones per file would cost their pages
-    // anew (zeroed by the system and faulted in) each time. Both contents are set whole below (read,
-    // copied or blanked): no zeroing first.
-    Puffer altpuffer, neupuffer;
+    // One buffer for all files, sized at once for a year file of every case: a fresh one per file
+    // (or one grown file by file) would cost its pages anew, zeroed by the system and faulted in.
+    // Its content is set whole below (read, moved or blanked): no zeroing first.
+    Puffer puffer, zweitpuffer;
+    puffer.platz(faelle * stammsatzlaenge);
     for (const Falldatei& d : falldateiensatz(jahr)) {
         if (!fs::exists(d.pfad)) continue;
         Satzdatei alt(d.pfad, d.satzlaenge);
         const size_t bestand = alt.satzanzahl();
-        const size_t altbytes = bestand * d.satzlaenge;
-        const std::span<std::byte> altinhalt = altpuffer.platz(altbytes);
-        alt.bereichlesen(1, altinhalt);
+        // Old record number of new record k; 0 for a blank record.
+        auto herkunft = [&](size_t k) {
+            size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
+            return q >= 1 && q <= bestand ? q : 0;
+        };
         // A file shorter than the cases ends with its last record that holds something.
         size_t neulaenge = 0;
-        for (size_t k = 1; k <= quelle.size(); ++k) {
-            auto q = static_cast<size_t>(quelle[k - 1]);
-            if (q >= 1 && q <= bestand) neulaenge = k;
-        }
+        for (size_t k = 1; k <= quelle.size(); ++k)
+            if (herkunft(k) != 0) neulaenge = k;
         // Records behind the working year's cases (companion files serve every year) keep their
         // place and bytes; a deleted case leaves a blank record at the end of the range.
         if (bestand > faelle) neulaenge = bestand;
-        const size_t neubytes = neulaenge * d.satzlaenge;
-        const std::span<std::byte> neuinhalt = neupuffer.platz(neubytes);
-        for (size_t k = 1; k <= neulaenge; ++k) {
-            size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
-            std::byte* ziel = neuinhalt.data() + (k - 1) * d.satzlaenge;
-            if (q >= 1 && q <= bestand)
-                std::memcpy(ziel, altinhalt.data() + (q - 1) * d.satzlaenge, d.satzlaenge);
-            else
-                std::memset(ziel, 0, d.satzlaenge);
+        // An order that leaves every record of this file in place (a sort of sorted cases) changes
+        // nothing whatever the file holds: it is not even read.
+        bool bewegt = neulaenge != bestand;
+        for (size_t k = 1; !bewegt && k <= neulaenge; ++k) bewegt = herkunft(k) != k;
+        if (!bewegt) continue;
+        const std::span<std::byte> inhalt = puffer.platz(std::max(bestand, neulaenge) * d.satzlaenge);
+        alt.bereichlesen(1, inhalt.first(bestand * d.satzlaenge));
+        auto altsatz = [&](size_t nummer) { return inhalt.data() + (nummer - 1) * d.satzlaenge; };
+        // Whether the new order changes the file, told from the old bytes in place: most files of a
+        // folder keep theirs, and building their new content only to compare it would copy each one.
+        bool gleich = neulaenge == bestand;
+        for (size_t k = 1; gleich && k <= neulaenge; ++k) {
+            const size_t q = herkunft(k);
+            if (q == k) continue;
+            const std::byte* satz = altsatz(k);
+            gleich = q != 0 ? std::memcmp(satz, altsatz(q), d.satzlaenge) == 0
+                            : std::all_of(satz, satz + d.satzlaenge, [](std::byte b) { return b == std::byte{0}; });
         }
-        if (neubytes == altbytes && std::memcmp(neuinhalt.data(), altinhalt.data(), neubytes) == 0) continue;
+        if (gleich) continue;
+        umordnen(inhalt, d.satzlaenge, neulaenge, herkunft, zweitpuffer);
         alt.schliessen();
-        journal.inhaltvorbereiten(d.pfad, neuinhalt);
+        journal.inhaltvorbereiten(d.pfad, inhalt.first(neulaenge * d.satzlaenge));
+        // Sent on its way to the disk now, while the files behind it are read: the flush before the
+        // swap then waits for little more than the last ones.
+        Satzdatei neu;
+        neu.lesendoeffnen(fs::path(d.pfad.string() + neufassungsendung), d.satzlaenge);
+        neu.rueckschreibenanstossen();
         etwaszutun = true;
     }
     if (etwaszutun) journal.vollziehen();

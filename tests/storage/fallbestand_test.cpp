@@ -1,5 +1,7 @@
 // Sorting, deleting, moving and copying cases: every per-case file follows, and an interruption
 // leaves each case whole.
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "speicherfixture.h"
@@ -122,6 +124,75 @@ TEST_F(Fallbestand, SortierenNimmtJedeDateiMit) {
     EXPECT_EQ(fallnummer, 1);
     EXPECT_EQ(fallnamen[0], "meier");
     EXPECT_EQ(fortschritte.back(), "Sortierung abgeschlossen.");
+}
+
+// A file is replaced only when the new order changes its bytes: records equal wherever their cases
+// go, or a differing record that keeps its place, leave it as it is (same file, same bytes); one
+// differing record that moves does not.
+TEST_F(Fallbestand, SortierenErsetztNurDateienMitNeuemInhalt) {
+    const std::string edz(819 * 6, 'x');
+    const std::string sunde = std::string(75 * 5, 's') + std::string(75, 't');
+    test::dateischreiben(datei("EDZ.ttt"), edz);
+    test::dateischreiben(datei("SundE.ttt"), sunde);
+    test::dateischreiben(datei("bda.011"), std::string(730 * 2, 'x') + std::string(730, 'y') + std::string(730 * 2, 'x'));
+    auto inode = [&](const char* name) {
+        struct stat st {};
+        EXPECT_EQ(::stat(datei(name).c_str(), &st), 0) << name;
+        return st.st_ino;
+    };
+    const auto edzinode = inode("EDZ.ttt"), sundeinode = inode("SundE.ttt");
+    faellesortieren();
+    alleebenenpruefen({2, 4, 5, 1, 3, 6});
+    EXPECT_EQ(inode("EDZ.ttt"), edzinode);
+    EXPECT_EQ(inode("SundE.ttt"), sundeinode);
+    EXPECT_EQ(test::dateiinhalt(datei("EDZ.ttt")), edz);
+    EXPECT_EQ(test::dateiinhalt(datei("SundE.ttt")), sunde);
+    EXPECT_EQ(test::dateiinhalt(datei("bda.011")), std::string(730 * 4, 'x') + std::string(730, 'y'));
+}
+
+// Records are moved inside one buffer: every kind of order leaves each record whole in its new
+// place (cycles, chains that end in a blank or a record that keeps its place, a source taken
+// twice), in a file as long as the cases and in a shorter one.
+TEST_F(Fallbestand, JedeReihenfolgeSetztGanzeSaetze) {
+    struct Fall {
+        std::vector<int> quelle;
+        int bereich;
+        std::vector<int> sv, besueg;  // 6 and 4 records before
+    };
+    const Fall faelle[] = {
+        {{6, 5, 4, 3, 2, 1}, 0, {6, 5, 4, 3, 2, 1}, {0, 0, 4, 3, 2, 1}},
+        {{2, 3, 4, 5, 6, 1}, 0, {2, 3, 4, 5, 6, 1}, {2, 3, 4, 0, 0, 1}},
+        {{1, 3, 4, 5, 6}, 6, {1, 3, 4, 5, 6}, {1, 3, 4}},
+        {{3, 1, 2, 4, 6, 5}, 0, {3, 1, 2, 4, 6, 5}, {3, 1, 2, 4}},
+        {{2, 2, 3, 4, 5, 6}, 0, {2, 2, 3, 4, 5, 6}, {2, 2, 3, 4}},
+        {{5, 1}, 0, {5, 1, 3, 4, 5, 6}, {0, 1, 3, 4}},
+    };
+    auto inhalt = [](const std::vector<int>& reihe, size_t laenge) {
+        std::string s;
+        for (int fall : reihe) s += std::string(laenge, static_cast<char>(fall));
+        return s;
+    };
+    for (const Fall& f : faelle) {
+        begleiter("SV.011", 624, 6);
+        begleiter("BesÜG.ttt", 95, 4);
+        falldateienumordnen(2011, f.quelle, f.bereich);
+        EXPECT_EQ(test::dateiinhalt(datei("SV.011")), inhalt(f.sv, 624)) << ::testing::PrintToString(f.quelle);
+        EXPECT_EQ(test::dateiinhalt(datei("BesÜG.ttt")), inhalt(f.besueg, 95)) << ::testing::PrintToString(f.quelle);
+    }
+}
+
+// Sorting cases that are sorted already moves no record: no file is read or replaced.
+TEST_F(Fallbestand, GleicheReihenfolgeLiestKeineDatei) {
+    const auto vorher = gesamtstand();
+    int gelesen = 0;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path&) {
+        gelesen += art == Dateiaufruf::lesen;
+        return true;
+    };
+    falldateienumordnen(2011, {1, 2, 3, 4, 5, 6});
+    dateiaufrufpruefung = nullptr;
+    EXPECT_EQ(gelesen, 0);
+    EXPECT_EQ(gesamtstand(), vorher);
 }
 
 TEST_F(Fallbestand, LoeschenRuecktAlleDateienAuf) {

@@ -1011,10 +1011,14 @@ void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::p
     if (ergebnis != 0) throw Dateifehler("Die Kopie " + ziel.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
 }
 
+namespace {
+constexpr uint64_t abdruckfaktor = 0x100000001b3ull;
+}
+
 uint64_t Abdruckrechnung::wort(uint64_t summe, const std::byte* acht) {
     uint64_t w = 0;
     std::memcpy(&w, acht, 8);
-    summe = (summe ^ w) * 0x100000001b3ull;
+    summe = (summe ^ w) * abdruckfaktor;
     return summe ^ (summe >> 29);
 }
 
@@ -1032,9 +1036,19 @@ void Abdruckrechnung::hinzufuegen(std::span<const std::byte> daten) {
     }
     // In a local: the data may be any bytes, this object's own too, so a member would be stored
     // back at every step.
-    uint64_t summe = summe_;
-    for (; i + 8 <= daten.size(); i += 8) summe = wort(summe, daten.data() + i);
-    summe_ = summe;
+    if (i + 8 <= daten.size()) {
+        // The same steps as `wort`, regrouped: the product is carried instead of the mixed sum, so
+        // that the next word is taken in beside the shift rather than after it, and a step waits on
+        // one operation less (the xors commute; the result is the same to the bit).
+        uint64_t w = 0;
+        std::memcpy(&w, daten.data() + i, 8);
+        uint64_t produkt = (summe_ ^ w) * abdruckfaktor;
+        for (i += 8; i + 8 <= daten.size(); i += 8) {
+            std::memcpy(&w, daten.data() + i, 8);
+            produkt = ((produkt ^ w) ^ (produkt >> 29)) * abdruckfaktor;
+        }
+        summe_ = produkt ^ (produkt >> 29);
+    }
     restlaenge_ = daten.size() - i;
     std::memcpy(rest_.data(), daten.data() + i, restlaenge_);
 }

@@ -306,8 +306,9 @@ void allefaelleneuberechnen() {
         // Every case but the spare; with the spare alone there is nothing to recalculate.
         const int n = fallanzahl - 1;
         // Cases are computed in order, so each working file is written once, front to back, a block
-        // of cases at a time (as many as a month's records are read at once), never copied first.
-        constexpr size_t blocksaetze = 64;
+        // of cases at a time, never copied first. Blocks of whole pages, a fifth of a megabyte of
+        // month records: the system caches them, and frees the old files, in large pieces.
+        constexpr size_t blocksaetze = 256;
         Arbeitsvorgang arbeit(ebenenfalldateien(arbeitsjahr, arbeitsebene), blocksaetze);
         for (fallnummer = 1; fallnummer <= n; ++fallnummer) {
             for (monatsnummer = 1; monatsnummer <= 12; ++monatsnummer) {

@@ -521,7 +521,7 @@ INSTANTIATE_TEST_SUITE_P(Vorgaenge, Fehlschlag, ::testing::Range<size_t>(0, 9), 
 // crash at any of those writes or at any later changing call leaves, after the next start, the
 // old or the new state byte for byte.
 TEST_F(Ausfall, NeuberechnenInBloeckenAltOderNeu) {
-    constexpr int mehrfaelle = 150;  // two full blocks of 64 cases and a part, the spare in it
+    constexpr int mehrfaelle = 600;  // two full blocks of 256 cases and a part, the spare in it
     ebenevervielfachen(2011, 0, mehrfaelle);
     zustandladen();
     ASSERT_EQ(fallanzahl, mehrfaelle + 1);

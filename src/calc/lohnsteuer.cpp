@@ -25,8 +25,7 @@ int16_t KENNVMT = 0;
 Festkomma LSTLZZ, SOLZLZZ, BK;
 
 int64_t ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;
-int64_t VBEZB, VBEZBSO;
-int64_t FVB, FVBZ, FVBSO, FVBZSO, ALTE, ANP, EFA, SAP, KFB, ZTABFB;
+int64_t FVB, FVBZ, ALTE, ANP, EFA, SAP, KFB, ZTABFB;
 int16_t KZTAB = 1;
 int64_t ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X;
 int64_t ST, LSTJAHR, JBMG;
@@ -95,6 +94,8 @@ constexpr int64_t zeitraumanteil(int64_t jw) {
 int64_t STOVMT;                                // whole euros
 int64_t LSTOSO, LST1, LST2, LST3;              // cents
 int64_t gesichertZRE4, gesichertZTABFB, gesichertFVBZ;  // 2008 fifth rule: the run without it
+int64_t VBEZBSO;                                // 1/10,000 cent
+int64_t FVBSO, FVBZSO;                          // cents
 
 // The legal values of one year: amounts in whole euros, each rate as an integer over the power of
 // ten of its decimals in the published flow.
@@ -209,45 +210,49 @@ void altersentlastungsbetragberechnen() {
     const int64_t bmg = ZRE4J - ZVBEZJ;
     // Cents times thousandths; up to the cent, or from 2010 up to the euro.
     ALTE = t.alteganz ? auf(bmg * TAB4, 1000 * euro) * euro : auf(bmg * TAB4, 1000);
-    if (ALTE > TAB5) ALTE = TAB5;
+    ALTE = std::min(ALTE, TAB5);
 }
 
 // A pension amount in fixed-point units times a share in thousandths is exact in 1/1,000,000,000
 // euro (the flow's cut to ten decimals takes nothing); so many of them make a cent.
 constexpr int64_t anteilsteilejecent = 10'000'000;
 
-template <int J>
+// The allowances with the other payments (FVBSO, FVBZSO) serve the fifth-rule run alone, so the
+// ordinary run does not form them.
+template <int J, bool mitsonstigen = false>
 void versorgungsfreibetragberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (ZVBEZJ == 0) {
-        FVBZ = FVB = FVBZSO = FVBSO = 0;
+        FVBZ = FVB = 0;
+        if constexpr (mitsonstigen) FVBZSO = FVBSO = 0;
     } else {
         int64_t hfvb = TAB2;
+        int64_t vbezb = 0;  // 1/10,000 cent
         if (LZZ == 1) {
-            VBEZB = VBEZM.roh() * ZMVB + VBEZS.roh();
+            vbezb = VBEZM.roh() * ZMVB + VBEZS.roh();
             // The yearly amounts fall by multiples of 60 and 18 euros: a twelfth of them is exact.
             hfvb = TAB2 / 12 * ZMVB;
             FVBZ = euroauf(TAB3 / 12 * ZMVB);
         } else {
-            VBEZB = ab(VBEZM.roh() * 12 + VBEZS.roh(), 100) * 100;  // two decimals of a cent
+            vbezb = ab(VBEZM.roh() * 12 + VBEZS.roh(), 100) * 100;  // two decimals of a cent
             FVBZ = TAB3;
         }
-        FVB = auf(VBEZB * TAB1, anteilsteilejecent);
-        if (FVB > hfvb) FVB = hfvb;
-        // The capital payment of pensions takes part in the allowance of the fifth-rule run only;
-        // 2008 took it in every run.
-        if (t.jahr == 2008) VBEZBSO = VKAPA.roh();
-        FVBSO = auf(FVB * anteilsteilejecent + VBEZBSO * TAB1, anteilsteilejecent);
-        if (FVBSO > TAB2) FVBSO = TAB2;
-        const int64_t hfvbzso = ab(VBEZB + VBEZBSO - FVBSO * rohjecent, rohjecent);
-        if (t.jahr == 2008) {
-            FVBZSO = hfvbzso >= TAB3 ? TAB3 : euroauf(hfvbzso);
-        } else {
-            FVBZSO = auf(FVBZ * rohjecent + VBEZBSO, euro * rohjecent) * euro;
-            if (FVBZSO > hfvbzso) FVBZSO = euroauf(hfvbzso);
-            if (FVBZSO > TAB3) FVBZSO = TAB3;
+        FVB = auf(vbezb * TAB1, anteilsteilejecent);
+        FVB = std::min(FVB, hfvb);
+        if constexpr (mitsonstigen) {
+            // VBEZBSO: the capital payment of pensions, which takes part in this allowance only.
+            FVBSO = auf(FVB * anteilsteilejecent + VBEZBSO * TAB1, anteilsteilejecent);
+            FVBSO = std::min(FVBSO, TAB2);
+            const int64_t hfvbzso = ab(vbezb + VBEZBSO - FVBSO * rohjecent, rohjecent);
+            if (t.jahr == 2008) {
+                FVBZSO = hfvbzso >= TAB3 ? TAB3 : euroauf(hfvbzso);
+            } else {
+                FVBZSO = auf(FVBZ * rohjecent + VBEZBSO, euro * rohjecent) * euro;
+                if (FVBZSO > hfvbzso) FVBZSO = euroauf(hfvbzso);
+                if (FVBZSO > TAB3) FVBZSO = TAB3;
+            }
         }
-        const int64_t hfvbz = ab(VBEZB - FVB * rohjecent, rohjecent);
+        const int64_t hfvbz = ab(vbezb - FVB * rohjecent, rohjecent);
         if (FVBZ > hfvbz) FVBZ = euroauf(hfvbz);
     }
     altersentlastungsbetragberechnen<J>();
@@ -394,7 +399,7 @@ void vorsorgepauschaleberechnen() {
     const int64_t vsp2 = std::min(ab(ZRE4VP * t.vsp2satz, 100), vhb);
     const int64_t vspn = euroauf(vsp1 + vsp2);
     vorsorgeaufwandberechnen<J>(vsp1);
-    if (vspn > VSP) VSP = vspn;
+    VSP = std::max(VSP, vspn);
 }
 
 // --- Tariff ---------------------------------------------------------------------------------------------
@@ -582,7 +587,7 @@ void entschaedigungabziehen() {
 
 template <int J>
 void jahreswertesonstigeermitteln() {
-    versorgungsfreibetragberechnen<J>();
+    versorgungsfreibetragberechnen<J, true>();
     FVB = FVBSO;
     jahresarbeitslohnberechnen<J>();
     entschaedigungabziehen<J>();
@@ -664,11 +669,8 @@ template <int J>
     VBEZ = (Fallkopf[23] == 2 || Fallkopf[32] == 2) ? Festkomma::ausganzzahl(Rechenspalte[23]) : Festkomma{};
     versorgungswertesetzen();
 
-    // Every value below is written before it is read, except the compensation of line 19, which
-    // only a later step of this run sets.
-    JRE4ENT = SONSTENT = 0;
+    // Every value below is written before it is read.
     jahreswerteermitteln();
-    VBEZBSO = 0;
     KENNVMT = 0;
     versorgungsfreibetragberechnen<J>();
     jahresarbeitslohnberechnen<J>();
@@ -677,7 +679,8 @@ template <int J>
     jahressteuerberechnen<J>();
     LSTJAHR = mitfaktor<J>(ST);
 
-    if (t.jahr >= 2011 && Fallkopf[19] == entschaedigungsoption) JRE4ENT = SONSTENT = Rechenspalte[19];
+    // The compensation of line 19 counts in the fifth-rule run alone, which follows.
+    JRE4ENT = SONSTENT = t.jahr >= 2011 && Fallkopf[19] == entschaedigungsoption ? Rechenspalte[19] : 0;
 
     // Without an allowance to add (no child, or a class without child allowances) the run for the
     // surcharges would repeat the one above.

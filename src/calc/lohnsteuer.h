@@ -57,8 +57,7 @@ extern Festkomma BK;       // church-tax base of the period; 0 when R is 0
 // --- Intermediate values, read by the explanation pages ------------------------------------------
 // Euro amounts of the published flow with two decimals are held in cents.
 extern int64_t ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;                          // cents
-extern int64_t VBEZB, VBEZBSO;                                           // 1/10,000 cent
-extern int64_t FVB, FVBZ, FVBSO, FVBZSO, ALTE, ANP, EFA, SAP, KFB, ZTABFB;  // cents
+extern int64_t FVB, FVBZ, ALTE, ANP, EFA, SAP, KFB, ZTABFB;               // cents
 extern int16_t KZTAB;
 extern int64_t ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X;                          // cents
 extern int64_t ST, LSTJAHR, JBMG;                                        // whole euros

@@ -25,7 +25,7 @@ int16_t KENNVMT = 0;
 Festkomma LSTLZZ, SOLZLZZ, BK;
 
 int64_t ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;
-int64_t FVB, FVBZ, ALTE, ANP, EFA, SAP, KFB, ZTABFB;
+int64_t FVB, FVBZ, ALTE, ANP, ZTABFB;
 int16_t KZTAB = 1;
 int64_t ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X;
 int64_t ST, LSTJAHR, JBMG;
@@ -33,8 +33,7 @@ int64_t JW, ANTEIL1;
 int64_t JRE4ENT, SONSTENT;
 int64_t TAB1, TAB4;
 int64_t TAB2, TAB3, TAB5;
-int64_t STV, BKV;
-int64_t SOLZV;
+int64_t STV;
 
 namespace {
 
@@ -268,10 +267,10 @@ void jahresarbeitslohnberechnen() {
 
 // The employee lump sum of December 2011: the year's new amount of 1,000 euros was granted in the
 // last month as 1,880 euros on a period, 1,000 on the year.
-void pauschbetragdezember2011berechnen() {
+int64_t pauschbetragdezember2011berechnen(int64_t anp) {
     const int64_t grenze = (LZZ == 1 ? 1000 : 1880) * euro;
     const int64_t lohn = ZRE4 - ZVBEZ;
-    ANP = euroauf(ANP + (lohn < grenze ? lohn : grenze));
+    return euroauf(anp + (lohn < grenze ? lohn : grenze));
 }
 
 // The table allowances of each tax class (cents; the child allowance per child in whole euros).
@@ -288,10 +287,11 @@ constexpr Klassenwerte klassenwerte[7] = {
     {0, 0, 0, 1},
 };
 
+// Gives the child allowances KFB (cents), which only the run for the surcharges adds.
 template <int J>
-void tabellenfreibetraegeberechnen() {
+int64_t tabellenfreibetraegeberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
-    ANP = 0;
+    int64_t anp = 0;
     // The published flow takes the whole euros of the remaining pension here.
     if (ZVBEZ >= 0 && ZVBEZ < FVBZ) FVBZ = euroab(ZVBEZ);
     const bool mitpauschbetrag = STKL >= 1 && STKL <= 5;
@@ -299,107 +299,96 @@ void tabellenfreibetraegeberechnen() {
         if (ZVBEZ > 0) {
             const int64_t rest = ZVBEZ - FVBZ;
             // Whole euros: cut before 2010, rounded up from 2010.
-            if (rest < 102 * euro) ANP = t.jahr >= 2010 ? euroauf(rest) : euroab(rest);
-            else ANP = 102 * euro;
+            if (rest < 102 * euro) anp = t.jahr >= 2010 ? euroauf(rest) : euroab(rest);
+            else anp = 102 * euro;
         }
     } else if (STKL == 6) {
-        FVBZ = FVBZSO = 0;
+        FVBZ = 0;
     }
     if (mitpauschbetrag && ZRE4 > ZVBEZ) {
         if (t.jahr == 2011 && Fallkopf[20] == 11) {
-            pauschbetragdezember2011berechnen();
+            anp = pauschbetragdezember2011berechnen(anp);
         } else {
             const int64_t lohn = ZRE4 - ZVBEZ;
             const int64_t grenze = t.arbeitnehmerpauschbetrag * euro;
-            if (lohn < grenze) ANP = t.anpaufrunden ? euroauf(ANP + lohn) : ANP + lohn;
-            else ANP = ANP + grenze;
+            if (lohn < grenze) anp = t.anpaufrunden ? euroauf(anp + lohn) : anp + lohn;
+            else anp = anp + grenze;
         }
     }
+    ANP = anp;
     // Looked up by class instead of branched on: the class changes from one case to the next.
     const Klassenwerte& k = klassenwerte<J>[STKL >= 1 && STKL <= 6 ? STKL : 0];
     KZTAB = k.kztab;
-    EFA = k.efa;
-    SAP = k.sap;
-    // Child allowances in fixed point times whole euros, cut to whole euros.
-    KFB = ab(ZKF.roh() * k.kinderfreibetrag, 10'000) * euro;
-    ZTABFB = EFA + ANP + SAP + FVBZ;
+    ZTABFB = k.efa + anp + k.sap + FVBZ;
     if (t.ztabfbganz) ZTABFB = euroab(ZTABFB);
+    // Child allowances in fixed point times whole euros, cut to whole euros.
+    return ab(ZKF.roh() * k.kinderfreibetrag, 10'000) * euro;
 }
 
 // --- Provision lump sum --------------------------------------------------------------------------------
 
+// The lump sum works on the wage ZRE4VP in a local and writes it back once, capped as it went.
+
 // 2008 and 2009: the maximum amounts with the advance deduction, on the lump sum VSPO (cents).
-void vorwegabzugberechnen(int64_t vspo) {
+int64_t vorwegabzugberechnen(int64_t vspo, int64_t zre4vp) {
     const int64_t vspmax1 = 1334 * KZTAB * euro;
     const int64_t vspmax2 = 667 * KZTAB * euro;
     // The published flow cuts the difference to cents, not the product (cents x 0.16 in 1/10,000
     // euro).
-    const int64_t vspvor = groesser0(ab(3068 * KZTAB * euro * 100 - ZRE4VP * 16, 100));
-    if (vspo > vspvor) {
-        VSP = vspvor;
-        int64_t vsprest = vspo - vspvor;
-        if (vsprest > vspmax1) {
-            VSP = VSP + vspmax1;
-            vsprest = auf(vsprest - vspmax1, 2);
-            VSP = euroab(VSP + (vsprest > vspmax2 ? vspmax2 : vsprest));
-        } else {
-            VSP = euroab(VSP + vsprest);
-        }
-    } else {
-        VSP = euroab(vspo);
-    }
+    const int64_t vspvor = groesser0(ab(3068 * KZTAB * euro * 100 - zre4vp * 16, 100));
+    if (vspo <= vspvor) return euroab(vspo);
+    const int64_t vsprest = vspo - vspvor;
+    if (vsprest <= vspmax1) return euroab(vspvor + vsprest);
+    const int64_t halb = auf(vsprest - vspmax1, 2);
+    return euroab(vspvor + vspmax1 + (halb > vspmax2 ? vspmax2 : halb));
 }
 
-// VSP1: the pension part of the lump sum (cents).
+// VSP1: the pension part of the lump sum (cents). Gives VSP before the comparison with VSPN.
 template <int J>
-void vorsorgeaufwandberechnen(int64_t vsp1) {
+int64_t vorsorgeaufwandberechnen(int64_t vsp1, int64_t& zre4vp) {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (t.jahr <= 2009) {
-        const int64_t vspo = ab(ZRE4VP * 2, 10);
+        const int64_t vspo = ab(zre4vp * 2, 10);
         const int64_t vspkurz = 1134 * KZTAB * euro;
-        if (KRV == 1) {
-            VSP = vspo > vspkurz ? vspkurz : euroab(vspo);
-        } else {
-            vorwegabzugberechnen(vspo);
-        }
-        return;
+        if (KRV == 1) return vspo > vspkurz ? vspkurz : euroab(vspo);
+        return vorwegabzugberechnen(vspo, zre4vp);
     }
     // From 2010 the partial amounts for health and care insurance; cents times 1/100,000 gives
     // 1/10,000,000 euro, cut to cents.
     constexpr int64_t satzteiler = 100'000;
-    if (ZRE4VP > t.bbgkvpv * euro) ZRE4VP = t.bbgkvpv * euro;
+    zre4vp = std::min(zre4vp, t.bbgkvpv * euro);
     int64_t vsp3 = 0;  // 1/1,000,000 euro: a private premium keeps its fractions
     if (PKV > 0) {
         if (STKL != 6) {
             vsp3 = PKPV.roh() * 12;  // the year's premium
             if (PKV == 2) {
                 const int64_t pv = PVS == 1 ? pvsatzagsachsen : pvsatzag;
-                vsp3 = ab(vsp3 * 10 - ZRE4VP * (t.kvsatzag + pv), satzteiler) * rohjecent;
+                vsp3 = ab(vsp3 * 10 - zre4vp * (t.kvsatzag + pv), satzteiler) * rohjecent;
             }
         }
     } else {
         int64_t pv = PVS == 1 ? pvsatzansachsen : pvsatzan;
         if (PVZ == 1) pv += pvzuschlag;
-        vsp3 = ab(ZRE4VP * (t.kvsatzan + pv), satzteiler) * rohjecent;
+        vsp3 = ab(zre4vp * (t.kvsatzan + pv), satzteiler) * rohjecent;
     }
-    VSP = auf(vsp3 + vsp1 * rohjecent, rohjeeuro) * euro;
+    return auf(vsp3 + vsp1 * rohjecent, rohjeeuro) * euro;
 }
 
 template <int J>
 void vorsorgepauschaleberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    int64_t zre4vp = ZRE4VP;
     const bool ohnerente = t.jahr <= 2009 ? KRV > 0 : KRV > 1;
     int64_t vsp1 = 0;
     if (!ohnerente) {
-        const int64_t grenze = (KRV == 1 ? t.bbgrvost : t.bbgrvwest) * euro;
-        if (ZRE4VP > grenze) ZRE4VP = grenze;
-        vsp1 = ab(ab(ZRE4VP * t.rvanteil, 100) * t.rvsatz, 10'000);
+        zre4vp = std::min(zre4vp, (KRV == 1 ? t.bbgrvost : t.bbgrvwest) * euro);
+        vsp1 = ab(ab(zre4vp * t.rvanteil, 100) * t.rvsatz, 10'000);
     }
     const int64_t vhb = (t.jahr <= 2009 ? 1500 * KZTAB : (STKL == 3 ? 3000 : 1900)) * euro;
-    const int64_t vsp2 = std::min(ab(ZRE4VP * t.vsp2satz, 100), vhb);
+    const int64_t vsp2 = std::min(ab(zre4vp * t.vsp2satz, 100), vhb);
     const int64_t vspn = euroauf(vsp1 + vsp2);
-    vorsorgeaufwandberechnen<J>(vsp1);
-    VSP = std::max(VSP, vspn);
+    VSP = std::max(vorsorgeaufwandberechnen<J>(vsp1, zre4vp), vspn);
+    ZRE4VP = zre4vp;
 }
 
 // --- Tariff ---------------------------------------------------------------------------------------------
@@ -595,12 +584,15 @@ void jahreswertesonstigeermitteln() {
     tabellenfreibetraegeberechnen<J>();
 }
 
+// The solidarity surcharge SOLZV and the church-tax base BKV of STV, and lines 54 to 56.
 void fuenftelzeilenschreiben() {
+    const int64_t solzv = ab(STV * 55, 100'000);  // 5.5 %, cut to 1/100 cent
+    const int64_t bkv = R > 0 ? STV : 0;          // 1/10,000 cent
     // Negative whole euros, a half to the even euro.
     Rechenspalte[54] = static_cast<int32_t>(-gerade(STV, rohjeeuro));
-    Rechenspalte[55] = static_cast<int32_t>(-gerade(SOLZV, 10'000));
+    Rechenspalte[55] = static_cast<int32_t>(-gerade(solzv, 10'000));
     // 1/10,000 cent times the fixed-point fraction: 1/10,000,000,000 euro.
-    Rechenspalte[56] = static_cast<int32_t>(-gerade(BKV * kirchensteueranteil.roh(), 10'000'000'000));
+    Rechenspalte[56] = static_cast<int32_t>(-gerade(bkv * kirchensteueranteil.roh(), 10'000'000'000));
 }
 
 // Kept out of the ordinary run, which has no such payment.
@@ -643,9 +635,6 @@ template <int J>
     // From 2010 the factor applies; a cent times a fixed-point factor is exact in 1/10,000 cent.
     if (stv < 0) STV = 0;
     else STV = t.jahr >= 2010 ? stv * F.roh() : stv * rohjecent;
-    // 5.5 % of it, cut to hundredths of a cent.
-    SOLZV = ab(STV * 55, 100'000);
-    BKV = R > 0 ? STV : 0;
     fuenftelzeilenschreiben();
 }
 
@@ -655,7 +644,7 @@ void fuenftelregelungberechnen() {
     if (VMT + VKAPA > Festkomma{}) {
         fuenftelsteuerberechnen<J>();
     } else {
-        STV = SOLZV = BKV = 0;
+        STV = 0;
         Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 0;
     }
 }
@@ -674,7 +663,7 @@ template <int J>
     KENNVMT = 0;
     versorgungsfreibetragberechnen<J>();
     jahresarbeitslohnberechnen<J>();
-    tabellenfreibetraegeberechnen<J>();
+    const int64_t kfb = tabellenfreibetraegeberechnen<J>();
 
     jahressteuerberechnen<J>();
     LSTJAHR = mitfaktor<J>(ST);
@@ -684,8 +673,8 @@ template <int J>
 
     // Without an allowance to add (no child, or a class without child allowances) the run for the
     // surcharges would repeat the one above.
-    if (KFB > 0) {
-        ZTABFB = ZTABFB + KFB;
+    if (kfb > 0) {
+        ZTABFB = ZTABFB + kfb;
         // The child allowances change only the table allowances: the annual wage and the provision
         // lump sum, computed again, would come out as they stand.
         jahressteuermitvorsorgeberechnen<J>();

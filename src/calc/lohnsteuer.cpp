@@ -57,12 +57,13 @@ constexpr int64_t groesser0(int64_t x) { return x > 0 ? x : 0; }
 
 // The period LZZ as a constant of each branch: every conversion between the period and the year
 // below is then a division by a constant, and a step branches on the period once, not per value.
-// Period 0 stands for a code outside 1 to 4.
+// Period 0 stands for a code outside 1 to 4. The month, which nearly every call has, is tested
+// first: a switch over four codes costs a chain of comparisons.
 template <class Lauf>
 auto imzeitraum(Lauf lauf) {
+    if (LZZ == 2) [[likely]] return lauf.template operator()<2>();
     switch (LZZ) {
         case 1: return lauf.template operator()<1>();
-        case 2: return lauf.template operator()<2>();
         case 3: return lauf.template operator()<3>();
         case 4: return lauf.template operator()<4>();
         default: return lauf.template operator()<0>();
@@ -714,8 +715,13 @@ void zeitraumanteilberechnen() {
     ANTEIL1 = imzeitraum([]<int Z>() { return zeitraumanteil<Z>(JW); });
 }
 
+// One flow per year, chosen through a table: a single indirect jump instead of a chain of
+// comparisons on every call.
+constexpr void (*lohnsteuerjahre[])() = {lohnsteuerimjahr<2008>, lohnsteuerimjahr<2009>, lohnsteuerimjahr<2010>,
+                                         lohnsteuerimjahr<2011>, lohnsteuerimjahr<2012>};
+
 void lohnsteuerberechnen() {
-    imarbeitsjahr([]<int J>() { lohnsteuerimjahr<J>(); });
+    lohnsteuerjahre[std::clamp(arbeitsjahr, 2008, 2012) - 2008]();
 }
 
 }  // namespace soldara::lohnsteuer

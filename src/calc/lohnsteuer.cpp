@@ -715,13 +715,8 @@ void zeitraumanteilberechnen() {
     ANTEIL1 = imzeitraum([]<int Z>() { return zeitraumanteil<Z>(JW); });
 }
 
-// One flow per year, chosen through a table: a single indirect jump instead of a chain of
-// comparisons on every call.
-constexpr void (*lohnsteuerjahre[])() = {lohnsteuerimjahr<2008>, lohnsteuerimjahr<2009>, lohnsteuerimjahr<2010>,
-                                         lohnsteuerimjahr<2011>, lohnsteuerimjahr<2012>};
-
 void lohnsteuerberechnen() {
-    lohnsteuerjahre[std::clamp(arbeitsjahr, 2008, 2012) - 2008]();
+    imarbeitsjahr([]<int J>() { lohnsteuerimjahr<J>(); });
 }
 
 }  // namespace soldara::lohnsteuer

@@ -471,21 +471,28 @@ void tarifanwendenimjahr() {
 
 // --- Annual tax -------------------------------------------------------------------------------------
 
-template <int J>
+// The ordinary run has KENNVMT 0 (no payment for several years): with `ordentlich` it is built
+// without the fifth rule's branches.
+template <int J, bool ordentlich = false>
 void jahressteuermitvorsorgeberechnen();
 
-template <int J>
+template <int J, bool ordentlich = false>
 void jahressteuerberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (t.jahr >= 2010 || STKL < 5) vorsorgepauschaleberechnen<J>();
     else VSP = 0;
-    jahressteuermitvorsorgeberechnen<J>();
+    jahressteuermitvorsorgeberechnen<J, ordentlich>();
 }
 
 // The annual tax on the provision lump sum VSP already set.
-template <int J>
+template <int J, bool ordentlich>
 void jahressteuermitvorsorgeberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    if constexpr (ordentlich) {
+        ZVE = ZRE4 - ZTABFB - VSP;
+        tarifanwendenimjahr<J>();
+        return;
+    }
     // The payments in millionths of a euro, as the flow divides them by 100 to six decimals.
     const int64_t vmt = VMT.roh();
     const int64_t vkapa = VKAPA.roh();
@@ -666,7 +673,7 @@ template <int J>
     jahresarbeitslohnberechnen<J>();
     const int64_t kfb = tabellenfreibetraegeberechnen<J>();
 
-    jahressteuerberechnen<J>();
+    jahressteuerberechnen<J, true>();
     LSTJAHR = mitfaktor<J>(ST);
 
     // The compensation of line 19 counts in the fifth-rule run alone, which follows.
@@ -678,7 +685,7 @@ template <int J>
         ZTABFB = ZTABFB + kfb;
         // The child allowances change only the table allowances: the annual wage and the provision
         // lump sum, computed again, would come out as they stand.
-        jahressteuermitvorsorgeberechnen<J>();
+        jahressteuermitvorsorgeberechnen<J, true>();
         JBMG = mitfaktor<J>(ST);
     } else {
         JBMG = LSTJAHR;

@@ -25,8 +25,7 @@ int16_t KENNVMT = 0;
 Festkomma LSTLZZ, SOLZLZZ, BK;
 
 int64_t ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;
-int64_t VBEZB, VBEZBSO;
-int64_t FVB, FVBZ, FVBSO, FVBZSO, ALTE, ANP, EFA, SAP, KFB, ZTABFB;
+int64_t FVB, FVBZ, ALTE, ANP, ZTABFB;
 int16_t KZTAB = 1;
 int64_t ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X;
 int64_t ST, LSTJAHR, JBMG;
@@ -34,8 +33,7 @@ int64_t JW, ANTEIL1;
 int64_t JRE4ENT, SONSTENT;
 int64_t TAB1, TAB4;
 int64_t TAB2, TAB3, TAB5;
-int64_t STV, BKV;
-int64_t SOLZV;
+int64_t STV;
 
 namespace {
 
@@ -59,12 +57,13 @@ constexpr int64_t groesser0(int64_t x) { return x > 0 ? x : 0; }
 
 // The period LZZ as a constant of each branch: every conversion between the period and the year
 // below is then a division by a constant, and a step branches on the period once, not per value.
-// Period 0 stands for a code outside 1 to 4.
+// Period 0 stands for a code outside 1 to 4. The month, which nearly every call has, is tested
+// first: a switch over four codes costs a chain of comparisons.
 template <class Lauf>
 auto imzeitraum(Lauf lauf) {
+    if (LZZ == 2) [[likely]] return lauf.template operator()<2>();
     switch (LZZ) {
         case 1: return lauf.template operator()<1>();
-        case 2: return lauf.template operator()<2>();
         case 3: return lauf.template operator()<3>();
         case 4: return lauf.template operator()<4>();
         default: return lauf.template operator()<0>();
@@ -95,6 +94,8 @@ constexpr int64_t zeitraumanteil(int64_t jw) {
 int64_t STOVMT;                                // whole euros
 int64_t LSTOSO, LST1, LST2, LST3;              // cents
 int64_t gesichertZRE4, gesichertZTABFB, gesichertFVBZ;  // 2008 fifth rule: the run without it
+int64_t VBEZBSO;                                // 1/10,000 cent
+int64_t FVBSO, FVBZSO;                          // cents
 
 // The legal values of one year: amounts in whole euros, each rate as an integer over the power of
 // ten of its decimals in the published flow.
@@ -209,45 +210,49 @@ void altersentlastungsbetragberechnen() {
     const int64_t bmg = ZRE4J - ZVBEZJ;
     // Cents times thousandths; up to the cent, or from 2010 up to the euro.
     ALTE = t.alteganz ? auf(bmg * TAB4, 1000 * euro) * euro : auf(bmg * TAB4, 1000);
-    if (ALTE > TAB5) ALTE = TAB5;
+    ALTE = std::min(ALTE, TAB5);
 }
 
 // A pension amount in fixed-point units times a share in thousandths is exact in 1/1,000,000,000
 // euro (the flow's cut to ten decimals takes nothing); so many of them make a cent.
 constexpr int64_t anteilsteilejecent = 10'000'000;
 
-template <int J>
+// The allowances with the other payments (FVBSO, FVBZSO) serve the fifth-rule run alone, so the
+// ordinary run does not form them.
+template <int J, bool mitsonstigen = false>
 void versorgungsfreibetragberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (ZVBEZJ == 0) {
-        FVBZ = FVB = FVBZSO = FVBSO = 0;
+        FVBZ = FVB = 0;
+        if constexpr (mitsonstigen) FVBZSO = FVBSO = 0;
     } else {
         int64_t hfvb = TAB2;
+        int64_t vbezb = 0;  // 1/10,000 cent
         if (LZZ == 1) {
-            VBEZB = VBEZM.roh() * ZMVB + VBEZS.roh();
+            vbezb = VBEZM.roh() * ZMVB + VBEZS.roh();
             // The yearly amounts fall by multiples of 60 and 18 euros: a twelfth of them is exact.
             hfvb = TAB2 / 12 * ZMVB;
             FVBZ = euroauf(TAB3 / 12 * ZMVB);
         } else {
-            VBEZB = ab(VBEZM.roh() * 12 + VBEZS.roh(), 100) * 100;  // two decimals of a cent
+            vbezb = ab(VBEZM.roh() * 12 + VBEZS.roh(), 100) * 100;  // two decimals of a cent
             FVBZ = TAB3;
         }
-        FVB = auf(VBEZB * TAB1, anteilsteilejecent);
-        if (FVB > hfvb) FVB = hfvb;
-        // The capital payment of pensions takes part in the allowance of the fifth-rule run only;
-        // 2008 took it in every run.
-        if (t.jahr == 2008) VBEZBSO = VKAPA.roh();
-        FVBSO = auf(FVB * anteilsteilejecent + VBEZBSO * TAB1, anteilsteilejecent);
-        if (FVBSO > TAB2) FVBSO = TAB2;
-        const int64_t hfvbzso = ab(VBEZB + VBEZBSO - FVBSO * rohjecent, rohjecent);
-        if (t.jahr == 2008) {
-            FVBZSO = hfvbzso >= TAB3 ? TAB3 : euroauf(hfvbzso);
-        } else {
-            FVBZSO = auf(FVBZ * rohjecent + VBEZBSO, euro * rohjecent) * euro;
-            if (FVBZSO > hfvbzso) FVBZSO = euroauf(hfvbzso);
-            if (FVBZSO > TAB3) FVBZSO = TAB3;
+        FVB = auf(vbezb * TAB1, anteilsteilejecent);
+        FVB = std::min(FVB, hfvb);
+        if constexpr (mitsonstigen) {
+            // VBEZBSO: the capital payment of pensions, which takes part in this allowance only.
+            FVBSO = auf(FVB * anteilsteilejecent + VBEZBSO * TAB1, anteilsteilejecent);
+            FVBSO = std::min(FVBSO, TAB2);
+            const int64_t hfvbzso = ab(vbezb + VBEZBSO - FVBSO * rohjecent, rohjecent);
+            if (t.jahr == 2008) {
+                FVBZSO = hfvbzso >= TAB3 ? TAB3 : euroauf(hfvbzso);
+            } else {
+                FVBZSO = auf(FVBZ * rohjecent + VBEZBSO, euro * rohjecent) * euro;
+                if (FVBZSO > hfvbzso) FVBZSO = euroauf(hfvbzso);
+                if (FVBZSO > TAB3) FVBZSO = TAB3;
+            }
         }
-        const int64_t hfvbz = ab(VBEZB - FVB * rohjecent, rohjecent);
+        const int64_t hfvbz = ab(vbezb - FVB * rohjecent, rohjecent);
         if (FVBZ > hfvbz) FVBZ = euroauf(hfvbz);
     }
     altersentlastungsbetragberechnen<J>();
@@ -263,10 +268,10 @@ void jahresarbeitslohnberechnen() {
 
 // The employee lump sum of December 2011: the year's new amount of 1,000 euros was granted in the
 // last month as 1,880 euros on a period, 1,000 on the year.
-void pauschbetragdezember2011berechnen() {
+int64_t pauschbetragdezember2011berechnen(int64_t anp) {
     const int64_t grenze = (LZZ == 1 ? 1000 : 1880) * euro;
     const int64_t lohn = ZRE4 - ZVBEZ;
-    ANP = euroauf(ANP + (lohn < grenze ? lohn : grenze));
+    return euroauf(anp + (lohn < grenze ? lohn : grenze));
 }
 
 // The table allowances of each tax class (cents; the child allowance per child in whole euros).
@@ -283,10 +288,11 @@ constexpr Klassenwerte klassenwerte[7] = {
     {0, 0, 0, 1},
 };
 
+// Gives the child allowances KFB (cents), which only the run for the surcharges adds.
 template <int J>
-void tabellenfreibetraegeberechnen() {
+int64_t tabellenfreibetraegeberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
-    ANP = 0;
+    int64_t anp = 0;
     // The published flow takes the whole euros of the remaining pension here.
     if (ZVBEZ >= 0 && ZVBEZ < FVBZ) FVBZ = euroab(ZVBEZ);
     const bool mitpauschbetrag = STKL >= 1 && STKL <= 5;
@@ -294,107 +300,96 @@ void tabellenfreibetraegeberechnen() {
         if (ZVBEZ > 0) {
             const int64_t rest = ZVBEZ - FVBZ;
             // Whole euros: cut before 2010, rounded up from 2010.
-            if (rest < 102 * euro) ANP = t.jahr >= 2010 ? euroauf(rest) : euroab(rest);
-            else ANP = 102 * euro;
+            if (rest < 102 * euro) anp = t.jahr >= 2010 ? euroauf(rest) : euroab(rest);
+            else anp = 102 * euro;
         }
     } else if (STKL == 6) {
-        FVBZ = FVBZSO = 0;
+        FVBZ = 0;
     }
     if (mitpauschbetrag && ZRE4 > ZVBEZ) {
         if (t.jahr == 2011 && Fallkopf[20] == 11) {
-            pauschbetragdezember2011berechnen();
+            anp = pauschbetragdezember2011berechnen(anp);
         } else {
             const int64_t lohn = ZRE4 - ZVBEZ;
             const int64_t grenze = t.arbeitnehmerpauschbetrag * euro;
-            if (lohn < grenze) ANP = t.anpaufrunden ? euroauf(ANP + lohn) : ANP + lohn;
-            else ANP = ANP + grenze;
+            if (lohn < grenze) anp = t.anpaufrunden ? euroauf(anp + lohn) : anp + lohn;
+            else anp = anp + grenze;
         }
     }
+    ANP = anp;
     // Looked up by class instead of branched on: the class changes from one case to the next.
     const Klassenwerte& k = klassenwerte<J>[STKL >= 1 && STKL <= 6 ? STKL : 0];
     KZTAB = k.kztab;
-    EFA = k.efa;
-    SAP = k.sap;
-    // Child allowances in fixed point times whole euros, cut to whole euros.
-    KFB = ab(ZKF.roh() * k.kinderfreibetrag, 10'000) * euro;
-    ZTABFB = EFA + ANP + SAP + FVBZ;
+    ZTABFB = k.efa + anp + k.sap + FVBZ;
     if (t.ztabfbganz) ZTABFB = euroab(ZTABFB);
+    // Child allowances in fixed point times whole euros, cut to whole euros.
+    return ab(ZKF.roh() * k.kinderfreibetrag, 10'000) * euro;
 }
 
 // --- Provision lump sum --------------------------------------------------------------------------------
 
+// The lump sum works on the wage ZRE4VP in a local and writes it back once, capped as it went.
+
 // 2008 and 2009: the maximum amounts with the advance deduction, on the lump sum VSPO (cents).
-void vorwegabzugberechnen(int64_t vspo) {
+int64_t vorwegabzugberechnen(int64_t vspo, int64_t zre4vp) {
     const int64_t vspmax1 = 1334 * KZTAB * euro;
     const int64_t vspmax2 = 667 * KZTAB * euro;
     // The published flow cuts the difference to cents, not the product (cents x 0.16 in 1/10,000
     // euro).
-    const int64_t vspvor = groesser0(ab(3068 * KZTAB * euro * 100 - ZRE4VP * 16, 100));
-    if (vspo > vspvor) {
-        VSP = vspvor;
-        int64_t vsprest = vspo - vspvor;
-        if (vsprest > vspmax1) {
-            VSP = VSP + vspmax1;
-            vsprest = auf(vsprest - vspmax1, 2);
-            VSP = euroab(VSP + (vsprest > vspmax2 ? vspmax2 : vsprest));
-        } else {
-            VSP = euroab(VSP + vsprest);
-        }
-    } else {
-        VSP = euroab(vspo);
-    }
+    const int64_t vspvor = groesser0(ab(3068 * KZTAB * euro * 100 - zre4vp * 16, 100));
+    if (vspo <= vspvor) return euroab(vspo);
+    const int64_t vsprest = vspo - vspvor;
+    if (vsprest <= vspmax1) return euroab(vspvor + vsprest);
+    const int64_t halb = auf(vsprest - vspmax1, 2);
+    return euroab(vspvor + vspmax1 + (halb > vspmax2 ? vspmax2 : halb));
 }
 
-// VSP1: the pension part of the lump sum (cents).
+// VSP1: the pension part of the lump sum (cents). Gives VSP before the comparison with VSPN.
 template <int J>
-void vorsorgeaufwandberechnen(int64_t vsp1) {
+int64_t vorsorgeaufwandberechnen(int64_t vsp1, int64_t& zre4vp) {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (t.jahr <= 2009) {
-        const int64_t vspo = ab(ZRE4VP * 2, 10);
+        const int64_t vspo = ab(zre4vp * 2, 10);
         const int64_t vspkurz = 1134 * KZTAB * euro;
-        if (KRV == 1) {
-            VSP = vspo > vspkurz ? vspkurz : euroab(vspo);
-        } else {
-            vorwegabzugberechnen(vspo);
-        }
-        return;
+        if (KRV == 1) return vspo > vspkurz ? vspkurz : euroab(vspo);
+        return vorwegabzugberechnen(vspo, zre4vp);
     }
     // From 2010 the partial amounts for health and care insurance; cents times 1/100,000 gives
     // 1/10,000,000 euro, cut to cents.
     constexpr int64_t satzteiler = 100'000;
-    if (ZRE4VP > t.bbgkvpv * euro) ZRE4VP = t.bbgkvpv * euro;
+    zre4vp = std::min(zre4vp, t.bbgkvpv * euro);
     int64_t vsp3 = 0;  // 1/1,000,000 euro: a private premium keeps its fractions
     if (PKV > 0) {
         if (STKL != 6) {
             vsp3 = PKPV.roh() * 12;  // the year's premium
             if (PKV == 2) {
                 const int64_t pv = PVS == 1 ? pvsatzagsachsen : pvsatzag;
-                vsp3 = ab(vsp3 * 10 - ZRE4VP * (t.kvsatzag + pv), satzteiler) * rohjecent;
+                vsp3 = ab(vsp3 * 10 - zre4vp * (t.kvsatzag + pv), satzteiler) * rohjecent;
             }
         }
     } else {
         int64_t pv = PVS == 1 ? pvsatzansachsen : pvsatzan;
         if (PVZ == 1) pv += pvzuschlag;
-        vsp3 = ab(ZRE4VP * (t.kvsatzan + pv), satzteiler) * rohjecent;
+        vsp3 = ab(zre4vp * (t.kvsatzan + pv), satzteiler) * rohjecent;
     }
-    VSP = auf(vsp3 + vsp1 * rohjecent, rohjeeuro) * euro;
+    return auf(vsp3 + vsp1 * rohjecent, rohjeeuro) * euro;
 }
 
 template <int J>
 void vorsorgepauschaleberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    int64_t zre4vp = ZRE4VP;
     const bool ohnerente = t.jahr <= 2009 ? KRV > 0 : KRV > 1;
     int64_t vsp1 = 0;
     if (!ohnerente) {
-        const int64_t grenze = (KRV == 1 ? t.bbgrvost : t.bbgrvwest) * euro;
-        if (ZRE4VP > grenze) ZRE4VP = grenze;
-        vsp1 = ab(ab(ZRE4VP * t.rvanteil, 100) * t.rvsatz, 10'000);
+        zre4vp = std::min(zre4vp, (KRV == 1 ? t.bbgrvost : t.bbgrvwest) * euro);
+        vsp1 = ab(ab(zre4vp * t.rvanteil, 100) * t.rvsatz, 10'000);
     }
     const int64_t vhb = (t.jahr <= 2009 ? 1500 * KZTAB : (STKL == 3 ? 3000 : 1900)) * euro;
-    const int64_t vsp2 = std::min(ab(ZRE4VP * t.vsp2satz, 100), vhb);
+    const int64_t vsp2 = std::min(ab(zre4vp * t.vsp2satz, 100), vhb);
     const int64_t vspn = euroauf(vsp1 + vsp2);
-    vorsorgeaufwandberechnen<J>(vsp1);
-    if (vspn > VSP) VSP = vspn;
+    VSP = std::max(vorsorgeaufwandberechnen<J>(vsp1, zre4vp), vspn);
+    ZRE4VP = zre4vp;
 }
 
 // --- Tariff ---------------------------------------------------------------------------------------------
@@ -476,21 +471,28 @@ void tarifanwendenimjahr() {
 
 // --- Annual tax -------------------------------------------------------------------------------------
 
-template <int J>
+// The ordinary run has KENNVMT 0 (no payment for several years): with `ordentlich` it is built
+// without the fifth rule's branches.
+template <int J, bool ordentlich = false>
 void jahressteuermitvorsorgeberechnen();
 
-template <int J>
+template <int J, bool ordentlich = false>
 void jahressteuerberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (t.jahr >= 2010 || STKL < 5) vorsorgepauschaleberechnen<J>();
     else VSP = 0;
-    jahressteuermitvorsorgeberechnen<J>();
+    jahressteuermitvorsorgeberechnen<J, ordentlich>();
 }
 
 // The annual tax on the provision lump sum VSP already set.
-template <int J>
+template <int J, bool ordentlich>
 void jahressteuermitvorsorgeberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    if constexpr (ordentlich) {
+        ZVE = ZRE4 - ZTABFB - VSP;
+        tarifanwendenimjahr<J>();
+        return;
+    }
     // The payments in millionths of a euro, as the flow divides them by 100 to six decimals.
     const int64_t vmt = VMT.roh();
     const int64_t vkapa = VKAPA.roh();
@@ -582,7 +584,7 @@ void entschaedigungabziehen() {
 
 template <int J>
 void jahreswertesonstigeermitteln() {
-    versorgungsfreibetragberechnen<J>();
+    versorgungsfreibetragberechnen<J, true>();
     FVB = FVBSO;
     jahresarbeitslohnberechnen<J>();
     entschaedigungabziehen<J>();
@@ -590,12 +592,15 @@ void jahreswertesonstigeermitteln() {
     tabellenfreibetraegeberechnen<J>();
 }
 
+// The solidarity surcharge SOLZV and the church-tax base BKV of STV, and lines 54 to 56.
 void fuenftelzeilenschreiben() {
+    const int64_t solzv = ab(STV * 55, 100'000);  // 5.5 %, cut to 1/100 cent
+    const int64_t bkv = R > 0 ? STV : 0;          // 1/10,000 cent
     // Negative whole euros, a half to the even euro.
     Rechenspalte[54] = static_cast<int32_t>(-gerade(STV, rohjeeuro));
-    Rechenspalte[55] = static_cast<int32_t>(-gerade(SOLZV, 10'000));
+    Rechenspalte[55] = static_cast<int32_t>(-gerade(solzv, 10'000));
     // 1/10,000 cent times the fixed-point fraction: 1/10,000,000,000 euro.
-    Rechenspalte[56] = static_cast<int32_t>(-gerade(BKV * kirchensteueranteil.roh(), 10'000'000'000));
+    Rechenspalte[56] = static_cast<int32_t>(-gerade(bkv * kirchensteueranteil.roh(), 10'000'000'000));
 }
 
 // Kept out of the ordinary run, which has no such payment.
@@ -638,9 +643,6 @@ template <int J>
     // From 2010 the factor applies; a cent times a fixed-point factor is exact in 1/10,000 cent.
     if (stv < 0) STV = 0;
     else STV = t.jahr >= 2010 ? stv * F.roh() : stv * rohjecent;
-    // 5.5 % of it, cut to hundredths of a cent.
-    SOLZV = ab(STV * 55, 100'000);
-    BKV = R > 0 ? STV : 0;
     fuenftelzeilenschreiben();
 }
 
@@ -650,7 +652,7 @@ void fuenftelregelungberechnen() {
     if (VMT + VKAPA > Festkomma{}) {
         fuenftelsteuerberechnen<J>();
     } else {
-        STV = SOLZV = BKV = 0;
+        STV = 0;
         Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 0;
     }
 }
@@ -664,28 +666,26 @@ template <int J>
     VBEZ = (Fallkopf[23] == 2 || Fallkopf[32] == 2) ? Festkomma::ausganzzahl(Rechenspalte[23]) : Festkomma{};
     versorgungswertesetzen();
 
-    // Every value below is written before it is read, except the compensation of line 19, which
-    // only a later step of this run sets.
-    JRE4ENT = SONSTENT = 0;
+    // Every value below is written before it is read.
     jahreswerteermitteln();
-    VBEZBSO = 0;
     KENNVMT = 0;
     versorgungsfreibetragberechnen<J>();
     jahresarbeitslohnberechnen<J>();
-    tabellenfreibetraegeberechnen<J>();
+    const int64_t kfb = tabellenfreibetraegeberechnen<J>();
 
-    jahressteuerberechnen<J>();
+    jahressteuerberechnen<J, true>();
     LSTJAHR = mitfaktor<J>(ST);
 
-    if (t.jahr >= 2011 && Fallkopf[19] == entschaedigungsoption) JRE4ENT = SONSTENT = Rechenspalte[19];
+    // The compensation of line 19 counts in the fifth-rule run alone, which follows.
+    JRE4ENT = SONSTENT = t.jahr >= 2011 && Fallkopf[19] == entschaedigungsoption ? Rechenspalte[19] : 0;
 
     // Without an allowance to add (no child, or a class without child allowances) the run for the
     // surcharges would repeat the one above.
-    if (KFB > 0) {
-        ZTABFB = ZTABFB + KFB;
+    if (kfb > 0) {
+        ZTABFB = ZTABFB + kfb;
         // The child allowances change only the table allowances: the annual wage and the provision
         // lump sum, computed again, would come out as they stand.
-        jahressteuermitvorsorgeberechnen<J>();
+        jahressteuermitvorsorgeberechnen<J, true>();
         JBMG = mitfaktor<J>(ST);
     } else {
         JBMG = LSTJAHR;

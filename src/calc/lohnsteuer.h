@@ -54,11 +54,10 @@ extern Festkomma LSTLZZ;   // wage tax of the period, whole cents
 extern Festkomma SOLZLZZ;  // solidarity surcharge of the period
 extern Festkomma BK;       // church-tax base of the period; 0 when R is 0
 
-// --- Intermediate values, read by the explanation pages ------------------------------------------
+// --- Intermediate values of the flow, as the last call left them ---------------------------------
 // Euro amounts of the published flow with two decimals are held in cents.
 extern int64_t ZRE4J, ZVBEZJ, JLFREIB, JLHINZU;                          // cents
-extern int64_t VBEZB, VBEZBSO;                                           // 1/10,000 cent
-extern int64_t FVB, FVBZ, FVBSO, FVBZSO, ALTE, ANP, EFA, SAP, KFB, ZTABFB;  // cents
+extern int64_t FVB, FVBZ, ALTE, ANP, ZTABFB;                             // cents
 extern int16_t KZTAB;
 extern int64_t ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X;                          // cents
 extern int64_t ST, LSTJAHR, JBMG;                                        // whole euros
@@ -66,8 +65,7 @@ extern int64_t JW, ANTEIL1;                                              // cent
 extern int64_t JRE4ENT, SONSTENT;                                        // cents
 extern int64_t TAB1, TAB4;                                               // thousandths
 extern int64_t TAB2, TAB3, TAB5;                                         // cents
-extern int64_t STV, BKV;     // 1/10,000 cent: the tax on the fifth-rule payment and its church-tax base
-extern int64_t SOLZV;        // 1/100 cent: its solidarity surcharge
+extern int64_t STV;          // 1/10,000 cent: the tax on the fifth-rule payment
 
 // The whole flow for one pay period.
 void lohnsteuerberechnen();

@@ -344,6 +344,9 @@ TEST(Lohnsteuer, JahreAusserhalbDerTabelleRechnenMitDemNaechstenJahr) {
     ASSERT_NE(monat(2012), monat(2011));
     EXPECT_EQ(monat(2007), monat(2008));
     EXPECT_EQ(monat(2013), monat(2012));
+    // Far outside as well: the year picks the flow from a table and must never index past it.
+    EXPECT_EQ(monat(0), monat(2008));
+    EXPECT_EQ(monat(99999), monat(2012));
 }
 
 TEST(Lohnsteuer, Dezember2011MitNeuemPauschbetrag) {

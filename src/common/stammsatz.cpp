@@ -3,6 +3,8 @@
 #include "common/satzfelder.h"
 
 #include <cstring>
+#include <string_view>
+#include <vector>
 #include <type_traits>
 
 namespace soldara {
@@ -121,6 +123,48 @@ Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer
 
 void stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer, Stammsatz& ziel) {
     satzdekodieren<stammsatzlaenge>(puffer, ziel);
+}
+
+namespace {
+
+// Where the texts lie in an encoded record, walked once from the field list.
+struct Textbereiche {
+    struct Bereich {
+        size_t von, breite;
+    };
+    std::vector<Bereich> bereiche;
+    size_t pos = 0;
+
+    void text(size_t breite, std::string&) {
+        bereiche.push_back({pos, breite});
+        pos += breite;
+    }
+    template <size_t N> void text(size_t breite, std::array<std::string, N>& feld) {
+        for (std::string& t : feld) text(breite, t);
+    }
+    template <class T> void i16(T& feld) { pos += 2 * (sizeof feld / sizeof(int16_t)); }
+    template <class T> void i32(T& feld) { pos += 4 * (sizeof feld / sizeof(int32_t)); }
+    template <class T> void festkomma(T& feld) { pos += 8 * (sizeof feld / sizeof(Festkomma)); }
+};
+
+const std::vector<Textbereiche::Bereich>& textbereiche() {
+    static const std::vector<Textbereiche::Bereich> bereiche = [] {
+        Textbereiche t;
+        Stammsatz muster;
+        Stammsatz::jedesfeld(t, muster);
+        if (t.pos != stammsatzlaenge) throw Satzlayoutfehler("Stammsatz: Textbereiche passen nicht zur Satzlänge");
+        return std::move(t.bereiche);
+    }();
+    return bereiche;
+}
+
+}  // namespace
+
+bool stammsatzverlustfrei(std::span<const std::byte, stammsatzlaenge> puffer) {
+    const auto* p = reinterpret_cast<const char*>(puffer.data());
+    for (const auto& b : textbereiche())
+        if (!nurascii(std::string_view(p + b.von, b.breite))) return false;
+    return true;
 }
 
 void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer) {

@@ -234,6 +234,8 @@ const Stammsatz& fallstammlesen() {
     g.gueltig = g.satzgleich = false;
     jahresdatei.lesen(static_cast<size_t>(fallnummer), g.roh);
     stammsatzdekodieren(g.roh, g.satz);
+    g.satzgleich = stammsatzverlustfrei(g.roh);
+    assert(!g.satzgleich || gleichebytes(stammsatzkodieren(g.satz), g.roh));
     g.nummer = fallnummer;
     g.stand = jahresdatei.stand();
     g.gueltig = true;

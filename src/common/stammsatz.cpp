@@ -3,8 +3,6 @@
 #include "common/satzfelder.h"
 
 #include <cstring>
-#include <string_view>
-#include <vector>
 #include <type_traits>
 
 namespace soldara {
@@ -127,16 +125,14 @@ void stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer, Sta
 
 namespace {
 
-// Where the texts lie in an encoded record, walked once from the field list.
-struct Textbereiche {
-    struct Bereich {
-        size_t von, breite;
-    };
-    std::vector<Bereich> bereiche;
+// The bytes of an encoded record that belong to texts, as a mask of their high bits, built once
+// from the field list: a record's texts are all ASCII when no masked bit is set.
+struct Textmaske {
+    std::array<uint64_t, stammsatzlaenge / 8> worte{};
     size_t pos = 0;
 
     void text(size_t breite, std::string&) {
-        bereiche.push_back({pos, breite});
+        for (size_t k = pos; k < pos + breite; ++k) worte[k / 8] |= uint64_t{0x80} << (8 * (k % 8));
         pos += breite;
     }
     template <size_t N> void text(size_t breite, std::array<std::string, N>& feld) {
@@ -146,25 +142,26 @@ struct Textbereiche {
     template <class T> void i32(T& feld) { pos += 4 * (sizeof feld / sizeof(int32_t)); }
     template <class T> void festkomma(T& feld) { pos += 8 * (sizeof feld / sizeof(Festkomma)); }
 };
+static_assert(stammsatzlaenge % 8 == 0);
 
-const std::vector<Textbereiche::Bereich>& textbereiche() {
-    static const std::vector<Textbereiche::Bereich> bereiche = [] {
-        Textbereiche t;
+const Textmaske& textmaske() {
+    static const Textmaske maske = [] {
+        Textmaske t;
         Stammsatz muster;
         Stammsatz::jedesfeld(t, muster);
         if (t.pos != stammsatzlaenge) throw Satzlayoutfehler("Stammsatz: Textbereiche passen nicht zur Satzlänge");
-        return std::move(t.bereiche);
+        return t;
     }();
-    return bereiche;
+    return maske;
 }
 
 }  // namespace
 
 bool stammsatzverlustfrei(std::span<const std::byte, stammsatzlaenge> puffer) {
-    const auto* p = reinterpret_cast<const char*>(puffer.data());
-    for (const auto& b : textbereiche())
-        if (!nurascii(std::string_view(p + b.von, b.breite))) return false;
-    return true;
+    const Textmaske& maske = textmaske();
+    uint64_t hoch = 0;
+    for (size_t i = 0; i < maske.worte.size(); ++i) hoch |= wort<uint64_t>(reinterpret_cast<const char*>(puffer.data()) + 8 * i) & maske.worte[i];
+    return hoch == 0;
 }
 
 void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer) {

@@ -257,6 +257,12 @@ void fallstammladen() {
 // empty mark as a blank); giving them back, a field whose working value still means what the record
 // holds is left as it is, so that an unchanged month leaves the record exactly as it was loaded.
 std::string_view alsnovembermarke(const std::string& feld) { return feld.empty() ? std::string_view(" ") : std::string_view(feld); }
+// The date as `trimmen` gives it, without building a string.
+std::string_view alsaltstufendatum(std::string_view datum) {
+    while (!datum.empty() && (datum.front() == ' ' || datum.front() == '\0')) datum.remove_prefix(1);
+    while (!datum.empty() && (datum.back() == ' ' || datum.back() == '\0')) datum.remove_suffix(1);
+    return datum;
+}
 
 // Runs twice a month, the texts nearly always unchanged: compared first, which is cheaper than
 // std::string's assignment.
@@ -274,7 +280,7 @@ void stammwerteuebernehmen() {
     w.ausgangsbetrag8 = st.ausgangsbetrag8;
     w.ausgangsbetrag9 = st.ausgangsbetrag9;
     w.altstufe = st.altstufe;
-    textuebernehmen(w.altstufendatum, trimmen(st.altstufendatum));
+    textuebernehmen(w.altstufendatum, alsaltstufendatum(st.altstufendatum));
     textuebernehmen(w.zeilentext14, st.beschriftungen[2]);
     w.stammsatzmerker = st.stammsatzmerker;
     w.stammzeilenbetraege = {};
@@ -293,7 +299,7 @@ void stammwertezurueckschreiben() {
     st.ausgangsbetrag8 = w.ausgangsbetrag8;
     st.ausgangsbetrag9 = w.ausgangsbetrag9;
     st.altstufe = w.altstufe;
-    if (trimmen(st.altstufendatum) != w.altstufendatum) st.altstufendatum = w.altstufendatum;
+    if (alsaltstufendatum(st.altstufendatum) != w.altstufendatum) st.altstufendatum = w.altstufendatum;
     textuebernehmen(st.beschriftungen[2], w.zeilentext14);
     st.stammsatzmerker = w.stammsatzmerker;
     for (size_t k = 0; k < 7; ++k) st.stammzeilenbetraege[k] = w.stammzeilenbetraege[8 + k];

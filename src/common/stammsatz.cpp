@@ -2,6 +2,7 @@
 
 #include "common/satzfelder.h"
 
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -142,7 +143,8 @@ struct Textmaske {
     template <class T> void i32(T& feld) { pos += 4 * (sizeof feld / sizeof(int32_t)); }
     template <class T> void festkomma(T& feld) { pos += 8 * (sizeof feld / sizeof(Festkomma)); }
 };
-static_assert(stammsatzlaenge % 8 == 0);
+// Byte k of a word is bits 8k to 8k + 7 of it.
+static_assert(stammsatzlaenge % 8 == 0 && std::endian::native == std::endian::little);
 
 const Textmaske& textmaske() {
     static const Textmaske maske = [] {

@@ -2,6 +2,7 @@
 
 #include "common/satzfelder.h"
 
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -121,6 +122,48 @@ Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer
 
 void stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer, Stammsatz& ziel) {
     satzdekodieren<stammsatzlaenge>(puffer, ziel);
+}
+
+namespace {
+
+// The bytes of an encoded record that belong to texts, as a mask of their high bits, built once
+// from the field list: a record's texts are all ASCII when no masked bit is set.
+struct Textmaske {
+    std::array<uint64_t, stammsatzlaenge / 8> worte{};
+    size_t pos = 0;
+
+    void text(size_t breite, std::string&) {
+        for (size_t k = pos; k < pos + breite; ++k) worte[k / 8] |= uint64_t{0x80} << (8 * (k % 8));
+        pos += breite;
+    }
+    template <size_t N> void text(size_t breite, std::array<std::string, N>& feld) {
+        for (std::string& t : feld) text(breite, t);
+    }
+    template <class T> void i16(T& feld) { pos += 2 * (sizeof feld / sizeof(int16_t)); }
+    template <class T> void i32(T& feld) { pos += 4 * (sizeof feld / sizeof(int32_t)); }
+    template <class T> void festkomma(T& feld) { pos += 8 * (sizeof feld / sizeof(Festkomma)); }
+};
+// Byte k of a word is bits 8k to 8k + 7 of it.
+static_assert(stammsatzlaenge % 8 == 0 && std::endian::native == std::endian::little);
+
+const Textmaske& textmaske() {
+    static const Textmaske maske = [] {
+        Textmaske t;
+        Stammsatz muster;
+        Stammsatz::jedesfeld(t, muster);
+        if (t.pos != stammsatzlaenge) throw Satzlayoutfehler("Stammsatz: Textbereiche passen nicht zur Satzlänge");
+        return t;
+    }();
+    return maske;
+}
+
+}  // namespace
+
+bool stammsatzverlustfrei(std::span<const std::byte, stammsatzlaenge> puffer) {
+    const Textmaske& maske = textmaske();
+    uint64_t hoch = 0;
+    for (size_t i = 0; i < maske.worte.size(); ++i) hoch |= wort<uint64_t>(reinterpret_cast<const char*>(puffer.data()) + 8 * i) & maske.worte[i];
+    return hoch == 0;
 }
 
 void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer) {

@@ -210,6 +210,9 @@ std::array<std::byte, stammsatzlaenge> stammsatzkodieren(const Stammsatz& satz);
 Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer);
 // The same into `ziel`, every field of which it sets.
 void stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer, Stammsatz& ziel);
+// True when the record decoded from `puffer` encodes to `puffer` again: numbers always come back bit
+// for bit, texts do when every byte of them is ASCII.
+bool stammsatzverlustfrei(std::span<const std::byte, stammsatzlaenge> puffer);
 // `ziel` becomes stammsatzdekodieren(puffer), where `puffer` is stammsatzkodieren(satz).
 void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -55,7 +56,7 @@ constexpr Grenze auswahlgrenzen[] = {
     {38, 8},   {39, 13},  {40, 6},   {41, 403}, {42, 45},  {43, 45},  {44, 45},  {45, 1},   {46, 35},
     {47, 15},  {48, 40},  {50, 12},  {51, 22},  {52, 12},  {53, 62},
 };
-// The same by element, no limit as the largest value: every load checks every element in a row.
+// The same by element, no limit as the largest value (row 0 too): every load checks every element in a row.
 constexpr auto hoechstwerte = [] {
     std::array<int16_t, 54> h{};
     h.fill(std::numeric_limits<int16_t>::max());
@@ -194,11 +195,11 @@ void monatgeschrieben(size_t m, int nummer, std::span<const std::byte, monatssat
     g.stand = datei.stand();
 }
 
-// The master record as the file holds it, last written or loaded with its case: a save that
-// would write the same fields again (every month saves the master record, mostly unchanged) is
-// left out.
-// Its bytes are compared, and its fields too once they are known to encode to those bytes (a
-// record read may hold bytes that decoding evens out), which spares the encoding.
+// The master record of the loaded case as the file holds it, last written or read: `satz` is
+// exactly what decoding `roh` gives, so a load copies it instead of reading and decoding again, and
+// a save that would write the same fields again (every month saves the master record, mostly
+// unchanged) is found by comparing with it, which spares the encoding. A record read may hold bytes
+// that decoding evens out: until its fields are known to encode to `roh`, the save encodes.
 struct Geschriebenerstamm {
     bool gueltig = false;  // `roh` is record `nummer` of the year file at `stand`
     int nummer = 0;
@@ -206,59 +207,99 @@ struct Geschriebenerstamm {
     std::array<std::byte, stammsatzlaenge> roh{};
     bool satzgleich = false;  // `satz` encodes to `roh`
     Stammsatz satz{};
+    bool aktuell() const { return gueltig && nummer == fallnummer && stand == jahresdatei.stand() && jahresdatei.offen(); }
 };
 Geschriebenerstamm geschriebenerstamm;
 
+// Left by a save whose master record in memory was then exactly the one a load would give. Within
+// an operation on working versions nothing but the next load runs in between, so that load keeps
+// the buffer as it is; any other write to the year file gives it a new stand, and the check build
+// compares what was kept.
+struct Stammunveraendert {
+    const Ersetzungsjournal* vorgang = nullptr;
+    int nummer = 0;
+    Satzstand stand{};
+};
+Stammunveraendert stammunveraendert;
+
+void stammunveraendertmerken() {
+    const Ersetzungsjournal* vorgang = offenesarbeitsjournal();
+    stammunveraendert = vorgang ? Stammunveraendert{vorgang, fallnummer, jahresdatei.stand()} : Stammunveraendert{};
+}
+
 const Stammsatz& fallstammlesen() {
-    const auto nummer = static_cast<size_t>(fallnummer);
-    return gelesenestaemme.holen(jahresdatei, nummer, [&](Stammsatz& ziel) {
-        Geschriebenerstamm& g = geschriebenerstamm;
-        g.gueltig = g.satzgleich = false;
-        jahresdatei.lesen(nummer, g.roh);
-        g.nummer = fallnummer;
-        g.stand = jahresdatei.stand();
-        g.gueltig = true;
-        stammsatzdekodieren(g.roh, ziel);
-    });
+    Geschriebenerstamm& g = geschriebenerstamm;
+    jahresdatei.abgleichen();
+    if (g.aktuell()) return g.satz;
+    g.gueltig = g.satzgleich = false;
+    jahresdatei.lesen(static_cast<size_t>(fallnummer), g.roh);
+    stammsatzdekodieren(g.roh, g.satz);
+    g.satzgleich = stammsatzverlustfrei(g.roh);
+    assert(!g.satzgleich || gleichebytes(stammsatzkodieren(g.satz), g.roh));
+    g.nummer = fallnummer;
+    g.stand = jahresdatei.stand();
+    g.gueltig = true;
+    return g.satz;
+}
+
+// The master record of the loaded case into the shared buffer, unless the buffer still holds it.
+void fallstammladen() {
+    const Stammunveraendert merk = std::exchange(stammunveraendert, Stammunveraendert{});
+    const Stammsatz& satz = fallstammlesen();
+    const bool unveraendert = merk.vorgang != nullptr && merk.vorgang == offenesarbeitsjournal() &&
+                              merk.nummer == fallnummer && merk.stand == jahresdatei.stand() && geschriebenerstamm.aktuell();
+    assert(!unveraendert || stammsatz == satz);
+    if (!unveraendert) stammsatz = satz;
 }
 
 // The master fields the calculation works on live in its own `stammwerte` while a month is loaded.
+// Two of them the calculation takes in another form than the record holds (the date trimmed, an
+// empty mark as a blank); giving them back, a field whose working value still means what the record
+// holds is left as it is, so that an unchanged month leaves the record exactly as it was loaded.
+std::string_view alsnovembermarke(const std::string& feld) { return feld.empty() ? std::string_view(" ") : std::string_view(feld); }
+// The date as `trimmen` gives it, without building a string.
+std::string_view alsaltstufendatum(std::string_view datum) {
+    while (!datum.empty() && (datum.front() == ' ' || datum.front() == '\0')) datum.remove_prefix(1);
+    while (!datum.empty() && (datum.back() == ' ' || datum.back() == '\0')) datum.remove_suffix(1);
+    return datum;
+}
+
+// Runs twice a month, the texts nearly always unchanged: compared first, which is cheaper than
+// std::string's assignment.
+inline void textuebernehmen(std::string& ziel, std::string_view quelle) {
+    if (ziel.size() != quelle.size() || std::memcmp(ziel.data(), quelle.data(), quelle.size()) != 0) ziel.assign(quelle);
+}
+
 void stammwerteuebernehmen() {
     Stammwerte& w = stammwerte;
     const Stammsatz& st = stammsatz;
     for (size_t i = 0; i < w.septemberbasis.size(); ++i) w.septemberbasis[i] = st.septemberbasis[i];
-    w.novembermarke = st.novembermarke.empty() ? std::string(" ") : st.novembermarke;
+    textuebernehmen(w.novembermarke, alsnovembermarke(st.novembermarke));
     w.atzaltvereinbarung = st.atzaltvereinbarung;
     w.zusatzumlagegezahlt = st.zusatzumlagegezahlt;
     w.ausgangsbetrag8 = st.ausgangsbetrag8;
     w.ausgangsbetrag9 = st.ausgangsbetrag9;
     w.altstufe = st.altstufe;
-    w.altstufendatum = trimmen(st.altstufendatum);
-    w.zeilentext14 = st.beschriftungen[2];
+    textuebernehmen(w.altstufendatum, alsaltstufendatum(st.altstufendatum));
+    textuebernehmen(w.zeilentext14, st.beschriftungen[2]);
     w.stammsatzmerker = st.stammsatzmerker;
     w.stammzeilenbetraege = {};
     for (size_t k = 0; k < 7; ++k) w.stammzeilenbetraege[8 + k] = st.stammzeilenbetraege[k];
     w.besitzstandsbetrag = st.stammzeilenbetraege[3];
-    sonderregelcodes = st.sonderregelcodes;
-}
-
-// Runs at least twice a month, the texts nearly always unchanged: compared first, which is
-// cheaper than std::string's assignment.
-void textuebernehmen(std::string& ziel, const std::string& quelle) {
-    if (ziel != quelle) ziel = quelle;
+    for (size_t k = 0; k < sonderregelcodes.size(); ++k) textuebernehmen(sonderregelcodes[k], st.sonderregelcodes[k]);
 }
 
 void stammwertezurueckschreiben() {
     const Stammwerte& w = stammwerte;
     Stammsatz& st = stammsatz;
     for (size_t i = 0; i < w.septemberbasis.size(); ++i) st.septemberbasis[i] = w.septemberbasis[i];
-    textuebernehmen(st.novembermarke, w.novembermarke);
+    if (alsnovembermarke(st.novembermarke) != w.novembermarke) st.novembermarke = w.novembermarke;
     st.atzaltvereinbarung = w.atzaltvereinbarung;
     st.zusatzumlagegezahlt = w.zusatzumlagegezahlt;
     st.ausgangsbetrag8 = w.ausgangsbetrag8;
     st.ausgangsbetrag9 = w.ausgangsbetrag9;
     st.altstufe = w.altstufe;
-    textuebernehmen(st.altstufendatum, w.altstufendatum);
+    if (alsaltstufendatum(st.altstufendatum) != w.altstufendatum) st.altstufendatum = w.altstufendatum;
     textuebernehmen(st.beschriftungen[2], w.zeilentext14);
     st.stammsatzmerker = w.stammsatzmerker;
     for (size_t k = 0; k < 7; ++k) st.stammzeilenbetraege[k] = w.stammzeilenbetraege[8 + k];
@@ -269,23 +310,32 @@ void stammwertezurueckschreiben() {
 
 void stammsatzschreiben() {
     Geschriebenerstamm& g = geschriebenerstamm;
+    stammunveraendert = Stammunveraendert{};
     jahresdatei.abgleichen();
-    const bool aktuell = g.gueltig && g.nummer == fallnummer && g.stand == jahresdatei.stand() && jahresdatei.offen();
-    if (aktuell && g.satzgleich && g.satz == stammsatz) return;
+    const bool aktuell = g.aktuell();
+    if (aktuell && g.satzgleich && g.satz == stammsatz) return stammunveraendertmerken();
     const auto roh = stammsatzkodieren(stammsatz);
-    if (!aktuell || !gleichebytes(roh, g.roh)) {
-        g.gueltig = false;
-        jahresdatei.schreiben(static_cast<size_t>(fallnummer), roh);
-        gelesenestaemme.ablegen(jahresdatei, static_cast<size_t>(fallnummer),
-                                [&](Stammsatz& ziel) { stammsatzalsgelesen(ziel, stammsatz, roh); });
-        g.roh = roh;
-        g.nummer = fallnummer;
-        g.stand = jahresdatei.stand();
-        g.gueltig = true;
+    if (aktuell && gleichebytes(roh, g.roh)) {
+        // The same bytes: either the record read encodes to them as it is, or the buffer holds
+        // another form of them (a text of another width), and the record is what decoding gives.
+        if (g.satz == stammsatz) {
+            g.satzgleich = true;
+            return stammunveraendertmerken();
+        }
+        g.satzgleich = false;
+        stammsatzalsgelesen(g.satz, stammsatz, roh);
+        g.satzgleich = true;
+        return;
     }
-    g.satzgleich = false;
-    g.satz = stammsatz;
-    g.satzgleich = true;
+    g.gueltig = g.satzgleich = false;
+    jahresdatei.schreiben(static_cast<size_t>(fallnummer), roh);
+    g.roh = roh;
+    g.nummer = fallnummer;
+    g.stand = jahresdatei.stand();
+    stammsatzalsgelesen(g.satz, stammsatz, roh);
+    g.gueltig = g.satzgleich = true;
+    // Decoding evens out only what encoding already did.
+    assert(gleichebytes(stammsatzkodieren(g.satz), roh));
 }
 
 // A save under a Stammsatzhalt leaves the master record of case `fall` to the hold's end.
@@ -414,8 +464,11 @@ void fallmonatladen() {
         int wert = std::abs(int{s.fallkopf[static_cast<size_t>(k - 1)]});
         Fallkopf[static_cast<size_t>(k)] = static_cast<int16_t>(wert > std::numeric_limits<int16_t>::max() ? 0 : wert);
     }
+    // Nearly always every index is in its list: one pass without branches finds out.
+    int ueberschritten = 0;
+    for (size_t k = 0; k < hoechstwerte.size(); ++k) ueberschritten |= Fallkopf[k] > hoechstwerte[k] ? 1 : 0;
     int hoechstesrueckgesetzt = 0;
-    for (size_t k = 1; k < hoechstwerte.size(); ++k) {
+    for (size_t k = 1; ueberschritten && k < hoechstwerte.size(); ++k) {
         if (Fallkopf[k] > hoechstwerte[k]) {
             Fallkopf[k] = 0;
             hoechstesrueckgesetzt = static_cast<int>(k);
@@ -470,7 +523,7 @@ void fallmonatladen() {
     // shown before, it would pay that case's children and be saved into this case's months.
     zaehlkinderkennung = s.kinderkennung;
 
-    stammsatz = fallstammlesen();
+    fallstammladen();
     if (stammsatz.rentenbeginnjahr < 2005) stammsatz.rentenbeginnjahr = 2005;
     if (stammsatz.besitzstandsbetrag() > 200000) {
         stammsatz.besitzstandsbetrag() = 0;
@@ -635,6 +688,7 @@ const Stammsatz& leerstammsatz() {
 
 void leerfallvorbelegen() {
     // From zero: a new case or template must not inherit fields of the case read last.
+    stammunveraendert = Stammunveraendert{};
     monatssatz = leermonatssatz();
     stammsatz = leerstammsatz();
     const int n = fallanzahl;
@@ -655,6 +709,7 @@ void vorlagefallladen() {
     }
     monatssatz = monatlesen(vorlagemonatsdatei, 1);
     vorlageumlagesatz = Festkomma::ausganzzahl(monatssatz.zeilen[25]) / 100;
+    stammunveraendert = Stammunveraendert{};
     stammsatz = stammlesen(vorlagestammdatei, 1);
 }
 

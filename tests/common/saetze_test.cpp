@@ -177,6 +177,29 @@ TEST(Stammsatz, VergleichUndKopieSehenJedesFeldBisZumRand) {
     }
 }
 
+// A master record read counts as encoding back to its bytes only when all its texts are ASCII; a
+// byte beyond ASCII anywhere in a text must make it count as not, one in a number must not matter.
+// Whether a byte lies in a text is told by decoding only the texts onto the unchanged record.
+TEST(Stammsatz, VerlustfreiSiehtJedesTextbyte) {
+    std::mt19937 zufall(11);
+    std::array<std::byte, stammsatzlaenge> roh;
+    for (auto& b : roh) b = static_cast<std::byte>(zufall() % 128);
+    ASSERT_TRUE(stammsatzverlustfrei(roh));
+    const Stammsatz grund = stammsatzdekodieren(roh);
+    EXPECT_EQ(stammsatzkodieren(grund), roh);
+    size_t textbytes = 0;
+    for (size_t p = 0; p < stammsatzlaenge; ++p) {
+        auto geaendert = roh;
+        geaendert[p] = std::byte{0xE4};
+        Stammsatz nurtexte;
+        stammsatzalsgelesen(nurtexte, grund, geaendert);
+        const bool imtext = !(nurtexte == grund);
+        textbytes += imtext ? 1 : 0;
+        EXPECT_EQ(stammsatzverlustfrei(geaendert), !imtext) << "byte " << p;
+    }
+    EXPECT_GT(textbytes, 1000u);
+}
+
 TEST(Einstellungssatz, FelderAnIhrenOffsets) {
     Einstellungssatz s;
     s.briefkopf1 = "S T A D T";

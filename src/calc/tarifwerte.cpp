@@ -83,7 +83,11 @@ int gruppe() { return fk(5); }
 int stufe() { return fk(7); }
 
 float faktor() { return einfachgenau(tabellenfaktor); }
-int32_t malfaktor(int32_t betrag) { return zuint32(static_cast<double>(betrag) * faktor()); }
+// At the usual factor of exactly 1 the product through double is the amount itself.
+int32_t malfaktor(int32_t betrag) {
+    const float f = faktor();
+    return f == 1.0f ? betrag : zuint32(static_cast<double>(betrag) * f);
+}
 
 void pufferlesen(int satznummer, int monat = -1) {
     tarifsatzpuffer = tarifsatzlesen(monat < 0 ? monatsindex() : monat, satznummer).betraege;
@@ -606,6 +610,8 @@ void zeile11bilden() {
 // --- Steps 10 and 11: multipliers and the factor of line 51 -------------------------------------
 
 int32_t malmultiplikator(int32_t betrag, Festkomma multiplikator) {
+    // A multiplier of exactly 1 leaves every amount as it is; most years have no other.
+    if (multiplikator == Festkomma::ausganzzahl(1)) return betrag;
     return static_cast<int32_t>(rundengerade(Festkomma::ausganzzahl(betrag) * multiplikator));
 }
 
@@ -680,16 +686,26 @@ int32_t tarifsatznummerermitteln() {
     return nummer + land() * gebietsgroesse;
 }
 
-std::array<int32_t, 27> tarifzeileuebernehmen(const std::array<int32_t, 27>& zeile) {
-    std::array<int32_t, 27> werte = zeile;
+namespace {
+void zeileanpassen(std::array<int32_t, 27>& werte) {
     if (fk(6) == 4) {
         const int bis = schema() == 8 ? 12 : (schema() == 11 || schema() == 12) ? 5 : -1;
         for (int i = 0; i <= bis; ++i) werte[static_cast<size_t>(i)] -= werte[23];
     }
+}
+}  // namespace
+
+std::array<int32_t, 27> tarifzeileuebernehmen(const std::array<int32_t, 27>& zeile) {
+    std::array<int32_t, 27> werte = zeile;
+    zeileanpassen(werte);
     return werte;
 }
 
-void tarifwerteuebernehmen() { tarifwerte = tarifzeileuebernehmen(tarifsatzpuffer); }
+// In place: a month takes a row two or three times, and each copy through a temporary counts.
+void tarifwerteuebernehmen() {
+    tarifwerte = tarifsatzpuffer;
+    zeileanpassen(tarifwerte);
+}
 
 bool tarifzeilefehlt = false;
 bool tabellenmeldungruht = false;

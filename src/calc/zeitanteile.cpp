@@ -59,6 +59,9 @@ void teilzeituebertragrunden() {
     const Festkomma vier = Festkomma::ausganzzahl(4);
     const Festkomma fuenf = Festkomma::ausganzzahl(5);
     for (int n = 11; n <= 19; ++n) {
+        // A whole cent adds nothing to the remainder, which never exceeds 5 between lines, and
+        // keeps its value: most lines of a month are whole cents.
+        if (t(n).nachkomma() == 0) continue;
         const int64_t ganzteil = t(n).ganzzahl();
         const Festkomma d = (t(n) - ganz(ganzteil)) * 10;
         rest += d;
@@ -295,7 +298,9 @@ void uebertragrunden(Festkomma* betraege, int anzahl) {
     for (int i = 0; i < anzahl; ++i) {
         Festkomma& b = betraege[i];
         const int64_t ganzteil = b.ganzzahl();
-        const int64_t d = (b.roh() % Festkomma::skala) / 1000;  // first decimal of the exact value
+        const int64_t bruch = b.roh() - ganzteil * Festkomma::skala;
+        if (bruch == 0) continue;  // as above: a whole cent changes neither itself nor the remainder
+        const int64_t d = bruch / 1000;  // first decimal of the exact value
         rest += d;
         if ((rest > 4 && d > 4) || rest > 5) {
             b = Festkomma::ausganzzahl(ganzteil + 1);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "calc/monatsberechnung.h"
 #include "rechenfall.h"
 
@@ -35,6 +38,40 @@ TEST(Zeitanteile, UebertragRundung) {
     std::array<Festkomma, 1> d = {fk(123.97)};
     uebertragrunden(d.data(), 1);
     EXPECT_EQ(d[0], Festkomma::ausganzzahl(124));
+}
+
+// Whole cents between fractions: the remainder carried across them must reach the next fraction
+// unchanged, and a whole cent must never be raised by it. The rule is applied line by line here
+// as it is written, and the result compared over rows that put whole cents right after a carried
+// remainder of every size, with both signs.
+TEST(Zeitanteile, UebertragRundungUeberGanzeCentHinweg) {
+    auto nachregel = [](std::vector<Festkomma> b) {
+        int64_t rest = 0;
+        for (Festkomma& x : b) {
+            const int64_t ganzteil = x.ganzzahl();
+            const int64_t d = (x.roh() % Festkomma::skala) / 1000;
+            rest += d;
+            const bool auf = (rest > 4 && d > 4) || rest > 5;
+            x = Festkomma::ausganzzahl(ganzteil + (auf ? 1 : 0));
+            if (auf) rest -= 10;
+        }
+        return b;
+    };
+    const std::vector<std::vector<double>> zeilen = {
+        {10.5, 7.0, 20.5, 3.0, 30.5},
+        {0.45, 1.0, 0.45, 2.0, 0.45, 0.0, 0.45},
+        {0.55, 0.55, 100.0, 0.05, 0.0, 0.95},
+        {-10.5, 7.0, -20.5, -3.0, 30.5},
+        {-0.45, 4.0, -0.45, 0.0, 0.55, 0.55, -1.0, 0.95},
+        {0.0999, 5.0, 0.0999, 0.4, 0.4, 1.0, 0.4},
+    };
+    for (const auto& zeile : zeilen) {
+        std::vector<Festkomma> b;
+        for (double w : zeile) b.push_back(fk(w));
+        const std::vector<Festkomma> erwartet = nachregel(b);
+        uebertragrunden(b.data(), static_cast<int>(b.size()));
+        for (size_t i = 0; i < b.size(); ++i) EXPECT_EQ(b[i], erwartet[i]) << "Zeile ab " << zeile[0] << ", Stelle " << i;
+    }
 }
 
 TEST(Zeitanteile, TeilzeitGrundgehalt) {

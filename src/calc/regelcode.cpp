@@ -6,12 +6,17 @@
 
 namespace soldara {
 
+namespace {
+// Place i of a code; a place that is missing or no digit reads 0.
+int16_t regelziffer(std::string_view code, size_t i) {
+    const char c = i < code.size() ? code[i] : '0';
+    return static_cast<int16_t>(c >= '0' && c <= '9' ? c - '0' : 0);
+}
+}  // namespace
+
 Regelziffern regelcodezerlegen(std::string_view code) {
     Regelziffern z{};
-    for (size_t i = 0; i < z.size() && i < code.size(); ++i) {
-        const char c = code[i];
-        z[i] = static_cast<int16_t>(c >= '0' && c <= '9' ? c - '0' : 0);
-    }
+    for (size_t i = 0; i < z.size(); ++i) z[i] = regelziffer(code, i);
     return z;
 }
 
@@ -25,8 +30,9 @@ std::string regelcodebilden(const Regelziffern& ziffern) {
 }
 
 void sonderregelslotzerlegen(int slot, std::string_view code) {
-    const Regelziffern z = regelcodezerlegen(code);
-    for (int stelle = 1; stelle <= 6; ++stelle) sonderregelziffer(slot, stelle) = z[static_cast<size_t>(stelle - 1)];
+    // Straight into the digit table without an array in between: every month load takes all five
+    // codes apart.
+    for (int stelle = 1; stelle <= 6; ++stelle) sonderregelziffer(slot, stelle) = regelziffer(code, static_cast<size_t>(stelle - 1));
 }
 
 std::string sonderregelslotbilden(int slot) {

@@ -40,9 +40,9 @@ std::optional<int> kvratencodeermitteln(int monatsindex, int kasse, bool ermaess
 }
 
 Festkomma kvcodesatz(int code) {
-    int zehntel = code / 2;
-    if (code < 20) return Festkomma::ausganzzahl(161 + zehntel) / 10;
-    return Festkomma::ausganzzahl(100 + zehntel) / 10;
+    // Tenths of a percent: a tenth is exactly 1000 ten-thousandths, no division needed.
+    const int64_t zehntel = code / 2;
+    return Festkomma::ausroh(((code < 20 ? 161 : 100) + zehntel) * 1000);
 }
 
 void kvcodesetzen() {

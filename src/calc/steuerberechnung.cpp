@@ -69,21 +69,17 @@ int32_t alsint32(int64_t x) { return saettigenauf<int32_t>(x); }
 double malfaktor(int64_t betrag, float faktor) { return static_cast<double>(betrag) * static_cast<double>(faktor); }
 double malfaktor(Festkomma betrag, float faktor) { return betrag.alsdouble() * static_cast<double>(faktor); }
 
-// The listed options as one bit each, formed when compiling: a dozen of these tests a month are
-// then a shift each instead of a loop over the list.
-consteval uint64_t werte(std::initializer_list<int> liste) {
-    uint64_t maske = 0;
-    for (int w : liste) maske |= uint64_t{1} << w;
-    return maske;
+bool enthalten(int wert, std::initializer_list<int> liste) {
+    for (int w : liste) if (w == wert) return true;
+    return false;
 }
-bool enthalten(int wert, uint64_t maske) { return wert >= 0 && wert < 64 && ((maske >> wert) & 1) != 0; }
 
 int32_t& sz(int element) { return steuerzeilen[static_cast<size_t>(element)]; }
 int32_t az(int element) { return abzugsgrundlagen[static_cast<size_t>(element)]; }
 int32_t zz(int element) { return zvkzeilen[static_cast<size_t>(element)]; }
 
 int monatsindex() { return Fallkopf[zeilemonat]; }
-bool variante(uint64_t spalten) { return enthalten(variantenspalte, spalten); }
+bool variante(std::initializer_list<int> spalten) { return enthalten(variantenspalte, spalten); }
 
 // The flow takes the pension payments from sheet line 23, which holds the month's; the runs for a
 // whole year see the year's, summed from the stored months, while they last.
@@ -136,7 +132,7 @@ void pauschalsteuernberechnen() {
 void bruttoaufteilen() {
     sz(1) = alsint32(cent(ergebnisspalte[22]));
     if (tagefaktor == 0.0f) sz(1) = 0;
-    if (enthalten(Fallkopf[zeileminderung], werte({2, 3})) && variantenspalte == 2) sz(1) = 0;
+    if (enthalten(Fallkopf[zeileminderung], {2, 3}) && variantenspalte == 2) sz(1) = 0;
 
     int64_t nichtsteuerpflichtig = 0, einmal = 0, umlageeinmal = 0;
     for (int zeile = 7; zeile <= 16; ++zeile)
@@ -246,7 +242,7 @@ void laufendenlohnbesteuern() {
         sz(9) = sz(8);
     }
     ls::RE4 = Festkomma::ausganzzahl(int64_t{sz(9)} - sz(4));
-    if (variante(werte({5, 8}))) {
+    if (variante({5, 8})) {
         ls::RE4 = variantenzelle(variantenspalte, 22);
         ls::ZKF = Festkomma{};
     }
@@ -256,7 +252,7 @@ void laufendenlohnbesteuern() {
     // calendar days of the employment, so the daily table taxes the pay of one day and the tax of
     // one day is due for every day. Grossing the pay up to a month and prorating the monthly tax
     // agrees with that only in 30-day months.
-    const std::optional<Dezimal> tage = variante(werte({5, 8})) ? std::nullopt : teilmonatstage();
+    const std::optional<Dezimal> tage = variante({5, 8}) ? std::nullopt : teilmonatstage();
     Festkomma kappungsbasis = ls::RE4;  // the pay the Länder's church-tax cap is a share of
     if (tage) {
         // The pay of one day, to the cent as the flow takes its input.
@@ -298,14 +294,14 @@ void laufendenlohnbesteuern() {
         sz(11) = alsint32(abschneiden(ls::SOLZLZZ));
         sz(12) = alsint32(gekappt(kirchensteuer, quadrat));
     }
-    if (variante(werte({5, 8}))) sz(12) = alsint32(gekappt(int128{ls::BK.roh()} * 8, 100 * Festkomma::skala));
+    if (variante({5, 8})) sz(12) = alsint32(gekappt(int128{ls::BK.roh()} * 8, 100 * Festkomma::skala));
 
     // Some Länder cap the church tax at a share of the taxable pay.
     if (minderung == 0) {
         int land = Fallkopf[zeileland];
         // Thousandths of the pay: 3 % or 3.5 %.
-        const int64_t kappung = enthalten(land, werte({2, 3, 4, 5, 6, 8, 15})) ? 30
-                                : enthalten(land, werte({9, 13, 14, 16}))      ? 35
+        const int64_t kappung = enthalten(land, {2, 3, 4, 5, 6, 8, 15}) ? 30
+                                : enthalten(land, {9, 13, 14, 16})      ? 35
                                                                         : 0;
         if (kappung) {
             int64_t grenze = naechster(int128{kappungsbasis.roh()} * kappung, 1000 * Festkomma::skala);
@@ -382,7 +378,7 @@ void pauschalbesteuern() {
     // Percent; kind 2 is entered by hand.
     static constexpr int64_t saetze[] = {8, 9, 0, 0, 7, 6, 5, 4};
     int art = Fallkopf[zeilekirchensteuer];
-    if (variante(werte({5, 8}))) {
+    if (variante({5, 8})) {
         sz(12) = alsint32(naechster(int128{sz(10)} * 8, 100));
     } else if (art == 2) {
         sz(12) = Eingabespalte[36];
@@ -410,7 +406,7 @@ void regulaerbesteuern() {
     sz(8) = alsint32(regulaer < 0 ? 0 : regulaer);
 
     laufendenlohnbesteuern();
-    if (!variante(werte({4, 5, 7, 8}))) einmalzahlungbesteuern();
+    if (!variante({4, 5, 7, 8})) einmalzahlungbesteuern();
 
     sz(24) = sz(21) + sz(10) + sz(30);
     sz(25) = sz(22) + sz(11) + sz(31);
@@ -425,7 +421,7 @@ void regulaerbesteuern() {
     if (monatsindex() == 11 && Fallkopf[zeilejahresausgleich] == 0) jahresausgleichberechnen();
     if (Fallkopf[zeilesteuerklasse] == steuerlauteingabe) ergebnisspalte[33] = Festkomma::ausganzzahl(Eingabespalte[33]);
     if (Fallkopf[zeilesoli] == 1) ergebnisspalte[35] = Festkomma::ausganzzahl(Eingabespalte[35]);
-    if (variante(werte({5, 8}))) ergebnisspalte[36] = Festkomma{};
+    if (variante({5, 8})) ergebnisspalte[36] = Festkomma{};
 }
 
 // Step 27: the minimum church tax of the Land.
@@ -440,9 +436,9 @@ void mindestkirchensteuerpruefen() {
     else return;
     int minderung = Fallkopf[zeileminderung];
     if (ergebnisspalte[36] > Festkomma::ausganzzahl(-minimum)) {
-        if (enthalten(minderung, werte({0, 1, 4})))
+        if (enthalten(minderung, {0, 1, 4}))
             ergebnisspalte[36] = Festkomma::ausdouble(malfaktor(-minimum, tagefaktor));
-        else if (enthalten(minderung, werte({2, 3})))
+        else if (enthalten(minderung, {2, 3}))
             ergebnisspalte[36] = Festkomma::ausganzzahl(-minimum);
     }
     if (ergebnisspalte[33] == Festkomma{}) ergebnisspalte[36] = Festkomma{};
@@ -575,7 +571,7 @@ void steuerberechnen() {
     versorgungsjahrsetzen();
     ls::LZZ = monatsindex() == 12 ? 1 : 2;
     ls::R = Fallkopf[zeilekirchensteuer] == 2 ? 0 : 1;
-    if (variante(werte({5, 8}))) ls::R = 1;
+    if (variante({5, 8})) ls::R = 1;
     steuerklassesetzen();
     steuermerkmalesetzen();
     speicherleeren(&sz(1), 36 * sizeof(int32_t));  // lines 1 to 36
@@ -594,18 +590,18 @@ void steuerberechnen() {
 
     int kv = Fallkopf[zeilekv], pv = Fallkopf[zeilepv];
     if (arbeitsjahr >= 2010) ls::KRV = Fallkopf[zeilerv] == 1 ? 2 : static_cast<int16_t>(ostschalter);
-    int64_t privat = (enthalten(kv, werte({1, 3, 8, 11})) ? Rechenspalte[58] : 0) + (enthalten(pv, werte({1, 3, 4, 5})) ? Rechenspalte[59] : 0);
+    int64_t privat = (enthalten(kv, {1, 3, 8, 11}) ? Rechenspalte[58] : 0) + (enthalten(pv, {1, 3, 4, 5}) ? Rechenspalte[59] : 0);
     ls::PKPV = Festkomma::ausganzzahl(privat);
-    ls::PKV = enthalten(kv, werte({1, 8, 11})) ? 2 : (enthalten(kv, werte({3, 6})) ? 1 : 0);
-    ls::PVS = enthalten(pv, werte({2, 3})) ? 1 : 0;
-    ls::PVZ = enthalten(Fallkopf[zeilepvzuschlag], werte({2, 3})) ? 1 : 0;
+    ls::PKV = enthalten(kv, {1, 8, 11}) ? 2 : (enthalten(kv, {3, 6}) ? 1 : 0);
+    ls::PVS = enthalten(pv, {2, 3}) ? 1 : 0;
+    ls::PVZ = enthalten(Fallkopf[zeilepvzuschlag], {2, 3}) ? 1 : 0;
 
     if (steuerklasse >= 20) pauschalbesteuern();
     else regulaerbesteuern();
     mindestkirchensteuerpruefen();
 
     // Without wage tax, or with the employer's 2 % flat tax, no tax by the fifth rule is due.
-    if (enthalten(Fallkopf[zeilesteuerklasse], werte({52, 53, 54}))) Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 0;
+    if (enthalten(Fallkopf[zeilesteuerklasse], {52, 53, 54})) Rechenspalte[54] = Rechenspalte[55] = Rechenspalte[56] = 0;
 }
 
 bool versorgungsbezugsmonat(int zeile23art, int zeile32art) { return versorgungsbezug(zeile23art, zeile32art); }

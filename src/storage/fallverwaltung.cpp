@@ -197,15 +197,15 @@ void monatgeschrieben(size_t m, int nummer, std::span<const std::byte, monatssat
 
 // The master record of the loaded case as the file holds it, last written or read: `satz` is
 // exactly what decoding `roh` gives, so a load copies it instead of reading and decoding again, and
-// a save that would write the same fields again (every month saves the master record, mostly
-// unchanged) is found by comparing with it, which spares the encoding. A record read may hold bytes
-// that decoding evens out: until its fields are known to encode to `roh`, the save encodes.
+// a save whose encoding gives `roh` again (every month saves the master record, mostly unchanged)
+// writes nothing. While the texts of `roh` are plain ASCII, the save finds that by comparing the
+// fields with `roh` in place, without encoding.
 struct Geschriebenerstamm {
     bool gueltig = false;  // `roh` is record `nummer` of the year file at `stand`
     int nummer = 0;
     Satzstand stand{};
     std::array<std::byte, stammsatzlaenge> roh{};
-    bool satzgleich = false;  // `satz` encodes to `roh`
+    bool rohascii = false;
     Stammsatz satz{};
     bool aktuell() const { return gueltig && nummer == fallnummer && stand == jahresdatei.stand() && jahresdatei.offen(); }
 };
@@ -231,11 +231,11 @@ const Stammsatz& fallstammlesen() {
     Geschriebenerstamm& g = geschriebenerstamm;
     jahresdatei.abgleichen();
     if (g.aktuell()) return g.satz;
-    g.gueltig = g.satzgleich = false;
+    g.gueltig = false;
     jahresdatei.lesen(static_cast<size_t>(fallnummer), g.roh);
     stammsatzdekodieren(g.roh, g.satz);
-    g.satzgleich = stammsatzverlustfrei(g.roh);
-    assert(!g.satzgleich || gleichebytes(stammsatzkodieren(g.satz), g.roh));
+    g.rohascii = stammsatzverlustfrei(g.roh);
+    assert(!g.rohascii || gleichebytes(stammsatzkodieren(g.satz), g.roh));
     g.nummer = fallnummer;
     g.stand = jahresdatei.stand();
     g.gueltig = true;
@@ -313,27 +313,28 @@ void stammsatzschreiben() {
     stammunveraendert = Stammunveraendert{};
     jahresdatei.abgleichen();
     const bool aktuell = g.aktuell();
-    if (aktuell && g.satzgleich && g.satz == stammsatz) return stammunveraendertmerken();
-    const auto roh = stammsatzkodieren(stammsatz);
+    if (aktuell && g.rohascii && stammsatzwiekodiert(stammsatz, g.roh)) {
+        assert(g.satz == stammsatz);
+        return stammunveraendertmerken();
+    }
+    std::array<std::byte, stammsatzlaenge> roh;
+    // Texts all plain at full width come back from the bytes exactly.
+    const bool verlustfrei = stammsatzkodieren(stammsatz, roh);
     if (aktuell && gleichebytes(roh, g.roh)) {
-        // The same bytes: either the record read encodes to them as it is, or the buffer holds
-        // another form of them (a text of another width), and the record is what decoding gives.
-        if (g.satz == stammsatz) {
-            g.satzgleich = true;
-            return stammunveraendertmerken();
-        }
-        g.satzgleich = false;
-        stammsatzalsgelesen(g.satz, stammsatz, roh);
-        g.satzgleich = true;
+        // The same bytes, nothing to write. The buffer is what a load would give (the kept record,
+        // decoded from these bytes) unless it holds another form of them, a text of another width.
+        assert(!verlustfrei || g.satz == stammsatz);
+        if (verlustfrei || g.satz == stammsatz) stammunveraendertmerken();
         return;
     }
-    g.gueltig = g.satzgleich = false;
+    g.gueltig = false;
     jahresdatei.schreiben(static_cast<size_t>(fallnummer), roh);
     g.roh = roh;
+    g.rohascii = verlustfrei;
     g.nummer = fallnummer;
     g.stand = jahresdatei.stand();
     stammsatzalsgelesen(g.satz, stammsatz, roh);
-    g.gueltig = g.satzgleich = true;
+    g.gueltig = true;
     // Decoding evens out only what encoding already did.
     assert(gleichebytes(stammsatzkodieren(g.satz), roh));
 }

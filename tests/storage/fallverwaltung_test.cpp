@@ -31,6 +31,18 @@ Stammsatz stammvondisk(const std::filesystem::path& pfad, int fall) {
     return stammsatzdekodieren(roh);
 }
 
+// The files a month save writes, by name.
+std::vector<std::string> beimspeicherngeschrieben() {
+    std::vector<std::string> geschrieben;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+        if (art == Dateiaufruf::schreiben) geschrieben.push_back(pfad.filename().string());
+        return true;
+    };
+    fallmonatpacken();
+    dateiaufrufpruefung = nullptr;
+    return geschrieben;
+}
+
 // Record 1 written as another program writes it, past this program's file layer.
 void fremdschreiben(const std::filesystem::path& pfad, std::span<const std::byte> satz) {
     std::fstream aus(pfad, std::ios::binary | std::ios::in | std::ios::out);
@@ -292,15 +304,7 @@ TEST_F(Fallverwaltung, MitgeleseneFolgefaelleFolgenJederAenderung) {
 TEST_F(Fallverwaltung, SpeichernSchreibtNurWasSichGeaendertHat) {
     ordneroeffnen();
     std::vector<std::string> geschrieben;
-    auto speichern = [&] {
-        geschrieben.clear();
-        dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
-            if (art == Dateiaufruf::schreiben) geschrieben.push_back(pfad.filename().string());
-            return true;
-        };
-        fallmonatpacken();
-        dateiaufrufpruefung = nullptr;
-    };
+    auto speichern = [&] { geschrieben = beimspeicherngeschrieben(); };
     monatsnummer = 3;
     fallmonatladen();
     Rechenspalte[7] = 312345;
@@ -327,6 +331,39 @@ TEST_F(Fallverwaltung, SpeichernSchreibtNurWasSichGeaendertHat) {
     EXPECT_EQ(geschrieben, (std::vector<std::string>{"G2011I.3", "G2011I.13"}));
     EXPECT_EQ(alsbytes(Satzdatei(datei("G2011I.3"), monatssatzlaenge).lesen(1)), maerz);
     EXPECT_EQ(alsbytes(Satzdatei(datei("G2011I.13"), stammsatzlaenge).lesen(1)), stamm);
+}
+
+// A month save finds an unchanged master record by comparing its fields with the bytes on disk in
+// place: a change in memory of a number, of a text's last character, of a text's width or to a
+// character beyond ASCII is written, and the same record saved again is not.
+TEST_F(Fallverwaltung, JedeAenderungDesStammsatzesWirdGeschrieben) {
+    ordneroeffnen();
+    std::vector<std::string> geschrieben;
+    auto speichern = [&] { geschrieben = beimspeicherngeschrieben(); };
+    monatsnummer = 3;
+    fallmonatladen();
+    speichern();
+    const std::pair<const char*, void (*)(Stammsatz&)> aenderungen[] = {
+        {"Zahl", [](Stammsatz& s) { s.kvgrenzrestvon(1, 7) += 1; }},
+        {"Festkomma", [](Stammsatz& s) { s.atznettodurchschnitt = Festkomma::ausroh(s.atznettodurchschnitt.roh() + 1); }},
+        {"letztes Zeichen", [](Stammsatz& s) { s.frei1845.back() = s.frei1845.back() == 'x' ? 'y' : 'x'; }},
+        {"kürzerer Text", [](Stammsatz& s) { s.fallname = "Kurz"; }},
+        {"Umlaut", [](Stammsatz& s) { s.bemerkungjahr.replace(0, 1, "Ä"); }},
+        {"wieder ASCII", [](Stammsatz& s) { s.bemerkungjahr = std::string(95, 'a'); }},
+    };
+    for (const auto& [name, aendern] : aenderungen) {
+        fallmonatladen();
+        aendern(stammsatz);
+        const auto erwartet = alsbytes(stammsatzkodieren(stammsatz));
+        speichern();
+        EXPECT_EQ(geschrieben, std::vector<std::string>{"G2011I.13"}) << name;
+        EXPECT_EQ(alsbytes(Satzdatei(datei("G2011I.13"), stammsatzlaenge).lesen(1)), erwartet) << name;
+        speichern();
+        EXPECT_TRUE(geschrieben.empty()) << name;
+        fallmonatladen();
+        speichern();
+        EXPECT_TRUE(geschrieben.empty()) << name;
+    }
 }
 
 // Under a Stammsatzhalt the month saves write their month records but leave the master record to

@@ -264,10 +264,32 @@ std::string_view alsaltstufendatum(std::string_view datum) {
     return datum;
 }
 
+// The short texts given back twice a month (codes, marks, dates) are compared in two overlapping
+// words each, inside their own bytes, instead of by a library call.
+template <class W>
+W textwort(const char* p) {
+    W w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+template <class W>
+bool wortegleich(const char* a, const char* b, size_t n) {
+    return ((textwort<W>(a) ^ textwort<W>(b)) | (textwort<W>(a + n - sizeof(W)) ^ textwort<W>(b + n - sizeof(W)))) == 0;
+}
+inline bool textgleich(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    if (n >= 8) return wortegleich<uint64_t>(a.data(), b.data(), n);
+    if (n >= 4) return wortegleich<uint32_t>(a.data(), b.data(), n);
+    if (n >= 2) return wortegleich<uint16_t>(a.data(), b.data(), n);
+    return n == 0 || a[0] == b[0];
+}
+
 // Runs twice a month, the texts nearly always unchanged: compared first, which is cheaper than
 // std::string's assignment.
 inline void textuebernehmen(std::string& ziel, std::string_view quelle) {
-    if (ziel.size() != quelle.size() || std::memcmp(ziel.data(), quelle.data(), quelle.size()) != 0) ziel.assign(quelle);
+    if (!textgleich(ziel, quelle)) ziel.assign(quelle);
 }
 
 void stammwerteuebernehmen() {
@@ -293,13 +315,13 @@ void stammwertezurueckschreiben() {
     const Stammwerte& w = stammwerte;
     Stammsatz& st = stammsatz;
     for (size_t i = 0; i < w.septemberbasis.size(); ++i) st.septemberbasis[i] = w.septemberbasis[i];
-    if (alsnovembermarke(st.novembermarke) != w.novembermarke) st.novembermarke = w.novembermarke;
+    if (!textgleich(alsnovembermarke(st.novembermarke), w.novembermarke)) st.novembermarke = w.novembermarke;
     st.atzaltvereinbarung = w.atzaltvereinbarung;
     st.zusatzumlagegezahlt = w.zusatzumlagegezahlt;
     st.ausgangsbetrag8 = w.ausgangsbetrag8;
     st.ausgangsbetrag9 = w.ausgangsbetrag9;
     st.altstufe = w.altstufe;
-    if (alsaltstufendatum(st.altstufendatum) != w.altstufendatum) st.altstufendatum = w.altstufendatum;
+    if (!textgleich(alsaltstufendatum(st.altstufendatum), w.altstufendatum)) st.altstufendatum = w.altstufendatum;
     textuebernehmen(st.beschriftungen[2], w.zeilentext14);
     st.stammsatzmerker = w.stammsatzmerker;
     for (size_t k = 0; k < 7; ++k) st.stammzeilenbetraege[k] = w.stammzeilenbetraege[8 + k];

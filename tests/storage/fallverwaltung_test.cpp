@@ -438,6 +438,38 @@ namespace {
 
 class Rechenanbindung : public test::Speichertest {};
 
+// The working texts given back to the master record at a save are compared word-wise first: a
+// change at any place of any length, the last character included, must reach the disk.
+TEST_F(Rechenanbindung, GeaenderteStammtexteErreichenDiePlatte) {
+    ordneroeffnen();
+    speicherregistrieren();
+    monatsnummer = 3;
+    fallmonatladen();
+    for (size_t laenge = 1; laenge <= 35; ++laenge) {
+        for (size_t stelle : {size_t{0}, laenge / 2, laenge - 1}) {
+            std::string text(laenge, 'a');
+            const std::string vorher = text;
+            text[stelle] = 'b';
+            sonderregelcodes[1] = laenge <= 6 ? text : vorher.substr(0, 6);
+            stammwerte.zeilentext14 = text;
+            stammwerte.altstufendatum = laenge <= 10 ? text : vorher.substr(0, 10);
+            stammwerte.novembermarke = laenge == 1 ? text : "|";
+            Fallkopf[20] = 2;
+            fallmonatpacken();
+            const Stammsatz disk = stammvondisk(datei("G2011I.13"), 1);
+            EXPECT_EQ(trimmen(disk.beschriftungen[2]), text) << laenge << " " << stelle;
+            EXPECT_EQ(trimmen(disk.sonderregelcodes[1]), sonderregelcodes[1]) << laenge << " " << stelle;
+            EXPECT_EQ(trimmen(disk.altstufendatum), stammwerte.altstufendatum) << laenge << " " << stelle;
+            EXPECT_EQ(disk.novembermarke, stammwerte.novembermarke) << laenge << " " << stelle;
+            // Back to the unchanged text, which must reach the disk as well.
+            stammwerte.zeilentext14 = vorher;
+            fallmonatpacken();
+            EXPECT_EQ(trimmen(stammvondisk(datei("G2011I.13"), 1).beschriftungen[2]), vorher) << laenge;
+        }
+    }
+    rechendienste = Rechendienste{};
+}
+
 TEST_F(Rechenanbindung, StammwerteUndMonatsauszugUeberDieHaken) {
     ordneroeffnen();
     speicherregistrieren();

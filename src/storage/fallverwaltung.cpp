@@ -199,13 +199,15 @@ void monatgeschrieben(size_t m, int nummer, std::span<const std::byte, monatssat
 // exactly what decoding `roh` gives, so a load copies it instead of reading and decoding again, and
 // a save whose encoding gives `roh` again (every month saves the master record, mostly unchanged)
 // writes nothing. While the texts of `roh` are plain ASCII, the save finds that by comparing the
-// fields with `roh` in place, without encoding.
+// fields with `roh` in place; otherwise, once `satz` is known to encode to `roh`, by comparing the
+// fields with `satz`. Either spares the encoding.
 struct Geschriebenerstamm {
     bool gueltig = false;  // `roh` is record `nummer` of the year file at `stand`
     int nummer = 0;
     Satzstand stand{};
     std::array<std::byte, stammsatzlaenge> roh{};
     bool rohascii = false;
+    bool satzgleich = false;  // `satz` encodes to `roh`
     Stammsatz satz{};
     bool aktuell() const { return gueltig && nummer == fallnummer && stand == jahresdatei.stand() && jahresdatei.offen(); }
 };
@@ -234,8 +236,8 @@ const Stammsatz& fallstammlesen() {
     g.gueltig = false;
     jahresdatei.lesen(static_cast<size_t>(fallnummer), g.roh);
     stammsatzdekodieren(g.roh, g.satz);
-    g.rohascii = stammsatzverlustfrei(g.roh);
-    assert(!g.rohascii || gleichebytes(stammsatzkodieren(g.satz), g.roh));
+    g.rohascii = g.satzgleich = stammsatzverlustfrei(g.roh);
+    assert(!g.satzgleich || gleichebytes(stammsatzkodieren(g.satz), g.roh));
     g.nummer = fallnummer;
     g.stand = jahresdatei.stand();
     g.gueltig = true;
@@ -335,7 +337,7 @@ void stammsatzschreiben() {
     stammunveraendert = Stammunveraendert{};
     jahresdatei.abgleichen();
     const bool aktuell = g.aktuell();
-    if (aktuell && g.rohascii && stammsatzwiekodiert(stammsatz, g.roh)) {
+    if (aktuell && (g.rohascii ? stammsatzwiekodiert(stammsatz, g.roh) : g.satzgleich && g.satz == stammsatz)) {
         assert(g.satz == stammsatz);
         return stammunveraendertmerken();
     }
@@ -346,7 +348,10 @@ void stammsatzschreiben() {
         // The same bytes, nothing to write. The buffer is what a load would give (the kept record,
         // decoded from these bytes) unless it holds another form of them, a text of another width.
         assert(!verlustfrei || g.satz == stammsatz);
-        if (verlustfrei || g.satz == stammsatz) stammunveraendertmerken();
+        if (verlustfrei || g.satz == stammsatz) {
+            g.satzgleich = true;
+            stammunveraendertmerken();
+        }
         return;
     }
     g.gueltig = false;
@@ -356,7 +361,7 @@ void stammsatzschreiben() {
     g.nummer = fallnummer;
     g.stand = jahresdatei.stand();
     stammsatzalsgelesen(g.satz, stammsatz, roh);
-    g.gueltig = true;
+    g.satzgleich = g.gueltig = true;
     // Decoding evens out only what encoding already did.
     assert(gleichebytes(stammsatzkodieren(g.satz), roh));
 }

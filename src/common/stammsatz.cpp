@@ -3,6 +3,7 @@
 #include "common/satzfelder.h"
 
 #include <bit>
+#include <concepts>
 #include <cstring>
 #include <type_traits>
 
@@ -112,16 +113,239 @@ int beschriftungsindex(int zeile) {
     return -1;
 }
 
+namespace {
+
+constexpr uint64_t hochbits = 0x8080808080808080ull;
+
+// Copies `n` bytes, `n` a constant once inlined, a word at a time with the last word overlapping
+// the one before, and ORs the words into `oder`: its high bits tell whether a byte was beyond ASCII.
+struct Wortkopie {
+    Block bloecke{};
+    uint64_t worte = 0;
+
+    template <class W>
+    W schritt(char* z, const char* q) {
+        const W w = wort<W>(q);
+        std::memcpy(z, &w, sizeof w);
+        return w;
+    }
+    void kopieren(void* ziel, const void* quelle, size_t n) {
+        auto* z = static_cast<char*>(ziel);
+        const auto* q = static_cast<const char*>(quelle);
+        if (n >= 16) {
+#pragma GCC unroll 16
+            for (size_t i = 0; i + 16 < n; i += 16) bloecke |= schritt<Block>(z + i, q + i);
+            bloecke |= schritt<Block>(z + n - 16, q + n - 16);
+        } else if (n >= 8) {
+            worte |= schritt<uint64_t>(z, q) | schritt<uint64_t>(z + n - 8, q + n - 8);
+        } else if (n >= 4) {
+            worte |= schritt<uint32_t>(z, q) | schritt<uint32_t>(z + n - 4, q + n - 4);
+        } else if (n >= 2) {
+            worte |= static_cast<uint16_t>(schritt<uint16_t>(z, q) | schritt<uint16_t>(z + n - 2, q + n - 2));
+        } else if (n == 1) {
+            worte |= static_cast<unsigned char>(schritt<char>(z, q));
+        }
+    }
+    bool nurascii() const { return ((worte | bloecke[0] | bloecke[1]) & hochbits) == 0; }
+};
+
+// The rare texts that are not plain ASCII at their field's width take the codec's general way,
+// kept out of line like the compare's.
+[[gnu::noinline]] void textkodieren(std::byte* ziel, const std::string& text, size_t breite) {
+    Satzschreiber(std::span<std::byte>(ziel, breite)).text(text, breite);
+}
+[[gnu::noinline]] void textdekodieren(std::string& ziel, const std::byte* quelle, size_t breite) {
+    textaufnehmen(ziel, std::string_view(reinterpret_cast<const char*>(quelle), breite));
+}
+
+// The numbers are stored as they lie in memory on a little-endian machine (fixed point as its raw
+// 64-bit count): each field or run of fields is one copy.
+template <class T>
+constexpr bool wieimspeicher = std::has_unique_object_representations_v<T>;
+static_assert(sizeof(Festkomma) == sizeof(int64_t) && wieimspeicher<Festkomma>);
+
+// The field list's kinds onto a visitor's two ways: a text (a list text by text) and a number or
+// run of numbers.
+template <class D>
+struct Feldarten {
+    template <class Liste>
+    void text(size_t breite, Liste& liste) {
+        for (auto& t : liste) static_cast<D*>(this)->text(breite, t);
+    }
+    template <class T> void i16(T& feld) { static_cast<D*>(this)->zahlen(feld); }
+    template <class T> void i32(T& feld) { static_cast<D*>(this)->zahlen(feld); }
+    template <class T> void festkomma(T& feld) { static_cast<D*>(this)->zahlen(feld); }
+};
+
+// Walks the texts alone, each with its place in the encoded record.
+template <class F>
+struct Jedertext : Feldarten<Jedertext<F>> {
+    explicit Jedertext(F funktion) : f(funktion) {}
+    F f;
+    size_t pos = 0;
+    using Feldarten<Jedertext>::text;
+    template <class T>
+        requires std::same_as<std::remove_const_t<T>, std::string>
+    void text(size_t breite, T& t) {
+        f(t, pos, breite);
+        pos += breite;
+    }
+    template <class T> void zahlen(T& feld) { pos += sizeof feld; }
+};
+template <class F, class S>
+void jedentext(S& satz, F f) {
+    Jedertext<F> t(f);
+    Stammsatz::jedesfeld(t, satz);
+}
+
+// The texts beyond ASCII, in either direction, the codec's way.
+[[gnu::noinline]] void texteumwandeln(std::byte* roh, const Stammsatz& satz) {
+    jedentext(satz, [roh](const std::string& t, size_t stelle, size_t breite) {
+        if (!nurascii(t)) textkodieren(roh + stelle, t, breite);
+    });
+}
+[[gnu::noinline]] void texteumwandeln(const std::byte* roh, Stammsatz& ziel) {
+    jedentext(ziel, [roh](std::string& t, size_t stelle, size_t breite) {
+        if (!nurascii(std::string_view(reinterpret_cast<const char*>(roh + stelle), breite))) textdekodieren(t, roh + stelle, breite);
+    });
+}
+
+// Every save encodes the master record and every write decodes it again. With each field's offset
+// and width constants in the flattened functions below, a plain text at its full width is a few
+// word copies; whether all of them were plain is asked once at the end, and only a record with a
+// text beyond ASCII goes over its texts again to take the codec's way for those, which gives the
+// same bytes.
+struct Rohschreiber : Feldarten<Rohschreiber> {
+    explicit Rohschreiber(std::byte* r) : roh(r) {}
+    using Feldarten::text;
+    std::byte* roh;
+    size_t pos = 0;
+    Wortkopie kopie;
+    bool umgewandelt = false;  // a text took the codec's way
+
+    void text(size_t breite, const std::string& t) {
+        std::byte* ziel = roh + pos;
+        pos += breite;
+        if (t.size() == breite) [[likely]] return kopie.kopieren(ziel, t.data(), breite);
+        textkodieren(ziel, t, breite);
+        umgewandelt = true;
+    }
+    template <class T>
+    void zahlen(const T& feld) {
+        static_assert(wieimspeicher<T>);
+        std::memcpy(roh + pos, &feld, sizeof feld);
+        pos += sizeof feld;
+    }
+
+    void ende(const Stammsatz& satz) {
+        if (kopie.nurascii()) return;
+        umgewandelt = true;
+        texteumwandeln(roh, satz);
+    }
+};
+
+// Decodes the texts into the storage the record already has; the numbers either from the bytes
+// too, or, when decoding onto a record that the bytes encode, from that record.
+struct Rohleser : Feldarten<Rohleser> {
+    explicit Rohleser(const std::byte* r) : roh(r) {}
+    using Feldarten::text;
+    using Feldarten::i16;
+    using Feldarten::i32;
+    using Feldarten::festkomma;
+    const std::byte* roh;
+    size_t pos = 0;
+    Wortkopie kopie;
+
+    void text(size_t breite, std::string& t) {
+        const std::byte* quelle = roh + pos;
+        pos += breite;
+        if (t.size() == breite) [[likely]] return kopie.kopieren(t.data(), quelle, breite);
+        textdekodieren(t, quelle, breite);
+    }
+    template <class T>
+    void zahlen(T& feld) {
+        static_assert(wieimspeicher<T>);
+        std::memcpy(&feld, roh + pos, sizeof feld);
+        pos += sizeof feld;
+    }
+
+    // The same with the numbers taken from `satz`.
+    template <class T> void text(size_t breite, T& ziel, const T&) { text(breite, ziel); }
+    template <class T> void i16(T& ziel, const T& satz) { uebernehmen(ziel, satz); }
+    template <class T> void i32(T& ziel, const T& satz) { uebernehmen(ziel, satz); }
+    template <class T> void festkomma(T& ziel, const T& satz) { uebernehmen(ziel, satz); }
+    template <class T>
+    void uebernehmen(T& ziel, const T& satz) {
+        ziel = satz;
+        pos += sizeof ziel;
+    }
+
+    void ende(Stammsatz& ziel) {
+        if (!kopie.nurascii()) texteumwandeln(roh, ziel);
+    }
+};
+
+// Compares a record's fields with their bytes in place, without encoding: the differences are
+// gathered by OR and tested once, as in the compare of two records.
+struct Rohvergleich : Feldarten<Rohvergleich> {
+    explicit Rohvergleich(const std::byte* r) : roh(reinterpret_cast<const char*>(r)) {}
+    using Feldarten::text;
+    const char* roh;
+    size_t pos = 0;
+    Vergleich v;
+    bool anderebreite = false;
+
+    void text(size_t breite, const std::string& t) {
+        if (t.size() == breite) [[likely]] v.bytes(t.data(), roh + pos, breite);
+        else anderebreite = true;
+        pos += breite;
+    }
+    template <class T>
+    void zahlen(const T& feld) {
+        static_assert(wieimspeicher<T>);
+        v.bytes(reinterpret_cast<const char*>(&feld), roh + pos, sizeof feld);
+        pos += sizeof feld;
+    }
+};
+
+void laengepruefen(size_t pos) {
+    if (pos != stammsatzlaenge) throw Satzlayoutfehler("Stammsatz: Felder passen nicht zur Satzlänge");
+}
+
+}  // namespace
+
+[[gnu::flatten]] bool stammsatzkodieren(const Stammsatz& satz, std::span<std::byte, stammsatzlaenge> ziel) {
+    Rohschreiber schreiber(ziel.data());
+    Stammsatz::jedesfeld(schreiber, satz);
+    laengepruefen(schreiber.pos);
+    schreiber.ende(satz);
+    return !schreiber.umgewandelt;
+}
+
 std::array<std::byte, stammsatzlaenge> stammsatzkodieren(const Stammsatz& satz) {
-    return satzkodieren<stammsatzlaenge>(satz);
+    std::array<std::byte, stammsatzlaenge> puffer;
+    stammsatzkodieren(satz, puffer);
+    return puffer;
+}
+
+[[gnu::flatten]] bool stammsatzwiekodiert(const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> roh) {
+    Rohvergleich vergleich(roh.data());
+    Stammsatz::jedesfeld(vergleich, satz);
+    laengepruefen(vergleich.pos);
+    return !vergleich.anderebreite && vergleich.v.gleich();
 }
 
 Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer) {
-    return satzdekodieren<stammsatzlaenge, Stammsatz>(puffer);
+    Stammsatz satz;
+    stammsatzdekodieren(puffer, satz);
+    return satz;
 }
 
-void stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer, Stammsatz& ziel) {
-    satzdekodieren<stammsatzlaenge>(puffer, ziel);
+[[gnu::flatten]] void stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer, Stammsatz& ziel) {
+    Rohleser leser(puffer.data());
+    Stammsatz::jedesfeld(leser, ziel);
+    laengepruefen(leser.pos);
+    leser.ende(ziel);
 }
 
 namespace {
@@ -166,8 +390,11 @@ bool stammsatzverlustfrei(std::span<const std::byte, stammsatzlaenge> puffer) {
     return hoch == 0;
 }
 
-void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer) {
-    alsgelesenuebernehmen(ziel, satz, puffer);
+[[gnu::flatten]] void stammsatzalsgelesen(Stammsatz& ziel, const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> puffer) {
+    Rohleser leser(puffer.data());
+    Stammsatz::jedesfeld(leser, ziel, satz);
+    laengepruefen(leser.pos);
+    leser.ende(ziel);
 }
 
 namespace {

@@ -102,9 +102,9 @@ struct Stammsatz {
     Stammsatz(const Stammsatz&) = default;
     Stammsatz(Stammsatz&&) = default;
     Stammsatz& operator=(Stammsatz&&) = default;
-    // Every month's save compares the record with the one on disk and keeps a copy: both go field
-    // by field through the list below, texts a word at a time, a text of unchanged length copied
-    // into its own storage.
+    // Every month's load copies the record kept from the disk, and a save of a record with texts
+    // beyond ASCII compares it with that one: both go field by field through the list below, texts
+    // a word at a time, a text of unchanged length copied into its own storage.
     Stammsatz& operator=(const Stammsatz& quelle);
     bool operator==(const Stammsatz& b) const;
 
@@ -207,6 +207,13 @@ private:
 int beschriftungsindex(int zeile);
 
 std::array<std::byte, stammsatzlaenge> stammsatzkodieren(const Stammsatz& satz);
+// The same into `ziel`; true when every text was plain ASCII at its field's full width, so that
+// decoding `ziel` gives `satz` back exactly.
+bool stammsatzkodieren(const Stammsatz& satz, std::span<std::byte, stammsatzlaenge> ziel);
+// True when every text of `satz` has its field's full width and every field holds its bytes in
+// `roh`: where the texts of `roh` are plain ASCII, `satz` then encodes to `roh` and is what
+// decoding `roh` gives.
+bool stammsatzwiekodiert(const Stammsatz& satz, std::span<const std::byte, stammsatzlaenge> roh);
 Stammsatz stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer);
 // The same into `ziel`, every field of which it sets.
 void stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge> puffer, Stammsatz& ziel);

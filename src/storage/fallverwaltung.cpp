@@ -197,14 +197,16 @@ void monatgeschrieben(size_t m, int nummer, std::span<const std::byte, monatssat
 
 // The master record of the loaded case as the file holds it, last written or read: `satz` is
 // exactly what decoding `roh` gives, so a load copies it instead of reading and decoding again, and
-// a save that would write the same fields again (every month saves the master record, mostly
-// unchanged) is found by comparing with it, which spares the encoding. A record read may hold bytes
-// that decoding evens out: until its fields are known to encode to `roh`, the save encodes.
+// a save whose encoding gives `roh` again (every month saves the master record, mostly unchanged)
+// writes nothing. While the texts of `roh` are plain ASCII, the save finds that by comparing the
+// fields with `roh` in place; otherwise, once `satz` is known to encode to `roh`, by comparing the
+// fields with `satz`. Either spares the encoding.
 struct Geschriebenerstamm {
     bool gueltig = false;  // `roh` is record `nummer` of the year file at `stand`
     int nummer = 0;
     Satzstand stand{};
     std::array<std::byte, stammsatzlaenge> roh{};
+    bool rohascii = false;
     bool satzgleich = false;  // `satz` encodes to `roh`
     Stammsatz satz{};
     bool aktuell() const { return gueltig && nummer == fallnummer && stand == jahresdatei.stand() && jahresdatei.offen(); }
@@ -231,10 +233,10 @@ const Stammsatz& fallstammlesen() {
     Geschriebenerstamm& g = geschriebenerstamm;
     jahresdatei.abgleichen();
     if (g.aktuell()) return g.satz;
-    g.gueltig = g.satzgleich = false;
+    g.gueltig = false;
     jahresdatei.lesen(static_cast<size_t>(fallnummer), g.roh);
     stammsatzdekodieren(g.roh, g.satz);
-    g.satzgleich = stammsatzverlustfrei(g.roh);
+    g.rohascii = g.satzgleich = stammsatzverlustfrei(g.roh);
     assert(!g.satzgleich || gleichebytes(stammsatzkodieren(g.satz), g.roh));
     g.nummer = fallnummer;
     g.stand = jahresdatei.stand();
@@ -264,10 +266,32 @@ std::string_view alsaltstufendatum(std::string_view datum) {
     return datum;
 }
 
+// The short texts given back twice a month (codes, marks, dates) are compared in two overlapping
+// words each, inside their own bytes, instead of by a library call.
+template <class W>
+W textwort(const char* p) {
+    W w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+template <class W>
+bool wortegleich(const char* a, const char* b, size_t n) {
+    return ((textwort<W>(a) ^ textwort<W>(b)) | (textwort<W>(a + n - sizeof(W)) ^ textwort<W>(b + n - sizeof(W)))) == 0;
+}
+inline bool textgleich(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    if (n >= 8) return wortegleich<uint64_t>(a.data(), b.data(), n);
+    if (n >= 4) return wortegleich<uint32_t>(a.data(), b.data(), n);
+    if (n >= 2) return wortegleich<uint16_t>(a.data(), b.data(), n);
+    return n == 0 || a[0] == b[0];
+}
+
 // Runs twice a month, the texts nearly always unchanged: compared first, which is cheaper than
 // std::string's assignment.
 inline void textuebernehmen(std::string& ziel, std::string_view quelle) {
-    if (ziel.size() != quelle.size() || std::memcmp(ziel.data(), quelle.data(), quelle.size()) != 0) ziel.assign(quelle);
+    if (!textgleich(ziel, quelle)) ziel.assign(quelle);
 }
 
 void stammwerteuebernehmen() {
@@ -293,13 +317,13 @@ void stammwertezurueckschreiben() {
     const Stammwerte& w = stammwerte;
     Stammsatz& st = stammsatz;
     for (size_t i = 0; i < w.septemberbasis.size(); ++i) st.septemberbasis[i] = w.septemberbasis[i];
-    if (alsnovembermarke(st.novembermarke) != w.novembermarke) st.novembermarke = w.novembermarke;
+    if (!textgleich(alsnovembermarke(st.novembermarke), w.novembermarke)) st.novembermarke = w.novembermarke;
     st.atzaltvereinbarung = w.atzaltvereinbarung;
     st.zusatzumlagegezahlt = w.zusatzumlagegezahlt;
     st.ausgangsbetrag8 = w.ausgangsbetrag8;
     st.ausgangsbetrag9 = w.ausgangsbetrag9;
     st.altstufe = w.altstufe;
-    if (alsaltstufendatum(st.altstufendatum) != w.altstufendatum) st.altstufendatum = w.altstufendatum;
+    if (!textgleich(alsaltstufendatum(st.altstufendatum), w.altstufendatum)) st.altstufendatum = w.altstufendatum;
     textuebernehmen(st.beschriftungen[2], w.zeilentext14);
     st.stammsatzmerker = w.stammsatzmerker;
     for (size_t k = 0; k < 7; ++k) st.stammzeilenbetraege[k] = w.stammzeilenbetraege[8 + k];
@@ -313,27 +337,31 @@ void stammsatzschreiben() {
     stammunveraendert = Stammunveraendert{};
     jahresdatei.abgleichen();
     const bool aktuell = g.aktuell();
-    if (aktuell && g.satzgleich && g.satz == stammsatz) return stammunveraendertmerken();
-    const auto roh = stammsatzkodieren(stammsatz);
+    if (aktuell && (g.rohascii ? stammsatzwiekodiert(stammsatz, g.roh) : g.satzgleich && g.satz == stammsatz)) {
+        assert(g.satz == stammsatz);
+        return stammunveraendertmerken();
+    }
+    std::array<std::byte, stammsatzlaenge> roh;
+    // Texts all plain at full width come back from the bytes exactly.
+    const bool verlustfrei = stammsatzkodieren(stammsatz, roh);
     if (aktuell && gleichebytes(roh, g.roh)) {
-        // The same bytes: either the record read encodes to them as it is, or the buffer holds
-        // another form of them (a text of another width), and the record is what decoding gives.
-        if (g.satz == stammsatz) {
+        // The same bytes, nothing to write. The buffer is what a load would give (the kept record,
+        // decoded from these bytes) unless it holds another form of them, a text of another width.
+        assert(!verlustfrei || g.satz == stammsatz);
+        if (verlustfrei || g.satz == stammsatz) {
             g.satzgleich = true;
-            return stammunveraendertmerken();
+            stammunveraendertmerken();
         }
-        g.satzgleich = false;
-        stammsatzalsgelesen(g.satz, stammsatz, roh);
-        g.satzgleich = true;
         return;
     }
-    g.gueltig = g.satzgleich = false;
+    g.gueltig = false;
     jahresdatei.schreiben(static_cast<size_t>(fallnummer), roh);
     g.roh = roh;
+    g.rohascii = verlustfrei;
     g.nummer = fallnummer;
     g.stand = jahresdatei.stand();
     stammsatzalsgelesen(g.satz, stammsatz, roh);
-    g.gueltig = g.satzgleich = true;
+    g.satzgleich = g.gueltig = true;
     // Decoding evens out only what encoding already did.
     assert(gleichebytes(stammsatzkodieren(g.satz), roh));
 }

@@ -162,5 +162,82 @@ TEST(Satzkodierung, MonatssatzBlockweiseWieFeldweise) {
     EXPECT_EQ(alsbytes(monatssatzkodieren(texte)), alsbytes(satzkodieren<monatssatzlaenge>(texte)));
 }
 
+// The master record is coded a word at a time where its texts are plain at their full width: it
+// must give the fields and bytes the field-by-field codec gives for any stored bytes and any text,
+// also decoded into a record whose texts had other lengths, and call itself lossless only where
+// decoding its bytes gives the record back.
+TEST(Satzkodierung, StammsatzWortweiseWieFeldweise) {
+    std::mt19937 zufall(31);
+    Stammsatz vorher;
+    vorher.fallname = "Ein Name, länger als die fünfunddreißig Zeichen des Felds";
+    vorher.kvgrenzrest.fill(-1);
+    for (int runde = 0; runde < 40; ++runde) {
+        // Even rounds plain ASCII throughout (NULs now and then), odd ones any byte.
+        const bool ascii = runde % 2 == 0;
+        std::array<std::byte, stammsatzlaenge> roh;
+        for (auto& b : roh) b = static_cast<std::byte>(zufall() % (ascii ? 128 : 256));
+        const auto feldweise = satzdekodieren<stammsatzlaenge, Stammsatz>(roh);
+        Stammsatz wortweise = vorher;
+        stammsatzdekodieren(roh, wortweise);
+        EXPECT_TRUE(wortweise == feldweise) << runde;
+        std::array<std::byte, stammsatzlaenge> kodiert;
+        EXPECT_EQ(stammsatzkodieren(wortweise, kodiert), ascii) << runde;
+        EXPECT_EQ(alsbytes(kodiert), alsbytes(satzkodieren<stammsatzlaenge>(feldweise))) << runde;
+        EXPECT_EQ(stammsatzwiekodiert(wortweise, roh), ascii) << runde;
+        vorher = wortweise;
+    }
+
+    std::array<std::byte, stammsatzlaenge> asciiroh;
+    for (auto& b : asciiroh) b = static_cast<std::byte>(' ' + zufall() % 95);
+    const Stammsatz grund = stammsatzdekodieren(asciiroh);
+    const std::string texte[] = {"", "1.4.2011", "01.04.2011", "01.04.2011 und mehr", "Müller", "Ωmega",
+                                 std::string("a\0b", 3), std::string(35, 'x'), std::string(34, 'x') + "ä",
+                                 std::string(35, 'x') + "ä", std::string("\xff\xfe", 2)};
+    for (const std::string& text : texte) {
+        Stammsatz st = grund;
+        st.fallname = text;                 // 35 wide
+        st.bemerkungen[2] = text + text;    // 48 wide
+        st.sonderregelcodes[4] = text;      // 6 wide
+        st.anrede = text;                   // 1 wide
+        std::array<std::byte, stammsatzlaenge> kodiert;
+        const bool verlustfrei = stammsatzkodieren(st, kodiert);
+        EXPECT_EQ(alsbytes(kodiert), alsbytes(satzkodieren<stammsatzlaenge>(st))) << text;
+        EXPECT_FALSE(verlustfrei) << text;  // no text has all four widths
+        Stammsatz breit = grund;
+        breit.fallname = text;
+        const bool passt = text.size() == 35 && nurascii(text);
+        EXPECT_EQ(stammsatzkodieren(breit, kodiert), passt) << text;
+        EXPECT_EQ(alsbytes(kodiert), alsbytes(satzkodieren<stammsatzlaenge>(breit))) << text;
+        EXPECT_EQ(stammsatzwiekodiert(breit, kodiert), passt) << text;
+        if (passt) {
+            EXPECT_TRUE(stammsatzdekodieren(kodiert) == breit) << text;
+        }
+    }
+}
+
+// A save leaves the master record unwritten when its fields hold the bytes on disk: a change of
+// any byte of the record, in a text or in a number, must count, and so must a text of another
+// width.
+TEST(Satzkodierung, StammsatzWieKodiertSiehtJedesByte) {
+    std::mt19937 zufall(37);
+    std::array<std::byte, stammsatzlaenge> roh;
+    for (auto& b : roh) b = static_cast<std::byte>(zufall() % 128);
+    const Stammsatz satz = stammsatzdekodieren(roh);
+    ASSERT_TRUE(stammsatzwiekodiert(satz, roh));
+    for (size_t p = 0; p < stammsatzlaenge; ++p) {
+        for (std::byte bit : {std::byte{0x01}, std::byte{0x40}}) {
+            auto anders = roh;
+            anders[p] ^= bit;
+            EXPECT_FALSE(stammsatzwiekodiert(satz, anders)) << "byte " << p;
+        }
+    }
+    Stammsatz kuerzer = satz;
+    kuerzer.geburtsdatum.pop_back();
+    EXPECT_FALSE(stammsatzwiekodiert(kuerzer, roh));
+    Stammsatz laenger = satz;
+    laenger.frei1845 += ' ';
+    EXPECT_FALSE(stammsatzwiekodiert(laenger, roh));
+}
+
 }  // namespace
 }  // namespace soldara

@@ -31,6 +31,18 @@ Stammsatz stammvondisk(const std::filesystem::path& pfad, int fall) {
     return stammsatzdekodieren(roh);
 }
 
+// The files a month save writes, by name.
+std::vector<std::string> beimspeicherngeschrieben() {
+    std::vector<std::string> geschrieben;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+        if (art == Dateiaufruf::schreiben) geschrieben.push_back(pfad.filename().string());
+        return true;
+    };
+    fallmonatpacken();
+    dateiaufrufpruefung = nullptr;
+    return geschrieben;
+}
+
 // Record 1 written as another program writes it, past this program's file layer.
 void fremdschreiben(const std::filesystem::path& pfad, std::span<const std::byte> satz) {
     std::fstream aus(pfad, std::ios::binary | std::ios::in | std::ios::out);
@@ -292,15 +304,7 @@ TEST_F(Fallverwaltung, MitgeleseneFolgefaelleFolgenJederAenderung) {
 TEST_F(Fallverwaltung, SpeichernSchreibtNurWasSichGeaendertHat) {
     ordneroeffnen();
     std::vector<std::string> geschrieben;
-    auto speichern = [&] {
-        geschrieben.clear();
-        dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
-            if (art == Dateiaufruf::schreiben) geschrieben.push_back(pfad.filename().string());
-            return true;
-        };
-        fallmonatpacken();
-        dateiaufrufpruefung = nullptr;
-    };
+    auto speichern = [&] { geschrieben = beimspeicherngeschrieben(); };
     monatsnummer = 3;
     fallmonatladen();
     Rechenspalte[7] = 312345;
@@ -327,6 +331,39 @@ TEST_F(Fallverwaltung, SpeichernSchreibtNurWasSichGeaendertHat) {
     EXPECT_EQ(geschrieben, (std::vector<std::string>{"G2011I.3", "G2011I.13"}));
     EXPECT_EQ(alsbytes(Satzdatei(datei("G2011I.3"), monatssatzlaenge).lesen(1)), maerz);
     EXPECT_EQ(alsbytes(Satzdatei(datei("G2011I.13"), stammsatzlaenge).lesen(1)), stamm);
+}
+
+// A month save finds an unchanged master record by comparing its fields with the bytes on disk in
+// place: a change in memory of a number, of a text's last character, of a text's width or to a
+// character beyond ASCII is written, and the same record saved again is not.
+TEST_F(Fallverwaltung, JedeAenderungDesStammsatzesWirdGeschrieben) {
+    ordneroeffnen();
+    std::vector<std::string> geschrieben;
+    auto speichern = [&] { geschrieben = beimspeicherngeschrieben(); };
+    monatsnummer = 3;
+    fallmonatladen();
+    speichern();
+    const std::pair<const char*, void (*)(Stammsatz&)> aenderungen[] = {
+        {"Zahl", [](Stammsatz& s) { s.kvgrenzrestvon(1, 7) += 1; }},
+        {"Festkomma", [](Stammsatz& s) { s.atznettodurchschnitt = Festkomma::ausroh(s.atznettodurchschnitt.roh() + 1); }},
+        {"letztes Zeichen", [](Stammsatz& s) { s.frei1845.back() = s.frei1845.back() == 'x' ? 'y' : 'x'; }},
+        {"kürzerer Text", [](Stammsatz& s) { s.fallname = "Kurz"; }},
+        {"Umlaut", [](Stammsatz& s) { s.bemerkungjahr.replace(0, 1, "Ä"); }},
+        {"wieder ASCII", [](Stammsatz& s) { s.bemerkungjahr = std::string(95, 'a'); }},
+    };
+    for (const auto& [name, aendern] : aenderungen) {
+        fallmonatladen();
+        aendern(stammsatz);
+        const auto erwartet = alsbytes(stammsatzkodieren(stammsatz));
+        speichern();
+        EXPECT_EQ(geschrieben, std::vector<std::string>{"G2011I.13"}) << name;
+        EXPECT_EQ(alsbytes(Satzdatei(datei("G2011I.13"), stammsatzlaenge).lesen(1)), erwartet) << name;
+        speichern();
+        EXPECT_TRUE(geschrieben.empty()) << name;
+        fallmonatladen();
+        speichern();
+        EXPECT_TRUE(geschrieben.empty()) << name;
+    }
 }
 
 // Under a Stammsatzhalt the month saves write their month records but leave the master record to
@@ -400,6 +437,38 @@ namespace soldara {
 namespace {
 
 class Rechenanbindung : public test::Speichertest {};
+
+// The working texts given back to the master record at a save are compared word-wise first: a
+// change at any place of any length, the last character included, must reach the disk.
+TEST_F(Rechenanbindung, GeaenderteStammtexteErreichenDiePlatte) {
+    ordneroeffnen();
+    speicherregistrieren();
+    monatsnummer = 3;
+    fallmonatladen();
+    for (size_t laenge = 1; laenge <= 35; ++laenge) {
+        for (size_t stelle : {size_t{0}, laenge / 2, laenge - 1}) {
+            std::string text(laenge, 'a');
+            const std::string vorher = text;
+            text[stelle] = 'b';
+            sonderregelcodes[1] = laenge <= 6 ? text : vorher.substr(0, 6);
+            stammwerte.zeilentext14 = text;
+            stammwerte.altstufendatum = laenge <= 10 ? text : vorher.substr(0, 10);
+            stammwerte.novembermarke = laenge == 1 ? text : "|";
+            Fallkopf[20] = 2;
+            fallmonatpacken();
+            const Stammsatz disk = stammvondisk(datei("G2011I.13"), 1);
+            EXPECT_EQ(trimmen(disk.beschriftungen[2]), text) << laenge << " " << stelle;
+            EXPECT_EQ(trimmen(disk.sonderregelcodes[1]), sonderregelcodes[1]) << laenge << " " << stelle;
+            EXPECT_EQ(trimmen(disk.altstufendatum), stammwerte.altstufendatum) << laenge << " " << stelle;
+            EXPECT_EQ(disk.novembermarke, stammwerte.novembermarke) << laenge << " " << stelle;
+            // Back to the unchanged text, which must reach the disk as well.
+            stammwerte.zeilentext14 = vorher;
+            fallmonatpacken();
+            EXPECT_EQ(trimmen(stammvondisk(datei("G2011I.13"), 1).beschriftungen[2]), vorher) << laenge;
+        }
+    }
+    rechendienste = Rechendienste{};
+}
 
 TEST_F(Rechenanbindung, StammwerteUndMonatsauszugUeberDieHaken) {
     ordneroeffnen();

@@ -223,8 +223,13 @@ void jahreswerteermitteln(int64_t vbezcent) {
     imzeitraum([=]<int Z>() {
         ZRE4J = aufjahr<Z>(RE4.roh());
         ZVBEZJ = aufjahr<Z>(vbezcent * rohjecent);
-        JLFREIB = aufjahr<Z>(LZZFREIB.roh());
-        JLHINZU = aufjahr<Z>(LZZHINZU.roh());
+        // Most periods have neither amount; the test is decided early, long before the result.
+        if ((LZZFREIB.roh() | LZZHINZU.roh()) == 0) {
+            JLFREIB = JLHINZU = 0;
+        } else {
+            JLFREIB = aufjahr<Z>(LZZFREIB.roh());
+            JLHINZU = aufjahr<Z>(LZZHINZU.roh());
+        }
     });
 }
 

@@ -50,6 +50,11 @@ constexpr int64_t ab(int64_t z, int64_t n) { return teilung::regel::abschneiden(
 // remainder afterwards (every amount here is far below 2^62).
 constexpr int64_t auf(int64_t z, int64_t n) { return ab(z + (z < 0 ? 1 - n : n - 1), n); }
 constexpr int64_t gerade(int64_t z, int64_t n) { return teilung::regel::gerade(z, n); }
+// Toward zero for a dividend known not to be negative: an unsigned division by a constant needs
+// no sign correction.
+constexpr int64_t abpos(int64_t z, int64_t n) {
+    return static_cast<int64_t>(static_cast<uint64_t>(z) / static_cast<uint64_t>(n));
+}
 // Cents to whole euros (in cents).
 constexpr int64_t euroab(int64_t cent) { return ab(cent, euro) * euro; }
 constexpr int64_t euroauf(int64_t cent) { return auf(cent, euro) * euro; }
@@ -87,6 +92,17 @@ constexpr int64_t zeitraumanteil(int64_t jw) {
     else if constexpr (Z == 2) return ab(jw, 12);
     else if constexpr (Z == 3) return ab(jw * 7, 360);
     else if constexpr (Z == 4) return ab(jw, 360);
+    else return 0;
+}
+
+// The same for an annual amount in whole euros, in cents: the factor of 100 cancels against the
+// divisor and leaves a cheaper division.
+template <int Z>
+constexpr int64_t zeitraumanteilauseuro(int64_t jahreuro) {
+    if constexpr (Z == 1) return jahreuro * euro;
+    else if constexpr (Z == 2) return ab(jahreuro * 25, 3);
+    else if constexpr (Z == 3) return ab(jahreuro * 35, 18);
+    else if constexpr (Z == 4) return ab(jahreuro * 5, 18);
     else return 0;
 }
 
@@ -162,11 +178,8 @@ constexpr int entschaedigungsoption = 5;
 
 // --- Parameters of the pension allowance and the old-age relief ------------------------------------
 
-// Index of a year into the tables that fall from 2005 to 2040; a year before 2006 reads 2005.
-int tabellenindex(int16_t& jahr) {
-    jahr = std::max<int16_t>(jahr, 2005);
-    return std::min(jahr - 2004, 36);
-}
+// Index of a year, 2005 or later, into the tables that fall from 2005 to 2040.
+size_t tabellenindex(int16_t jahr) { return static_cast<size_t>(std::min(jahr - 2004, 36)); }
 
 // The shares (thousandths) and amounts (cents) of each index; they fall by fixed steps a year.
 struct Versorgungswerte { int64_t anteil, hoechstbetrag, zuschlag, altershoechstbetrag; };
@@ -182,24 +195,41 @@ constexpr auto versorgungstabelle = [] {
     return t;
 }();
 
+// A year before 2006 reads 2005, and a caller sees it so afterwards.
+void versorgungsjahrehalten() {
+    VJAHR = std::max<int16_t>(VJAHR, 2005);
+    AJAHR = std::max<int16_t>(AJAHR, 2005);
+}
+
+// The values are looked up only by a run that needs them: most periods have neither pension
+// payments nor the old-age relief.
 void versorgungswertesetzen() {
-    const Versorgungswerte& v = versorgungstabelle[static_cast<size_t>(tabellenindex(VJAHR))];
-    const Versorgungswerte& a = versorgungstabelle[static_cast<size_t>(tabellenindex(AJAHR))];
+    const Versorgungswerte& v = versorgungstabelle[tabellenindex(VJAHR)];
     TAB1 = v.anteil;
     TAB2 = v.hoechstbetrag;
     TAB3 = v.zuschlag;
+}
+
+void alterswertesetzen() {
+    const Versorgungswerte& a = versorgungstabelle[tabellenindex(AJAHR)];
     TAB4 = a.anteil;
     TAB5 = a.altershoechstbetrag;
 }
 
 // --- Annual wage and allowances ----------------------------------------------------------------------
 
-void jahreswerteermitteln() {
-    imzeitraum([]<int Z>() {
+// The pension payments come in whole cents: their annual amount needs no division by the scale.
+void jahreswerteermitteln(int64_t vbezcent) {
+    imzeitraum([=]<int Z>() {
         ZRE4J = aufjahr<Z>(RE4.roh());
-        ZVBEZJ = aufjahr<Z>(VBEZ.roh());
-        JLFREIB = aufjahr<Z>(LZZFREIB.roh());
-        JLHINZU = aufjahr<Z>(LZZHINZU.roh());
+        ZVBEZJ = aufjahr<Z>(vbezcent * rohjecent);
+        // Most periods have neither amount; the test is decided early, long before the result.
+        if ((LZZFREIB.roh() | LZZHINZU.roh()) == 0) {
+            JLFREIB = JLHINZU = 0;
+        } else {
+            JLFREIB = aufjahr<Z>(LZZFREIB.roh());
+            JLHINZU = aufjahr<Z>(LZZHINZU.roh());
+        }
     });
 }
 
@@ -207,6 +237,7 @@ template <int J>
 void altersentlastungsbetragberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     if (ALTER1 == 0) { ALTE = 0; return; }
+    alterswertesetzen();
     const int64_t bmg = ZRE4J - ZVBEZJ;
     // Cents times thousandths; up to the cent, or from 2010 up to the euro.
     ALTE = t.alteganz ? auf(bmg * TAB4, 1000 * euro) * euro : auf(bmg * TAB4, 1000);
@@ -226,6 +257,7 @@ void versorgungsfreibetragberechnen() {
         FVBZ = FVB = 0;
         if constexpr (mitsonstigen) FVBZSO = FVBSO = 0;
     } else {
+        versorgungswertesetzen();
         int64_t hfvb = TAB2;
         int64_t vbezb = 0;  // 1/10,000 cent
         if (LZZ == 1) {
@@ -358,21 +390,21 @@ int64_t vorsorgeaufwandberechnen(int64_t vsp1, int64_t& zre4vp) {
     // 1/10,000,000 euro, cut to cents.
     constexpr int64_t satzteiler = 100'000;
     zre4vp = std::min(zre4vp, t.bbgkvpv * euro);
-    int64_t vsp3 = 0;  // 1/1,000,000 euro: a private premium keeps its fractions
+    int64_t vsp3 = 0;  // cents
     if (PKV > 0) {
         if (STKL != 6) {
-            vsp3 = PKPV.roh() * 12;  // the year's premium
-            if (PKV == 2) {
-                const int64_t pv = PVS == 1 ? pvsatzagsachsen : pvsatzag;
-                vsp3 = ab(vsp3 * 10 - zre4vp * (t.kvsatzag + pv), satzteiler) * rohjecent;
-            }
+            const int64_t praemie = PKPV.roh() * 12;  // the year's premium, 1/1,000,000 euro
+            // Without the employer's subsidy the premium keeps its fractions up to the rounding.
+            if (PKV != 2) return auf(praemie + vsp1 * rohjecent, rohjeeuro) * euro;
+            const int64_t pv = PVS == 1 ? pvsatzagsachsen : pvsatzag;
+            vsp3 = ab(praemie * 10 - zre4vp * (t.kvsatzag + pv), satzteiler);
         }
     } else {
         int64_t pv = PVS == 1 ? pvsatzansachsen : pvsatzan;
         if (PVZ == 1) pv += pvzuschlag;
-        vsp3 = ab(zre4vp * (t.kvsatzan + pv), satzteiler) * rohjecent;
+        vsp3 = ab(zre4vp * (t.kvsatzan + pv), satzteiler);
     }
-    return auf(vsp3 + vsp1 * rohjecent, rohjeeuro) * euro;
+    return euroauf(vsp3 + vsp1);
 }
 
 template <int J>
@@ -401,14 +433,14 @@ constexpr int64_t tarifwert(const Jahreswerte& t, int64_t x) {
     if (x < t.zone1 * euro) return 0;
     if (x < t.zone2 * euro) {
         const int64_t y = x - t.a * euro;
-        return ab((y * t.p + t.q * 100'000'000) * y, 100'000'000'000'000);
+        return abpos((y * t.p + t.q * 100'000'000) * y, 100'000'000'000'000);
     }
     if (x < t.zone3 * euro) {
         const int64_t y = x - t.b * euro;
-        return ab((y * 22874 + int64_t{2397} * 100'000'000) * y + t.c * 100'000'000'000'000, 100'000'000'000'000);
+        return abpos((y * 22874 + int64_t{2397} * 100'000'000) * y + t.c * 100'000'000'000'000, 100'000'000'000'000);
     }
-    if (x < t.zone4 * euro) return ab(x * 42 - t.d * 10'000, 10'000);
-    return ab(x * 45 - t.e * 10'000, 10'000);
+    if (x < t.zone4 * euro) return abpos(x * 42 - t.d * 10'000, 10'000);
+    return abpos(x * 45 - t.e * 10'000, 10'000);
 }
 
 // Classes 5 and 6 compare the tariff at a quarter above and below an amount ZX (cents): twice
@@ -419,7 +451,7 @@ struct Vergleich {
 };
 
 constexpr Vergleich vergleichberechnen(const Jahreswerte& t, int64_t zx) {
-    return {ab(zx * t.mindestsatz, 10'000), (tarifwert(t, ab(zx * 125, 100)) - tarifwert(t, ab(zx * 75, 100))) * 2};
+    return {abpos(zx * t.mindestsatz, 10'000), (tarifwert(t, abpos(zx * 125, 100)) - tarifwert(t, abpos(zx * 75, 100))) * 2};
 }
 
 // The comparison at the two limits of classes 5 and 6 depends on the year alone.
@@ -429,7 +461,7 @@ template <int J>
 constexpr Vergleich vergleichbeigrenze2 = vergleichberechnen(jahrestabelle[J - 2008], jahrestabelle[J - 2008].grenze2 * euro);
 
 // ST (whole euros) plus 42 or 45 % of an amount in cents, cut to whole euros.
-constexpr int64_t plussatz(int64_t st, int64_t cent, int64_t prozent) { return ab(st * 10'000 + cent * prozent, 10'000); }
+constexpr int64_t plussatz(int64_t st, int64_t cent, int64_t prozent) { return abpos(st * 10'000 + cent * prozent, 10'000); }
 
 template <int J>
 void klasse56tarifberechnen() {
@@ -447,7 +479,7 @@ void klasse56tarifberechnen() {
         }
     } else {
         ST = vergleichberechnen(t, zzx).steuer(KZTAB);
-        X = ab(zzx * 75, 100);
+        X = abpos(zzx * 75, 100);
         if (zzx > t.grenze1 * euro) {
             const int64_t hoch = plussatz(vergleichbeigrenze1<J>.steuer(KZTAB), zzx - t.grenze1 * euro, 42);
             if (hoch < ST) ST = hoch;
@@ -463,7 +495,7 @@ void tarifanwendenimjahr() {
         X = 0;
     } else {
         // Splitting halves the income first; a shift, not a division by KZTAB.
-        X = ab(ZVE >> (KZTAB == 2), euro) * euro;
+        X = abpos(ZVE >> (KZTAB == 2), euro) * euro;
     }
     if (STKL < 5) ST = tarifwert(jahrestabelle[J - 2008], X) * KZTAB;
     else klasse56tarifberechnen<J>();
@@ -544,10 +576,10 @@ void zeitraumwerteberechnen() {
     const int64_t lstjw = LSTJAHR * euro;
     // 5.5 % cut to whole cents and at most 20 % of the part above the free amount (whole euros,
     // so whole cents already).
-    const int64_t solzjw = std::min(ab(JBMG * 55, 10), (JBMG - frei) * 20);
+    const int64_t solzjw = std::min(ab(JBMG * 11, 2), (JBMG - frei) * 20);
     const int64_t bkjw = JBMG * euro;
     const auto [lst, solz, bk] = imzeitraum([&]<int Z>() {
-        return std::array{zeitraumanteil<Z>(lstjw), zeitraumanteil<Z>(solzjw), zeitraumanteil<Z>(bkjw)};
+        return std::array{zeitraumanteilauseuro<Z>(LSTJAHR), zeitraumanteil<Z>(solzjw), zeitraumanteilauseuro<Z>(JBMG)};
     });
     // Both surcharges are formed, then kept or not.
     const bool mitsolz = JBMG > frei, mitbk = R > 0;
@@ -607,6 +639,8 @@ void fuenftelzeilenschreiben() {
 template <int J>
 [[gnu::noinline]] void fuenftelsteuerberechnen() {
     constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
+    // The compensation of line 19 counts in this run alone.
+    JRE4ENT = SONSTENT = t.jahr >= 2011 && Fallkopf[19] == entschaedigungsoption ? Rechenspalte[19] : 0;
     lohnsteuerohnesonstigeberechnen<J>();
     LST1 = LSTOSO;
     VBEZBSO = VKAPA.roh();
@@ -660,14 +694,14 @@ void fuenftelregelungberechnen() {
 // The whole run inlined into one function per year: the year's values are constants in it.
 template <int J>
 [[gnu::flatten]] void lohnsteuerimjahr() {
-    constexpr const Jahreswerte& t = jahrestabelle[J - 2008];
     // The pension payments come from sheet line 23 whenever the case marks it as pensions; what a
     // caller left in VBEZ is replaced.
-    VBEZ = (Fallkopf[23] == 2 || Fallkopf[32] == 2) ? Festkomma::ausganzzahl(Rechenspalte[23]) : Festkomma{};
-    versorgungswertesetzen();
+    const int64_t vbezcent = Fallkopf[23] == 2 || Fallkopf[32] == 2 ? Rechenspalte[23] : 0;
+    VBEZ = Festkomma::ausganzzahl(vbezcent);
+    versorgungsjahrehalten();
 
     // Every value below is written before it is read.
-    jahreswerteermitteln();
+    jahreswerteermitteln(vbezcent);
     KENNVMT = 0;
     versorgungsfreibetragberechnen<J>();
     jahresarbeitslohnberechnen<J>();
@@ -675,9 +709,6 @@ template <int J>
 
     jahressteuerberechnen<J, true>();
     LSTJAHR = mitfaktor<J>(ST);
-
-    // The compensation of line 19 counts in the fifth-rule run alone, which follows.
-    JRE4ENT = SONSTENT = t.jahr >= 2011 && Fallkopf[19] == entschaedigungsoption ? Rechenspalte[19] : 0;
 
     // Without an allowance to add (no child, or a class without child allowances) the run for the
     // surcharges would repeat the one above.

@@ -62,6 +62,9 @@ extern int16_t KZTAB;
 extern int64_t ZRE4, ZRE4VP, ZVBEZ, VSP, ZVE, X;                          // cents
 extern int64_t ST, LSTJAHR, JBMG;                                        // whole euros
 extern int64_t JW, ANTEIL1;                                              // cents
+// The compensations of the last call with the fifth rule, the pension values of the last one
+// with pension payments and the relief values of the last one with the old-age relief: the
+// other calls need none of them.
 extern int64_t JRE4ENT, SONSTENT;                                        // cents
 extern int64_t TAB1, TAB4;                                               // thousandths
 extern int64_t TAB2, TAB3, TAB5;                                         // cents

@@ -332,6 +332,29 @@ TEST(Lohnsteuer, AufeinanderfolgendeAufrufeSindUnabhaengig) {
     EXPECT_EQ(ls::LSTLZZ, allein);
 }
 
+TEST(Lohnsteuer, VersorgungswerteStammenAusDemEigenenAufruf) {
+    // The pension allowance and the old-age relief take the values of their own years, whatever
+    // the calls before looked up or left out.
+    auto rente = [](int16_t jahr) {
+        monatsfallsetzen(2011, 300000);
+        Fallkopf[23] = 2;
+        Rechenspalte[23] = 150000;
+        ls::VBEZM = cent(150000);
+        ls::VJAHR = ls::AJAHR = jahr;
+        ls::ALTER1 = 1;
+        ls::lohnsteuerberechnen();
+        return std::tuple{ls::LSTLZZ, ls::FVB, ls::FVBZ, ls::ALTE};
+    };
+    const auto spaet = rente(2011);
+    const auto frueh = rente(2005);
+    ASSERT_NE(std::get<1>(frueh), std::get<1>(spaet));
+    ASSERT_NE(std::get<3>(frueh), std::get<3>(spaet));
+    EXPECT_EQ(rente(2011), spaet);
+    monatsfallsetzen(2011, 300000);  // no pension, no relief
+    ls::lohnsteuerberechnen();
+    EXPECT_EQ(rente(2005), frueh);
+}
+
 TEST(Lohnsteuer, JahreAusserhalbDerTabelleRechnenMitDemNaechstenJahr) {
     auto monat = [](int jahr) {
         monatsfallsetzen(jahr, 300000);

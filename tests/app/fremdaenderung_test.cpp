@@ -29,6 +29,16 @@ protected:
             aus.write(inhalt.data(), static_cast<std::streamsize>(roh.size()));
         }
     }
+    // Case 1 with the same pay every month and a one-time payment in August, which is taxed over
+    // the pay of the earlier months; August shown until its record no longer changes.
+    void augusterfassen() {
+        fallerfassen(1, [](int monat) {
+            Rechenspalte[7] = Eingabespalte[7] = 300000;
+            if (monat == 8) Rechenspalte[19] = Eingabespalte[19] = 400000;
+        });
+        monatzeigen(8);
+        monatzeigen(8);
+    }
 };
 
 TEST_F(Fremdaenderung, ZweitesLesenUndSpeichernNehmenDiePlatte) {
@@ -68,12 +78,7 @@ TEST_F(Fremdaenderung, EinmalzahlungRechnetMitDenVormonatenDerPlatte) {
     enum class Weg { ueberschrieben, ersetzt, selbst };
     for (Weg weg : {Weg::ueberschrieben, Weg::ersetzt, Weg::selbst}) {
         SCOPED_TRACE(static_cast<int>(weg));
-        fallerfassen(1, [](int monat) {
-            Rechenspalte[7] = Eingabespalte[7] = 300000;
-            if (monat == 8) Rechenspalte[19] = Eingabespalte[19] = 400000;
-        });
-        monatzeigen(8);
-        monatzeigen(8);
+        augusterfassen();
         const std::string vorher = monatsbytes(1, 8);
         ASSERT_GT(monatssatzvon(1, 3).zeilen[27], 0);
 
@@ -88,6 +93,40 @@ TEST_F(Fremdaenderung, EinmalzahlungRechnetMitDenVormonatenDerPlatte) {
         const std::string nachher = monatsbytes(1, 8);
         EXPECT_NE(test::monatsunterschied(nachher, vorher), "");
 
+        programmbeenden();
+        programmstarten(2011);
+        fallwaehlen(1);
+        monatzeigen(8);
+        EXPECT_EQ(test::monatsunterschied(monatsbytes(1, 8), nachher), "");
+    }
+}
+
+// August computed again while it is still loaded: a March changed since it was summed, through
+// another handle of this program in the same round or by another program before the next user
+// event, is summed afresh, as a fresh start sums it.
+TEST_F(Fremdaenderung, NochmalsBerechnetSummiertDenGeaendertenVormonat) {
+    enum class Weg { anderergriff, ueberschrieben, ersetzt };
+    for (Weg weg : {Weg::anderergriff, Weg::ueberschrieben, Weg::ersetzt}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        // Opened ahead, as the program's other readers and writers keep their files open.
+        Satzdatei griff(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 3), monatssatzlaenge);
+        augusterfassen();
+        const std::string vorher = monatsbytes(1, 8);
+
+        if (weg == Weg::anderergriff) {
+            Monatssatz s = monatssatzvon(1, 3);
+            s.zeilen[27] += 600000;
+            griff.schreiben(1, monatssatzkodieren(s));
+        } else {
+            fremdschreiben(3, weg == Weg::ersetzt, [](Monatssatz& s) { s.zeilen[27] += 600000; });
+            dateienneupruefen();  // the next user event
+        }
+        aenderungscode = 0;
+        monatberechnen();
+        const std::string nachher = monatsbytes(1, 8);
+        EXPECT_NE(test::monatsunterschied(nachher, vorher), "");
+
+        griff.schliessen();
         programmbeenden();
         programmstarten(2011);
         fallwaehlen(1);

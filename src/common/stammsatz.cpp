@@ -1,6 +1,7 @@
 #include "common/stammsatz.h"
 
 #include "common/satzfelder.h"
+#include "common/wortweise.h"
 
 #include <bit>
 #include <concepts>
@@ -13,44 +14,19 @@ Stammsatz stammsatz;
 
 namespace {
 
-template <class W>
-W wort(const char* p) {
-    W w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
 // The rare texts of another length (umlauts) take the string's own compare and copy, kept out of
 // line: inlined into each of the fifty fields they would only bloat the flattened functions below.
 [[gnu::noinline]] bool andertextgleich(const std::string& a, const std::string& b) { return a == b; }
 [[gnu::noinline]] void andertextkopieren(std::string& ziel, const std::string& quelle) { ziel = quelle; }
 
-// Sixteen bytes, for the differences of the longer fields.
-using Block = uint64_t __attribute__((vector_size(16)));
-
 // A save compares the whole record, and it is nearly always unchanged: the differences of every
 // field are gathered by OR and tested once at the end, so an equal field costs a few loads and
 // XORs and no branch. `n` is the field's width, a constant once inlined: no loop, no library call.
 struct Vergleich {
-    Block bloecke{};
-    uint64_t worte = 0;
+    Wortsammlung unterschiede;
     bool anderetexte = false;
 
-    void bytes(const char* p, const char* q, size_t n) {
-        if (n >= 16) {
-#pragma GCC unroll 16
-            for (size_t i = 0; i + 16 < n; i += 16) bloecke |= wort<Block>(p + i) ^ wort<Block>(q + i);
-            bloecke |= wort<Block>(p + n - 16) ^ wort<Block>(q + n - 16);
-        } else if (n >= 8) {
-            worte |= (wort<uint64_t>(p) ^ wort<uint64_t>(q)) | (wort<uint64_t>(p + n - 8) ^ wort<uint64_t>(q + n - 8));
-        } else if (n >= 4) {
-            worte |= (wort<uint32_t>(p) ^ wort<uint32_t>(q)) | (wort<uint32_t>(p + n - 4) ^ wort<uint32_t>(q + n - 4));
-        } else if (n >= 2) {
-            worte |= static_cast<uint16_t>((wort<uint16_t>(p) ^ wort<uint16_t>(q)) | (wort<uint16_t>(p + n - 2) ^ wort<uint16_t>(q + n - 2)));
-        } else if (n == 1) {
-            worte |= static_cast<unsigned char>(*p ^ *q);
-        }
-    }
+    void bytes(const char* p, const char* q, size_t n) { unterschiedsammeln(unterschiede, p, q, n); }
     // A decoded text has its field's width unless it holds characters beyond ASCII.
     void text(size_t breite, const std::string& a, const std::string& b) {
         if (a.size() == breite && b.size() == breite) bytes(a.data(), b.data(), breite);
@@ -70,7 +46,7 @@ struct Vergleich {
     template <class T> void i32(const T& a, const T& b) { zahlen(a, b); }
     template <class T> void festkomma(const T& a, const T& b) { zahlen(a, b); }
 
-    bool gleich() const { return !anderetexte && (worte | bloecke[0] | bloecke[1]) == 0; }
+    bool gleich() const { return !anderetexte && unterschiede.alle() == 0; }
 };
 
 // A text of the same width goes into the storage the target already has.
@@ -117,36 +93,21 @@ namespace {
 
 constexpr uint64_t hochbits = 0x8080808080808080ull;
 
-// Copies `n` bytes, `n` a constant once inlined, a word at a time with the last word overlapping
-// the one before, and ORs the words into `oder`: its high bits tell whether a byte was beyond ASCII.
+// Copies `n` bytes, `n` a constant once inlined, a word at a time, and gathers the words copied:
+// their high bits tell whether a byte was beyond ASCII.
 struct Wortkopie {
-    Block bloecke{};
-    uint64_t worte = 0;
+    Wortsammlung kopiert;
 
-    template <class W>
-    W schritt(char* z, const char* q) {
-        const W w = wort<W>(q);
-        std::memcpy(z, &w, sizeof w);
-        return w;
-    }
     void kopieren(void* ziel, const void* quelle, size_t n) {
         auto* z = static_cast<char*>(ziel);
         const auto* q = static_cast<const char*>(quelle);
-        if (n >= 16) {
-#pragma GCC unroll 16
-            for (size_t i = 0; i + 16 < n; i += 16) bloecke |= schritt<Block>(z + i, q + i);
-            bloecke |= schritt<Block>(z + n - 16, q + n - 16);
-        } else if (n >= 8) {
-            worte |= schritt<uint64_t>(z, q) | schritt<uint64_t>(z + n - 8, q + n - 8);
-        } else if (n >= 4) {
-            worte |= schritt<uint32_t>(z, q) | schritt<uint32_t>(z + n - 4, q + n - 4);
-        } else if (n >= 2) {
-            worte |= static_cast<uint16_t>(schritt<uint16_t>(z, q) | schritt<uint16_t>(z + n - 2, q + n - 2));
-        } else if (n == 1) {
-            worte |= static_cast<unsigned char>(schritt<char>(z, q));
-        }
+        jedeswort(n, [&]<class W>(size_t i) {
+            const W w = wort<W>(q + i);
+            std::memcpy(z + i, &w, sizeof w);
+            kopiert.hinzu(w);
+        });
     }
-    bool nurascii() const { return ((worte | bloecke[0] | bloecke[1]) & hochbits) == 0; }
+    bool nurascii() const { return (kopiert.alle() & hochbits) == 0; }
 };
 
 // The rare texts that are not plain ASCII at their field's width take the codec's general way,

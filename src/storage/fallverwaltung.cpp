@@ -22,6 +22,7 @@
 #include "common/satzkodierung.h"
 #include "common/satzzwischenspeicher.h"
 #include "common/stammsatz.h"
+#include "common/wortweise.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
 #include "storage/ersetzungsjournal.h"
@@ -268,24 +269,11 @@ std::string_view alsaltstufendatum(std::string_view datum) {
 
 // The short texts given back twice a month (codes, marks, dates) are compared in two overlapping
 // words each, inside their own bytes, instead of by a library call.
-template <class W>
-W textwort(const char* p) {
-    W w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-template <class W>
-bool wortegleich(const char* a, const char* b, size_t n) {
-    return ((textwort<W>(a) ^ textwort<W>(b)) | (textwort<W>(a + n - sizeof(W)) ^ textwort<W>(b + n - sizeof(W)))) == 0;
-}
 inline bool textgleich(std::string_view a, std::string_view b) {
     const size_t n = a.size();
     if (n != b.size()) return false;
     if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
-    if (n >= 8) return wortegleich<uint64_t>(a.data(), b.data(), n);
-    if (n >= 4) return wortegleich<uint32_t>(a.data(), b.data(), n);
-    if (n >= 2) return wortegleich<uint16_t>(a.data(), b.data(), n);
-    return n == 0 || a[0] == b[0];
+    return wortweisegleich(a.data(), b.data(), n);
 }
 
 // Runs twice a month, the texts nearly always unchanged: compared first, which is cheaper than

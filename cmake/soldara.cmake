@@ -29,11 +29,8 @@ function(soldara_tests ordner)
   add_executable(tests_${name} ${quellen})
   target_link_libraries(tests_${name} PRIVATE soldara_${name} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  # The check data lie beside the main checkout; a worktree one level further down finds them too.
-  set(pruefdaten "${PROJECT_SOURCE_DIR}/../shared/testdata")
-  if(NOT IS_DIRECTORY "${pruefdaten}" AND IS_DIRECTORY "${PROJECT_SOURCE_DIR}/../../shared/testdata")
-    set(pruefdaten "${PROJECT_SOURCE_DIR}/../../shared/testdata")
-  endif()
+  # The independently computed check data are kept in the repository, so a clone alone passes.
+  set(pruefdaten "${PROJECT_SOURCE_DIR}/tests/data")
   target_compile_definitions(tests_${name} PRIVATE
     SOLDARA_PRUEFDATEN="${pruefdaten}"
     SOLDARA_DATEN="${PROJECT_SOURCE_DIR}/data"

@@ -79,12 +79,6 @@ void eingabensetzen(const Pruefzeile& p) {
     ls::ZMVB = 12;
 }
 
-// In a CI run the check data must be there; a local build without them skips.
-bool imci() {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && std::string(ci) == "true";
-}
-
 // The general file and one weighted toward pension payments and old-age relief.
 struct Pruefdatei {
     const char* name;
@@ -94,10 +88,7 @@ constexpr Pruefdatei pruefdateien[] = {{"lohnsteuer-pruefdaten.tsv", 1500}, {"lo
 
 TEST(LohnsteuerPruefdaten, JedeZeileAufDenCent) {
     const std::filesystem::path ordner = SOLDARA_PRUEFDATEN;
-    if (!std::filesystem::is_directory(ordner)) {
-        if (imci()) FAIL() << "no check-data folder at " << ordner;
-        GTEST_SKIP() << "no check-data folder at " << ordner;
-    }
+    ASSERT_TRUE(std::filesystem::is_directory(ordner)) << "no check-data folder at " << ordner;
     for (const auto& d : pruefdateien) {
         const std::filesystem::path datei = ordner / d.name;
         ASSERT_TRUE(std::filesystem::exists(datei)) << "check data missing: " << datei;

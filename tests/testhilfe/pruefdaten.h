@@ -1,11 +1,12 @@
 #pragma once
-// The independently computed check data of the shared test-data folder: tab-separated lines with
-// a header line of column names; lines starting with '#' are remarks.
+// The independently computed check data in tests/data: tab-separated lines with a header line of
+// column names; lines starting with '#' are remarks.
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ using Pruefwerte = std::map<std::string, std::string>;
 
 // Every data line of check-data file `name`, each as column name -> text.
 inline std::vector<Pruefwerte> pruefdatenzeilen(const std::string& name) {
-    std::ifstream ein(std::filesystem::path(SOLDARA_PRUEFDATEN) / name);
+    const auto pfad = std::filesystem::path(SOLDARA_PRUEFDATEN) / name;
+    std::ifstream ein(pfad);
+    // Missing check data would make every caller pass over an empty table: stop here instead.
+    if (!ein) throw std::runtime_error("check data missing: " + pfad.string());
     std::vector<Pruefwerte> zeilen;
     std::vector<std::string> spalten;
     for (std::string zeile; std::getline(ein, zeile);) {

@@ -1,8 +1,10 @@
 # soldara_bibliothek(<folder> [folders it uses...])
-# Builds src/<folder>/*.cpp into the static library soldara_<folder> (slashes become underscores).
+# Builds src/<folder>/*.cpp with the families in its subfolders into the static library
+# soldara_<folder> (slashes become underscores). A `qt` subfolder is a library of its own.
 function(soldara_bibliothek ordner)
   string(REPLACE "/" "_" name "${ordner}")
-  file(GLOB quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ordner}/*.cpp)
+  file(GLOB_RECURSE quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ordner}/*.cpp)
+  list(FILTER quellen EXCLUDE REGEX "/src/${ordner}/(.+/)?qt/")
   if(NOT quellen)
     return()
   endif()
@@ -19,10 +21,12 @@ function(soldara_bibliothek ordner)
   set(SOLDARA_BIBLIOTHEKEN soldara_${name} ${SOLDARA_BIBLIOTHEKEN} PARENT_SCOPE)
 endfunction()
 
-# soldara_tests(<folder>): tests/<folder>/*.cpp into one GoogleTest program, discovered by CTest.
+# soldara_tests(<folder>): tests/<folder>/*.cpp and its families' subfolders into one GoogleTest
+# program, discovered by CTest. The tests of the Qt layer (`qt` subfolders) are built apart.
 function(soldara_tests ordner)
   string(REPLACE "/" "_" name "${ordner}")
-  file(GLOB quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ordner}/*.cpp)
+  file(GLOB_RECURSE quellen CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ordner}/*.cpp)
+  list(FILTER quellen EXCLUDE REGEX "/tests/${ordner}/(.+/)?qt/")
   if(NOT quellen)
     return()
   endif()

@@ -14,6 +14,7 @@
 #include "calculators/aufstockungsblatt.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
+#include "common/stammsatz.h"
 
 namespace soldara {
 
@@ -121,11 +122,20 @@ std::array<Festkomma, 3> jahresanteil(Gespeichert betrag, Aktuell aktuell, Festk
     return {zelle(jahr, 18) - zelle(jahr, 15), zelle(jahr, 19) - zelle(jahr, 16), zelle(jahr, 20) - zelle(jahr, 17)};
 }
 
+// The case's setting of the master-data page: for Land 0 part-time retirement agreed before
+// 1 January 2011, for Land 1 from 2010 begun after 31 December 2009.
+bool stichtag() { return stammwerte.atzaltvereinbarung == -1; }
+
+// Land 1 from 2010: a phase begun after 2009 guarantees a share of the average net pay of the five
+// years before instead of the fictitious full-time net.
+bool fuenfjahresnetto() { return fk(2) == 1 && arbeitsjahr >= 2010 && stichtag(); }
+
 // The share of the full-time net the Land guarantees, percent. Land 0 guarantees 83 % until 2010
-// and 80 % from 2011 to cases without the cut-off date of the old agreement; the case settings keep
-// no such date yet, so no case has it.
+// and from 2011 still to a part-time retirement agreed before 2011, else 80 %. Land 1 guarantees
+// 80 % of the five-year average net to a phase begun after 2009; its sheet tries other shares.
 int64_t garantieprozent() {
-    if (fk(2) == 0) return arbeitsjahr < 2011 ? 83 : 80;
+    if (fk(2) == 0) return arbeitsjahr < 2011 || stammwerte.atzaltvereinbarung != 0 ? 83 : 80;
+    if (fk(2) == 1 && fk(4) < 5 && stichtag() && seitencode != 200 && arbeitsjahr >= 2010) return 80;
     return atzaufstockungbeamte;
 }
 
@@ -189,6 +199,11 @@ void aufstockungberechnen() {
 
     // 8: the fictitious full-time net.
     zelle(vollzeit, 18) = zelle(vollzeit, 14) + zelle(vollzeit, 15) + zelle(vollzeit, 16) + zelle(vollzeit, 17);
+    if (fuenfjahresnetto()) {
+        // The average net entered in euros; nothing entered guarantees nothing.
+        const Festkomma durchschnitt = stammsatz.atznettodurchschnitt;
+        zelle(vollzeit, 18) = durchschnitt < Festkomma::ausganzzahl(1) ? Festkomma{} : durchschnitt * 100;
+    }
 
     // 9: what was put aside comes back.
     zeile(58) = static_cast<int32_t>(rundengerade(zelle(0, 0)));

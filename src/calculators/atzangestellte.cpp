@@ -261,9 +261,16 @@ void versicherungscodesaendern() {
     if (Fallkopf[39] > 0) Fallkopf[39] = 0;
 }
 
-// The additional pension contribution on the difference to 90 % of the full-time pay, and what
-// the employer may claim back; euros in columns 10 to 13.
-void rentenaufstockung(double satz) {
+// The additional pension base of the month and what the employer may claim back; euros in
+// columns 10 to 13. Since 1 July 2004 the employer pays pension contributions on 80 % of the
+// Regelarbeitsentgelt, the regular liable pay of the part-time month without one-time payments and
+// at most the ceiling, but only up to 90 % of the ceiling less that pay, and never on less than
+// nothing (§ 3 Abs. 1 Nr. 1 b AltTZG, § 163 Abs. 5 SGB VI); the labour office reimburses the
+// contribution on the same amount (§ 4 Abs. 1 Nr. 2 AltTZG). The rule before, 90 % of the
+// full-time pay less the part-time pay, goes on only for a phase begun before that day
+// (§ 15g AltTZG); the case keeps no date on which its phase began, so the rule in force applies.
+// One-time payments are no part of the Regelarbeitsentgelt and so raise the base no more.
+void rentenaufstockung(double satz, int32_t regelarbeitsentgelt) {
     const Festkomma grenze = cent(static_cast<int64_t>(rvbemessungsgrenze[ostschalter == 1 ? 1 : 0]));
     const Festkomma grenzeeuro = grenze / 100;
     for (int r = 0; r <= 10; ++r) V(11, r) = Festkomma{};
@@ -271,15 +278,19 @@ void rentenaufstockung(double satz) {
     V(11, 6) = V(3, 10) + V(3, 11) + V(3, 12);
     if (V(11, 4) < cent(einmalzahlungsgrenze)) V(11, 4) = V(11, 6) = Festkomma{};
     V(11, 4) = V(11, 4) / 100;
-    V(12, 1) = std::min(V(1, 21) / 100 - V(11, 4), grenzeeuro);
-    V(12, 4) = eurorunden(mal(V(12, 1), 0.9));
-    V(10, 2) = (V(3, 21) - V(11, 6)) / 100;
-    V(12, 2) = V(10, 2);
-    V(12, 3) = V(12, 4) - V(12, 2);
-    V(10, 1) = V(11, 4) == Festkomma{} ? V(5, 22) / 100 : std::min(V(11, 11) / 100 - V(11, 4), grenzeeuro);
-    V(10, 4) = eurorunden(mal(V(10, 1), 0.9));
-    V(10, 2) = std::min((V(3, 21) - V(11, 6)) / 100, mal(grenze, 0.009));
-    V(10, 3) = V(10, 4) - V(10, 2);
+    // Row 1: the Regelarbeitsentgelt; 4: 80 % of it; 0: 90 % of the ceiling less it; 3: the
+    // additional base, the smaller of the two and not below 0; 2: the pay contributed regularly.
+    const Festkomma regel = cent(std::min<int64_t>(regelarbeitsentgelt, rundengerade(grenze))) / 100;
+    const Festkomma achtzig = eurorunden(mal(regel, 0.8));
+    const Festkomma rahmen = eurorunden(mal(grenzeeuro, 0.9)) - regel;
+    const Festkomma zusatz = std::max(std::min(achtzig, rahmen), Festkomma{});
+    for (int c : {10, 12}) {
+        V(c, 1) = regel;
+        V(c, 4) = achtzig;
+        V(c, 0) = rahmen;
+        V(c, 2) = regel;
+        V(c, 3) = zusatz;
+    }
 
     // The year so far: the case's own months in part-time retirement, from its stored records.
     V(11, 2) = V(11, 0) = V(13, 4) = Festkomma{};
@@ -344,6 +355,8 @@ void atzberechnen() {
     laden(3);
     erg(23) = zeile23;
     volllauf();
+    // The regular liable pay of the month, capped at its ceiling, one-time payments left out.
+    const int32_t regelarbeitsentgelt = svzeilen[8];
     versicherungscodesaendern();
     zuschlagslauf(4, 0.2);
     zuschlagslauf(7, fk(4) == 32 ? 0.34 : 0.2);
@@ -391,7 +404,7 @@ void atzberechnen() {
 
     // The year's pension rate, both halves.
     const double rentensatz = (rvhalbsatz * 2).alsdouble() / 100.0;
-    rentenaufstockung(rentensatz);
+    rentenaufstockung(rentensatz, regelarbeitsentgelt);
 
     // The final run: the month's actual pay, on the state the month's own run left.
     Fallkopf = fallkopf;
@@ -404,7 +417,6 @@ void atzberechnen() {
     Rechenspalte[22] = ganz(V(3, 13));
     Rechenspalte[27] = ganz(V(3, 20));
     Rechenspalte[28] = ganz(V(3, 21));
-    Rechenspalte[29] = ganz(V(3, 21));
     Rechenspalte[30] = ganz(V(3, 16));
     Rechenspalte[31] = ganz(V(3, 17));
     Eingabespalte[34] = ganz(V(10, 10));
@@ -414,6 +426,9 @@ void atzberechnen() {
     sv();
     steuer();
     zvkanteil();
+    // The pay liable to health and care insurance of the month's actual pay, capped at the health
+    // ceiling (§ 223 Abs. 3 SGB V), not the pension base: statements and year views read it.
+    Rechenspalte[29] = svzeilen[14];
     // The employee's extra health contribution of the month's actual pay: the month's own run had
     // no base for it in the phase.
     Rechenspalte[26] = ganz(erg(26));

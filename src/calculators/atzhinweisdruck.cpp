@@ -109,14 +109,13 @@ Druckergebnis briefdrucken() {
     using Betraege = std::initializer_list<std::pair<std::string, Festkomma>>;
     abschnitt("1. Aufstockung der Beiträge zur Rentenversicherung durch den Arbeitgeber",
               {"Der Arbeitgeber entrichtet zusätzliche Beiträge zur Rentenversicherung.", "Die Beiträge werden wie folgt berechnet:"});
-    // The part-time pay as contributed, not capped at 90 % of the ceiling: so the lines add up to
-    // the difference below it.
+    // The additional base as the law forms it: 80 % of the regular pay, at most up to 90 % of the
+    // ceiling.
     for (const auto& [label, betrag] : Betraege{
-             {"Sozialversicherungspflichtiges Vollzeit-Entgelt abz. Einmalzahlungen", V(12, 1)},
-             {"davon 90 % =", V(12, 4)},
-             {"+  vom AG aus Einmalzahlungen zu versichernder Betrag", V(11, 8)},
-             {" -  sozialversicherungspflichtiges Teilzeit-Entgelt ", V(12, 2)},
-             {" = vom AG zu versichernder Differenzbetrag", V(12, 5)},
+             {"Regelarbeitsentgelt (Teilzeit-Entgelt ohne Einmalzahlungen, max. BBG)", V(12, 1)},
+             {"davon 80 % =", V(12, 4)},
+             {"höchstens 90 % der BBG abzüglich Regelarbeitsentgelt", V(12, 0)},
+             {" = vom AG zusätzlich zu versichernder Betrag", V(12, 5)},
              {"Bei einem Beitragssatz von " + rentensatztext() + " % ergibt sich ein zusätzlicher Beitrag von", V(12, 6)}})
         betragszeile(label, betrag);
 

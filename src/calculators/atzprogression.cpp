@@ -172,10 +172,10 @@ void erstattungsansichtbauen(Formular& f) {
         " Die Beiträge werden wie folgt berechnet:",
         "",
         " Laufende Bezüge",
-        " Fiktives beitragspflichtiges Vollzeit-Entgelt (max. BBG)",
-        " Davon 90 % =",
-        " -  Regulär verbeitragtes Altersteilzeitgehalt",
-        " = vom Arbeitgeber für lfd. Gehalt noch zu verbeitragen",
+        " Regelarbeitsentgelt (ohne Einmalzahlungen, max. BBG)",
+        " Davon 80 % =",
+        " höchstens 90 % der BBG abzüglich Regelarbeitsentgelt",
+        " = vom Arbeitgeber für lfd. Gehalt zusätzlich zu verbeitragen",
         "",
         " Einmalige Zahlungen (Vollzeitanteil)",
         " davon 90 %",
@@ -222,7 +222,7 @@ void erstattungsansichtbauen(Formular& f) {
 
     struct Wert { int zeile, spalte, vs, vz; };
     constexpr Wert werte[] = {
-        {5, 2, 10, 1},  {6, 2, 10, 4},  {7, 2, 10, 2},  {8, 2, 10, 3},  {5, 3, 12, 1},  {6, 3, 12, 4},  {7, 3, 12, 2},
+        {5, 2, 10, 1},  {6, 2, 10, 4},  {7, 2, 10, 0},  {8, 2, 10, 3},  {5, 3, 12, 1},  {6, 3, 12, 4},  {7, 3, 12, 0},
         {8, 3, 12, 3},  {10, 2, 11, 4}, {11, 2, 11, 5}, {12, 2, 11, 6}, {13, 2, 11, 7}, {10, 3, 11, 4}, {11, 3, 11, 5},
         {12, 3, 11, 6}, {13, 3, 11, 7}, {20, 2, 11, 0}, {21, 2, 11, 1}, {22, 2, 13, 4}, {23, 2, 13, 5}, {20, 3, 11, 0},
         {21, 3, 11, 1}, {22, 3, 11, 2}, {23, 3, 11, 3}, {24, 3, 11, 7}, {25, 2, 13, 6}, {25, 3, 11, 8}, {27, 2, 13, 7},

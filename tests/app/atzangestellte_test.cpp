@@ -47,6 +47,45 @@ TEST_F(Atzangestellte, ZusaetzlicherRentenbeitrag) {
     }
 }
 
+// The additional pension base since July 2004: 80 % of the Regelarbeitsentgelt (the regular
+// liable pay of the phase, with the liable part of the supplementary-pension levy), at most 90 % of
+// the ceiling less it, never below 0 (§ 3 Abs. 1 Nr. 1 b AltTZG, § 163 Abs. 5 SGB VI). Above 90 %
+// of the ceiling the employer pays his ordinary half of 9.95 % and no more; the health and care
+// base stored in line 29 stops at the health ceiling (§ 223 Abs. 3 SGB V), the pension base in line
+// 28 at the pension ceiling.
+TEST_F(Atzangestellte, ZusatzbasisNachRegelarbeitsentgelt) {
+    struct Fall {
+        const char* was;
+        int jahr, monat;
+        int32_t brutto;
+        int land;  // chosen in row 2 after the pay scheme, with the Land's default supplementary-pension fund
+        int64_t zusatzbasis, agrente, zeile28, zeile29;  // cents
+    };
+    const Fall faelle[] = {
+        // The levy's liable part raises the regular pay to 2,098.52: 80 % of it 1,678.82 (the
+        // rule before gave 90 % of 4,115.52 less 2,098.52, 1,605.45).
+        {"mit Zusatzversorgung des Landes", 2011, 3, 400000, 10, 167882, 54289, 209852, 209852},
+        {"über 90 % der Grenze", 2010, 11, 1100000, 0, 0, 54725, 550000, 375000},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        erfassen(f.jahr, f.brutto, 3, [&f] {
+            if (f.land == 0) return;
+            test::optionwaehlen(4, 25);
+            test::optionwaehlen(2, f.land);
+            Fallkopf[33] = 0;
+            Fallkopf[36] = 3;
+            Eingabespalte[7] = f.brutto;
+        });
+        monatzeigen(f.monat);
+        EXPECT_EQ(rundengerade(variantenzelle(12, 5) * 100), f.zusatzbasis);
+        const Monatssatz m = monatssatzvon(1, f.monat);
+        EXPECT_EQ(m.arbeitgeberblock[2], f.agrente);
+        EXPECT_EQ(m.zeilen[28], f.zeile28);
+        EXPECT_EQ(m.zeilen[29], f.zeile29);
+    }
+}
+
 // The month computed again, and after another case, writes the same bytes.
 TEST_F(Atzangestellte, ZweimalGleichEinmal) {
     erfassen(2011);

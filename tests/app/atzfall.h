@@ -3,6 +3,8 @@
 // entered), class I, West, 4,000.00 EUR a month, in the working phase from March; a federal civil
 // servant.
 
+#include <functional>
+
 #include "app/programmfixture.h"
 #include "calc/fortschreibung.h"
 #include "common/arbeitsstand.h"
@@ -15,17 +17,20 @@ template <typename Basis>
 class Atzangestellter : public Basis {
 protected:
     using Basis::Basis;
-    void erfassen(int jahr) {
+    // `brutto` the full-time pay in cents, `kirche` the option of row 36 (1: 9 %, 3: none),
+    // `mehr` what else the clerk enters into every month.
+    void erfassen(int jahr, int32_t brutto = 400000, int kirche = 1, const std::function<void()>& mehr = {}) {
         if (jahr != arbeitsjahr) {
             volletarifeschreiben(this->ordner.pfad(), jahr);
             jahrwaehlen(jahr);
         }
-        this->fallerfassen(1, [](int) {
+        this->fallerfassen(1, [&](int) {
             Fallkopf[2] = 5;
             Fallkopf[4] = 25;
             Fallkopf[33] = 0;
-            Fallkopf[36] = 1;
-            Eingabespalte[7] = 400000;
+            Fallkopf[36] = static_cast<int16_t>(kirche);
+            Eingabespalte[7] = brutto;
+            if (mehr) mehr();
         });
         this->monatzeigen(3);
         optionwaehlen(22, 2);
@@ -33,11 +38,11 @@ protected:
         aenderungswert = 2;
         monatneuberechnen();
     }
-    // A federal civil servant in A 9, step 5, in the phase by option `option` of row `zeile`,
-    // shown in March.
-    void beamtenerfassen(int zeile, int option) {
+    // A civil servant of Land `land` (3: federal) in A 9, step 5, in the phase by option `option`
+    // of row `zeile`, shown in March.
+    void beamtenerfassen(int zeile, int option, int land = 3) {
         this->fallerfassen(1, [=](int) {
-            Fallkopf[2] = 3;
+            Fallkopf[2] = static_cast<int16_t>(land);
             Fallkopf[4] = 2;
             Fallkopf[5] = 9;
             Fallkopf[7] = 5;

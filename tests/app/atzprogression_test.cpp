@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <string>
 
 #include "app/atzfall.h"
@@ -142,9 +143,15 @@ TEST_F(Atzprogression, Erstattungsansicht) {
         EXPECT_EQ(fenster().hoehe(), tablett().hoehe());
         EXPECT_TRUE(fenster().steuer("Label3").sichtbar());
         for (int i = 0; i <= 3; ++i) EXPECT_FALSE(fenster().steuer("Zeilen", i).sichtbar());
-        EXPECT_EQ(g.textmatrix(5, 3), "4.000,00 EURO  ") << f.jahr;
-        EXPECT_EQ(g.textmatrix(6, 3), "3.600,00 EURO  ");
-        EXPECT_EQ(g.textmatrix(7, 3), "2.000,00 EURO  ");
+        // 80 % of the regular 2,000.00, below 90 % of the ceiling less 2,000.00; the labour office
+        // reimburses the contribution on the same amount.
+        const std::string grenzrest = f.jahr == 2011 ? "2.950,00 EURO  " : "3.040,00 EURO  ";
+        for (int c : {2, 3}) {
+            EXPECT_EQ(g.textmatrix(5, c), "2.000,00 EURO  ") << f.jahr;
+            EXPECT_EQ(g.textmatrix(6, c), "1.600,00 EURO  ");
+            EXPECT_EQ(g.textmatrix(7, c), grenzrest);
+            EXPECT_EQ(g.textmatrix(8, c), "1.600,00 EURO  ");
+        }
         EXPECT_EQ(g.textmatrix(27, 3), "1.600,00 EURO  ");
         EXPECT_EQ(g.textmatrix(28, 3), f.beitrag) << f.jahr;
         EXPECT_EQ(g.textmatrix(28, 1), std::string(" Bei einem Beitragssatz von ") + f.satz + " % ergibt sich ein zusätzlicher Beitrag von");
@@ -239,13 +246,13 @@ TEST_F(Atzprogression, Hinweisbrief) {
     angestelltenblatt();
     const std::string text = gedruckt(tablett().steuer("SSCommand2"), Ausrichtung::hochformat);
     auto betrag = [](Festkomma euro) { return zahlformatieren(euro.alsdouble(), "###,##0.00") + " EURO"; };
-    EXPECT_EQ(variantenzelle(12, 4) + variantenzelle(11, 8) - variantenzelle(12, 2), variantenzelle(12, 5)) << "note 1 adds up";
+    EXPECT_EQ(std::min(variantenzelle(12, 4), variantenzelle(12, 0)), variantenzelle(12, 5)) << "note 1 adds up";
     for (const std::string& teil :
          {"Stadt Musterhausen " + briefkopfdatum(true), "Berechnung des Gehalts für  " + trimmen(formular("form1").steuer("z", 0).beschriftung()) +
                                                            "  bei Altersteilzeitarbeit",
-          std::string("- ohne Gewähr -"), "davon 90 % = " + betrag(variantenzelle(12, 4)),
-          "-  sozialversicherungspflichtiges Teilzeit-Entgelt  " + betrag(variantenzelle(12, 2)),
-          "= vom AG zu versichernder Differenzbetrag " + betrag(variantenzelle(12, 5)),
+          std::string("- ohne Gewähr -"), "davon 80 % = " + betrag(variantenzelle(12, 4)),
+          "höchstens 90 % der BBG abzüglich Regelarbeitsentgelt " + betrag(variantenzelle(12, 0)),
+          "= vom AG zusätzlich zu versichernder Betrag " + betrag(variantenzelle(12, 5)),
           std::string("Bei einem Beitragssatz von 19,9 % ergibt sich ein zusätzlicher Beitrag von 318,40 EURO"),
           "Summe " + betrag(variantenzelle(10, 8)), std::string("Lohnsteuer Soli.Zuschl. Ki.-Steuer"),
           "= Nachbelastung je Monat insgesamt " + betrag(variantenzelle(10, 26)),

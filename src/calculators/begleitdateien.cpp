@@ -160,8 +160,9 @@ std::optional<std::string> sundedateipruefen(const fs::path& pfad) {
 
 std::optional<std::string> merkmalsdateipruefen(const fs::path& pfad) {
     return dateipruefen(pfad, merkmalstextlaenge, false, [](std::span<const std::byte> satz) -> std::optional<std::string> {
-        if (merkmalstextplausibel(satz)) return std::nullopt;
-        return std::string(satzleer(satz) ? "enthält keinen Text, nur Nullbytes" : "enthält Zeichen, die kein Text sind");
+        // A record never written lies before one the editor wrote.
+        if (merkmalstextplausibel(satz) || satzleer(satz)) return std::nullopt;
+        return std::string("enthält Zeichen, die kein Text sind");
     });
 }
 

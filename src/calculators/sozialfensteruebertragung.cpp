@@ -22,7 +22,6 @@
 #include "platform/fenster.h"
 #include "storage/fallbestand.h"
 #include "calculators/begleitdateien.h"
-#include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 
 namespace soldara::sozialfenster {
@@ -174,10 +173,13 @@ void uebertragen() {
             erhoehung = u.stufenerhoehungcent;
         }
         stammsatzaendern(transfermarke, erhoehung);
-        // November and December from the transferred November on.
+        // November and December from the transferred November on, and November shown: showing a
+        // month computes and saves it, so it belongs to the same swap.
         Fallkopf[20] = 10;
         monatsnummer = 11;
         restjahrberechnen();
+        monatsreiterwahl = 10;
+        monatwaehlen();
     }); });
     if (!geschrieben) {
         // The main window shows the case as stored again, nothing of the dropped transfer.
@@ -190,11 +192,6 @@ void uebertragen() {
         s.bindung = jetzigebindung();
         return;
     }
-    // The transfer is in place: showing November is no part of it, and a failure there says so.
-    nachdemtausch([] {
-        monatsreiterwahl = 10;
-        monatwaehlen();
-    });
     // The window moved the main window to November itself: it stays bound to the same case.
     s.bindung = jetzigebindung();
 }

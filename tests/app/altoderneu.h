@@ -20,11 +20,13 @@
 namespace soldara::test {
 
 // What must be old or new: every file of the user folder but the settings record (the month on
-// screen, not the cases) and the folder lock.
+// screen, not the cases), the folder lock and the backup generations (which the close of a
+// program rotates).
 inline Ordnerinhalt fallstand(const std::filesystem::path& benutzer) {
     Ordnerinhalt inhalt = ordnerinhalt(benutzer);
     inhalt.erase("soldara11.dim");
     inhalt.erase(sperrdateiname);
+    std::erase_if(inhalt, [](const auto& datei) { return datei.first.starts_with("Backup"); });
     return inhalt;
 }
 
@@ -110,7 +112,7 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
         const bool weiter = s == vorher;
         if (s != vorher && s != nachher) {
             // What a failed tidying leaves, the next start completes.
-            beenden();
+            alledateienschliessen();
             journalabschliessen(benutzer);
             s = fallstand(benutzer);
         }

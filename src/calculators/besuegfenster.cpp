@@ -4,12 +4,15 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/dienste.h"
 #include "calc/fortschreibung.h"
 #include "calc/monatsstand.h"
 #include "calc/optionstexte.h"
+#include "calculators/begleitdateien.h"
 #include "calculators/besoldungsueberleitung.h"
 #include "calculators/besuegdruck.h"
 #include "common/arbeitsstand.h"
@@ -56,6 +59,10 @@ struct Fensterstand {
     bool abgebrochen = false;  // June holds no pay to transfer: the load stopped
     Besuegsatz satz;           // the one buffer of the file's record
     bool intern = false;       // options being set by the window itself
+    // What the date and the two amount fields hold as taken: a typed text counts only once the
+    // sheet's input rules have taken it.
+    std::string bda;
+    int64_t allgemeinecent = 0, ausgleichcent = 0;
 };
 Fensterstand stand;
 
@@ -67,10 +74,23 @@ std::filesystem::path besuegpfad() { return dateisuchen(benutzerpfad(), "BesÜG.
 
 bool zulaessig() { return Fallkopf[4] == 0 || (Fallkopf[4] == 4 && Fallkopf[5] >= 0 && Fallkopf[5] <= 1); }
 
-std::string bdatext() {
-    const std::string t = trimmen(el("CBDA").text());
-    return t == "__.__.____" ? std::string() : t;
+std::string bdatext() { return stand.bda; }
+
+void bdasetzen(const std::string& datum) {
+    const std::string d = trimmen(datum);
+    stand.bda = d == "__.__.____" ? std::string() : d;
+    el("CBDA").textsetzen(stand.bda.empty() ? "__.__.____" : stand.bda);
 }
+
+// The amount fields take at most what their format shows (99.999,99 euros), nothing negative.
+constexpr int64_t hoechstcent = 9999999;
+
+void betragsetzen(const char* feld, int64_t cent) {
+    (std::string_view(feld) == "Allgemeine" ? stand.allgemeinecent : stand.ausgleichcent) = cent;
+    el(feld).wertsetzen(double(cent) / 100.0);
+}
+int64_t centvon(Festkomma euro) { return (euro.roh() + (euro.roh() < 0 ? -50 : 50)) / 100; }
+Festkomma euroaus(int64_t cent) { return Festkomma::ausroh(cent * 100); }
 
 // The renderer paints no ground under option buttons: each stands on a panel of its own, which
 // shows the option's colour.
@@ -122,8 +142,8 @@ Beseingabe eingabebilden() {
     e.stufenzahl = stand.stufen.stufenzahl;
     for (size_t i = 0; i < 12; ++i) e.junisichtbar[i] = el("Grundgehalt", int(i)).sichtbar();
     e.tabelle = stand.tabelle;
-    e.stellenzulage = Festkomma::ausdouble(el("Allgemeine").wert());
-    e.ausgleichszulage = Festkomma::ausdouble(el("Ausgleich").wert());
+    e.stellenzulage = euroaus(stand.allgemeinecent);
+    e.ausgleichszulage = euroaus(stand.ausgleichcent);
     e.soldatzeit = el("Check1").wert() != 0;
     e.soldat = el("Check2").wert() != 0;
     return e;
@@ -135,6 +155,13 @@ int32_t zeilenfarbe(Besfarbe f) {
         case Besfarbe::gruen: return 0x00FF00;
         default: return weiss;
     }
+}
+
+// The typed text of an amount field; true when it was taken.
+bool betragnehmen(Steuerelement& feld) {
+    int64_t& cent = feld.name() == "Allgemeine" ? stand.allgemeinecent : stand.ausgleichcent;
+    const int64_t vorher = cent;
+    return fensterbetragannehmen(feld, cent, hoechstcent) && cent != vorher;
 }
 
 // Computes from what the window shows and writes every result back into it.
@@ -227,7 +254,7 @@ void gruppewaehlen() {
         el("GrundgehaltL", i).beschriftungsetzen(beseurotext(int64_t{t.juni[size_t(i)]}));
         if (i >= 7) zeilezeigen(i, t.juni[size_t(i)] != 0);
     }
-    if (stand.schema == 0) el("Allgemeine").wertsetzen(double(t.juniallgemeine) / 100.0);
+    if (stand.schema == 0) betragsetzen("Allgemeine", t.juniallgemeine);
     for (int r = 0; r < 15; ++r) el("GrundgehaltÜ", r).beschriftungsetzen(beseurotext(int64_t{t.juli[size_t(r)]}));
     el("Grundgehalt", 19).beschriftungsetzen(beseurotext(t.aufstockung));
     el("GrundgehaltL", 19).beschriftungsetzen(beseurotext(t.aufstockung));
@@ -241,8 +268,8 @@ void gruppewaehlen() {
 // ---------------------------------------------------------------- start-up
 
 void neuerheben() {
-    el("Allgemeine").wertsetzen(double(Rechenspalte[9]) / 100.0);
-    el("Ausgleich").wertsetzen(0);
+    betragsetzen("Allgemeine", Rechenspalte[9]);
+    betragsetzen("Ausgleich", 0);
     const size_t k = size_t(std::max<int>(0, Fallkopf[0]));
     el("Cname").beschriftungsetzen(trimmen(k < fallnamen.size() ? fallnamen[k] : std::string()));
     el("CGruppe").listenindexsetzen(std::clamp<int>(Fallkopf[5], 0, el("CGruppe").listenanzahl() - 1));
@@ -260,24 +287,31 @@ void neuerheben() {
     waehlen("Stufe", stufe);
     waehlen("StufeL", stufe);
     for (const char* n : {"Check1", "Check2", "Label8"}) el(n).sichtbarsetzen(a);
-    el("CBDA").textsetzen(trimmen(datumsfeld).empty() ? "__.__.____" : datumsfeld);
+    bdasetzen(datumsfeld);
     stufendatum();
 }
 
 void starten() {
     stand.satz = {};
+    // A damaged file is named and nothing is taken from it. A record never written holds no inputs
+    // to restore, whatever the marker says (federal cases of early 2009 carry it from their group
+    // row): the inputs come from the case.
+    bool gespeichert = false;
     try {
-        if (std::filesystem::exists(besuegpfad())) {
+        if (const auto befund = besuegdateipruefen(besuegpfad())) {
+            meldung(begleitdateischaden(*befund), titel);
+        } else if (std::filesystem::exists(besuegpfad())) {
             Satzdatei datei;
             datei.lesendoeffnen(besuegpfad(), besuegsatzlaenge);
             std::array<std::byte, besuegsatzlaenge> roh{};
             datei.lesen(size_t(std::max(1, stand.fall)), roh);
-            stand.satz = besuegsatzdekodieren(roh);
+            gespeichert = !satzleer(roh);
+            if (gespeichert) stand.satz = besuegsatzdekodieren(roh);
         }
     } catch (const Dateifehler& fehler) {
         meldung(fehler.what(), titel);
     }
-    if (stammwerte.stammsatzmerker == 22) {
+    if (stammwerte.stammsatzmerker == 22 && gespeichert) {
         const Besuegsatz& s = stand.satz;
         bool erheben = false;
         if (s.besoldungsordnung == 0) Fallkopf[4] = 0;
@@ -290,11 +324,11 @@ void starten() {
             waehlen("Stufe", s.altstufe);
             waehlen("StufeL", s.leistungsstufe);
             const std::string d = trimmen(s.bdadatum);
-            if (!d.empty() && d != "__.__.____") el("CBDA").textsetzen(d);
+            if (!d.empty() && d != "__.__.____") bdasetzen(d);
             else neuerheben();
             el("CGruppe").listenindexsetzen(std::clamp<int>(s.gruppenindex, 0, el("CGruppe").listenanzahl() - 1));
-            el("Allgemeine").wertsetzen(s.stellenzulage.alsdouble());
-            el("Ausgleich").wertsetzen(s.ausgleichszulage.alsdouble());
+            betragsetzen("Allgemeine", centvon(s.stellenzulage));
+            betragsetzen("Ausgleich", centvon(s.ausgleichszulage));
             el("Check1").wertsetzen(s.soldatzeitwahl == 1 ? 1 : 0);
             el("Check2").wertsetzen(s.soldatwahl == 1 ? 1 : 0);
             stufendatum();
@@ -395,8 +429,8 @@ void datenspeichern() {
     s.altstufe = int16_t(stand.altstufe);
     s.leistungsstufe = int16_t(stand.leistungsstufe);
     s.bdadatum = bdatext();
-    s.stellenzulage = Festkomma::ausdouble(el("Allgemeine").wert());
-    s.ausgleichszulage = Festkomma::ausdouble(el("Ausgleich").wert());
+    s.stellenzulage = euroaus(stand.allgemeinecent);
+    s.ausgleichszulage = euroaus(stand.ausgleichcent);
     s.soldatzeitwahl = el("Check1").wert() != 0 ? 1 : 0;
     s.soldatwahl = el("Check2").wert() != 0 ? 1 : 0;
     Satzdatei datei(besuegpfad(), besuegsatzlaenge);
@@ -422,6 +456,13 @@ void uebertragen() {
         meldung(stand.ergebnis.fehler.empty() ? std::string(besueberendstufetext) : stand.ergebnis.fehler, titel);
         return;
     }
+    // The carry writes the inputs into "BesÜG.ttt": never into a damaged one.
+    std::optional<std::string> befund;
+    if (!dateivorgang([&] { befund = besuegdateipruefen(besuegpfad()); })) return;
+    if (befund) {
+        meldung(begleitdateischaden(*befund) + "\nEs wurde nichts übertragen.", titel);
+        return;
+    }
     const int neustufe = stand.ergebnis.neustufe;
     const int code = stufencode(neustufe);
     const int gruppe = el("CGruppe").listenindex();
@@ -434,7 +475,12 @@ void uebertragen() {
             naechstes = el("BDAÜ", r).beschriftung();
             datumgefunden = true;
         }
-    const bool gelungen = dateivorgang([&] {
+    // Every file the carry changes (the month and year files of the level, "BesÜG.ttt") takes its
+    // new version together at the end, or none does: a failure or a crash halfway must not leave
+    // the case marked as carried while July to December still hold the June pay.
+    std::vector<std::filesystem::path> dateien = ebenendateien(arbeitsjahr, arbeitsebene);
+    dateien.push_back(besuegpfad());
+    const bool gelungen = dateivorgang([&] { inarbeitsfassungen(dateien, [&] {
         Formular& haupt = formular("form1");
         stammwerte.stammsatzmerker = 22;
         stammsatz.stammsatzmerker = 22;
@@ -478,7 +524,7 @@ void uebertragen() {
         zeilenwahl = 9;
         auswahlanwenden();
         datenspeichern();
-    });
+    }); });
     // A failed step stops the carry with its message; the main window then shows the case as
     // stored, so that nothing of the broken carry lingers in memory to be saved later.
     if (!gelungen) dateivorgang([] { monatwaehlen(); });
@@ -734,7 +780,7 @@ void entwerfen(Formular& f) {
             el("BDA", i).sichtbarsetzen(false);
             el("BDAÜ", i).sichtbarsetzen(false);
         }
-        el("CBDA").textsetzen("__.__.____");
+        bdasetzen({});
     });
     f.feld("StufeL").beiKlick([](Steuerelement& s) {
         if (s.wert() == 0) return;
@@ -751,15 +797,23 @@ void entwerfen(Formular& f) {
     f.feld("StufeL").beiMausab([](Steuerelement& s, const Mausdaten&) {
         if (const auto text = besplausibilitaet(stand.altstufe, s.index())) meldung(*text, besunplausibeltitel);
     });
-    for (const char* n : {"Allgemeine", "Ausgleich"})
-        f.steuer(n).beiTastendruck([](Steuerelement&, int& zeichen) {
-            if (zeichen == taste::eingabe && stand.startfertig) rechnen();
+    // An amount is taken by the sheet's rules when Enter confirms it or the field is left; a
+    // refused text leaves the amount as it was.
+    for (const char* n : {"Allgemeine", "Ausgleich"}) {
+        f.steuer(n).beiTastendruck([](Steuerelement& feld, int& zeichen) {
+            if (zeichen == taste::eingabe && betragnehmen(feld) && stand.startfertig) rechnen();
         });
+        f.steuer(n).beiFokusverlust([](Steuerelement& feld) {
+            if (betragnehmen(feld) && stand.startfertig) rechnen();
+        });
+    }
     f.steuer("CBDA").beiFokusverlust([](Steuerelement& s) {
-        pruefdatum = bdatext();
-        datumpruefen();
-        s.textsetzen(pruefdatum.empty() ? "__.__.____" : pruefdatum);
-        if (pruefdatum.empty()) s.fokussetzen();
+        if (!fensterdatumannehmen(s, stand.bda)) {
+            s.fokussetzen();
+            return;
+        }
+        s.textsetzen(stand.bda.empty() ? "__.__.____" : stand.bda);
+        if (stand.bda.empty()) s.fokussetzen();
     });
     f.steuer("SSCommand7").beiKlick([](Steuerelement&) {
         if (bdatext().empty()) {

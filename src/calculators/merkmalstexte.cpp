@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calculators/begleitdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
@@ -36,11 +37,19 @@ std::string merkmalstextlesen(int nummer) {
     Satzdatei datei(pfad, merkmalstextlaenge);
     std::array<std::byte, merkmalstextlaenge> daten{};
     datei.lesen(static_cast<size_t>(nummer), daten);
+    // Bytes that are no text are damage, never a caption.
+    if (!merkmalstextplausibel(daten) && !satzleer(daten))
+        throw Dateifehler("Die Datei " + pfad.string() + " ist beschädigt: Satz " + std::to_string(nummer) +
+                          " enthält Zeichen, die kein Text sind.");
     return merkmalstextdekodieren(daten);
 }
 
 void merkmalstextschreiben(int nummer, std::string_view text) {
     if (nummer < 1) return;
+    // A damaged file is kept as it is for the user to restore; a missing or empty one is no loss.
+    std::error_code fehler;
+    if (std::filesystem::file_size(merkmalsdateipfad(), fehler) > 0 && !fehler)
+        if (auto befund = merkmalsdateipruefen(merkmalsdateipfad())) throw Dateifehler(begleitdateischaden(*befund));
     Satzdatei datei(merkmalsdateipfad(), merkmalstextlaenge);
     datei.schreiben(static_cast<size_t>(nummer), merkmalstextkodieren(text));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/begleitdateien.h"
 #include "calculators/fensterbindung.h"
 #include "calculators/sozialfensterstand.h"
 #include "calculators/sozialumstieg.h"
@@ -460,15 +461,15 @@ void wiederherstellen() {
     stufenlistesetzen(s.altstufe);
     el("Stufebeginn").textsetzen(trimmen(s.stufenbeginn));
     stufebeginnuebernehmen();
-    el("VGZ").wertsetzen(std::isfinite(s.vgzcent) ? s.vgzcent / 100.0 : 0);
-    el("Endstufenerhöhung").wertsetzen(std::isfinite(s.endstufenerhoehungcent) ? s.endstufenerhoehungcent / 100.0 : 0);
+    betragsetzen("VGZ", std::isfinite(s.vgzcent) ? std::llround(s.vgzcent) : 0);
+    betragsetzen("Endstufenerhöhung", std::isfinite(s.endstufenerhoehungcent) ? std::llround(s.endstufenerhoehungcent) : 0);
     stand.gruppeS = std::clamp<int>(s.sgruppenindex, 0, 16);
     el("EntgeltgruppeS", stand.gruppeS).aktivsetzen(true);
     sgruppewaehlen();
     stand.fallgruppennummer = s.fallgruppensatz;
     float sonstiges = std::isfinite(s.sonstigesbetrag) ? s.sonstigesbetrag : 0;
     if (sonstiges > 10000 || sonstiges < 0) sonstiges = 0;
-    el("Sonstiges").wertsetzen(sonstiges);
+    betragsetzen("Sonstiges", std::llround(double(sonstiges) * 100));
     el("Stufe", 12).beschriftungsetzen("   " + zahlformatieren(sonstiges, "##0.00"));
     el("Fallgruppen").sichtbarsetzen(false);
     el("Günstiger").sichtbarsetzen(stand.gpschalter == 1);
@@ -527,8 +528,15 @@ void laden(Formular& f) {
     sichtbarkeit({"Label10", "Pfeil", "Ergebnis"}, false);
     stand.eingabestand = 1;
     stufenlistesetzen(0);
-    stand.satz = ueberleitungssatzlesen(stand.satznummer);
-    if (stammsatz.stammsatzmerker == 22) {
+    // Damaged texts or a damaged saved transfer are named; nothing is taken from them.
+    if (const auto befund = merkmalsdateipruefen(merkmalsdateipfad())) meldung(begleitdateischaden(*befund), "Tätigkeitsmerkmale");
+    const std::optional<Ueberleitungssatz> gespeichert = ueberleitungssatzlesen(stand.satznummer);
+    stand.satz = gespeichert.value_or(Ueberleitungssatz{});
+    if (stammsatz.stammsatzmerker == 22 && !gespeichert)
+        meldung("Der Fall ist als übergeleitet gekennzeichnet, aber die Datei " + dateisuchen(benutzerpfad(), "SundE.ttt").string() +
+                    " enthält für ihn keine gespeicherte Überleitung.\nDie Angaben werden aus dem Fall übernommen.",
+                "Überleitung");
+    if (stammsatz.stammsatzmerker == 22 && gespeichert) {
         wiederherstellen();
     } else if (Fallkopf[20] >= 10) {
         return;

@@ -3,6 +3,8 @@
 // them to the transfer computation and shows what it returns.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "calculators/merkmalstexte.h"
@@ -11,6 +13,7 @@
 #include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
@@ -40,17 +43,25 @@ void ohnesstufe() {
 
 }  // namespace
 
+double betragswert(int64_t cent) { return double(cent) / 100.0; }
+
+void betragsetzen(std::string_view feld, int64_t cent) {
+    Fensterstand& s = st();
+    (feld == "VGZ" ? s.vgzcent : feld == "Sonstiges" ? s.sonstigescent : s.endstufecent) = cent;
+    el(feld).wertsetzen(betragswert(cent));
+}
+
 Umstiegseingaben eingabenlesen() {
     const Fensterstand& s = st();
     Umstiegseingaben e;
     e.uebergeleitet = el("SSOption1", 0).wert() != 0;
     e.altgruppe = s.altgruppe;
     e.altstufe = std::clamp(el("Stufenliste").listenindex(), 0, 5);
-    e.stufebeginn = trimmen(el("Stufebeginn").text());
+    e.stufebeginn = st().stufebeginn;
     e.stufenlaufzeitbeginn = trimmen(el("Stufenlaufzeitbeginn").text());
-    e.endstufenerhoehung = float(el("Endstufenerhöhung").wert());
-    e.sonstiges = float(el("Sonstiges").wert());
-    e.vgz = float(el("VGZ").wert());
+    e.endstufenerhoehung = float(betragswert(st().endstufecent));
+    e.sonstiges = float(betragswert(st().sonstigescent));
+    e.vgz = float(betragswert(st().vgzcent));
     e.s8schalter = s.s8schalter;
     e.gpschalter = s.gpschalter;
     e.gruppeS = s.gruppeS;
@@ -226,6 +237,7 @@ void stufenlisteklicken() {
     Steuerelement& liste = el("Stufenliste");
     if (liste.sichtbar()) {
         el("Stufebeginn").textsetzen("");
+        s.stufebeginn.clear();
         liste.hintergrundfarbesetzen(weiss);
         s.eingabestand = 4;
         if (fenster().sichtbar()) el("Stufebeginn").fokussetzen();
@@ -262,11 +274,12 @@ void stufenlistesetzen(int index) {
 
 void stufebeginnuebernehmen() {
     Fensterstand& s = st();
-    el("Endstufenerhöhung").wertsetzen(0);
+    betragsetzen("Endstufenerhöhung", 0);
     const Stufenbeginnergebnis r = stufebeginnverarbeiten(std::clamp(el("Stufenliste").listenindex(), 0, 5),
                                                           trimmen(el("Stufebeginn").text()), s.s8schalter, s.gpschalter);
     if (r.korrigiert) meldung(stufenkorrekturtext, stufenkorrekturtitel);
     el("Stufebeginn").textsetzen(r.stufebeginn);
+    s.stufebeginn = r.stufebeginn;
     el("Stufenlaufzeitbeginn").textsetzen(r.stufenlaufzeitbeginn);
     el("Jahre", std::clamp(el("Stufenliste").listenindex(), 0, 5)).beschriftungsetzen(r.jahretext);
     vergleichanzeigen();
@@ -275,6 +288,41 @@ void stufebeginnuebernehmen() {
 }
 
 namespace {
+
+// The typed step date by the sheet's date rules, then the window's own years; true when a date
+// was taken and processed. An emptied field empties the date and nothing else happens.
+bool stufebeginnnehmen(Steuerelement& feld) {
+    Fensterstand& s = st();
+    std::string datum = s.stufebeginn;
+    if (!fensterdatumannehmen(feld, datum)) return false;
+    if (datum.empty()) {
+        feld.textsetzen("");
+        s.stufebeginn.clear();
+        return false;
+    }
+    if (!stufebeginngueltig(datum)) {
+        meldung("Der Beginn der Stufe muss zwischen dem 01.01.1960 und dem 31.12.2009 liegen.\nDas bisherige Datum bleibt "
+                "erhalten.",
+                "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
+        feld.textsetzen(s.stufebeginn);
+        return false;
+    }
+    feld.textsetzen(datum);
+    stufebeginnuebernehmen();
+    return true;
+}
+
+// The highest amount of each field: what its format shows; the guaranteed amount no more than a
+// saved transfer keeps (10.000,00 euros).
+int64_t hoechstcent(const std::string& feld) { return feld == "Sonstiges" ? 1000000 : 9999999; }
+
+int64_t& gespeichert(std::string_view feld) {
+    Fensterstand& s = st();
+    return feld == "VGZ" ? s.vgzcent : feld == "Sonstiges" ? s.sonstigescent : s.endstufecent;
+}
+
+// The typed text of an amount field; true when it was taken.
+bool betragnehmen(Steuerelement& feld) { return fensterbetragannehmen(feld, gespeichert(feld.name()), hoechstcent(feld.name())); }
 
 void stufebeginntaste(Steuerelement& feld, int& zeichen) {
     el("fertig").sichtbarsetzen(false);
@@ -285,12 +333,7 @@ void stufebeginntaste(Steuerelement& feld, int& zeichen) {
     }
     if (zeichen == 13) {
         zeichen = 0;
-        if (!stufebeginngueltig(trimmen(feld.text()))) {
-            feld.textsetzen("");
-            return;
-        }
-        stufebeginnuebernehmen();
-        el("Endstufenerhöhung").fokussetzen();
+        if (stufebeginnnehmen(feld)) el("Endstufenerhöhung").fokussetzen();
         return;
     }
     const auto z = zeichen > 0 && zeichen < 128 ? stufebeginnzeichen(char(zeichen)) : std::nullopt;
@@ -302,8 +345,8 @@ void betragbestaetigen(const std::string& feld) {
     Fensterstand& s = st();
     zeigen({"Abwahl", "fertig"}, false);
     Steuerelement& f = el(feld);
-    if (trimmen(f.text()).empty()) f.wertsetzen(0);
-    if (feld == "Sonstiges") el("Stufe", 12).beschriftungsetzen("   " + zahlformatieren(f.wert(), "##0.00"));
+    if (!betragnehmen(f)) return;
+    if (feld == "Sonstiges") el("Stufe", 12).beschriftungsetzen("   " + zahlformatieren(betragswert(s.sonstigescent), "##0.00"));
     f.hintergrundfarbesetzen(weiss);
     if (feld == "VGZ") {
         s.eingabestand = 7;
@@ -313,7 +356,7 @@ void betragbestaetigen(const std::string& feld) {
     vergleichanzeigen();
     s.eingabestand = 6;
     el("VGZ").fokussetzen();
-    if (trimmen(el("Stufebeginn").text()).empty()) {
+    if (s.stufebeginn.empty()) {
         s.eingabestand = 4;
         el("Stufebeginn").fokussetzen();
     }
@@ -340,7 +383,7 @@ void malklicken(int p) {
     el("Mal", 7).schriftgroessesetzen(merkmalsschriftgroesse(el("Mal", p).beschriftung()));
     el("Mal", 7).sichtbarsetzen(true);
     s.eingabestand = 8;
-    if (trimmen(el("Stufebeginn").text()).empty()) {
+    if (st().stufebeginn.empty()) {
         meldung(stufenbeginnfehlttext, stufenbeginnfehlttitel);
         return;
     }
@@ -422,7 +465,7 @@ void editorschliessen() {
 
 void vgzhilfeklicken(int i) {
     Fensterstand& s = st();
-    el("VGZ").wertsetzen(vgzulagen[size_t(i - 1)].betrag);
+    betragsetzen("VGZ", std::llround(vgzulagen[size_t(i - 1)].betrag * 100));
     zeigen({"VGZTräger", "Abwahl", "fertig"}, false);
     s.eingabestand = 7;
     el("VGZ").hintergrundfarbesetzen(weiss);
@@ -474,12 +517,25 @@ void eingabenverbinden(Formular& f) {
     f.feld("Entgeltgruppe").beiKlick([](Steuerelement& b) { altgruppewaehlen(b.index()); });
     f.steuer("Stufenliste").beiKlick([](Steuerelement&) { stufenlisteklicken(); });
     f.steuer("Stufebeginn").beiTastendruck(stufebeginntaste);
-    for (const char* feld : {"Endstufenerhöhung", "Sonstiges", "VGZ"})
+    // A text left without Enter is taken, or refused, as Enter would take it.
+    f.steuer("Stufebeginn").beiFokusverlust([](Steuerelement& feld) {
+        if (trimmen(feld.text()) != st().stufebeginn) stufebeginnnehmen(feld);
+    });
+    for (const char* feld : {"Endstufenerhöhung", "Sonstiges", "VGZ"}) {
         f.steuer(feld).beiTastendruck([name = std::string(feld)](Steuerelement&, int& zeichen) {
             if (zeichen != 13) return;
             zeichen = 0;
             betragbestaetigen(name);
         });
+        f.steuer(feld).beiFokusverlust([](Steuerelement& s) {
+            const int64_t vorher = gespeichert(s.name());
+            if (!betragnehmen(s) || gespeichert(s.name()) == vorher) return;
+            zeigen({"Abwahl", "fertig"}, false);
+            if (s.name() == "Sonstiges")
+                el("Stufe", 12).beschriftungsetzen("   " + zahlformatieren(betragswert(st().sonstigescent), "##0.00"));
+            vergleichanzeigen();
+        });
+    }
     f.steuer("extra", 23).beiKlick([](Steuerelement&) { el("VGZTräger").sichtbarsetzen(!el("VGZTräger").sichtbar()); });
     f.steuer("SSCommand9").beiKlick([](Steuerelement&) { el("VGZTräger").sichtbarsetzen(false); });
     f.feld("VGZulage").beiKlick([](Steuerelement& o) { vgzhilfeklicken(o.index()); });

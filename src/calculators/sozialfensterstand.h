@@ -70,6 +70,10 @@ struct Fensterstand {
     std::optional<Zuordnungsergebnis> zuordnung;
     // The last table gap reported, so that each recomputation does not repeat the message.
     std::string gemeldeteluecke;
+    // What the step date and the three amount fields hold as taken: a typed text counts only once
+    // the sheet's input rules have taken it.
+    std::string stufebeginn;
+    int64_t endstufecent = 0, sonstigescent = 0, vgzcent = 0;
 };
 
 Fensterstand& fensterstand();
@@ -78,6 +82,10 @@ Steuerelement& el(std::string_view name, int index = -1);
 
 // What the old-side fields and the window state hold, as the computation takes it.
 Umstiegseingaben eingabenlesen();
+// Puts an amount (cents) into one of the amount fields as the program's own value.
+void betragsetzen(std::string_view feld, int64_t cent);
+// An amount as the window computes with it: euros, as the field would show them.
+double betragswert(int64_t cent);
 // Reads a record of "Texte/TMerkmale.ttt", telling the user once when the file cannot be read.
 std::string merkmallesen(int satz);
 
@@ -92,8 +100,9 @@ void altgruppewaehlen(int k);
 void stufenlistesetzen(int index);
 void stufebeginnuebernehmen();
 
-// The saved record of case `satznummer` in "SundE.ttt"; an empty record when there is none.
-Ueberleitungssatz ueberleitungssatzlesen(int satznummer);
+// The saved record of case `satznummer` in "SundE.ttt"; nothing when there is none, or when the
+// file is damaged (which is named).
+std::optional<Ueberleitungssatz> ueberleitungssatzlesen(int satznummer);
 
 // Inputs and the blinking guide.
 void eingabenverbinden(Formular& f);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calc/monatsstand.h"
 #include "calculators/sozialfensterstand.h"
@@ -14,10 +15,13 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/blattereignisse.h"
+#include "mainwindow/blattstand.h"
+#include "mainwindow/monatsanzeige.h"
 #include "mainwindow/regeln.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/fallbestand.h"
+#include "calculators/begleitdateien.h"
 #include "storage/falldateien.h"
 
 namespace soldara::sozialfenster {
@@ -42,14 +46,14 @@ Ueberleitungssatz satzbilden(int16_t kennung) {
     r.nacheinstellung = el("SSOption1", 0).wert() != 0 ? 0 : 1;
     r.altgruppenindex = int16_t(s.altgruppe);
     r.altstufe = int16_t(std::max(0, el("Stufenliste").listenindex()));
-    r.stufenbeginn = el("Stufebeginn").text();
-    r.vgzcent = float(el("VGZ").wert()) * 100.0f;
-    r.endstufenerhoehungcent = float(el("Endstufenerhöhung").wert()) * 100.0f;
+    r.stufenbeginn = s.stufebeginn;
+    r.vgzcent = float(betragswert(s.vgzcent)) * 100.0f;
+    r.endstufenerhoehungcent = float(betragswert(s.endstufecent)) * 100.0f;
     r.sgruppenindex = int16_t(std::max(0, s.gruppeS));
     r.fallgruppensatz = int16_t(s.fallgruppennummer);
     r.gp = int16_t(s.gpschalter);
     r.s8 = int16_t(s.s8schalter);
-    r.sonstigesbetrag = float(el("Sonstiges").wert());
+    r.sonstigesbetrag = float(betragswert(s.sonstigescent));
     return r;
 }
 
@@ -71,31 +75,52 @@ void stammsatzaendern(int16_t merker, std::optional<int32_t> stufenerhoehungcent
 
 }  // namespace
 
-Ueberleitungssatz ueberleitungssatzlesen(int nummer) {
+std::optional<Ueberleitungssatz> ueberleitungssatzlesen(int nummer) {
     const std::filesystem::path pfad = sundepfad();
     std::error_code ec;
     // Read without creating: opening the window writes nothing.
-    if (nummer < 1 || !std::filesystem::exists(pfad, ec)) return {};
+    if (nummer < 1 || !std::filesystem::exists(pfad, ec)) return std::nullopt;
     try {
-        Satzdatei datei(pfad, ueberleitungssatzlaenge);
+        if (const auto befund = sundedateipruefen(pfad)) {
+            meldung(begleitdateischaden(*befund), "Überleitung");
+            return std::nullopt;
+        }
+        Satzdatei datei;
+        datei.lesendoeffnen(pfad, ueberleitungssatzlaenge);
         std::array<std::byte, ueberleitungssatzlaenge> roh{};
         datei.lesen(size_t(nummer), roh);
+        if (satzleer(roh)) return std::nullopt;
         return ueberleitungssatzdekodieren(roh);
     } catch (const Dateifehler& fehler) {
         meldung(fehler.what(), "Überleitung");
-        return {};
+        return std::nullopt;
     }
 }
+
+namespace {
+
+// Saving and transferring write into "SundE.ttt": never into a damaged one. True when it is sound.
+bool sundeschreibbar(const char* vorgang) {
+    std::optional<std::string> befund;
+    if (!dateivorgang([&] { befund = sundedateipruefen(sundepfad()); })) return false;
+    if (befund) meldung(begleitdateischaden(*befund) + "\n" + vorgang, "Überleitung");
+    return !befund;
+}
+
+}  // namespace
 
 void abspeichern() { ueberleitungssatzschreiben(fensterstand().satznummer, satzbilden(fensterstand().satz.kennung)); }
 
 void speichernundschliessen() {
     if (arbeitsjahr != 2009) {
         meldung("Speichern ist nur möglich, wenn das Jahr 2009 eingestellt ist.", "Nur in 2009");
-    } else if (bindunggilt(fensterstand().bindung, "Überleitung")) {
+    } else if (bindunggilt(fensterstand().bindung, "Überleitung") && sundeschreibbar("Es wurde nichts gespeichert.")) {
+        // The record and the marker in the master record belong together: both or neither.
         dateivorgang([] {
-            ueberleitungssatzschreiben(fallnummer, satzbilden(transfermarke));
-            stammsatzaendern(transfermarke, std::nullopt);
+            inarbeitsfassungen({ebenendateien(arbeitsjahr, arbeitsebene)[12], sundepfad()}, [] {
+                ueberleitungssatzschreiben(fallnummer, satzbilden(transfermarke));
+                stammsatzaendern(transfermarke, std::nullopt);
+            });
         });
     }
     fenster().entladen();
@@ -111,10 +136,16 @@ void uebertragen() {
         meldung("Bitte stellen Sie die Berechnung fertig,\rbevor Sie sie übertragen.", "Unfertig ...");
         return;
     }
-    if (!bindunggilt(s.bindung, "Überleitung")) return;
+    if (!bindunggilt(s.bindung, "Überleitung") || !sundeschreibbar("Es wurde nichts übertragen.")) return;
     const Zuordnungsergebnis z = *s.zuordnung;
     const int gruppeS = s.gruppeS;
-    const bool geschrieben = dateivorgang([&] {
+    const int16_t monatvorher = Fallkopf[20];
+    // The inputs, November and December, the master record and the recalculation of the rest of
+    // the year take their new versions together at the end, or none does: a failure or a crash
+    // halfway must not leave November transferred and the master record not.
+    std::vector<std::filesystem::path> dateien = ebenendateien(arbeitsjahr, arbeitsebene);
+    dateien.push_back(sundepfad());
+    const bool geschrieben = dateivorgang([&] { inarbeitsfassungen(dateien, [&] {
         abspeichern();
         int32_t erhoehung = 0;
         for (int m : {10, 11}) {
@@ -142,15 +173,25 @@ void uebertragen() {
             erhoehung = u.stufenerhoehungcent;
         }
         stammsatzaendern(transfermarke, erhoehung);
-    });
-    if (!geschrieben) return;
-    // November and December from the transferred November on; the main window then shows it.
-    dateivorgang([] {
+        // November and December from the transferred November on, and November shown: showing a
+        // month computes and saves it, so it belongs to the same swap.
         Fallkopf[20] = 10;
         monatsnummer = 11;
         restjahrberechnen();
-    });
-    monatsreiterklicken(10);
+        monatsreiterwahl = 10;
+        monatwaehlen();
+    }); });
+    if (!geschrieben) {
+        // The main window shows the case as stored again, nothing of the dropped transfer.
+        dateivorgang([monatvorher] {
+            Fallkopf[20] = monatvorher;
+            monatsnummer = monatvorher + 1;
+            monatsreiterwahl = monatvorher;
+            monatwaehlen();
+        });
+        s.bindung = jetzigebindung();
+        return;
+    }
     // The window moved the main window to November itself: it stays bound to the same case.
     s.bindung = jetzigebindung();
 }

@@ -367,4 +367,49 @@ void datumsfeldannehmen() {
     monatneuberechnen();
 }
 
+namespace {
+
+void fenstereingabefehler(const std::string& text) { meldung(text, "Eingabefehler", Knoepfe::ok, Symbol::ausruf); }
+
+}  // namespace
+
+bool fensterbetragannehmen(Steuerelement& feld, int64_t& cent, int64_t hoechstcent, bool negativ) {
+    const auto zeigen = [&] { feld.wertsetzen(static_cast<double>(cent) / 100.0); };
+    const auto zahl = zahleingabelesen(feld.text());
+    std::optional<int32_t> wert = zahl ? skaliert(*zahl, 100) : std::nullopt;
+    if (!zahl) {
+        fenstereingabefehler("Bitte geben Sie eine Zahl ein.");
+    } else if (!negativ && zahl->mantisse < 0) {
+        fenstereingabefehler("In diesem Feld ist kein negativer Betrag möglich. Der bisherige Wert bleibt erhalten.");
+    } else if (!wert || *wert > hoechstcent || -int64_t{*wert} > hoechstcent) {
+        fenstereingabefehler("Der eingegebene Wert ist zu groß für dieses Feld (höchstens " + betragtextbilden(hoechstcent).text +
+                             "). Er wurde nicht übernommen.");
+    } else {
+        cent = *wert;
+        zeigen();
+        return true;
+    }
+    zeigen();
+    return false;
+}
+
+bool fensterdatumannehmen(Steuerelement& feld, std::string& datum) {
+    const std::string getippt = feld.text();
+    const bool geleert = std::none_of(getippt.begin(), getippt.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (geleert) {
+        datum.clear();
+        return true;
+    }
+    const std::string text = getrimmt(getippt);
+    if (datumgueltig(text) && text.size() == 10) {
+        datum = text;
+        return true;
+    }
+    meldung("\"" + text + "\" ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ (Jahr 1930 bis 2020) ein.\n"
+            "Das gespeicherte Datum bleibt erhalten.",
+            "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
+    feld.textsetzen(datum.empty() && !feld.maske().empty() ? feld.maske() : datum);
+    return false;
+}
+
 }  // namespace soldara

@@ -40,4 +40,13 @@ bool betragsfeldoffen(int n);
 // The step-start date field was left or confirmed.
 void datumsfeldannehmen();
 
+// The amount and date fields of the other windows (calculators, panel pages) take their text by
+// the same rules and messages as the sheet: a text that is no number, a negative amount where
+// the field takes none, an amount above `hoechstcent`, an impossible date are refused, and the
+// field shows the stored value again. True and the new value in `cent` or `datum` when taken.
+class Steuerelement;
+bool fensterbetragannehmen(Steuerelement& feld, int64_t& cent, int64_t hoechstcent, bool negativ = false);
+// An emptied date field (no digit in it) is taken as the empty date.
+bool fensterdatumannehmen(Steuerelement& feld, std::string& datum);
+
 }  // namespace soldara

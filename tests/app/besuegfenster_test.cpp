@@ -4,11 +4,15 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <random>
 
 #include "common/belehrungstext.h"
 #include "common/stammsatz.h"
 #include "mainwindow/blattstand.h"
+#include "altoderneu.h"
 #include "besuegfall.h"
+#include "falscheeingaben.h"
 #include "programmfixture.h"
 #include "testhilfe/dateistoerung.h"
 
@@ -57,6 +61,13 @@ protected:
         monatzeigen(1);
         haupt().steuer("TVD").klicken();
         ASSERT_TRUE(formulargeladen("BesÜG"));
+    }
+    // The compensatory allowance typed and confirmed with Enter.
+    void ausgleichtippen(const char* text) {
+        Steuerelement& ausgleich = b().steuer("Ausgleich");
+        ausgleich.fokussetzen();
+        ausgleich.textsetzen(text);
+        ausgleich.tastedruecken(taste::eingabe);
     }
     std::string stammdatei() const { return dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13)); }
     int16_t merker(int fall) const {
@@ -179,6 +190,23 @@ TEST_F(Besuegfenster, SchreibfehlerBeendetDasUebertragen) {
     EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(ordner.pfad())), std::vector<std::string>{});
 }
 
+// The carry changes the master record, July to December and "BesÜG.ttt": a failure or a crash at
+// any of its file calls leaves all of them as they were or all carried, never the case marked as
+// carried with its months unchanged.
+TEST_F(Besuegfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
+    faelleerfassen();
+    programmbeenden();
+    const auto bilanz = test::altoderneupruefen(
+        benutzer(),
+        [&] {
+            programmstarten(2009);
+            oeffnen(1);
+        },
+        [&] { programmbeenden(); }, [&] { b().steuer("SSCommand6").klicken(); });
+    EXPECT_GT(bilanz.absturzstellen, 20);
+    EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
+}
+
 // A step chosen with the mouse stands without dates: the carry leaves the main window's date.
 TEST_F(Besuegfenster, VonHandGewaehlteStufeVerbirgtDieDaten) {
     faelleerfassen();
@@ -262,6 +290,103 @@ TEST_F(Besuegfenster, VorlageWirdZurBenutzerkopie) {
     EXPECT_FALSE(b().steuer("Rechtsmittelträger").sichtbar());
     EXPECT_EQ(dateiinhalt(kopie), vorher);
     EXPECT_EQ(dateiinhalt(vorlage), vorher);
+}
+
+// The amount and date fields take what the sheet takes: letters, "1e9", a negative amount and
+// twenty nines are refused with the sheet's message, confirmed with Enter or left; the amount
+// taken before stays, in the field, the computation and the carried file. An impossible date is
+// refused too, and the date before stays.
+TEST_F(Besuegfenster, FelderNehmenNurWasDasBlattNimmt) {
+    faelleerfassen();
+    oeffnen(1);
+    Steuerelement& ausgleich = b().steuer("Ausgleich");
+    ausgleichtippen("5");
+    const std::string betrag = b().steuer("GrundgehaltL", 22).beschriftung();
+    ASSERT_EQ(betrag, "2.501,00");
+    for (bool verlassen : {false, true})
+        for (const auto& f : test::falschebetraege) {
+            ausgleich.fokussetzen();
+            ausgleich.textsetzen(f.text);
+            dialogskript().antworten(Antwort::ok, f.meldung);
+            if (verlassen)
+                b().steuer("Allgemeine").fokussetzen();
+            else
+                ausgleich.tastedruecken(taste::eingabe);
+            EXPECT_EQ(dialogskript().offen(), 0u) << f.text;
+            EXPECT_EQ(ausgleich.text(), "5,00") << f.text;
+            EXPECT_EQ(b().steuer("GrundgehaltL", 22).beschriftung(), betrag) << f.text;
+        }
+    Steuerelement& bda = b().steuer("CBDA");
+    bda.fokussetzen();
+    bda.textsetzen("31.02.2011");
+    dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
+    ausgleich.fokussetzen();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(bda.text(), "01.01.1995");
+    ausgleich.fokussetzen();
+    b().steuer("SSCommand6").klicken();
+    // 5,00 euros as the file keeps them, and the date.
+    const std::string satz = dateiinhalt(benutzer() / "BesÜG.ttt");
+    ASSERT_EQ(satz.size(), 95u);
+    EXPECT_EQ(satz.substr(45, 10), "01.01.1995");
+    int64_t euro = 0;
+    std::memcpy(&euro, satz.data() + 63, 8);
+    EXPECT_EQ(euro, 50000);
+}
+
+// A damaged "BesÜG.ttt" is named when the window opens; nothing is restored from it, the inputs
+// come from the case, and the carry does not write over it. A missing or empty file holds no
+// saved inputs, which is no damage: the inputs come from the case and the carry writes the file.
+TEST_F(Besuegfenster, BeschaedigteDateiWirdGenanntUndNichtUeberschrieben) {
+    faelleerfassen();
+    oeffnen(1);
+    ausgleichtippen("5");
+    b().steuer("SSCommand6").klicken();
+    b().steuer("SSCommand2").klicken();
+    const std::filesystem::path datei = benutzer() / "BesÜG.ttt";
+    const std::string heil = dateiinhalt(datei);
+    ASSERT_EQ(merker(1), 22);
+    std::mt19937 zufall(4711);
+    std::string zufallsbytes(heil.size(), '\0');
+    for (char& c : zufallsbytes) c = char(zufall());
+    const struct {
+        const char* art;
+        std::optional<std::string> inhalt;  // nothing: the file is missing
+        bool beschaedigt;
+    } schaeden[] = {
+        {"Nullbytes", std::string(heil.size() * 3, '\0'), true},
+        {"Zufallsbytes", zufallsbytes, true},
+        {"abgerissen", heil.substr(0, heil.size() - 10), true},
+        {"Betrag ausserhalb", heil.substr(0, 63) + std::string(7, '\xff') + '\x7f' + heil.substr(71), true},
+        {"leer", std::string(), false},
+        {"fehlt", std::nullopt, false},
+    };
+    for (const auto& s : schaeden) {
+        std::filesystem::remove(datei);
+        if (s.inhalt) test::dateischreiben(datei, *s.inhalt);
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = nullptr;
+        oeffnen(1);
+        std::string gezeigt;
+        for (const auto& m : dialogskript().protokoll()) gezeigt += m.text + " | ";
+        EXPECT_EQ(gezeigt.find("BesÜG.ttt") != std::string::npos, s.beschaedigt) << s.art << ": " << gezeigt;
+        // From the case, not from the file: the compensatory allowance of the carry is not there.
+        EXPECT_EQ(b().steuer("Ausgleich").text(), "0,00") << s.art;
+        EXPECT_EQ(b().steuer("CBDA").text(), "01.01.1995") << s.art;
+        dialogskript().zuruecksetzen();
+        b().steuer("SSCommand6").klicken();
+        gezeigt.clear();
+        for (const auto& m : dialogskript().protokoll()) gezeigt += m.text + " | ";
+        if (s.beschaedigt) {
+            EXPECT_NE(gezeigt.find("Es wurde nichts übertragen."), std::string::npos) << s.art << ": " << gezeigt;
+            EXPECT_EQ(dateiinhalt(datei), *s.inhalt) << s.art;
+        } else {
+            EXPECT_EQ(gezeigt, "") << s.art;
+            EXPECT_EQ(dateiinhalt(datei).size(), 95u) << s.art;
+        }
+        b().steuer("SSCommand2").klicken();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // that closing it without a transfer leaves the case and the sheet as they were.
 
 #include <cstring>
+#include <optional>
+#include <random>
 
+#include "app/altoderneu.h"
 #include "app/sozialfall.h"
 #include "common/stammsatz.h"
 #include "common/ueberleitungssatz.h"
@@ -38,8 +41,8 @@ protected:
 
     // EG 8 Stufe 3 reached on 01.03.2008, no carried-over amounts but the pay-group allowance
     // `vgz` (euros), into S 8, first case group.
-    void eg8nachs8(double vgz = 0) {
-        oeffnen();
+    void eg8nachs8(double vgz = 0, bool fensteroeffnen = true) {
+        if (fensteroeffnen) oeffnen();
         ASSERT_TRUE(w().sichtbar());
         el("SSOption1", 0).klicken();
         datumeingeben("01.03.2008");
@@ -135,6 +138,25 @@ TEST_F(Sozialfenster, UebertraegtEg8Stufe3NachS8UndZeigtDasNachDemNeustart) {
     EXPECT_TRUE(el("minus", stufe).sichtbar());
     EXPECT_EQ(el("Stufebeginn").text(), "01.03.2008");
     w().entladen();
+}
+
+// The transfer changes "SundE.ttt", November, December and the master record and recalculates
+// the rest of the year: a failure or a crash at any of its file calls leaves all of it as it was
+// or all transferred; a failure after the transfer is complete is not reported as a failed one.
+TEST_F(Sozialfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
+    sozialfallanlegen(7, 2);
+    programmbeenden();
+    const auto bilanz = test::altoderneupruefen(
+        benutzer(),
+        [&] {
+            programmstarten(2009);
+            fallwaehlen(1);
+            monatzeigen(10);
+            eg8nachs8();
+        },
+        [&] { programmbeenden(); }, [&] { el("SSCommand5").klicken(); });
+    EXPECT_GT(bilanz.absturzstellen, 5);
+    EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
 }
 
 TEST_F(Sozialfenster, UebertragenVerlangtDieFertigeBerechnung) {
@@ -257,21 +279,151 @@ TEST_F(Sozialfenster, UebertragungZahltDieIndividuelleStufenerhoehung) {
 TEST_F(Sozialfenster, GespeicherteWerteWerdenBeimOeffnenRepariert) {
     sozialfallanlegen(7, 2);
     eg8nachs8();
-    el("Sonstiges").wertsetzen(123.45);
+    el("Sonstiges").fokussetzen();
+    el("Sonstiges").textsetzen("123,45");
+    enter("Sonstiges");
     el("SSCommand1").klicken();
     EXPECT_FALSE(formulargeladen(sozialumstiegname));
     EXPECT_EQ(gespeichert(1).kennung, 22);
     EXPECT_EQ(gespeichert(1).sonstigesbetrag, 123.45f);
-    // A damaged record: a guaranteed amount of 12000 and an S 8/9 switch of 5.
+    // Reopened, the saved amount comes back.
+    oeffnen();
+    EXPECT_EQ(el("Sonstiges").text(), "123,45");
+    EXPECT_EQ(el("Stufe", 12).beschriftung(), "   123,45");
+    EXPECT_EQ(el("Mal", 7).beschriftung(), "Merkmal 9");
+    w().entladen();
+    // A record with a guaranteed amount of 12000 and an S 8/9 switch of 5 holds values no window
+    // wrote: the file is named as damaged, and the window reads the case instead.
     Ueberleitungssatz s = gespeichert(1);
     s.sonstigesbetrag = 12000;
     s.s8 = 5;
     Satzdatei(sunde(), ueberleitungssatzlaenge).schreiben(1, ueberleitungssatzkodieren(s));
+    dialogskript().antworten(Antwort::ok, "SundE.ttt ist beschädigt: Satz 1");
+    dialogskript().antworten(Antwort::ok, "keine gespeicherte Überleitung");
     oeffnen();
+    EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(el("Sonstiges").wert(), 0);
-    EXPECT_EQ(el("Stufe", 12).beschriftung(), "   0,00");
     EXPECT_EQ(el("S8").hintergrundfarbe(), rgbfarbe(224, 224, 224));
-    EXPECT_EQ(el("Mal", 7).beschriftung(), "Merkmal 9");
+    EXPECT_EQ(el("Mal", 7).beschriftung(), "");
+}
+
+// The amount fields and the step date take what the sheet takes: letters, "1e9", a negative
+// amount and twenty nines are refused with the sheet's message, confirmed with Enter or left, and
+// the amount taken before stays in the field, the comparison pay and the saved record. A date
+// that no calendar has is refused, and the date before stays.
+TEST_F(Sozialfenster, FelderNehmenNurWasDasBlattNimmt) {
+    sozialfallanlegen(7, 2);
+    eg8nachs8(85.65);
+    const std::string summe = el("Stufe", 8).beschriftung();
+    const struct {
+        const char* text;
+        const char* meldung;
+    } faelle[] = {{"abc", "Bitte geben Sie eine Zahl ein."},
+                  {"1e9", "Bitte geben Sie eine Zahl ein."},
+                  {"-5", "kein negativer Betrag"},
+                  {"99999999999999999999", "zu groß"}};
+    for (bool verlassen : {false, true})
+        for (const auto& f : faelle) {
+            el("VGZ").fokussetzen();
+            el("VGZ").textsetzen(f.text);
+            dialogskript().antworten(Antwort::ok, f.meldung);
+            if (verlassen)
+                el("Sonstiges").fokussetzen();
+            else
+                el("VGZ").tastedruecken(13);
+            EXPECT_EQ(dialogskript().offen(), 0u) << f.text;
+            EXPECT_EQ(el("VGZ").text(), "85,65") << f.text;
+            EXPECT_EQ(el("Stufe", 8).beschriftung(), summe) << f.text;
+        }
+    Steuerelement& datum = el("Stufebeginn");
+    datum.fokussetzen();
+    datum.textsetzen("31.02.2008");
+    dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
+    datum.tastedruecken(13);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(datum.text(), "01.03.2008");
+    datum.textsetzen("31.02.2008");
+    dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
+    el("VGZ").fokussetzen();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(datum.text(), "01.03.2008");
+    el("SSCommand1").klicken();
+    EXPECT_EQ(gespeichert(1).vgzcent, 8565.0f);
+    EXPECT_EQ(trimmen(gespeichert(1).stufenbeginn), "01.03.2008");
+}
+
+// Damaged companion files met by the window: a damaged "SundE.ttt" is named, nothing is
+// restored from it, and saving does not write over it; a missing or empty one while the case is
+// marked as transferred is named as holding no transfer. Damaged texts in "TMerkmale.ttt" are
+// named, never shown as a case-group text, and the editor does not write over them.
+TEST_F(Sozialfenster, BeschaedigteBegleitdateienWerdenGenanntUndNichtUeberschrieben) {
+    sozialfallanlegen(7, 2);
+    eg8nachs8();
+    el("SSCommand1").klicken();
+    ASSERT_EQ(gespeichert(1).kennung, 22);
+    const std::filesystem::path texte = std::filesystem::path(datenpfad) / "Texte" / "TMerkmale.ttt";
+    const std::string sundeheil = dateiinhalt(sunde()), texteheil = dateiinhalt(texte);
+    const auto zufall = [](size_t n) {
+        std::mt19937 z(4711);
+        std::string s(n, '\0');
+        for (char& c : s) c = char(z());
+        return s;
+    };
+    const struct {
+        const char* art;
+        bool merkmale;                      // TMerkmale.ttt, else SundE.ttt
+        std::optional<std::string> inhalt;  // nothing: missing
+        bool beschaedigt;
+    } schaeden[] = {
+        {"SundE Nullbytes", false, std::string(sundeheil.size() * 2, '\0'), true},
+        {"SundE Zufallsbytes", false, zufall(sundeheil.size()), true},
+        {"SundE abgerissen", false, sundeheil.substr(0, 70), true},
+        {"SundE leer", false, std::string(), false},
+        {"SundE fehlt", false, std::nullopt, false},
+        {"Merkmale Nullbytes", true, std::string(texteheil.size(), '\0'), true},
+        {"Merkmale Zufallsbytes", true, zufall(texteheil.size()), true},
+        {"Merkmale abgerissen", true, texteheil.substr(0, texteheil.size() - 1), true},
+        {"Merkmale leer", true, std::string(), true},
+        {"Merkmale fehlt", true, std::nullopt, true},
+    };
+    for (const auto& s : schaeden) {
+        test::dateischreiben(sunde(), sundeheil);
+        test::dateischreiben(texte, texteheil);
+        const std::filesystem::path datei = s.merkmale ? texte : sunde();
+        std::filesystem::remove(datei);
+        if (s.inhalt) test::dateischreiben(datei, *s.inhalt);
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = nullptr;
+        oeffnen();
+        ASSERT_TRUE(formulargeladen(sozialumstiegname)) << s.art;
+        std::string gezeigt;
+        for (const auto& m : dialogskript().protokoll()) gezeigt += m.text + " | ";
+        EXPECT_NE(gezeigt.find(datei.filename().string()), std::string::npos) << s.art << ": " << gezeigt;
+        if (s.merkmale) {
+            // The saved choice comes back, its text only where the record is text.
+            for (unsigned char c : el("Mal", 7).beschriftung()) EXPECT_TRUE(c >= 0x20 || c == '\n' || c == '\r') << s.art;
+            el("SSCommand2").klicken();
+            el("Merkmalstext").textsetzen("Neu");
+            el("HScroll1").wertsetzen(2);
+            el("SSCommand6").klicken();
+            if (s.beschaedigt && s.inhalt && !s.inhalt->empty()) {
+                EXPECT_EQ(dateiinhalt(datei), *s.inhalt) << s.art;
+            }
+            w().entladen();
+        } else {
+            // Read from the case: no case group chosen.
+            EXPECT_EQ(el("Mal", 7).beschriftung(), "") << s.art;
+            EXPECT_FALSE(el("fertig").sichtbar()) << s.art;
+            eg8nachs8(0, false);
+            el("SSCommand1").klicken();
+            if (s.beschaedigt) {
+                EXPECT_EQ(dateiinhalt(datei), *s.inhalt) << s.art;
+            } else {
+                EXPECT_EQ(gespeichert(1).kennung, 22) << s.art;
+            }
+        }
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    }
 }
 
 TEST_F(Sozialfenster, SpeichernIn2010AendertKeineDatei) {

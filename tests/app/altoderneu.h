@@ -1,0 +1,139 @@
+#pragma once
+// An operation of the assembled program under faults at every one of its file calls. A crash: the
+// user folder as it stands before each changing call, taken through the next start's recovery.
+// A failing call: each call in turn fails on a fresh copy of the folder. Either way the cases must
+// be old or new, whole; a failure must be reported naming the file, and an operation that is
+// complete must never be reported as failed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "app/programmfixture.h"
+#include "platform/dialoge.h"
+#include "storage/ersetzungsjournal.h"
+#include "testhilfe/dateistoerung.h"
+
+namespace soldara::test {
+
+// What must be old or new: every file of the user folder but the settings record (the month on
+// screen, not the cases), the folder lock and the backup generations (which the close of a
+// program rotates).
+inline Ordnerinhalt fallstand(const std::filesystem::path& benutzer) {
+    Ordnerinhalt inhalt = ordnerinhalt(benutzer);
+    inhalt.erase("soldara11.dim");
+    inhalt.erase(sperrdateiname);
+    std::erase_if(inhalt, [](const auto& datei) { return datei.first.starts_with("Backup"); });
+    return inhalt;
+}
+
+inline std::string standunterschied(const Ordnerinhalt& a, const Ordnerinhalt& b) {
+    std::string text;
+    for (const auto& n : unterschiede(a, b)) text += " " + n;
+    return text;
+}
+
+struct Altoderneu {
+    int absturzstellen = 0, fehlerstellen = 0;
+};
+
+// `starten` brings a fresh program on the folder as it lies to the moment before the operation;
+// `beenden` ends it; `vorgang` is what the user does. Returns the points tried.
+inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const std::function<void()>& starten,
+                                    const std::function<void()>& beenden, const std::function<void()>& vorgang) {
+    namespace fs = std::filesystem;
+    Altoderneu bilanz;
+    const fs::path ablage = benutzer.parent_path() / "Altoderneu";
+    const fs::path vorlage = ablage / "Vorlage", abbrueche = ablage / "Abbrueche";
+    fs::create_directories(abbrueche);
+    starten();
+    const Ordnerinhalt vorher = fallstand(benutzer);
+    fs::copy(benutzer, vorlage, fs::copy_options::recursive);
+
+    // The crashes, from one run.
+    Dateistoerung stoerung;
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+        std::error_code ec;
+        if (!aendernderaufruf(art) || (art == Dateiaufruf::oeffnen && fs::exists(pfad, ec))) return;
+        fs::copy(benutzer, abbrueche / std::to_string(bilanz.absturzstellen++), fs::copy_options::recursive);
+    };
+    stoerung.zaehlen();
+    dialogskript().fehlerhook = nullptr;
+    vorgang();
+    stoerung.aus();
+    const int aufrufe = stoerung.aufrufe;
+    for (const auto& m : dialogskript().protokoll()) EXPECT_NE(m.titel, "Dateifehler") << m.text;
+    dialogskript().zuruecksetzen();
+    const Ordnerinhalt nachher = fallstand(benutzer);
+    EXPECT_NE(vorher, nachher) << "der Vorgang hat nichts verändert";
+    int alt = 0, neu = 0;
+    for (int i = 0; i < bilanz.absturzstellen; ++i) {
+        const fs::path kopie = abbrueche / std::to_string(i);
+        journalabschliessen(kopie);
+        const Ordnerinhalt s = fallstand(kopie);
+        if (s == vorher) ++alt;
+        else if (s == nachher) ++neu;
+        else ADD_FAILURE() << "Absturz vor Aufruf " << i << " hinterlässt eine Mischung: gegen alt" << standunterschied(s, vorher)
+                           << " | gegen neu" << standunterschied(s, nachher);
+    }
+    EXPECT_GT(alt, 0);
+    EXPECT_GT(neu, 0);
+
+    // The failures, each on the old state: a fresh copy and a fresh start after one that left the
+    // new state; after one that left the old state the program goes on as the user would, with
+    // the next try.
+    bool frisch = false;
+    for (int k = 1; k <= aufrufe; ++k) {
+        if (!frisch) {
+            beenden();
+            fs::remove_all(benutzer);
+            fs::copy(vorlage, benutzer, fs::copy_options::recursive);
+            dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+            starten();
+        }
+        frisch = false;
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = nullptr;
+        stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
+        vorgang();
+        stoerung.aus();
+        ++bilanz.fehlerstellen;
+        bool gemeldet = false, wahr = false, abgeschlossen = false;
+        for (const auto& m : dialogskript().protokoll()) {
+            gemeldet = gemeldet || m.titel == "Dateifehler";
+            abgeschlossen = abgeschlossen || m.titel == "Vorgang abgeschlossen";
+            wahr = wahr || m.text.find(stoerung.fehlertext) != std::string::npos;
+        }
+        dialogskript().zuruecksetzen();
+        Ordnerinhalt s = fallstand(benutzer);
+        const bool weiter = s == vorher;
+        if (s != vorher && s != nachher) {
+            // What a failed tidying leaves, the next start completes.
+            alledateienschliessen();
+            journalabschliessen(benutzer);
+            s = fallstand(benutzer);
+        }
+        const std::string stelle = "Fehler bei Aufruf " + std::to_string(k) + " (" + stoerung.fehlerpfad + ")";
+        frisch = weiter;
+        if (s == nachher && !gemeldet) continue;
+        if (s == nachher) {
+            ADD_FAILURE() << stelle << ": der Vorgang ist abgeschlossen, gemeldet wurde ein Fehlschlag";
+        } else if (s == vorher) {
+            EXPECT_TRUE(gemeldet && wahr) << stelle << ": ohne Meldung, die ihn nennt";
+            EXPECT_FALSE(abgeschlossen) << stelle;
+        } else {
+            ADD_FAILURE() << stelle << " hinterlässt eine Mischung: gegen alt" << standunterschied(s, vorher) << " | gegen neu"
+                          << standunterschied(s, nachher);
+        }
+    }
+    std::cout << "Absturzstellen " << bilanz.absturzstellen << ", Fehlerstellen " << bilanz.fehlerstellen << "\n";
+    beenden();
+    fs::remove_all(ablage);
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    return bilanz;
+}
+
+}  // namespace soldara::test

@@ -1,8 +1,8 @@
 // Opening and closing the panels a clerk calls from the sheet's row icons: the net-to-gross
-// panel (icon 45 of line 47) beside the wage-tax derivation (icon 33) and the part-time page
-// (icon 3). Each is measured from the click to the window as drawn, and from the closing click
-// or key back to the sheet. Without Qt the window model alone; with Qt also the renderer's
-// widgets brought in step with the model and the main window painted.
+// panel (icon 45 of line 47) beside the wage-tax derivation (icon 33). Each is measured from
+// the click to the window as drawn, and from the closing click or key back to the sheet. Without
+// Qt the window model alone; with Qt also the renderer's widgets brought in step with the model
+// and the main window painted.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -100,8 +100,8 @@ void BM_PanelSchliessen(benchmark::State& state) {
     Anzeige anzeige;
     wegmessen(state, anzeige, false);
 }
-BENCHMARK(BM_PanelOeffnen)->Arg(45)->Arg(33)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanelSchliessen)->Arg(45)->Arg(33)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelOeffnen)->Arg(45)->Arg(33)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelSchliessen)->Arg(45)->Arg(33)->Unit(benchmark::kMillisecond);
 
 #ifdef SOLDARA_MIT_QT
 void mitfenster(benchmark::State& state, bool oeffnenmessen) {
@@ -119,8 +119,8 @@ void mitfenster(benchmark::State& state, bool oeffnenmessen) {
 }
 void BM_PanelOeffnenMitFenster(benchmark::State& state) { mitfenster(state, true); }
 void BM_PanelSchliessenMitFenster(benchmark::State& state) { mitfenster(state, false); }
-BENCHMARK(BM_PanelOeffnenMitFenster)->Arg(45)->Arg(33)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanelSchliessenMitFenster)->Arg(45)->Arg(33)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelOeffnenMitFenster)->Arg(45)->Arg(33)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelSchliessenMitFenster)->Arg(45)->Arg(33)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

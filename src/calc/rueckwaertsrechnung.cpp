@@ -18,6 +18,10 @@ Arbeitgeberaufwand rueckwaertsrechnen(int grob, int mittel, int fein) {
     zeilenwahl = 22;
     monatberechnen();
     dienstaufrufen(rechendienste.rechenblattanzeigen);
+    return arbeitgeberaufwandbilden();
+}
+
+Arbeitgeberaufwand arbeitgeberaufwandbilden() {
     auto zeile = [](int n) { return int64_t{Rechenspalte[static_cast<size_t>(n)]}; };
     auto ag = [](int n) { return int64_t{arbeitgeberanteile[static_cast<size_t>(n)]}; };
     Arbeitgeberaufwand a{};

@@ -17,6 +17,9 @@ int32_t schiebereglerbrutto(int grob, int mittel, int fein);
 // part-time-retirement top-up, 9 the sum of 0 to 8.
 using Arbeitgeberaufwand = std::array<int64_t, 10>;
 
+// The employer's cost of the month as it stands computed in memory.
+Arbeitgeberaufwand arbeitgeberaufwandbilden();
+
 // Calculates the loaded month for the gross of the sliders (line 20, copied into line 7) in the
 // net-to-gross mode, which saves nothing, redraws the sheet and returns the employer's cost.
 Arbeitgeberaufwand rueckwaertsrechnen(int grob, int mittel, int fein);

@@ -266,7 +266,7 @@ void kvberechnen() {
             arbeitgeberanteile[0] = Eingabespalte[37];
             break;
         case kvcodeminijob13:
-            arbeitgeberanteile[0] = beitrag(s[14], prozent(1300));
+            arbeitgeberanteile[0] = beitrag(s[14], prozent(minijobpauschalen(arbeitsjahr).kv));
             zeile37 = {};
             pauschsteuerminijob(s[14]);
             break;
@@ -433,7 +433,7 @@ void rvberechnen() {
     auto& ag = arbeitgeberanteile;
     const Festkomma halb = rvhalbsatz;
     const int32_t basis = s[17];
-    const Festkomma pauschal = prozent(1500);  // marginal jobs: the employer's flat 15 %
+    const Festkomma pauschal = prozent(minijobpauschalen(arbeitsjahr).rv);  // marginal jobs: the employer's flat rate
 
     if (festsatzvariante()) {
         zeile39 = -cent(beitrag(variantenbasis(true), prozent(975)));
@@ -605,6 +605,24 @@ void svschritteregistrieren() {
 
 int32_t insolvenzgeldumlageberechnen(int32_t basis) {
     return static_cast<int32_t>(anteilhalbauf(cent(basis), insolvenzumlagesatz, 100000));
+}
+
+namespace {
+struct Minijobjahr {
+    int jahr;
+    Minijobpauschalen saetze;
+};
+// Since 1 July 2006: 13 % health, 15 % pension for marginal jobs outside private households.
+constexpr Minijobjahr minijobjahre[] = {
+    {2008, {1300, 1500}}, {2009, {1300, 1500}}, {2010, {1300, 1500}}, {2011, {1300, 1500}}, {2012, {1300, 1500}}};
+}  // namespace
+
+Minijobpauschalen minijobpauschalen(int jahr) {
+    const Minijobjahr* gefunden = &minijobjahre[0];
+    // A year outside the table takes the nearest year the table keeps.
+    for (const Minijobjahr& j : minijobjahre)
+        if (j.jahr <= jahr) gefunden = &j;
+    return gefunden->saetze;
 }
 
 }  // namespace soldara

@@ -24,6 +24,14 @@ extern int32_t rvmonatsgrenze;
 extern int16_t atzgemerkterkvcode;
 extern int16_t atzgemerktepvart;
 
+// The employer's flat-rate contributions for a marginal job (§ 249b SGB V, § 172 Abs. 3 SGB VI) of
+// year `jahr`, in hundredths of a percent: what the month charges, and what the help texts state.
+struct Minijobpauschalen {
+    int kv;
+    int rv;
+};
+Minijobpauschalen minijobpauschalen(int jahr);
+
 // Runs the step for the loaded case month and writes the master record (the carried ceilings).
 void svberechnen();
 

@@ -6,6 +6,7 @@
 
 #include "calc/besoldungsindex.h"
 #include "calc/rechenstand.h"
+#include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -367,6 +368,11 @@ std::string besoldungsneuregelung() {
     return t;
 }
 
+// A rate in hundredths of a percent as the help texts write it: "13 %", "7,50 %".
+std::string prozenttext(int hundertstel) {
+    return (hundertstel % 100 == 0 ? std::to_string(hundertstel / 100) : zahlformatieren(hundertstel / 100.0, "0.00")) + " %";
+}
+
 void zeile7(Auswahlbox& b) {
     b.gitteroben = neben(7, 2);
     stufenzahlermitteln();
@@ -374,7 +380,9 @@ void zeile7(Auswahlbox& b) {
     eintraegefuellen(b, n > 23 ? 23 : n);
     const int s = schema();
     if (s == 26) {
-        b.hilfetext = zeilen({"zu 1.: Brutto = Netto; AG zahlt 10% KV und 12% RV", "zu 2.: Beide Jobs wie 1.",
+        const Minijobpauschalen p = minijobpauschalen(arbeitsjahr);
+        b.hilfetext = zeilen({"zu 1.: Brutto = Netto; AG zahlt " + prozenttext(p.kv) + " KV und " + prozenttext(p.rv) + " RV",
+                              "zu 2.: Beide Jobs wie 1.",
                               "zu 3.: Alle gf. Beschäftigungen sind voll SV-pflichtig.",
                               "zu 4.: Die zuerst aufgen. Beschäftigung ist versicherungsfrei.", "zu 5.: voll versicherungspflichtig.",
                               "Überprüfen Sie die Einstellungen in den Programmzeilen 37 bis 41 anhand der Hilfetexte für "
@@ -440,7 +448,8 @@ void zeile8(Auswahlbox& b) {
                               "Tariftabelle geholt. Bitte updaten Sie ", "deshalb auch Ihre Tariftabellen."});
     else if (s == 26)
         b.hilfetext = "Geringfügig Beschäftigte sind von KV-Beiträgen befreit. Jedoch muß der Arbeitgeber einen pauschalen "
-                      "KV-Beitrag in Höhe von 11 % entrichten. Dieser AG-Anteil entfällt, wenn der Beschäftigte nicht "
+                      "KV-Beitrag in Höhe von " + prozenttext(minijobpauschalen(arbeitsjahr).kv) +
+                      " entrichten. Dieser AG-Anteil entfällt, wenn der Beschäftigte nicht "
                       "gesetzlich krankenversichert ist. Siehe Programmzeile 37.";
     if (zwischen(s, 10, 19)) {
         b.hinweistext = zeilen({"EGr. 1 bis 5 bitte   m a n u e l l   !", "Der eingespeiste Tabellenwert ist bei den Entgelt-",
@@ -555,8 +564,14 @@ void zeilen10bis19(Auswahlbox& b) {
             b.gitteroben = neben(17, 4);
             eintraegefuellen(b, (j == 2009 && (s == 11 || s == 17 || s == 19)) ? 3 : 2);
         }
-        if (s <= 9)
+        // Only the church employers' entry of 2009 is holiday pay; elsewhere the row pays no
+        // holiday pay, and a note on it would tell the clerk of a payment she cannot choose.
+        if ((s == 8 || s == 9) && j == 2009 && fk(20) != 0)
             b.hilfetext = "Das Urlaubsgeld kann bei \"lt. Eingabe\" auch für einen anderen Monat als den Juli eingegeben werden.";
+        else if (s <= 7)
+            b.hilfetext = zeilen({"Die Einträge 01 bis 07 nennen die Zahl der Kinder, die bei der Einmalzahlung und "
+                                  "bei der jährlichen Sonderzahlung (Zeile 19) berücksichtigt wird.",
+                                  "Bei \"lt. Eingabe\" gilt der Betrag, der in diese Zeile eingegeben wird."});
         else if (s <= 23)
             b.hilfetext = zeilen({"Pos. 1: die tariflichen Einmalzahlungen werden ", "automatisch im richtigen Monat angezeigt.",
                                   "Pos. 2: Die Einmalzahlungen können manuell eingegeben werden."});
@@ -566,6 +581,11 @@ void zeilen10bis19(Auswahlbox& b) {
         eintraegefuellen(b, s == 22 ? 2 : 8);
         if (zwischen(s, 10, 21))
             b.hilfetext = zeilen({"A C H T U N G", "Im TVöD und TV-L sind für die Jahressonderzahlung", "keine Kinderzuschläge vorgesehen."});
+        // Without child amounts entries 01 to 07 pay alike: one of them is offered (the one the
+        // case holds stays visible).
+        if (zwischen(s, 10, 21) || s == 23 || s == 24)
+            for (int i = 1; i <= 6; ++i)
+                if (i != fk(18)) eintraegeverbergen(b, i, i);
         break;
     case 19:
         b.gitteroben = neben(13, 3);

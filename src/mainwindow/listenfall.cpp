@@ -329,18 +329,28 @@ void leistungslisteladen() {
     }
 }
 
+namespace {
+// Entries 0 to 6 of row 17 count the children the payments take into account (the family status
+// sets them, and row 18 shares them): seven equal texts would not tell a clerk what she picks.
+void kinderzahleintraege(int zeile, const std::string& text) {
+    eintrag(zeile, 0, text + " (0 Kinder)");
+    eintrag(zeile, 1, text + " (1 Kind)");
+    gezaehlt(zeile, 2, 6, text + " (", 2, " Kinder)");
+}
+}  // namespace
+
 void sonderzahlungslistenladen() {
     const int s = schema();
     const int l = land();
     const int j = arbeitsjahr;
     if (s >= 0 && s <= 7) {
         if (l == 0) {
-            gleich(17, 0, 6, "Sonderzahlung in Besold. integr.");
+            kinderzahleintraege(17, "SZ in Besoldung integr.");
             if (j == 2011) eintrag(17, 0, "Einmalzahlung 2011");
             eintrag(17, 7, "Sonderzahlung lt. Eingabe");
             saetze(18, 0, 5991, 5998);
         } else if (l == 3 || l == 6 || l == 8 || l == 9 || l == 10 || l == 14 || l == 17) {
-            gleich(17, 0, 6, "Einmalzahlung");
+            kinderzahleintraege(17, "Einmalzahlung");
             eintrag(17, 7, "Einmalzahlung lt. Eingabe");
             saetze(18, 0, 5991, 5998);
         } else if (l == 11) {
@@ -350,10 +360,10 @@ void sonderzahlungslistenladen() {
                 gezaehlt(17, 2, 6, "Landesanteil Besoldung (", 2, " Kinder)");
                 eintrag(17, 7, "Landesanteil Besoldung lt. Eingabe");
             } else {
-                gleich(17, 0, 6, "Sonderzahlung in Besold. integr.");
+                kinderzahleintraege(17, "SZ in Besoldung integr.");
                 eintrag(17, 7, "Sonderzahlung lt. Eingabe");
             }
-            gleich(18, 0, 6, "Sonderzahlung in Besold. integr.");
+            kinderzahleintraege(18, "SZ in Besoldung integr.");
             eintrag(18, 7, "Sonderzahlung lt. Eingabe");
         } else if (l == 1 || l == 2 || l == 4 || l == 5 || l == 7 || l == 12 || l == 13 || l == 15 || l == 16) {
             saetze(17, 0, 5983, 5990);

@@ -19,6 +19,7 @@
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/regeln.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
@@ -534,6 +535,23 @@ void abfindungszeilen() {
     zeigen(extra(51), !an);
 }
 
+// Line 34 names the class and allowances of row 33, in which the month is computed, whatever
+// rule moved row 33 last. Lines 35 and 38 belong to rows 33 and 37, which are set on lines 34
+// and 39: their buttons take no choice but name what the line holds.
+void abzugszeilenbeschriften() {
+    const Steuerklassenteile teile = steuerklassenteile(fk(33));
+    if (teile.kategorie >= 0) {
+        Z(50).beschriftungsetzen(trimmen(auswahleintrag(50, teile.kategorie)));
+        if (teile.kategorie <= 3) Z(51).beschriftungsetzen(trimmen(auswahleintrag(51, teile.freibetraege)));
+    }
+    for (int k : {33, 37}) {
+        Steuerelement& knopf = Z(k);
+        knopf.beschriftungsetzen(trimmen(auswahleintrag(k, fk(k))));
+        knopf.aktivsetzen(false);
+        knopf.sichtbarsetzen(f().steuer("com", k).sichtbar());
+    }
+}
+
 void privatzeilen() {
     Steuerelement& bereich = f().steuer("Abereich", 7);
     if (arbeitsjahr < 2010) {
@@ -768,6 +786,7 @@ void rechenblattanzeigen() {
     tarifvertragtext();
     abfindungszeilen();
     privatzeilen();
+    abzugszeilenbeschriften();
     zeile40text();
     farbenderbetraege();
     zeile60();

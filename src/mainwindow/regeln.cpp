@@ -87,17 +87,23 @@ bool zuschussart() { return fk(52) == 1 || fk(52) == 11; }
 
 // --- Derived attributes ---------------------------------------------------------------------------
 
-void steuerklassezerlegen() {
-    const int o = fk(33);
-    if (zwischen(o, 0, 8)) { fksetzen(50, 0); fksetzen(51, o); }
-    else if (zwischen(o, 9, 20)) { fksetzen(50, 1); fksetzen(51, o - 8); }
-    else if (zwischen(o, 21, 33)) { fksetzen(50, 2); fksetzen(51, o - 21); }
-    else if (zwischen(o, 34, 46)) { fksetzen(50, 3); fksetzen(51, o - 34); }
-    else if (zwischen(o, 47, 54)) {
+Steuerklassenteile steuerklassenteile(int o) {
+    if (zwischen(o, 0, 8)) return {0, o};
+    if (zwischen(o, 9, 20)) return {1, o - 8};
+    if (zwischen(o, 21, 33)) return {2, o - 21};
+    if (zwischen(o, 34, 46)) return {3, o - 34};
+    if (zwischen(o, 47, 54)) {
         static constexpr int kategorien[] = {4, 5, 6, 7, 11, 10, 8, 9};
-        fksetzen(50, kategorien[o - 47]);
-        fksetzen(51, 0);
+        return {kategorien[o - 47], 0};
     }
+    return {-1, 0};
+}
+
+void steuerklassezerlegen() {
+    const Steuerklassenteile t = steuerklassenteile(fk(33));
+    if (t.kategorie < 0) return;
+    fksetzen(50, t.kategorie);
+    fksetzen(51, t.freibetraege);
 }
 
 void kvartableiten() {
@@ -253,10 +259,13 @@ void regelzeile03() {
     const int s = schema();
     if (zwischen(s, 10, 24)) {
         if (trimmen(datumsfeld).empty()) {
-            fksetzen(3, 0);
-            if (folgemonatslauf == 0)
+            // Entry 0 is the row's only entry and shortens nothing by itself (the months are typed
+            // in line 53): choosing it needs no date, and a message would call the clerk's only
+            // choice an error.
+            if (folgemonatslauf == 0 && fk(3) != 0)
                 meldung("Eine Stufenkürzung oder -verlängerung benötigt ein Bezugsdatum in Programmzeile 6",
                         "Einstellungsdatum fehlt");
+            fksetzen(3, 0);
         }
         stufenaufstiegberechnen();
         return;
@@ -266,6 +275,7 @@ void regelzeile03() {
         const int o = fk(33);
         if (zwischen(o, 0, 8)) fksetzen(33, o + 34);
         else if (zwischen(o, 9, 20)) fksetzen(33, o + 26);
+        steuerklassezerlegen();
     }
 }
 
@@ -559,6 +569,9 @@ void steuerklasseziehen(const Steuerzug& zug) {
     else if (zwischen(o, 21, 33)) klasse = 2;
     else if (zwischen(o, 34, 46)) klasse = 3;
     if (klasse >= 0 && zug.klasse[klasse] >= 0) fksetzen(33, zug.klasse[klasse]);
+    // The buttons of line 34 show the class and allowances of row 33: the month is computed in
+    // the class row 33 holds, so they must not keep the one the family status had before.
+    steuerklassezerlegen();
 }
 
 }  // namespace
@@ -629,8 +642,17 @@ void regelzeile09() {
     }
 }
 
-void regelzeile17() { fksetzen(18, fk(17)); }
-void regelzeile18() { fksetzen(17, fk(18)); }
+// Rows 17 and 18 share the number of children (entries 0 to 6) that both payments count. Entry 7
+// ("lt. Eingabe") of one row is that row's own typed amount: passed on, it would replace the
+// other payment the program computes by an empty entry, and a row standing on its own amount
+// keeps it.
+namespace {
+void kinderzahlteilen(int von, int nach) {
+    if (zwischen(fk(von), 0, 6) && zwischen(fk(nach), 0, 6)) fksetzen(nach, fk(von));
+}
+}  // namespace
+void regelzeile17() { kinderzahlteilen(17, 18); }
+void regelzeile18() { kinderzahlteilen(18, 17); }
 
 void geringfuegigregelsetzen() {
     familienzuschlagbenennen();

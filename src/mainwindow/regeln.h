@@ -36,6 +36,13 @@ void geringfuegigkvsetzen();
 
 // --- Derived case attributes ----------------------------------------------------------------------
 void steuerklassezerlegen();     // rows 50, 51 from row 33
+// The category (row 50) and the child-allowance index (row 51) that tax-class code `code` of row
+// 33 stands for; category -1 for a code outside the list. Row 51 is 0 past category 3.
+struct Steuerklassenteile {
+    int kategorie;
+    int freibetraege;
+};
+Steuerklassenteile steuerklassenteile(int code);
 void kvartableiten();            // rows 52, 53 (and 26) from row 37
 void zusatzkassewaehlen();       // the case's default supplementary-pension fund
 void arbeitszeitvorgeben();      // line 0 (and line 1 after a Land change) of the entries

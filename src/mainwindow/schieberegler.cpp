@@ -34,12 +34,15 @@ constexpr const char* aufwandtexte[10] = {"BRUTTOGEHALT",
 
 int stellung(const char* name) { return static_cast<int>(blattsteuer(name).wert()); }
 
+void aufwandzeigen(const Arbeitgeberaufwand& a) {
+    for (int i = 0; i <= 9; ++i) blattsteuer("TNetto", i).textsetzen(schlichtbetrag(a[static_cast<size_t>(i)]));
+}
+
 }  // namespace
 
 void schiebereglerrechnen() {
     if (rueckrechnungsmodus != 1) return;
-    Arbeitgeberaufwand a = rueckwaertsrechnen(stellung("HScroll1"), stellung("HScroll2"), stellung("HScroll3"));
-    for (int i = 0; i <= 9; ++i) blattsteuer("TNetto", i).textsetzen(schlichtbetrag(a[static_cast<size_t>(i)]));
+    aufwandzeigen(rueckwaertsrechnen(stellung("HScroll1"), stellung("HScroll2"), stellung("HScroll3")));
 }
 
 void nettobruttooeffnen() {
@@ -49,13 +52,16 @@ void nettobruttooeffnen() {
         return;
     }
     auswahlboxschliessen();
+    // Until a slider moves, the sheet behind the panel shows the month as stored and the panel
+    // its employer's cost: a month computed for the sliders' last gross (0 at first) would show
+    // a clerk figures of no month of hers.
+    aufwandzeigen(arbeitgeberaufwandbilden());
     rueckrechnungsmodus = 1;
     for (int n = 7; n <= 19; ++n) {
         Eingabespalte[static_cast<size_t>(n)] = 0;
         Rechenspalte[static_cast<size_t>(n)] = 0;
     }
     blattsteuer("SSPanel5").sichtbarsetzen(true);
-    schiebereglerrechnen();
 }
 
 void nettobruttoschliessen() {

@@ -317,6 +317,9 @@ std::optional<std::string> tagekuerzen(int art, int32_t kalendertage, int32_t ar
 std::string kassekuerzen(int kasse) {
     // A stored fund outside the list has no text.
     if (kasse < 0 || kasse > 35) return {};
+    // Entry 35 is no fund but the rate typed on the sheet: its first ten characters would read
+    // "KV-Beitrag" where a fund's name belongs.
+    if (kasse == 35) return "keine";
     return zeichenanfang(auswahleintrag(46, kasse), 10);
 }
 
@@ -351,7 +354,9 @@ std::array<Kurztexte, 13> monatskurztextebilden(const std::array<Monatssatz, 12>
         setzen(arbeit.tage, tagekuerzen(e(22), s.zeilen[2], s.zeilen[3]), 10);
         arbeit.kasse = kassekuerzen(e(46));
         if (auto satz = kvsatzermitteln(schema, e(37), jahr, m)) arbeit.kvsatz = *satz;
-        arbeit.kostenstelle = zeichenende(kostenstellentext(e(27)), 12);
+        // Entry 0 names no cost centre: cut to its last twelve characters "Keine Kostenstelle" would
+        // read as one.
+        arbeit.kostenstelle = e(27) == 0 ? std::string("keine") : zeichenende(kostenstellentext(e(27)), 12);
         t[static_cast<size_t>(m)] = arbeit;
     }
     return t;

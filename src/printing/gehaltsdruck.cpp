@@ -197,7 +197,16 @@ void jahressummenbilden(Abrechnung& a) {
 
 // ---------------------------------------------------------------- gross-pay block
 
-std::string stunden(int32_t wert) { return zahlformatieren(wert / 100000.0, "##0.00000"); }
+// Hours and days of the header: the sheet holds them to five places, a clerk reads them to two.
+std::string stunden(int32_t wert) { return zahlformatieren(wert / 100000.0, "##0.00"); }
+
+// The caption of a rate line without its "in %": the rate follows it on the print, and a caption
+// cut to its first 21 characters left "Versorgungszuschlag i" before it.
+std::string satzbenennung(const std::string& beschriftung) {
+    const std::string text = trimmen(beschriftung);
+    const size_t stelle = text.find(" in %");
+    return stelle != std::string::npos ? text.substr(0, stelle) : anfang(text, 21);
+}
 
 std::string drittertitel(Bruttolayout l) {
     switch (fk(22)) {
@@ -413,7 +422,7 @@ void arbeitgeberbeitraegedrucken(Abrechnung& a) {
         const int kasse = fk(25);
         const Festkomma satz25 = Festkomma::ausganzzahl(zl(25)) / 100;
         std::string text;
-        if (kasse == 1 || kasse == 2) text = "+ " + anfang(z(25), 21) + " " + satztext(satz25) + " %";
+        if (kasse == 1 || kasse == 2) text = "+ " + satzbenennung(z(25)) + " " + satztext(satz25) + " %";
         else if (kasse == 3 || kasse == 4 || kasse < 0 || fk(4) < 0) text = "";
         else if (fk(4) >= 10) text = "+ " + zt(25) + "  " + satztext(arbeitgeberumlagesatz) + " %";
         else text = "+ " + zt(25) + " " + satztext(satz25) + " %";

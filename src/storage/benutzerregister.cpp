@@ -319,8 +319,13 @@ bool adminzugangpruefen(const std::string& eingabe) {
     return adminpasswortvorhanden() && passwortpasst(registersatzlesen(adminsatz).passwort, eingabe);
 }
 
+namespace {
+// The program's title names the working year shown, so that a clerk sees which year she is in.
+std::string programmtitel() { return "SOLDARA " + std::to_string(arbeitsjahr); }
+}  // namespace
+
 std::string fenstertitel() {
-    if (benutzerordner == "User001") return "SOLDARA 2011";
+    if (benutzerordner == "User001") return programmtitel();
     std::string label = registersatzlesen(benutzernummer).bezeichnung;
     // The label as stored: its 35 characters, blanks included.
     size_t zeichen = zeichenanzahl(label);
@@ -330,7 +335,7 @@ std::string fenstertitel() {
 
 void fenstertitelsetzen() {
     if (benutzernummer >= 1 && benutzernummer < 1000) benutzerordner = benutzerordnername(benutzernummer);
-    std::string titel = registervorhanden() || benutzerordner == "User001" ? fenstertitel() : "SOLDARA 2011";
+    std::string titel = registervorhanden() || benutzerordner == "User001" ? fenstertitel() : programmtitel();
     if (speicherdienste.fenstertitelanzeigen) speicherdienste.fenstertitelanzeigen(titel);
 }
 

@@ -390,6 +390,33 @@ TEST_F(Jahresansicht, ArbeitnehmersichtAusDenGespeichertenFeldern) {
     EXPECT_EQ(monatsnummer, 13);
 }
 
+// The rows of the fund and the cost centre name the case's own: a fund by its name, a case with
+// no fund or no cost centre by "keine", not by the first or last words of the list entry that
+// stands for none ("KV-Beitragssatz lt.Eing.", "Keine Kostenstelle").
+TEST_F(Jahresansicht, KrankenkasseUndKostenstelleNennenDieDesFalls) {
+    faelleanlegen();
+    // A case whose health contribution is typed: the fund's list entry 35 stands for no fund.
+    fallerfassen(4, [](int) { test::optionwaehlen(46, 35); });
+    struct Fall {
+        int fall;
+        std::string kasse, kostenstelle;
+    };
+    const Fall faelle[] = {{1, zeichenanfang(trimmen(auswahleintrag(46, 0)), 10), "keine"}, {4, "keine", "keine"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        fallwaehlen(f.fall);
+        monatzeigen(2);
+        oeffnen(46);
+        ASSERT_TRUE(f3().sichtbar());
+        EXPECT_EQ(gitter().textmatrix(23, 0), "Krankenkasse");
+        for (int m = 1; m <= 12; ++m) EXPECT_EQ(gitter().textmatrix(23, m), f.kasse) << m;
+        f3().steuer("SSCommand7").klicken();
+        EXPECT_EQ(gitter().textmatrix(24, 0), "Kostenstelle");
+        for (int m = 1; m <= 12; ++m) EXPECT_EQ(gitter().textmatrix(24, m), f.kostenstelle) << m;
+        f3().tastedruecken(taste::escape);
+    }
+}
+
 TEST_F(Jahresansicht, ArbeitgebersichtSummiertNebenUndGesamtkosten) {
     faelleanlegen();
     fallwaehlen(3);

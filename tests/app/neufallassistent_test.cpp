@@ -129,6 +129,26 @@ TEST_F(Neufallassistent, BundesbeamterA9Stufe5) {
     EXPECT_GT(Rechenspalte[22], 0);
 }
 
+// The family status moves the tax class: the buttons of line 34 and the caption of line 35 name
+// the class the month is computed in, right after the wizard and after the month is shown again.
+TEST_F(Neufallassistent, SteuerklasseNachDemFamilienstandWieBerechnet) {
+    beginnen("Muster, Paul");
+    std::vector<int> zeilen;
+    durchlaufen({{2, "Bund (West und Ost)"}, {4, "Bes.Ordn. A"}, {5, "Besoldungsgruppe A 11"}, {7, "Grundgehalt Stufe 5"},
+                 {8, "Verheiratet, 2 Kinder"}},
+                zeilen);
+    ASSERT_FALSE(HasFatalFailure());
+    ganzesblattpruefen();
+    for (const bool neugezeigt : {false, true}) {
+        SCOPED_TRACE(neugezeigt ? "Monat neu gezeigt" : "nach dem Assistenten");
+        if (neugezeigt) monatzeigen(1);
+        EXPECT_EQ(Fallkopf[33], 25);  // class III with two child allowances, what the wage tax used
+        EXPECT_EQ(s("z", 50).beschriftung(), "Steuerklasse III");
+        EXPECT_EQ(s("z", 51).beschriftung(), "2,0 KFB");
+        EXPECT_EQ(s("z", 33).beschriftung(), "Lohnsteuer StKl. III / 2,0 KFB");
+    }
+}
+
 TEST_F(Neufallassistent, TarifbeschaeftigteTvl) {
     beginnen("Beispiel, Erika");
     std::vector<int> zeilen;
@@ -150,8 +170,8 @@ TEST_F(Neufallassistent, GeringfuegigeBeschaeftigungUndAuszubildendeLaufenBisZum
     for (const char* schema : {"Geringfügige Beschäftigung", "TVöD Auszubildende"}) {
         SCOPED_TRACE(schema);
         beginnen(std::string("Fall ") + schema);
-        // The trainee's first entry in line 3 asks for a date the new case does not have yet.
-        if (std::string(schema) == "TVöD Auszubildende") dialogskript().antworten(Antwort::ok, "Eine Stufenkürzung");
+        // The trainee's only entry of line 3 is picked without a date: it shortens nothing, and
+        // no message calls it an error (the fixture fails on any).
         std::vector<int> zeilen;
         durchlaufen({{2, "Nordrhein-Westfalen"}, {4, schema}}, zeilen);
         ASSERT_FALSE(HasFatalFailure());

@@ -1,0 +1,202 @@
+// What the sheet's rows say and keep, in the assembled program with the shipped catalogue: the
+// options a clerk picks in the boxes, what the rows of other months keep when she does, the
+// captions of the lines without options, the help texts beside the boxes and the title bar.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/monatsstand.h"
+#include "common/auswahllisten.h"
+#include "common/satzkodierung.h"
+#include "programmfixture.h"
+#include "storage/jahreswechsel.h"
+#include "testhilfe/gitterklick.h"
+
+namespace soldara {
+namespace {
+
+class Blattzeilen : public test::Programmtest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
+                              std::filesystem::copy_options::recursive);
+        Programmtest::SetUp();
+    }
+    Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
+    const Gitter& gitter() { return s("zgrid").gitter(); }
+
+    // A federal civil servant, married with two children, every month of the year.
+    void bundesbeamter(int fall) {
+        fallerfassen(fall, [](int) {
+            test::optionwaehlen(2, 3);
+            test::optionwaehlen(4, 0);
+            test::optionwaehlen(5, 8);
+            test::optionwaehlen(8, 3);
+        });
+    }
+
+    // The box of row `zeile` opened by its button, the entry `eintrag` clicked.
+    void waehlen(int zeile, int eintrag) {
+        s("z", zeile).klicken();
+        ASSERT_TRUE(s("Kcombo").sichtbar()) << zeile;
+        test::gitterzeileklicken(s("zgrid"), eintrag);
+        ASSERT_EQ(Fallkopf[static_cast<size_t>(zeile)], eintrag) << zeile;
+    }
+
+    // The entries the open box shows a clerk (rows of height 0 are hidden).
+    std::vector<std::string> eintraege() {
+        std::vector<std::string> texte;
+        for (int i = 0; i < gitter().zeilen(); ++i)
+            if (gitter().zeilenhoehe(i) > 0) texte.push_back(trimmen(gitter().textmatrix(i, 1)));
+        return texte;
+    }
+    std::string hilfe() { return s("Anleitungstext1").beschriftung() + " " + s("Anleitungstext").beschriftung(); }
+};
+
+// The one-time payment and the annual special payment share the number of children; the entry
+// "lt. Eingabe" of one is its own typed amount and reaches neither the other row nor, through the
+// carry into the later months, the other row of those months.
+TEST_F(Blattzeilen, LtEingabeEinerZahlungLaesstDieAndereZeileStehen) {
+    struct Fall {
+        int zeile, eintrag;       // chosen in March
+        int zeile17, zeile18;     // what every month from April on holds then
+        int maerz18;              // row 18 of March (row 17's rule runs in the later months only)
+    };
+    const Fall faelle[] = {
+        {17, 7, 7, 2, 2},  // one-time payment by entry: the special payment keeps its two children
+        {18, 7, 2, 7, 7},  // special payment by entry: the one-time payment keeps its children
+        {17, 3, 3, 3, 2},  // another number of children is still shared
+    };
+    int fall = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Zeile " << f.zeile << " Eintrag " << f.eintrag);
+        bundesbeamter(fall);
+        ASSERT_EQ(Fallkopf[18], 2);
+        s("mon", 2).klicken();  // March, by its tab
+        ASSERT_EQ(monatsnummer, 3);
+        waehlen(f.zeile, f.eintrag);
+        for (int monat = 1; monat <= 12; ++monat) {
+            const Monatsauszug m = monatsauszuglesen(monat);
+            EXPECT_EQ(m.fallkopf[17], monat < 3 ? 2 : f.zeile17) << "Monat " << monat;
+            EXPECT_EQ(m.fallkopf[18], monat < 3 ? 2 : (monat == 3 ? f.maerz18 : f.zeile18)) << "Monat " << monat;
+        }
+        ++fall;
+    }
+}
+
+TEST_F(Blattzeilen, TitelleisteNenntDasArbeitsjahr) {
+    test::volletarifeschreiben(ordner.pfad(), 2012);
+    EXPECT_EQ(formular("form1").beschriftung(), "SOLDARA 2011");
+    jahrwaehlen(2012);
+    EXPECT_EQ(formular("form1").beschriftung(), "SOLDARA 2012");
+    jahrwaehlen(2011);
+    EXPECT_EQ(formular("form1").beschriftung(), "SOLDARA 2011");
+}
+
+// Lines 35 and 38 hold the wage tax and the health contribution; their rows are set on lines 34
+// and 39, and their buttons say what the line holds without offering a choice.
+TEST_F(Blattzeilen, LohnsteuerUndKvZeileSindBeschriftet) {
+    struct Fall {
+        const char* wer;
+        std::function<void()> eingaben;
+        const char* steuer;
+        const char* kv;
+    };
+    const Fall faelle[] = {
+        {"Bundesbeamter", [] { test::optionwaehlen(2, 3); test::optionwaehlen(4, 0); test::optionwaehlen(8, 3); },
+         "Lohnsteuer StKl. III / 2,0 KFB", "Befreit von der KV-Pflicht"},
+        {"TVöD", [] { test::optionwaehlen(2, 5); test::optionwaehlen(4, 10); test::optionwaehlen(46, 0); },
+         "Lohnsteuer StKl. I / 0,0 KFB", "KV-Beitrag"},
+    };
+    int fall = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wer);
+        fallerfassen(fall, [&f](int) { f.eingaben(); });
+        monatzeigen(5);
+        for (int k : {33, 37}) {
+            EXPECT_TRUE(s("z", k).tatsaechlichsichtbar()) << k;
+            EXPECT_FALSE(s("z", k).aktiv()) << k;
+        }
+        EXPECT_EQ(s("z", 33).beschriftung(), f.steuer);
+        EXPECT_EQ(s("z", 37).beschriftung().rfind(f.kv, 0), 0u) << s("z", 37).beschriftung();
+        ++fall;
+    }
+}
+
+// The flat contributions the help of a marginal job names are the ones the month charges.
+TEST_F(Blattzeilen, MinijobHilfeNenntDieSaetzeDesJahres) {
+    fallerfassen(1, [](int) {
+        test::optionwaehlen(2, 9);
+        test::optionwaehlen(4, 26);
+    });
+    for (int jahr : {2011, 2012}) {
+        SCOPED_TRACE(jahr);
+        if (jahr != arbeitsjahr) {
+            test::volletarifeschreiben(ordner.pfad(), jahr);
+            jahrwaehlen(jahr);
+            fallerfassen(1, [](int) {
+                test::optionwaehlen(2, 9);
+                test::optionwaehlen(4, 26);
+            });
+        }
+        monatzeigen(2);
+        s("z", 7).klicken();
+        EXPECT_NE(hilfe().find("AG zahlt 13 % KV und 15 % RV"), std::string::npos) << hilfe();
+        s("z", 8).klicken();
+        EXPECT_NE(hilfe().find("pauschalen KV-Beitrag in Höhe von 13 %"), std::string::npos) << hilfe();
+        // The month charges what the help says: 13 % of the gross to the employer.
+        EXPECT_EQ(arbeitgeberanteile[0], (int64_t{Rechenspalte[22]} * 13 + 50) / 100) << Rechenspalte[22];
+    }
+}
+
+// Every entry a clerk can pick says what it does: no two entries of a box read alike, a box that
+// sets an allowance offers not having one, and picking the only entry raises no message.
+TEST_F(Blattzeilen, JederEintragSagtWasErTut) {
+    struct Fall {
+        const char* wer;
+        int land, schema;
+        int zeile;
+    };
+    const Fall faelle[] = {
+        {"Bund, Einmalzahlung", 3, 0, 17},  {"Bund, Sonderzahlung", 3, 0, 18}, {"TVöD, Sonderzahlung", 5, 10, 18},
+        {"TVöD, Kinder", 5, 10, 8},         {"TVöD, Stufenlaufzeit", 5, 10, 3}, {"Land 0, Einmalzahlung", 0, 0, 17},
+    };
+    int fall = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wer);
+        fallerfassen(fall++, [&f](int) {
+            test::optionwaehlen(2, f.land);
+            test::optionwaehlen(4, f.schema);
+        });
+        monatzeigen(4);
+        s("z", f.zeile).klicken();
+        ASSERT_TRUE(s("Kcombo").sichtbar());
+        const std::vector<std::string> texte = eintraege();
+        ASSERT_FALSE(texte.empty());
+        EXPECT_EQ(std::set<std::string>(texte.begin(), texte.end()).size(), texte.size())
+            << testing::PrintToString(texte);
+        if (f.zeile == 8) {
+            bool kein = false;
+            for (const std::string& t : texte) kein = kein || t.rfind("Kein", 0) == 0;
+            EXPECT_TRUE(kein) << testing::PrintToString(texte);
+        }
+        if (f.zeile == 17) {
+            EXPECT_EQ(hilfe().find("Urlaubsgeld"), std::string::npos) << hilfe();
+        }
+        // Each entry picked, the box opened again for the next: no message comes (the fixture
+        // fails on any).
+        for (int i = 0; i < gitter().zeilen(); ++i) {
+            if (gitter().zeilenhoehe(i) == 0) continue;
+            if (!s("Kcombo").sichtbar()) s("z", f.zeile).klicken();
+            test::gitterzeileklicken(s("zgrid"), i);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace soldara

@@ -19,6 +19,7 @@
 #include "mainwindow/assistent.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehlsstand.h"
+#include "mainwindow/entschuldigung.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
@@ -503,14 +504,15 @@ void entwerfen(Formular& f) {
     f.tastenvorschausetzen(true);
     escapeschliesst(f);
     // The strip of buttons along the top.
-    anlegen(f, Steuerart::knopf, "Übertrag", -1, 120, 60, 1500, 420, "Übertrag")
+    anlegen(f, Steuerart::knopf, "Übertrag", -1, 120, 60, 1260, 420, "Übertrag")
         .hinweistextsetzen("Übeträgt das BDA, den Geburtstag und den Ernennungstag in das Gehaltsberechnungsprogramm.");
-    anlegen(f, Steuerart::knopf, "Schließen", -1, 1680, 60, 1500, 420, "Schließen")
+    anlegen(f, Steuerart::knopf, "Schließen", -1, 1440, 60, 1260, 420, "Schließen")
         .hinweistextsetzen("Speichert alle Daten, schließt das Fenster und bringt das Gehaltsberechnungsprogramm in den Vordergrund.");
     anlegen(f, Steuerart::knopf, "Bescheid", -1, 5100, 60, 1320, 420, "Bescheid").hinweistextsetzen("Druckt Seite 1 des Bescheids. ");
     anlegen(f, Steuerart::knopf, "Berechnung", -1, 6480, 60, 1320, 420, "Berechnung").hinweistextsetzen("Druckt Seite 2 des Bescheids.");
     anlegen(f, Steuerart::knopf, "Grundgehälter", -1, 9240, 60, 1320, 420, "Stufen")
         .hinweistextsetzen("Druckt für das berechnete BDA eine Liste der Grundgehaltsbeträge der Stufen 1 bis 12.");
+    anlegen(f, Steuerart::knopf, "Hilfe", -1, 2760, 60, 960, 420, "Hilfe").hinweistextsetzen("Zeigt den maßgeblichen Text des BBesG an.");
     anlegen(f, Steuerart::knopf, "RB_Text", -1, 7860, 60, 1320, 420, "RB-Text")
         .hinweistextsetzen("Öffnet und schließt das Textfenster zum Editieren der Rechtsbehelfsbelehrung. Ein $-Zeichen bewirkt eine "
                            "Zeilenschaltung.");
@@ -605,6 +607,12 @@ void entwerfen(Formular& f) {
     f.steuer("Berechnung").beiKlick([](Steuerelement&) { bdaberechnungdrucken(); });
     f.steuer("RB_Text").beiKlick([](Steuerelement&) { rbtextklick(); });
     f.steuer("Grundgehälter").beiKlick([](Steuerelement&) { stufenlistedrucken(); });
+    // The help page opens even with web pages switched off: the clerk asked for exactly it. Its
+    // address is a page of the site table.
+    f.steuer("Hilfe").beiKlick([](Steuerelement&) {
+        if (hauptdienste.regelungsseiteoeffnen) hauptdienste.regelungsseiteoeffnen("@bdahilfe");
+        else entschuldigung();
+    });
     f.steuer("SSCommand1").beiKlick([](Steuerelement&) { el("Rechtsmittelträger").sichtbarsetzen(false); });
     f.steuer("Rechtsmittel").beiAenderung([](Steuerelement&) { zeichenzaehlen(); });
     f.steuer("Rechtsmittel").beiTastendruck([](Steuerelement&, int& zeichen) {

@@ -16,6 +16,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/menuebefehle.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/falldateien.h"
@@ -267,7 +268,9 @@ void entwerfen(Formular& f) {
     constexpr struct {
         const char* name;
         const char* text;
-    } knoepfe[] = {{"übertragen", "Übertragen"}, {"löschen", "Inhalte löschen"}, {"Schließen", "Schließen"}};
+    } knoepfe[] = {{"§27BBesG", "§ 27 BBesG"}, {"§28BBesG", "§ 28 BBesG"}, {"Verw", "Verw. Vorschr."},
+                   {"Bescheide", "Bescheid"},   {"übertragen", "Übertragen"}, {"Hilfe", "Hilfe"},
+                   {"löschen", "Inhalte löschen"}, {"Schließen", "Schließen"}};
     int32_t x = 0;
     for (const auto& k : knoepfe) {
         anlegen(f, Steuerart::knopf, k.name, -1, x, 0, 1335, 375, k.text);
@@ -310,6 +313,18 @@ void entwerfen(Formular& f) {
     f.steuer("löschen").beiKlick([](Steuerelement&) { loeschen(); });
     f.steuer("übertragen").beiKlick([](Steuerelement&) { uebertragen(); });
     f.steuer("Schließen").beiKlick([](Steuerelement&) { fenster().entladen(); });
+    // The law, the regulation, the decision template and the help: pages of the site table.
+    constexpr struct {
+        const char* knopf;
+        const char* linkcode;
+        const char* pfad;
+    } seiten[] = {{"§27BBesG", "116", "27-Bemessung"},
+                  {"§28BBesG", "116", "28-Besoldungsdienstalter"},
+                  {"Hilfe", "310", "E/Erfahrungszeiten"},
+                  {"Verw", "000", "@erfahrungszeitvorschrift"},
+                  {"Bescheide", "000", "@erfahrungszeitbescheid"}};
+    for (const auto& seite : seiten)
+        f.steuer(seite.knopf).beiKlick([seite](Steuerelement&) { linkoeffnen(seite.linkcode, 0, seite.pfad); });
     f.beiLaden([](Formular&) { laden(); });
     f.beiEntladen([](Formular&, int&) { stand.datei.schliessen(); });
 }

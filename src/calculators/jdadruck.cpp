@@ -162,9 +162,12 @@ void jdabriefdrucken(const Jdabrief& b) {
         spalte(12, "5. " + b.ruhestandstext);
         bei(7000, b.datum[38]);
         zeile();
-        spalte(15, "im Alter von " + std::to_string(b.alter.jahre) + " Jahren und " + std::to_string(b.alter.monate) +
-                       (b.alter.monate == 1 ? " Monat" : " Monaten"));
-        zeile();
+        // Without a birthday there is no retirement date and no age to name.
+        if (!trimmen(b.datum[38]).empty()) {
+            spalte(15, "im Alter von " + std::to_string(b.alter.jahre) + " Jahren und " + std::to_string(b.alter.monate) +
+                           (b.alter.monate == 1 ? " Monat" : " Monaten"));
+            zeile();
+        }
         leer();
         spalte(12, "6. Nachrichtlich und vorbehaltlich zu berücksichtigender künftiger Umstände:");
         zeile();

@@ -50,7 +50,9 @@ struct Fensterstand {
     Fensterbindung bindung;
     Satzdatei datei;
     Jdasatz satz;  // as read: its spare room goes back unchanged
-    Rentenalter alter{55, 0};
+    // None while the case has no birthday: the statutory age follows the year of birth (§ 51 BBG,
+    // § 235 SGB VI), so without it there is no age to preset and the window asks for the birthday.
+    std::optional<Rentenalter> alter;
     int rechenart = 0;
     bool ladevorgang = false;
     std::string geburtstag;  // the birthday of the last computation
@@ -101,7 +103,8 @@ Jdaeingabe eingabelesen() {
     e.stichtag = datum(31);
     for (int i = 1; i <= jdazeilen; ++i)
         e.zeilen[size_t(i - 1)] = {datum(2 * i), datum(2 * i + 1), el("box", i).wert() != 0};
-    e.alter = stand.alter;
+    // Without a birthday nothing depends on the age; the jubilees wait for the birthday.
+    e.alter = stand.alter.value_or(Rentenalter{65, 0});
     e.ost = ostschalter != 0;
     return e;
 }
@@ -113,12 +116,18 @@ void zeitraumzeigen(int n, Zeitraum z) {
 }
 
 void alterzeigen() {
-    el("Alter").beschriftungsetzen(std::to_string(stand.alter.jahre));
-    el("month").beschriftungsetzen(std::to_string(stand.alter.monate));
+    if (!stand.alter) {
+        el("Alter").beschriftungsetzen("");
+        el("month").beschriftungsetzen("");
+        el("Text", 13).beschriftungsetzen("Ruhestand: bitte Geburtstag eingeben");
+        return;
+    }
+    el("Alter").beschriftungsetzen(std::to_string(stand.alter->jahre));
+    el("month").beschriftungsetzen(std::to_string(stand.alter->monate));
     // The caption names the statutory age only when the chosen one is it.
-    if (auto geb = kalenderdatumlesen(datum(0)))
-        el("Text", 13).beschriftungsetzen(stand.alter == regelaltersgrenze(geb->jahr) ? "Erreichen der Regelaltersgrenze"
-                                                                                     : "Eintritt in den Ruhestand");
+    const auto geb = kalenderdatumlesen(datum(0));
+    el("Text", 13).beschriftungsetzen(geb && *stand.alter == regelaltersgrenze(geb->jahr) ? "Erreichen der Regelaltersgrenze"
+                                                                                          : "Eintritt in den Ruhestand");
 }
 
 // Computes everything from the fields and shows it.
@@ -195,8 +204,14 @@ void datumverlassen(int n) {
 }
 
 void alterklick(int jahre, int monate) {
-    if (jahre != 0) stand.alter.jahre = int((stand.alter.jahre - 55 + jahre + 16) % 16 + 55);
-    if (monate != 0) stand.alter.monate = (stand.alter.monate + monate + 12) % 12;
+    if (!stand.alter) {
+        // The first click on the empty age sets the general age limit of the law; the buttons
+        // then move it from there.
+        stand.alter = Rentenalter{65, 0};
+    } else {
+        if (jahre != 0) stand.alter->jahre = int((stand.alter->jahre - 55 + jahre + 16) % 16 + 55);
+        if (monate != 0) stand.alter->monate = (stand.alter->monate + monate + 12) % 12;
+    }
     neuberechnen();
 }
 
@@ -224,8 +239,9 @@ void speichern() {
     if (!stand.datei.offen() || stand.bindung.fall < 1) return;
     if (!bindunggilt(stand.bindung, titel)) return;
     Jdasatz& s = stand.satz;
-    s.altersjahre = int16_t(stand.alter.jahre);
-    s.altersmonate = int16_t(stand.alter.monate);
+    // An age not yet known is stored as none (0), as a new record has it.
+    s.altersjahre = int16_t(stand.alter ? stand.alter->jahre : 0);
+    s.altersmonate = int16_t(stand.alter ? stand.alter->monate : 0);
     for (int i = 0; i < 36; ++i) s.datumsfelder[size_t(i)] = datum(i);
     for (int i = 1; i <= jdazeilen; ++i) {
         s.zeitraumtexte[size_t(i - 1)] = el("Eingabe", i).text();
@@ -292,8 +308,13 @@ void laden() {
             el("Eingabe", i).textsetzen(ohneendblanks(s.zeitraumtexte[size_t(i - 1)]));
             el("box", i).wertsetzen(s.anrechnung[size_t(i - 1)] != 0 ? 1 : 0);
         }
-        stand.alter = {s.altersjahre < 55 || s.altersjahre > 70 ? 55 : s.altersjahre,
-                       s.altersmonate < 0 || s.altersmonate > 11 ? 0 : s.altersmonate};
+        // A record without a valid age takes the statutory one of the birth year.
+        if (s.altersjahre < 55 || s.altersjahre > 70) {
+            const auto g = kalenderdatumlesen(geb);
+            stand.alter = g ? std::optional(regelaltersgrenze(g->jahr)) : std::nullopt;
+        } else {
+            stand.alter = Rentenalter{s.altersjahre, s.altersmonate < 0 || s.altersmonate > 11 ? 0 : s.altersmonate};
+        }
     } else {
         datumsetzen(0, stammgeb);
         datumsetzen(1, stammbeginn);
@@ -303,7 +324,7 @@ void laden() {
         }
         // A case without a record starts from the statutory retirement age of its birth year.
         auto g = kalenderdatumlesen(stammgeb);
-        stand.alter = g ? regelaltersgrenze(g->jahr) : Rentenalter{55, 0};
+        stand.alter = g ? std::optional(regelaltersgrenze(g->jahr)) : std::nullopt;
     }
     for (int i = 1; i <= jdazeilen; ++i) zaehlerzeigen(i);
     stand.geburtstag = datum(0);
@@ -351,7 +372,7 @@ Jdabrief briefbilden() {
         b.zeiten[size_t(n)] = {el("Tage", n).beschriftung(), el("Monat", n).beschriftung(), el("Jahr", n).beschriftung()};
     for (int k = 0; k < 3; ++k) b.nichterreicht[size_t(k)] = el("Text", 5 + k).sichtbar();
     b.ruhestandstext = el("Text", 13).beschriftung();
-    b.alter = stand.alter;
+    b.alter = stand.alter.value_or(Rentenalter{});
     b.name = fallname();
     return b;
 }

@@ -12,8 +12,9 @@ namespace soldara {
 // 0 idle; 1 letter typed; 2 first digit; 3 second digit (an A command then waits for its entry
 // number); 4 third digit of an A command; 101 to 107 a toolbar menu to open.
 extern int tastenstatus;
-// On: the next key-down the main window receives is dropped. Another window's key handling and
-// an applied option switch it on, so the key that ended there does not start a command here.
+// On: the next key-down the main window receives is dropped. Nothing switches it on any more: a
+// key that ends in another window never reaches the main window, so dropping one lost a key the
+// user meant (the Y of "Y52" after an option chosen with the mouse).
 extern bool tastensperre;
 extern int tastenbuchstabe;              // key code of the command letter, 0 when cleared
 extern std::array<int, 4> tastenziffern;  // the two digits of the number, then an A command's entry

@@ -1,6 +1,7 @@
 #include "mainwindow/beschriftungseditor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/dienste.h"
 #include "calc/fortschreibung.h"
@@ -109,15 +110,27 @@ void beschriftungseditoroeffnen() {
     for (const char* name : {"Label3", "label2"}) f.steuer(name).hintergrundfarbesetzen(farbe);
     panel.hintergrundfarbesetzen(farbe);
     f.steuer("z", r).hintergrundfarbesetzen(farbe);
-    // Over the row's caption, from the option buttons to the right edge of the left half.
+    // Over the row's caption, from the option buttons to the right edge of the left half. The
+    // window may be grown or shrunk: the panel's measures are those of the design scaled as the
+    // window's controls are, or it lies half off the window's left edge and cuts the name.
+    const double sx = f.groessenanpassung() ? f.skalax() : 1.0, sy = f.groessenanpassung() ? f.skalay() : 1.0;
+    const auto x = [sx](int32_t twips) { return static_cast<int32_t>(std::lround(twips * sx)); };
+    const auto y = [sy](int32_t twips) { return static_cast<int32_t>(std::lround(twips * sy)); };
     Steuerelement& knopf = f.steuer("z", r);
+    Steuerelement& blatt = f.steuer("SSPanel2");
     int32_t links = knopf.formlinks();
-    int32_t breite = std::max<int32_t>(2000, f.steuer("SSPanel2").formlinks() + f.steuer("SSPanel2").breite() - links);
-    if (links + breite > blattbreite) links = blattbreite - breite - 120;
-    panel.lagesetzen(links, std::max<int32_t>(0, knopf.formoben() - 240), breite, 720);
-    f.steuer("Text1").lagesetzen(60, 240, breite - 120, 255);
-    f.steuer("Label3").breitesetzen(breite - 150);
-    f.steuer("label2").breitesetzen(breite - 150);
+    const int32_t breite = std::max<int32_t>(x(2000), blatt.formlinks() + blatt.breite() - links);
+    if (links + breite > f.innenbreite()) links = std::max<int32_t>(0, f.innenbreite() - breite - x(120));
+    // Its counter line stands above the row; for the first rows it would reach up under the month
+    // tabs, so the panel starts no higher than the sheet.
+    // The hint of the lists' first entries is three lines long; the others take one.
+    const int32_t hinweishoehe = r == 0 || r == 3 || r == 27 ? 200 : 600;
+    panel.lagesetzen(links, std::max<int32_t>(blatt.formoben(), knopf.formoben() - y(240)), breite, y(520 + hinweishoehe));
+    f.steuer("Text1").lagesetzen(x(60), y(240), breite - x(120), y(255));
+    f.steuer("label2").lagesetzen(x(60), y(30), breite - x(150), y(200));
+    Steuerelement& hinweiszeilen = f.steuer("Label3");
+    hinweiszeilen.wortumbruchsetzen(true);
+    hinweiszeilen.lagesetzen(x(60), y(510), breite - x(150), y(hinweishoehe));
     std::string t;
     for (const Editorzeile& e : titel)
         if (e.zeile == r) t = e.titel;
@@ -136,6 +149,11 @@ void beschriftungseditoroeffnen() {
                                    "Einträge auf den anderen Positionen unter \"Texte\".");
     }
     f.steuer("Text1").fokussetzen();
+}
+
+void beschriftungseditorverlassen() {
+    zeilenknoepfefaerben();
+    editorschliessen();
 }
 
 bool beschriftungspeichern(const std::string& roh) {
@@ -260,10 +278,7 @@ void beschriftungseditoranlegen(Formular& f) {
             befehlausfuehren(hauptdienste.tablettseitezeigen, "Stammdaten des Falles", 23);
         }
     });
-    text.beiFokusverlust([](Steuerelement&) {
-        zeilenknoepfefaerben();
-        editorschliessen();
-    });
+    text.beiFokusverlust([](Steuerelement&) { beschriftungseditorverlassen(); });
 }
 
 }  // namespace soldara

@@ -15,6 +15,8 @@ void beschriftungseditoroeffnen();
 // Stores the caption `text` of row `bearbeitungszeile` (Enter in the editor); false when nothing
 // was stored (a text the case files cannot hold is refused with a message).
 bool beschriftungspeichern(const std::string& text);
+// Closes the editor without storing its text (leaving the text box, Escape).
+void beschriftungseditorverlassen();
 // Whether row `zeile` has a free caption for the case's pay scheme.
 bool freiebeschriftung(int zeile);
 

@@ -130,6 +130,17 @@ void betragsfeldanlegen(Formular& f, int n, Steuerelement* in, int32_t links, in
     d.schriftsetzen(klein());
 }
 
+// The icon beside a row carries the row's index, except in the last area, whose lines 47 to 51
+// hold the payment's and the year overviews' icons 45 to 49 in order (their hints and the typed
+// icon numbers I47 to I51 name those lines); the administrative-cost icon 26 that would lie there
+// sits beside row 47 instead. Without this the employer's year view (icon 48) had no place.
+int zeilenicon(int zeile) {
+    constexpr std::pair<int, int> umgelegt[] = {{26, 47}, {49, 48}, {34, 49}, {47, 26}};
+    for (auto [z, icon] : umgelegt)
+        if (z == zeile) return icon;
+    return zeile;
+}
+
 void zeileanlegen(Formular& f, Steuerelement* bereich, int32_t oben, const Blattzeile& z, bool rechts) {
     const int k = z.zeile;
     Steuerelement& com = anlegen(f, Steuerart::knopf, "com", k, bereich, comlinks, oben, combreite, zeilenhoehe - 15);
@@ -142,7 +153,13 @@ void zeileanlegen(Formular& f, Steuerelement* bereich, int32_t oben, const Blatt
     knopf.schriftsetzen(klein());
     knopf.ausrichtungsetzen(0);
     if (k == 33 || k == 37) knopf.sichtbarsetzen(false);  // rows without options of their own
-    anlegen(f, Steuerart::knopf, "extra", k, bereich, extralinks, oben, extrabreite, zeilenhoehe - 15);
+    Steuerelement& icon = anlegen(f, Steuerart::knopf, "extra", zeilenicon(k), bereich, extralinks, oben, extrabreite, zeilenhoehe - 15);
+    // The levy-funds icon carries a caption ("U1,U2", "U1-U3"), not a picture; its line has
+    // nothing else to the right, so it takes the room its caption needs.
+    if (k == 32) {
+        icon.breitesetzen(700);
+        icon.schriftsetzen(klein());
+    }
 
     // Rows whose line carries more than one field.
     switch (k) {

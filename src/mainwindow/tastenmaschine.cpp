@@ -197,8 +197,11 @@ int tastencodemenue(int n, bool maximiert) {
 }
 
 void tastenmaschinezuruecksetzen() {
+    // The half-typed command is abandoned, but no key is dropped: every key the main window gets
+    // was pressed for it (the key that ended in another window never reaches it), and a clerk who
+    // chose an option with the mouse and types "Y52" at once means the Y.
     tastenstatus = 0;
-    tastensperre = true;
+    tastensperre = false;
     if (formulargeladen("form1")) anzeigen("");
 }
 
@@ -272,6 +275,20 @@ void tastenauswertung() {
 void tasteab(int code) {
     if (code == taste::strg) return;
     if (code == taste::escape) {
+        // The caption editor and the new-case wizard are left as their end button leaves them:
+        // the editor without storing the text, the wizard by its end button "X".
+        Steuerelement* editor = steuer("Eingabefeld");
+        Steuerelement* ende = steuer("wiz", 13);
+        const bool editoroffen = editor && editor->sichtbar();
+        const bool assistentlaeuft = ende && ende->sichtbar();
+        if (editoroffen || assistentlaeuft) {
+            if (editoroffen) beschriftungseditorverlassen();
+            if (assistentlaeuft) klicken("wiz", 13);
+            tastenstatus = 0;
+            anzeigen("");
+            if (Steuerelement* z0 = steuer("z", 0); z0 && z0->tatsaechlichsichtbar()) fokussieren("z", 0);
+            return;
+        }
         Steuerelement* assistent = steuer("Wizard");
         if (!assistent || !assistent->sichtbar()) return;
         if (formulargeladen("Tablett")) formular("Tablett").entladen();

@@ -18,8 +18,8 @@ int tastencode(int n);
 int tastencodeicon(int n);
 int tastencodemenue(int n, bool maximiert);
 
-// Idle, the main window's next key dropped once, the display emptied: what another window's key
-// handling, the panel's Escape and an applied option do to a half-typed command.
+// Idle and the display emptied: what another window's key handling, the panel's Escape and an
+// applied option do to a half-typed command. The next key the main window gets starts afresh.
 void tastenmaschinezuruecksetzen();
 
 // The key preview handler on `form1` and the machine idle with its switch off.

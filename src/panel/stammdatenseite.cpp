@@ -289,6 +289,9 @@ void stammdatenseitezeigen() {
     Steuerelement& anrede = legen("combo", 0, feldlinks, 1000, feldbreite, 300);
     anrede.listeleeren();
     for (const char* eintrag : {"keine Anrede", "Herrn", "Frau", "Fräulein"}) anrede.eintraghinzufuegen(eintrag);
+    // The page keeps its design size however large the main window is: the box writes in the size
+    // of the fields beside it, not in the sheet's grown one that cut "keine Anrede" short.
+    anrede.schriftgroessesetzen(8.25);
     Steuerelement& anredelabel = legen("Kasten", 16, 60, 1000, feldlinks - 120, 300);
     anredelabel.beschriftungsetzen("Anrede");
     anredelabel.hintergrundfarbesetzen(f.hintergrundfarbe());

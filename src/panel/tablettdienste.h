@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ struct Tablettdienste {
     std::function<void(const std::string& linkcode, int linknummer)> linknummeroeffnen;
     std::function<void()> vorschriftoeffnen;            // the regulation page of row `befehlscode`
     std::function<void()> internetupdatepruefen;
+    // The whole address of a file of the site table ("tarifarchiv" of `jahr`); none when the
+    // table gives its site no host.
+    std::function<std::optional<std::string>(const std::string& name, int jahr)> dateiadresse;
     // Installs a downloaded pay-table archive of `jahr` into the folder `tarife`, whole or not at
     // all; returns the German cause of a refusal, empty after success.
     std::function<std::string(const std::filesystem::path& archiv, const std::filesystem::path& tarife, int jahr)>

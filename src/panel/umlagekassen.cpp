@@ -23,7 +23,6 @@ constexpr int32_t entwurfsbreite = 11040;
 constexpr int32_t entwurfshoehe = 8565;
 constexpr int32_t gelb = rgbfarbe(255, 255, 0);
 constexpr int32_t hellgrau = 0xE0E0E0;
-constexpr const char* insolvenzseite = "https://www.gesetze-im-internet.de/sgb_3/__358.html";
 
 Formular& fenster() { return formular("Umlagekassen"); }
 
@@ -314,7 +313,7 @@ void umlagekassenentwerfen(Formular& f) {
         tablettseitezeigen();
     });
     f.steuer("Vorschrift").beiKlick([](Steuerelement&) { linkoeffnen("000", "642"); });
-    f.steuer("SSCommand3").beiKlick([](Steuerelement&) { linkoeffnen("000", insolvenzseite); });
+    f.steuer("SSCommand3").beiKlick([](Steuerelement&) { linkoeffnen("000", "@insolvenzgeldumlage"); });
     f.steuer("Hilfe").beiKlick([](Steuerelement&) { linkoeffnen("111", "20497"); });
     f.steuer("Schließen").beiKlick([](Steuerelement&) { schliessen(); });
     f.steuer("Drucken").beiKlick([](Steuerelement&) { umlagekassendrucken(); });

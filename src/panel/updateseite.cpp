@@ -4,6 +4,7 @@
 #include "panel/updateseite.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -27,7 +28,6 @@ namespace soldara {
 
 std::array<std::string, 13> updatestand;
 int ladejahr = 0;
-std::string herstellerendpunkt = "https://updates.soldara.de/";
 
 namespace {
 
@@ -102,9 +102,11 @@ std::string tarifeholen(const fs::path& tarife) {
         }
     } aufraeumen{arbeit};
 
-    const std::string name = "Tarife" + std::to_string(ladejahr) + ".zip";
-    const fs::path archiv = arbeit / name;
-    Dienstergebnis geladen = herunterladen(herstellerendpunkt + "2011/" + name, archiv);
+    // The archive's address is a file of the site table, as the update information's is.
+    const auto adresse = tablettdienste.dateiadresse ? tablettdienste.dateiadresse("tarifarchiv", ladejahr) : std::nullopt;
+    if (!adresse) return "Für das Laden der Tariftabellen ist keine Adresse eingerichtet.";
+    const fs::path archiv = arbeit / ("Tarife" + std::to_string(ladejahr) + ".zip");
+    Dienstergebnis geladen = herunterladen(*adresse, archiv);
     if (!geladen.ok) return geladen.meldung;
     return tablettdienste.tarifarchiveinspielen(archiv, tarife, ladejahr);
 }

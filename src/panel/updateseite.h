@@ -11,8 +11,6 @@ namespace soldara {
 extern std::array<std::string, 13> updatestand;
 // The year whose pay-table archive `tarifeladen` fetches.
 extern int ladejahr;
-// The maker's download endpoint; the archive is "2011/Tarife<year>.zip" below it.
-extern std::string herstellerendpunkt;
 
 void updateseitezeigen();
 void updatehinweiszeigen();

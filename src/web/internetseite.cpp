@@ -94,7 +94,9 @@ std::optional<std::string> internetadresse(std::string_view linkcode, std::strin
     std::string code(linkcode.size() >= 3 ? linkcode.substr(1, 2) : std::string_view{});
     char art = linkcode.empty() ? ' ' : linkcode[0];
     const int land = Fallkopf[2];
-    // The base: "scheme://host/base path" of its site; no base puts "http://" before the path.
+    // The base: "scheme://host/base path" of its site. A code without a base names no host: its
+    // path is no address of the site table, and guessing "http://" before it would send the
+    // clerk to whatever that text names, unencrypted. Such a page is not available.
     std::optional<std::string> basis = std::string{};
     if (code == "19" && land == 17 && (arbeitsjahr > 2009 || (arbeitsjahr == 2009 && Fallkopf[20] >= 6))) {
         // The federal administration's pay law from July 2009 lies on the federal law site.
@@ -117,16 +119,11 @@ std::optional<std::string> internetadresse(std::string_view linkcode, std::strin
             else *basis += (land == 3 ? std::string("Bund") : landesname(land)) + "/";
         }
     }
-    if (!basis) return std::nullopt;
+    if (!basis || basis->empty()) return std::nullopt;
     const Form form = art >= '0' && art <= '9' ? formen[static_cast<size_t>(art - '0')] : Form{"", ""};
-    std::string adresse;
-    if (basis->empty()) {
-        adresse = "http://" + std::string(form.vorn) + weg + form.hinten;
-    } else {
-        // "www." goes before the host, after the scheme.
-        const size_t host = basis->find("://") + 3;
-        adresse = basis->substr(0, host) + form.vorn + basis->substr(host) + weg + form.hinten;
-    }
+    // "www." goes before the host, after the scheme.
+    const size_t host = basis->find("://") + 3;
+    std::string adresse = basis->substr(0, host) + form.vorn + basis->substr(host) + weg + form.hinten;
     adresse = prozentkodieren(adresse);
     if (!webadressegueltig(adresse)) return std::nullopt;
     return adresse;
@@ -195,6 +192,7 @@ void webregistrieren() {
     hauptdienste.vorschriftoeffnen = [](int zeile, int eintrag) { vorschriftoeffnen(zeile, eintrag); };
     tablettdienste.vorschriftoeffnen = [] { vorschriftoeffnen(befehlscode); };
     tablettdienste.internetupdatepruefen = internetupdatepruefen;
+    tablettdienste.dateiadresse = [](const std::string& name, int jahr) { return dateiadresse(name, jahr); };
     // The panel's download installs through the same checks and swap as every archive.
     tablettdienste.tarifarchiveinspielen = [](const std::filesystem::path& archiv, const std::filesystem::path& tarife,
                                               int jahr) { return tarifarchiveinspielen(archiv, tarife, jahr).ursache; };

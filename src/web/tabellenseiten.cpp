@@ -63,11 +63,11 @@ struct Beamtenzeile {
     Stufen stufen;
 };
 
-constexpr const char* anlage13 = "/bbesg_bes_gbek_2010/anlage_1_3";
-constexpr const char* anlage35 = "/bbesg_bes_gbek_2010/anlage_3_5";
+constexpr const char* anlage13 = "bbesg_bes_gbek_2010/anlage_1_3";
+constexpr const char* anlage35 = "bbesg_bes_gbek_2010/anlage_3_5";
 constexpr const char* bundesseite = "bbesg_bes_gbek/BJNR164600009";
 
-// A page on the federal law site named in full (link code "700" or "279"), not a table date.
+// A page on the federal law site (link code "779" or "279"), not a table date.
 Stufe bund(int ab, const char* seite, const char* code) { return {ab, seite, nullptr, false, code}; }
 
 const Beamtenzeile beamtenzeilen[] = {
@@ -99,15 +99,15 @@ const Beamtenzeile beamtenzeilen[] = {
      {{{0, "0309", "0110"}, {2, "0310"}}}},
     {2010, laender({2}), alleprae, 0, 999, {{{0, "0804"}, {7, "0810"}}}},
     {2010, laender({3}), ohnec, 0, 999, {{{0, "0310"}}}},
-    {2010, laender({3}), nurc, 0, 999, {{bund(0, anlage13, "700")}}},
+    {2010, laender({3}), nurc, 0, 999, {{bund(0, anlage13, "779")}}},
     {2010, laender({6}), alleprae, 0, 999, {{{0, "0309", "0110"}, {1, "0310", "0110"}, {2, "0410"}}}},
-    {2010, laender({17}), alleprae, 0, 999, {{bund(0, anlage35, "700")}}},
+    {2010, laender({17}), alleprae, 0, 999, {{bund(0, anlage35, "779")}}},
     // 2011
     {2011, laender({0}), alleprae, 0, 999, {{{0, "0111"}, {3, "0411"}}}},
     {2011, laender({1}), alleprae, 0, 999, {{{0, "0111"}}}},
     {2011, laender({2}), alleprae, 0, 999, {{{0, "0310"}, {3, "0811"}}}},
     {2011, laender({3}), ohnec, 0, 999, {{{0, "0111"}, {7, "0811"}}}},
-    {2011, laender({3}), nurc, 0, 999, {{bund(0, anlage13, "700")}}},
+    {2011, laender({3}), nurc, 0, 999, {{bund(0, anlage13, "779")}}},
     {2011, laender({4, 8, 9, 10, 11, 13, 14, 15}), alleprae, 0, 999, {{{0, "0310", "0110"}, {2, "0310"}, {3, "0411"}}}},
     {2011, laender({5}), nura, 0, 10, {{{0, "0310", "0110"}, {2, "0310"}, {3, "0411"}}}},
     {2011, laender({5}), nura | bcwr, 0, 999, {{{0, "0310", "0110"}, {2, "0310"}, {3, "0411"}, {9, "1011"}}}},
@@ -116,7 +116,7 @@ const Beamtenzeile beamtenzeilen[] = {
     {2011, laender({7}), alleprae, 0, 999, {{{0, "0310", "0110"}, {2, "0310"}, {9, "1011"}}}},
     {2011, laender({12}), alleprae, 0, 999, {{{0, "0310", "0110"}, {2, "0310"}}}},
     {2011, laender({16}), alleprae, 0, 999, {{{0, "0310", "0110"}, {2, "0310"}, {9, "0411"}}}},
-    {2011, laender({17}), alleprae, 0, 999, {{bund(0, anlage35, "700")}}},
+    {2011, laender({17}), alleprae, 0, 999, {{bund(0, anlage35, "779")}}},
     // 2012
     {2012, laender({0}), nura | nuran, 0, 12, {{{0, "0411"}, {2, "0312"}, {7, "0812"}}}},
     {2012, laender({0}), nuran, 0, 999, {{{0, "0411"}, {2, "0312"}, {7, "0812"}}}},
@@ -125,7 +125,7 @@ const Beamtenzeile beamtenzeilen[] = {
     {2012, laender({1}), alleprae, 0, 999, {{{0, "0112"}, {10, "1112"}}}},
     {2012, laender({2}), alleprae, 0, 999, {{{0, "0811"}}}},
     {2012, laender({3}), ohnec, 0, 999, {{{0, "0811"}}}},
-    {2012, laender({3}), nurc, 0, 999, {{bund(0, anlage13, "700")}}},
+    {2012, laender({3}), nurc, 0, 999, {{bund(0, anlage13, "779")}}},
     {2012, laender({4, 8, 9, 10, 11, 13, 14, 15}), alleprae, 0, 999, {{{0, "0112"}}}},
     {2012, laender({5}), nura, 0, 10, {{{0, "0310"}, {3, "0412"}, {9, "1012"}}}},
     {2012, laender({5}), nura, 0, 999, {{{0, "0310"}, {3, "1011"}, {9, "1012"}}}},
@@ -135,7 +135,7 @@ const Beamtenzeile beamtenzeilen[] = {
     {2012, laender({7}), alleprae, 0, 999, {{{0, "1011"}, {7, "1012"}}}},
     {2012, laender({12}), alleprae, 0, 999, {{{0, "0310"}}}},
     {2012, laender({16}), alleprae, 0, 999, {{{0, "0411"}, {3, "0112"}}}},
-    {2012, laender({17}), alleprae, 0, 999, {{bund(0, anlage35, "700")}}},
+    {2012, laender({17}), alleprae, 0, 999, {{bund(0, anlage35, "779")}}},
 };
 
 // The year view: 2008 has its own dates; the later years show December's page, but for the
@@ -171,14 +171,7 @@ bool beamtenseite(const Beamtenzeile (&zeilen)[N], const Tabellenfall& f, int mo
         if (!gilt) return true;
         if (gilt->code) {
             wahl.linkcode = gilt->code;
-            // "700" pages are the whole address: the federal law site's host, then the page.
-            if (*gilt->code == '7') {
-                const auto& seiten = seitentabelle().seiten;
-                const auto it = seiten.find("bundesrecht");
-                wahl.pfad = it == seiten.end() || it->second.host.empty() ? "" : it->second.host + gilt->seite;
-            } else {
-                wahl.pfad = gilt->seite;
-            }
+            wahl.pfad = gilt->seite;
             return true;
         }
         wahl.pfad = std::string(praefixe[f.schema]) + (f.ost == 1 && gilt->ost ? gilt->ost : gilt->seite) +

@@ -121,7 +121,7 @@ TEST_F(Atzprogression, ProgressionsansichtAddiertSich) {
     tastensperre = false;
     fenster().tastedruecken(taste::escape);
     EXPECT_FALSE(formulargeladen("Progress"));
-    EXPECT_TRUE(tastensperre) << "the main window skips the Escape";
+    EXPECT_FALSE(tastensperre) << "the main window counts its next key";
     EXPECT_EQ(tastenstatus, 0);
 }
 

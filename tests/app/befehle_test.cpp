@@ -290,7 +290,10 @@ TEST_F(Befehle, AuswahlPerTastatur) {
     EXPECT_EQ(s("Tastenstand").beschriftung(), "?");
 }
 
-TEST_F(Befehle, SperreVerwirftNurDieErsteTasteNachFremderTastenbehandlung) {
+// Another window's Escape and an option chosen with the mouse abandon a half-typed command, but
+// the next key the main window gets is a key the clerk pressed for it: none is dropped. "Y52"
+// typed right after choosing an entry of the option box printed nothing until typed again.
+TEST_F(Befehle, NachFremderTastenbehandlungZaehltDieNaechsteTaste) {
     std::vector<int> hilfen;
     hauptdienste.zeilenhilfeoeffnen = [&hilfen](int zeile) { hilfen.push_back(zeile); };
     tastenmaschinezuruecksetzen();
@@ -298,11 +301,42 @@ TEST_F(Befehle, SperreVerwirftNurDieErsteTasteNachFremderTastenbehandlung) {
     EXPECT_EQ(hilfen, std::vector<int>{21});
     tippen("H2");
     tastenmaschinezuruecksetzen();  // the panel's Escape abandons the half-typed command
-    tippen("H22");  // the H is dropped, the digits start nothing
-    EXPECT_EQ(hilfen, std::vector<int>{21});
     EXPECT_EQ(s("Tastenstand").beschriftung(), "");
     tippen("H23");  // line 23 is row index 22
     EXPECT_EQ(hilfen, (std::vector<int>{21, 22}));
+
+    // An entry of row 8's box clicked with the mouse, then a command typed at once.
+    s("z", 8).klicken();
+    ASSERT_TRUE(s("Kcombo").sichtbar());
+    Gitter& g = s("zgrid").gitter();
+    int eintrag = -1;
+    for (int i = 0; i < g.zeilen() && eintrag < 0; ++i)
+        if (g.zeilenhoehe(i) > 0 && !g.textmatrix(i, 1).empty()) eintrag = i;
+    ASSERT_GE(eintrag, 0);
+    s("zgrid").klicken(g.spaltenlinks(1) + 60, g.zeilenoben(eintrag) + g.zeilenhoehe(eintrag) / 2);
+    ASSERT_FALSE(s("Kcombo").sichtbar());
+    tippen("H22");
+    EXPECT_EQ(hilfen, (std::vector<int>{21, 22, 21}));
+}
+
+// Escape leaves the caption editor as leaving its text box does: nothing typed is stored.
+TEST_F(Befehle, EscapeSchliesstDenNamenseditorOhneZuSpeichern) {
+    const std::string vorher = s("z", 0).beschriftung();
+    tippen("N01");
+    ASSERT_TRUE(s("Eingabefeld").sichtbar());
+    Steuerelement& text = s("Text1");
+    text.fokussetzen();
+    text.markierungsetzen(0, 35);
+    text.tippen("Verworfen");
+    f().tastedruecken(taste::escape);
+    EXPECT_FALSE(s("Eingabefeld").sichtbar());
+    EXPECT_EQ(s("z", 0).beschriftung(), vorher);
+    EXPECT_EQ(trimmen(fallnamen[static_cast<size_t>(Fallkopf[0])]), trimmen(vorher));
+    // The keyboard commands work at once again.
+    std::vector<int> hilfen;
+    hauptdienste.zeilenhilfeoeffnen = [&hilfen](int zeile) { hilfen.push_back(zeile); };
+    tippen("H21");
+    EXPECT_EQ(hilfen, std::vector<int>{21});
 }
 
 TEST_F(Befehle, YMitBuchstabeOeffnetDasMenue) {

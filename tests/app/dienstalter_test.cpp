@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/auswahllisten.h"
 #include "common/bdasatz.h"
@@ -12,6 +13,8 @@
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/zeileniconverteiler.h"
+#include "platform/systemdienste.h"
+#include "storage/einstellungen.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -218,6 +221,27 @@ TEST_F(Dienstalterfenster, EingabetasteGehtZumNaechstenFeld) {
     bda().steuer("Datum", 4).tastedruecken(taste::eingabe);
     EXPECT_TRUE(bda().steuer("Eingabe", 0).hatfokus());
     EXPECT_EQ(datum(19), "01.09.1981");
+}
+
+// The help button of the strip opens the seniority help page of the site table, even with web
+// pages switched off: the clerk asked for exactly that page.
+TEST_F(Dienstalterfenster, HilfeOeffnetDieSeiteDesSeitenverzeichnisses) {
+    std::vector<std::string> adressen;
+    systemhaken.oeffnen = [&adressen](std::string_view adresse) {
+        adressen.emplace_back(adresse);
+        return Dienstergebnis{};
+    };
+    beamtenfall(1, "15.03.1975", "01.10.2000");
+    zeileicon1();
+    ASSERT_TRUE(formulargeladen("BDAform"));
+    Steuerelement& hilfe = bda().steuer("Hilfe");
+    EXPECT_TRUE(hilfe.tatsaechlichsichtbar());
+    EXPECT_EQ(hilfe.text(), "Hilfe");
+    einstellungssatz.internetsperre = 1;
+    hilfe.klicken();
+    einstellungssatz.internetsperre = 0;
+    EXPECT_EQ(adressen, std::vector<std::string>{"http://www.soldara.de/Besoldungsdienstalter/Hilfe.htm"});
+    systemhaken = Systemhaken{};
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/auswahllisten.h"
 #include "common/edzsatz.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/zeileniconverteiler.h"
+#include "platform/systemdienste.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -100,6 +103,36 @@ TEST_F(Erfahrungszeitfenster, FalscheEingabenMitMeldung) {
     edz().steuer("Prozent", 0).tastedruecken(taste::eingabe);
     EXPECT_EQ(edz().steuer("Prozent", 0).text(), "100");
     EXPECT_EQ(gespeichert(1).prozente[0], 100);
+}
+
+// The buttons of the law, the regulation, the decision template and the help open their pages,
+// every address from the site table; with web pages switched off the opener says so.
+TEST_F(Erfahrungszeitfenster, KnoepfeOeffnenGesetzVorschriftBescheidUndHilfe) {
+    std::vector<std::string> adressen;
+    systemhaken.oeffnen = [&adressen](std::string_view adresse) {
+        adressen.emplace_back(adresse);
+        return Dienstergebnis{};
+    };
+    bundesbeamter(1, "01.10.2010");
+    ASSERT_TRUE(formulargeladen("EDZeit"));
+    const std::pair<const char*, const char*> knoepfe[] = {
+        {"§ 27 BBesG", "http://www.soldara.de/Bundesbesoldungsgesetz/27-Bemessung.htm"},
+        {"§ 28 BBesG", "http://www.soldara.de/Bundesbesoldungsgesetz/28-Besoldungsdienstalter.htm"},
+        {"Verw. Vorschr.", "https://www.verwaltungsvorschriften-im-internet.de/BMI-D3-20091019-SF-A001.htm"},
+        {"Bescheid", "https://www.verwaltungsvorschriften-im-internet.de/pdf/BMI-D3-20091019-SF-A002.pdf"},
+        {"Hilfe", "http://www.soldara.de/E/Erfahrungszeiten/Index.htm"},
+    };
+    for (const auto& [text, adresse] : knoepfe) {
+        Steuerelement* knopf = nullptr;
+        for (Steuerelement* s : edz().steuerelemente())
+            if (s->art() == Steuerart::knopf && s->text() == text) knopf = s;
+        ASSERT_NE(knopf, nullptr) << text;
+        EXPECT_TRUE(knopf->tatsaechlichsichtbar()) << text;
+        adressen.clear();
+        knopf->klicken();
+        EXPECT_EQ(adressen, std::vector<std::string>{adresse}) << text;
+    }
+    systemhaken = Systemhaken{};
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ TEST_F(Farben, SchliessenUndEscape) {
     f.tastedruecken(taste::escape);
     EXPECT_FALSE(formulargeladen("Form14"));
     EXPECT_EQ(tastenstatus, 0);
-    EXPECT_TRUE(tastensperre);
+    EXPECT_FALSE(tastensperre);  // the main window's next key counts
     farbfenster().steuer("comabbruch").klicken();
     EXPECT_FALSE(formulargeladen("Form14"));
     // A click on the main window closes it as well.

@@ -507,6 +507,31 @@ TEST(Kurztexte, Formatierer) {
     EXPECT_FLOAT_EQ(t[9].kvsatz, t[8].kvsatz);
 }
 
+// The icons of the last area stand on its lines 47 to 51 in order, each on the line its hint
+// names: the employer's year view (icon 48) had no place on the sheet, so neither a click nor the
+// typed "I50" reached it, while 46 and 47 opened their views.
+TEST_F(Jahresansicht, ZeileniconDerArbeitgebersichtOeffnetSieVomBlatt) {
+    Formular& h = formular("form1");
+    for (int icon = 45; icon <= 49; ++icon) {
+        Steuerelement& knopf = h.steuer("extra", icon);
+        ASSERT_TRUE(knopf.tatsaechlichsichtbar()) << icon;
+        bool aufzeile = false;
+        for (int zeile = 0; zeile <= 53; ++zeile)
+            if (Steuerelement* nummer = h.suchen("com", zeile); nummer && nummer->tatsaechlichsichtbar() &&
+                                                                nummer->beschriftung() == std::to_string(icon + 2))
+                aufzeile = nummer->behaelter() == knopf.behaelter() && nummer->oben() == knopf.oben();
+        EXPECT_TRUE(aufzeile) << "Icon " << icon << " nicht auf Zeile " << icon + 2;
+    }
+    h.steuer("extra", 48).klicken();
+    ASSERT_TRUE(formulargeladen("Form3"));
+    EXPECT_TRUE(f3().sichtbar());
+    EXPECT_EQ(seitencode, 41);
+    f3().entladen();
+    for (char c : std::string("I50")) h.tastedruecken(c);
+    ASSERT_TRUE(formulargeladen("Form3"));
+    EXPECT_EQ(seitencode, 41);
+}
+
 TEST_F(Jahresansicht, EinstellungskontrolleMarkiertDieStufeAbJuli) {
     faelleanlegen();
     fallwaehlen(2);

@@ -121,6 +121,33 @@ TEST_F(Jubilaeumsfenster, WerkzeugiconOeffnetAusDemStammsatz) {
     EXPECT_TRUE(satzbytes(1).empty());
 }
 
+// A case without a birthday has no statutory retirement age yet: the age stays empty and asks for
+// the birthday instead of offering 55 years (the law's age is 65 rising to 67 by year of birth);
+// the birthday then brings the age of its year, here 1960: 66 years and 4 months.
+TEST_F(Jubilaeumsfenster, OhneGeburtstagBleibtDasRuhestandsalterLeer) {
+    angestelltenfall(1, "", "01.08.1990");
+    oeffnen();
+    EXPECT_EQ(s("Alter").beschriftung(), "");
+    EXPECT_EQ(s("month").beschriftung(), "");
+    EXPECT_NE(s("Text", 13).beschriftung().find("Geburtstag"), std::string::npos);
+    EXPECT_EQ(datum(38), "__.__.____");
+    tippen(0, "10.05.1960", 1);
+    EXPECT_EQ(s("Alter").beschriftung(), "66");
+    EXPECT_EQ(s("month").beschriftung(), "4");
+    EXPECT_EQ(s("Text", 13).beschriftung(), "Erreichen der Regelaltersgrenze");
+    EXPECT_EQ(datum(38), "10.09.2026");
+    jda().entladen();
+
+    // The first click on the empty age sets the general limit of 65 years; a stored record without
+    // an age opens empty again.
+    angestelltenfall(2, "", "01.08.1990");
+    oeffnen();
+    s("Altern").klicken();
+    EXPECT_EQ(s("Alter").beschriftung(), "65");
+    EXPECT_EQ(s("month").beschriftung(), "0");
+    jda().entladen();
+}
+
 // Periods typed and left: rows, sums and the jubilee start follow at once; "Schließen" stores the
 // record byte for byte with its spare room as it was; Escape drops what was changed since.
 TEST_F(Jubilaeumsfenster, SchliessenSpeichertEscapeVerwirft) {

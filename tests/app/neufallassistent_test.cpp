@@ -248,5 +248,29 @@ TEST_F(Neufallassistent, StammdatenVerlassenFuehrtWeiterUndDerNameBleibt) {
     }
 }
 
+// Escape leaves the wizard as its end button "X" does, at the name as at a later step: the whole
+// sheet comes back and nothing of the step strip or the name editor stays.
+TEST_F(Neufallassistent, EscapeVerlaesstDenAssistentenWieDasX) {
+    for (const bool beimnamen : {true, false}) {
+        SCOPED_TRACE(beimnamen ? "beim Namen" : "bei der Auswahlbox der Zeile 2");
+        s("Wizard").klicken();
+        ASSERT_TRUE(s("Eingabefeld").sichtbar());
+        if (!beimnamen) {
+            Steuerelement& text = s("Text1");
+            text.markierungsetzen(0, 35);
+            text.tippen("Escape, Emil");
+            text.tastedruecken(taste::eingabe);
+            ASSERT_TRUE(formulargeladen("Tablett"));
+            tablett().steuer("SSCommand1").klicken();
+            ASSERT_EQ(assistentschritt, 2);
+            s("zgrid").fokussetzen();
+        }
+        formular("form1").tastedruecken(taste::escape);
+        EXPECT_FALSE(s("Eingabefeld").sichtbar());
+        ganzesblattpruefen();
+        EXPECT_TRUE(s("z", 0).tatsaechlichsichtbar());
+    }
+}
+
 }  // namespace
 }  // namespace soldara

@@ -48,7 +48,7 @@ TEST_F(Tabellenlink, TabelleDesMonatsOeffnet) {
     test::optionwaehlen(2, 17);
     tabelleoeffnen();
     ASSERT_EQ(adressen.size(), 2u);
-    EXPECT_EQ(adressen[1], "http://gesetze-im-internet.de/bbesg_bes_gbek_2010/anlage_3_5.html");
+    EXPECT_EQ(adressen[1], "https://gesetze-im-internet.de/bbesg_bes_gbek_2010/anlage_3_5.html");
 
     // Web pages switched off: the chooser runs, the opener says so.
     einstellungssatz.internetsperre = 1;

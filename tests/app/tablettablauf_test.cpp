@@ -1,5 +1,6 @@
 // The panel's Escape in the assembled program: the page closes, a half-typed command of the main
-// window is abandoned, and the main window's next key is swallowed once.
+// window is abandoned, and the main window's next key starts a new one (no key is swallowed: the
+// Escape never reaches the main window).
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 class Tablettablauf : public test::Programmtest {};
 
-TEST_F(Tablettablauf, EscapeVerschlucktDieNaechsteTasteDesHauptfensters) {
+TEST_F(Tablettablauf, EscapeVerwirftDenHalbenBefehlDesHauptfensters) {
     Formular& haupt = formular("form1");
     haupt.tastedruecken('H');
     ASSERT_EQ(tastenstatus, 1);
@@ -23,9 +24,6 @@ TEST_F(Tablettablauf, EscapeVerschlucktDieNaechsteTasteDesHauptfensters) {
     tablett().steuer("Text", 1).fokussetzen();
     tablett().tastedruecken(taste::escape);
     EXPECT_FALSE(formulargeladen("Tablett"));
-    EXPECT_EQ(tastenstatus, 0);
-    EXPECT_EQ(haupt.steuer("Tastenstand").beschriftung(), "");
-    haupt.tastedruecken('H');  // swallowed
     EXPECT_EQ(tastenstatus, 0);
     EXPECT_EQ(haupt.steuer("Tastenstand").beschriftung(), "");
     haupt.tastedruecken('H');

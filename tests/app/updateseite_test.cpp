@@ -19,6 +19,7 @@
 #include "storage/ersetzungsjournal.h"
 #include "storage/programmstart.h"
 #include "testhilfe/dateistoerung.h"
+#include "web/seitentabelle.h"
 
 namespace soldara {
 namespace {
@@ -27,8 +28,18 @@ namespace fs = std::filesystem;
 
 class Updateseite : public test::Programmtest {
 protected:
+    // The archives' host comes from the site table of the program folder, as every address does.
+    void SetUp() override {
+        Programmtest::SetUp();
+        test::dateischreiben(ordner.pfad() / "Seiten.txt",
+                             "seite\taktualisierung\thttps\tupdates.example.org\n"
+                             "adresse\ttarifarchiv\taktualisierung\t2011/Tarife<Jahr>.zip\n");
+        seitentabelleladen();
+    }
     void TearDown() override {
         systemhaken = Systemhaken{};
+        fs::remove(ordner.pfad() / "Seiten.txt");
+        seitentabelleladen();
         Programmtest::TearDown();
     }
     // What the update check leaves for the page: the installed dates and those of the maker.
@@ -122,7 +133,7 @@ TEST_F(Updateseite, TarifdownloadNimmtNurDieTabellenDesEigenenJahres) {
     // The update check that follows a download has no address in the shipped site table.
     dialogskript().antworten(Antwort::ok, "keine Adresse eingerichtet");
     tablett().steuer("SSCommand3").klicken();  // 2011
-    EXPECT_EQ(angefragt.substr(angefragt.size() - 19), "2011/Tarife2011.zip");
+    EXPECT_EQ(angefragt, "https://updates.example.org/2011/Tarife2011.zip");
     EXPECT_TRUE(test::dateiinhalt(tarife() / "20111.ttt") == neu);
     // The year's top-level tables and its comment file, as every installed archive: no table from
     // a folder of the archive, no other year's, no other note, no leftover beside the tables.
@@ -220,6 +231,25 @@ TEST_F(Updateseite, FehlgeschlagenerDownloadBehaeltDieTabellen) {
     dialogskript().antworten(Antwort::ok, "nicht aus vollständigen Sätzen");
     tablett().steuer("SSCommand3").klicken();
     EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(tarife())).empty());
+}
+
+// The shipped site table gives the archives no host: the download says so and asks no server,
+// where it used to fetch from an address written into the program.
+TEST_F(Updateseite, TarifdownloadOhneAdresseImSeitenverzeichnisFragtKeinenServer) {
+    fs::remove(ordner.pfad() / "Seiten.txt");
+    seitentabelleladen();
+    const auto vorher = test::ordnerinhalt(tarife());
+    bool gefragt = false;
+    systemhaken.herunterladen = [&gefragt](std::string_view, const fs::path&) {
+        gefragt = true;
+        return Dienstergebnis{};
+    };
+    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    dialogskript().antworten(Antwort::ok, "keine Adresse eingerichtet");
+    tablett().steuer("SSCommand3").klicken();  // 2011
+    EXPECT_FALSE(gefragt);
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(tarife())).empty());
+    EXPECT_TRUE(tarifdateien[0].offen());
 }
 
 }  // namespace

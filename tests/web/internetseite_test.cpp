@@ -61,13 +61,15 @@ TEST_F(Internetseite, FormBasisUndLand) {
         {"111", "20440", 0, 2011, 0, "http://www.soldara.de/manual/20440.htm"},
         {"134", "bat_vg_vb", 0, 2011, 0,
          "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/bat_vg_vb.htm"},
-        {"000", "example.org/seite.htm", 0, 2011, 0, "http://www.example.org/seite.htm"},
-        {"600", "example.org/seite.htm", 0, 2011, 0, "http://example.org/seite.htm.htm"},
+        // A code without a base names no host: the page is not available, never a guessed
+        // "http://" before whatever the path says.
+        {"000", "example.org/seite.htm", 0, 2011, 0, ""},
+        {"600", "example.org/seite.htm", 0, 2011, 0, ""},
         {"513", "egal", 0, 2011, 0, "http://www.soldara.de/Landesbeamtengesetze/index.htm"},
         {"310", "start", 0, 2011, 0, "http://www.soldara.de/start/Index.htm"},
-        {"x26", "example.org/a", 0, 2011, 0, "http://example.org/a"},
-        {"226", "example.org/a", 0, 2011, 0, "http://www.example.org/a.html"},
-        {"0 1", "example.org/a", 0, 2011, 0, "http://www.example.org/a"},
+        {"x26", "example.org/a", 0, 2011, 0, ""},
+        {"226", "example.org/a", 0, 2011, 0, ""},
+        {"0 1", "example.org/a", 0, 2011, 0, ""},
         {"117", "egal", 5, 2011, 0, "http://www.soldara.de/Amtszulagen/Bremen.htm"},
         {"818", "egal", 5, 2011, 0, "http://soldara.de/Leistungszulagen/Bremen/Index.htm"},
         {"119", "A0310", 0, 2011, 0, "http://www.soldara.de/Beamte/Baden-Wuerttemberg/A0310.htm"},
@@ -82,7 +84,7 @@ TEST_F(Internetseite, FormBasisUndLand) {
         {"063", "15", 4, 2011, 0, ""},
         {"063", "15", 14, 2011, 0, ""},
         {"063", "15", 16, 2011, 0, ""},
-        {"063", "example.org/b", 2, 2011, 0, "http://www.example.org/b"},
+        {"063", "example.org/b", 2, 2011, 0, ""},
         {"014", "egal", 0, 2011, 0, ""},
         {"070", "seite", 0, 2011, 0, ""},
         {"092", "avr-anlage03-ost", 0, 2011, 0, ""},
@@ -96,6 +98,10 @@ TEST_F(Internetseite, FormBasisUndLand) {
         // Pages by name in the site table.
         {"000", "@bbesg", 0, 2011, 0, "https://www.gesetze-im-internet.de/bbesg"},
         {"000", "@azv", 0, 2011, 0, "https://www.gesetze-im-internet.de/azv_2006"},
+        {"000", "@insolvenzgeldumlage", 0, 2011, 0, "https://www.gesetze-im-internet.de/sgb_3/__358.html"},
+        {"000", "@erfahrungszeitbescheid", 0, 2011, 0,
+         "https://www.verwaltungsvorschriften-im-internet.de/pdf/BMI-D3-20091019-SF-A002.pdf"},
+        {"000", "@bdahilfe", 0, 2011, 0, "http://www.soldara.de/Besoldungsdienstalter/Hilfe.htm"},
         {"000", "@unbekannt", 0, 2011, 0, ""},
     };
     for (const Fall& f : faelle) {

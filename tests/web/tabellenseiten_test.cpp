@@ -27,7 +27,7 @@ TEST(Tabellenseiten, SeiteNachFall) {
         {2010, 0, 13, 0, 0, 0, 1, 0, "119", "A0110"},
         {2010, 0, 13, 0, 0, 0, 0, 0, "119", "A0309"},
         {2010, 0, 13, 2, 0, 0, 1, 0, "119", "A0310"},
-        {2010, 2, 3, 4, 0, 0, 0, 0, "700", "gesetze-im-internet.de/bbesg_bes_gbek_2010/anlage_1_3"},
+        {2010, 2, 3, 4, 0, 0, 0, 0, "779", "bbesg_bes_gbek_2010/anlage_1_3"},
         {2010, 1, 3, 4, 0, 0, 0, 0, "119", "B0310"},
         {2011, 3, 7, 9, 0, 0, 0, 0, "119", "W1011"},
         {2011, 0, 5, 9, 10, 0, 0, 0, "119", "A0411"},
@@ -112,8 +112,10 @@ TEST(Tabellenseiten, Zulagenseite) {
 TEST(Tabellenseiten, EigenerLinkcodeImPfad) {
     EXPECT_EQ(internetadresse("119", "@279|bbesg_bes_gbek/BJNR164600009").value_or(""),
               "https://www.gesetze-im-internet.de/bbesg_bes_gbek/BJNR164600009.html");
-    EXPECT_EQ(internetadresse("119", "@700|gesetze-im-internet.de/bbesg_bes_gbek_2010/anlage_1_3").value_or(""),
-              "http://gesetze-im-internet.de/bbesg_bes_gbek_2010/anlage_1_3.html");
+    EXPECT_EQ(internetadresse("119", "@779|bbesg_bes_gbek_2010/anlage_1_3").value_or(""),
+              "https://gesetze-im-internet.de/bbesg_bes_gbek_2010/anlage_1_3.html");
+    // A code without a base has no host: the host named in the path is not taken over "http://".
+    EXPECT_FALSE(internetadresse("119", "@700|gesetze-im-internet.de/bbesg_bes_gbek_2010/anlage_1_3").has_value());
     EXPECT_FALSE(internetadresse("119", "@nnn|").has_value());
 }
 

@@ -1187,10 +1187,15 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
             bool zeichen = !text.isEmpty() && text.at(0).isPrint() && !(umschalt & (umschalt_strg | umschalt_alt));
             if (istbearbeitungswidget(s->art()) || s->art() == Steuerart::gitter || code == taste::tab ||
                 code == taste::eingabe || code == taste::escape) {
+                const bool knopf = s->art() == Steuerart::knopf;
+                const auto kennung = objekt->property(eigenschaftkennung).toULongLong();
                 if (zeichen && code != taste::leer) s->tippen(text.toStdString());
                 else if (zeichen) s->tippen(" ");
                 else s->tastedruecken(code, umschalt);
-                if (s->art() == Steuerart::knopf && code == taste::eingabe) s->klicken();
+                // The key may have closed the control's window (Escape unloads a panel page), and
+                // the control with it: it is looked up again, not touched.
+                if (knopf && code == taste::eingabe && formularlebt(f))
+                    if (Steuerelement* noch = aufloesen(f, kennung)) noch->klicken();
                 abgleichen();
                 return true;
             }

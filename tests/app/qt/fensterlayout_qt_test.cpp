@@ -7,9 +7,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -25,6 +30,7 @@
 #include "app/programmfixture.h"
 #include "calc/monatsberechnung.h"
 #include "mainwindow/auswahlstand.h"
+#include "mainwindow/beschriftungseditor.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeileniconverteiler.h"
 #include "panel/seitenverteiler.h"
@@ -165,8 +171,22 @@ protected:
             }
     }
 
+    // A drop-down list shows its chosen entry in the field beside its arrow: whole, not "keine Anrec".
+    void pruefenliste(Steuerelement& s, const std::string& wo) {
+        auto* c = qobject_cast<QComboBox*>(darstellung->steuerwidget(s));
+        if (!c || c->currentText().trimmed().isEmpty()) return;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        option.currentText = c->currentText();
+        const QRect feld = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        if (QFontMetrics(c->font()).horizontalAdvance(c->currentText().trimmed()) > feld.width())
+            mangel(wo, name(s) + " schneidet seinen Eintrag ab: \"" + c->currentText().toStdString() + "\"");
+    }
+
     // What the renderer shows of a captioned control: its text, whole.
     void pruefenqt(Steuerelement& s, const std::string& wo) {
+        if (s.art() == Steuerart::auswahlliste) return pruefenliste(s, wo);
         const bool beschriftet = s.art() == Steuerart::beschriftung || s.art() == Steuerart::knopf ||
                                  s.art() == Steuerart::kontrollkasten || s.art() == Steuerart::optionsknopf;
         if (!beschriftet || s.text().find_first_not_of(' ') == std::string::npos) return;
@@ -205,6 +225,34 @@ protected:
         const QRect braucht = m.boundingRect(platz, Qt::TextWordWrap | Qt::AlignLeft, QString::fromStdString(s.text()));
         if (braucht.width() > platz.width() + 1 || braucht.height() > w->height() - 2)
             mangel(wo, name(s) + " schneidet seinen Text ab: \"" + s.text() + "\"");
+    }
+
+    // A control the clerk must read lies on top: no other control of the window is drawn over
+    // its text (the caption editor's counter went under the month tabs).
+    void pruefenobenauf(Steuerelement& s, const std::string& wo) {
+        QWidget* w = darstellung->steuerwidget(s);
+        if (!w || !w->isVisible()) return;
+        QWidget* fenster = w->window();
+        for (QPoint punkt : {QPoint(3, w->height() / 2), QPoint(w->width() / 2, w->height() / 2)}) {
+            QWidget* oben = fenster->childAt(w->mapTo(fenster, punkt));
+            if (oben && oben != w && !w->isAncestorOf(oben)) {
+                mangel(wo, name(s) + " liegt unter einem anderen Steuerelement");
+                return;
+            }
+        }
+    }
+
+    // A text field shows its text from the first letter.
+    void pruefenfeld(Steuerelement& s, const std::string& wo) {
+        auto* e = qobject_cast<QLineEdit*>(darstellung->steuerwidget(s));
+        if (!e || e->text().isEmpty()) return;
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        const QRect innen = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
+        if (QFontMetrics(e->font()).horizontalAdvance(e->text()) > innen.width() - 4)
+            mangel(wo, name(s) + " zeigt seinen Text nicht ganz: \"" + s.text() + "\"");
+        if (QFontMetrics(e->font()).height() > innen.height() + 1)
+            mangel(wo, name(s) + " ist niedriger als seine Schrift");
     }
 
     // A grid shows every cell's text whole in its cell (a merged block, wrapped where the grid
@@ -261,6 +309,42 @@ TEST_P(Fensterlayout, JubilaeumsfensterPasstInBeidenAnsichten) {
     f.steuer("Opt", 1).klicken();
     pruefen(f, "JDA Beschäftigungszeit");
     f.entladen();
+    melden();
+}
+
+// The sheet as the clerk sees it after choosing the year: the levy funds' icon on line 33 then
+// reads "U1-U3" and showed "1-U" in its narrow box.
+TEST_P(Fensterlayout, HauptfensterNachDerJahreswahlPasst) {
+    formular("form1").steuer("year", 3).klicken();
+    ASSERT_EQ(formular("form1").steuer("extra", 32).text(), "U1-U3");
+    pruefen(formular("form1"), "form1 nach Jahreswahl");
+    melden();
+}
+
+// The caption editor over the case name and over a row further down, with a name in it: the
+// counter, the field and the hint lie free above the sheet and the month tabs, and the field shows
+// the name from its first letter.
+TEST_P(Fensterlayout, NamenseditorLiegtFreiUndZeigtDenNamenGanz) {
+    Formular& f = formular("form1");
+    for (const bool maximiert : {false, true})
+    for (int zeile : {0, 12}) {
+        f.fensterzustandsetzen(maximiert ? Fensterzustand::maximiert : Fensterzustand::normal);
+        darstellung->abgleichen(true);
+        const std::string wo = std::string("Namenseditor ") + (maximiert ? "maximiert " : "") + "Zeile " + std::to_string(zeile);
+        zeilenwahl = zeile;
+        Linkerklick();
+        if (!f.steuer("Eingabefeld").sichtbar()) {
+            mangel(wo, "nicht geöffnet");
+            continue;
+        }
+        f.steuer("Text1").textsetzen("Mustermann-Lüdenscheid, Erika");
+        pruefen(f, wo);
+        darstellung->abgleichen(true);
+        for (const char* name : {"label2", "Text1", "Label3"}) pruefenobenauf(f.steuer(name), wo);
+        pruefenfeld(f.steuer("Text1"), wo);
+        beschriftungseditorverlassen();
+    }
+    f.fensterzustandsetzen(Fensterzustand::normal);
     melden();
 }
 
@@ -536,6 +620,20 @@ TEST_P(Fensterlayout, StundensatzfensterPasst) {
         pruefen(f, "Stundensätze " + std::to_string(schema));
         f.entladen();
     }
+    melden();
+}
+
+// The master-data page over a maximised main window: the page keeps its size while the sheet's
+// fonts grow, and the salutation box showed "keine Anrec".
+TEST_P(Tablettlayout, StammdatenseiteImMaximiertenHauptfenster) {
+    formular("form1").fensterzustandsetzen(Fensterzustand::maximiert);
+    darstellung->abgleichen(true);
+    seitencode = 23;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    pruefen(tablett(), "Seite 23 maximiert");
+    tablett().entladen();
+    formular("form1").fensterzustandsetzen(Fensterzustand::normal);
     melden();
 }
 

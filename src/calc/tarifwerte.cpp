@@ -49,10 +49,10 @@ bool eingabe8 = false;
 bool eingabe9 = false;
 
 // Lines 7, 8, 9 and 11 whose amount this lookup did not take from the pay table: typed by the
-// clerk, or left as the month stored it. Lines 7 to 9 start from their entry, which the month
-// keeps apart from the scaled line (`eingabeskaliert`), so the multipliers and the factor of line
-// 51 scale the entry once in every computation, never the amount they scaled before. Line 11
-// keeps one amount only: a kept line 11 is not scaled.
+// clerk, or left as the month stored it. A multiplier or the factor of line 51 that scales such a
+// line of 7 to 9 leaves its unscaled amount in the entry, which the month keeps apart from the
+// line (`eingabeskaliert`): the next computation starts from it again, never from the amount
+// scaled before. Line 11 keeps one amount only: a kept line 11 is not scaled.
 std::array<bool, 16> gehalten{};
 
 // Marks a line before a step that may leave it alone; no amount of a pay line reaches it.
@@ -76,8 +76,10 @@ void unberuehrtbehalten(int n, int32_t gespeichert) {
     zeile(n) = gespeichert;
     gehaltenezeile(n) = true;
 }
-// The same for lines 7 to 9: they keep what the clerk entered (the stored line may be scaled).
-void unberuehrtbehalten(int n) { unberuehrtbehalten(n, eingabe(n)); }
+// The same for lines 7 to 9: a line the computation before scaled starts from its entry.
+void unberuehrtbehalten(int n, int32_t gespeichert, const std::array<bool, 3>& skaliert) {
+    unberuehrtbehalten(n, skaliert[static_cast<size_t>(n - 7)] ? eingabe(n) : gespeichert);
+}
 
 // An index outside the row reads 0: a step or option beyond the table is no amount.
 int32_t tw(int i) { return i >= 0 && i < 27 ? tarifwerte[static_cast<size_t>(i)] : 0; }
@@ -813,9 +815,11 @@ void tarifwertelesen() {
     tarifwerteuebernehmen();
 
     // Line 8 too: pay scheme 37 takes it with line 7.
+    const std::array<bool, 3> vorherskaliert = eingabeskaliert;
+    const int32_t gespeichert7 = zeile(7), gespeichert8 = zeile(8), gespeichert9 = zeile(9);
     zeile(7) = zeile(8) = unberuehrt;
     zeile7bilden();
-    unberuehrtbehalten(7);
+    unberuehrtbehalten(7, gespeichert7, vorherskaliert);
     zulagen63bilden();
     // A row past the end of the file reads as zeros, so missing and empty rows look alike.
     tarifzeilefehlt = !eingabe7 && std::all_of(tarifsatzpuffer.begin(), tarifsatzpuffer.end(), [](int32_t b) { return b == 0; });
@@ -828,14 +832,19 @@ void tarifwertelesen() {
         for (int spalte : familienzuschlagsspalten())
             if (tw(spalte) == 0) fehlendebetraege |= fehltfamilienzuschlag;
     }
-    unberuehrtbehalten(8);
+    unberuehrtbehalten(8, gespeichert8, vorherskaliert);
     zeile(9) = unberuehrt;
     zeile9bilden();
-    unberuehrtbehalten(9);
+    unberuehrtbehalten(9, gespeichert9, vorherskaliert);
     zeile11bilden();
+    const std::array<int32_t, 3> unskaliert = {zeile(7), zeile(8), zeile(9)};
     multiplikatorenanwenden();
     faktoranwenden();
-    for (int n = 7; n <= 9; ++n) eingabeskaliert[static_cast<size_t>(n - 7)] = gehalten[static_cast<size_t>(n)];
+    for (int n = 7; n <= 9; ++n) {
+        const auto i = static_cast<size_t>(n - 7);
+        eingabeskaliert[i] = gehalten[static_cast<size_t>(n)] && zeile(n) != unskaliert[i];
+        if (eingabeskaliert[i]) eingabe(n) = unskaliert[i];
+    }
 }
 
 }  // namespace soldara

@@ -122,7 +122,9 @@ TEST_F(Fehlbetraege, MonatNenntWasDerTabelleFehlt) {
         if (f.genannt) {
             EXPECT_EQ(gesagt.back().titel, "Hinweis") << f.name;
             EXPECT_NE(gesagt.back().text.find(f.genannt), std::string::npos) << f.name;
-            if (f.zeile >= 0) EXPECT_EQ(monatssatzvon(fall, 8).zeilen[static_cast<size_t>(f.zeile)], 0) << f.name;
+            if (f.zeile >= 0) {
+                EXPECT_EQ(monatssatzvon(fall, 8).zeilen[static_cast<size_t>(f.zeile)], 0) << f.name;
+            }
         }
     }
 }
@@ -178,6 +180,7 @@ TEST_F(Fehlbetraege, AlleFaelleNeuBerechnenNenntDieFaelle) {
     beamtererfassen(1, bund, a9, 4, verheiratet);
     beamtererfassen(2, bund, a9, 4, 0);
     beamtererfassen(3, bund, a13mitzulage, 4, verheiratet);
+    beamtererfassen(4, bund, a9, 4, 0);  // the last case stays the spare the run leaves out
     const size_t vorher = boxen.gezeigt.size();
     allefaelleneuberechnen();
     const auto gesagt = meldungen("Den Tariftabellen fehlen");

@@ -144,6 +144,7 @@ TEST(Tarifwerte, EingabeMitMultiplikatorOhneFaktor) {
     Fallkopf[7] = 3;
     tarifwertelesen();
     EXPECT_EQ(Rechenspalte[7], 114425);  // 230000 x 0.995 x 0.5
+    EXPECT_FALSE(eingabeskaliert[0]);
 }
 
 TEST(Tarifwerte, Familienzuschlag) {

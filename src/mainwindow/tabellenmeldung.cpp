@@ -42,7 +42,7 @@ std::string fehlendebetraegetext(unsigned fehlend) {
     const std::string stufenzeile = zeilennummertext(7);
     const std::string grundgehalt = betragsnummertext(7);
     const std::string familienzeile = zeilennummertext(8);
-    std::string text = "Der Tariftabelle dieses Monats fehlt für diesen Fall ein Betrag; das Programm rechnet dafür 0,00:";
+    std::string text = "In der Tariftabelle dieses Monats fehlt für diesen Fall (das Programm rechnet dafür 0,00):";
     if (fehlend & fehltstufenbetrag)
         text += "\r- das Grundgehalt der gewählten Stufe (Zeile " + stufenzeile + "). Die Besoldungs- oder Entgeltgruppe "
                 "hat in der Tabelle keinen Betrag in dieser Stufe. Wählen Sie in Zeile " + stufenzeile +

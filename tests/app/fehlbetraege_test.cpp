@@ -82,7 +82,7 @@ protected:
     }
 };
 
-constexpr const char* kopf = "Der Tariftabelle dieses Monats fehlt";
+constexpr const char* kopf = "In der Tariftabelle dieses Monats fehlt";
 
 // Each case shown in August of its year: a notice naming what the shipped row lacks, or none
 // where the tables carry every amount the case is paid.

@@ -60,6 +60,7 @@ void eingabenuebernehmen() {
 void tariftabellenzeilen() {
     const int schema = fk(4);
     tarifzeilefehlt = false;
+    fehlendebetraege = 0;
     const bool tabellenschema = schema <= 24 || schema >= 28;
     if (tabellenschema && tarifdateien[0].offen()) {
         tarifwertelesen();

@@ -4,14 +4,18 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "calc/besoldungsindex.h"
 #include "calc/einmalzahlungen.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/tabellenzulagen.h"
+#include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/festkomma.h"
+#include "common/monatssatz.h"
 #include "common/tarifsatz.h"
 
 namespace soldara {
@@ -45,9 +49,10 @@ bool eingabe8 = false;
 bool eingabe9 = false;
 
 // Lines 7, 8, 9 and 11 whose amount this lookup did not take from the pay table: typed by the
-// clerk, or left as the month stored it. The month keeps one amount per line, so a kept amount
-// is already scaled; the multipliers and the factor of line 51 scale table amounts only, or every
-// computation of the month would scale it once more.
+// clerk, or left as the month stored it. A multiplier or the factor of line 51 that scales such a
+// line of 7 to 9 leaves its unscaled amount in the entry, which the month keeps apart from the
+// line (`eingabeskaliert`): the next computation starts from it again, never from the amount
+// scaled before. Line 11 keeps one amount only: a kept line 11 is not scaled.
 std::array<bool, 16> gehalten{};
 
 // Marks a line before a step that may leave it alone; no amount of a pay line reaches it.
@@ -70,6 +75,10 @@ void unberuehrtbehalten(int n, int32_t gespeichert) {
     if (zeile(n) != unberuehrt) return;
     zeile(n) = gespeichert;
     gehaltenezeile(n) = true;
+}
+// The same for lines 7 to 9: a line the computation before scaled starts from its entry.
+void unberuehrtbehalten(int n, int32_t gespeichert, const std::array<bool, 3>& skaliert) {
+    unberuehrtbehalten(n, skaliert[static_cast<size_t>(n - 7)] ? eingabe(n) : gespeichert);
 }
 
 // An index outside the row reads 0: a step or option beyond the table is no amount.
@@ -607,6 +616,45 @@ void zeile11bilden() {
     eingabe(11) = zeile(11);
 }
 
+// --- Amounts the row lacks ------------------------------------------------------------------------
+
+// The elements of the row the family-allowance option reads, beside element 15 (a share for the
+// unmarried that most orders pay nobody, so 0 there is an amount). Empty: nothing is read.
+std::vector<int> familienzuschlagsspalten() {
+    const int o = fk(8);
+    const int s = schema();
+    const bool kirche = (s == 8 || s == 9) && arbeitsjahr >= 2008;
+    if (kirche) {
+        if (o >= 2 && o <= 7) return {15};
+        if (o >= 8 && o <= 14) return {o + 9};
+        return {};
+    }
+    if (!(s <= 5 || s == 8 || s == 9 || s == 20 || s == 23 || (s >= 28 && s <= 32))) return {};
+    if (o == 1) return {16};
+    if (o >= 2 && o <= 7) return {16, o + 15};
+    if (o >= 8 && o <= 13) return {o + 9};
+    if (o == 16) {
+        const std::string ziffern = std::to_string(zaehlkinderkennung);
+        auto ziffer = [&](size_t k) { return k <= ziffern.size() ? ziffern[k - 1] - '0' : 0; };
+        std::vector<int> spalten;
+        if (ziffer(2) == 2) spalten.push_back(16);
+        for (int kind = 1; kind <= 6; ++kind)
+            if (ziffer(static_cast<size_t>(kind) + 2) == kind) spalten.push_back(kind + 16);
+        return spalten;
+    }
+    return {};
+}
+
+// Pay scheme 0, group 17 ("A 13 gehobener Dienst mit Zulage"): the allowance is part of the basic
+// pay (§ 42 Abs. 2 BBesG), so the row carries more than the row of group 16 ("A 13 gehobener
+// Dienst") at every step. A row equal to it there lacks the allowance.
+bool amtszulagefehlt(int32_t stufenbetrag) {
+    if (schema() != 0 || gruppe() != 17 || stufenbetrag == 0) return false;
+    const auto ohnezulage = tarifzeileuebernehmen(tarifsatzlesen(monatsindex(), tarifsatznummer - 1).betraege);
+    const int s = stufe();
+    return s >= 0 && s < 27 && ohnezulage[static_cast<size_t>(s)] == stufenbetrag;
+}
+
 // --- Steps 10 and 11: multipliers and the factor of line 51 -------------------------------------
 
 int32_t malmultiplikator(int32_t betrag, Festkomma multiplikator) {
@@ -624,9 +672,10 @@ void multiplikatorenanwenden() {
     if (s <= 7) {
         if (monatsindex() < beamtenmultiplikatorab || !multiplikatorgueltig(beamtenmultiplikator)) return;
         const Festkomma m = beamtenmultiplikator;
-        if (!gehalten[7]) zeile(7) = malmultiplikator(zeile(7), m);
-        if (fk(8) < 15 && !gehalten[8]) zeile(8) = malmultiplikator(zeile(8), m);
-        if (fk(9) < 2 && !gehalten[9]) zeile(9) = malmultiplikator(zeile(9), m);
+        // Typed or kept lines too: they start from the entry, so the product is formed once.
+        zeile(7) = malmultiplikator(zeile(7), m);
+        if (fk(8) < 15) zeile(8) = malmultiplikator(zeile(8), m);
+        if (fk(9) < 2) zeile(9) = malmultiplikator(zeile(9), m);
         if (land() == 13 && m == Festkomma::ausroh(9950)) {
             if (fk(10) < 7) zeile(10) = malmultiplikator(zeile(10), m);
             for (int n = 11; n <= 15; ++n)
@@ -635,16 +684,18 @@ void multiplikatorenanwenden() {
     } else {
         if (monatsindex() < angestelltenmultiplikatorab || !multiplikatorgueltig(angestelltenmultiplikator)) return;
         const Festkomma m = angestelltenmultiplikator;
-        if (!gehalten[7]) zeile(7) = malmultiplikator(zeile(7), m);
-        if (fk(8) != 15 && !gehalten[8]) zeile(8) = malmultiplikator(zeile(8), m);
-        if (fk(9) < 2 && !gehalten[9]) zeile(9) = malmultiplikator(zeile(9), m);
+        zeile(7) = malmultiplikator(zeile(7), m);
+        if (fk(8) != 15) zeile(8) = malmultiplikator(zeile(8), m);
+        if (fk(9) < 2) zeile(9) = malmultiplikator(zeile(9), m);
     }
 }
 
+// An amount by entry (its switch) is the clerk's own and is not a table amount to scale; a line
+// kept without the switch is scaled like the table's.
 void faktoranwenden() {
-    if (!eingabe7 && !gehalten[7]) zeile(7) = malfaktor(zeile(7));
-    if (!eingabe8 && !gehalten[8] && fk(8) < 15) zeile(8) = malfaktor(zeile(8));
-    if (!eingabe9 && !gehalten[9] && fk(9) < 2) zeile(9) = malfaktor(zeile(9));
+    if (!eingabe7) zeile(7) = malfaktor(zeile(7));
+    if (!eingabe8 && fk(8) < 15) zeile(8) = malfaktor(zeile(8));
+    if (!eingabe9 && fk(9) < 2) zeile(9) = malfaktor(zeile(9));
 }
 
 }  // namespace
@@ -708,16 +759,33 @@ void tarifwerteuebernehmen() {
 }
 
 bool tarifzeilefehlt = false;
+unsigned fehlendebetraege = 0;
 bool tabellenmeldungruht = false;
 
+bool stufeohnetabellenbetrag() {
+    const int s = schema();
+    const int m = monatsindex();
+    if (s > 5 || m < 0 || m > 11 || !tarifdateien[static_cast<size_t>(m)].offen()) return false;
+    // Land 14 takes some steps from other places of the row or by entry; its tables hold them so.
+    if (land() == 14) return false;
+    stufenzahlermitteln();
+    if (stufenzahl > 0 && stufe() == stufenzahl) return false;
+    const int32_t nummer = tarifsatznummerermitteln();
+    if (nummer == 0) return false;
+    const auto werte = tarifzeileuebernehmen(tarifsatzlesen(m, nummer).betraege);
+    if (std::all_of(werte.begin(), werte.end(), [](int32_t b) { return b == 0; })) return false;
+    return stufe() < 0 || stufe() >= 27 || werte[static_cast<size_t>(stufe())] == 0;
+}
+
 bool tabellenmeldungfaellig() {
-    if (!tarifzeilefehlt || monatsindex() < 0 || monatsindex() > 11) {
+    if ((!tarifzeilefehlt && fehlendebetraege == 0) || monatsindex() < 0 || monatsindex() > 11) {
         tabellenmeldungmonat.clear();
         return false;
     }
     const std::string monat = datenpfad + "|" + benutzerordner + "|" + std::to_string(arbeitsjahr) + "|" +
                               std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer) + "|" +
-                              std::to_string(monatsindex()) + "|" + std::to_string(land()) + "|" + std::to_string(schema());
+                              std::to_string(monatsindex()) + "|" + std::to_string(land()) + "|" + std::to_string(schema()) +
+                              "|" + (tarifzeilefehlt ? std::string("Zeile") : std::to_string(fehlendebetraege));
     if (monat == tabellenmeldungmonat) return false;
     tabellenmeldungmonat = monat;
     return !tabellenmeldungruht;
@@ -727,12 +795,14 @@ void tabellenmeldungzuruecksetzen() {
     tabellenmeldungmonat.clear();
     tabellenmeldungruht = false;
     tarifzeilefehlt = false;
+    fehlendebetraege = 0;
 }
 
 void tarifwertelesen() {
     eingabe7 = eingabe8 = eingabe9 = false;
     gehalten = {};
     tarifzeilefehlt = false;
+    fehlendebetraege = 0;
     const int32_t nummer = tarifsatznummerermitteln();
     if (nummer == 0) return;
     tarifsatznummer = nummer;
@@ -745,21 +815,36 @@ void tarifwertelesen() {
     tarifwerteuebernehmen();
 
     // Line 8 too: pay scheme 37 takes it with line 7.
+    const std::array<bool, 3> vorherskaliert = eingabeskaliert;
     const int32_t gespeichert7 = zeile(7), gespeichert8 = zeile(8), gespeichert9 = zeile(9);
     zeile(7) = zeile(8) = unberuehrt;
     zeile7bilden();
-    unberuehrtbehalten(7, gespeichert7);
+    unberuehrtbehalten(7, gespeichert7, vorherskaliert);
     zulagen63bilden();
     // A row past the end of the file reads as zeros, so missing and empty rows look alike.
     tarifzeilefehlt = !eingabe7 && std::all_of(tarifsatzpuffer.begin(), tarifsatzpuffer.end(), [](int32_t b) { return b == 0; });
+    // Line 7 from the row (neither by entry nor kept): a 0 there is an amount the row lacks.
+    const bool tabellengehalt = !tarifzeilefehlt && !eingabe7 && !gehalten[7];
+    if (tabellengehalt && zeile(7) == 0) fehlendebetraege |= fehltstufenbetrag;
+    if (tabellengehalt && amtszulagefehlt(zeile(7))) fehlendebetraege |= fehltamtszulage;
     zeile8bilden();
-    unberuehrtbehalten(8, gespeichert8);
+    if (!tarifzeilefehlt && !eingabe8) {
+        for (int spalte : familienzuschlagsspalten())
+            if (tw(spalte) == 0) fehlendebetraege |= fehltfamilienzuschlag;
+    }
+    unberuehrtbehalten(8, gespeichert8, vorherskaliert);
     zeile(9) = unberuehrt;
     zeile9bilden();
-    unberuehrtbehalten(9, gespeichert9);
+    unberuehrtbehalten(9, gespeichert9, vorherskaliert);
     zeile11bilden();
+    const std::array<int32_t, 3> unskaliert = {zeile(7), zeile(8), zeile(9)};
     multiplikatorenanwenden();
     faktoranwenden();
+    for (int n = 7; n <= 9; ++n) {
+        const auto i = static_cast<size_t>(n - 7);
+        eingabeskaliert[i] = gehalten[static_cast<size_t>(n)] && zeile(n) != unskaliert[i];
+        if (eingabeskaliert[i]) eingabe(n) = unskaliert[i];
+    }
 }
 
 }  // namespace soldara

@@ -32,10 +32,25 @@ void tarifwertelesen();
 // pay scheme without pay tables.
 extern bool tarifzeilefehlt;
 
-// Whether the user is to be told now that the loaded month has no pay-table row: once per case
-// month shown (and again when its Land or pay scheme changes), not again for each recalculation
-// of the same month; a month with its row ends the spell. While `tabellenmeldungruht` is set the month counts as told without telling (a run that
-// names such cases itself).
+// Amounts the case's row lacks although the row is there (a table shipped or entered only in
+// part): the month pays 0.00 for them. Bits of `fehlendebetraege`, set by the month's lookup.
+enum Fehlbetrag : unsigned {
+    fehltstufenbetrag = 1,   // the basic pay of the chosen step (a step the group has no amount for)
+    fehltfamilienzuschlag = 2,  // the family allowance of the chosen row-8 option
+    fehltamtszulage = 4,     // the allowance of A 13 upper service with allowance (row = plain A 13)
+};
+extern unsigned fehlendebetraege;
+
+// Civil servants: whether the step now chosen in row 7 reads no amount from a row of the month's
+// table that holds amounts (a step the group does not have there). False for the step by entry,
+// without tables or without the case's row.
+bool stufeohnetabellenbetrag();
+
+// Whether the user is to be told now that the loaded month has no pay-table row, or lacks amounts
+// of it: once per case month shown (and again when its Land, pay scheme or what is missing
+// changes), not again for each recalculation of the same month; a month with all its amounts ends
+// the spell. While `tabellenmeldungruht` is set the month counts as told without telling (a run
+// that names such cases itself).
 bool tabellenmeldungfaellig();
 extern bool tabellenmeldungruht;
 // Forgets which month was told (a fresh start, another folder).

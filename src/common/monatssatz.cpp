@@ -16,6 +16,42 @@ int16_t soldatenmerker = 0;
 int16_t zvkanteilsteuerfrei = 0;
 int32_t atzteilzeitprozent = 0;
 Festkomma vorlageumlagesatz;
+std::array<bool, 3> eingabeskaliert{};
+
+namespace {
+int32_t eingabenmaske(const Monatssatz& satz) {
+    const int32_t marke = satz.arbeitgeberblock[getrennteeingabenmarke];
+    return (marke & ~0x7) == getrennteeingabenkennung ? (marke & 0x7) : 0;
+}
+}  // namespace
+
+void eingabenauslesen(const Monatssatz& satz, std::array<int32_t, 61>& zeilen, std::array<bool, 3>& skaliert) {
+    for (size_t z = 0; z <= 53; ++z) zeilen[z] = satz.zeilen[z];
+    const int32_t maske = eingabenmaske(satz);
+    for (size_t i = 0; i < skaliert.size(); ++i) {
+        skaliert[i] = (maske & (1 << i)) != 0;
+        if (skaliert[i]) zeilen[7 + i] = satz.arbeitgeberblock[getrennteeingabe + i];
+    }
+}
+
+void eingabeneinpacken(Monatssatz& satz, const Monatssatz& gespeichert, const std::array<int32_t, 61>& eingaben,
+                       const std::array<int32_t, 61>& zeilen, const std::array<bool, 3>& skaliert) {
+    int32_t maske = 0;
+    for (size_t i = 0; i < skaliert.size(); ++i)
+        if (skaliert[i] && eingaben[7 + i] != zeilen[7 + i]) maske |= 1 << i;
+    auto& block = satz.arbeitgeberblock;
+    if (maske == 0) {
+        // Nothing apart now: a record that kept entries before gives its fields back to 0, any
+        // other keeps its bytes.
+        if (eingabenmaske(gespeichert) == 0) return;
+        for (size_t i = 0; i < skaliert.size(); ++i) block[getrennteeingabe + i] = 0;
+        block[getrennteeingabenmarke] = 0;
+        return;
+    }
+    for (size_t i = 0; i < skaliert.size(); ++i)
+        block[getrennteeingabe + i] = (maske & (1 << i)) != 0 ? eingaben[7 + i] : 0;
+    block[getrennteeingabenmarke] = getrennteeingabenkennung | maske;
+}
 
 void monatssatzzuruecksetzen() {
     monatssatz = {};
@@ -26,6 +62,7 @@ void monatssatzzuruecksetzen() {
     zvkanteilsteuerfrei = 0;
     atzteilzeitprozent = 0;
     vorlageumlagesatz = {};
+    eingabeskaliert = {};
 }
 
 namespace {

@@ -22,7 +22,9 @@ struct Monatssatz {
     std::array<int32_t, 13> teilzeitbetraege{};   // 324: lines 7 to 19 after the part-time factor, cents
     std::array<int32_t, 13> monatsbetraege{};     // 376: lines 7 to 19 as due in the month, cents
     // 428: employer block: 0..6 and 20..34 employer shares, 7..19 the month amounts again,
-    // 35..38 sheet lines 57 to 60, 39..41 sheet lines 54 to 56 (whole euros), 42..50 unused.
+    // 35..38 sheet lines 57 to 60, 39..41 sheet lines 54 to 56 (whole euros), 42..44 the entries
+    // of lines 7 to 9 kept apart from the lines and 45 their mark (see `getrennteeingabe`),
+    // 46..50 unused.
     std::array<int32_t, 51> arbeitgeberblock{};
     std::array<int16_t, 13> steuermerker{};       // 632
     std::array<int16_t, 13> svmerker{};           // 658
@@ -86,6 +88,28 @@ extern int16_t zvkanteilsteuerfrei;                   // -1: employee's pension 
 extern int32_t atzteilzeitprozent;
 // Line 25 of the template month record / 100: the levy rate a new case starts from.
 extern Festkomma vorlageumlagesatz;
+
+// Lines 7 to 9 (index line - 7) whose amount the month's computation formed from the clerk's
+// entry and scaled (a pay multiplier, the factor of line 51): the line is no longer the entry.
+// The record keeps such an entry in a field of its own, so that the next computation scales the
+// entry again and not the amount it scaled before. Set by the pay-table lookup and by loading.
+extern std::array<bool, 3> eingabeskaliert;
+
+// Record elements of the employer block that keep the entries of lines 7 to 9 apart, and the one
+// that marks which of them hold one. A record written before knew no such field: its unused
+// elements are 0 (or anything but the mark), and its lines are their entries.
+inline constexpr size_t getrennteeingabe = 42;
+inline constexpr size_t getrennteeingabenmarke = 45;
+inline constexpr int32_t getrennteeingabenkennung = 0x45490000;  // "EI" and the lines' bits
+
+// The entries of the record's lines: the stored lines, except where the record keeps an entry apart.
+// `zeilen` receives lines 0 to 53; `skaliert` which of lines 7 to 9 were kept apart.
+void eingabenauslesen(const Monatssatz& satz, std::array<int32_t, 61>& zeilen, std::array<bool, 3>& skaliert);
+// Writes the entries kept apart into `satz` (whose lines are the computed ones) from the working
+// entries; `gespeichert` is the record as the file holds it, whose own bytes stay where nothing is
+// kept apart now or before, so a month without a scaled entry is written as it always was.
+void eingabeneinpacken(Monatssatz& satz, const Monatssatz& gespeichert, const std::array<int32_t, 61>& eingaben,
+                       const std::array<int32_t, 61>& zeilen, const std::array<bool, 3>& skaliert);
 
 // Puts the loaded month record and the values kept with it back to the state of a fresh start.
 void monatssatzzuruecksetzen();

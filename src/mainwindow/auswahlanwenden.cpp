@@ -201,6 +201,12 @@ void altersstufenabschalten() {
 }
 
 Weiter stufewaehlen() {
+    // A step the case's row holds no amount for would pay 0.00: the month keeps its step.
+    if (stufeohnebetragablehnen()) {
+        fksetzen(7, monatsauszuglesen(monatsnummer).fallkopf[7]);
+        beschriften("z", 7, auswahleintrag(7, fk(7)));
+        return Weiter::ende;
+    }
     if (altersstufenfrage()) altersstufenabschalten();
     if (schema() == 0 && land() == 14 && arbeitsjahr == 2011 && fk(20) == 3 && fk(7) > 7) fksetzen(1, 1);
     regelzeile07();

@@ -70,8 +70,12 @@ void schlussschritte() {
 }  // namespace
 
 void eingabenabgleichen() {
-    for (int n = 0; n <= 45; ++n)
+    for (int n = 0; n <= 45; ++n) {
+        // A line a multiplier or the factor scaled keeps its entry apart: the scaled amount taken
+        // for the entry would be scaled again by the next computation.
+        if (n >= 7 && n <= 9 && eingabeskaliert[static_cast<size_t>(n - 7)]) continue;
         if (n <= 14 || n >= 19) Eingabespalte[static_cast<size_t>(n)] = Rechenspalte[static_cast<size_t>(n)];
+    }
 }
 
 void svspaltezeigen() {

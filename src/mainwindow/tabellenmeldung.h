@@ -1,5 +1,5 @@
 #pragma once
-// The message that the case's employment has no pay tables yet.
+// The messages that the case's employment has no pay tables yet, or that its row lacks amounts.
 
 #include <string>
 
@@ -9,8 +9,17 @@ namespace soldara {
 // code "nnn" (no web page), for a caller that would open the online table next.
 std::string keinetabellenmelden();
 
-// After a month is computed and shown: tells the user when its pay-table row is missing, once per
-// case month shown. Does nothing while the window's redraw is held; the holder calls it again.
+// The text that names the amounts `fehlend` (bits of `Fehlbetrag`) the month's pay-table row lacks
+// for the loaded case and how the clerk enters them instead.
+std::string fehlendebetraegetext(unsigned fehlend);
+
+// After a month is computed and shown: tells the user when its pay-table row is missing or lacks
+// an amount the month pays, once per case month shown. Does nothing while the window's redraw is
+// held; the holder calls it again.
 void tabellenmeldungpruefen();
+
+// The choice of a step in row 7 that reads no amount from the month's pay-table row is refused
+// with a message; true when it was (the caller puts the stored step back).
+bool stufeohnebetragablehnen();
 
 }  // namespace soldara

@@ -500,10 +500,9 @@ void fallmonatladen() {
     ostschalterableiten();
     Fallkopf[20] = static_cast<int16_t>(monatsnummer - 1);
 
-    for (size_t z = 0; z <= 53; ++z) {
-        Rechenspalte[z] = s.zeilen[z];
-        Eingabespalte[z] = s.zeilen[z];
-    }
+    for (size_t z = 0; z <= 53; ++z) Rechenspalte[z] = s.zeilen[z];
+    // Lines 7 to 9 that a multiplier or the factor scaled come back as the clerk entered them.
+    eingabenauslesen(s, Eingabespalte, eingabeskaliert);
     if (Rechenspalte[46] > 10000) Rechenspalte[46] = Eingabespalte[46] = 10000;
     if (Rechenspalte[51] < 1000) Rechenspalte[51] = 10000;
     if (Rechenspalte[52] > 1000000) Rechenspalte[52] = 0;
@@ -581,6 +580,7 @@ void fallmonatpacken() {
     s.zeilen[54] = gespeichert.zeilen[54];
     for (size_t i = 39; i < s.arbeitgeberblock.size(); ++i) s.arbeitgeberblock[i] = gespeichert.arbeitgeberblock[i];
     s.reserve = gespeichert.reserve;
+    eingabeneinpacken(s, gespeichert, Eingabespalte, Rechenspalte, eingabeskaliert);
     s.steuermerker = steuermerker;
     s.svmerker = svmerker;
     s.zvkmerker = zvkmerker;

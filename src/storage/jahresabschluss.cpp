@@ -179,6 +179,7 @@ void uebertragenerfallberechnen(int n) {
     monatsnummer = 1;
     fallmonatladen();
     for (size_t z = 0; z <= 55 && z < Eingabespalte.size(); ++z) Eingabespalte[z] = monatssatz.zeilen[z];
+    eingabenauslesen(monatssatz, Eingabespalte, eingabeskaliert);
     const int16_t kuerzung = monatssatz.fallkopf[21];
     if (kuerzung == 0) Eingabespalte[2] = Eingabespalte[3] = 3100000;
     if (kuerzung == 1) Eingabespalte[2] = Eingabespalte[3] = 10000000;
@@ -269,18 +270,43 @@ void jahr2011fortschreiben() { jahrfortschreiben(2010); }
 
 namespace {
 
-// One message after recalculating all cases: the cases computed without a pay-table row in some
-// month (their basic pay is 0 there).
-void tabellenlosefaellemelden(const std::vector<int>& faelle) {
-    constexpr size_t hoechstens = 20;  // more lines would not fit a message box
-    std::string text = "Derzeit sind für die Dienstverhältnisse dieser Personalfälle noch keine Tariftabellen verfügbar:";
+// A case of the closing message, with what its months lack (bits of `Fehlbetrag`; 0: the row).
+struct Fehlfall {
+    int fall = 0;
+    unsigned fehlend = 0;
+};
+
+void faellenennen(std::string& text, const std::vector<Fehlfall>& faelle, size_t hoechstens) {
     for (size_t i = 0; i < faelle.size() && i < hoechstens; ++i) {
-        const int fall = faelle[i];
+        const int fall = faelle[i].fall;
         const size_t index = static_cast<size_t>(fall - 1);
         const std::string name = index < fallnamen.size() ? trimmen(fallnamen[index]) : std::string();
         text += "\rFall " + std::to_string(fall) + (name.empty() ? std::string() : ": " + name);
+        std::string was;
+        auto nennen = [&was](const char* teil) { was += (was.empty() ? "" : ", ") + std::string(teil); };
+        if (faelle[i].fehlend & fehltstufenbetrag) nennen("Grundgehalt der Stufe");
+        if (faelle[i].fehlend & fehltamtszulage) nennen("Amtszulage A 13");
+        if (faelle[i].fehlend & fehltfamilienzuschlag) nennen("Familienzuschlag");
+        if (!was.empty()) text += " (" + was + ")";
     }
     if (faelle.size() > hoechstens) text += "\rund " + std::to_string(faelle.size() - hoechstens) + " weitere";
+}
+
+// One message after recalculating all cases: the cases computed without a pay-table row in some
+// month (their basic pay is 0 there), and those whose row lacks an amount a month pays.
+void tabellenlosefaellemelden(const std::vector<Fehlfall>& ohnezeile, const std::vector<Fehlfall>& ohnebetrag) {
+    constexpr size_t hoechstens = 20;  // more lines would not fit a message box
+    std::string text;
+    if (!ohnezeile.empty()) {
+        text = "Derzeit sind für die Dienstverhältnisse dieser Personalfälle noch keine Tariftabellen verfügbar:";
+        faellenennen(text, ohnezeile, hoechstens);
+    }
+    if (!ohnebetrag.empty()) {
+        if (!text.empty()) text += "\r\r";
+        text += "Den Tariftabellen fehlen Beträge dieser Personalfälle; sie sind mit 0,00 gerechnet und "
+                "lt. Eingabe einzutragen:";
+        faellenennen(text, ohnebetrag, ohnezeile.empty() ? hoechstens : hoechstens / 2);
+    }
     meldungzeigen(text, "Hinweis");
 }
 
@@ -299,8 +325,8 @@ void allefaelleneuberechnen() {
                       "REAL gesperrt");
         return;
     }
-    std::vector<int> ohnetabellen;
-    const bool gelungen = dateivorgang([&ohnetabellen] {
+    std::vector<Fehlfall> ohnetabellen, ohnebetraege;
+    const bool gelungen = dateivorgang([&ohnetabellen, &ohnebetraege] {
         Sanduhr sanduhr;
         jahresvorgabenladen();
         // Every case but the spare; with the spare alone there is nothing to recalculate.
@@ -323,8 +349,12 @@ void allefaelleneuberechnen() {
                 dienstaufrufen(speicherdienste.stufenaufstiegberechnen);
                 neuberechnungkvcodesetzen(monat);
                 dienstaufrufen(speicherdienste.monatberechnen);
-                if (tarifzeilefehlt && (ohnetabellen.empty() || ohnetabellen.back() != fallnummer))
-                    ohnetabellen.push_back(fallnummer);
+                if (tarifzeilefehlt && (ohnetabellen.empty() || ohnetabellen.back().fall != fallnummer))
+                    ohnetabellen.push_back({fallnummer, 0});
+                if (!tarifzeilefehlt && fehlendebetraege != 0) {
+                    if (ohnebetraege.empty() || ohnebetraege.back().fall != fallnummer) ohnebetraege.push_back({fallnummer, 0});
+                    ohnebetraege.back().fehlend |= fehlendebetraege;
+                }
                 monatsnummer = monat;
                 if (speicherdienste.fusszeileanzeigen)
                     fusszeile("Personalfall " + std::to_string(fallnummer) + " " + std::to_string(monat) + ". Monat");
@@ -347,7 +377,7 @@ void allefaelleneuberechnen() {
         tabellenmeldungruht = false;
     });
     tabellenmeldungruht = false;
-    if (gelungen && !ohnetabellen.empty()) tabellenlosefaellemelden(ohnetabellen);
+    if (gelungen && (!ohnetabellen.empty() || !ohnebetraege.empty())) tabellenlosefaellemelden(ohnetabellen, ohnebetraege);
 }
 
 }  // namespace soldara

@@ -12,6 +12,7 @@
 
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
@@ -131,9 +132,9 @@ int32_t zeile7(const Monatssatz& s) { return s.zeilen[7]; }
 // Multiplier 1.050 for civil servants and employees from January and a line-51 factor of 105 %:
 // the basic pay of the table (step 5 of group 9, Land 2: 2,219.00) is 2,219.00 x 1.05 x 1.05 =
 // 2,446.45 however often the month is computed; a basic pay typed by the clerk (3,000.00, the
-// employee's step beyond the table) and line 9 that a pay scheme of employees keeps as typed
-// (100.00) stay as typed.
-TEST_F(Wiederholung, MultiplikatorUndFaktorSkalierenNurDieTabelleUndNurEinmal) {
+// employee's step beyond the table) takes the multiplier but not the table factor (3,150.00), and
+// line 9 that a pay scheme of employees keeps as typed (100.00) takes both (110.25), each once.
+TEST_F(Wiederholung, MultiplikatorUndFaktorSkalierenEinmal) {
     multiplikatorenwaehlen(1050, 1050, 1);
     const std::vector<Fall> faelle = {
         {"Beamter, Tabelle", [](int) { person({.land = 2, .schema = 0, .gruppe = 9, .stufe = 5, .faktor = 10500}); }},
@@ -148,9 +149,42 @@ TEST_F(Wiederholung, MultiplikatorUndFaktorSkalierenNurDieTabelleUndNurEinmal) {
     pruefen(faelle);
     for (int monat = 1; monat <= 12; ++monat) {
         EXPECT_EQ(zeile7(monatssatzvon(1, monat)), 244645) << "Monat " << monat;
-        EXPECT_EQ(zeile7(monatssatzvon(2, monat)), 300000) << "Monat " << monat;
-        EXPECT_EQ(monatssatzvon(3, monat).zeilen[9], 10000) << "Monat " << monat;
+        EXPECT_EQ(zeile7(monatssatzvon(2, monat)), 315000) << "Monat " << monat;
+        EXPECT_EQ(monatssatzvon(3, monat).zeilen[9], 11025) << "Monat " << monat;
     }
+}
+
+// A multiplier of 1.050 chosen on the page of the year's pay tables: the basic pay the clerk types
+// in January (3,000.00 at the employee's step beyond the table) is paid as 3,150.00 in January and
+// in every month it is carried into, after the year is computed again three times and after the
+// program is started again; the sheet keeps the entry 3,000.00 for the next change.
+TEST_F(Wiederholung, MultiplikatorAufEingabeNichtBeiJederRechnungErneut) {
+    multiplikatorenwaehlen(1050, 1050, 1);
+    fallerfassen(1, [](int) { person({.land = 2, .schema = 12, .gruppe = 8, .stufe = 6}); });
+    monatzeigen(1);
+    Steuerelement& feld = form1().steuer("t", 7);
+    feld.fokussetzen();
+    feld.klicken();
+    feld.markierungsetzen(0, feld.text().size() + 8);
+    feld.tippen("3000");
+    feld.tastedruecken(taste::eingabe);
+    auto pruefen = [&](const std::string& wann) {
+        for (int monat = 1; monat <= 12; ++monat) {
+            EXPECT_EQ(zeile7(monatssatzvon(1, monat)), 315000) << wann << ", Monat " << monat;
+            monatzeigen(monat);
+            EXPECT_EQ(Eingabespalte[7], 300000) << wann << ", Monat " << monat;
+            EXPECT_EQ(form1().steuer("t", 7).text(), "3.150,00") << wann << ", Monat " << monat;
+        }
+    };
+    pruefen("eingegeben");
+    for (int runde = 1; runde <= 3; ++runde) {
+        jahrberechnen();
+        pruefen("Runde " + std::to_string(runde));
+    }
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(1);
+    pruefen("nach Neustart");
 }
 
 // Allowance code 63 pays half of what step 3 of the Land's record 9 (2,019.00) exceeds the

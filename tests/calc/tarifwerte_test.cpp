@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/monatsberechnung.h"
+#include "common/monatssatz.h"
 #include "rechenfall.h"
 #include "testhilfe/tariftabellen.h"
 #include "testhilfe/tempordner.h"
@@ -123,9 +124,9 @@ TEST(Tarifwerte, Grundgehalt) {
     }
 }
 
-// The multiplier and the factor scale the amounts of the tables; a typed basic pay stands as
-// typed, so that the month stored with it gives the same pay when it is computed again.
-TEST(Tarifwerte, EingabeOhneFaktorUndOhneMultiplikator) {
+// A typed basic pay takes the multiplier from its month but not the factor of line 51; computed
+// again from the same entry (the month keeps it apart from the line) it gives the same pay.
+TEST(Tarifwerte, EingabeMitMultiplikatorOhneFaktor) {
     Tarifumgebung tabelle({{49, stufenreihe()}});
     fall(2011, 5, 0, 3, 0);
     Fallkopf[7] = 4;
@@ -135,13 +136,15 @@ TEST(Tarifwerte, EingabeOhneFaktorUndOhneMultiplikator) {
     beamtenmultiplikator = Festkomma::ausroh(9950);
     beamtenmultiplikatorab = 3;
     tarifwertelesen();
-    EXPECT_EQ(Rechenspalte[7], 100000);
-    Eingabespalte[7] = Rechenspalte[7];  // as the month is stored and loaded again
+    EXPECT_EQ(Rechenspalte[7], 99500);
+    EXPECT_TRUE(eingabeskaliert[0]);
     tarifwertelesen();
-    EXPECT_EQ(Rechenspalte[7], 100000);
+    EXPECT_EQ(Rechenspalte[7], 99500);
+    EXPECT_EQ(Eingabespalte[7], 100000);
     Fallkopf[7] = 3;
     tarifwertelesen();
     EXPECT_EQ(Rechenspalte[7], 114425);  // 230000 x 0.995 x 0.5
+    EXPECT_FALSE(eingabeskaliert[0]);
 }
 
 TEST(Tarifwerte, Familienzuschlag) {

@@ -46,7 +46,9 @@ public:
     int32_t seitenhoehe(Ausrichtung a) const override { return ziel_.seitenhoehe(a); }
     int32_t textbreite(const Schrift& s, std::string_view t) override { return ziel_.textbreite(s, t); }
     void text(int32_t x, int32_t y, const Schrift& s, std::string_view t) override {
-        Gesetzttext g{x, y, ziel_.textbreite(s, t), zeilenhoehe(s), s, std::string(t), {}, ziel_.textbreite(s, "|"), {}};
+        // Trailing blanks print nothing: the text ends with its last mark.
+        const std::string_view sichtbar = t.substr(0, t.find_last_not_of(' ') == std::string_view::npos ? 0 : t.find_last_not_of(' ') + 1);
+        Gesetzttext g{x, y, ziel_.textbreite(s, sichtbar), zeilenhoehe(s), s, std::string(t), {}, ziel_.textbreite(s, "|"), {}};
         for (size_t i = t.find('|'); i != std::string_view::npos; i = t.find('|', i + 1))
             g.striche.push_back(x + ziel_.textbreite(s, t.substr(0, i)) + g.strichbreite / 2);
         for (size_t i = t.find_first_not_of(" |"); i != std::string_view::npos;) {

@@ -7,6 +7,7 @@
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
+#include "common/aufstockung.h"
 #include "common/auswahllisten.h"
 #include "common/festkomma.h"
 #include "common/monatssatz.h"
@@ -391,7 +392,7 @@ void blattexport206(Exportblock& b, std::string_view fallname, const std::array<
     aufwand(" + Übernommene Steuern", cents(steuern));
     const bool atz = Fallkopf[22] == 2 || Fallkopf[22] == 3;
     if (!atz) aufwand(" + Aufstockung Altersteilzeit", "0");
-    else if (Fallkopf[34] > 7) aufwand(" + Aufstockung Altersteilzeit", zeilenbetrag(34));
+    else if (aufstockungsoption(Fallkopf[34])) aufwand(" + Aufstockung Altersteilzeit", zeilenbetrag(34));
     else zeile().rohzelle(" + Aufstockung Altersteilzeit").leer().leer();
     aufwand(" + Umlage U1 für Entgeltfortzahlung", cents(arbeitgeberanteile[29]));
     aufwand(" + Umlage U2 für Mutterschaft", cents(arbeitgeberanteile[30]));

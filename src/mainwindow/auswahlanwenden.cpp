@@ -395,8 +395,17 @@ int steuercode(int kategorie, int halbe, int alt) {
 }
 
 Weiter steuerklassewaehlen() {
+    const int bisher = fk(33);
+    fksetzen(33, steuercode(fk(50), fk(51), bisher));
+    if (pauschsteuerabgelehnt()) {
+        // Refused: the class and its category stay as they were, nothing to compute.
+        fksetzen(33, bisher);
+        steuerklassezerlegen();
+        beschriften("z", 50, auswahleintrag(50, fk(50)));
+        auswahlknoepfebeschriften();
+        return Weiter::ende;
+    }
     beschriften("z", 50, auswahleintrag(50, fk(50)));
-    fksetzen(33, steuercode(fk(50), fk(51), fk(33)));
     if (fk(50) == 3) Rechenspalte[57] = 1000;
     look(33, fk(50) == 11);
     zeilenwahl = 33;

@@ -128,6 +128,31 @@ void kvartableiten() {
     }
 }
 
+namespace {
+
+// The supplementary-pension fund of the Land's employees by default.
+int landeskasse(int land) {
+    static constexpr int landeskassen[] = {7, 8, 5, 6, 9, 5, 5, 13, 14, 16, 18, 18, 24, 25, 26, 27, 28};
+    return zwischen(land, 0, 16) ? landeskassen[land] : 5;
+}
+constexpr int ohnezusatzkasse = 39;  // row 25: no supplementary pension
+
+// Whether a job of pay scheme 26 is insured in the supplementary pension by the collective
+// agreements (ATV and ATV-K, Anlage 2 Satz 1, and the funds' statutes after them): a short-term
+// job (§ 8 Abs. 1 Nr. 2 SGB IV) never; a job of marginal pay (§ 8 Abs. 1 Nr. 1, § 8a SGB IV) only
+// where the employee has waived its freedom from pension insurance (§ 5 Abs. 2 Satz 2 SGB VI:
+// row 39 option 3, the employee tops up the employer's 15 %). The sliding zone and pay by entry
+// are no marginal jobs and are insured like any employee. An employer who insures a marginal job
+// voluntarily chooses the fund by hand.
+bool geringfuegigzusatzversichert() {
+    const int art = fk(7);  // 0, 1 marginal pay (commercial, household), 2 sliding zone, 3 short-term, 4 by entry
+    if (gruppe() == 1 || art == 3) return false;
+    if (art == 0 || art == 1) return fk(39) == 3;
+    return true;
+}
+
+}  // namespace
+
 void zusatzkassewaehlen() {
     const int s = schema();
     const int g = gruppe();
@@ -159,9 +184,9 @@ void zusatzkassewaehlen() {
         }
         kassensaetzeladen(f);
     } else if (s == 8 || s == 9 || zwischen(s, 12, 25) || zwischen(s, 30, 33)) {
-        static constexpr int landeskassen[] = {7, 8, 5, 6, 9, 5, 5, 13, 14, 16, 18, 18, 24, 25, 26, 27, 28};
-        f = zwischen(l, 0, 16) ? landeskassen[l] : 5;
-        kassensaetzeladen(f);
+        kassensaetzeladen(landeskasse(l));
+    } else if (s == 26) {
+        kassensaetzeladen(geringfuegigzusatzversichert() ? landeskasse(l) : ohnezusatzkasse);
     } else if (s == 36 || s == 37) {
         kassensaetzeladen(5);
     }
@@ -546,7 +571,10 @@ void regelzeile07() {
         // The step progression moves the date of the transferred steps itself.
         stufenaufstiegberechnen();
     }
-    if (s == 26) geringfuegigregelsetzen();
+    if (s == 26) {
+        geringfuegigregelsetzen();
+        zusatzkassewaehlen();
+    }
 }
 
 namespace {
@@ -640,6 +668,8 @@ void regelzeile09() {
         if (n == 0 || n == 1) fksetzen(39, 2);
         else if (n == 2) fksetzen(39, 3);
     }
+    // The waiver of pension-insurance freedom decides the supplementary pension too.
+    zusatzkassewaehlen();
 }
 
 // Rows 17 and 18 share the number of children (entries 0 to 6) that both payments count. Entry 7
@@ -854,29 +884,27 @@ void regelzeile28() {
     else kirchensteuersatzsetzen();
 }
 
-namespace {
-
-// The 2 % flat tax is allowed for a minor job only (§ 40a Abs. 2 EStG: pay up to the limit of
-// § 8 Abs. 1 Nr. 1 SGB IV, with the flat pension contribution). Chosen for a higher pay it is
-// computed all the same; the clerk is told, so that the choice is a deliberate one.
-void pauschsteuerhinweisen() {
-    if (fk(33) != 53 && fk(33) != 54) return;
+bool pauschsteuerabgelehnt() {
+    // The uniform flat tax of 2 % is allowed for a job of marginal pay only (§ 40a Abs. 2 EStG:
+    // pay up to the limit of § 8 Abs. 1 Nr. 1 SGB IV, 400.00 a month up to 2012, with the flat
+    // pension contribution). Above it the job is taxed by the employee's tax class; a flat tax
+    // charged there would be remitted by no statement.
+    if (fk(33) != 53 && fk(33) != 54) return false;
     const int64_t grenze = std::llround(static_cast<double>(geringfuegigkeitsgrenze[0] > 0.0f ? geringfuegigkeitsgrenze[0] : 40000.0f));
     const int64_t entgelt = Rechenspalte[22];
-    if (entgelt <= grenze) return;
+    if (entgelt <= grenze) return false;
     meldung("Die einheitliche Pauschsteuer von 2 % ist nur bei einer geringfügigen Beschäftigung mit einem "
-            "Arbeitsentgelt bis " + betragtextbilden(grenze).text + " EURO zulässig (§ 40a Abs. 2 EStG).\n"
-            "Das Bruttoentgelt dieses Monats beträgt " + betragtextbilden(entgelt).text + " EURO.\n"
-            "Die Pauschsteuer wird trotzdem wie gewählt berechnet.",
-            "Hinweis zur Pauschsteuer", Knoepfe::ok, Symbol::ausruf);
+            "Arbeitsentgelt bis " + betragtextbilden(grenze).text + " EURO zulässig (§ 40a Abs. 2 EStG).\r"
+            "Das Bruttoentgelt dieses Monats beträgt " + betragtextbilden(entgelt).text +
+            " EURO; es gilt die Lohnsteuer nach der Steuerklasse.\r"
+            "Der bisherige Wert bleibt erhalten.",
+            "Pauschsteuer nicht zulässig", Knoepfe::ok, Symbol::ausruf);
+    return true;
 }
-
-}  // namespace
 
 void regelzeile33() {
     // The later months carry row 33 alone; its category and allowance index follow from it.
     steuerklassezerlegen();
-    pauschsteuerhinweisen();
     if (fk(50) == 1 && fk(51) == 0) fksetzen(51, 2);
     if (fk(33) == 49 || fk(33) == 50) {
         fksetzen(35, 2);

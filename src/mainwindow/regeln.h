@@ -28,6 +28,8 @@ void regelzeile22();
 void regelzeile25();
 void regelzeile28();
 void regelzeile33();
+// Row 33 holds the 2 % flat tax for pay above the marginal limit: tells the clerk and is true.
+bool pauschsteuerabgelehnt();
 void regelzeile34();
 void regelzeile37();
 void regelzeile46();

@@ -5,6 +5,7 @@
 
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
+#include "common/aufstockung.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/form1.h"
@@ -96,9 +97,7 @@ Jahressicht jahressichtfuellen(const Uebersichtsdaten& d, int ansicht, bool akku
             w[24] = z(31);
             w[25] = z(32) + b(23);
             w[26] = z(6);
-            // Options 8 to 10 of row 34 are the top-up; 11 is child benefit.
-            const int o34 = d.element(m, 34);
-            w[27] = o34 >= 8 && o34 <= 10 ? z(34) : 0;
+            w[27] = aufstockungsoption(d.element(m, 34)) ? z(34) : 0;
             int64_t sach = 0, zahlungen = 0;
             if (d.element(m, 24) < 15 && arbeitgeberkosten(codes[0])) sach += z(24);
             if (d.element(m, 47) < 15 && arbeitgeberkosten(codes[1])) sach += z(47);

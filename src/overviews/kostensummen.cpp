@@ -5,6 +5,7 @@
 #include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
 #include "common/ganzzahlteilung.h"
+#include "common/aufstockung.h"
 #include "overviews/uebersichtsdaten.h"
 
 namespace soldara {
@@ -63,10 +64,10 @@ Kostenzeile kostenmonatberechnen(const Monatssatz& monat, const Stammsatz& stamm
     }
     for (int n = 2; n <= 9; ++n) k[10] += k[static_cast<size_t>(n)];
 
-    // Options 8 and up of row 34 are the part-time-retirement top-up; the benefits of rows 24 and
+    // Line 34 counts where it is the part-time-retirement top-up, not child benefit; the benefits of rows 24 and
     // 47 (options up to 9 in kind, 10 to 12 imputed) and the deductions and payments of rows 42
     // to 44 count where their special rule makes them the employer's expense.
-    if (element(34) > 7) k[11] += z(34);
+    if (aufstockungsoption(element(34))) k[11] += z(34);
     if (arbeitgeberkosten(code(0)) && element(24) <= 12) k[11] += z(24);
     if (arbeitgeberkosten(code(1)) && element(47) <= 12) k[11] += z(47);
     for (int i = 0; i < 3; ++i)

@@ -6,6 +6,7 @@
 #include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
+#include "common/aufstockung.h"
 #include "common/satzkodierung.h"
 #include "platform/fenster.h"
 #include "storage/falldateien.h"
@@ -59,9 +60,6 @@ constexpr int spaltenanteile[11] = {6, 9, 9, 9, 9, 11, 8, 9, 10, 11, 9};
 constexpr int32_t gelb = rgbfarbe(255, 255, 0), hellcyan = rgbfarbe(0, 255, 255), weiss = rgbfarbe(255, 255, 255);
 constexpr int32_t gruen = rgbfarbe(0, 128, 0), rot = rgbfarbe(255, 0, 0), schwarz = rgbfarbe(0, 0, 0);
 
-// The top-up of part-time retirement is an employer cost; option 11 of row 34 is child benefit.
-bool aufstockung(int option) { return option >= 8 && option <= 10; }
-
 }  // namespace
 
 std::string kostenstellentext(int index) {
@@ -99,7 +97,7 @@ Monatsgehaeltertabelle monatsgehaeltertabellefuellen(const Uebersichtsdaten& d, 
         w[13] = z(31) + z(5) + b(25);
         w[14] = b(4) + b(5) + b(6) + b(23) + z(32) + z(6);
         w[15] = w[11] + w[12] + w[13] + w[14];
-        w[16] = aufstockung(d.element(m, 34)) ? z(34) : 0;
+        w[16] = aufstockungsoption(d.element(m, 34)) ? z(34) : 0;
         // Amounts the employer bears beside the pay: benefits in kind by their kind (below 10
         // money and goods, 10 to 12 levies and the like, 13 to 15 neither), and the payments.
         int64_t sonstige = 0, umlagen = b(29) + b(30) + insolvenzumlagedesmonats(d, m);

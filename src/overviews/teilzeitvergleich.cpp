@@ -7,6 +7,7 @@
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
+#include "common/aufstockung.h"
 #include "common/festkomma.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
@@ -201,7 +202,7 @@ Vergleichsspalte vergleichsspaltebilden() {
     v[38] = z(5);
     v[39] = ag(25);
     // Options 8 to 10 of row 34 are the part-time-retirement top-up; 11 is child benefit.
-    v[40] = Fallkopf[34] >= 8 && Fallkopf[34] <= 10 ? z(34) : 0;
+    v[40] = aufstockungsoption(Fallkopf[34]) ? z(34) : 0;
     v[41] = ag(23) + z(32) + ag(4) + ag(5) + ag(6) + z(6);
     constexpr int sonderzeilen[5] = {24, 47, 42, 43, 44};
     for (size_t slot = 0; slot < 5; ++slot)

@@ -93,6 +93,15 @@ std::string feldbreit(const std::string& text, size_t n) {
 void amrand(int32_t x, const std::string& text) {
     Drucker& d = drucker();
     d.xsetzen(x);
+    // A rule of one repeated mark is as long as its count of marks in the face it is printed in,
+    // and faces differ in the width of "_" and "=": it ends at the edge of the page at the latest.
+    const bool regel = text.size() > 1 && (text[0] == '_' || text[0] == '=') && text.find_first_not_of(text[0]) == std::string::npos;
+    if (regel) {
+        size_t n = text.size();
+        while (n > 1 && x + d.textbreite(std::string(n, text[0])) > d.seitenbreite()) --n;
+        d.drucken(std::string(n, text[0]));
+        return;
+    }
     d.drucken(text);
 }
 

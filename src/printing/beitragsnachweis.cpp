@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "calc/kvcode.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -44,18 +45,18 @@ constexpr const char* kopf1 =
 constexpr const char* kopf2 =
     "N A M E            |      E N T G E L T      ||         Krankenversicherung       ||        Pflegeversicherung         ||"
     "   Rentenversicherung    || Arbeitslosenversicherung||    U m l a g e n";
-constexpr const char* kopf3monat =
-    "|   KV-pfl.      RV-pfl.  ||  AG-Anteil   AN-Anteil  AN-Zusatz || AG-Anteil   AN-Anteil   AN-Zusatz ||  AG-Anteil    AN-Anteil ||"
-    " AG-Anteil    AN-Anteil  ||     U1     U2      U3";
-constexpr const char* kopf4monat =
-    "|     EURO         EURO   ||       EURO        EURO       EURO ||      EURO        EURO        EURO ||       EURO         EURO ||"
-    "      EURO         EURO  ||   EURO   EURO    Euro";
-constexpr const char* kopf3jahr =
-    "|   KV-pfl.      RV-pfl.  ||  AG-Anteil   AN-Anteil  AN-Zusatz || AG-Anteil   AN-Anteil   AN-Zusatz ||  AG-Anteil    AN-Anteil ||"
-    " AG-Anteil    AN-Anteil  ||    U1     U2      U3";
-constexpr const char* kopf4jahr =
-    "|     EURO         EURO   ||       EURO        EURO       EURO ||      EURO        EURO        EURO ||       EURO         EURO ||"
-    "      EURO         EURO  ||  EURO   EURO    Euro";
+// The column heads of the month and the year statement: each head and its "EURO" end in the
+// column where the amounts below them end (the last column of each field), so that every figure
+// stands under its head and inside the frame; the bars stand on the bars of the frame.
+constexpr const char* kopf3 =
+    "|    KV-pfl.      RV-pfl. || AG-Anteil   AN-Anteil   AN-Zusatz || AG-Anteil   AN-Anteil   AN-Zusatz ||  AG-Anteil    AN-Anteil ||"
+    "  AG-Anteil    AN-Anteil ||      U1      U2      U3";
+constexpr const char* kopf4 =
+    "|       EURO         EURO ||      EURO        EURO        EURO ||      EURO        EURO        EURO ||       EURO         EURO ||"
+    "       EURO         EURO ||    EURO    EURO    Euro";
+
+// The width of the table in columns: the top rule runs as far as the frame.
+constexpr int tabellenbreite = 199;
 
 constexpr const char* zuschussnotiz =
     "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse zur Soz.Vers. ausgezahlt worden sind, "
@@ -168,8 +169,8 @@ void beitragsschlussdrucken(Drucker& d, const std::array<int64_t, 15>& t, int un
     zeiledrucken(d, 1, zuschussnotiz);
 }
 
-void tabellenkopfdrucken(Drucker& d, int unterstriche, const char* kopf3, const char* kopf4) {
-    linie(d, unterstriche);
+void tabellenkopfdrucken(Drucker& d) {
+    linie(d, tabellenbreite);
     zeiledrucken(d, 20, kopf1);
     zeiledrucken(d, 1, kopf2);
     zeiledrucken(d, 20, kopf3);
@@ -192,7 +193,7 @@ void kassenachweisdrucken(Drucker& d, const Beitragsnachweis& n) {
     d.zeilenende();
     d.schriftgroessesetzen(6.5);
     d.zeilenende();
-    tabellenkopfdrucken(d, 198, kopf3monat, kopf4monat);
+    tabellenkopfdrucken(d);
     for (const Beitragszeile& z : n.zeilen) {
         schmaldrucken(d, z.text, 6.5);
         textanspalte(d, 20, "|");
@@ -209,9 +210,10 @@ struct Minijobfeld {
     int spalte, breite;
     const char* bar;  // closing bar after the field
 };
+// The insolvency levy ends in column 168 under its key "0050", where the frame ends.
 constexpr Minijobfeld minijobfelder[12] = {{21, 10, " |"}, {33, 10, "  |"}, {47, 10, " |"}, {60, 10, ""},
                                            {73, 10, ""},   {85, 10, "  |"}, {99, 10, ""},   {113, 10, ""},
-                                           {127, 10, "  |"}, {140, 8, ""},  {150, 8, ""},   {160, 8, ""}};
+                                           {127, 10, "  |"}, {140, 8, ""},  {150, 8, ""},   {161, 8, ""}};
 
 constexpr const char* minijobtrennlinie =
     "__________________|____________|____________|____________|____________|____________|____________|_____________|____________|"
@@ -316,8 +318,13 @@ Beitragszeile beitragsbetraege(const Monatssatz& s, bool u3pflicht) {
     auto& f = z.felder;
     f[0] = zeilenbetrag(s, 29);
     f[1] = zeilenbetrag(s, 28);
+    // A share is owed where the employee pays one too (line 37 negative); a subsidy paid out to the
+    // employee is not (the closing note leaves it out). The flat contribution of a marginal job
+    // (§ 249b SGB V) is owed by the employer alone: no employee share, yet remitted all the same.
+    const int kvcode = kopffeld(s, 37);
+    const bool pauschal = kvcode == kvcodeminijob10 || kvcode == kvcodeminijob13;
     const bool kv = zeilenbetrag(s, 37) < 0;
-    f[2] = kv ? agbetrag(s, 0) : 0;
+    f[2] = kv || pauschal ? agbetrag(s, 0) : 0;
     f[3] = kv ? -zeilenbetrag(s, 37) : 0;
     f[4] = -agbetrag(s, 26);
     const int pflege = kopffeld(s, 38);
@@ -450,11 +457,14 @@ Beitragsnachweis beitragsnachweisjahr(int fall) {
     for (int monat = 1; monat <= 12; ++monat) {
         const Monatssatz s = fallmonatlesen(fall, monat);
         Beitragszeile z = beitragsbetraege(s, u3);
+        // "01." to "12.": the title names the year, and the insurer's name needs the room.
         char label[8];
         std::snprintf(label, sizeof label, "%02d.", monat);
-        z.text = std::string(label) + " " + std::to_string(arbeitsjahr) + " ";
-        // Each month under its own insurer: a change of insurer shows where it happened.
-        z.kasse = zeichenanfang(auswahleintrag(46, kopffeld(s, 46)), 12);
+        z.text = label;
+        // Each month under its own insurer: a change of insurer shows where it happened. Entry 35
+        // is no insurer but the rate typed into line 37; the print fits the name into its column.
+        const int kasse = kopffeld(s, 46);
+        z.kasse = kasse == letztekasse ? std::string("KV-Satz lt. Eingabe") : trimmen(auswahleintrag(46, kasse));
         summieren(n.summen, z);
         n.zeilen.push_back(std::move(z));
     }
@@ -528,6 +538,21 @@ void beitragsnachweiskassedrucken(int monat, int kasse) {
 
 namespace {
 
+// The longest start of `text` that ends before the print position reaches `bis` (twips), cut
+// after a word or a hyphen where one ends in it, so that a name is not torn in the middle of a
+// word and runs into no amount.
+std::string passendkuerzen(Drucker& d, std::string_view text, int32_t bis) {
+    const int32_t platz = bis - d.x();
+    size_t n = zeichenanzahl(text);
+    while (n > 0 && d.textbreite(zeichenanfang(text, n)) > platz) --n;
+    std::string anfang = zeichenanfang(text, n);
+    if (n < zeichenanzahl(text)) {
+        const size_t grenze = anfang.find_last_of(" -./");
+        if (grenze != std::string::npos && grenze > 0) anfang.resize(grenze + 1);
+    }
+    return trimmen(anfang);
+}
+
 void jahresnachweisausgeben(Drucker& d, const Beitragsnachweis& n) {
     querformatbeginnen(12, true);
     briefkopfdrucken(d);
@@ -540,17 +565,26 @@ void jahresnachweisausgeben(Drucker& d, const Beitragsnachweis& n) {
     // landscape A4 page.
     d.schriftgroessesetzen(6.5);
     d.zeilenende();
-    tabellenkopfdrucken(d, 193, kopf3jahr, kopf4jahr);
+    tabellenkopfdrucken(d);
+    // The insurer stands between the month and the first field and ends a blank before the bar of
+    // column 20 of the frame.
+    const int32_t kassenende = 18 * d.spaltenbreite();
     for (const Beitragszeile& z : n.zeilen) {
         schmaldrucken(d, z.text, 6.5);
-        d.tab(12);
-        schmaldrucken(d, z.kasse, 6.5);
+        d.tab(5);
+        schriftsetzen("Arial narrow", 6.5, d.schrift().fett);
+        const std::string kasse = passendkuerzen(d, z.kasse, kassenende);
+        schriftsetzen("courier new", 6.5, d.schrift().fett);
+        schmaldrucken(d, kasse, 6.5);
         beitragsfelderdrucken(d, z.felder);
         d.zeilenende();
     }
+    // The rate after a blank, so that it does not read as part of the word.
     const std::string u3label =
-        "U3= Umlage Insolvenzgeld" + zahlformatieren(insolvenzumlagesatz.alsdouble() / 1000.0, "0.000") + " %";
-    beitragsschlussdrucken(d, n.summen, 193, u3label);
+        "U3= Umlage Insolvenzgeld " + zahlformatieren(insolvenzumlagesatz.alsdouble() / 1000.0, "0.000") + " %";
+    // The summary's rules at 7 pt as wide as the table above them (199 columns at 6.5 pt): the
+    // page holds no more.
+    beitragsschlussdrucken(d, n.summen, tabellenbreite * 13 / 14, u3label);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "calc/sozialversicherung.h"
 #include "calc/gleitzone.h"
 #include "common/arbeitsstand.h"
+#include "common/aufstockung.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
 #include "common/monatssatz.h"
@@ -185,7 +186,7 @@ void jahressummenbilden(Abrechnung& a) {
         for (size_t i = 0; i < 4; ++i) s[7 + i] += ag[i];
         s[11] += r[31];
         s[12] += int64_t{ag[4]} + ag[5] + ag[6] + ag[23] + r[32] + r[6];
-        if (m.fallkopf[34] > 7) s[13] += r[34];
+        if (aufstockungsoption(m.fallkopf[34])) s[13] += r[34];
         s[16] += ag[25];
         s[17] += r[5];
         s[23] += ag[29];
@@ -717,7 +718,8 @@ void aufwanddrucken(Abrechnung& a) {
             posten("+ Übernommene Steuern", steuern);
             a.aufwand += steuern;
         }
-        aufstockungszeiledrucken(a);
+        // Child benefit in line 34 is no cost of the employer: the net part shows it paid out.
+        if (aufstockungsoption(fk(34))) aufstockungszeiledrucken(a);
         arbeitgebersonderzeilendrucken(a);
         if (ag[29] > 0) {
             posten("+ Umlage U1 für Entgeltfortzahlung", ag[29]);

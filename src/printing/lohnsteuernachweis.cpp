@@ -1,8 +1,10 @@
 #include "printing/lohnsteuernachweis.h"
 
 #include "common/arbeitsstand.h"
+#include "common/aufstockung.h"
 #include "common/satzkodierung.h"
 #include "platform/drucker.h"
+#include "printing/beitragsnachweis.h"
 #include "printing/druckrahmen.h"
 #include "printing/nachweisrahmen.h"
 #include "storage/einstellungen.h"
@@ -42,7 +44,8 @@ constexpr Lohnsteuerspalte spalten[11] = {
 constexpr std::array<const char*, 12> monatstexte = {"Januar ", "Februar ", "März ",     "April ",   "Mai ",      "Juni ",
                                                      "Juli ",   "August ",  "September ", "Oktober ", "November ", "Dezember "};
 
-void regel(Drucker& d) { zeiledrucken(d, 1, std::string(170, '_')); }
+// The rule as wide as a landscape page holds at 8 pt (167 columns), past the last amount.
+void regel(Drucker& d) { zeiledrucken(d, 1, std::string(166, '_')); }
 
 void summenzeile(Drucker& d, std::string_view label, int64_t an, int64_t ag) {
     textanspalte(d, 1, label);
@@ -64,18 +67,29 @@ int64_t Lohnsteuernachweis::arbeitgeberseite() const {
 Lohnsteuerzeile lohnsteuerbetraege(const Monatssatz& s) {
     Lohnsteuerzeile z;
     const int bekenntnis = kopffeld(s, 28);
-    z.betraege[0] = -zeilenbetrag(s, 33);
+    // The uniform 2 % flat tax of a marginal job (row 33 options 53 and 54) is remitted with the
+    // contributions to the mini-job office (§ 40a Abs. 6 EStG), on its statement; counted here
+    // too it would be paid twice. Where the case's insurer is another, this statement keeps it, so
+    // that a tax the month charges is remitted somewhere.
+    const int steuerart = kopffeld(s, 33);
+    const bool beiminijobstelle = kopffeld(s, 46) == minijobstelle;
+    const bool einheitlichan = beiminijobstelle && steuerart == 54;
+    const bool einheitlichag = beiminijobstelle && steuerart == 53;
+    z.betraege[0] = einheitlichan ? 0 : -zeilenbetrag(s, 33);
     z.betraege[1] = -zeilenbetrag(s, 35);
     const auto an = kirchenanteile(bekenntnis, -zeilenbetrag(s, 36));
     for (size_t i = 0; i < 3; ++i) z.betraege[2 + i] = an[i];
-    z.betraege[5] = zeilenbetrag(s, 32);
-    z.betraege[6] = agbetrag(s, 23);
-    const auto ag = kirchenanteile(bekenntnis, zeilenbetrag(s, 6));
+    // The employer's flat taxes: that of the supplementary-pension levy (line 32, its surcharge and
+    // church tax) and those of the special rows (employer shares 4 to 6, taxed at 15, 20 or 25 %),
+    // all remitted with the wage tax.
+    z.betraege[5] = zeilenbetrag(s, 32) + (einheitlichag ? 0 : agbetrag(s, 4));
+    z.betraege[6] = agbetrag(s, 23) + agbetrag(s, 5);
+    const auto ag = kirchenanteile(bekenntnis, zeilenbetrag(s, 6) + agbetrag(s, 6));
     for (size_t i = 0; i < 3; ++i) z.betraege[7 + i] = ag[i];
     // Options 8 to 10 hold the part-time-retirement top-up, not child benefit; every other option
     // of row 34, the child benefit composed child by child (11) included, is child benefit.
     const int option = kopffeld(s, 34);
-    z.betraege[10] = option >= 8 && option <= 10 ? 0 : zeilenbetrag(s, 34);
+    z.betraege[10] = aufstockungsoption(option) ? 0 : zeilenbetrag(s, 34);
     return z;
 }
 
@@ -141,7 +155,7 @@ void lohnsteuernachweisausgeben(const Lohnsteuernachweis& n) {
     d.schriftgroessesetzen(14);
     d.zeilenende();
     textanspalte(d, 13, "Von den AN einbehaltene Steuern");
-    textanspalte(d, 48, "Aus ATV-Versteuerung");
+    textanspalte(d, 48, "Pauschalsteuern des AG");
     zeiledrucken(d, 85, "Ki-Geld");
     d.schriftgroessesetzen(8);
     d.zeilenende();

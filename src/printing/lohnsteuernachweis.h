@@ -1,7 +1,7 @@
 #pragma once
 // The wage-tax statements: of a month over all cases, and of one case over the year. Both end in
 // the amount the employer remits: the taxes withheld less the child benefit paid with the pay,
-// plus the employer's flat-rate taxes on the supplementary-pension levy.
+// plus the employer's flat-rate taxes (on the supplementary-pension levy and on the special rows).
 
 #include <array>
 #include <cstdint>
@@ -13,8 +13,8 @@
 
 namespace soldara {
 
-// Columns: 0 wage tax, 1 surcharge, 2 to 4 church tax ev./rk./ak. (employee); 5 flat wage tax,
-// 6 its surcharge, 7 to 9 its church tax ev./rk./ak.; 10 child benefit. Cents, as printed
+// Columns: 0 wage tax, 1 surcharge, 2 to 4 church tax ev./rk./ak. (employee); 5 the employer's
+// flat wage taxes, 6 their surcharge, 7 to 9 their church tax ev./rk./ak.; 10 child benefit. Cents, as printed
 // (withheld taxes with their sign turned). A church cell of an unknown denomination stays empty.
 struct Lohnsteuerzeile {
     std::string text;  // the case name or the month

@@ -23,13 +23,25 @@ constexpr const char* gruppenrahmen =
     "                             |";
 constexpr const char* spaltenrahmen =
     " |              |              |              |                 |               |              |              |              |";
+// The column heads and their "EURO" end in the column where the amounts below them end, so that
+// every figure stands under its head.
 constexpr const char* gruppenkopf =
-    "N A M E                            |   ATV-pfl.   |       Normalumlage          |          Kapitalbeitrag         | Sanierungs-  |"
+    "N A M E                            |     ATV-pfl. |       Normalumlage          |          Kapitalbeitrag         |  Sanierungs- |"
     "      9 % Zusatzumlage       |";
 constexpr const char* spaltenkopf =
-    " |   Entgelt    |  AG-Anteil   |  AN-Anteil   |     AG-Anteil   |  AN-Anteil    |    geld      |   Entgelt    |   Umlage     |";
+    " |      Entgelt |    AG-Anteil |    AN-Anteil |       AG-Anteil |     AN-Anteil |         geld |      Entgelt |       Umlage |";
 
-constexpr int felder[8] = {37, 52, 67, 85, 101, 116, 131, 146};
+constexpr int felder[8] = {37, 52, 67, 85, 101, 116, 131, 146};  // each field 13 wide
+
+// The unit line: the bars of the frame and "EURO" over the last four columns of each field, in
+// the order of their columns (a column left of the print position would run past the page).
+struct Einheit {
+    int spalte;
+    const char* text;
+};
+constexpr Einheit einheiten[] = {{36, "|"},  {46, "EURO"},  {51, "|"},  {61, "EURO"},  {66, "|"},  {76, "EURO"},
+                                 {81, "|"},  {94, "EURO"},  {99, "|"},  {110, "EURO"}, {115, "|"}, {125, "EURO"},
+                                 {130, "|"}, {140, "EURO"}, {145, "|"}, {155, "EURO"}, {160, "|"}};
 
 constexpr std::array<std::string_view, 12> titelmonate = {
     "J A N U A R   ", "F E B R U A R   ",     "M Ä R Z   ",       "A P R I L   ",       "M A I   ",           "J U N I   ",
@@ -76,8 +88,7 @@ void kopfdrucken(Drucker& d, const std::string& titel) {
     zeilenhub(d, hub);
     spaltenrahmendrucken(d);
     zeilenhub(d, hub);
-    for (int spalte : {36, 51, 66, 81, 99, 115, 130, 145, 160}) textanspalte(d, spalte, "|");
-    for (int spalte : {43, 58, 71, 92, 107, 121, 136, 152}) textanspalte(d, spalte, "EURO");
+    for (const Einheit& e : einheiten) textanspalte(d, e.spalte, e.text);
     d.zeilenende();
     zeilenhub(d, hub);
     spaltenrahmendrucken(d);

@@ -22,10 +22,13 @@
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/drucker.h"
+#include "platform/qt/qtanwendung.h"
+#include "platform/qt/qtdrucker.h"
 #include "platform/zahlformat.h"
 #include "printing/ableitungsseiten.h"
 #include "printing/druckrahmen.h"
 #include "printing/seitenbriefe.h"
+#include "app/satzpruefung.h"
 #include "storage/einstellungen.h"
 #include "../printing/druckprobe.h"
 
@@ -217,6 +220,38 @@ TEST_F(Anlagen, OeffnenUndDruckenAendernNichts) {
     EXPECT_EQ(Fallkopf, fallkopf);
     EXPECT_EQ(steuerzeilen, sz);
     EXPECT_EQ(svzeilen, sv);
+}
+
+// The annexes printed from the panel pages, into a real PDF file and on the recording printer:
+// every figure inside its column and flush under its head where a frame holds them, no text past
+// the page.
+TEST_F(Anlagen, KeinTextUeberSpalteOderSeite) {
+    test::qtanwendung();
+    gesetzesfallerfassen(1);
+    monatzeigen(6);
+    struct Schritt {
+        int seite;
+        const char* drucken;
+    };
+    for (const Schritt s : {Schritt{6, "SSCommand1"}, Schritt{29, "SSCommand1"}, Schritt{130, "SSCommand3"},
+                            Schritt{38, "SSCommand1"}, Schritt{273, "SSCommand3"}}) {
+        const auto pfad = ordner.pfad() / ("anlage" + std::to_string(s.seite) + ".pdf");
+        qt::Pdfausgabe pdf(QString::fromStdString(pfad.string()));
+        test::Messausgabe inpdf(pdf), aufgezeichnet(drucker().aufzeichnung());
+        for (test::Messausgabe* ausgabe : {&inpdf, &aufgezeichnet}) {
+            if (s.seite == 6) zeilenicon(33);
+            else if (s.seite == 29) zeilenicon(40);
+            else hauptdienste.tablettseitezeigen(s.seite);
+            ASSERT_EQ(seitencode, s.seite);
+            drucker().ausgabesetzen(ausgabe);
+            tablett().steuer(s.drucken).klicken();
+            drucker().ausgabesetzen(nullptr);
+            tablettschliessen();
+            ASSERT_FALSE(ausgabe->seiten.empty()) << s.seite;
+            for (const std::string& fehler : test::satzpruefen(ausgabe->seiten))
+                ADD_FAILURE() << "Seite " << s.seite << (ausgabe == &inpdf ? " (PDF) " : " ") << fehler;
+        }
+    }
 }
 
 // An amount longer than its field keeps every digit on the annex: the field grows to the left.

@@ -182,9 +182,10 @@ TEST_F(Atvseiten, AufwandsseiteDrucktIhrGitterAlsBrief) {
     const std::string summe = g.textmatrix(29, 1);
     ASSERT_FALSE(summe.empty());
     EXPECT_NE(text.find(std::string(10 - summe.size(), ' ') + summe + " |"), std::string::npos);
+    // Four rules across the page (each ends at its edge at the latest).
     size_t regeln = 0;
-    const std::string regel(150, '_');
-    for (size_t p = text.find(regel); p != std::string::npos; p = text.find(regel, p + 1)) ++regeln;
+    const std::string regel(100, '_');
+    for (size_t p = text.find(regel); p != std::string::npos; p = text.find(regel, text.find_first_not_of('_', p))) ++regeln;
     EXPECT_EQ(regeln, 4u);
 
     // A line printer keeps its natural spacing: the rows are not pulled up as on a laser printer.

@@ -17,8 +17,10 @@
 #include "common/textsatz.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeileniconverteiler.h"
 #include "overviews/jahressummen.h"
+#include "overviews/kostensummen.h"
 #include "overviews/jahresuebersicht.h"
 #include "overviews/monatsgehaelter.h"
 #include "platform/dialoge.h"
@@ -28,6 +30,7 @@
 #include "pdfdruck.h"
 #include "programmfixture.h"
 #include "storage/falldateien.h"
+#include "../printing/druckprobe.h"
 
 namespace soldara {
 namespace {
@@ -124,6 +127,61 @@ protected:
         return ziffern.empty() ? 0 : std::stoll(ziffern);
     }
 };
+
+// Child benefit paid with the pay is no cost of the employer: it is paid out of the wage tax
+// withheld and set off against the tax remitted (§ 72 Abs. 7 EStG). The payslip's employer cost
+// and the annual totals follow one rule: line 34 counts only as the part-time-retirement top-up.
+// A federal civil servant, March: child benefit for two children, entered, and counted child by
+// child, and a top-up entered in line 34.
+TEST_F(Jahressummen, KindergeldIstKeinArbeitgeberaufwand) {
+    struct Fall {
+        const char* was;
+        int option;      // row 34
+        int32_t eingabe; // line 34 where the option takes an entry
+        bool aufwand;
+    };
+    constexpr Fall faelle[] = {
+        {"ohne", 0, 0, false},
+        {"2 Kinder", 2, 0, false},
+        {"Kindergeld lt. Eingabe", 7, 20000, false},
+        {"Zählkinder", 11, 0, false},
+        {"ATZ-Aufstockung lt. Eingabe", 10, 30000, true},
+    };
+    int64_t belegohne = 0, summenohne = 0;
+    for (const Fall& f : faelle) {
+        fallerfassen(1, [f](int) {
+            Fallkopf[2] = 3;
+            Fallkopf[4] = 0;
+            Fallkopf[5] = 9;
+            Fallkopf[7] = 5;
+            Fallkopf[33] = 21;
+            test::optionwaehlen(34, f.option);
+            Eingabespalte[34] = f.eingabe;
+            zaehlkinderkennung = 10120000;  // children 1 and 2 counted on the family-allowance row
+        });
+        monatzeigen(3);
+        const Monatssatz maerz = monatssatzvon(1, 3);
+        if (f.option != 0) {
+            EXPECT_GT(maerz.zeilen[34], 0) << f.was;
+        }
+        drucker().aufzeichnung().leeren();
+        hauptdienste.gehaltsberechnungdrucken(3);
+        ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u) << f.was;
+        const auto zeile = test::zeilemit(test::druckzeilen(drucker().aufzeichnung().auftraege()[0]), "ARBEITGEBERAUFWAND INSGESAMT");
+        ASSERT_TRUE(zeile) << f.was;
+        const int64_t beleg = test::letzterbetrag(*zeile).value_or(-1);
+        const Kostenzeile k = kostenmonatberechnen(maerz, stammsatzvon(1), 0);
+        const int64_t summen = k[10] + k[11] + k[12];
+        if (f.option == 0) {
+            belegohne = beleg;
+            summenohne = summen;
+        }
+        // What line 34 adds: the top-up in both, child benefit in neither.
+        const int64_t zusatz = f.aufwand ? maerz.zeilen[34] : 0;
+        EXPECT_EQ(beleg - belegohne, zusatz) << f.was;
+        EXPECT_EQ(summen - summenohne, zusatz) << f.was;
+    }
+}
 
 TEST_F(Jahressummen, FallreihenfolgeAusDenGespeichertenMonaten) {
     faelleanlegen();

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 
 #include "calc/kvcode.h"
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
 #include "common/auswahllisten.h"
@@ -16,14 +18,18 @@
 #include "mainwindow/menuebefehle.h"
 #include "mainwindow/zeilenerklaerung.h"
 #include "platform/drucker.h"
+#include "platform/qt/qtanwendung.h"
+#include "platform/qt/qtdrucker.h"
 #include "printing/beitragsnachweis.h"
 #include "printing/lohnsteuernachweis.h"
 #include "printing/nachweisrahmen.h"
 #include "printing/zvknachweis.h"
 #include "programmfixture.h"
+#include "satzpruefung.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
+#include "../printing/druckprobe.h"
 
 namespace soldara {
 namespace {
@@ -153,7 +159,9 @@ TEST_F(Nachweise, LohnsteuerMonatSummiertDieGespeichertenZeilen) {
         const Monatssatz s = monatssatzvon(fall, 3);
         if (s.zeilen[45] == 0) continue;
         ++gelistet;
-        erwartet[0] -= s.zeilen[33];
+        // The mini-job office collects the uniform 2 % flat tax (§ 40a Abs. 6 EStG), not this one.
+        const bool minijobstelle = s.fallkopf[45] == 34;
+        if (!(minijobstelle && s.fallkopf[32] == 54)) erwartet[0] -= s.zeilen[33];
         erwartet[1] -= s.zeilen[35];
         const int64_t c = -s.zeilen[36];
         switch (s.fallkopf[27]) {
@@ -163,8 +171,8 @@ TEST_F(Nachweise, LohnsteuerMonatSummiertDieGespeichertenZeilen) {
             case 5: erwartet[3] += c / 2; erwartet[4] += c - c / 2; break;
             default: break;
         }
-        erwartet[5] += s.zeilen[32];
-        erwartet[6] += s.arbeitgeberblock[23];
+        erwartet[5] += s.zeilen[32] + (minijobstelle && s.fallkopf[32] == 53 ? 0 : s.arbeitgeberblock[4]);
+        erwartet[6] += s.arbeitgeberblock[23] + s.arbeitgeberblock[5];
         if (s.fallkopf[33] < 8 || s.fallkopf[33] > 10) erwartet[10] += s.zeilen[34];
     }
     EXPECT_EQ(static_cast<int>(n.zeilen.size()), gelistet);
@@ -353,8 +361,8 @@ TEST_F(Nachweise, BeitraegeZwoelfMonateErgebenDasJahr) {
         for (const Beitragsnachweis& n : beitragslaufbilden(monat).kassen)
             for (size_t i = 0; i < 15; ++i) summe[i] += n.summen[i];
     EXPECT_EQ(summe, jahr.summen);
-    EXPECT_EQ(jahr.zeilen[0].kasse, zeichenanfang(auswahleintrag(46, 3), 12));
-    EXPECT_EQ(jahr.zeilen[11].kasse, zeichenanfang(auswahleintrag(46, 7), 12));
+    EXPECT_EQ(jahr.zeilen[0].kasse, trimmen(auswahleintrag(46, 3)));
+    EXPECT_EQ(jahr.zeilen[11].kasse, trimmen(auswahleintrag(46, 7)));
     menue("Y55");
     ASSERT_EQ(auftraege().size(), 1u);
     EXPECT_NE(seitentext(auftraege()[0]).find("U3= Umlage Insolvenzgeld"), std::string::npos);
@@ -604,5 +612,117 @@ TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
     EXPECT_NE(text.find("Gesamtsumme:"), std::string::npos);
 }
 
+
+// A mini-job's employer pays the flat health contribution of 13 % (§ 249b SGB V) and the employee
+// no share: on 400.00 a month 52.00, which the year statement of the case lists every month and
+// 624.00 in its sum, as the mini-job office's month statement does.
+TEST_F(Nachweise, MinijobPauschalbeitragImJahresnachweis) {
+    fallerfassen(1, benannt("Mini Jahresnachweis", [](int) {
+        person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 53, .kirche = 3, .kvkasse = 34});
+        minijob();
+        Eingabespalte[12] = 40000;
+    }));
+    abschliessen();
+    EXPECT_EQ(minijobnachweis(3).summen[2], 5200);
+    const Beitragsnachweis jahr = beitragsnachweisjahr(1);
+    ASSERT_EQ(jahr.zeilen.size(), 12u);
+    for (const Beitragszeile& z : jahr.zeilen) {
+        EXPECT_EQ(z.felder[2], 5200) << z.text;
+        EXPECT_EQ(z.felder[3], 0) << z.text;
+    }
+    EXPECT_EQ(jahr.summen[2], 62400);
+    menue("Y55");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto summe = test::zeilemit(test::druckzeilen(auftraege()[0]), "Summe ");
+    ASSERT_TRUE(summe);
+    EXPECT_NE(summe->find(" 624,00 "), std::string::npos) << *summe;
+    const auto gruppe = test::zeilemit(test::druckzeilen(auftraege()[0]), "G = Krankenversicherung");
+    ASSERT_TRUE(gruppe);
+    EXPECT_NE(gruppe->find(" 624,00 "), std::string::npos) << *gruppe;
+}
+
+// Every flat tax a month charges is remitted by exactly one statement: the uniform 2 % of a
+// mini-job with its contributions to the mini-job office (§ 40a Abs. 6 EStG), whoever bears it;
+// the employer's 25 % on a benefit in kind (§ 40 Abs. 2 EStG) with the wage tax.
+TEST_F(Nachweise, JedePauschsteuerAufDemNachweisDerSieAbfuehrt) {
+    fallerfassen(1, benannt("Mini Arbeitgeber", [](int) {
+        person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 53, .kirche = 3, .kvkasse = 34});
+        minijob();
+        Eingabespalte[12] = 40000;
+    }));
+    fallerfassen(2, benannt("Mini Arbeitnehmer", [](int) {
+        person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
+        minijob();
+        Eingabespalte[12] = 40000;
+    }));
+    fallerfassen(3, benannt("Sachbezug Pauschal", [](int) {
+        person({.kirche = 3, .kvkasse = 3});
+        test::optionwaehlen(24, 1);
+        Eingabespalte[24] = 10000;
+        sonderregelcodes[0] = "000030";  // flat tax of 25 %, borne by the employer
+    }));
+    abschliessen();
+    const Monatssatz sach = monatssatzvon(3, 3);
+    ASSERT_EQ(sach.arbeitgeberblock[4], 2500);  // 25 % of 100.00
+
+    const Minijobnachweis m = minijobnachweis(3);
+    EXPECT_EQ(m.pauschalag, 800);
+    EXPECT_EQ(m.pauschalan, 800);
+
+    const Lohnsteuernachweis l = lohnsteuernachweismonat(3);
+    std::map<std::string, Lohnsteuerzeile> zeilen;
+    for (const Lohnsteuerzeile& z : l.zeilen) zeilen[trimmen(z.text)] = z;
+    ASSERT_TRUE(zeilen.contains("Sachbezug Pausc"));
+    EXPECT_EQ(zeilen["Sachbezug Pausc"].betraege[5], int64_t{sach.zeilen[32]} + 2500);
+    EXPECT_EQ(zeilen["Sachbezug Pausc"].betraege[6], int64_t{sach.arbeitgeberblock[23]} + sach.arbeitgeberblock[5]);
+    // The mini-jobs' 2 % is not counted a second time as wage tax or as the employer's flat tax.
+    for (const char* name : {"Mini Arbeitgebe", "Mini Arbeitnehm"}) {
+        if (!zeilen.contains(name)) continue;
+        EXPECT_EQ(zeilen[name].betraege[0], 0) << name;
+        EXPECT_EQ(zeilen[name].betraege[5], 0) << name;
+    }
+    EXPECT_EQ(l.arbeitgeberseite(), int64_t{sach.zeilen[32]} + sach.arbeitgeberblock[23] + sach.zeilen[6] + 2500 +
+                                         sach.arbeitgeberblock[5] + sach.arbeitgeberblock[6]);
+}
+
+// Every statement, printed into a real PDF file and on the recording printer: every figure
+// inside its column of the frame and flush under its head, every head's bars on the frame, no
+// text past the page. The insurer column of the year statement names the insurer readably.
+TEST_F(Nachweise, KeinTextUeberSpalteOderSeite) {
+    test::qtanwendung();
+    ebeneerfassen();
+    fallerfassen(6, benannt("Fritz Fonds Eingabesatz", [](int) {
+        person({.fonds = 5, .kvkasse = 35});
+        stammsatz.umlage3pflicht = -1;
+        Eingabespalte[7] = 987654;
+    }));
+    abschliessen();
+    fallwaehlen(6);
+    monatzeigen(3);
+    for (const char* code : {"Y50", "Y51", "Y52", "Y53", "Y54", "Y55", "Y56"}) {
+        const auto pfad = ordner.pfad() / (std::string(code) + ".pdf");
+        qt::Pdfausgabe pdf(QString::fromStdString(pfad.string()));
+        test::Messausgabe inpdf(pdf), aufgezeichnet(drucker().aufzeichnung());
+        for (test::Messausgabe* ausgabe : {&inpdf, &aufgezeichnet}) {
+            drucker().ausgabesetzen(ausgabe);
+            menue(code);
+            drucker().ausgabesetzen(nullptr);
+            ASSERT_FALSE(ausgabe->seiten.empty()) << code;
+            for (const std::string& fehler : test::satzpruefen(ausgabe->seiten))
+                ADD_FAILURE() << code << (ausgabe == &inpdf ? " (PDF) " : " ") << fehler;
+        }
+    }
+    std::vector<std::string> jahr;
+    int kassennamen = 0;
+    for (const Druckauftrag& a : auftraege()) {
+        if (!test::enthaelt(test::druckzeilen(a), "B E I T R A G S N A C H W E I S")) continue;
+        jahr = test::druckzeilen(a);
+        for (const auto& t : a.seiten.at(0).texte) kassennamen += t.text == "KV-Satz lt. Eingabe";
+    }
+    EXPECT_EQ(kassennamen, 12) << "the insurer named in every month, not cut in a word";
+    EXPECT_TRUE(test::enthaelt(jahr, "U3= Umlage Insolvenzgeld 0,000 %"));
+}
+
 }  // namespace
 }  // namespace soldara
+

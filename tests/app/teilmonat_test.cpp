@@ -8,6 +8,7 @@
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
 #include "common/stammsatz.h"
+#include "mainwindow/auswahlanwenden.h"
 #include "programmfixture.h"
 #include "storage/jahreswechsel.h"
 
@@ -118,40 +119,52 @@ TEST_F(Teilmonat, UmlagebasisFolgtDerRentenbemessung) {
     }
 }
 
-// The 2 % flat tax is allowed for a minor job only (§ 40a Abs. 2 EStG). Chosen for 500.00 EUR the
-// clerk is told and the tax is computed as chosen; for 400.00 EUR no box comes.
-TEST_F(Teilmonat, PauschsteuerUeberDerGeringfuegigkeitsgrenzeWirdGemeldet) {
+// The uniform 2 % flat tax is allowed for a job of marginal pay only (§ 40a Abs. 2 EStG, 400.00 a
+// month up to 2012). Chosen in row 50 for 720.00 it is refused with a message naming the rule and
+// the month keeps its tax class and charges no flat tax; for 400.00 it is taken.
+TEST_F(Teilmonat, PauschsteuerUeberDerGeringfuegigkeitsgrenzeWirdAbgelehnt) {
     struct Fall {
         int32_t brutto;
-        int option;
-        bool hinweis;
+        int kategorie;  // row 50: 8 borne by the employer, 9 by the employee
+        bool abgelehnt;
+        int klasse;
         int32_t arbeitgeber, zeile33;
     };
     constexpr Fall faelle[] = {
-        {50000, 53, true, 1000, 0},    // borne by the employer
-        {50000, 54, true, 0, -1000},   // borne by the employee
-        {40000, 53, false, 800, 0},
+        {72000, 8, true, 0, 0, 0},
+        {72000, 9, true, 0, 0, 0},
+        {40000, 8, false, 53, 800, 0},
+        {40000, 9, false, 54, 0, -800},
     };
     for (const Fall& f : faelle) {
         fallwaehlen(1);
         monatzeigen(5);
         Fallkopf[4] = 25;
+        Fallkopf[25] = 7;
         Fallkopf[33] = 0;
+        Fallkopf[50] = 0;
         Eingabespalte[7] = f.brutto;
         aenderungscode = 0;
         monatberechnen();
-        if (f.hinweis) dialogskript().antworten(Antwort::ok, "Pauschsteuer von 2 % ist nur bei einer geringfügigen");
-        test::optionwaehlen(33, f.option);
-        EXPECT_EQ(dialogskript().offen(), 0u) << f.brutto << " " << f.option;
-        ASSERT_EQ(Fallkopf[33], f.option);
-        aenderungscode = 133;
+        if (f.abgelehnt) dialogskript().antworten(Antwort::ok, "§ 40a Abs. 2 EStG");
+        Fallkopf[50] = static_cast<int16_t>(f.kategorie);
+        zeilenwahl = 50;
+        auswahlanwenden();
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.brutto << " " << f.kategorie;
+        EXPECT_EQ(Fallkopf[33], f.klasse) << f.brutto << " " << f.kategorie;
+        EXPECT_EQ(Fallkopf[50], f.abgelehnt ? 0 : f.kategorie) << f.brutto << " " << f.kategorie;
+        aenderungscode = 0;
         monatberechnen();
         const Monatssatz mai = monatssatzvon(1, 5);
-        EXPECT_EQ(mai.arbeitgeberblock[4], f.arbeitgeber) << f.brutto << " " << f.option;
-        EXPECT_EQ(mai.zeilen[33], f.zeile33) << f.brutto << " " << f.option;
+        EXPECT_EQ(mai.arbeitgeberblock[4], f.arbeitgeber) << f.brutto << " " << f.kategorie;
+        if (!f.abgelehnt) {
+            EXPECT_EQ(mai.zeilen[33], f.zeile33) << f.brutto << " " << f.kategorie;
+        }
     }
-    for (const Dialogaufruf& a : dialogskript().protokoll())
-        EXPECT_NE(a.text.find("500,00 EURO"), std::string::npos) << a.text;
+    for (const Dialogaufruf& a : dialogskript().protokoll()) {
+        EXPECT_NE(a.text.find("720,00 EURO"), std::string::npos) << a.text;
+        EXPECT_NE(a.text.find("Der bisherige Wert bleibt erhalten."), std::string::npos) << a.text;
+    }
 }
 
 // The days of a month are its own calendar days whatever kind of days row 22 held before: February

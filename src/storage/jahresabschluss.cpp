@@ -267,11 +267,7 @@ void jahr2009fortschreiben() { jahrfortschreiben(2008); }
 void jahr2010fortschreiben() { jahrfortschreiben(2009); }
 void jahr2011fortschreiben() { jahrfortschreiben(2010); }
 
-namespace {
-
-// One message after recalculating all cases: the cases computed without a pay-table row in some
-// month (their basic pay is 0 there).
-void tabellenlosefaellemelden(const std::vector<int>& faelle) {
+std::string tabellenlosefaelletext(const std::vector<int>& faelle) {
     constexpr size_t hoechstens = 20;  // more lines would not fit a message box
     std::string text = "Derzeit sind für die Dienstverhältnisse dieser Personalfälle noch keine Tariftabellen verfügbar:";
     for (size_t i = 0; i < faelle.size() && i < hoechstens; ++i) {
@@ -281,10 +277,8 @@ void tabellenlosefaellemelden(const std::vector<int>& faelle) {
         text += "\rFall " + std::to_string(fall) + (name.empty() ? std::string() : ": " + name);
     }
     if (faelle.size() > hoechstens) text += "\rund " + std::to_string(faelle.size() - hoechstens) + " weitere";
-    meldungzeigen(text, "Hinweis");
+    return text;
 }
-
-}  // namespace
 
 void allefaelleneuberechnen() {
     const char* ebenen[] = {"INFO", "PLAN", "REAL"};
@@ -347,7 +341,7 @@ void allefaelleneuberechnen() {
         tabellenmeldungruht = false;
     });
     tabellenmeldungruht = false;
-    if (gelungen && !ohnetabellen.empty()) tabellenlosefaellemelden(ohnetabellen);
+    if (gelungen && !ohnetabellen.empty()) meldungzeigen(tabellenlosefaelletext(ohnetabellen), "Hinweis");
 }
 
 }  // namespace soldara

@@ -123,11 +123,13 @@ bool zeitwertzulaessig(int n, const Zahleingabe& z) {
     if (z.mantisse < 0) {
         meldung("In Zeile " + zeile + " ist kein negativer Wert möglich. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
                 Knoepfe::ok, Symbol::ausruf);
+        gespeichertzeigen();
         return false;
     }
     if (n == 2 && z.mantisse < zehnhoch(z.stellen)) {
         meldung("In Zeile " + zeile + " ist mindestens 1 einzugeben. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
                 Knoepfe::ok, Symbol::ausruf);
+        gespeichertzeigen();
         return false;
     }
     return true;
@@ -308,18 +310,25 @@ void betragpruefen() {
     }
 }
 
+bool datumleer(std::string_view text) { return text.find_first_not_of("_. ") == std::string_view::npos; }
+
+bool datumannehmbar(Steuerelement& feld, const std::string& gespeichert) {
+    const std::string getippt = feld.text();
+    if (datumleer(getippt) || datumgueltig(getippt)) return true;
+    meldung("\"" + getrimmt(getippt) + "\" ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ "
+            "(Jahr 1930 bis 2020) ein.\nDas gespeicherte Datum bleibt erhalten.",
+            "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
+    feld.textsetzen(gespeichert);
+    return false;
+}
+
 void datumsfeldannehmen() {
     if (realgesperrt()) return;
     Steuerelement& feld = blattsteuer("bdabeginn");
-    // Only an emptied field deletes the date. A mistyped one ("31.02.1990") is refused and the
-    // stored date stays in the field, the month and the master record.
-    const std::string getippt = feld.text();
-    const bool geleert = std::none_of(getippt.begin(), getippt.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!geleert && !datumgueltig(getippt)) {
-        meldung("\"" + getrimmt(getippt) + "\" ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ "
-                "(Jahr 1930 bis 2020) ein.\nDas gespeicherte Datum bleibt erhalten.",
-                "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
-        feld.textsetzen(trimmen(datumsfeld).empty() ? feld.maske() : datumsfeld);
+    // Only an emptied field (nothing left but the mask's places and points) deletes the date. A
+    // mistyped one ("31.02.1990", "abc", "-") is refused and the stored date stays in the field,
+    // the month and the master record.
+    if (!datumannehmbar(feld, trimmen(datumsfeld).empty() ? feld.maske() : datumsfeld)) {
         feld.fokussetzen();
         return;
     }

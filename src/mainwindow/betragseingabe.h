@@ -10,6 +10,8 @@
 
 namespace soldara {
 
+class Steuerelement;
+
 // A typed number: German decimal comma, points between thousands, a sign in front. Empty reads
 // as 0. Nothing when the text is no number.
 struct Zahleingabe {
@@ -39,5 +41,11 @@ bool betragsfeldoffen(int n);
 
 // The step-start date field was left or confirmed.
 void datumsfeldannehmen();
+
+// Whether a date field holds nothing but its mask ("__.__.____"), blanks and points: emptied.
+bool datumleer(std::string_view text);
+// A date typed into a date field of any window: empty, or valid by the date check. Otherwise the
+// German message of the refusal is shown, the field gets `gespeichert` back and the result is false.
+bool datumannehmbar(Steuerelement& feld, const std::string& gespeichert);
 
 }  // namespace soldara

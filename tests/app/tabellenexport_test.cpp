@@ -93,6 +93,27 @@ TEST_F(Tabellenexport, ArbeitgebersichtRechnetInDerTabellenkalkulationWieAufDemS
     ASSERT_GE(t.zeilen, 0) << t.fehler;
     const int zweiter = 63 + 2;  // the first block's 63 lines and its two empty lines
     EXPECT_EQ(t.zelle(zweiter + 1, 0), "Import aus SOLDARA2011");
+    // Every table line: its caption, twelve months and the year, texts and rates without a sum,
+    // amounts as numbers without a blank in front.
+    for (int reihe = 6; reihe <= 63; ++reihe) {
+        int zellen = 0;
+        while (t.text.count({reihe, zellen})) ++zellen;
+        // A line ended by ";" reads with one more, empty cell.
+        if (zellen > 1) {
+            EXPECT_TRUE(zellen == 14 || (zellen == 15 && t.zelle(reihe, 14).empty())) << reihe << " " << zellen;
+        }
+        for (int spalte = 1; spalte <= 13; ++spalte)
+            EXPECT_TRUE(t.zelle(reihe, spalte).empty() || t.zelle(reihe, spalte)[0] != ' ') << reihe << "/" << spalte;
+    }
+    for (const char* text : {"Steuerklasse", "Krankenkasse", "KV-Beitragssatz", "Kostenstelle"}) {
+        int gefunden = 0;
+        for (int reihe = 6; reihe <= 63; ++reihe)
+            if (t.zelle(reihe, 0) == text) {
+                ++gefunden;
+                EXPECT_EQ(t.zelle(reihe, 13).rfind("=", 0), std::string::npos) << text;
+            }
+        EXPECT_EQ(gefunden, 1) << text;
+    }
     for (int block : {0, zweiter}) {
         for (int spalte = 1; spalte <= 13; ++spalte) {
             // Personnel costs (row 15), ancillary costs (38) and the total (46) as the grid shows them.

@@ -1,6 +1,7 @@
 #include "exchange/exportdatei.h"
 
 #include <fstream>
+#include <string>
 #include <iterator>
 #include <span>
 #include <system_error>
@@ -102,7 +103,13 @@ Exportblock& Exportblock::rohzelle(std::string_view text, bool trenner) {
     return *this;
 }
 
-Exportblock& Exportblock::zelle(std::string_view text, bool trenner) { return rohzelle(getrimmt(text), trenner); }
+Exportblock& Exportblock::zelle(std::string_view text, bool trenner) {
+    std::string t = getrimmt(text);
+    // An amount as a plain number ("-1234,56"): read as a number by a spreadsheet of any locale
+    // that takes the comma as its decimal mark, whatever it makes of points.
+    if (deutschezahl(t)) std::erase(t, '.');
+    return rohzelle(t, trenner);
+}
 
 Exportblock& Exportblock::leer() {
     trennen();

@@ -40,7 +40,7 @@ public:
     Exportblock& zeile();
     // Empty lines.
     Exportblock& leerzeilen(int anzahl);
-    // A data cell, blanks cut at both ends.
+    // A data cell, blanks cut at both ends; an amount without its thousands points.
     Exportblock& zelle(std::string_view text, bool trenner = true);
     // A data cell as it stands.
     Exportblock& rohzelle(std::string_view text, bool trenner = true);

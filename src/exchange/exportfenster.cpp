@@ -55,6 +55,18 @@ std::string fallname() {
     return fallnummer >= 1 && i < fallnamen.size() ? fallnamen[i] : std::string();
 }
 
+// The case name as a piece of a file name: every character a file name cannot hold ("Meier/Schulz")
+// becomes "-", so that the dialog takes its own proposal.
+std::string dateinamenteil(std::string_view name) {
+    std::string teil;
+    for (size_t i = 0; i < name.size();) {
+        const std::string zeichen = zeichenteil(name.substr(i), 0, 1);
+        i += std::max<size_t>(zeichen.size(), 1);
+        teil += dateinamefehler("x" + zeichen).empty() ? zeichen : "-";
+    }
+    return teil;
+}
+
 // The table on screen of code `code` into the block; a code without a table or a window no
 // longer open adds nothing to the header.
 void tabelleschreiben(Exportblock& b, int code) {
@@ -155,10 +167,11 @@ void entwerfen(Formular& f) {
         {"Label7", 360, 3270, 9600, "- als Trennzeichen nur \"Semikolon\" markieren,"},
         {"Label8", 360, 3570, 9600, "- als Zeichensatz \"Westeuropäisch (Windows-1252)\" wählen,"},
         {"Label17", 360, 3870, 9600, "- mit \"OK\" bestätigen."},
-        {"Label15", 150, 4290, 9800, "6. Geben Sie im folgenden Abfragefenster \"Wo sollen die Daten eingefügt werden\" die Zelle \"$A$1\" an. "},
-        {"Label14", 360, 4560, 9600, "Nur so erhalten die übertragenen Summenformeln die richtigen Bezüge. Dann \"OK\""},
-        {"Label10", 150, 4980, 9800, "7. Nun müssen Sie die übertragenen Daten nur noch als Zahlen mit zwei Dezimalen und "},
-        {"Label4", 360, 5280, 9600, "Tausenderpunkt formatieren und die Spalten anpassen."},
+        // The formulas name the rows of the whole file, every block in it included.
+        {"Label15", 150, 4290, 9800, "6. Öffnen Sie die Datei als Ganzes, nicht als Ausschnitt in einer anderen Tabelle: "},
+        {"Label14", 360, 4560, 9600, "Die Summenformeln beziehen sich auf die Zeilen der Datei."},
+        {"Label10", 150, 4980, 9800, "7. Die Beträge kommen als Zahlen mit Dezimalkomma an; formatieren Sie sie mit zwei "},
+        {"Label4", 360, 5280, 9600, "Dezimalen und Tausenderpunkt und passen Sie die Spalten an."},
         {"Label13", 150, 5700, 9800, "8. Die Exportdatei ist nicht passwortgeschützt. Löschen Sie sie, wenn sie nicht  in fremde Hände fallen darf."},
     };
     for (const Zeile& z : zeilen) {
@@ -213,7 +226,7 @@ std::string exportnamevorschlagen(int code, int tag, int monat, int jahr, int st
     default: break;
     }
     return vorsilbe + zeichenteil(monatsnamen[static_cast<size_t>(zeile)], 0, 3) + "_" + std::to_string(arbeitsjahr) + "_" +
-           getrimmt(fallname()) + "__am_" + zweistellig(tag) + "_" + zweistellig(monat) + "_" + zweistellig(jahr) + "_um_" +
+           dateinamenteil(getrimmt(fallname())) + "__am_" + zweistellig(tag) + "_" + zweistellig(monat) + "_" + zweistellig(jahr) + "_um_" +
            zweistellig(stunde) + "_" + zweistellig(minute);
 }
 
@@ -245,6 +258,7 @@ bool tabelleexportieren() {
     }
     bildschirmzeigersetzen(Mauszeiger::pfeil);
     f.entladen();
+    meldung("Die Tabelle wurde exportiert in die Datei\r" + datei.string(), "Export");
     return true;
 }
 

@@ -27,10 +27,6 @@ void zellen(Exportblock& b, const Gitter& g, int zeile, int von, int bis) {
 void rohzellen(Exportblock& b, const Gitter& g, int zeile, int von, int bis) {
     for (int s = von; s <= bis; ++s) b.rohzelle(g.textmatrix(zeile, s));
 }
-// A blank in front of each trimmed cell.
-void blankzellen(Exportblock& b, const Gitter& g, int zeile, int von, int bis) {
-    for (int s = von; s <= bis; ++s) b.rohzelle(" " + getrimmt(g.textmatrix(zeile, s)));
-}
 
 // One formula per column letter; the last one without its ";" where the layout says so.
 void spaltenformeln(Exportblock& b, std::string_view buchstaben, const std::function<std::string(char)>& formel,
@@ -90,6 +86,21 @@ void jahresexport4041(Exportblock& b, const Gitter& g, std::string_view titel, i
     auto jahreszelle = [&] {
         b.formel(einzeln ? "=summe(B" + jetzt(b) + ":M" + jetzt(b) + ")" : "=M" + jetzt(b));
     };
+    // A grid row: its caption, the twelve months and the year. Amounts get the year as a formula;
+    // a row of texts (pay group, tax class, fund, cost centre) or of rates has no sum, its year
+    // cell is the one the window shows.
+    auto monatszeile = [&](int zeile, bool summe) {
+        zellen(b.zeile(), g, zeile, 0, 12);
+        if (summe) jahreszelle();
+        else b.zelle(g.textmatrix(zeile, 13));
+    };
+    // The middle part's rows 17 to 24 that hold amounts: part A the option of row 23 and the four
+    // liable pays, part B the two payments in kind.
+    auto mittelzeilen = [&](bool teila) {
+        constexpr bool betragA[8] = {true, false, true, true, true, true, false, false};
+        constexpr bool betragB[8] = {false, false, false, true, true, false, false, false};
+        for (int z = 17; z <= 24; ++z) monatszeile(z, (teila ? betragA : betragB)[z - 17]);
+    };
     auto summenzeile = [&](int zeile, const std::function<std::string(char)>& formel) {
         b.zeile().zelle(g.textmatrix(zeile, 0));
         spaltenformeln(b, "BCDEFGHIJKLMN", formel, false);
@@ -105,48 +116,29 @@ void jahresexport4041(Exportblock& b, const Gitter& g, std::string_view titel, i
     };
     mittelteil(false);
     titelzeilen(b, titel);
-    blankzellen(b.zeile(), g, 0, 0, 12);
-    for (int z = 17; z <= 24; ++z) {
-        blankzellen(b.zeile(), g, z, 0, 12);
-        jahreszelle();
-    }
+    zellen(b.zeile(), g, 0, 0, 13);
+    mittelzeilen(false);
     b.zeile();
     mittelteil(true);
     zellen(b.zeile(), g, 0, 0, 13);
     const int letzte = ansicht == 40 ? 14 : 13;
-    for (int z = 1; z <= letzte; ++z) {
-        zellen(b.zeile(), g, z, 0, 12);
-        jahreszelle();
-    }
+    for (int z = 1; z <= letzte; ++z) monatszeile(z, true);
     if (ansicht == 41) b.zeile();
     summenzeile(15, bereich(17, 29));
-    zellen(b.zeile(), g, 16, 0, 12);
-    jahreszelle();
+    monatszeile(16, true);
     b.zeile();
-    for (int z = 17; z <= 24; ++z) {
-        blankzellen(b.zeile(), g, z, 0, 12);
-        jahreszelle();
-    }
+    mittelzeilen(true);
     b.zeile();
     if (ansicht == 40) {
-        for (int z = 25; z <= 40; ++z) {
-            blankzellen(b.zeile(), g, z, 0, 12);
-            jahreszelle();
-        }
+        for (int z = 25; z <= 40; ++z) monatszeile(z, true);
         b.zeile();
         summenzeile(42, gesamt(42, 58));
         return;
     }
-    for (int z = 25; z <= 36; ++z) {
-        blankzellen(b.zeile(), g, z, 0, 12);
-        jahreszelle();
-    }
+    for (int z = 25; z <= 36; ++z) monatszeile(z, true);
     summenzeile(38, bereich(43, 54));
     b.zeile();
-    for (int z = 40; z <= 44; ++z) {
-        zellen(b.zeile(), g, z, 0, 12);
-        jahreszelle();
-    }
+    for (int z = 40; z <= 44; ++z) monatszeile(z, true);
     b.zeile();
     summenzeile(46, gesamt(55, 61));
 }

@@ -14,6 +14,7 @@
 
 #include "calc/dienste.h"
 #include "calc/rechenstand.h"
+#include "calc/tarifwerte.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -27,6 +28,7 @@
 #include "platform/fenster.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
+#include "storage/jahresabschluss.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -266,6 +268,35 @@ std::optional<int> altesschema(long double wert) {
 
 std::string feldname(int feld) {
     return "Feld " + std::to_string(feld) + " (" + aufbautexte[feld - 1][0] + ")";
+}
+
+// The layout grid numbers 89 fields; a record with more has its fields shifted or is no record
+// of this system at all.
+constexpr int hoechstfelder = 89;
+
+// Whether a text holds bytes beyond ASCII that together are valid UTF-8: a name written in UTF-8
+// that the Windows-1252 reading would turn into "Ã¼" or "æ•°æ®". Windows-1252 names with
+// umlauts ("M\xfcller") are no valid UTF-8.
+bool utf8text(std::string_view t) {
+    bool mehrbytig = false;
+    for (size_t i = 0; i < t.size();) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t folge = 0;
+        if (c >= 0xC2 && c <= 0xDF) folge = 1;
+        else if (c >= 0xE0 && c <= 0xEF) folge = 2;
+        else if (c >= 0xF0 && c <= 0xF4) folge = 3;
+        else return false;
+        if (i + folge >= t.size()) return false;
+        for (size_t k = 1; k <= folge; ++k)
+            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return false;
+        mehrbytig = true;
+        i += folge + 1;
+    }
+    return mehrbytig;
 }
 
 // ---- Applying one record to the month and master images
@@ -553,7 +584,7 @@ void dateiwahlumschalten() {
 // months, inside one journaled operation over the case files of all levels: it is in place
 // whole or not at all.
 void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format, int ersterfall, std::string& protokoll,
-                     int& erreicht) {
+                     int& erreicht, std::vector<int>& ohnetabellen) {
     std::vector<std::filesystem::path> dateien;
     for (int ebene = 0; ebene <= 2; ++ebene)
         for (const auto& d : ebenendateien(arbeitsjahr, ebene)) dateien.push_back(d);
@@ -591,7 +622,12 @@ void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format,
             monatsnummer = monat;
             aenderungscode = 0;
             dienstaufrufen(speicherdienste.monatanzeigen);
-            if (folgemonate) dienstaufrufen(speicherdienste.folgemonateberechnen);
+            bool ohnetabelle = tarifzeilefehlt;
+            if (folgemonate) {
+                dienstaufrufen(speicherdienste.folgemonateberechnen);
+                ohnetabelle = ohnetabelle || tarifzeilefehlt;
+            }
+            if (ohnetabelle && (ohnetabellen.empty() || ohnetabellen.back() != s.fall)) ohnetabellen.push_back(s.fall);
             Steuerelement& fortschritt = t().steuer("zeile", 6);
             fortschritt.beschriftungsetzen(std::to_string(s.fall - ersterfall + 1) + " importierte Personalfälle");
             t().neuzeichnen();
@@ -668,8 +704,11 @@ void importieren(Importformat format) {
     bildschirmzeigersetzen(Mauszeiger::sanduhr);
     bool fertig = true;
     int erreicht = ersterfall;
+    // Cases without pay tables are named once in the closing log, not in a box per case.
+    std::vector<int> ohnetabellen;
+    tabellenmeldungruht = true;
     try {
-        saetzeschreiben(saetze, format, ersterfall, protokoll, erreicht);
+        saetzeschreiben(saetze, format, ersterfall, protokoll, erreicht, ohnetabellen);
     } catch (const std::exception& e) {
         fertig = false;
         fallanzahl = gemerkteanzahl;
@@ -700,6 +739,7 @@ void importieren(Importformat format) {
     dienstaufrufen(speicherdienste.fallnummerfeldsetzen, zeigen);
     dienstaufrufen(speicherdienste.atzmodusbeenden);
     dienstaufrufen(speicherdienste.monatanzeigen);
+    tabellenmeldungruht = false;
     if (!fertig) {
         // The displays during the import saved their case and count in the settings: they go
         // back to what they were.
@@ -712,7 +752,8 @@ void importieren(Importformat format) {
     f.steuer("zeile", 6).beschriftungsetzen(std::to_string(faelle) + " importierte Personalfälle");
     f.steuer("zeile", 6).sichtbarsetzen(true);
     f.steuer("zeile", 7).sichtbarsetzen(true);
-    if (!protokoll.empty()) meldung(protokoll, "", Knoepfe::ok);
+    if (!ohnetabellen.empty()) protokoll += tabellenlosefaelletext(ohnetabellen) + "\r";
+    if (!protokoll.empty()) meldung(protokoll, "Import von Personalfällen: Protokoll", Knoepfe::ok);
 }
 
 }  // namespace
@@ -729,9 +770,15 @@ std::vector<Importsatz> importdateilesen(std::string_view inhalt, Importformat f
     int zeile = 1;
     int feld = 1;
     bool trenner = false;
+    bool begonnen = false;  // the record being read holds a byte
     auto zeichen = [&](char c) {
         trenner = false;
         if (feld <= felder) satz.felder.back() += (c == ',' ? '.' : c);
+    };
+    auto zuvielefelder = [&] {
+        throw Importfehler("Zeile " + std::to_string(zeile) + ": Der Datensatz hat mehr als " + std::to_string(hoechstfelder) +
+                           " Felder (Feld " + std::to_string(feld) + "); ein Datensatz dieses Formats hat " +
+                           std::to_string(felder) + ". Die Felder sind verschoben oder die Datei hat ein anderes Format.");
     };
     for (char c : inhalt) {
         if (c == '\n') continue;
@@ -743,37 +790,67 @@ std::vector<Importsatz> importdateilesen(std::string_view inhalt, Importformat f
             satz.felder.assign(1, "");
             feld = 1;
             trenner = false;
+            begonnen = false;
             continue;
         }
+        begonnen = true;
         if (c == ';') {
             if (trenner) zeichen('0');
             ++feld;
+            if (feld > hoechstfelder) zuvielefelder();
             if (feld <= felder) satz.felder.emplace_back();
             trenner = true;
             continue;
         }
         zeichen(c);
     }
+    // A last record without its carriage return was cut off (a copy broken off, a disk full at
+    // the other system): taking the file without it would lose a case or a month unseen.
+    if (begonnen)
+        throw Importfehler("Die Datei endet in Zeile " + std::to_string(zeile) + ", Feld " + std::to_string(feld) +
+                           " mitten in einem Datensatz (ohne Wagenrücklauf am Ende). Die Datei ist unvollständig.");
     if (saetze.empty())
         throw Importfehler("Die Datei enthält keinen vollständigen Datensatz (jeder Datensatz endet mit einem Wagenrücklauf).");
 
-    // Amounts are whole cents; anything else would be stored a hundred times too small or cut off.
-    for (const Importsatz& s : saetze)
+    for (const Importsatz& s : saetze) {
+        const std::string ort = "Zeile " + std::to_string(s.zeile) + ", ";
+        // The start month names the month file the record goes to: anything but 0 to 11 is no
+        // month, and taking it as December would write a month the other system never meant.
+        const bool leer = s.felder.size() == 1 && s.felder[0].empty();
+        if (!leer) {
+            const auto monat = ganzzahlfeld(s.felder[0]);
+            if (!monat || *monat < 0 || *monat > 11)
+                throw Importfehler(ort + feldname(1) + ": \"" + auswindows1252(s.felder[0]) +
+                                   "\" ist kein Startmonat (0 = Januar bis 11 = Dezember).");
+        }
+        // The file is Windows-1252; a name written in UTF-8 would be stored as "æ•°æ®".
+        if (s.felder.size() >= 2 && utf8text(s.felder[1]))
+            throw Importfehler(ort + feldname(2) + ": Der Name \"" + s.felder[1] +
+                               "\" ist in UTF-8 geschrieben. Bitte speichern Sie die Importdatei im Zeichensatz "
+                               "Windows-1252 (Westeuropäisch).");
         for (size_t i = 0; i < s.felder.size(); ++i) {
             const int nr = static_cast<int>(i) + 1;
             const std::string& text = s.felder[i];
             if (text.empty()) continue;
             const auto z = wertzeile(nr);
+            // Amounts are whole cents; anything else would be stored a hundred times too small or cut off.
             if (z && (nr != 85 || format == Importformat::ab2007) && !ganzzahlfeld(text))
-                throw Importfehler("Zeile " + std::to_string(s.zeile) + ", " + feldname(nr) + ": \"" + auswindows1252(text) +
+                throw Importfehler(ort + feldname(nr) + ": \"" + auswindows1252(text) +
                                    "\" ist kein Betrag in ganzen Cent (2.500,00 € steht als 250000).");
             if (nr >= 81 && nr <= 84) {
-                const long double v = zahlwert(text) * (format == Importformat::ab2007 ? 100000.0L : 1000.0L);
-                if (std::fabs(v) > std::numeric_limits<int32_t>::max())
-                    throw Importfehler("Zeile " + std::to_string(s.zeile) + ", " + feldname(nr) + ": \"" +
-                                       auswindows1252(text) + "\" ist zu groß.");
+                // Hours and days (the older format in hundredths): never negative, and no more
+                // than the sheet takes in these lines, 200.
+                const bool hundertstel = format == Importformat::bis2006;
+                const long double wert = zahlwert(text) / (hundertstel ? 100.0L : 1.0L);
+                if (wert < 0)
+                    throw Importfehler(ort + feldname(nr) + ": \"" + auswindows1252(text) +
+                                       "\" ist negativ; Stunden und Tage können nicht negativ sein.");
+                if (wert > 200)
+                    throw Importfehler(ort + feldname(nr) + ": \"" + auswindows1252(text) + "\" ist zu groß (höchstens " +
+                                       (hundertstel ? "20000 Hundertstel" : std::string("200")) + ").");
             }
         }
+    }
 
     // The cases: a January record begins the next case, a later record continues the case of the
     // record before it. A first record that begins later has no case before it: it begins one.

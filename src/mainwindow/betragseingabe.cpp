@@ -123,11 +123,13 @@ bool zeitwertzulaessig(int n, const Zahleingabe& z) {
     if (z.mantisse < 0) {
         meldung("In Zeile " + zeile + " ist kein negativer Wert möglich. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
                 Knoepfe::ok, Symbol::ausruf);
+        gespeichertzeigen();
         return false;
     }
     if (n == 2 && z.mantisse < zehnhoch(z.stellen)) {
         meldung("In Zeile " + zeile + " ist mindestens 1 einzugeben. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
                 Knoepfe::ok, Symbol::ausruf);
+        gespeichertzeigen();
         return false;
     }
     return true;
@@ -308,18 +310,34 @@ void betragpruefen() {
     }
 }
 
+bool datumleer(std::string_view text) { return text.find_first_not_of("_. ") == std::string_view::npos; }
+
+namespace {
+
+// The refusal of a typed date, the same in every window; the field shows the stored date again.
+void datumablehnen(Steuerelement& feld, const std::string& getippt, const std::string& gespeichert) {
+    meldung("\"" + getrimmt(getippt) + "\" ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ "
+            "(Jahr 1930 bis 2020) ein.\nDas gespeicherte Datum bleibt erhalten.",
+            "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
+    feld.textsetzen(gespeichert);
+}
+
+}  // namespace
+
+bool datumannehmbar(Steuerelement& feld, const std::string& gespeichert) {
+    const std::string getippt = feld.text();
+    if (datumleer(getippt) || datumgueltig(getippt)) return true;
+    datumablehnen(feld, getippt, gespeichert);
+    return false;
+}
+
 void datumsfeldannehmen() {
     if (realgesperrt()) return;
     Steuerelement& feld = blattsteuer("bdabeginn");
-    // Only an emptied field deletes the date. A mistyped one ("31.02.1990") is refused and the
-    // stored date stays in the field, the month and the master record.
-    const std::string getippt = feld.text();
-    const bool geleert = std::none_of(getippt.begin(), getippt.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!geleert && !datumgueltig(getippt)) {
-        meldung("\"" + getrimmt(getippt) + "\" ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ "
-                "(Jahr 1930 bis 2020) ein.\nDas gespeicherte Datum bleibt erhalten.",
-                "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
-        feld.textsetzen(trimmen(datumsfeld).empty() ? feld.maske() : datumsfeld);
+    // Only an emptied field (nothing left but the mask's places and points) deletes the date. A
+    // mistyped one ("31.02.1990", "abc", "-") is refused and the stored date stays in the field,
+    // the month and the master record.
+    if (!datumannehmbar(feld, trimmen(datumsfeld).empty() ? feld.maske() : datumsfeld)) {
         feld.fokussetzen();
         return;
     }
@@ -394,22 +412,22 @@ bool fensterbetragannehmen(Steuerelement& feld, int64_t& cent, int64_t hoechstce
 }
 
 bool fensterdatumannehmen(Steuerelement& feld, std::string& datum) {
-    const std::string getippt = feld.text();
-    const bool geleert = std::none_of(getippt.begin(), getippt.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (geleert) {
+    // The same rule as the sheet's date field: only an emptied field deletes the date, and a
+    // refused text brings the stored date back.
+    const std::string gespeichert = datum.empty() && !feld.maske().empty() ? feld.maske() : datum;
+    if (!datumannehmbar(feld, gespeichert)) return false;
+    const std::string text = getrimmt(feld.text());
+    if (datumleer(text)) {
         datum.clear();
         return true;
     }
-    const std::string text = getrimmt(getippt);
-    if (datumgueltig(text) && text.size() == 10) {
-        datum = text;
-        return true;
+    if (text.size() != 10) {
+        // A date the check takes in a short form still needs its full form in the record.
+        datumablehnen(feld, text, gespeichert);
+        return false;
     }
-    meldung("\"" + text + "\" ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ (Jahr 1930 bis 2020) ein.\n"
-            "Das gespeicherte Datum bleibt erhalten.",
-            "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
-    feld.textsetzen(datum.empty() && !feld.maske().empty() ? feld.maske() : datum);
-    return false;
+    datum = text;
+    return true;
 }
 
 }  // namespace soldara

@@ -10,6 +10,8 @@
 
 namespace soldara {
 
+class Steuerelement;
+
 // A typed number: German decimal comma, points between thousands, a sign in front. Empty reads
 // as 0. Nothing when the text is no number.
 struct Zahleingabe {
@@ -46,7 +48,13 @@ void datumsfeldannehmen();
 // field shows the stored value again. True and the new value in `cent` or `datum` when taken.
 class Steuerelement;
 bool fensterbetragannehmen(Steuerelement& feld, int64_t& cent, int64_t hoechstcent, bool negativ = false);
-// An emptied date field (no digit in it) is taken as the empty date.
+// An emptied date field (nothing left but the mask) is taken as the empty date.
 bool fensterdatumannehmen(Steuerelement& feld, std::string& datum);
+
+// Whether a date field holds nothing but its mask ("__.__.____"), blanks and points: emptied.
+bool datumleer(std::string_view text);
+// A date typed into a date field of any window: empty, or valid by the date check. Otherwise the
+// German message of the refusal is shown, the field gets `gespeichert` back and the result is false.
+bool datumannehmbar(Steuerelement& feld, const std::string& gespeichert);
 
 }  // namespace soldara

@@ -22,7 +22,7 @@ struct Kurztexte {
 
 // The formatters on the values of one month record. Nothing: no rule, the month before stands.
 std::optional<std::string> gruppekuerzen(int schema, int gruppe, int land, int jahr, int monat);
-std::optional<std::string> stufekuerzen(int schema, int gruppe, int stufe);
+std::optional<std::string> stufekuerzen(int schema, int gruppe, int stufe, int jahr);
 std::optional<std::string> familienstandkuerzen(int schema, int familie);
 std::optional<std::string> steuerklassekuerzen(int klasse, int freibetrag);
 std::optional<std::string> teilzeitkuerzen(int art, int32_t vollzeit, int32_t teilzeit);

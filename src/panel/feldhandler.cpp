@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
 #include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/betragseingabe.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
@@ -16,7 +18,18 @@ namespace soldara {
 
 namespace {
 
+// What each date field held when it got the focus: the date a refused entry gives back.
+std::map<int, std::string> datumvorher;
+
+bool datumpruefenundzurueck(Steuerelement& feld) {
+    const auto it = datumvorher.find(feld.index());
+    return datumannehmbar(feld, it == datumvorher.end() ? std::string() : it->second);
+}
+
 void datumsfeldverlassen(Steuerelement& feld) {
+    // An impossible date (31.02.1975) is refused with a message; the field, and the page's record
+    // with it, get back the date they held.
+    if (!datumpruefenundzurueck(feld)) return;
     pruefdatum = feld.text();
     datumpruefen();
     if (pruefdatum != feld.text()) feld.textsetzen(pruefdatum);
@@ -24,6 +37,7 @@ void datumsfeldverlassen(Steuerelement& feld) {
 
 void datumsfeldtaste(Steuerelement& feld, int taste) {
     if (taste != soldara::taste::eingabe || seitencode == 179) return;
+    if (!datumpruefenundzurueck(feld)) return;
     if (tablettdienste.stammdatenspeichern) tablettdienste.stammdatenspeichern();
     Formular& f = feld.formular();
     const int i = feld.index();
@@ -72,6 +86,7 @@ void geburtsjahrgangsetzen() {
 void gemeinsamerzweig(Steuerelement& feld, Poolereignis art, int& taste, int) {
     const std::string& name = feld.name();
     if (name == "Datumsfeld") {
+        if (art == Poolereignis::fokuserhalt) datumvorher[feld.index()] = feld.text();
         if (art == Poolereignis::fokusverlust) datumsfeldverlassen(feld);
         if (art == Poolereignis::tastendruck) datumsfeldtaste(feld, taste);
     } else if (name == "Dezi") {

@@ -292,25 +292,36 @@ void faellenennen(std::string& text, const std::vector<Fehlfall>& faelle, size_t
     if (faelle.size() > hoechstens) text += "\rund " + std::to_string(faelle.size() - hoechstens) + " weitere";
 }
 
+constexpr size_t hoechstensfaelle = 20;  // more lines would not fit a message box
+constexpr const char* ohnetabellentext =
+    "Derzeit sind für die Dienstverhältnisse dieser Personalfälle noch keine Tariftabellen verfügbar:";
+
 // One message after recalculating all cases: the cases computed without a pay-table row in some
 // month (their basic pay is 0 there), and those whose row lacks an amount a month pays.
 void tabellenlosefaellemelden(const std::vector<Fehlfall>& ohnezeile, const std::vector<Fehlfall>& ohnebetrag) {
-    constexpr size_t hoechstens = 20;  // more lines would not fit a message box
     std::string text;
     if (!ohnezeile.empty()) {
-        text = "Derzeit sind für die Dienstverhältnisse dieser Personalfälle noch keine Tariftabellen verfügbar:";
-        faellenennen(text, ohnezeile, hoechstens);
+        text = ohnetabellentext;
+        faellenennen(text, ohnezeile, hoechstensfaelle);
     }
     if (!ohnebetrag.empty()) {
         if (!text.empty()) text += "\r\r";
         text += "Den Tariftabellen fehlen Beträge dieser Personalfälle; sie sind mit 0,00 gerechnet und "
                 "lt. Eingabe einzutragen:";
-        faellenennen(text, ohnebetrag, ohnezeile.empty() ? hoechstens : hoechstens / 2);
+        faellenennen(text, ohnebetrag, ohnezeile.empty() ? hoechstensfaelle : hoechstensfaelle / 2);
     }
     meldungzeigen(text, "Hinweis");
 }
 
 }  // namespace
+
+std::string tabellenlosefaelletext(const std::vector<int>& faelle) {
+    std::vector<Fehlfall> liste;
+    for (int fall : faelle) liste.push_back({fall, 0});
+    std::string text = ohnetabellentext;
+    faellenennen(text, liste, hoechstensfaelle);
+    return text;
+}
 
 void allefaelleneuberechnen() {
     const char* ebenen[] = {"INFO", "PLAN", "REAL"};

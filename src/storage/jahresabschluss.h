@@ -2,6 +2,9 @@
 // The year roll-over (December of one year into January of the next, on all three levels) and
 // the recalculation of every case of the working year and level.
 
+#include <string>
+#include <vector>
+
 namespace soldara {
 
 // Carries the cases of year `altesjahr` into the next year: all of them, or only the current case
@@ -14,6 +17,9 @@ void jahr2011fortschreiben();
 
 // Recomputes months 1 to 12 of cases 1 to `fallanzahl` - 1 after asking.
 void allefaelleneuberechnen();
+// The one notice that names the cases computed without a pay-table row in some month (their
+// basic pay is 0 there), for runs over many cases that tell it once at their end.
+std::string tabellenlosefaelletext(const std::vector<int>& faelle);
 // The health-insurance code rule of the recalculation (different from the monthly one).
 void neuberechnungkvcodesetzen(int monat);
 

@@ -22,6 +22,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeileniconverteiler.h"
 #include "platform/dialoge.h"
+#include "abgelehnteeingaben.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -102,6 +103,20 @@ TEST_F(Blatteingaben, UnzulaessigeWerteWerdenAbgelehntUndNichtsGespeichert) {
     EXPECT_EQ(Eingabespalte[0], 10000000);
 }
 
+// After the message of a refused entry the field shows what stays stored, not the refused text.
+TEST_F(Blatteingaben, AbgelehnteEingabeZeigtDenGespeichertenWert) {
+    for (const test::Abgelehnteeingabe& f : test::abgelehnteeingaben) {
+        eingeben(f.zeile, f.gut);
+        const int32_t gespeichert = Eingabespalte[static_cast<size_t>(f.zeile)];
+        ASSERT_EQ(st("t", f.zeile).text(), f.gezeigt) << f.zeile;
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        eingeben(f.zeile, f.falsch);
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.zeile << " " << f.falsch;
+        EXPECT_EQ(st("t", f.zeile).text(), f.gezeigt) << f.zeile << " " << f.falsch;
+        EXPECT_EQ(Eingabespalte[static_cast<size_t>(f.zeile)], gespeichert) << f.zeile << " " << f.falsch;
+    }
+}
+
 TEST_F(Blatteingaben, NamenUndBeschriftungenAusserhalbDerCodeseiteWerdenAbgelehnt) {
     for (const char* name : {"数据", "Anna 😀"}) {
         const auto vorher = test::ordnerinhalt(benutzer());
@@ -176,6 +191,39 @@ TEST_F(Blatteingaben, GetipptesGeburtsdatumBleibt) {
     }
 }
 
+// An impossible birth date on the master-data page is refused with a message, by Enter or by
+// leaving the field, and the date stored before comes back: in the field, the case and its file.
+TEST_F(Blatteingaben, UnmoeglichesGeburtsdatumWirdAbgelehnt) {
+    auto feld = []() -> Steuerelement& { return formular("Tablett").steuer("Datumsfeld", 0); };
+    auto stammdatei = [this] {
+        const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
+        std::array<std::byte, stammsatzlaenge> roh{};
+        std::memcpy(roh.data(), inhalt.data() + static_cast<size_t>(fallnummer - 1) * stammsatzlaenge, roh.size());
+        return stammsatzdekodieren(roh).geburtsdatum;
+    };
+    hauptdienste.tablettseitezeigen(23);
+    Steuerelement& datum = feld();
+    datum.fokussetzen();
+    datum.markierungsetzen(0, 0);
+    datum.tippen("15031960");
+    datum.tastedruecken(taste::eingabe);
+    ASSERT_EQ(stammsatz.geburtsdatum, "15.03.1960");
+    for (bool mitenter : {true, false}) {
+        Steuerelement& d = feld();
+        d.fokussetzen();
+        d.markierungsetzen(0, 10);
+        d.tippen("31021975");
+        dialogskript().antworten(Antwort::ok, "\"31.02.1975\" ist kein gültiges Datum");
+        if (mitenter) d.tastedruecken(taste::eingabe);
+        else formular("Tablett").steuer("Text", 5).fokussetzen();
+        EXPECT_EQ(dialogskript().offen(), 0u) << mitenter;
+        EXPECT_EQ(feld().text(), "15.03.1960") << mitenter;
+        EXPECT_EQ(stammsatz.geburtsdatum, "15.03.1960") << mitenter;
+    }
+    formular("Tablett").steuer("SSCommand1").klicken();
+    EXPECT_EQ(stammdatei(), "15.03.1960");
+}
+
 // The pocket calculator of the toolbar writes into the memo field; the calculator of a sheet line
 // hands its result to the routine of a typed amount, with the line's own limits.
 TEST_F(Blatteingaben, RechnerInsMemofeldUndInZeilenMitIhrenRegeln) {
@@ -240,7 +288,8 @@ TEST_F(Blatteingaben, UngueltigesDatumBehaeltDasGespeicherte) {
     const std::string gespeichert = trimmen(datumsfeld);
     ASSERT_EQ(gespeichert.size(), 10u);
     ASSERT_EQ(stammdatum(), gespeichert);
-    for (const char* falsch : {"31.02.1990", "15.13.1990", "1a.03.1990"}) {
+    // A text without a single digit is no emptied field: it deletes nothing.
+    for (const char* falsch : {"31.02.1990", "15.13.1990", "1a.03.1990", "abc", "-", "__.-_.____"}) {
         const auto vorher = test::ordnerinhalt(benutzer());
         dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
         datumeingeben(falsch);

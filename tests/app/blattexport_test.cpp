@@ -34,6 +34,7 @@ protected:
     }
     std::filesystem::path exportieren(const std::string& name) {
         formular("Export").steuer("Text1").textsetzen(name);
+        dialogskript().antworten(Antwort::ok, "wurde exportiert");
         formular("Export").steuer("SSCommand1").klicken();
         return benutzer() / (name + ".csv");
     }

@@ -10,6 +10,7 @@
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
 #include "exchange/personalfallexport.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
 #include "platform/dialoge.h"
@@ -64,6 +65,28 @@ TEST_F(Personalfallexport, JederFallZwoelfZeilenMit43FeldernAusDenGespeichertenM
     // The main window still works on its case and month.
     EXPECT_EQ(fallnummer, fall);
     EXPECT_EQ(monatsnummer, monat);
+}
+
+// A basic pay typed by hand is no step: the option's place in the step list (the sixth entry of
+// a TVöD group up to 6) was written as "Stufe 6".
+TEST_F(Personalfallexport, GrundentgeltLautEingabeIstKeineStufe) {
+    faelleanlegen();
+    fallerfassen(1, [](int) {
+        Fallkopf[7] = 5;
+        Eingabespalte[7] = 250000;
+    });
+    monatzeigen(3);
+    ASSERT_EQ(trimmen(form1().steuer("z", 7).beschriftung()), "Basisentgelt lt. Eingabe");
+    seiteoeffnen();
+    test::Tempordner ziel;
+    t().steuer("Text", 15).textsetzen(ziel.pfad().string() + "/");
+    t().steuer("SSCommand4").klicken();
+    std::filesystem::path datei;
+    for (const auto& e : std::filesystem::directory_iterator(ziel.pfad())) datei = e.path();
+    const test::Tabelle tab = test::tabellelesen(datei);
+    ASSERT_EQ(tab.zeilen, 37) << tab.fehler;
+    for (int reihe = 2; reihe <= 13; ++reihe) EXPECT_EQ(tab.zelle(reihe, 3), "lt.Eing.") << reihe;
+    EXPECT_EQ(tab.zelle(14, 3), "Stufe 4") << "case 2 in January keeps its step";
 }
 
 TEST_F(Personalfallexport, OrdnerOhneSchreibrechtMeldetUndSchreibtNichts) {

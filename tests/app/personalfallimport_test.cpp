@@ -11,6 +11,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
+#include "common/tarifsatz.h"
 #include "exchange/personalfallimport.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
@@ -155,6 +156,8 @@ TEST_F(Personalfallimport, DefekteDateienWerdenGanzAbgelehnt) {
     tausender[13] = "1.234,56";
     auto zahl = person("Bernd");
     zahl[15] = "12x";
+    auto stunden = person("Bernd");
+    stunden[82] = "-38,5";
     struct Fall {
         const char* name;
         std::string inhalt;
@@ -164,8 +167,14 @@ TEST_F(Personalfallimport, DefekteDateienWerdenGanzAbgelehnt) {
         {"import.dat", "", "handelt es sich nicht um eine"},
         {"import.dat", "x" + gut, "handelt es sich nicht um eine"},
         {"import.DAT", gut, "import.dat"},
-        {"import.dat", satz(person("Anna Berg"), 87, ""), "keinen vollständigen Datensatz"},
-        {"import.dat", "0;Anna\n1;2\n", "keinen vollständigen Datensatz"},
+        {"import.dat", satz(person("Anna Berg"), 87, ""), "Zeile 1, Feld 87 mitten in einem Datensatz"},
+        {"import.dat", "0;Anna\n1;2\n", "Zeile 1, Feld 3 mitten in einem Datensatz"},
+        // Implausible values in a later record: refused before the first case is touched.
+        {"import.dat", gut + gut + satz(person("Bernd")).substr(0, 40), "Die Datei endet in Zeile 3, Feld"},
+        {"import.dat", gut + satz(person("Bernd", 13)), "Zeile 2, Feld 1 (Angabe des Startmonats): \"13\" ist kein Startmonat"},
+        {"import.dat", gut + satz(stunden), "Zeile 2, Feld 82 (Teilzeit Wochenstundenzahl): \"-38.5\" ist negativ"},
+        {"import.dat", gut + satz(person("Bernd"), 200), "Zeile 2: Der Datensatz hat mehr als 89 Felder"},
+        {"import.dat", gut + satz(person("\xe6\x95\xb0\xe6\x8d\xae")), "Zeile 2, Feld 2 (PersonalNr#VertragsNr#/): Der Name \"数据\" ist in UTF-8"},
         {"import.dat", gut + satz(betrag), "Zeile 2, Feld 11 (Grundgehalt): \"2500.00\" ist kein Betrag in ganzen Cent"},
         {"import.dat", gut + satz(tausender), "Zeile 2, Feld 13 (Ortszuschlag)"},
         {"import.dat", gut + satz(zahl), "Zeile 2, Feld 15"},
@@ -205,6 +214,42 @@ TEST_F(Personalfallimport, SchreibfehlerLaesstAlleFaelleWieSieWaren) {
     EXPECT_FALSE(tablett().steuer("zeile", 7).sichtbar());
     EXPECT_EQ(name(2), "Personalfall 2");
     EXPECT_EQ(fallanzahl, 3);
+}
+
+// Cases whose employment has no pay tables yet are named in the import's closing log, under its
+// title, where they used to bring one box each (10,000 boxes for 10,000 cases).
+TEST_F(Personalfallimport, FehlendeTariftabellenStehenImSchlussprotokoll) {
+    faelleanlegen(1);
+    // A TVöD employee of the municipalities in Niedersachsen; the year's row of the table emptied.
+    fallerfassen(1, [](int) {
+        Fallkopf[2] = 9;
+        Fallkopf[4] = 12;
+        Fallkopf[5] = 8;
+        Fallkopf[7] = 3;
+    });
+    monatzeigen(1);
+    tarifzeileschreiben(Tarifsatz{});
+    auto tvoed = [](const std::string& name, int monat = 0) {
+        auto p = person(name, monat);
+        p[5] = "9";
+        p[7] = "12";
+        p[8] = "8";
+        return p;
+    };
+    const auto datei = dateischreiben("import.dat", satz(tvoed("Anna")) + satz(tvoed("Bernd")) + satz(tvoed("Bernd", 6)) +
+                                                         satz(person("Carla")) + satz(tvoed("Dora")));
+    seiteoeffnen(datei, 0, 2);
+    const size_t vorher = dialogskript().protokoll().size();
+    dialogskript().antworten(Antwort::ok, "Derzeit sind für die Dienstverhältnisse dieser Personalfälle");
+    importieren();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    const auto& protokoll = dialogskript().protokoll();
+    ASSERT_EQ(protokoll.size(), vorher + 1) << "one closing log, no box per case";
+    EXPECT_EQ(protokoll.back().titel, "Import von Personalfällen: Protokoll");
+    EXPECT_NE(protokoll.back().text.find("Tariftabellen verfügbar:\rFall 2: Anna\rFall 3: Bernd\rFall 5: Dora\r"),
+              std::string::npos)
+        << protokoll.back().text;
+    EXPECT_EQ(name(4), "Carla");
 }
 
 TEST_F(Personalfallimport, Bis2006UebersetztDasDienstverhaeltnisUndLiestHundertstelStunden) {

@@ -33,10 +33,13 @@ protected:
         ASSERT_TRUE(formulargeladen("Export"));
     }
     Formular& dialog() { return formular("Export"); }
-    std::filesystem::path exportieren(const std::string& name) {
+    // The user names the file and exports; a written file is confirmed with its place.
+    std::filesystem::path exportieren(const std::string& name, bool geschrieben = true) {
         dialog().steuer("Text1").textsetzen(name);
+        const auto datei = benutzer() / (name + ".csv");
+        if (geschrieben) dialogskript().antworten(Antwort::ok, "wurde exportiert in die Datei\r" + datei.string());
         dialog().steuer("SSCommand1").klicken();
-        return benutzer() / (name + ".csv");
+        return datei;
     }
     static double zahl(const std::string& text) {
         std::string t;
@@ -57,6 +60,22 @@ TEST_F(Tabellenexport, VorschlagNenntTabelleMonatJahrUndFall) {
     EXPECT_EQ(exportnamevorschlagen(7, 1, 2, 2027, 9, 5).substr(0, 9), "JAN_2011_");
 }
 
+// A case name with characters a file name cannot hold: the dialog takes its own proposal.
+TEST_F(Tabellenexport, VorschlagErsetztZeichenDieKeinDateinameTraegt) {
+    faelleanlegen();
+    oeffnen(47);
+    dialog().entladen();
+    fallnamen[0] = "Meier/Schulz: \"A*B\"?";
+    EXPECT_EQ(exportnamevorschlagen(40, 10, 12, 2026, 15, 21), "AN_MÄR_2011_Meier-Schulz- -A-B--__am_10_12_26_um_15_21");
+    formular("Form3").steuer("SSCommand2").klicken();
+    const std::string vorschlag = dialog().steuer("Text1").text();
+    dialogskript().antworten(Antwort::ok, "wurde exportiert");
+    dialog().steuer("SSCommand1").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_FALSE(formulargeladen("Export"));
+    EXPECT_TRUE(std::filesystem::exists(benutzer() / (vorschlag + ".csv"))) << vorschlag;
+}
+
 TEST_F(Tabellenexport, ArbeitgebersichtRechnetInDerTabellenkalkulationWieAufDemSchirm) {
     faelleanlegen();
     oeffnen(48);
@@ -74,6 +93,27 @@ TEST_F(Tabellenexport, ArbeitgebersichtRechnetInDerTabellenkalkulationWieAufDemS
     ASSERT_GE(t.zeilen, 0) << t.fehler;
     const int zweiter = 63 + 2;  // the first block's 63 lines and its two empty lines
     EXPECT_EQ(t.zelle(zweiter + 1, 0), "Import aus SOLDARA2011");
+    // Every table line: its caption, twelve months and the year, texts and rates without a sum,
+    // amounts as numbers without a blank in front.
+    for (int reihe = 6; reihe <= 63; ++reihe) {
+        int zellen = 0;
+        while (t.text.count({reihe, zellen})) ++zellen;
+        // A line ended by ";" reads with one more, empty cell.
+        if (zellen > 1) {
+            EXPECT_TRUE(zellen == 14 || (zellen == 15 && t.zelle(reihe, 14).empty())) << reihe << " " << zellen;
+        }
+        for (int spalte = 1; spalte <= 13; ++spalte)
+            EXPECT_TRUE(t.zelle(reihe, spalte).empty() || t.zelle(reihe, spalte)[0] != ' ') << reihe << "/" << spalte;
+    }
+    for (const char* text : {"Steuerklasse", "Krankenkasse", "KV-Beitragssatz", "Kostenstelle"}) {
+        int gefunden = 0;
+        for (int reihe = 6; reihe <= 63; ++reihe)
+            if (t.zelle(reihe, 0) == text) {
+                ++gefunden;
+                EXPECT_EQ(t.zelle(reihe, 13).rfind("=", 0), std::string::npos) << text;
+            }
+        EXPECT_EQ(gefunden, 1) << text;
+    }
     for (int block : {0, zweiter}) {
         for (int spalte = 1; spalte <= 13; ++spalte) {
             // Personnel costs (row 15), ancillary costs (38) and the total (46) as the grid shows them.
@@ -107,13 +147,13 @@ TEST_F(Tabellenexport, UnbrauchbarerNameOderFehlerBeimSchreibenLassenDenDialogOf
     const auto vorher = test::ordnerinhalt(benutzer());
     for (const char* name : {"", "a/b", "a:b", ".csv", "a?b"}) {
         dialogskript().antworten(Antwort::ok, "Exportdatei");
-        exportieren(name);
+        exportieren(name, false);
         EXPECT_TRUE(formulargeladen("Export")) << name;
     }
     // A folder in the file's place: the write fails, the message names the file.
     std::filesystem::create_directory(benutzer() / "Belegt.csv");
     dialogskript().antworten(Antwort::ok, "Belegt.csv");
-    exportieren("Belegt");
+    exportieren("Belegt", false);
     EXPECT_TRUE(formulargeladen("Export"));
     std::filesystem::remove(benutzer() / "Belegt.csv");
     EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());

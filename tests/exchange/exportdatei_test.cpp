@@ -76,7 +76,7 @@ void summenblock(Exportblock& b, const std::vector<std::string>& werte) {
 TEST(Exportanhaengen, ZweiterBlockRechnetMitSeinenEigenenZeilen) {
     test::Tempordner ordner;
     const auto datei = ordner.pfad() / "Summen.csv";
-    exportanhaengen(datei, [](Exportblock& b) { summenblock(b, {"1.000,00", "2,50"}); });
+    exportanhaengen(datei, [](Exportblock& b) { summenblock(b, {" 1.000,00", "2,50"}); });
     exportanhaengen(datei, [](Exportblock& b) { summenblock(b, {"10,00", "20,00", "30,00"}); });
     const std::string roh = test::dateiinhalt(datei);
     // Every line ends CR LF; no CR stands alone.
@@ -89,6 +89,8 @@ TEST(Exportanhaengen, ZweiterBlockRechnetMitSeinenEigenenZeilen) {
     EXPECT_EQ(t.zelle(1, 0), "Import aus SOLDARA2011");
     EXPECT_EQ(t.zelle(2, 0), " am 10.12.2026 um 15:21:36 Uhr:");
     EXPECT_EQ(t.zelle(4, 0), "Monat; \"x\"");
+    // Amounts as plain numbers: no thousands point and no blank a spreadsheet would read as text.
+    EXPECT_EQ(t.zelle(4, 1), "1000,00");
     EXPECT_DOUBLE_EQ(t.formel(6, 1), 1002.5);
     // The second block begins after the first one's two empty lines.
     EXPECT_EQ(t.zelle(9, 0), "Import aus SOLDARA2011");
@@ -193,9 +195,14 @@ TEST_F(Exportlayout, Jahresansicht40BeideMittelteileUndSummen) {
     const auto z = zeilen(b);
     ASSERT_EQ(z.size(), 60u);
     EXPECT_EQ(teile, (std::vector<bool>{false, true}));
-    EXPECT_EQ(z[6].substr(0, 8), " Gruppe;");
-    EXPECT_EQ(z[6].substr(z[6].size() - 14), "=summe(B7:M7);");
-    EXPECT_EQ(z[33].substr(0, 14), " Steuerklasse;");
+    // The middle parts: texts and rates with the year cell the window shows, amounts with a sum;
+    // every row a caption, twelve months and a year cell.
+    EXPECT_EQ(z[6], "Gruppe" + std::string(14, ';'));
+    EXPECT_EQ(z[9], std::string(13, ';') + "=summe(B10:M10);") << "payment in kind of part B";
+    EXPECT_EQ(z[13], std::string(14, ';')) << "cost centre";
+    EXPECT_EQ(z[33], "Steuerklasse" + std::string(13, ';') + "=summe(B34:M34);") << "the amount of row 23's option";
+    EXPECT_EQ(z[34], std::string(14, ';')) << "tax class";
+    EXPECT_EQ(z[40], std::string(14, ';')) << "health-insurance rate";
     EXPECT_EQ(z[30].substr(0, 17), ";=summe(B17:B29);");
     EXPECT_EQ(z[59].substr(z[59].size() - 19), "=N31+summe(N42:N58)");
 }

@@ -26,9 +26,9 @@ TEST(Importleser, FelderUndSatzenden) {
         {"0;a;\r", 1, {"0", "a", ""}},                    // a last empty field is not read
         {"0;38,5\r\n1;x\r\n", 2, {"0", "38.5"}},          // CR LF as CR, "," read as "."
         {"0;a\n0;b\r", 1, {"0", "a0", "b"}},              // a line feed alone ends nothing
-        {"0;a\r0;b", 1, {"0", "a"}},                      // the unended last record is dropped
         {std::string("0;a\r\0" "0;b\r", 9), 1, {"0", "a"}},  // NUL ends the file
         {"0\r\r", 2, {"0"}},                              // an empty line is a record
+        {"0;a\r\n", 1, {"0", "a"}},                       // a CR LF at the end ends the last record
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.inhalt);
@@ -40,7 +40,7 @@ TEST(Importleser, FelderUndSatzenden) {
 
 TEST(Importleser, FelderHinterDemFormatWerdenVerworfen) {
     std::string satz = "0";
-    for (int f = 2; f <= 90; ++f) satz += ";" + std::to_string(f);
+    for (int f = 2; f <= 89; ++f) satz += ";" + std::to_string(f);
     EXPECT_EQ(lesen(satz + "\r")[0].felder.size(), 87u);
     EXPECT_EQ(lesen(satz + "\r", 1, Importformat::bis2006)[0].felder.size(), 84u);
 }
@@ -48,7 +48,7 @@ TEST(Importleser, FelderHinterDemFormatWerdenVerworfen) {
 TEST(Importleser, StartmonateOrdnenDieFaelleZu) {
     // January begins a case, a later month continues the case before it; a first record after
     // January begins the first case with a note; a later record without field 3 begins a case.
-    const auto s = lesen("5;a;1\r0;b;1\r5;b;1\r12;b;1\r0;c;1\r3;d\r", 4);
+    const auto s = lesen("5;a;1\r0;b;1\r5;b;1\r11;b;1\r0;c;1\r3;d\r", 4);
     ASSERT_EQ(s.size(), 6u);
     const int faelle[] = {4, 5, 5, 5, 6, 7};
     for (size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i].fall, faelle[i]) << i;
@@ -71,11 +71,21 @@ TEST(Importleser, AbgelehnteDateienNennenZeileUndFeld) {
     const Fall faelle[] = {
         {"", 1, "beginnt nicht mit einer Ziffer"},
         {"x;a\r", 1, "beginnt nicht mit einer Ziffer"},
-        {"0;a;1", 1, "keinen vollständigen Datensatz"},
+        {"0;a;1", 1, "Die Datei endet in Zeile 1, Feld 3 mitten in einem Datensatz"},
+        {"0;a\r0;b", 1, "Die Datei endet in Zeile 2, Feld 2 mitten in einem Datensatz"},
+        {"0;a\r13;b\r", 1, "Zeile 2, Feld 1 (Angabe des Startmonats): \"13\" ist kein Startmonat"},
+        {"0;a\r-1;b\r", 1, "Zeile 2, Feld 1 (Angabe des Startmonats): \"-1\""},
+        {"0;a\r1x;b\r", 1, "Zeile 2, Feld 1 (Angabe des Startmonats): \"1x\""},
+        {"0;a\r0" + std::string(199, ';') + "\r", 1, "Zeile 2: Der Datensatz hat mehr als 89 Felder (Feld 90)"},
+        {"0;a\r0;\xc3\xa6\xe2\x80\xa2\xc2\xb0\xc3\xa6\xc2\xae\r", 1, "Zeile 2, Feld 2 (PersonalNr#VertragsNr#/): Der Name"},
+        {"0;a\r0;M\xc3\xbcller\r", 1, "ist in UTF-8 geschrieben"},
+        {mitfeld(82, "-20"), 1, "Zeile 2, Feld 82 (Teilzeit Wochenstundenzahl): \"-20\" ist negativ"},
+        {mitfeld(84, "-0.5"), 1, "Zeile 2, Feld 84 (Arbeitstage Teilmonat): \"-0.5\" ist negativ"},
         {mitfeld(11, "2500,00"), 1, "Zeile 2, Feld 11 (Grundgehalt): \"2500.00\" ist kein Betrag in ganzen Cent"},
         {mitfeld(13, "1.234,56"), 1, "Zeile 2, Feld 13 (Ortszuschlag): \"1.234.56\""},
         {mitfeld(17, "99999999999"), 1, "Zeile 2, Feld 17 (VWL)"},
         {mitfeld(81, "99999"), 1, "Zeile 2, Feld 81 (reguläre Wochenstundenzahl): \"99999\" ist zu groß"},
+        {mitfeld(81, "200.5"), 1, "\"200.5\" ist zu groß (höchstens 200)"},
         {"0;a\r0;b\r", 10000, "mehr Personalfälle"},
         {std::string(importhoechstgroesse + 1, '0'), 1, "größer als 50 MB"},
     };
@@ -88,8 +98,10 @@ TEST(Importleser, AbgelehnteDateienNennenZeileUndFeld) {
             EXPECT_NE(std::string(e.what()).find(f.text), std::string::npos) << e.what();
         }
     }
-    // Hours keep their decimals, amounts are whole cents.
-    EXPECT_NO_THROW(lesen(mitfeld(81, "38,5") + mitfeld(11, "-250000")));
+    // Hours keep their decimals, amounts are whole cents, a name with umlauts in Windows-1252 is a
+    // name; the older format counts hours in hundredths.
+    EXPECT_NO_THROW(lesen(mitfeld(81, "38,5") + mitfeld(11, "-250000") + "0;M\xfcller \xc4rger\r"));
+    EXPECT_NO_THROW(lesen(mitfeld(81, "3850"), 1, Importformat::bis2006));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
+#include "platform/dialoge.h"
 #include "testhilfe/fensterprobe.h"
 
 namespace soldara {
@@ -227,11 +228,15 @@ TEST_F(Seitenverteiler, PoolereignisseErreichenDenZweigDerOffenenSeite) {
     EXPECT_EQ(f.steuer("Text", 3).text(), "ab");
     EXPECT_EQ(gelaufen, (std::vector<std::string>{"klick", "taste 3", "taste 3", "taste 3", "wahl 1"}));
 
-    // An impossible date is emptied as the field is left, without a message.
+    // An impossible date is refused with a message as the field is left, and the field gets
+    // back the date it held.
     f.steuer("Datumsfeld", 4).fokussetzen();
+    const std::string vorher = f.steuer("Datumsfeld", 4).text();
     f.steuer("Datumsfeld", 4).textsetzen("31.02.2011");
+    dialogskript().antworten(Antwort::ok, "\"31.02.2011\" ist kein gültiges Datum");
     f.steuer("Text", 5).fokussetzen();
-    EXPECT_EQ(f.steuer("Datumsfeld", 4).text(), "");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(f.steuer("Datumsfeld", 4).text(), vorher);
 
     // Another page code: the same control does nothing.
     gelaufen.clear();

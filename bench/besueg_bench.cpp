@@ -3,8 +3,8 @@
 // and the notice laid out.
 #include <benchmark/benchmark.h>
 
-#include "calculators/besoldungsueberleitung.h"
-#include "calculators/besuegdruck.h"
+#include "calculators/ueberleitung/besoldungsueberleitung.h"
+#include "calculators/ueberleitung/besuegdruck.h"
 #include "platform/drucker.h"
 
 namespace soldara {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "benchordner.h"
-#include "calculators/dienstalterberechnung.h"
-#include "calculators/zeitraum.h"
+#include "calculators/dienstzeiten/dienstalterberechnung.h"
+#include "calculators/dienstzeiten/zeitraum.h"
 #include "common/jdasatz.h"
 #include "common/satzdatei.h"
 #include "common/stammsatz.h"

@@ -6,7 +6,7 @@
 
 #include "benchordner.h"
 #include "calc/monatsberechnung.h"
-#include "calculators/sozialfenster.h"
+#include "calculators/sozialumstieg/sozialfenster.h"
 #include "common/satzdatei.h"
 #include "platform/dialoge.h"
 #include "storage/fallverwaltung.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "calculators/sozialumstieg.h"
+#include "calculators/sozialumstieg/sozialumstieg.h"
 #include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 

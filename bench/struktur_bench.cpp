@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calculators/strukturausgleich.h"
-#include "calculators/strukturdruck.h"
+#include "calculators/ueberleitung/strukturausgleich.h"
+#include "calculators/ueberleitung/strukturdruck.h"
 #include "platform/drucker.h"
 
 namespace soldara {

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "benchordner.h"
-#include "calculators/urlaubsberechnung.h"
-#include "calculators/urlaubssatz.h"
+#include "calculators/zeilenhilfen/urlaubsberechnung.h"
+#include "calculators/zeilenhilfen/urlaubssatz.h"
 #include "common/satzdatei.h"
 #include "common/stammsatz.h"
 #include "platform/fenster.h"

@@ -10,7 +10,7 @@
 #include "common/betrag.h"
 #include "common/satzdatei.h"
 #include "common/ueberleitungssatz.h"
-#include "calculators/merkmalstexte.h"
+#include "calculators/sozialumstieg/merkmalstexte.h"
 
 namespace soldara {
 

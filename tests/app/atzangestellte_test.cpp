@@ -10,7 +10,7 @@
 #include "calc/fortschreibung.h"
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
-#include "calculators/altersteilzeit.h"
+#include "calculators/altersteilzeit/altersteilzeit.h"
 #include "common/arbeitsstand.h"
 #include "storage/jahreswechsel.h"
 #include "mainwindow/zeileniconverteiler.h"

@@ -6,7 +6,7 @@
 
 #include "app/atzfall.h"
 #include "calc/rechenstand.h"
-#include "calculators/altersteilzeit.h"
+#include "calculators/altersteilzeit/altersteilzeit.h"
 #include "common/arbeitsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeileniconverteiler.h"

@@ -11,7 +11,7 @@
 #include "app/atzfall.h"
 #include "calc/fortschreibung.h"
 #include "calc/rechenstand.h"
-#include "calculators/altersteilzeit.h"
+#include "calculators/altersteilzeit/altersteilzeit.h"
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehlsstand.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/programmfixture.h"
-#include "calculators/aufstockungsblatt.h"
+#include "calculators/altersteilzeit/aufstockungsblatt.h"
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
 #include "panel/atzseiten.h"

@@ -10,7 +10,7 @@
 
 #include "app/programmfixture.h"
 #include "calc/rechenstand.h"
-#include "calculators/altersteilzeit.h"
+#include "calculators/altersteilzeit/altersteilzeit.h"
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "mainwindow/zeileniconverteiler.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "calculators/besuegdruck.h"
+#include "calculators/ueberleitung/besuegdruck.h"
 #include "common/stammsatz.h"
 #include "common/uhr.h"
 #include "pdfdruck.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "calculators/besoldungsueberleitung.h"
+#include "calculators/ueberleitung/besoldungsueberleitung.h"
 #include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 #include "common/tarifsatz.h"

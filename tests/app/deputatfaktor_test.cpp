@@ -9,7 +9,7 @@
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
-#include "calculators/deputatfaktor.h"
+#include "calculators/zeilenhilfen/deputatfaktor.h"
 #include "common/arbeitsstand.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/form1.h"

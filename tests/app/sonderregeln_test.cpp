@@ -11,7 +11,7 @@
 
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
-#include "calculators/sonderregeln.h"
+#include "calculators/zeilenhilfen/sonderregeln.h"
 #include "common/arbeitsstand.h"
 #include "common/jahresvorgaben.h"
 #include "common/stammsatz.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/programmfixture.h"
-#include "calculators/merkmalstexte.h"
-#include "calculators/sozialfenster.h"
-#include "calculators/sozialumstieg.h"
+#include "calculators/sozialumstieg/merkmalstexte.h"
+#include "calculators/sozialumstieg/sozialfenster.h"
+#include "calculators/sozialumstieg/sozialumstieg.h"
 #include "common/satzdatei.h"
 #include "common/tarifsatz.h"
 #include "storage/jahreswechsel.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "calculators/strukturausgleich.h"
+#include "calculators/ueberleitung/strukturausgleich.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/zeileniconverteiler.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calc/monatsstand.h"
-#include "calculators/urlaubssatz.h"
+#include "calculators/zeilenhilfen/urlaubssatz.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"

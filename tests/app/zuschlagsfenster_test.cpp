@@ -16,8 +16,8 @@
 
 #include "calc/jahreswerte.h"
 #include "calc/rechenstand.h"
-#include "calculators/stundensatzregeln.h"
-#include "calculators/zuschlagsfenster.h"
+#include "calculators/zeilenhilfen/stundensatzregeln.h"
+#include "calculators/zeilenhilfen/zuschlagsfenster.h"
 #include "calc/tarifwerte.h"
 #include "platform/zahlformat.h"
 #include "storage/falldateien.h"

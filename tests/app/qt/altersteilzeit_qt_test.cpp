@@ -8,7 +8,7 @@
 
 #include "app/atzfall.h"
 #include "app/qt/qtprogrammtest.h"
-#include "calculators/altersteilzeit.h"
+#include "calculators/altersteilzeit/altersteilzeit.h"
 #include "mainwindow/zeileniconverteiler.h"
 #include "panel/tablett.h"
 #include "testhilfe/qtklick.h"

@@ -3,7 +3,7 @@
 // another, and no caption that the model fills shown empty or cut.
 
 // Before any Qt header: Qt defines `slots` as a keyword, a field name there.
-#include "calculators/merkmalstexte.h"
+#include "calculators/sozialumstieg/merkmalstexte.h"
 
 #include <QAbstractButton>
 #include <QApplication>

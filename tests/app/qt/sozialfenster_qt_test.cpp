@@ -2,7 +2,7 @@
 // an old group reaches the window's choice.
 
 // Before any Qt header: Qt defines `slots` as a keyword, a field name there.
-#include "calculators/merkmalstexte.h"
+#include "calculators/sozialumstieg/merkmalstexte.h"
 
 #include <QImage>
 #include <QWidget>

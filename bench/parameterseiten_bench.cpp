@@ -13,7 +13,7 @@
 #include "calc/rechenstand.h"
 #include "calc/sonderzahlungsmonate.h"
 #include "common/arbeitsstand.h"
-#include "panel/parameterseiten.h"
+#include "panel/parameterseiten/parameterseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/fenster.h"

@@ -17,7 +17,7 @@
 #include "common/festkomma.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/befehlsstand.h"
-#include "panel/parametergitter.h"
+#include "panel/parameterseiten/parametergitter.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"

@@ -6,7 +6,7 @@
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "panel/arbeitsblattseiten.h"
-#include "panel/parametergitter.h"
+#include "panel/parameterseiten/parametergitter.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

@@ -4,13 +4,13 @@
 #include "panel/atzseiten.h"
 #include "panel/austauschseiten.h"
 #include "panel/erlaeuterungsseiten.h"
-#include "panel/fallordnung.h"
+#include "panel/fallseiten/fallordnung.h"
 #include "panel/sicherungsseite.h"
 #include "panel/tarifuebersicht.h"
 #include "panel/ueberweisungsliste.h"
 #include "panel/uebernahmeseite.h"
 #include "panel/updateseite.h"
-#include "panel/zulagenassistent.h"
+#include "panel/fallseiten/zulagenassistent.h"
 
 namespace soldara {
 

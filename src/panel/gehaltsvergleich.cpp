@@ -15,7 +15,7 @@
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/listenladen.h"
 #include "panel/arbeitsblattseiten.h"
-#include "panel/parametergitter.h"
+#include "panel/parameterseiten/parametergitter.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/monatsanzeige.h"
-#include "panel/fallseiten.h"
+#include "panel/fallseiten/fallseiten.h"
 #include "panel/seitenzweige.h"
 #include "panel/feldhandler.h"
 #include "panel/tablettdienste.h"

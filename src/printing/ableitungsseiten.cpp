@@ -19,7 +19,7 @@
 #include "common/textsatz.h"
 #include "mainwindow/auswahlstand.h"
 #include "mainwindow/listenladen.h"
-#include "panel/abzugsseite.h"
+#include "panel/parameterseiten/abzugsseite.h"
 #include "panel/seitenverteiler.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"

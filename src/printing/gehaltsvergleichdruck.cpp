@@ -7,7 +7,7 @@
 #include "common/uhr.h"
 #include "mainwindow/befehlsstand.h"
 #include "panel/gehaltsvergleich.h"
-#include "panel/parametergitter.h"
+#include "panel/parameterseiten/parametergitter.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"

@@ -11,7 +11,7 @@
 #include "common/stammsatz.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeileniconverteiler.h"
-#include "panel/abzugsseite.h"
+#include "panel/parameterseiten/abzugsseite.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

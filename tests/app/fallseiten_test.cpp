@@ -5,7 +5,7 @@
 
 #include "common/stammsatz.h"
 #include "mainwindow/hauptdienste.h"
-#include "panel/fallseiten.h"
+#include "panel/fallseiten/fallseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"

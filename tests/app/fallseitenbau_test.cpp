@@ -9,7 +9,7 @@
 #include "calc/sonderzahlung.h"
 #include "common/betrag.h"
 #include "mainwindow/hauptdienste.h"
-#include "panel/fallseiten.h"
+#include "panel/fallseiten/fallseiten.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"

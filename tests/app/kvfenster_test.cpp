@@ -8,7 +8,7 @@
 #include "common/stammsatz.h"
 #include "mainwindow/menuebefehle.h"
 #include "mainwindow/zeilenerklaerung.h"
-#include "panel/kv.h"
+#include "panel/parameterseiten/kv.h"
 #include "testhilfe/dateistoerung.h"
 
 namespace soldara {

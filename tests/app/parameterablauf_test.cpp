@@ -7,7 +7,7 @@
 
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
-#include "panel/parametergitter.h"
+#include "panel/parameterseiten/parametergitter.h"
 #include "parameterseitenfixture.h"
 
 namespace soldara {

@@ -12,7 +12,7 @@
 #include "calc/jahreswerte.h"
 #include "calc/parameterdateien.h"
 #include "common/arbeitsstand.h"
-#include "panel/parameterseiten.h"
+#include "panel/parameterseiten/parameterseiten.h"
 #include "parameterseitenfixture.h"
 #include "platform/drucker.h"
 #include "platform/zahlformat.h"

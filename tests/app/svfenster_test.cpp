@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/programmfixture.h"
-#include "panel/svassistent.h"
+#include "panel/fallseiten/svassistent.h"
 #include "platform/zahlformat.h"
 #include "storage/svstatusdatei.h"
 

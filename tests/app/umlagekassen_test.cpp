@@ -9,7 +9,7 @@
 #include "common/betrag.h"
 #include "common/stammsatz.h"
 #include "platform/zahlformat.h"
-#include "panel/umlagekassen.h"
+#include "panel/parameterseiten/umlagekassen.h"
 #include "platform/drucker.h"
 
 namespace soldara {

@@ -5,7 +5,7 @@
 
 #include "app/programmfixture.h"
 #include "calc/rechenstand.h"
-#include "panel/abzugsseite.h"
+#include "panel/parameterseiten/abzugsseite.h"
 #include "panel/seitenverteiler.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"

@@ -11,7 +11,7 @@
 #include "common/betrag.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
-#include "panel/zulagenassistent.h"
+#include "panel/fallseiten/zulagenassistent.h"
 #include "programmfixture.h"
 
 namespace soldara {

@@ -9,7 +9,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
-#include "panel/fallseiten.h"
+#include "panel/fallseiten/fallseiten.h"
 #include "panel/seitenzweige.h"
 #include "storage/falldateien.h"
 #include "tablettprobe.h"

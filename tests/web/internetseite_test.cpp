@@ -14,7 +14,7 @@
 #include "mainwindow/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilenerklaerung.h"
-#include "panel/parametergitter.h"
+#include "panel/parameterseiten/parametergitter.h"
 #include "panel/tablettdienste.h"
 #include "platform/systemdienste.h"
 #include "storage/einstellungen.h"

@@ -1,0 +1,32 @@
+#include "panel/parameterseiten/parameterseiten.h"
+
+#include "panel/seitenverteiler.h"
+
+namespace soldara {
+
+void parameterseitenregistrieren() {
+    struct Bauer {
+        const char* name;
+        void (*bauen)();
+        void (*zweige)();
+    };
+    constexpr Bauer bauer[] = {
+        {"versorgungssaetzeseitezeigen", versorgungssaetzeseitezeigen, versorgungssaetzeseiteregistrieren},
+        {"dienstverhaeltnisprozenteseitezeigen", dienstverhaeltnisprozenteseitezeigen, dienstverhaeltnisprozenteregistrieren},
+        {"kindergeldseitezeigen", kindergeldseitezeigen, kindergeldregistrieren},
+        {"kirchensteuerseitezeigen", kirchensteuerseitezeigen, kirchensteuerregistrieren},
+        {"jahressonderzahlungseitezeigen", jahressonderzahlungseitezeigen, jahressonderzahlungregistrieren},
+        {"wochenarbeitszeitseitezeigen", wochenarbeitszeitseitezeigen, wochenarbeitszeitregistrieren},
+        {"sonderzahlungsvorgabenseitezeigen", sonderzahlungsvorgabenseitezeigen, sonderzahlungsvorgabenregistrieren},
+        {"sonderzahlungsmonateseitezeigen", sonderzahlungsmonateseitezeigen, sonderzahlungsmonateregistrieren},
+        {"stufenseitezeigen", stufenseitezeigen, stufenseiteregistrieren},
+        {"stufenrechnerseitezeigen", stufenrechnerseitezeigen, stufenrechnerregistrieren},
+        {"versorgungsbeginnseitezeigen", versorgungsbeginnseitezeigen, versorgungsbeginnregistrieren},
+    };
+    for (const Bauer& b : bauer) {
+        seitenbauerregistrieren(b.name, b.bauen);
+        b.zweige();
+    }
+}
+
+}  // namespace soldara

@@ -6,7 +6,7 @@
 
 #include "benchordner.h"
 #include "calc/monatsberechnung.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "panel/arbeitsblattseiten.h"
 #include "panel/besitzstandsblatt.h"
 #include "panel/gehaltsvergleich.h"

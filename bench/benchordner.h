@@ -24,7 +24,7 @@
 #include "storage/fallverwaltung.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/ordnerwechsel.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"

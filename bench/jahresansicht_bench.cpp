@@ -9,7 +9,7 @@
 #include "benchordner.h"
 #include "calc/kvcode.h"
 #include "calc/monatsberechnung.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
 #include "overviews/teilzeitvergleich.h"
 #include "platform/drucker.h"

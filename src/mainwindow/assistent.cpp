@@ -5,7 +5,7 @@
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 

@@ -1,7 +1,7 @@
 #include "mainwindow/atztabelle.h"
 
 #include "common/arbeitsstand.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/fenster.h"

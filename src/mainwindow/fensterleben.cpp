@@ -4,7 +4,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/form1.h"

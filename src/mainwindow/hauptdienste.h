@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "calc/dienste.h"
-#include "mainwindow/entschuldigung.h"
+#include "mainwindow/befehle/entschuldigung.h"
 
 namespace soldara {
 

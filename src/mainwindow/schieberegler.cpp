@@ -12,7 +12,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
-#include "mainwindow/regeln.h"
+#include "mainwindow/zeilen/regeln.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/fallbestand.h"

@@ -9,7 +9,7 @@
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"

@@ -9,7 +9,7 @@
 #include "calc/tarifwerte.h"
 #include "common/arbeitsstand.h"
 #include "common/tarifsatz.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/endstufenketten.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/seitenverteiler.h"

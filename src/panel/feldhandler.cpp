@@ -7,7 +7,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
-#include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/betragseingabe.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

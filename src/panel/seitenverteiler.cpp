@@ -6,7 +6,7 @@
 
 #include "calc/dienste.h"
 #include "common/arbeitsstand.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

@@ -5,7 +5,7 @@
 
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/monatsanzeige.h"
 #include "panel/fallseiten/fallseiten.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "mainwindow/entschuldigung.h"
+#include "mainwindow/befehle/entschuldigung.h"
 
 namespace soldara {
 

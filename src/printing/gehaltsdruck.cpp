@@ -16,7 +16,7 @@
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"

@@ -5,7 +5,7 @@
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
 #include "common/uhr.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "panel/gehaltsvergleich.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/tablett.h"

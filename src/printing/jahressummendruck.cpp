@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "common/satzkodierung.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "printing/druckrahmen.h"
 #include "storage/einstellungen.h"
 

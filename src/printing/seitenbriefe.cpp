@@ -10,7 +10,7 @@
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
 #include "common/tarifsatz.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "platform/dialoge.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"

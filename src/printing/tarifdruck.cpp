@@ -11,7 +11,7 @@
 #include "common/tarifkommentar.h"
 #include "common/tarifsatz.h"
 #include "common/textsatz.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"

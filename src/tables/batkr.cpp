@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/arbeitsstand.h"
-#include "mainwindow/befehlsstand.h"
-#include "mainwindow/menuebefehle.h"
+#include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/befehle/menuebefehle.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/falldateien.h"

@@ -7,9 +7,9 @@
 
 #include "common/arbeitsstand.h"
 #include "common/festkomma.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/zeilenerklaerung.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "tables/batkatalog.h"

@@ -11,7 +11,7 @@
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
 #include "mainwindow/hauptdienste.h"
-#include "mainwindow/listenladen.h"
+#include "mainwindow/zeilen/listenladen.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "tables/fensterbau.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "web/internetseite.h"
 
 namespace soldara {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/arbeitsstand.h"
-#include "mainwindow/auswahlstand.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/tabellenmeldung.h"
-#include "mainwindow/zeilenerklaerung.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "web/seitentabelle.h"
 
 namespace soldara {

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "common/arbeitsstand.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "panel/seitenverteiler.h"
 #include "panel/updateseite.h"
 #include "platform/dialoge.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/arbeitsstand.h"
-#include "mainwindow/auswahlstand.h"
-#include "mainwindow/zeilenerklaerung.h"
+#include "mainwindow/zeilen/auswahlstand.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "web/tabellenseiten.h"

@@ -10,7 +10,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/hauptdienste.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "panel/parameterseiten/abzugsseite.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"

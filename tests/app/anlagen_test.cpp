@@ -17,7 +17,7 @@
 #include "common/betrag.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
-#include "mainwindow/beschriftungseditor.h"
+#include "mainwindow/zeilen/beschriftungseditor.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

@@ -9,7 +9,7 @@
 #include "calculators/altersteilzeit/altersteilzeit.h"
 #include "common/arbeitsstand.h"
 #include "mainwindow/hauptdienste.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "panel/tablett.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"

@@ -8,7 +8,7 @@
 
 #include "app/programmfixture.h"
 #include "common/arbeitsstand.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "calc/fortschreibung.h"
 #include "platform/fenster.h"
 #include "storage/jahreswechsel.h"

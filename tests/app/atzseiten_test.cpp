@@ -15,7 +15,7 @@
 #include "panel/atzseiten.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"

@@ -13,7 +13,7 @@
 #include "calculators/altersteilzeit/altersteilzeit.h"
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "panel/tablett.h"
 #include "platform/drucker.h"
 #include "platform/qt/qtanwendung.h"

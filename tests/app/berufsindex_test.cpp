@@ -10,9 +10,9 @@
 
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
-#include "mainwindow/zeilenerklaerung.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "platform/fenster.h"
 #include "programmfixture.h"
 #include "tables/batkatalog.h"

@@ -8,7 +8,7 @@
 
 #include "calc/monatsstand.h"
 #include "common/arbeitsstand.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/arbeitsblattseiten.h"
 #include "panel/besitzstandsblatt.h"
 #include "parameterseitenfixture.h"

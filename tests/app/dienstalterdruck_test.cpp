@@ -9,8 +9,8 @@
 
 #include "common/stammsatz.h"
 #include "common/uhr.h"
-#include "mainwindow/befehlsstand.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/qt/qtanwendung.h"
 #include "platform/qt/qtdrucker.h"
 #include "printing/druckrahmen.h"

@@ -8,7 +8,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/tarifsatz.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "parameterseitenfixture.h"
 
 namespace soldara {

@@ -11,8 +11,8 @@
 #include "common/auswahllisten.h"
 #include "common/edzsatz.h"
 #include "common/stammsatz.h"
-#include "mainwindow/befehlsstand.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/systemdienste.h"
 #include "programmfixture.h"
 

@@ -15,7 +15,7 @@
 #include "calc/monatsstand.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
-#include "mainwindow/beschriftungseditor.h"
+#include "mainwindow/zeilen/beschriftungseditor.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"

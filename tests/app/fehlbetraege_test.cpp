@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/fortschreibung.h"
-#include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/form1.h"
 #include "programmfixture.h"
 #include "storage/jahresabschluss.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/arbeitsstand.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "panel/gehaltsvergleich.h"
 #include "parameterseitenfixture.h"
 #include "platform/zahlformat.h"

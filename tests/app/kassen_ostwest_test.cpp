@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "programmfixture.h"
 
 namespace soldara {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/fortschreibung.h"
-#include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "platform/fenster.h"
 #include "programmfixture.h"
 #include "storage/jahresabschluss.h"

@@ -6,8 +6,8 @@
 #include "app/programmfixture.h"
 #include "calc/rechenstand.h"
 #include "common/stammsatz.h"
-#include "mainwindow/menuebefehle.h"
-#include "mainwindow/zeilenerklaerung.h"
+#include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "panel/parameterseiten/kv.h"
 #include "testhilfe/dateistoerung.h"
 

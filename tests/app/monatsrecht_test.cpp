@@ -17,7 +17,7 @@
 
 #include "calc/kvcode.h"
 #include "calc/sozialversicherung.h"
-#include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "programmfixture.h"
 #include "testhilfe/pruefdaten.h"
 

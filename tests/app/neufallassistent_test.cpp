@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "parameterseitenfixture.h"
 #include "platform/drucker.h"
 #include "platform/qt/darstellung.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "mainwindow/beschriftungseditor.h"
+#include "mainwindow/zeilen/beschriftungseditor.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/sicherungsseite.h"
 #include "panel/tablett.h"

@@ -7,8 +7,8 @@
 
 #include "calculators/ueberleitung/strukturausgleich.h"
 #include "common/stammsatz.h"
-#include "mainwindow/befehlsstand.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/qt/qtanwendung.h"
 #include "pdfdruck.h"
 #include "programmfixture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/befehlsstand.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/systemdienste.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/programmfixture.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
 #include "platform/fenster.h"

@@ -8,7 +8,7 @@
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
 #include "common/stammsatz.h"
-#include "mainwindow/auswahlanwenden.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "programmfixture.h"
 #include "storage/jahreswechsel.h"
 

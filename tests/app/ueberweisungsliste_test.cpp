@@ -7,7 +7,7 @@
 
 #include "calc/rechenstand.h"
 #include "common/betrag.h"
-#include "mainwindow/beschriftungseditor.h"
+#include "mainwindow/zeilen/beschriftungseditor.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"

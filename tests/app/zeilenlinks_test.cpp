@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/satzdatei.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/systemdienste.h"

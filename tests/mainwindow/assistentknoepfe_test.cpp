@@ -1,7 +1,7 @@
 // The wizard's start and end buttons and the transition buttons of the sheet.
 #include "common/stammsatz.h"
 #include "hauptfensterprobe.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 
 namespace soldara {
 namespace {

@@ -12,7 +12,7 @@
 #include "common/betrag.h"
 #include "common/stammsatz.h"
 #include "druckprobe.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "printing/druckrahmen.h"
 #include "printing/gehaltsdruck.h"

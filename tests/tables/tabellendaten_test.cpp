@@ -16,7 +16,7 @@
 #include "common/tarifsatz.h"
 #include "common/textsatz.h"
 #include "tables/tabellenerzeugung.h"
-#include "mainwindow/auswahlboxfenster.h"
+#include "mainwindow/zeilen/auswahlboxfenster.h"
 #include "testhilfe/tempordner.h"
 
 namespace soldara {

@@ -3,8 +3,8 @@
 // working year 2011, the opener's state (`linknummer`, `zwischentext`) cleared after each test.
 
 #include "common/arbeitsstand.h"
-#include "mainwindow/befehlsstand.h"
-#include "mainwindow/zeilenerklaerung.h"
+#include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "storage/einstellungen.h"
 #include "testhilfe/fensterprobe.h"
 

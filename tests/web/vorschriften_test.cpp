@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/arbeitsstand.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "platform/fenster.h"
 #include "web/internetseite.h"
 #include "web/linkprobe.h"

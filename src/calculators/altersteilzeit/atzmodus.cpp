@@ -4,7 +4,7 @@
 #include "calculators/altersteilzeit/altersteilzeit.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/rechenblatt.h"
 #include "platform/fenster.h"
 #include "storage/speicherdienste.h"

@@ -17,7 +17,7 @@
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/monatsanzeige.h"
-#include "mainwindow/regeln.h"
+#include "mainwindow/zeilen/regeln.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/fallbestand.h"

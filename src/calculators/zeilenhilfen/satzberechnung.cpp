@@ -20,7 +20,7 @@
 #include "common/tarifsatz.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/hauptdienste.h"
-#include "mainwindow/listenladen.h"
+#include "mainwindow/zeilen/listenladen.h"
 #include "platform/dialoge.h"
 #include "platform/zahlformat.h"
 #include "tables/fensterbau.h"

@@ -13,7 +13,7 @@
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"

@@ -19,7 +19,7 @@
 #include "common/stammsatz.h"
 #include "common/uhr.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/menuebefehle.h"
+#include "mainwindow/befehle/menuebefehle.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"

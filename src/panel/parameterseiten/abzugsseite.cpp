@@ -8,7 +8,7 @@
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
 #include "common/satzkodierung.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/parameterseiten/atvseiten.h"
 #include "panel/seitenverteiler.h"

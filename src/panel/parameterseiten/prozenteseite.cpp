@@ -11,7 +11,7 @@
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"

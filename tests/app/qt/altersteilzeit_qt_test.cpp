@@ -9,7 +9,7 @@
 #include "app/atzfall.h"
 #include "app/qt/qtprogrammtest.h"
 #include "calculators/altersteilzeit/altersteilzeit.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "panel/tablett.h"
 #include "testhilfe/qtklick.h"
 

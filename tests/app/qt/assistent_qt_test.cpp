@@ -7,7 +7,7 @@
 
 #include "app/programmfixture.h"
 #include "app/qt/qtprogrammtest.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"

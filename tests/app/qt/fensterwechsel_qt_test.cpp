@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/programmfixture.h"
-#include "mainwindow/menuebefehle.h"
-#include "mainwindow/zeilenerklaerung.h"
+#include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/programmfixture.h"
-#include "mainwindow/befehlsstand.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/qtklick.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/qt/qtprogrammtest.h"
-#include "mainwindow/befehlsstand.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "overviews/jahressummen.h"
 #include "platform/qt/darstellung.h"
 #include "testhilfe/qtklick.h"

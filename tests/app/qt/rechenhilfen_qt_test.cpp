@@ -7,9 +7,9 @@
 
 #include "app/qt/qtprogrammtest.h"
 #include "calc/monatsstand.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "testhilfe/qtklick.h"
 
 namespace soldara {

@@ -8,7 +8,7 @@
 
 #include "app/programmfixture.h"
 #include "app/qt/qtprogrammtest.h"
-#include "mainwindow/zeileniconverteiler.h"
+#include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/qt/darstellung.h"
 #include "testhilfe/qtklick.h"
 

@@ -8,8 +8,8 @@
 
 #include "app/programmfixture.h"
 #include "app/qt/qtprogrammtest.h"
-#include "mainwindow/auswahlstand.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"

@@ -12,7 +12,7 @@
 
 #include "../hauptfensterprobe.h"
 #include "common/monatssatz.h"
-#include "mainwindow/befehlsstand.h"
+#include "mainwindow/befehle/befehlsstand.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/qtklick.h"

@@ -9,7 +9,7 @@
 
 #include "../hauptfensterprobe.h"
 #include "common/farbvorgaben.h"
-#include "mainwindow/form14.h"
+#include "mainwindow/befehle/form14.h"
 #include "platform/qt/darstellung.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/qtklick.h"

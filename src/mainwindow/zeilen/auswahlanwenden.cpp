@@ -1,0 +1,578 @@
+#include "mainwindow/zeilen/auswahlanwenden.h"
+
+#include <optional>
+#include <string>
+
+#include "calc/dienste.h"
+#include "calc/fortschreibung.h"
+#include "calc/jahreswerte.h"
+#include "calc/kvcode.h"
+#include "calc/monatsstand.h"
+#include "calc/optionstexte.h"
+#include "calc/rechenstand.h"
+#include "calc/regelcode.h"
+#include "calc/stufenaufstieg.h"
+#include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
+#include "common/monatssatz.h"
+#include "common/satzkodierung.h"
+#include "common/stammsatz.h"
+#include "mainwindow/assistent.h"
+#include "mainwindow/zeilen/auswahlstand.h"
+#include "mainwindow/zeilen/listenhilfe.h"
+#include "mainwindow/zeilen/listenladen.h"
+#include "mainwindow/zeilen/regeln.h"
+#include "mainwindow/tabellenmeldung.h"
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+#include "platform/zahlformat.h"
+#include "storage/fallverwaltung.h"
+#include "storage/speicherdienste.h"
+
+namespace soldara {
+
+using namespace auswahl;
+
+namespace {
+
+void hinweis(const std::string& text, const std::string& titel) { meldung(text, titel); }
+
+void look(int zeile, bool eingabe) {
+    if (auswahlanzeige.betragsfeldlook) auswahlanzeige.betragsfeldlook(zeile, eingabe);
+}
+void beschriften(const std::string& name, int index, const std::string& text) {
+    if (auswahlanzeige.steuerbeschriften) auswahlanzeige.steuerbeschriften(name, index, text);
+}
+void sichtbar(const std::string& name, int index, bool an) {
+    if (auswahlanzeige.steuersichtbar) auswahlanzeige.steuersichtbar(name, index, an);
+}
+void merkersetzen(Zeilenmerker& m, const char* knopf, int zeile, bool an, bool beschriftung = true) {
+    m[static_cast<size_t>(zeile - 7)] = an ? -1 : 0;
+    if (beschriftung) beschriften(knopf, zeile, an ? "x" : "-");
+}
+void beide(int zeile, int32_t wert) { Rechenspalte[static_cast<size_t>(zeile)] = Eingabespalte[static_cast<size_t>(zeile)] = wert; }
+
+// What the rule of a row leaves for the tail.
+enum class Weiter { tail, ende };
+
+// ---- Rows 0 to 11 -------------------------------------------------------------------------------
+
+Weiter fallwaehlen() {
+    fallnummer = fk(0) + 1;
+    fallnummereingabe = fallnummer;
+    if (speicherdienste.fallnummerfeldsetzen) speicherdienste.fallnummerfeldsetzen(fallnummer);
+    dienstaufrufen(speicherdienste.atzmodusbeenden);
+    dienstaufrufen(speicherdienste.monatanzeigen);
+    if (assistentschritt < 100) assistentschritt = 0;
+    return Weiter::ende;
+}
+
+Weiter landwaehlen() {
+    const int l = land();
+    if (zwischen(l, 0, 17)) {
+        const int wert = kirchensteuerlaender[static_cast<size_t>(l)][2];
+        beschriften("extra", 51, "P " + (wert <= 10 ? std::to_string(wert) : zahlformatieren(wert / 10.0, "")) + " %");
+    }
+    monatsmerkersetzen();
+    // The Land's rules keep the case's part-time ratio while the weekly hours follow the Land.
+    zwischenwert1 = teilzeitfaktor;
+    zwischenwert2 = 9876;
+    if (arbeitsjahr > 2007) zulagenbenennen(true);
+    regelzeile02();
+    return Weiter::tail;
+}
+
+Weiter schemawaehlen() {
+    const int s = schema();
+    const int j = arbeitsjahr;
+    sonderzahlungsmerker[8 - 7] = -1;
+    sonderzahlungsmerker[11 - 7] = -1;
+    if (land() == 7 && (s == 11 || s == 17 || s == 19 || s == 20 || s == 21) && j < 2010)
+        hinweis("Das Land Hessen ersetzt den BAT erst im Jahr 2010\rdurch den TV-Hessen; dieser ist ähnlich strukturiert\r"
+                "wie der TV-Länder.\rVerwenden Sie also " + std::to_string(j) + " noch den BAT-Land.",
+                "Land Hessen weiterhin mit BAT");
+    if (s == 27)
+        for (int z = 7; z <= 19; ++z) {
+            fksetzen(z, 0);
+            beide(z, 0);
+        }
+    if (s == 3) {
+        fksetzen(11, 13);
+        beschriften("z", 11, auswahleintrag(11, 13));
+    }
+    gebietslisteladen();
+    // The Saxon pay reduction is the Land's (13); the notice stands while the multiplier is 1.
+    if (s < 6 && beamtenmultiplikator == Festkomma::ausganzzahl(1) && land() == 13 && j < 2009)
+        hinweis("Bitte nehmen Sie die Besoldungsabsenkung in Sachsen auf 99,5 % (§ 3a BBesG) in der Menüzeile unter "
+                "Tarife/Tarife " + std::to_string(j) + "/Tarifstruktur " + std::to_string(j) +
+                " selbst vor. Schieben Sie die Laufleiste der Auswahlbox Beamtengehälter weiter zurück über "
+                "Beamtengehälter x 1 zu .995 ",
+                "Besoldungsabsenkung in Sachsen");
+    sichtbar("BBGLBG", -1, s <= 7);
+    if (s == 4) {
+        fksetzen(1, 1);
+        datumsfeld.clear();
+    } else {
+        fksetzen(1, (land() == 1 && s == 0 && j >= 2011) ? 1 : 0);
+    }
+    leistungslisteladen();
+    monatsmerkersetzen();
+    if (land() == 7 && s == 11 && j > 2009) {
+        beschriften("Wei", 8, "-");
+        beschriften("Wei", 11, "-");
+    }
+    regelzeile04();
+    return Weiter::tail;
+}
+
+Weiter gruppewaehlen() {
+    if (schema() == 1 && gruppe() == 11) {
+        if (auswahlanzeige.internetseiteoeffnen) auswahlanzeige.internetseiteoeffnen("111", "34150");
+        return Weiter::ende;
+    }
+    if (land() == 5 && schema() == 0 && arbeitsjahr == 2009) {
+        stammwerte.stammsatzmerker = fk(20) <= 1 ? 22 : 0;
+        dienstaufrufen(rechendienste.stammsatzspeichern);
+    }
+    aenderungscode = 105;
+    regelzeile05();
+    return Weiter::tail;
+}
+
+Weiter titelwaehlen() {
+    if (fk(6) == 30 && schema() == 0)
+        hinweis("Das Programm berücksichtigt nicht, daß die Dienstaltersstufen bei Bürgermeistern nach § 21 Abs. 2 Nr. 2 "
+                "BBesG abweichend festgesetzt werden (jährliche Steigerung). Bitte geben Sie die Dienstaltersstufen "
+                "deshalb manuell ein.",
+                "Sonderregelung § 21 Abs. 2 BBesG");
+    soldatenstatussetzen();
+    regelzeile06();
+    dienstbezeichnungenladen();
+    return Weiter::tail;
+}
+
+bool altersstufenfrage() {
+    const int s = schema();
+    const int l = land();
+    const int j = arbeitsjahr;
+    const int m = fk(20);
+    if (s == 0) {
+        if (l == 3 || l == 17) {
+            if (j < 2009) return true;
+            if (j == 2009) return m < 6;
+            return fk(1) == 1;
+        }
+        if (l == 14) {
+            if (j < 2011) return true;
+            if (j == 2011) return m < 3 || fk(7) < 8;
+            return fk(7) < 8;
+        }
+        return zwischen(l, 0, 16);
+    }
+    if (s == 5 || zwischen(s, 22, 27)) return false;
+    return stammwerte.stammsatzmerker != 22;
+}
+
+// Switching off the automatic age steps when a step is chosen by hand (asked only while a date
+// drives them).
+void altersstufenabschalten() {
+    if (schema() <= 5 && land() == 6 && ab(2010, 1)) return;
+    if (land() == 14 && arbeitsjahr == 2011 && fk(20) == 3 && fk(7) > 7) {
+        fksetzen(1, 1);
+        return;
+    }
+    if (trimmen(datumsfeld).empty()) return;
+    const Antwort a = meldung("Das Programm berechnet die Altersstufe in Zeile 8 nach dem Datum in Zeile 6.\r"
+                              "Wenn Sie die Altersstufe in Zeile 8 ändern,\r"
+                              "wird die automatische Berechnung der Altersstufe ausgeschaltet\r"
+                              "und das Datum in Zeile 6 wird gelöscht.\rWollen Sie das?",
+                              "Berechnung der Altersstufen ausschalten?", Knoepfe::janein);
+    if (a != Antwort::ja) return;
+    datumsfeld.clear();
+    if (auswahlanzeige.datumsfeldanzeigen) auswahlanzeige.datumsfeldanzeigen("");
+    stammsatz.stufenbeginn.clear();
+    stammsatz.gruppestufe2008 = {100, 100};
+    Rechenspalte[52] = Rechenspalte[53] = 0;
+    dienstaufrufen(rechendienste.stammsatzspeichern);
+    // The cleared date goes into the later months too, or their steps would follow the old date.
+    aenderungscode = 901;
+    aenderungsdatum.clear();
+    monatneuberechnen();
+}
+
+Weiter stufewaehlen() {
+    // A step the case's row holds no amount for would pay 0.00: the month keeps its step.
+    if (stufeohnebetragablehnen()) {
+        fksetzen(7, monatsauszuglesen(monatsnummer).fallkopf[7]);
+        beschriften("z", 7, auswahleintrag(7, fk(7)));
+        return Weiter::ende;
+    }
+    if (altersstufenfrage()) altersstufenabschalten();
+    if (schema() == 0 && land() == 14 && arbeitsjahr == 2011 && fk(20) == 3 && fk(7) > 7) fksetzen(1, 1);
+    regelzeile07();
+    return Weiter::tail;
+}
+
+Weiter familiewaehlen() {
+    look(8, fk(8) >= 11);
+    if (fk(8) == 16) {
+        if (!kinderfensterbestaetigt) {
+            // The window is modeless: the main window must repaint while it is open, and its
+            // confirmation applies the choice again.
+            Neuzeichnensperre::freigeben();
+            if (auswahlanzeige.kinderfensterzeigen) auswahlanzeige.kinderfensterzeigen();
+            return Weiter::ende;
+        }
+        kinderfensterbestaetigt = false;
+        beschriften("z", 8, auswahleintrag(8, 16));
+    }
+    regelzeile08();
+    return Weiter::tail;
+}
+
+Weiter zeile9waehlen() {
+    look(9, fk(9) >= 2);
+    const int s = schema();
+    const int j = arbeitsjahr;
+    if (fk(9) == 0 && j >= 2008) {
+        const char* m4 = "Die individuellen Zwischenstufen wurden nach § 6 Abs. 1 TVÜ\rbereits ab 1.10.2007 durch einen "
+                         "Stufenanstieg ersetzt.";
+        const char* m5 = "Die individuellen Zwischenstufen wurden nach § 6 Abs. 1 TVÜ\rbereits ab 1.11.2008 durch einen "
+                         "Stufenanstieg ersetzt.";
+        bool leeren = true;
+        const char* text = nullptr;
+        if (j == 2008) {
+            if (s == 10 || zwischen(s, 12, 18)) text = m4;
+            else if ((s == 11 || s == 19) && fk(20) > 9) text = m5;
+            else leeren = false;
+        } else if (s == 10 || s == 12 || s == 13 || zwischen(s, 15, 18) || (s == 14 && fk(20) < 10)) {
+            text = m4;
+        } else if ((s == 11 || s == 19) && land() != 7) {
+            text = m5;
+        }
+        if (leeren) beide(9, 0);
+        if (text) hinweis(text, "Überholt");
+    }
+    regelzeile09();
+    return Weiter::tail;
+}
+
+// ---- Rows 15 to 30 ------------------------------------------------------------------------------
+
+Weiter zeile15waehlen() {
+    const int o = fk(15);
+    if (o == 0) merkersetzen(sonderzahlungsmerker, "Wei", 15, false);
+    else if (o == 1 || o == 3) merkersetzen(sonderzahlungsmerker, "Wei", 15, true);
+    else if (o == 2) {
+        for (Zeilenmerker* m : {&sonderzahlungsmerker, &steuermerker, &svmerker, &zvkmerker}) (*m)[15 - 7] = -1;
+        atzmerker[15 - 7] = 0;
+        teilzeitmerker[15 - 7] = 0;
+        beschriften("bru", 15, "-");
+        beschriften("tei", 15, "-");
+    }
+    return Weiter::tail;
+}
+
+Weiter zeile22waehlen() {
+    const int o = fk(22);
+    const int s = schema();
+    if (o == 2 || o == 3) {
+        if (fk(52) == 1 || fk(52) == 8 || fk(52) == 11)
+            hinweis("Bitte beachten Sie, dass bei ATZ die Jahresarbeitsentgeltgrenze i.d.R. unterschritten wird\r"
+                    "und dann nach § 6 Abs. 1 Nr. 1 SGB V sofort KV-Versicherungspflicht eintritt.\r"
+                    "Ausnahmen für über 55-Jährige sind in § 6 Abs. 3a SGB V geregelt.  ",
+                    "Programmzeile 37 ist ggfl. manuell anzupassen!");
+        if (s == 5 || s == 36 || s == 37) {
+            hinweis("Keine Altersteilzeitarbeit", "zu jung");
+            return Weiter::ende;
+        }
+        if (land() == 1 && s < 5 && arbeitsjahr > 2009)
+            hinweis("Dazu ist in den Stammdaten (Büroklammer in Zeile 1)\rdie entsprechende Checkbox zu aktivieren,\r"
+                    "die Durchschnittsbesoldung der letzten 5 Jahre einzutragen.\rAnschließend ist in Zeile 23 der "
+                    "Prozentsatz\rvon 50 auf 60 zu ändern.",
+                    "60 % für Neufälle ab 1.1.2010");
+    } else if (o >= 4 && o <= 6) {
+        hinweis("Diese Option steht nicht zur Verfügung.", "Geduld ...");
+        fksetzen(22, 0);
+    }
+    sichtbar("extra", 42, fk(22) == 2 || fk(22) == 3 || fk(22) == 7);
+    if (fk(52) == 0 || fk(52) == 1) {
+        fksetzen(53, fk(37) / 2);
+        fksetzen(38, fk(52));
+    }
+    beschriften("z", 52, auswahleintrag(52, fk(52)));
+    regelzeile22();
+    return Weiter::tail;
+}
+
+Weiter zeile25waehlen() {
+    regelzeile25();
+    const int o = fk(25);
+    if (o == 1 || o == 2) {
+        beschriften("dem", 25, "%");
+        sichtbar("extra", 25, true);
+    } else if (o == 3) {
+        beschriften("dem", 25, "€");
+        sichtbar("extra", 25, false);
+    } else if (o == 4 && schema() > 7) {
+        for (int z = 7; z <= 19; ++z) {
+            beschriften("soz", z, "-");
+            beschriften("zvk", z, "-");
+        }
+        Rechenspalte[31] = 0;
+        beide(25, 0);
+        fksetzen(29, 1);
+        fksetzen(46, 35);
+        fksetzen(41, 0);
+    } else if (o >= 5) {
+        fksetzen(29, 0);
+    }
+    look(41, fk(41) == 401 || fk(41) == 402);
+    return Weiter::tail;
+}
+
+// ---- Rows 34 to 53 ------------------------------------------------------------------------------
+
+Weiter zeile34waehlen() {
+    const int o = fk(34);
+    look(34, o >= 7);
+    if (o == 7) beide(34, 0);
+    // In part-time retirement row 34 is a way out of the phase and between its phases, as row 22
+    // is: its rule leaves the mode for a child-benefit entry and sets the phase of entries 8 and
+    // 9, in the month chosen as in the months the choice is carried to. Forcing the phase's entry
+    // back, without the rule, left the month chosen in the old phase.
+    regelzeile34();
+    return Weiter::tail;
+}
+
+// A special rule holds for all twelve months alike, so a choice made after January is applied to
+// January and carried forward from there.
+Weiter sonderregelsetzen(int zeile, const std::string& code, int spalte) {
+    beschriften("SR", zeile, code);
+    sonderregelslotzerlegen(spalte, code);
+    sonderregelcodes[static_cast<size_t>(spalte)] = code;
+    if (fk(20) == 0) return Weiter::tail;
+    const int option = fk(zeile);
+    const std::string was = zeile == 47 ? "den Sachbezug" : (option < 19 ? "den Einbehalt" : "die Auszahlung");
+    hinweis("Es wird auf den Monat Januar zurückgestellt,\rweil die Regel für " + was +
+                "\rnur einheitlich für alle 12 Monate\reingestellt werden kann.",
+            "Rückstellung auf Januar");
+    befehlscode = 0;
+    if (auswahlanzeige.monatwaehlen) {
+        auswahlanzeige.monatwaehlen(0);
+    } else {
+        monatsnummer = 1;
+        dienstaufrufen(rechendienste.fallmonatladen);
+        fksetzen(20, 0);
+    }
+    zeilenwahl = zeile;
+    fksetzen(zeile, option);
+    auswahlanwenden();
+    zeilenwahl = zeile;
+    return Weiter::tail;
+}
+
+Weiter einbehaltwaehlen(int zeile) {
+    const int o = fk(zeile);
+    const std::string code = zwischen(o, 0, 50) ? einbehaltsregeln[static_cast<size_t>(o)] : std::string("000000");
+    return sonderregelsetzen(zeile, code, zeile - 40);
+}
+
+Weiter sachbezugwaehlen() {
+    const int o = fk(47);
+    const std::string code = zwischen(o, 0, 15) ? sachbezugsregeln[static_cast<size_t>(o)] : std::string("000000");
+    return sonderregelsetzen(47, code, 1);
+}
+
+int steuercode(int kategorie, int halbe, int alt) {
+    static constexpr int fest[] = {47, 48, 49, 50, 53, 54, 52, 51};
+    if (kategorie == 0) return halbe;
+    if (kategorie == 1) return halbe <= 0 ? 9 : halbe + 8;
+    if (kategorie == 2) return halbe + 21;
+    if (kategorie == 3) return halbe + 34;
+    if (zwischen(kategorie, 4, 11)) return fest[kategorie - 4];
+    return alt;
+}
+
+Weiter steuerklassewaehlen() {
+    const int bisher = fk(33);
+    fksetzen(33, steuercode(fk(50), fk(51), bisher));
+    if (pauschsteuerabgelehnt()) {
+        // Refused: the class and its category stay as they were, nothing to compute.
+        fksetzen(33, bisher);
+        steuerklassezerlegen();
+        beschriften("z", 50, auswahleintrag(50, fk(50)));
+        auswahlknoepfebeschriften();
+        return Weiter::ende;
+    }
+    beschriften("z", 50, auswahleintrag(50, fk(50)));
+    if (fk(50) == 3) Rechenspalte[57] = 1000;
+    look(33, fk(50) == 11);
+    zeilenwahl = 33;
+    regelzeile33();
+    return Weiter::tail;
+}
+
+Weiter kinderfreibetraegewaehlen() {
+    beschriften("z", 50, auswahleintrag(50, fk(50)));
+    if (fk(50) == 1 && fk(51) <= 0) fksetzen(51, 1);
+    fksetzen(33, steuercode(fk(50), fk(51), fk(33)));
+    zeilenwahl = 33;
+    regelzeile33();
+    return Weiter::tail;
+}
+
+Weiter kvartwaehlen() {
+    const int k = fk(52);
+    look(37, k >= 7);
+    beschriften("z", 52, auswahleintrag(52, k));
+    static constexpr int festcodes[] = {0, 0, 128, 123, 122, 126, 127, 124, 125, 129};
+    if (zwischen(k, 2, 9)) {
+        fksetzen(37, festcodes[k]);
+        if (k == 9)
+            for (int z = 38; z <= 40; ++z) look(z, true);
+    } else if (k == 0 || k == 1 || k == 10 || k == 11) {
+        const int fonds = fk(46);
+        if (fonds <= 32 || fonds == 34) {
+            const std::optional<int> code = kvratencodeermitteln(zwischen(fk(20), 0, 11) ? fk(20) : 0, fonds, k >= 10);
+            // A fund without a rate that month keeps its code; the shared rate table is only read.
+            if (code) {
+                fksetzen(37, (k == 1 || k == 11) ? (*code | 1) : (*code & ~1));
+                fksetzen(53, fk(37) / 2);
+            }
+        }
+        for (int z = 38; z <= 40; ++z) look(z, false);
+    }
+    zeilenwahl = 37;
+    regelzeile37();
+    return Weiter::tail;
+}
+
+Weiter kvsatzwaehlen() {
+    beschriften("z", 52, auswahleintrag(52, fk(52)));
+    if (fk(52) == 0) fksetzen(37, 2 * fk(53));
+    else if (fk(52) == 1) fksetzen(37, 2 * fk(53) + 1);
+    zeilenwahl = 37;
+    regelzeile37();
+    return Weiter::tail;
+}
+
+Weiter regelanwenden(int zeile) {
+    const int s = schema();
+    switch (zeile) {
+    case 0: return fallwaehlen();
+    case 1: regelzeile01(); return Weiter::tail;
+    case 2: return landwaehlen();
+    case 3: regelzeile03(); return Weiter::tail;
+    case 4: return schemawaehlen();
+    case 5: return gruppewaehlen();
+    case 6: return titelwaehlen();
+    case 7: return stufewaehlen();
+    case 8: return familiewaehlen();
+    case 9: return zeile9waehlen();
+    case 10:
+        if (s == 27) fksetzen(10, 0);
+        return s == 26 ? Weiter::ende : Weiter::tail;
+    case 11:
+        if (s == 26) {
+            fksetzen(11, 8);
+            look(11, false);
+            for (const char* n : {"Wei", "lst", "tei", "soz", "zvk", "bru", "extra"}) sichtbar(n, 11, false);
+        }
+        return Weiter::tail;
+    case 15: return zeile15waehlen();
+    case 16: merkersetzen(sonderzahlungsmerker, "Wei", 16, fk(16) == 1); return Weiter::tail;
+    case 17: look(17, fk(17) != 0); return Weiter::tail;
+    case 18:
+        look(18, fk(18) == 7);
+        if (zwischen(s, 0, 4) || zwischen(s, 6, 8)) regelzeile18();
+        return Weiter::tail;
+    case 19:
+        merkersetzen(zvkmerker, "zvk", 19, true);
+        merkersetzen(teilzeitmerker, "tei", 19, fk(19) == 3);
+        return Weiter::tail;
+    case 20: return Weiter::ende;
+    case 21: regelzeile21(); return Weiter::tail;
+    case 22: return zeile22waehlen();
+    case 24:
+        if (fk(24) == 15)
+            for (int stelle = 1; stelle <= 6; ++stelle) sonderregelziffer(0, stelle) = 0;
+        sichtbar("SR", 24, fk(24) != 15);
+        return Weiter::tail;
+    case 25: return zeile25waehlen();
+    case 28: regelzeile28(); return Weiter::tail;
+    case 30:
+        if (Rechenspalte[23] != 0 || fk(30) != 0) {
+            hinweis("Ein Lohnsteuerjahresausgleich ist nicht zugelassen,\rwenn ein Freibetrag oder ein "
+                    "Hinzurechnungsbetrag zu berücksichtigen ist.",
+                    "Kein Lohnsteuerjahresausgleich .. ");
+            fksetzen(30, 1);
+        }
+        return Weiter::tail;
+    case 34: return zeile34waehlen();
+    case 35: look(35, fk(35) == 1); return Weiter::tail;
+    case 36: look(36, fk(36) == 2); return Weiter::tail;
+    case 38: look(38, fk(38) == 5 || fk(38) == 6); return Weiter::tail;
+    case 39: look(39, fk(39) == 4); return Weiter::tail;
+    case 40: look(40, fk(40) == 1); return Weiter::tail;
+    case 41:
+        if (zwischen(fk(41), 2, 4)) fksetzen(41, 399 + fk(41));
+        look(41, fk(41) == 401 || fk(41) == 402);
+        return Weiter::tail;
+    case 42: case 43: case 44: return einbehaltwaehlen(zeile);
+    case 46: regelzeile46(); return Weiter::tail;
+    case 47: return sachbezugwaehlen();
+    case 50: return steuerklassewaehlen();
+    case 51: return kinderfreibetraegewaehlen();
+    case 52: return kvartwaehlen();
+    case 53: return kvsatzwaehlen();
+    default: return Weiter::tail;
+    }
+}
+
+// The common tail of every choice.
+void auswahlabschliessen() {
+    aenderungscode = zeilenwahl + 100;
+    aenderungswert = Fallkopf[static_cast<size_t>(zeilenwahl)];
+    stufenaufstiegberechnen();
+    auswahlknoepfebeschriften();
+    monatneuberechnen();
+    if (aenderungscode == 125) monatneuberechnen();
+}
+
+}  // namespace
+
+void auswahlanwenden() {
+    if (zeilenwahl < 0 || zeilenwahl > 53) return;
+    bool ende = false;
+    {
+        Neuzeichnensperre sperre;
+        ende = regelanwenden(zeilenwahl) == Weiter::ende;
+        if (!ende) auswahlabschliessen();
+    }
+    // Told once the sheet shows the choice's result, not over the open option box.
+    tabellenmeldungpruefen();
+    if (ende) {
+        // A choice that leaves nothing to compute (a marginal job's line 11) still ends the
+        // wizard's last step: the wizard does not wait on a row already chosen.
+        if (zeilenwahl == 10 && assistentschritt == 10) {
+            assistentweiterfuehren();
+            if (assistentschritt == 12) assistentbeenden();
+        }
+        return;
+    }
+    if (auswahlanzeige.tastenzuruecksetzen) auswahlanzeige.tastenzuruecksetzen();
+    zwischenwert1 = zwischenwert2 = 0;
+    if (assistentschritt < 100) assistentweiterfuehren();
+    if (assistentschritt == 12) assistentbeenden();
+}
+
+void kinderfensterabbrechen() {
+    const Monatsauszug gespeichert = monatsauszuglesen(monatsnummer);
+    fksetzen(8, gespeichert.fallkopf[8]);
+    kinderfensterbestaetigt = false;
+    beschriften("z", 8, auswahleintrag(8, fk(8)));
+    sichtbar("Kcombo", -1, false);
+}
+
+}  // namespace soldara

@@ -19,6 +19,7 @@
 #include <QApplication>
 
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtdrucker.h"
 #endif
 

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #endif
 
 namespace soldara {

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #endif
 
 namespace soldara {

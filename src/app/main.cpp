@@ -7,6 +7,7 @@
 #include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtdrucker.h"
 
 int main(int argc, char* argv[]) {

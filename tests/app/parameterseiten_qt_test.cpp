@@ -16,6 +16,7 @@
 #include "parameterseitenfixture.h"
 #include "platform/drucker.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtdrucker.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/qtklick.h"

@@ -23,6 +23,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 #include "platform/qt/qtdrucker.h"
 #include "printing/gehaltsdruck.h"

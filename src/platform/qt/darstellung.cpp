@@ -374,7 +374,7 @@ Darstellung::Darstellung(QObject* eltern) : QObject(eltern) {
 }
 
 Darstellung::~Darstellung() {
-    qtdiensteabmelden(*this);
+    if (beimende_) beimende_();
     for (auto& [f, e] : fenster_) delete e.fenster.data();
 }
 

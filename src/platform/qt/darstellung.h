@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/fenster.h"
-
-class QFileDialog;
 
 namespace soldara::qt {
 
@@ -37,6 +37,10 @@ public:
     static Steuerelement* aufloesen(Formular* formular, uint64_t kennnummer);
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+    // Runs first when the renderer ends, before its windows go: services set up for it (dialogs,
+    // hooks that reach it) end there, so that none outlives it.
+    void beimendesetzen(std::function<void()> ende) { beimende_ = std::move(ende); }
 
 signals:
     // The last shown form has gone: the program has ended its windows.
@@ -69,25 +73,12 @@ private:
     void handeln(QObject* quelle, F aktion);
 
     std::map<Formular*, Fenstereintrag> fenster_;
+    std::function<void()> beimende_;
     QTimer takt_;
     uint64_t zuletzt_ = 0;
     bool abgleichend_ = false;
     bool sanduhr_ = false;
     bool warfensteroffen_ = false;
 };
-
-// Installs the Qt services: dialogs, hard copy, the screen resolution. Call once after the
-// QApplication exists and before the first form is shown.
-void qtdiensteeinrichten(Darstellung& darstellung);
-// Ends the services set up for `darstellung` (its destructor calls it).
-void qtdiensteabmelden(const Darstellung& darstellung);
-
-// The folder picker (Qt's own dialog, folders only, its date column German); the caller owns it.
-QFileDialog* ordnerdialogbauen(QWidget* eltern, const QString& titel, const QString& vorgabe);
-
-// German for Qt's own widgets and dialogs whatever the system's locale: the German locale as the
-// default and Qt's German translations. Call once after the QApplication exists. False when the
-// translations are not installed (the locale is set all the same).
-bool deutscheinrichten();
 
 }  // namespace soldara::qt

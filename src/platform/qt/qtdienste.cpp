@@ -25,7 +25,7 @@
 #include <memory>
 
 #include "platform/dialoge.h"
-#include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtdrucker.h"
 #include "platform/qt/qthilfen.h"
 #include "platform/systemdienste.h"
@@ -198,6 +198,7 @@ void qtdiensteabmelden(const Darstellung& darstellung) {
 
 void qtdiensteeinrichten(Darstellung& darstellung) {
     eingerichtet = &darstellung;
+    darstellung.beimendesetzen([&darstellung] { qtdiensteabmelden(darstellung); });
     dialoge = std::make_unique<Qtdialoge>(darstellung);
     dialogdienstsetzen(dialoge.get());
     if (QScreen* s = QGuiApplication::primaryScreen()) {

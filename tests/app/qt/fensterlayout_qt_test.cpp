@@ -36,6 +36,7 @@
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qthilfen.h"
 #include "platform/qt/qtanwendung.h"
 #include "storage/jahreswechsel.h"

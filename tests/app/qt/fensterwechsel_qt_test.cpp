@@ -12,6 +12,7 @@
 #include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "panel/tablett.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 
 namespace soldara {

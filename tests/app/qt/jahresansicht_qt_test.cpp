@@ -11,6 +11,7 @@
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/qtklick.h"
 

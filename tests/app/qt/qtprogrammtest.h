@@ -10,6 +10,7 @@
 
 #include "app/programmfixture.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 
 namespace soldara::test {

@@ -14,6 +14,7 @@
 #include "common/monatssatz.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/qtklick.h"
 

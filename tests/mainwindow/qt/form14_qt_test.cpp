@@ -11,6 +11,7 @@
 #include "common/farbvorgaben.h"
 #include "mainwindow/befehle/form14.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/qtklick.h"
 

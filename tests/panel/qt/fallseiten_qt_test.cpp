@@ -11,6 +11,7 @@
 #include "../fallseitenprobe.h"
 #include "platform/dialoge.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 #include "calc/jahreswerte.h"
 #include "testhilfe/qtklick.h"

@@ -10,6 +10,7 @@
 
 #include "../tablettprobe.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/qtklick.h"
 

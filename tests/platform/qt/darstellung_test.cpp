@@ -20,6 +20,7 @@
 
 #include "platform/bilder.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qthilfen.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/fensterprobe.h"

@@ -14,6 +14,7 @@
 #include <utime.h>
 
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 #include "testhilfe/tempordner.h"
 

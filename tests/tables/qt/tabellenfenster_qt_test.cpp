@@ -12,6 +12,7 @@
 #include "app/programmfixture.h"
 #include "common/arbeitsstand.h"
 #include "platform/qt/darstellung.h"
+#include "platform/qt/qtdienste.h"
 #include "platform/qt/qtanwendung.h"
 #include "platform/qt/qtdrucker.h"
 #include "platform/drucker.h"

@@ -118,8 +118,9 @@ TEST_F(Erfahrungszeitfenster, KnoepfeOeffnenGesetzVorschriftBescheidUndHilfe) {
     const std::pair<const char*, const char*> knoepfe[] = {
         {"§ 27 BBesG", "http://www.soldara.de/Bundesbesoldungsgesetz/27-Bemessung.htm"},
         {"§ 28 BBesG", "http://www.soldara.de/Bundesbesoldungsgesetz/28-Besoldungsdienstalter.htm"},
-        {"Verw. Vorschr.", "https://www.verwaltungsvorschriften-im-internet.de/BMI-D3-20091019-SF-A001.htm"},
-        {"Bescheid", "https://www.verwaltungsvorschriften-im-internet.de/pdf/BMI-D3-20091019-SF-A002.pdf"},
+        // The regulation portal has no confirmed address in the site table: the buttons say so.
+        {"Verw. Vorschr.", ""},
+        {"Bescheid", ""},
         {"Hilfe", "http://www.soldara.de/E/Erfahrungszeiten/Index.htm"},
     };
     for (const auto& [text, adresse] : knoepfe) {
@@ -129,8 +130,10 @@ TEST_F(Erfahrungszeitfenster, KnoepfeOeffnenGesetzVorschriftBescheidUndHilfe) {
         ASSERT_NE(knopf, nullptr) << text;
         EXPECT_TRUE(knopf->tatsaechlichsichtbar()) << text;
         adressen.clear();
+        if (*adresse == '\0') dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
         knopf->klicken();
-        EXPECT_EQ(adressen, std::vector<std::string>{adresse}) << text;
+        EXPECT_EQ(adressen, *adresse ? std::vector<std::string>{adresse} : std::vector<std::string>{}) << text;
+        EXPECT_EQ(dialogskript().offen(), 0u) << text;
     }
     systemhaken = Systemhaken{};
 }

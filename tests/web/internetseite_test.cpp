@@ -99,8 +99,8 @@ TEST_F(Internetseite, FormBasisUndLand) {
         {"000", "@bbesg", 0, 2011, 0, "https://www.gesetze-im-internet.de/bbesg"},
         {"000", "@azv", 0, 2011, 0, "https://www.gesetze-im-internet.de/azv_2006"},
         {"000", "@insolvenzgeldumlage", 0, 2011, 0, "https://www.gesetze-im-internet.de/sgb_3/__358.html"},
-        {"000", "@erfahrungszeitbescheid", 0, 2011, 0,
-         "https://www.verwaltungsvorschriften-im-internet.de/pdf/BMI-D3-20091019-SF-A002.pdf"},
+        // A site without a confirmed host gives no address.
+        {"000", "@erfahrungszeitbescheid", 0, 2011, 0, ""},
         {"000", "@bdahilfe", 0, 2011, 0, "http://www.soldara.de/Besoldungsdienstalter/Hilfe.htm"},
         {"000", "@unbekannt", 0, 2011, 0, ""},
     };

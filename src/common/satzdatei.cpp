@@ -1242,7 +1242,13 @@ Ordnerriegel::Ordnerriegel(const std::filesystem::path& ordner) {
     }
     const std::filesystem::path datei = ordner / sperrdateiname;
     dateiaufruf(Dateiaufruf::oeffnen, datei);
-    const int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, privatdateimodus);
+    int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, privatdateimodus);
+    // A folder this program may only read (tables installed for all): the lock file of those who
+    // may change it is taken for reading, and without one nobody here changes the folder.
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+    }
     if (fd < 0)
         throw Dateifehler("Die Sperrdatei " + datei.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
     try {

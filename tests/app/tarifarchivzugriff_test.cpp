@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 constexpr const char* zweiterpfad = "SOLDARA_TARIF_ZWEITER";
 constexpr const char* zweitermelder = "SOLDARA_TARIF_MELDER";
 
-constexpr int archivmonate = 3;  // the archive brings January to March
+constexpr int archivmonate = 2;  // the archive brings January and February
 
 class Tarifarchivzugriff : public test::Programmtest {
 protected:

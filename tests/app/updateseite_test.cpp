@@ -189,7 +189,11 @@ TEST_F(Updateseite, UnterbrochenerTarifTauschWirdBeimNaechstenStartVollendet) {
     programmstarten(2011);
     EXPECT_TRUE(test::dateiinhalt(tarife() / "20111.ttt") == neu);
     EXPECT_TRUE(test::dateiinhalt(tarife() / "20112.ttt") == neu);
-    for (const auto& e : fs::directory_iterator(tarife())) EXPECT_EQ(e.path().extension(), ".ttt") << e.path();
+    // Only tables, and the folder's lock file, which holds nothing.
+    for (const auto& e : fs::directory_iterator(tarife())) {
+        if (e.path().filename() == sperrdateiname) continue;
+        EXPECT_EQ(e.path().extension(), ".ttt") << e.path();
+    }
 }
 
 TEST_F(Updateseite, FehlgeschlagenerDownloadBehaeltDieTabellen) {

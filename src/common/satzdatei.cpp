@@ -22,13 +22,22 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/dateisperren.h"
+
 namespace soldara {
 
 std::function<bool(Dateiaufruf, const std::filesystem::path&)> dateiaufrufpruefung;
+std::function<int(int, int)> flockersatz;
 
 namespace {
 
 std::string systemgrund() { return std::strerror(errno); }
+
+// The mode of the file open as `von` for the file open as `nach`.
+void modusuebertragen(int von, int nach) {
+    struct stat st {};
+    if (::fstat(von, &st) == 0) ::fchmod(nach, st.st_mode & 07777);
+}
 
 void allesschreiben(int fd, const std::byte* daten, size_t laenge, off_t position, const std::filesystem::path& pfad) {
     while (laenge > 0) {
@@ -436,7 +445,8 @@ void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge, bo
     schliessen();
     if (satzlaenge == 0) throw Dateifehler("Satzlänge 0 für " + pfad.string());
     dateiaufruf(Dateiaufruf::oeffnen, pfad);
-    int fd = nurlesen ? ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC) : ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = nurlesen ? ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC)
+                      : ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, privatdateimodus);
     if (fd < 0 && nurlesen && errno == ENOENT) throw Dateifehler("Die Datei " + pfad.string() + " ist nicht vorhanden.");
     if (fd < 0)
         throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
@@ -679,12 +689,14 @@ Blockfassung::Blockfassung(const std::filesystem::path& neu, const std::filesyst
         throw Dateifehler("Die Datei " + alt.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
     if (altfd_ >= 0) altlaenge_ = static_cast<size_t>(dateilaenge(altfd_, alt));
     dateiaufruf(Dateiaufruf::oeffnen, neu_);
-    fd_ = ::open(neu_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd_ = ::open(neu_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, privatdateimodus);
     if (fd_ < 0) {
         const std::string grund = systemgrund();
         if (altfd_ >= 0) ::close(altfd_);
         throw Dateifehler("Die Datei " + neu_.string() + " kann nicht angelegt werden (" + grund + ").");
     }
+    // The new version takes the old file's place: it keeps the mode the user gave that file.
+    if (altfd_ >= 0) modusuebertragen(altfd_, fd_);
     laenge_ = altlaenge_;
     try {
         // Of the old file's length from the start, so that whoever asks for the length by the
@@ -902,8 +914,13 @@ Dateiersetzung::Dateiersetzung(std::filesystem::path ziel) : ziel_(std::move(zie
     fd_ = ::mkostemp(puffer.data(), O_CLOEXEC);
     if (fd_ < 0)
         throw Dateifehler("Neben " + ziel_.string() + " kann keine neue Datei angelegt werden (" + systemgrund() + ").");
-    ::fchmod(fd_, 0644);
     neu_ = puffer.data();
+    // Held while the new version is written: a clean-up of leftovers (ersetzungsresteentfernen)
+    // leaves the file of a program still writing it alone.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    // mkostemp makes the file private (0600); one that replaces a file keeps that file's mode.
+    struct stat alt {};
+    if (::stat(ziel_.c_str(), &alt) == 0) ::fchmod(fd_, alt.st_mode & 07777);
 }
 
 Dateiersetzung::~Dateiersetzung() {
@@ -1083,9 +1100,30 @@ Dateiabdruck dateiabdruck(const std::filesystem::path& pfad) {
 
 void ordneranlegen(const std::filesystem::path& ordner) {
     dateiaufruf(Dateiaufruf::ordneranlegen, ordner);
+    // Each missing folder from the top down, made private whatever the umask: the folders hold
+    // pay and personnel data.
+    std::vector<std::filesystem::path> fehlend;
     std::error_code ec;
-    std::filesystem::create_directories(ordner, ec);
-    if (ec) throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht angelegt werden (" + ec.message() + ").");
+    for (std::filesystem::path p = ordner.lexically_normal(); !p.empty() && !std::filesystem::exists(p, ec);
+         p = p.parent_path()) {
+        if (!p.has_relative_path() || p == p.parent_path()) break;
+        if (p.filename().empty()) continue;  // "a/b/" names "a/b"
+        fehlend.push_back(p);
+    }
+    for (auto it = fehlend.rbegin(); it != fehlend.rend(); ++it) {
+        if (::mkdir(it->c_str(), privatordnermodus) == 0)
+            ::chmod(it->c_str(), privatordnermodus);  // the umask may have taken the owner's bits
+        else if (errno != EEXIST)
+            throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
+    }
+    if (!std::filesystem::is_directory(ordner, ec))
+        throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht angelegt werden (" +
+                          (ec ? ec.message() : std::string("kein Ordner")) + ").");
+}
+
+void modusuebernehmen(const std::filesystem::path& neu, const std::filesystem::path& alt) {
+    struct stat st {};
+    if (::stat(alt.c_str(), &st) == 0) ::chmod(neu.c_str(), st.st_mode & 07777);
 }
 
 namespace {
@@ -1099,6 +1137,11 @@ struct Ordnersperre {
     ino_t knoten = 0;
 };
 Ordnersperre sperre;
+
+int sperrflock(int fd, int art) { return flockersatz ? flockersatz(fd, art) : ::flock(fd, art); }
+
+std::filesystem::path sperrefehlt;  // the first folder met without locks
+bool sperrefehltgemeldet = false;
 
 bool ordnerkennung(const std::filesystem::path& ordner, struct stat& st) { return ::stat(ordner.c_str(), &st) == 0; }
 
@@ -1117,20 +1160,23 @@ void ordnersperren(const std::filesystem::path& ordner) {
         throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht geprüft werden (" + systemgrund() + ").");
     const std::filesystem::path datei = ordner / sperrdateiname;
     dateiaufruf(Dateiaufruf::oeffnen, datei);
-    const int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, privatdateimodus);
     if (fd < 0)
         throw Dateifehler("Die Sperrdatei " + datei.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (sperrflock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         const int fehler = errno;
+        // A file system without advisory locks (some network shares) cannot tell: work as before
+        // rather than refuse every start there, and say so. The descriptor stays this process's.
+        if (fehler == ENOLCK || fehler == EOPNOTSUPP) {
+            if (sperrefehlt.empty()) sperrefehlt = ordner;
+            break;
+        }
         ::close(fd);
         if (fehler == EWOULDBLOCK)
             throw Ordnerbelegt("Soldara arbeitet bereits mit dem Ordner " + ordner.string() +
                                " (an diesem oder an einem anderen Arbeitsplatz). Zwei Programme im selben Ordner "
                                "würden sich gegenseitig Personalfälle überschreiben.");
-        // A file system without advisory locks (some network shares) cannot tell: work as before
-        // rather than refuse every start there.
-        if (fehler == ENOLCK || fehler == EOPNOTSUPP) break;
         errno = fehler;
         throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht gesperrt werden (" + systemgrund() + ").");
     }
@@ -1146,6 +1192,158 @@ void ordnerloeschen(const std::filesystem::path& ordner) {
     std::error_code ec;
     std::filesystem::remove_all(ordner, ec);
     if (ec) throw Dateifehler("Der Ordner " + ordner.string() + " kann nicht entfernt werden (" + ec.message() + ").");
+}
+
+std::optional<std::filesystem::path> ohnesperrezumelden() {
+    if (sperrefehlt.empty() || sperrefehltgemeldet) return std::nullopt;
+    sperrefehltgemeldet = true;
+    return sperrefehlt;
+}
+
+// --- Ordnerriegel ------------------------------------------------------------------------------
+
+std::function<void(const std::filesystem::path&)> ordnerriegelwartet;
+
+namespace {
+
+// The holds of this process by folder (device and inode): the lock file's descriptor and how many
+// holds share it. A second flock of the same file by this process would wait for itself.
+struct Riegelhalt {
+    int fd = -1;
+    int anzahl = 0;
+};
+std::map<std::pair<uint64_t, uint64_t>, Riegelhalt> riegelhalte;
+
+// Takes an exclusive flock of `fd` without waiting; false while another holds it. True also where
+// the file system has no locks (noted for the user's message).
+bool riegelversuchen(int fd, const std::filesystem::path& datei) {
+    for (;;) {
+        if (sperrflock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) return false;
+        if (errno == ENOLCK || errno == EOPNOTSUPP) {
+            if (sperrefehlt.empty()) sperrefehlt = datei.parent_path();
+            return true;
+        }
+        throw Dateifehler("Die Sperrdatei " + datei.string() + " kann nicht gesperrt werden (" + systemgrund() + ").");
+    }
+}
+
+}  // namespace
+
+Ordnerriegel::Ordnerriegel(const std::filesystem::path& ordner) {
+    struct stat st {};
+    if (::stat(ordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    kennung_ = dateikennung(st);
+    if (auto halt = riegelhalte.find(kennung_); halt != riegelhalte.end()) {
+        ++halt->second.anzahl;
+        gehalten_ = true;
+        return;
+    }
+    const std::filesystem::path datei = ordner / sperrdateiname;
+    dateiaufruf(Dateiaufruf::oeffnen, datei);
+    int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, privatdateimodus);
+    // A folder this program may only read (tables installed for all): the lock file of those who
+    // may change it is taken for reading, and without one nobody here changes the folder.
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+    }
+    if (fd < 0)
+        throw Dateifehler("Die Sperrdatei " + datei.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
+    try {
+        bool gemeldet = false;
+        const int64_t ende = jetztnanos() + int64_t{riegelwartezeit} * 1'000'000'000;
+        while (!riegelversuchen(fd, datei)) {
+            if (!gemeldet && ordnerriegelwartet) ordnerriegelwartet(ordner);
+            gemeldet = true;
+            if (jetztnanos() > ende)
+                throw Ordnerbelegt("Ein anderes Soldara-Programm ändert gerade den Ordner " + ordner.string() +
+                                   " und ist damit nach " + std::to_string(riegelwartezeit) +
+                                   " Sekunden noch nicht fertig. Es wurde nichts verändert; bitte versuchen Sie es "
+                                   "gleich noch einmal.");
+            ::usleep(20'000);
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    riegelhalte[kennung_] = {fd, 1};
+    gehalten_ = true;
+}
+
+Ordnerriegel::~Ordnerriegel() {
+    if (!gehalten_) return;
+    auto halt = riegelhalte.find(kennung_);
+    if (halt == riegelhalte.end() || --halt->second.anzahl > 0) return;
+    // Closing drops the lock; the file stays for the next hold.
+    ::close(halt->second.fd);
+    riegelhalte.erase(halt);
+}
+
+// --- Laufordner --------------------------------------------------------------------------------
+
+namespace {
+
+// Locks a folder of a run (by an open descriptor of the folder itself); false while another holds it.
+int laufordnerfassen(const std::filesystem::path& ordner) {
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool laufname(const std::string& name, const std::string& stamm) {
+    return name.size() == stamm.size() + 7 && name.compare(0, stamm.size(), stamm) == 0 && name[stamm.size()] == '.';
+}
+
+}  // namespace
+
+Laufordner::Laufordner(const std::filesystem::path& elter, const std::string& stamm) {
+    std::error_code ec;
+    // Leftovers of runs no program holds any more.
+    for (const auto& eintrag : std::filesystem::directory_iterator(elter, ec)) {
+        const std::string name = eintrag.path().filename().string();
+        if (!laufname(name, stamm) || !eintrag.is_directory(ec)) continue;
+        const int fd = laufordnerfassen(eintrag.path());
+        if (fd < 0) continue;
+        std::filesystem::remove_all(eintrag.path(), ec);
+        ::close(fd);
+    }
+    dateiaufruf(Dateiaufruf::ordneranlegen, elter / stamm);
+    std::string muster = (elter / (stamm + ".XXXXXX")).string();
+    if (!::mkdtemp(muster.data()))
+        throw Dateifehler("Neben " + elter.string() + " kann kein Arbeitsordner angelegt werden (" + systemgrund() + ").");
+    pfad_ = muster;
+    // Where folders cannot be locked this run's folder is unguarded, but still its own.
+    fd_ = laufordnerfassen(pfad_);
+}
+
+Laufordner::~Laufordner() {
+    std::error_code ec;
+    std::filesystem::remove_all(pfad_, ec);
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void ersetzungsresteentfernen(const std::filesystem::path& ordner, const std::function<bool(const std::string&)>& passt) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> reste;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, ec)) {
+        const std::string name = eintrag.path().filename().string();
+        const auto stelle = name.rfind(".neu.");
+        if (stelle == std::string::npos || stelle == 0 || name.size() - stelle != 11) continue;
+        if (eintrag.is_regular_file(ec) && passt(name.substr(0, stelle))) reste.push_back(eintrag.path());
+    }
+    for (const auto& rest : reste) {
+        const int fd = ::open(rest.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        // Held by the program that writes it (Dateiersetzung): not a leftover.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) dateiloeschenversuchen(rest);
+        ::close(fd);
+    }
 }
 
 }  // namespace soldara

@@ -11,6 +11,7 @@
 
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
+#include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "common/uhr.h"
@@ -268,6 +269,8 @@ int personalfaelleschreiben(const std::filesystem::path& ordner, const std::stri
         ++faelle;
     }
     const std::string inhalt = nachwindows1252(text);
+    // An export cut short by a crash left its temporary file in the user's folder.
+    ersetzungsresteentfernen(ordner, [](const std::string& ziel) { return ziel.starts_with("PKO_") && ziel.ends_with(".txt"); });
     dateiersetzen(ordner / name, std::as_bytes(std::span(inhalt.data(), inhalt.size())));
     return faelle;
 }

@@ -10,6 +10,8 @@
 
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
+#include "common/dateisperren.h"
+#include "common/satzdatei.h"
 #include "common/tarifsatz.h"
 #include "panel/seitenverteiler.h"
 #include "panel/seitenzweige.h"
@@ -91,16 +93,14 @@ std::string tarifeholen(const fs::path& tarife) {
     if (!tablettdienste.tarifarchiveinspielen) return "Das Einspielen von Tarifarchiven ist nicht eingerichtet.";
     std::error_code ec;
     fs::create_directories(tarife, ec);
-    const fs::path arbeit = tarife.parent_path() / (".laden" + std::to_string(ladejahr));
-    fs::remove_all(arbeit, ec);
-    if (!fs::create_directories(arbeit, ec)) return "Der Ordner " + arbeit.string() + " kann nicht angelegt werden.";
-    struct Aufraeumen {
-        fs::path ordner;
-        ~Aufraeumen() {
-            std::error_code e;
-            fs::remove_all(ordner, e);
-        }
-    } aufraeumen{arbeit};
+    // A folder of this download alone: a second program loading the same year keeps its own.
+    std::optional<Laufordner> lauf;
+    try {
+        lauf.emplace(tarife.parent_path(), ".laden" + std::to_string(ladejahr));
+    } catch (const std::exception& fehler) {
+        return fehler.what();
+    }
+    const fs::path arbeit = lauf->pfad();
 
     // The archive's address is a file of the site table, as the update information's is.
     const auto adresse = tablettdienste.dateiadresse ? tablettdienste.dateiadresse("tarifarchiv", ladejahr) : std::nullopt;
@@ -113,6 +113,8 @@ std::string tarifeholen(const fs::path& tarife) {
 
 void tarifeoeffnen() {
     const fs::path tarife = fs::path(datenpfad) / "Tarife";
+    // Not while another program swaps the tables: the months would be opened half old, half new.
+    Ordnerriegel riegel(tarife);
     for (int m = 1; m <= 12; ++m) {
         tarifdateien[static_cast<size_t>(m - 1)].schliessen();
         const fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");

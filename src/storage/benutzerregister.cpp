@@ -18,39 +18,66 @@
 namespace soldara {
 
 int tabellenschutz = 0;
+int passwortrunden = passwortrundenvorgabe;
 
 namespace {
 
 constexpr const char* schutzein = "Schutz ein";
 // The marker older registries used for "on"; read so that an existing protection stays on.
 constexpr const char* altschutzein = "Jithks fmy";
-constexpr int hashrunden = 60000;
-constexpr size_t salzlaenge = 6;   // 8 characters in base64
-constexpr size_t hashlaenge = 18;  // 24 characters in base64
+// Two formats share the 35-character field. The first ("$", 33 characters) took 60,000 rounds and a
+// 6-byte salt; it is still read, and replaced at the password's next successful entry. The present
+// one ("%", all 35 characters) takes 600,000 rounds and a 16-byte salt; the field leaves 9 bytes
+// for the derived key. That is no weakness: a guess costs the full rounds whatever part of the key
+// is kept, and a wrong password matches 72 bits only by a chance of one in 4.7 * 10^21.
+struct Hashformat {
+    char marke;
+    int runden;
+    size_t salz;   // bytes
+    size_t hash;   // bytes
+    size_t salzzeichen, hashzeichen;  // in base64 without padding
+};
+constexpr Hashformat altesformat{'$', 60000, 6, 18, 8, 24};
+constexpr Hashformat neuesformat{'%', passwortrundenvorgabe, 16, 9, 22, 12};
 
 Benutzersatz satzaus(std::span<const std::byte> roh) {
     return benutzersatzdekodieren(roh.first<benutzersatzlaenge>());
 }
 
+// Base64 without its padding: every character of the field carries key or salt.
 std::string base64(const unsigned char* daten, size_t n) {
     std::vector<unsigned char> aus(4 * ((n + 2) / 3) + 1);
     int laenge = EVP_EncodeBlock(aus.data(), daten, static_cast<int>(n));
-    return std::string(reinterpret_cast<const char*>(aus.data()), static_cast<size_t>(laenge));
+    std::string text(reinterpret_cast<const char*>(aus.data()), static_cast<size_t>(laenge));
+    while (!text.empty() && text.back() == '=') text.pop_back();
+    return text;
 }
 
-std::vector<unsigned char> base64zurueck(const std::string& text) {
+// The `n` bytes of a base64 text without padding; empty when it holds anything else.
+std::vector<unsigned char> base64zurueck(std::string text, size_t n) {
+    if (text.find('=') != std::string::npos) return {};
+    while (text.size() % 4 != 0) text.push_back('=');
     std::vector<unsigned char> aus(text.size());
     int laenge = EVP_DecodeBlock(aus.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (laenge < 0) return {};
-    aus.resize(static_cast<size_t>(laenge));
+    if (laenge < 0 || static_cast<size_t>(laenge) < n) return {};
+    aus.resize(n);
     return aus;
 }
 
-std::array<unsigned char, hashlaenge> ableiten(const std::string& passwort, const unsigned char* salz) {
-    std::array<unsigned char, hashlaenge> ergebnis{};
-    PKCS5_PBKDF2_HMAC(passwort.data(), static_cast<int>(passwort.size()), salz, salzlaenge, hashrunden, EVP_sha256(),
-                      static_cast<int>(ergebnis.size()), ergebnis.data());
+std::vector<unsigned char> ableiten(const std::string& passwort, std::span<const unsigned char> salz, const Hashformat& f) {
+    std::vector<unsigned char> ergebnis(f.hash);
+    const int runden = f.marke == neuesformat.marke ? passwortrunden : f.runden;
+    if (PKCS5_PBKDF2_HMAC(passwort.data(), static_cast<int>(passwort.size()), salz.data(), static_cast<int>(salz.size()),
+                          runden, EVP_sha256(), static_cast<int>(ergebnis.size()), ergebnis.data()) != 1)
+        throw Dateifehler("Das Passwort kann nicht geprüft werden.");
     return ergebnis;
+}
+
+// The format of a stored field, or nothing for a field no format fits.
+const Hashformat* hashformat(const std::string& feld) {
+    for (const Hashformat* f : {&neuesformat, &altesformat})
+        if (!feld.empty() && feld[0] == f->marke && feld.size() == 1 + f->salzzeichen + f->hashzeichen) return f;
+    return nullptr;
 }
 
 std::string registerlabel(int nummer) {
@@ -84,6 +111,23 @@ bool passwortspeichern(int nummer, const std::string& passwort) {
     Benutzersatz s = registersatzlesen(nummer);
     s.passwort = passworthashbilden(passwort);
     registersatzschreiben(nummer, s);
+    return true;
+}
+
+// Checks the typed password against record `nummer`; a password stored in the old, cheaper format
+// is stored anew in the present one once it is known to be right. Should that write fail, the old
+// hash stays valid and is replaced at a later entry: the user is let in either way.
+bool passwortpruefenunderneuern(int nummer, const std::string& eingabe) {
+    const Benutzersatz s = registersatzlesen(nummer);
+    if (!passwortpasst(s.passwort, eingabe)) return false;
+    if (passwortveraltet(s.passwort)) {
+        try {
+            Benutzersatz neu = s;
+            neu.passwort = passworthashbilden(eingabe);
+            registersatzschreiben(nummer, neu);
+        } catch (const std::exception&) {
+        }
+    }
     return true;
 }
 
@@ -172,6 +216,11 @@ void registerpruefen() {
     if (laenge % benutzersatzlaenge != 0) {
         befund = "seine Länge (" + std::to_string(laenge) + " Bytes) ist kein Vielfaches der Satzlänge " +
                  std::to_string(benutzersatzlaenge);
+    } else if (laenge < registersaetze * benutzersatzlaenge) {
+        // Every registry is made with all its records: a shorter one lost the areas behind its end,
+        // whose passwords would read as none.
+        befund = "es enthält nur " + std::to_string(laenge / benutzersatzlaenge) + " der " + std::to_string(registersaetze) +
+                 " Sätze";
     } else {
         for (size_t n = 1; n * benutzersatzlaenge <= laenge && befund.empty(); ++n)
             if (fremdersatz(std::span(inhalt).subspan((n - 1) * benutzersatzlaenge, benutzersatzlaenge)))
@@ -206,6 +255,14 @@ std::string datenpfadlesen(int nummer) {
     ersetzen("C:\\Program Files (x86)\\Soldara2011", "C:\\Program Files (x86)", "C:\\Programme");
     ersetzen("C:\\Programme (x86)\\Soldara2011", "C:\\Programme (x86)", "C:\\Programme");
     ersetzen("C:\\Programme", "C:\\Programme", "C:\\Program Files (x86)");
+    // A relative path would name another folder for every working folder the program is started
+    // from: it is taken against the program folder, where the registry lies, and used so.
+    const bool windowspfad = (pfad.size() >= 2 && pfad[1] == ':') || beginntmit(pfad, "\\\\");
+    if (fs::path(pfad).is_relative() && !windowspfad) {
+        std::string absolut = (fs::path(programmpfad) / pfad).lexically_normal().string();
+        if (absolut.empty() || absolut.back() != '/') absolut += '/';
+        return absolut;
+    }
     return pfad;
 }
 
@@ -268,32 +325,36 @@ std::optional<std::string> passwortfehler(const std::string& passwort) {
 }
 
 std::string passworthashbilden(const std::string& passwort) {
-    std::array<unsigned char, salzlaenge> salz{};
+    std::vector<unsigned char> salz(neuesformat.salz);
     if (RAND_bytes(salz.data(), static_cast<int>(salz.size())) != 1)
         throw Dateifehler("Für das Passwort steht kein Zufall zur Verfügung.");
-    auto hash = ableiten(nachwindows1252(trimmen(passwort)), salz.data());
-    return "$" + base64(salz.data(), salz.size()) + base64(hash.data(), hash.size());
+    auto hash = ableiten(nachwindows1252(trimmen(passwort)), salz, neuesformat);
+    return neuesformat.marke + base64(salz.data(), salz.size()) + base64(hash.data(), hash.size());
 }
 
 bool passwortpasst(const std::string& gespeichert, const std::string& eingabe) {
     std::string feld = trimmen(gespeichert);
-    if (feld.size() != 33 || feld[0] != '$') return false;
-    auto salz = base64zurueck(feld.substr(1, 8));
-    auto soll = base64zurueck(feld.substr(9, 24));
-    if (salz.size() != salzlaenge || soll.size() != hashlaenge) return false;
+    const Hashformat* f = hashformat(feld);
+    if (!f) return false;
+    auto salz = base64zurueck(feld.substr(1, f->salzzeichen), f->salz);
+    auto soll = base64zurueck(feld.substr(1 + f->salzzeichen), f->hash);
+    if (salz.empty() || soll.empty()) return false;
     // Every character the code page lacks would become "?": such a typed text is never the password.
     if (!windows1252darstellbar(trimmen(eingabe))) return false;
-    auto ist = ableiten(nachwindows1252(trimmen(eingabe)), salz.data());
+    auto ist = ableiten(nachwindows1252(trimmen(eingabe)), salz, *f);
+    // Every byte compared, whatever the first difference: the time tells nothing of how much matched.
     unsigned char unterschied = 0;
-    for (size_t i = 0; i < hashlaenge; ++i) unterschied |= static_cast<unsigned char>(ist[i] ^ soll[i]);
+    for (size_t i = 0; i < soll.size(); ++i) unterschied |= static_cast<unsigned char>(ist[i] ^ soll[i]);
     return unterschied == 0;
 }
+
+bool passwortveraltet(const std::string& gespeichert) { return hashformat(trimmen(gespeichert)) == &altesformat; }
 
 bool bereichgeschuetzt(int nummer) { return nummer > 1 && !trimmen(registersatzlesen(nummer).passwort).empty(); }
 
 bool bereichspasswortpruefen(int nummer, const std::string& eingabe) {
     if (!bereichgeschuetzt(nummer)) return true;
-    return passwortpasst(registersatzlesen(nummer).passwort, eingabe);
+    return passwortpruefenunderneuern(nummer, eingabe);
 }
 
 bool bereichspasswortsetzen(int nummer, const std::string& passwort) {
@@ -316,7 +377,7 @@ bool adminpasswortvorhanden() { return !trimmen(registersatzlesen(adminsatz).pas
 bool adminpasswortsetzen(const std::string& passwort) { return passwortspeichern(adminsatz, passwort); }
 
 bool adminzugangpruefen(const std::string& eingabe) {
-    return adminpasswortvorhanden() && passwortpasst(registersatzlesen(adminsatz).passwort, eingabe);
+    return adminpasswortvorhanden() && passwortpruefenunderneuern(adminsatz, eingabe);
 }
 
 namespace {

@@ -3,8 +3,9 @@
 // root folder and password, the group names (101 to 110), the table protection (101) and the
 // office servers that receive a copy of the registry (111 to 120).
 //
-// Passwords are stored as a salted one-way hash (PBKDF2 with SHA-256) that fits the 35-character
-// field; an area whose field is blank has no password. The administrator's password is kept the
+// Passwords are stored as a salted one-way hash (PBKDF2 with SHA-256, 600,000 rounds, a 16-byte
+// salt) that fits the 35-character field; an area whose field is blank has no password. A hash of
+// the older, cheaper format still lets its user in and is replaced at that entry. The administrator's password is kept the
 // same way in record 102 and is set by the administrator on first use.
 
 #include <filesystem>
@@ -60,6 +61,12 @@ bool schutzaufhebenfragen();
 std::optional<std::string> passwortfehler(const std::string& passwort);
 std::string passworthashbilden(const std::string& passwort);
 bool passwortpasst(const std::string& gespeichert, const std::string& eingabe);
+// Whether a stored hash is of the older format that the next successful entry replaces.
+bool passwortveraltet(const std::string& gespeichert);
+// The rounds of a present-format hash: passwortrundenvorgabe. Only tests lower it, to keep their
+// run short; a hash made so is checked with the same rounds in the same run.
+inline constexpr int passwortrundenvorgabe = 600000;
+extern int passwortrunden;
 
 bool bereichgeschuetzt(int nummer);
 // Checks the typed password of an area (blanks around it do not count).

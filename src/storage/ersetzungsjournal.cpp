@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 
+#include "common/dateisperren.h"
 #include "storage/meldung.h"
 
 namespace soldara {
@@ -63,6 +64,17 @@ std::string journalzeile(const std::string& name, bool entfernen, const Dateiabd
     std::snprintf(zahlen, sizeof zahlen, "\t%llu\t%016llx", static_cast<unsigned long long>(abdruck.groesse),
                   static_cast<unsigned long long>(abdruck.pruefsumme));
     return (entfernen ? "-" : "") + name + zahlen + "\n";
+}
+
+// A new version written or moved here earlier in this operation, opened to force it to disk. It
+// is never made anew: one that is gone was taken by someone else (another program's clean-up), and
+// an empty file in its place would empty the file it replaces.
+void fassungoeffnen(std::vector<Satzdatei>& dateien, const fs::path& neu) {
+    if (!vorhanden(neu))
+        throw Dateifehler("Die vorbereitete neue Fassung " + neu.string() + " ist verschwunden, bevor sie an ihren Platz kam; "
+                          "es wurde nichts ersetzt, die bisherige Datei bleibt unverändert.");
+    dateien.emplace_back();
+    dateien.back().lesendoeffnen(neu, 1);
 }
 
 struct Journaleintrag {
@@ -203,9 +215,12 @@ void Ersetzungsjournal::vollziehen() {
             std::erase_if(paare_, [&](const auto& paar) { return paar.first == ziel; });
             continue;
         }
-        arbeit.emplace_back(neu, 1);
+        fassungoeffnen(arbeit, neu);
     }
-    for (const fs::path& neu : verschoben_) arbeit.emplace_back(neu, 1);
+    for (const fs::path& neu : verschoben_) fassungoeffnen(arbeit, neu);
+    // A new version replaces its file with the mode the user gave that file.
+    for (const auto& [ziel, neu] : paare_)
+        if (!neu.empty()) modusuebernehmen(neu, ziel);
     // Every new version to the disk, all written together before the first flush waits.
     for (auto& datei : dateien_) datei.rueckschreibenanstossen();
     for (auto& datei : arbeit) datei.rueckschreibenanstossen();

@@ -9,10 +9,13 @@
 #include "calc/parameterdateien.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
+#include "common/bdasatz.h"
+#include "common/dateisperren.h"
 #include "common/monatssatz.h"
 #include "common/tarifsatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
+#include "common/svstatussatz.h"
 #include "common/textsatz.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/jahresvorgaben.h"
@@ -182,27 +185,33 @@ void arbeitsdateienoeffnen() {
         jahresdatei.oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, 13)), stammsatzlaenge);
     }
     fs::path tarife = fs::path(datenpfad) / "Tarife";
-    // A table download swaps its tables through a journal there: an interrupted one is finished
-    // before any table is read.
-    journalabschliessen(tarife);
-    // The year's January table decides whether the year has tables at all; set here, where each
-    // year switch passes, so that no switch keeps the previous year's answer.
-    tarifefehlen = fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt")) ? 0 : -1;
-    if (tarifefehlen == 0) {
-        for (int m = 1; m <= 12; ++m) {
-            fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
-            if (fs::exists(pfad)) tarifdateien[m - 1].oeffnen(pfad, tarifsatzlaenge);
-            // Each damaged table once a run: the files are opened again at every switch.
-            static std::set<std::string> gemeldet;
-            size_t satz = tarifdateipruefen(tarifdateien[m - 1]);
-            if (satz != 0 && gemeldet.insert(pfad.string()).second)
-                meldungzeigen("Die Tariftabelle " + pfad.string() + " enthält in Satz " + std::to_string(satz) +
-                                  " Beträge von einer Million Euro oder mehr; sie ist beschädigt oder keine "
-                                  "Tariftabelle. Solche Beträge werden als 0 gerechnet. Bitte spielen Sie die "
-                                  "Tariftabellen neu ein.",
-                              "Tariftabelle beschädigt");
+    std::vector<std::string> beschaedigt;  // told once the tables are let go
+    {
+        // The tables are shared by the programs of every user area: a swap another program has in
+        // progress there must neither be taken for leftovers nor be read half done.
+        Ordnerriegel tarifriegel(tarife);
+        // A table download swaps its tables through a journal there: an interrupted one is
+        // finished before any table is read.
+        journalabschliessen(tarife);
+        // The year's January table decides whether the year has tables at all; set here, where
+        // each year switch passes, so that no switch keeps the previous year's answer.
+        tarifefehlen = fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt")) ? 0 : -1;
+        if (tarifefehlen == 0) {
+            for (int m = 1; m <= 12; ++m) {
+                fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
+                if (fs::exists(pfad)) tarifdateien[m - 1].oeffnen(pfad, tarifsatzlaenge);
+                // Each damaged table once a run: the files are opened again at every switch.
+                static std::set<std::string> gemeldet;
+                size_t satz = tarifdateipruefen(tarifdateien[m - 1]);
+                if (satz != 0 && gemeldet.insert(pfad.string()).second)
+                    beschaedigt.push_back("Die Tariftabelle " + pfad.string() + " enthält in Satz " + std::to_string(satz) +
+                                          " Beträge von einer Million Euro oder mehr; sie ist beschädigt oder keine "
+                                          "Tariftabelle. Solche Beträge werden als 0 gerechnet. Bitte spielen Sie die "
+                                          "Tariftabellen neu ein.");
+            }
         }
     }
+    for (const std::string& text : beschaedigt) meldungzeigen(text, "Tariftabelle beschädigt");
     fs::path texte = fs::path(datenpfad) / "Texte";
     if (!fs::is_directory(texte)) ordneranlegen(texte);
     textkatalog.oeffnen(dateisuchen(texte, katalogname(arbeitsjahr)), textsatzlaenge);
@@ -343,6 +352,45 @@ size_t unplausiblersatz(const Falldatei& d, bool nullsaetzeerlaubt) {
     return anzahl > 0 && allesnull ? 1 : erster;
 }
 
+// The social-insurance status and the pay-seniority file hold the user's entries of a window: a
+// record no window wrote (bytes below the blank in a text, anything but a date in a date field) is
+// damage, and so is a file of no record, as neither window makes one. Their first such record, or
+// what is wrong with the file; empty when the file may be what the windows wrote. A record of zeros
+// was never saved and fits.
+std::string begleitbefund(const Falldatei& d) {
+    const std::string name = kleinbuchstaben(d.pfad.filename().string());
+    struct Feld {
+        size_t stelle, laenge;
+        bool datum;
+    };
+    std::vector<Feld> felder;
+    if (name.starts_with("sv.") && d.satzlaenge == svstatussatzlaenge) {
+        for (size_t i = 0; i < 4; ++i) felder.push_back({i * 35, 35, false});
+        for (size_t i = 0; i < 4; ++i) felder.push_back({372 + i * 50, 50, false});
+        felder.push_back({572, 50, false});
+    } else if (name.starts_with("bda.") && d.satzlaenge == bdasatzlaenge) {
+        for (size_t i = 0; i < 25; ++i) felder.push_back({i * 10, 10, true});
+        for (size_t i = 0; i < 8; ++i) felder.push_back({250 + i * 60, 60, false});
+    } else {
+        return {};
+    }
+    Satzdatei datei;
+    datei.lesendoeffnen(d.pfad, d.satzlaenge);
+    const size_t anzahl = datei.satzanzahl();
+    if (anzahl == 0) return "ist leer, obwohl sie nur mit gespeicherten Eingaben angelegt wird";
+    const auto inhalt = datei.bereichlesen(1, anzahl);
+    for (size_t n = 1; n <= anzahl; ++n) {
+        const auto satz = std::span(inhalt).subspan((n - 1) * d.satzlaenge, d.satzlaenge);
+        if (std::all_of(satz.begin(), satz.end(), [](std::byte b) { return b == std::byte{0}; })) continue;
+        for (const Feld& f : felder) {
+            const auto feld = satz.subspan(f.stelle, f.laenge);
+            if (!(f.datum ? datumsfeldplausibel(feld) : textfeldplausibel(feld)))
+                return "ist beschädigt oder gehört nicht hierher: Satz " + std::to_string(n) + " enthält keine gespeicherten Eingaben";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void fallbestandpruefen(int jahr, int ebene) {
@@ -360,9 +408,12 @@ void fallbestandpruefen(int jahr, int ebene) {
             befund = "kann nicht gelesen werden";
         else if (laenge % d.satzlaenge != 0)
             befund = "ist beschädigt: ihre Länge ist kein Vielfaches der Satzlänge " + std::to_string(d.satzlaenge);
-        else if (d.monatoderjahr)
+        else if (d.monatoderjahr) {
             if (size_t satz = unplausiblersatz(d, i % 13 != 0 && i % 13 != 12))
                 befund = "ist beschädigt oder gehört nicht hierher: Satz " + std::to_string(satz) + " enthält keinen Personalfall";
+        } else {
+            befund = begleitbefund(d);
+        }
         if (befund.empty()) continue;
         const bool geladen = d.monatoderjahr && static_cast<int>(i / 13) == ebene;
         if (geladen)

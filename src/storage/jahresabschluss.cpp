@@ -26,6 +26,9 @@ namespace soldara {
 
 namespace {
 
+// While the recalculation runs that a completed roll-over offers: the year it carried the cases into.
+int uebertragenesjahr = 0;
+
 namespace fs = std::filesystem;
 
 void fusszeile(const std::string& text) {
@@ -260,7 +263,13 @@ bool jahrfortschreiben(int y) {
         jahresindex = y + 1 - 2008;
         jahresknoepfemarkieren();
     });
-    if (gelungen) allefaelleneuberechnen();
+    if (gelungen) {
+        // The roll-over is done whatever the recalculation it offers meets: a failure there must
+        // not read as a failed roll-over, which the user would repeat.
+        uebertragenesjahr = y + 1;
+        allefaelleneuberechnen();
+        uebertragenesjahr = 0;
+    }
     return gelungen;
 }
 
@@ -269,6 +278,25 @@ void jahr2010fortschreiben() { jahrfortschreiben(2009); }
 void jahr2011fortschreiben() { jahrfortschreiben(2010); }
 
 namespace {
+
+// Runs the recalculation like any storage operation; after a roll-over its failure says that the
+// roll-over is complete and only the recalculation was not done.
+bool neuberechnungsvorgang(const std::function<void()>& vorgang) {
+    if (uebertragenesjahr == 0) return dateivorgang(vorgang);
+    const int jahr = uebertragenesjahr;
+    try {
+        vorgang();
+        return true;
+    } catch (const std::exception& fehler) {
+        meldungzeigen("Der Jahresübertrag in das Jahr " + std::to_string(jahr) + " ist abgeschlossen: alle Personalfälle "
+                      "sind übertragen und gespeichert.\r\rNur das anschließende Neuberechnen aller Personalfälle ist "
+                      "fehlgeschlagen:\r" + std::string(fehler.what()) +
+                      "\r\rBitte wiederholen Sie nicht den Jahresübertrag, sondern nur das Neuberechnen, sobald die "
+                      "Ursache behoben ist.",
+                      "Jahresübertrag abgeschlossen", Knoepfe::ok, Symbol::ausruf);
+    }
+    return false;
+}
 
 // A case of the closing message, with what its months lack (bits of `Fehlbetrag`; 0: the row).
 struct Fehlfall {
@@ -337,7 +365,7 @@ void allefaelleneuberechnen() {
         return;
     }
     std::vector<Fehlfall> ohnetabellen, ohnebetraege;
-    const bool gelungen = dateivorgang([&ohnetabellen, &ohnebetraege] {
+    const bool gelungen = neuberechnungsvorgang([&ohnetabellen, &ohnebetraege] {
         Sanduhr sanduhr;
         jahresvorgabenladen();
         // Every case but the spare; with the spare alone there is nothing to recalculate.
@@ -381,10 +409,13 @@ void allefaelleneuberechnen() {
         // Back to the case on screen; the recalculation creates no case.
         fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
         // The cases without pay tables are named together below, not month by month on screen.
+        // Every case is recalculated on disk: showing one again only follows.
         tabellenmeldungruht = true;
-        fallwechseln();
-        befehlscode = 0;
-        dienstaufrufen(speicherdienste.monatwaehlen);
+        nachdemtausch([] {
+            fallwechseln();
+            befehlscode = 0;
+            dienstaufrufen(speicherdienste.monatwaehlen);
+        });
         tabellenmeldungruht = false;
     });
     tabellenmeldungruht = false;

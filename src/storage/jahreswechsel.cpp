@@ -12,6 +12,7 @@
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresvorgaben.h"
+#include "storage/meldung.h"
 #include "storage/ordnerwechsel.h"
 #include "storage/speicherdienste.h"
 
@@ -63,6 +64,7 @@ void benutzerbereichwechseln() {
     fenstertitelsetzen();
     monatzeigen();
     dienstaufrufen(speicherdienste.hauptfensterzeigen);
+    sperrhinweiszeigen();
 }
 
 void jahrwechseln() {

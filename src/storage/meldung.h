@@ -14,4 +14,8 @@ Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe
 // A failed file operation: the German text of the error in a box titled "Dateifehler".
 void dateifehlerzeigen(const std::string& text);
 
+// Once a run, where a folder's file system offered no lock: that a second program there would go
+// unnoticed, rather than working on without a word.
+void sperrhinweiszeigen();
+
 }  // namespace soldara

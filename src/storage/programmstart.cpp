@@ -194,6 +194,7 @@ void starten() {
         fallmonatladen();
     fenstertitelsetzen();
     dienstaufrufen(speicherdienste.markierungenanzeigen);
+    sperrhinweiszeigen();
 }
 
 // The build's date from the compiler ("Dec 12 2026") as a German date.

@@ -71,6 +71,13 @@ void speicherortfestlegen() {
         return;
     }
     if (!gewaehlt || gewaehlt->empty()) return;
+    // A relative path would depend on the folder the program happens to be started from.
+    if (fs::path(*gewaehlt).is_relative()) {
+        meldungzeigen("Der Ordner \"" + *gewaehlt + "\" ist kein vollständiger Pfad. Bitte wählen Sie den Speicherort "
+                      "mit seinem vollständigen Pfad (beginnend mit \"/\").",
+                      "Pfad nicht möglich");
+        return;
+    }
     std::string alterpfad = datenpfad;
     if (!pfadpasst(datenpfadfuerordner(*gewaehlt))) return;
     bool gelungen = dateivorgang([&] {

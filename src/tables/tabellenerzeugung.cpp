@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
@@ -495,6 +496,8 @@ void auslieferungerzeugen(const fs::path& quellordner, const fs::path& katalog, 
 
     ordneranlegen(ziel / "Tarife");
     ordneranlegen(ziel / "Texte");
+    // Programs of the data path read the tables meanwhile: the writing holds the folder's lock.
+    Ordnerriegel riegel(ziel / "Tarife");
 
     // The tables: a year with a table gets all twelve files, so that it opens; months before its
     // first table stay empty (they read as zeros until the user enters them).

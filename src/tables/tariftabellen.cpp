@@ -6,6 +6,7 @@
 
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
+#include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 
@@ -107,6 +108,8 @@ fs::path tarifdateipfad(int jahr, int monat) {
 
 void tarifbetragfortschreiben(int monatsindex, int satz, int spalte, int32_t cent) {
     bereichpruefen(monatsindex, satz, spalte);
+    // The tables are shared by the programs of every user area: changed only under their lock.
+    Ordnerriegel riegel(tarifdateipfad(arbeitsjahr, 1).parent_path());
     for (int m = monatsindex; m <= monatsletzter; ++m) {
         Satzdatei& d = monatstabelle(m);
         Tarifsatz s = satzlesen(d, satz);
@@ -117,6 +120,7 @@ void tarifbetragfortschreiben(int monatsindex, int satz, int spalte, int32_t cen
 
 void tarifsatznullen(int monatsindex, int satz) {
     bereichpruefen(monatsindex, satz, 0);
+    Ordnerriegel riegel(tarifdateipfad(arbeitsjahr, 1).parent_path());
     for (int m = monatsindex; m <= monatsletzter; ++m) satzschreiben(monatstabelle(m), satz, Tarifsatz{});
 }
 
@@ -194,6 +198,7 @@ std::optional<std::string> tarifekopieren(const Tarifkopie& k) {
     if (!fs::exists(quellpfad, ec))
         return "Die Tariftabelle " + std::to_string(k.quelljahr) + "_" + std::to_string(k.quellmonat) +
                " gibt es nicht; es wurde nichts kopiert.";
+    Ordnerriegel riegel(quellpfad.parent_path());
     Satzdatei q(quellpfad, tarifsatzlaenge);
     const int erster = k.quellgebiet * tarifgebietsaetze + quelle.erster;
     const auto daten = q.bereichlesen(static_cast<size_t>(erster), static_cast<size_t>(erster + quelle.anzahl - 1));
@@ -222,6 +227,7 @@ std::string kommentartitel(std::string_view monatsname, int jahr, const Tarifkom
 
 void kommentarzeileschreiben(int jahr, int monat, int zeile, std::string_view text) {
     if (zeile < 0 || zeile > 3) return;
+    Ordnerriegel riegel(tarifkommentarpfad().parent_path());
     Tarifkommentar k = tarifkommentarlesen(tarifkommentarpfad(), jahr, monat);
     k.zeilen[static_cast<size_t>(zeile)] = zeichenanfang(text, tarifkommentarbreite);
     // A never-written neighbour reads as NULs; it is stored as blanks.

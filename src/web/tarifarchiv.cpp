@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <regex>
 
+#include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/tarifsatz.h"
 #include "platform/systemdienste.h"
@@ -36,20 +38,18 @@ std::string tabellepruefen(const fs::path& tabelle) {
     const std::string name = tabelle.filename().string();
     if (ec || groesse == 0 || groesse % tarifsatzlaenge != 0)
         return "Die Tariftabelle " + name + " im Archiv ist beschädigt: sie besteht nicht aus vollständigen Sätzen.";
-    Satzdatei datei(tabelle, tarifsatzlaenge);
-    if (const size_t satz = tarifdateipruefen(datei); satz != 0)
-        return "Die Tariftabelle " + name + " im Archiv ist beschädigt: Satz " + std::to_string(satz) +
-               " enthält Beträge von einer Million Euro oder mehr.";
+    try {
+        Satzdatei datei;
+        datei.lesendoeffnen(tabelle, tarifsatzlaenge);
+        if (const size_t satz = tarifdateipruefen(datei); satz != 0)
+            return "Die Tariftabelle " + name + " im Archiv ist beschädigt: Satz " + std::to_string(satz) +
+                   " enthält Beträge von einer Million Euro oder mehr.";
+    } catch (const std::exception& fehler) {
+        // A table that cannot be read is not installed: the old one stays.
+        return "Die Tariftabelle " + name + " im Archiv kann nicht geprüft werden.\r" + fehler.what();
+    }
     return {};
 }
-
-struct Ordnerweg {
-    fs::path ordner;
-    ~Ordnerweg() {
-        std::error_code ec;
-        fs::remove_all(ordner, ec);
-    }
-};
 
 }  // namespace
 
@@ -61,14 +61,16 @@ Tarifarchivergebnis tarifarchiveinspielen(const fs::path& archiv, const fs::path
         return ergebnis;
     }
     fs::create_directories(tarife, ec);
-    // Beside "Tarife", never inside it: a half-unpacked member must not look like a table.
-    const fs::path ordner = tarife.parent_path() / (".Tarifarchiv" + std::to_string(jahr));
-    fs::remove_all(ordner, ec);
-    if (!fs::create_directories(ordner, ec)) {
-        ergebnis.ursache = "Der Ordner " + ordner.string() + " kann nicht angelegt werden.";
+    // Beside "Tarife", never inside it: a half-unpacked member must not look like a table. One of
+    // this run alone: a second program installing the same year must not unpack into it or remove it.
+    std::optional<Laufordner> lauf;
+    try {
+        lauf.emplace(tarife.parent_path(), ".Tarifarchiv" + std::to_string(jahr));
+    } catch (const std::exception& fehler) {
+        ergebnis.ursache = fehler.what();
         return ergebnis;
     }
-    Ordnerweg weg{ordner};
+    const fs::path ordner = lauf->pfad();
 
     Ladegrenzen grenzen;
     grenzen.hoechsteintraege = tarifarchivhoechsteintraege;
@@ -116,6 +118,8 @@ Tarifarchivergebnis tarifarchiveinspielen(const fs::path& archiv, const fs::path
         return ergebnis;
     }
     try {
+        // Every change to the shared tables, and the recovery of an interrupted one, under their lock.
+        Ordnerriegel riegel(tarife);
         Ersetzungsjournal journal(tarife);
         for (const auto& [schluessel, datei] : dateien) {
             journal.verschiebenvorbereiten(dateisuchen(tarife, datei.filename().string()), datei);

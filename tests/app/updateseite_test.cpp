@@ -19,6 +19,7 @@
 #include "storage/ersetzungsjournal.h"
 #include "storage/programmstart.h"
 #include "testhilfe/dateistoerung.h"
+#include "testhilfe/tariftabellen.h"
 #include "web/seitentabelle.h"
 
 namespace soldara {
@@ -112,23 +113,11 @@ TEST_F(Updateseite, SuchschalterWirdSofortGespeichert) {
     EXPECT_EQ(gespeichert(), 0);
 }
 
-// A table of `saetze` records whose amounts are all credible; `kennung` tells tables apart.
-std::string tabelle(int saetze, int32_t kennung) {
-    std::string inhalt;
-    for (int n = 1; n <= saetze; ++n) {
-        Tarifsatz satz;
-        for (auto& betrag : satz.betraege) betrag = kennung + n;
-        const auto daten = tarifsatzkodieren(satz);
-        inhalt.append(reinterpret_cast<const char*>(daten.data()), daten.size());
-    }
-    return inhalt;
-}
-
 TEST_F(Updateseite, TarifdownloadNimmtNurDieTabellenDesEigenenJahres) {
     const auto vorher = test::ordnerinhalt(tarife());
-    const std::string neu = tabelle(3, 250000);
-    archivanbieten({{"20111.ttt", neu}, {"2011/20112.ttt", tabelle(3, 5)}, {"2010/20101.ttt", tabelle(3, 1)},
-                    {"20122.ttt", tabelle(3, 2)}, {"liesmich.txt", "Hallo"}, {"Tarife2011.txt", "Stand 1. März"}});
+    const std::string neu = test::tabellenbytes(3, 250000);
+    archivanbieten({{"20111.ttt", neu}, {"2011/20112.ttt", test::tabellenbytes(3, 5)}, {"2010/20101.ttt", test::tabellenbytes(3, 1)},
+                    {"20122.ttt", test::tabellenbytes(3, 2)}, {"liesmich.txt", "Hallo"}, {"Tarife2011.txt", "Stand 1. März"}});
     seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
     // The update check that follows a download has no address in the shipped site table.
     dialogskript().antworten(Antwort::ok, "keine Adresse eingerichtet");
@@ -150,22 +139,22 @@ TEST_F(Updateseite, TarifdownloadNimmtNurDieTabellenDesEigenenJahres) {
 
 // Every table is checked whole before any is swapped in: one refusal keeps every old table.
 TEST_F(Updateseite, TarifdownloadPrueftAllesVorDemTausch) {
-    std::string unglaubhaft = tabelle(4, 100000);
+    std::string unglaubhaft = test::tabellenbytes(4, 100000);
     unglaubhaft.replace(2 * tarifsatzlaenge + 8, 4, "\x07\x07\x07\x07");  // record 3, a billion euros
     std::vector<std::pair<std::string, std::string>> zuviele;
     for (int k = 0; k < 65; ++k) zuviele.emplace_back("notiz" + std::to_string(k) + ".txt", "x");
-    zuviele.emplace_back("20111.ttt", tabelle(2, 1));
+    zuviele.emplace_back("20111.ttt", test::tabellenbytes(2, 1));
     struct Fall {
         std::vector<std::pair<std::string, std::string>> archiv;
         const char* meldung;
     };
     const Fall faelle[] = {
-        {{{"20111.ttt", tabelle(2, 1)}, {"20112.ttt", std::string(100, '\x09')}}, "20112.ttt im Archiv ist beschädigt"},
-        {{{"20111.ttt", tabelle(2, 1)}, {"20113.ttt", unglaubhaft}}, "20113.ttt im Archiv ist beschädigt: Satz 3"},
-        {{{"Bund/20111.ttt", tabelle(2, 1)}, {"Land/20111.ttt", tabelle(2, 2)}}, "20111.ttt mehrfach"},
-        {{{"20111.ttt", tabelle(2, 1)}, {"20111.TTT", tabelle(2, 2)}}, "mehrfach"},
+        {{{"20111.ttt", test::tabellenbytes(2, 1)}, {"20112.ttt", std::string(100, '\x09')}}, "20112.ttt im Archiv ist beschädigt"},
+        {{{"20111.ttt", test::tabellenbytes(2, 1)}, {"20113.ttt", unglaubhaft}}, "20113.ttt im Archiv ist beschädigt: Satz 3"},
+        {{{"Bund/20111.ttt", test::tabellenbytes(2, 1)}, {"Land/20111.ttt", test::tabellenbytes(2, 2)}}, "20111.ttt mehrfach"},
+        {{{"20111.ttt", test::tabellenbytes(2, 1)}, {"20111.TTT", test::tabellenbytes(2, 2)}}, "mehrfach"},
         {zuviele, "mehr als 64 Einträge"},
-        {{{"20101.ttt", tabelle(2, 1)}}, "keine Tariftabelle des Jahres 2011"},
+        {{{"20101.ttt", test::tabellenbytes(2, 1)}}, "keine Tariftabelle des Jahres 2011"},
     };
     const auto vorher = test::ordnerinhalt(tarife());
     seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
@@ -182,7 +171,7 @@ TEST_F(Updateseite, TarifdownloadPrueftAllesVorDemTausch) {
 // A rename failing halfway through the swap puts every table back as it was.
 TEST_F(Updateseite, TarifdownloadTauschtAllesOderNichts) {
     const auto vorher = test::ordnerinhalt(tarife());
-    archivanbieten({{"20111.ttt", tabelle(2, 1)}, {"20112.ttt", tabelle(2, 2)}, {"20113.ttt", tabelle(2, 3)}});
+    archivanbieten({{"20111.ttt", test::tabellenbytes(2, 1)}, {"20112.ttt", test::tabellenbytes(2, 2)}, {"20113.ttt", test::tabellenbytes(2, 3)}});
     seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
     test::Dateistoerung stoerung;
     stoerung.beiaufruf = [this](Dateiaufruf art, const fs::path& pfad) {
@@ -198,7 +187,7 @@ TEST_F(Updateseite, TarifdownloadTauschtAllesOderNichts) {
 
 // A crash once the journal of the swap is down: the next opening of the tables completes it.
 TEST_F(Updateseite, UnterbrochenerTarifTauschWirdBeimNaechstenStartVollendet) {
-    const std::string neu = tabelle(2, 7);
+    const std::string neu = test::tabellenbytes(2, 7);
     archivanbieten({{"20111.ttt", neu}, {"20112.ttt", neu}});
     seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
     ersetzungsunterbrechung = [](int stufe) {
@@ -211,7 +200,11 @@ TEST_F(Updateseite, UnterbrochenerTarifTauschWirdBeimNaechstenStartVollendet) {
     programmstarten(2011);
     EXPECT_TRUE(test::dateiinhalt(tarife() / "20111.ttt") == neu);
     EXPECT_TRUE(test::dateiinhalt(tarife() / "20112.ttt") == neu);
-    for (const auto& e : fs::directory_iterator(tarife())) EXPECT_EQ(e.path().extension(), ".ttt") << e.path();
+    // Only tables, and the folder's lock file, which holds nothing.
+    for (const auto& e : fs::directory_iterator(tarife())) {
+        if (e.path().filename() == sperrdateiname) continue;
+        EXPECT_EQ(e.path().extension(), ".ttt") << e.path();
+    }
 }
 
 TEST_F(Updateseite, FehlgeschlagenerDownloadBehaeltDieTabellen) {

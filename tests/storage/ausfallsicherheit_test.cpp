@@ -41,6 +41,9 @@ constexpr Begleiter begleiter[] = {{"bda.", 730, 30},         {"jda.", 1292, sae
                                    {"ZuschlägeB.", 1010, 20}, {"Urlaub.", 889, saetze}, {"SV.", 624, 60}};
 constexpr Begleiter ohnejahr[] = {{"SundE.ttt", 75, 70}, {"EDZ.ttt", 819, 60}, {"BesÜG.ttt", 95, saetze}};
 
+// The companion files whose records hold a window's dates and texts, checked at the start.
+bool eingabendatei(const std::string& name) { return name.starts_with("SV.") || name.starts_with("bda."); }
+
 // The whole file in one read (a character-wise read is slow under the sanitizers).
 std::string schnelllesen(const fs::path& pfad) {
     std::string inhalt(fs::file_size(pfad), '\0');
@@ -182,9 +185,15 @@ protected:
     }
 
     void begleiterschreiben(const std::string& dateiname, size_t laenge, int anzahl) {
+        // The status and seniority windows store dates and texts, which their files are checked
+        // for: digits there, any byte elsewhere.
+        const bool eingaben = eingabendatei(dateiname);
         std::string inhalt;
         for (int fall = 1; fall <= anzahl; ++fall)
-            for (size_t i = 0; i < laenge; ++i) inhalt.push_back(static_cast<char>((fall * 31 + dateiname.size() + i % 7) % 251 + 1));
+            for (size_t i = 0; i < laenge; ++i) {
+                const size_t wert = fall * 31 + dateiname.size() + i % 7;
+                inhalt.push_back(static_cast<char>(eingaben ? '0' + wert % 10 : wert % 251 + 1));
+            }
         test::dateischreiben(datei(dateiname), inhalt);
     }
 
@@ -579,6 +588,83 @@ TEST_F(Ausfall, JahresuebertragInBloeckenAltOderNeu) {
     for (const auto& [name, anzahl] : schreibvorgaenge) EXPECT_LE(anzahl, 5) << name;
 }
 
+// The roll-over offers to recalculate every case of the new year. A failure at any call of that
+// recalculation leaves the roll-over complete: the answer is true, no box says "Dateifehler", and
+// the next start finds the rolled-over year, recalculated or not, never a mixture; where the
+// recalculation is not complete, a box names the failed call and says what is done.
+TEST_F(Ausfall, NeuberechnenNachJahresuebertragSagtWasFertigIst) {
+    const fs::path vorlage = ablage("Vorlage");
+    alledateienschliessen();
+    ordnerkopieren(benutzerpfad(), vorlage);
+    dialogskript().fehlerhook = nullptr;
+    auto neustand = [&] {
+        alledateienschliessen();
+        ordnerkopieren(vorlage, benutzerpfad());
+        zustandladen();
+        dialogskript().zuruecksetzen();
+    };
+    auto uebertragen = [](Antwort neuberechnen) {
+        befehlscode = 1;
+        dialogskript().antworten(neuberechnen, "Neuberechnen");
+        return jahrfortschreiben(2010);
+    };
+    auto lauf = [&](Antwort neuberechnen) {
+        neustand();
+        stoerung.aufrufe = 0;
+        stoerung.beiaufruf = nullptr;
+        stoerung.zaehlen();
+        EXPECT_TRUE(uebertragen(neuberechnen));
+        stoerung.aus();
+        return std::pair(stoerung.aufrufe, standlesen(false));
+    };
+    const auto nuruebertrag = lauf(Antwort::abbrechen);
+    const int uebertragsaufrufe = nuruebertrag.first;
+    const Stand& uebertragen_ = nuruebertrag.second;
+    // The calls behind the roll-over's are the recalculation's; a sample of them is tried.
+    std::vector<int> proben;
+    Stichprobe stichprobe(100);
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (stoerung.aufrufe > uebertragsaufrufe && stichprobe.nehmen(art, pfad)) proben.push_back(stoerung.aufrufe);
+    };
+    neustand();
+    stoerung.aufrufe = 0;
+    stoerung.zaehlen();
+    ASSERT_TRUE(uebertragen(Antwort::ok));
+    stoerung.aus();
+    const Stand neuberechnet = standlesen(false);
+    int stellen = 0;
+    for (const int k : proben) {
+        ++stellen;
+        neustand();
+        stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
+        const bool erfolg = uebertragen(Antwort::ok);
+        stoerung.aus();
+        bool dateifehler = false, abgeschlossen = false;
+        for (const auto& m : meldungen()) {
+            dateifehler = dateifehler || m.titel == "Dateifehler";
+            abgeschlossen = abgeschlossen || (m.text.find("abgeschlossen") != std::string::npos &&
+                                              m.text.find(stoerung.fehlertext) != std::string::npos);
+        }
+        EXPECT_TRUE(erfolg) << "Aufruf " << k << " (" << stoerung.fehlerpfad << ")";
+        EXPECT_FALSE(dateifehler) << "Aufruf " << k << " (" << stoerung.fehlerpfad << ") als Fehlschlag gemeldet";
+        alledateienschliessen();
+        journalabschliessen(benutzerpfad());
+        const Stand s = standlesen(false);
+        EXPECT_TRUE(s == uebertragen_ || s == neuberechnet)
+            << "Aufruf " << k << " (" << stoerung.fehlerpfad << "):" << unterschied(s, neuberechnet);
+        // Silence only where nothing is missing (a second name of an old file left for the next
+        // start to remove).
+        EXPECT_TRUE(abgeschlossen || s == neuberechnet)
+            << "Aufruf " << k << " (" << stoerung.fehlerpfad << ") ohne Meldung, was fertig ist";
+    }
+    EXPECT_GT(stellen, 10);
+    std::printf("[ Fehlerstellen ] Neuberechnen nach dem Jahresübertrag: %d Stellen\n", stellen);
+    dialogskript().zuruecksetzen();
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    alledateienschliessen();
+    ordnerkopieren(vorlage, benutzerpfad());
+}
+
 }  // namespace
 }  // namespace soldara
 
@@ -628,7 +714,10 @@ protected:
         int versuche = 0;
         for (const Falldatei& d : falldateiensatz(jahr)) {
             for (const Beschaedigung& b : beschaedigungen) {
-                if (b.nurfallsaetze && !d.monatoderjahr) continue;
+                // An empty or random status or seniority file is told too: no window writes one.
+                const std::string art = b.art;
+                const bool eingabenschaden = eingabendatei(d.pfad.filename().string()) && (art == "leer" || art == "zufällig");
+                if (b.nurfallsaetze && !d.monatoderjahr && !eingabenschaden) continue;
                 ++versuche;
                 alledateienschliessen();
                 ordnerkopieren(vorlage, benutzerpfad());

@@ -1,4 +1,6 @@
 // The user registry: areas, passwords, the caption and the copies on office servers.
+#include <openssl/evp.h>
+
 #include "speicherfixture.h"
 #include "storage/benutzerregister.h"
 
@@ -31,7 +33,7 @@ TEST_F(Benutzerregister, AngelegtMitBereichenGruppenUndServern) {
 TEST_F(Benutzerregister, PasswoerterNurAlsHash) {
     ASSERT_TRUE(bereichspasswortsetzen(5, "Grün&Gelb"));
     std::string feld = trimmen(registersatzlesen(5).passwort);
-    EXPECT_EQ(feld.size(), 33u);
+    EXPECT_EQ(feld.size(), 35u);
     EXPECT_EQ(feld.find("Grün"), std::string::npos);
     EXPECT_TRUE(bereichgeschuetzt(5));
     EXPECT_TRUE(bereichspasswortpruefen(5, "  Grün&Gelb "));
@@ -61,6 +63,66 @@ TEST_F(Benutzerregister, PasswoerterNurAlsHash) {
     EXPECT_FALSE(bereichgeschuetzt(5));
 }
 
+// The base64 text of bytes, without its padding.
+std::string base64(const std::vector<unsigned char>& daten) {
+    std::string aus(4 * ((daten.size() + 2) / 3) + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(aus.data()), daten.data(), static_cast<int>(daten.size()));
+    aus.resize(static_cast<size_t>(n));
+    while (!aus.empty() && aus.back() == '=') aus.pop_back();
+    return aus;
+}
+
+std::vector<unsigned char> pbkdf2(const std::string& passwort, const std::vector<unsigned char>& salz, int runden, size_t laenge) {
+    std::vector<unsigned char> aus(laenge);
+    PKCS5_PBKDF2_HMAC(passwort.data(), static_cast<int>(passwort.size()), salz.data(), static_cast<int>(salz.size()), runden,
+                      EVP_sha256(), static_cast<int>(laenge), aus.data());
+    return aus;
+}
+
+// A new hash costs 600,000 rounds of PBKDF2-HMAC-SHA256 over a 16-byte salt, checked against the
+// derivation computed here; a hash of the old format (60,000 rounds, 6-byte salt) still lets its
+// user in, and that entry stores the password anew in the present format. A wrong password changes
+// nothing.
+TEST_F(Benutzerregister, PasswoerterMitHeutigenKostenAlteWerdenErneuert) {
+    passwortrunden = passwortrundenvorgabe;
+    ASSERT_EQ(passwortrunden, 600000);
+    const std::string feld = passworthashbilden("Sonnenblume 12");
+    ASSERT_EQ(feld.size(), 35u);
+    ASSERT_EQ(feld[0], '%');
+    std::string salztext = feld.substr(1, 22) + "==";
+    std::vector<unsigned char> salz(18);
+    ASSERT_EQ(EVP_DecodeBlock(salz.data(), reinterpret_cast<const unsigned char*>(salztext.data()), 24), 18);
+    salz.resize(16);
+    EXPECT_EQ(feld.substr(23), base64(pbkdf2("Sonnenblume 12", salz, 600000, 9)));
+    EXPECT_TRUE(passwortpasst(feld, "Sonnenblume 12"));
+    EXPECT_FALSE(passwortpasst(feld, "Sonnenblume 13"));
+    passwortrunden = 1000;
+
+    // The old format, as registries written before hold it.
+    const std::vector<unsigned char> altsalz = {1, 2, 3, 4, 5, 6};
+    const std::string windows = "Alt&Bew\xe4hrt";  // the typed text as the field's code page holds it
+    const std::string altfeld = "$" + base64(altsalz) + base64(pbkdf2(windows, altsalz, 60000, 18));
+    ASSERT_EQ(altfeld.size(), 33u);
+    for (int nummer : {5, adminsatz}) {
+        Benutzersatz s = registersatzlesen(nummer);
+        s.passwort = altfeld;
+        registersatzschreiben(nummer, s);
+        EXPECT_TRUE(passwortveraltet(registersatzlesen(nummer).passwort));
+    }
+    EXPECT_FALSE(bereichspasswortpruefen(5, "Alt&Bewahrt"));
+    EXPECT_EQ(trimmen(registersatzlesen(5).passwort), altfeld) << "a wrong password changes nothing";
+    EXPECT_TRUE(bereichspasswortpruefen(5, "Alt&Bewährt"));
+    EXPECT_TRUE(adminzugangpruefen("Alt&Bewährt"));
+    for (int nummer : {5, adminsatz}) {
+        const std::string neu = trimmen(registersatzlesen(nummer).passwort);
+        EXPECT_EQ(neu.size(), 35u) << nummer;
+        EXPECT_FALSE(passwortveraltet(neu)) << nummer;
+    }
+    EXPECT_TRUE(bereichspasswortpruefen(5, "Alt&Bewährt"));
+    EXPECT_FALSE(bereichspasswortpruefen(5, "Alt&Bewahrt"));
+    EXPECT_TRUE(adminzugangpruefen("Alt&Bewährt"));
+}
+
 TEST_F(Benutzerregister, FenstertitelGeschuetzterBereich) {
     benutzernummer = 2;
     benutzerordner = "User002";
@@ -76,6 +138,12 @@ TEST_F(Benutzerregister, LangerPfadWirdAbgelehntNichtGekuerzt) {
     EXPECT_EQ(registersatzlesen(3).pfad, vorher);
     EXPECT_TRUE(datenpfadspeichern(3, "/daten/soldara/"));
     EXPECT_EQ(datenpfadlesen(3), "/daten/soldara/");
+    // A relative path, as a registry edited elsewhere may hold, is taken against the program folder,
+    // never against whatever folder the program was started from.
+    Benutzersatz s = registersatzlesen(3);
+    s.pfad = "../ausserhalb/";
+    registersatzschreiben(3, s);
+    EXPECT_EQ(datenpfadlesen(3), (std::filesystem::path(programmpfad).parent_path().parent_path() / "ausserhalb").string() + "/");
 }
 
 TEST_F(Benutzerregister, VerteilenNurAnEingeschalteteServer) {

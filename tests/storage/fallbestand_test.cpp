@@ -169,7 +169,7 @@ TEST_F(Fallbestand, JedeReihenfolgeSetztGanzeSaetze) {
     };
     auto inhalt = [](const std::vector<int>& reihe, size_t laenge) {
         std::string s;
-        for (int fall : reihe) s += std::string(laenge, static_cast<char>(fall));
+        for (int fall : reihe) s += std::string(laenge, fall == 0 ? '\0' : static_cast<char>('0' + fall));
         return s;
     };
     for (const Fall& f : faelle) {

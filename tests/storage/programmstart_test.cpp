@@ -1,6 +1,8 @@
 // Start-up on an empty and on an existing program folder, driven through the start-up window.
+#include <cerrno>
 #include <regex>
 
+#include "common/dateisperren.h"
 #include "mainwindow/form1.h"
 #include "platform/fenster.h"
 #include "speicherfixture.h"
@@ -69,24 +71,48 @@ TEST_F(Programmstart, ErsterStartLegtAllesAnUndZweiterFindetEsWieder) {
     EXPECT_EQ(fallanzahl, 1);
 }
 
-// A registry of zeros has the right length but no record of ours: read as it is, it would open
-// every protected area. The start stops and names it, as for a registry that is empty.
-TEST_F(Programmstart, GenulltesRegisterHaeltDenStartAn) {
+// A registry of zeros has the right length but no record of ours, one cut short lost the areas
+// behind its end: read as they are, they would open protected areas. The start stops and names the
+// file, as for a registry that is empty, and leaves it as it is.
+TEST_F(Programmstart, BeschaedigtesRegisterHaeltDenStartAn) {
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
     ASSERT_TRUE(bereichspasswortsetzen(2, "geheim"));
-    formularezuruecksetzen();
-    hauptfensteranmelden();
-    const std::string nullen(120u * 170u, '\0');
-    test::dateischreiben(ordner.pfad() / "soldara11.sr", nullen);
-    antworten().fehlerhook = nullptr;
-    programmbeginnen();
-    formular("Splash").steuer("Timer1").ticken();
-    bool genannt = false;
-    for (const auto& m : meldungen()) genannt = genannt || m.text.find("soldara11.sr") != std::string::npos;
-    EXPECT_TRUE(genannt);
-    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "soldara11.sr"), nullen);
-    antworten().zuruecksetzen();
+    const std::string ganz = test::dateiinhalt(ordner.pfad() / "soldara11.sr");
+    for (const std::string& schaden : {std::string(120u * 170u, '\0'), ganz.substr(0, ganz.size() / 2)}) {
+        formularezuruecksetzen();
+        hauptfensteranmelden();
+        test::dateischreiben(ordner.pfad() / "soldara11.sr", schaden);
+        antworten().fehlerhook = nullptr;
+        programmbeginnen();
+        formular("Splash").steuer("Timer1").ticken();
+        bool genannt = false;
+        for (const auto& m : meldungen()) genannt = genannt || m.text.find("soldara11.sr") != std::string::npos;
+        EXPECT_TRUE(genannt) << schaden.size();
+        EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "soldara11.sr"), schaden);
+        antworten().zuruecksetzen();
+    }
+}
+
+// A file system without advisory locks (some network shares): the program works on, but says once
+// that a second program there would go unnoticed, naming the folder.
+TEST_F(Programmstart, OhneDateisperreEinmalGesagt) {
+    flockersatz = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    for (int start = 1; start <= 2; ++start) {
+        formularezuruecksetzen();
+        hauptfensteranmelden();
+        if (start == 1) antworten().antworten(Antwort::ok, "keine Dateisperren");
+        programmbeginnen();
+        formular("Splash").steuer("Timer1").ticken();
+        EXPECT_TRUE(formular("form1").sichtbar()) << start;
+    }
+    flockersatz = nullptr;
+    ASSERT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(meldungen()[0].titel, "Keine Dateisperre");
+    EXPECT_NE(meldungen()[0].text.find(user001().string()), std::string::npos) << meldungen()[0].text;
 }
 
 TEST_F(Programmstart, WartehinweisStartetNie) {

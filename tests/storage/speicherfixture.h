@@ -14,6 +14,7 @@
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
+#include "storage/benutzerregister.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
@@ -32,6 +33,9 @@ protected:
         monatsstandzuruecksetzen();
         speicherdienste = Speicherdienste{};
         korrekturenfaellig = -1;
+        // The full cost of a password hash is checked once (Benutzerregister); elsewhere it would only
+        // slow the run.
+        passwortrunden = 1000;
         datenpfad = ordner.pfad().string() + "/";
         programmpfad = datenpfad;
         benutzerordner = "User001";
@@ -51,6 +55,7 @@ protected:
         EXPECT_EQ(dialogskript().offen(), 0u) << "Nicht gezeigte Meldungen erwartet";
         dialogskript().zuruecksetzen();
         speicherdienste = Speicherdienste{};
+        passwortrunden = passwortrundenvorgabe;
     }
 
     // Opens the working files and loads case 1, January, as the start does.

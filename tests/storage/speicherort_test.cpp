@@ -57,6 +57,18 @@ TEST_F(Speicherortwahl, NeuerOrtMitKopienUndNeustart) {
     EXPECT_EQ(datenpfad, erwartet);
 }
 
+// A relative folder would depend on the folder the program happens to be started from: refused,
+// and nothing is stored, created or restarted.
+TEST_F(Speicherortwahl, RelativerOrdnerAbgelehnt) {
+    const std::string vorher = datenpfad;
+    const std::string register_ = test::dateiinhalt(registerpfad());
+    antworten().ordner("../ausserhalb").antworten(Antwort::ok, "kein vollständiger Pfad");
+    speicherortfestlegen();
+    EXPECT_EQ(datenpfad, vorher);
+    EXPECT_EQ(test::dateiinhalt(registerpfad()), register_);
+    EXPECT_FALSE(std::filesystem::exists("../ausserhalb"));
+}
+
 TEST_F(Speicherortwahl, ServerNurImNetzwerk) {
     seitencode = 209;
     befehlscode = 2;

@@ -41,10 +41,11 @@ inline void fallmarkensetzen(const std::filesystem::path& ordner, int jahr, int 
     }
 }
 
-// A companion file of `anzahl` records of `laenge` bytes, record n filled with the byte n.
+// A companion file of `anzahl` records of `laenge` bytes, record n filled with the digit n.
 inline void begleitermarkensetzen(const std::filesystem::path& pfad, size_t laenge, int anzahl) {
     std::string inhalt;
-    for (int fall = 1; fall <= anzahl; ++fall) inhalt += std::string(laenge, static_cast<char>(fall));
+    // The case as a digit: a record of the status and seniority files holds dates and texts.
+    for (int fall = 1; fall <= anzahl; ++fall) inhalt += std::string(laenge, static_cast<char>('0' + fall));
     dateischreiben(pfad, inhalt);
 }
 
@@ -52,7 +53,7 @@ inline void begleitermarkensetzen(const std::filesystem::path& pfad, size_t laen
 inline std::vector<int> begleiterreihe(const std::filesystem::path& pfad, size_t laenge) {
     auto inhalt = dateiinhalt(pfad);
     std::vector<int> r;
-    for (size_t i = 0; i + laenge <= inhalt.size(); i += laenge) r.push_back(static_cast<unsigned char>(inhalt[i]));
+    for (size_t i = 0; i + laenge <= inhalt.size(); i += laenge) r.push_back(inhalt[i] == '\0' ? 0 : inhalt[i] - '0');
     return r;
 }
 

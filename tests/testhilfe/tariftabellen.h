@@ -18,6 +18,19 @@ inline std::filesystem::path tarifpfad(const std::filesystem::path& datenwurzel,
     return datenwurzel / "Tarife" / (std::to_string(jahr) + std::to_string(monat) + ".ttt");
 }
 
+// The bytes of a table of `saetze` records whose amounts are all credible; `kennung` tells tables
+// apart (an archive's member, a table on disk).
+inline std::string tabellenbytes(int saetze, int32_t kennung) {
+    std::string inhalt;
+    for (int n = 1; n <= saetze; ++n) {
+        Tarifsatz satz;
+        for (auto& betrag : satz.betraege) betrag = kennung + n;
+        const auto daten = tarifsatzkodieren(satz);
+        inhalt.append(reinterpret_cast<const char*>(daten.data()), daten.size());
+    }
+    return inhalt;
+}
+
 // Writes the table of month `monat` (1 to 12) of `jahr`.
 inline void tariftabelleschreiben(const std::filesystem::path& datenwurzel, int jahr, int monat,
                                   const Tarifinhalt& inhalt) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/tarifsatz.h"
+#include "testhilfe/tariftabellen.h"
 #include "testhilfe/tempordner.h"
 #include "web/tarifarchiv.h"
 
@@ -19,17 +20,6 @@ namespace soldara {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string tabelle(int saetze, int32_t kennung) {
-    std::string inhalt;
-    for (int n = 1; n <= saetze; ++n) {
-        Tarifsatz satz;
-        for (auto& betrag : satz.betraege) betrag = kennung + n;
-        const auto daten = tarifsatzkodieren(satz);
-        inhalt.append(reinterpret_cast<const char*>(daten.data()), daten.size());
-    }
-    return inhalt;
-}
 
 struct Eintrag {
     std::string name, inhalt;
@@ -41,8 +31,8 @@ class Tarifarchiv : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(tarife());
-        for (int m = 1; m <= 12; ++m) test::dateischreiben(tarife() / name(2011, m), tabelle(2, 1000 * m));
-        test::dateischreiben(tarife() / name(2010, 1), tabelle(2, 7));
+        for (int m = 1; m <= 12; ++m) test::dateischreiben(tarife() / name(2011, m), test::tabellenbytes(2, 1000 * m));
+        test::dateischreiben(tarife() / name(2010, 1), test::tabellenbytes(2, 7));
     }
     static std::string name(int jahr, int monat) { return std::to_string(jahr) + std::to_string(monat) + ".ttt"; }
     fs::path tarife() const { return ordner.pfad() / "Tarife"; }
@@ -76,12 +66,12 @@ protected:
 };
 
 TEST_F(Tarifarchiv, GuterJahrgangErsetztSeineTabellen) {
-    const std::string neu1 = tabelle(3, 250000), neu12 = tabelle(4, 260000);
+    const std::string neu1 = test::tabellenbytes(3, 250000), neu12 = test::tabellenbytes(4, 260000);
     archivbauen({{"20111.ttt", neu1},
                  {"201112.ttt", neu12},
                  {"Tarife2011.txt", "Stand 1. März"},
-                 {"unterordner/20112.ttt", tabelle(1, 5)},
-                 {"20101.ttt", tabelle(1, 6)},
+                 {"unterordner/20112.ttt", test::tabellenbytes(1, 5)},
+                 {"20101.ttt", test::tabellenbytes(1, 6)},
                  {"liesmich.txt", "x"}});
     const auto vorher = bestand();
     const Tarifarchivergebnis e = tarifarchiveinspielen(archiv(), tarife(), 2011);
@@ -103,8 +93,8 @@ TEST_F(Tarifarchiv, GuterJahrgangErsetztSeineTabellen) {
 TEST_F(Tarifarchiv, FehlerBehaeltJedeAlteTabelle) {
     std::vector<Eintrag> zuviele;
     for (int k = 0; k < 65; ++k) zuviele.push_back({"notiz" + std::to_string(k) + ".txt", "x"});
-    zuviele.push_back({"20111.ttt", tabelle(1, 1)});
-    std::string unglaubhaft = tabelle(4, 100000);
+    zuviele.push_back({"20111.ttt", test::tabellenbytes(1, 1)});
+    std::string unglaubhaft = test::tabellenbytes(4, 100000);
     unglaubhaft.replace(2 * tarifsatzlaenge + 8, 4, "\x07\x07\x07\x07");
     struct Fall {
         const char* was;
@@ -112,17 +102,17 @@ TEST_F(Tarifarchiv, FehlerBehaeltJedeAlteTabelle) {
         const char* meldung;  // part of the German cause
     };
     const std::vector<Fall> faelle = {
-        {"traversal", {{"20111.ttt", tabelle(1, 1)}, {"../20112.ttt", tabelle(1, 1)}}, "ausgepackt"},
-        {"absolute path", {{"20111.ttt", tabelle(1, 1)}, {"/tmp/20112.ttt", tabelle(1, 1)}}, "ausgepackt"},
-        {"link", {{"20111.ttt", tabelle(1, 1)}, {"20112.ttt", "/etc/passwd", true}}, "ausgepackt"},
-        {"107 bytes", {{"20111.ttt", tabelle(1, 1)}, {"20112.ttt", std::string(107, 'x')}}, "vollständigen Sätzen"},
-        {"empty table", {{"20111.ttt", tabelle(1, 1)}, {"20112.ttt", ""}}, "vollständigen Sätzen"},
-        {"incredible amount", {{"20111.ttt", tabelle(1, 1)}, {"20113.ttt", unglaubhaft}}, "Million"},
-        {"same name twice", {{"20111.ttt", tabelle(1, 1)}, {"alt/20111.ttt", tabelle(1, 2)}}, "mehrfach"},
-        {"two cases", {{"20111.ttt", tabelle(1, 1)}, {"20111.TTT", tabelle(1, 2)}}, "mehrfach"},
+        {"traversal", {{"20111.ttt", test::tabellenbytes(1, 1)}, {"../20112.ttt", test::tabellenbytes(1, 1)}}, "ausgepackt"},
+        {"absolute path", {{"20111.ttt", test::tabellenbytes(1, 1)}, {"/tmp/20112.ttt", test::tabellenbytes(1, 1)}}, "ausgepackt"},
+        {"link", {{"20111.ttt", test::tabellenbytes(1, 1)}, {"20112.ttt", "/etc/passwd", true}}, "ausgepackt"},
+        {"107 bytes", {{"20111.ttt", test::tabellenbytes(1, 1)}, {"20112.ttt", std::string(107, 'x')}}, "vollständigen Sätzen"},
+        {"empty table", {{"20111.ttt", test::tabellenbytes(1, 1)}, {"20112.ttt", ""}}, "vollständigen Sätzen"},
+        {"incredible amount", {{"20111.ttt", test::tabellenbytes(1, 1)}, {"20113.ttt", unglaubhaft}}, "Million"},
+        {"same name twice", {{"20111.ttt", test::tabellenbytes(1, 1)}, {"alt/20111.ttt", test::tabellenbytes(1, 2)}}, "mehrfach"},
+        {"two cases", {{"20111.ttt", test::tabellenbytes(1, 1)}, {"20111.TTT", test::tabellenbytes(1, 2)}}, "mehrfach"},
         {"too many members", zuviele, "ausgepackt"},
-        {"no table of the year", {{"20101.ttt", tabelle(1, 1)}, {"unbekannt.bin", "x"}}, "keine Tariftabelle"},
-        {"oversized", {{"20111.ttt", tabelle(1, 1)}, {"20112.ttt", std::string((17u << 20) - 16, '\0')}}, "ausgepackt"},
+        {"no table of the year", {{"20101.ttt", test::tabellenbytes(1, 1)}, {"unbekannt.bin", "x"}}, "keine Tariftabelle"},
+        {"oversized", {{"20111.ttt", test::tabellenbytes(1, 1)}, {"20112.ttt", std::string((17u << 20) - 16, '\0')}}, "ausgepackt"},
     };
     const auto vorher = bestand();
     for (const Fall& f : faelle) {
@@ -139,13 +129,13 @@ TEST_F(Tarifarchiv, DefektesOderFehlendesArchiv) {
     Tarifarchivergebnis e = tarifarchiveinspielen(archiv(), tarife(), 2011);
     EXPECT_EQ(e.ursache, "Das Tarifarchiv Tarife2011.zip ist nicht vorhanden.");
     // Cut short in the middle of its data.
-    archivbauen({{"20111.ttt", tabelle(50, 1)}, {"20112.ttt", tabelle(50, 2)}});
+    archivbauen({{"20111.ttt", test::tabellenbytes(50, 1)}, {"20112.ttt", test::tabellenbytes(50, 2)}});
     const std::string ganz = test::dateiinhalt(archiv());
     test::dateischreiben(archiv(), ganz.substr(0, ganz.size() / 2));
     e = tarifarchiveinspielen(archiv(), tarife(), 2011);
     EXPECT_NE(e.ursache.find("kann nicht ausgepackt werden"), std::string::npos) << e.ursache;
     if (zip_encryption_method_supported(ZIP_EM_AES_256, 1)) {
-        archivbauen({{"20111.ttt", tabelle(1, 1)}, {"20112.ttt", tabelle(1, 2), false, true}});
+        archivbauen({{"20111.ttt", test::tabellenbytes(1, 1)}, {"20112.ttt", test::tabellenbytes(1, 2), false, true}});
         e = tarifarchiveinspielen(archiv(), tarife(), 2011);
         EXPECT_NE(e.ursache.find("kann nicht ausgepackt werden"), std::string::npos) << e.ursache;
     }

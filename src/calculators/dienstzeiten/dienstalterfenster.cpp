@@ -54,6 +54,7 @@ struct Fensterstand {
     int ebene = 0;
     int jahr = 0;
     Satzdatei datei;
+    bool neu = false;  // the year's file is still to be made by the first save
     Eingangsamt amt = Eingangsamt::keins;
     std::string paragraf = "28";
     bool ladevorgang = false;
@@ -85,12 +86,13 @@ bool fallpasst() {
 }
 
 void speichern() {
-    if (stand.ladevorgang || stand.fall < 1 || !stand.datei.offen()) return;
+    if (stand.ladevorgang || stand.fall < 1 || (!stand.datei.offen() && !stand.neu)) return;
     if (!fallpasst()) return;
     Bdasatz satz;
     for (int i = 0; i < 25; ++i) satz.bdadaten[size_t(i)] = datum(i);
     for (int i = 0; i < 8; ++i) satz.bdatexte[size_t(i)] = el("Eingabe", i).text();
     try {
+        if (!stand.datei.offen()) stand.datei.oeffnen(dateisuchen(benutzerpfad(), "bda." + jahresendung(arbeitsjahr)), bdasatzlaenge);
         stand.datei.schreiben(size_t(stand.fall), bdasatzkodieren(satz));
     } catch (const Dateifehler& fehler) {
         meldung(fehler.what(), "Besoldungsdienstalter");
@@ -277,11 +279,18 @@ void datenholen() {
     if (std::filesystem::exists(alt, ec) && !std::filesystem::exists(dateisuchen(ordner, "bda.006"), ec))
         std::filesystem::rename(alt, ordner / "bda.006", ec);
     std::optional<Bdasatz> satz;
+    stand.neu = false;  // a file that cannot be read is never written over
     try {
-        stand.datei.oeffnen(dateisuchen(ordner, "bda." + jahresendung(arbeitsjahr)), bdasatzlaenge);
-        std::array<std::byte, bdasatzlaenge> roh{};
-        stand.datei.lesen(size_t(stand.fall), roh);
-        satz = bdasatzauswerten(roh);
+        // Made by the first save, never by looking: an empty file would hide a file cut to nothing.
+        const auto pfad = dateisuchen(ordner, "bda." + jahresendung(arbeitsjahr));
+        stand.datei.schliessen();
+        if (std::filesystem::exists(pfad, ec)) {
+            stand.datei.oeffnen(pfad, bdasatzlaenge);
+            std::array<std::byte, bdasatzlaenge> roh{};
+            stand.datei.lesen(size_t(stand.fall), roh);
+            satz = bdasatzauswerten(roh);
+        }
+        stand.neu = !std::filesystem::exists(pfad, ec);
     } catch (const Dateifehler& fehler) {
         meldung(fehler.what(), "Besoldungsdienstalter");
     }

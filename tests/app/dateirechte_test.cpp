@@ -1,0 +1,71 @@
+// Pay and personnel data are private: whatever the umask, the program creates its files readable and
+// writable by their owner alone and its folders open to the owner alone, and a file it replaces
+// (by a journaled swap or a whole rewrite) keeps the mode the user gave it.
+#include <sys/stat.h>
+
+#include "programmfixture.h"
+#include "storage/benutzerregister.h"
+#include "storage/einstellungen.h"
+#include "storage/fallbestand.h"
+#include "storage/jahresabschluss.h"
+
+namespace soldara {
+namespace {
+
+namespace fs = std::filesystem;
+
+unsigned modus(const fs::path& pfad) {
+    struct stat st {};
+    EXPECT_EQ(::stat(pfad.c_str(), &st), 0) << pfad;
+    return st.st_mode & 07777;
+}
+
+class Dateirechte : public test::Programmtest {
+protected:
+    void TearDown() override {
+        ::umask(vorher);
+        Programmtest::TearDown();
+    }
+    mode_t vorher = ::umask(022);
+};
+
+TEST_F(Dateirechte, NurDerEigentuemerLiestWasDasProgrammAnlegt) {
+    for (const mode_t maske : {mode_t{0}, mode_t{022}, mode_t{077}}) {
+        ::umask(maske);
+        programmbeenden();
+        fs::remove_all(benutzer());
+        fs::remove(ordner.pfad() / "soldara11.sr");
+        programmstarten(2011);
+        fallerfassen(1, [](int monat) { Rechenspalte[7] = Eingabespalte[7] = 250000 + monat; });
+        fallwaehlen(2);
+        einstellungenspeichern();
+        EXPECT_EQ(modus(ordner.pfad() / "soldara11.sr"), 0600u) << "umask " << maske;
+        EXPECT_EQ(modus(benutzer()), 0700u) << "umask " << maske;
+        int dateien = 0;
+        for (const auto& e : fs::recursive_directory_iterator(benutzer())) {
+            ++dateien;
+            EXPECT_EQ(modus(e.path()), e.is_directory() ? 0700u : 0600u) << e.path().filename() << " umask " << maske;
+        }
+        EXPECT_GT(dateien, 15);
+    }
+}
+
+TEST_F(Dateirechte, ErsetzteDateiBehaeltIhrenModus) {
+    fallerfassen(1, [](int monat) { Rechenspalte[7] = Eingabespalte[7] = 250000 + monat; });
+    const fs::path januar = benutzer() / falldateiname(2011, 0, 1);
+    const fs::path einstellungen = benutzer() / "soldara11.dim";
+    const fs::path registerdatei = ordner.pfad() / "soldara11.sr";
+    for (const fs::path& p : {januar, einstellungen, registerdatei}) fs::permissions(p, fs::perms(0640));
+    // A recalculation swaps every month file of the level through the journal; the settings and
+    // the registry are rewritten whole.
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    allefaelleneuberechnen();
+    einstellungenspeichern();
+    registeranlegen();
+    EXPECT_EQ(modus(januar), 0640u);
+    EXPECT_EQ(modus(einstellungen), 0640u);
+    EXPECT_EQ(modus(registerdatei), 0640u);
+}
+
+}  // namespace
+}  // namespace soldara

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "../testhilfe/tempordner.h"
+#include "testhilfe/tempordner.h"
 #include "common/arbeitsstand.h"
 
 namespace soldara {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "../testhilfe/tariftabellen.h"
-#include "../testhilfe/tempordner.h"
+#include "testhilfe/tariftabellen.h"
+#include "testhilfe/tempordner.h"
 #include "calculators/sozialumstieg/merkmalstexte.h"
 #include "common/arbeitsstand.h"
 #include "platform/drucker.h"

@@ -31,6 +31,7 @@
 #include "platform/drucker.h"
 #include "platform/qt/qtanwendung.h"
 #include "printing/druckrahmen.h"
+#include "falscheeingaben.h"
 #include "pdfdruck.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"
@@ -162,16 +163,50 @@ TEST_F(Zuschlagsfenster, EscapeUndSchliessenAendernNichts) {
     EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(benutzer())), std::vector<std::string>{});
 }
 
-TEST_F(Zuschlagsfenster, FalscheStundenWerdenGemeldet) {
+// Hours, the base rate and the default rates take what the sheet takes: letters, "1e9", a
+// negative figure, twenty nines and more than the field holds are refused with the sheet's
+// message, confirmed with Enter or left; the figure taken before stays in the field, in the
+// totals, in the transferred lines and the file, and in the saved defaults.
+TEST_F(Zuschlagsfenster, FelderNehmenNurWasDasBlattNimmt) {
+    const auto falschtippen = [](Steuerelement& feld, const test::Falscheeingabe& f, bool verlassen) {
+        feld.fokussetzen();
+        feld.textsetzen(f.text);
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        if (verlassen)
+            s("Combo1").fokussetzen();
+        else
+            feld.tastedruecken(taste::eingabe);
+        EXPECT_EQ(dialogskript().offen(), 0u) << feld.name() << feld.index() << " " << f.text;
+    };
     oeffnen(15);
     tippen("Stunden", 19, "20");
-    dialogskript().antworten(Antwort::ok, "Bitte geben Sie zwischen 0 und 300 Stunden ein.");
-    tippen("Stunden", 1, "400");
-    EXPECT_EQ(s("Stunden", 1).wert(), 0);
-    EXPECT_EQ(summe("Zeile16"), "0,00");
-    dialogskript().antworten(Antwort::ok, "Bitte geben Sie einen Satz zwischen 0 und 999,99 ein.");
-    tippen("Stunden", 19, "1000");
-    EXPECT_EQ(s("Stunden", 19).wert(), 0);
+    tippen("Stunden", 1, "10");
+    ASSERT_EQ(summe("Zeile16"), "60,00");
+    for (auto [index, vorher] : {std::pair{19, "20,00"}, std::pair{1, "10,000"}})
+        for (bool verlassen : {false, true})
+            for (const auto& f : test::falschebetraege) {
+                falschtippen(s("Stunden", index), f, verlassen);
+                EXPECT_EQ(s("Stunden", index).text(), vorher) << f.text;
+                EXPECT_EQ(summe("Zeile16"), "60,00") << f.text;
+            }
+    s("SSCommand1").klicken();
+    EXPECT_EQ(Eingabespalte[15], 6000);
+    const std::string roh = satzbytes("ZuschlägeA.011", 1);
+    Zuschlagssatz satz = zuschlagssatzdekodieren(std::as_bytes(std::span(roh)));
+    EXPECT_EQ(satz.wert(1, 2), 10000);
+    EXPECT_EQ(satz.wert(19, 2), 20000);
+
+    befehlscode = 0;
+    seitencode = 173;
+    ASSERT_TRUE(fensteroeffnen("Zuschläge"));
+    tippen("Prozent", 5, "30");
+    for (bool verlassen : {false, true})
+        for (const auto& f : test::falschebetraege) {
+            falschtippen(s("Prozent", 5), f, verlassen);
+            EXPECT_EQ(s("Prozent", 5).text(), "30,00") << f.text;
+        }
+    s("SSCommand1").klicken();
+    EXPECT_EQ(zuschlagsvorgaben[5][0], 3000);
 }
 
 // The calculator beside the hours: its result goes into the field and is computed at once; a
@@ -203,7 +238,7 @@ TEST_F(Zuschlagsfenster, RechnerNebenDenStunden) {
     EXPECT_EQ(s("Readout").beschriftung(), "8");
     // A result out of range is named like a typed one and not taken.
     tasten({{"Operator", 2}, {"Number", 1}, {"Number", 0}, {"Number", 0}, {"Operator", 4}});
-    dialogskript().antworten(Antwort::ok, "Bitte geben Sie zwischen 0 und 300 Stunden ein.");
+    dialogskript().antworten(Antwort::ok, "zu groß");
     s("Calcübertrag").klicken();
     EXPECT_EQ(s("Stunden", 2).wert(), 0);
 }

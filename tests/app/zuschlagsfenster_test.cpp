@@ -438,6 +438,56 @@ protected:
     static std::string euro(double w) { return zahlformatieren(w, "##,##0.00"); }
 };
 
+// The panel's components, individual rates, weekly hours and weeks take what the sheet takes:
+// a refused text is named with the sheet's message, confirmed with Enter or left, and the value
+// taken before stays in the field, the computed rates and what "Auswahl übernehmen" keeps.
+TEST_F(Stundensatzfenster, FelderNehmenNurWasDasBlattNimmt) {
+    oeffnen(15);
+    s("Berechnungaufrufen").klicken();
+    ASSERT_TRUE(s("Satzberechnung").sichtbar());
+    const struct {
+        const char* name;
+        int index;
+        const char* text;
+        const char* gezeigt;
+    } felder[] = {{"Satz", 1, "100", "100,00"},
+                  {"Mindividuell", -1, "30", "30,00"},
+                  {"Individuell", -1, "21,5", "21,50"},
+                  {"Arbeitsstunden", -1, "40", "40,000"},
+                  {"Wochen", -1, "4,5", "4,500"}};
+    for (const auto& feld : felder) {
+        Steuerelement& e = s(feld.name, feld.index);
+        e.fokussetzen();
+        e.textsetzen(feld.text);
+        e.tastedruecken(taste::eingabe);
+        ASSERT_EQ(e.text(), feld.gezeigt) << feld.name;
+        const std::string stunden = s("proMonat").text(), ueberstunden = s("MProStunde").text(), zeit = s("ProStunde").text();
+        for (bool verlassen : {false, true})
+            for (const auto& f : test::falschebetraege) {
+                e.fokussetzen();
+                e.textsetzen(f.text);
+                dialogskript().antworten(Antwort::ok, f.meldung);
+                if (verlassen)
+                    s("Combo1").fokussetzen();
+                else
+                    e.tastedruecken(taste::eingabe);
+                EXPECT_EQ(dialogskript().offen(), 0u) << feld.name << " " << f.text;
+                EXPECT_EQ(e.text(), feld.gezeigt) << feld.name << " " << f.text;
+                EXPECT_EQ(s("proMonat").text(), stunden) << feld.name << " " << f.text;
+                EXPECT_EQ(s("MProStunde").text(), ueberstunden) << feld.name << " " << f.text;
+                EXPECT_EQ(s("ProStunde").text(), zeit) << feld.name << " " << f.text;
+            }
+    }
+    s("SSCommand7").klicken();
+    const Stammsatz gespeichert = stammsatzvon(1);
+    EXPECT_EQ(gespeichert.satzzusaetze[1], 10000);
+    EXPECT_EQ(gespeichert.satzindividuell[0], 3000);
+    EXPECT_EQ(gespeichert.satzindividuell[2], 2150);
+    EXPECT_EQ(gespeichert.satzwochenstunden, 4000000);
+    EXPECT_EQ(gespeichert.satzwochen, 4500);
+    EXPECT_EQ(s("Stunden", 19).text(), "21,50");
+}
+
 TEST_F(Stundensatzfenster, AuswahlUebernehmenUndBehalten) {
     oeffnen(15);
     ASSERT_TRUE(s("Berechnungaufrufen").sichtbar());

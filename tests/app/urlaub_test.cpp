@@ -196,28 +196,20 @@ TEST_F(Urlaubsfenster, FelderNehmenNurWasDasBlattNimmt) {
                   {"tdbnumber6", 1, "20", "20,0"},   {"tdbnumber7", -1, "3000", "3.000,00"}, {"TDBNumber10", -1, "5", "5"}};
     for (const auto& feld : felder) {
         Steuerelement& e = s(feld.name, feld.index);
-        e.fokussetzen();
-        e.textsetzen(feld.text);
-        e.tastedruecken(taste::eingabe);
+        test::eingeben(e, feld.text);
         ASSERT_EQ(e.text(), feld.gezeigt) << feld.name;
         const std::string anspruch = url(13), rest = url(14), abgeltung = s("Label36").beschriftung();
-        for (bool verlassen : {false, true})
-            for (const auto& f : test::falschebetraege) {
-                // The monthly pay holds up to 999.999,99 euros.
-                if (std::string_view(feld.name) == "tdbnumber7" && std::string_view(f.text) == "100000") continue;
-                e.fokussetzen();
-                e.textsetzen(f.text);
-                dialogskript().antworten(Antwort::ok, f.meldung);
-                if (verlassen)
-                    s("SSCommand1").fokussetzen();
-                else
-                    e.tastedruecken(taste::eingabe);
-                EXPECT_EQ(dialogskript().offen(), 0u) << feld.name << " " << f.text;
-                EXPECT_EQ(e.text(), feld.gezeigt) << feld.name << " " << f.text;
-                EXPECT_EQ(url(13), anspruch) << feld.name << " " << f.text;
-                EXPECT_EQ(url(14), rest) << feld.name << " " << f.text;
-                EXPECT_EQ(s("Label36").beschriftung(), abgeltung) << feld.name << " " << f.text;
-            }
+        // The monthly pay holds up to 999.999,99 euros.
+        const bool gross = std::string_view(feld.name) == "tdbnumber7";
+        test::allefalschen(
+            e, s("SSCommand1"),
+            [&](const char* text) {
+                EXPECT_EQ(e.text(), feld.gezeigt) << feld.name << " " << text;
+                EXPECT_EQ(url(13), anspruch) << feld.name << " " << text;
+                EXPECT_EQ(url(14), rest) << feld.name << " " << text;
+                EXPECT_EQ(s("Label36").beschriftung(), abgeltung) << feld.name << " " << text;
+            },
+            gross);
     }
     s("SSCommand4").klicken();
     const std::string roh = satzbytes(1);

@@ -168,27 +168,15 @@ TEST_F(Zuschlagsfenster, EscapeUndSchliessenAendernNichts) {
 // message, confirmed with Enter or left; the figure taken before stays in the field, in the
 // totals, in the transferred lines and the file, and in the saved defaults.
 TEST_F(Zuschlagsfenster, FelderNehmenNurWasDasBlattNimmt) {
-    const auto falschtippen = [](Steuerelement& feld, const test::Falscheeingabe& f, bool verlassen) {
-        feld.fokussetzen();
-        feld.textsetzen(f.text);
-        dialogskript().antworten(Antwort::ok, f.meldung);
-        if (verlassen)
-            s("Combo1").fokussetzen();
-        else
-            feld.tastedruecken(taste::eingabe);
-        EXPECT_EQ(dialogskript().offen(), 0u) << feld.name() << feld.index() << " " << f.text;
-    };
     oeffnen(15);
     tippen("Stunden", 19, "20");
     tippen("Stunden", 1, "10");
     ASSERT_EQ(summe("Zeile16"), "60,00");
     for (auto [index, vorher] : {std::pair{19, "20,00"}, std::pair{1, "10,000"}})
-        for (bool verlassen : {false, true})
-            for (const auto& f : test::falschebetraege) {
-                falschtippen(s("Stunden", index), f, verlassen);
-                EXPECT_EQ(s("Stunden", index).text(), vorher) << f.text;
-                EXPECT_EQ(summe("Zeile16"), "60,00") << f.text;
-            }
+        test::allefalschen(s("Stunden", index), s("Combo1"), [&, index, vorher](const char* text) {
+            EXPECT_EQ(s("Stunden", index).text(), vorher) << text;
+            EXPECT_EQ(summe("Zeile16"), "60,00") << text;
+        });
     s("SSCommand1").klicken();
     EXPECT_EQ(Eingabespalte[15], 6000);
     const std::string roh = satzbytes("ZuschlägeA.011", 1);
@@ -200,11 +188,7 @@ TEST_F(Zuschlagsfenster, FelderNehmenNurWasDasBlattNimmt) {
     seitencode = 173;
     ASSERT_TRUE(fensteroeffnen("Zuschläge"));
     tippen("Prozent", 5, "30");
-    for (bool verlassen : {false, true})
-        for (const auto& f : test::falschebetraege) {
-            falschtippen(s("Prozent", 5), f, verlassen);
-            EXPECT_EQ(s("Prozent", 5).text(), "30,00") << f.text;
-        }
+    test::allefalschen(s("Prozent", 5), s("Combo1"), [](const char* text) { EXPECT_EQ(s("Prozent", 5).text(), "30,00") << text; });
     s("SSCommand1").klicken();
     EXPECT_EQ(zuschlagsvorgaben[5][0], 3000);
 }
@@ -457,26 +441,15 @@ TEST_F(Stundensatzfenster, FelderNehmenNurWasDasBlattNimmt) {
                   {"Wochen", -1, "4,5", "4,500"}};
     for (const auto& feld : felder) {
         Steuerelement& e = s(feld.name, feld.index);
-        e.fokussetzen();
-        e.textsetzen(feld.text);
-        e.tastedruecken(taste::eingabe);
+        test::eingeben(e, feld.text);
         ASSERT_EQ(e.text(), feld.gezeigt) << feld.name;
         const std::string stunden = s("proMonat").text(), ueberstunden = s("MProStunde").text(), zeit = s("ProStunde").text();
-        for (bool verlassen : {false, true})
-            for (const auto& f : test::falschebetraege) {
-                e.fokussetzen();
-                e.textsetzen(f.text);
-                dialogskript().antworten(Antwort::ok, f.meldung);
-                if (verlassen)
-                    s("Combo1").fokussetzen();
-                else
-                    e.tastedruecken(taste::eingabe);
-                EXPECT_EQ(dialogskript().offen(), 0u) << feld.name << " " << f.text;
-                EXPECT_EQ(e.text(), feld.gezeigt) << feld.name << " " << f.text;
-                EXPECT_EQ(s("proMonat").text(), stunden) << feld.name << " " << f.text;
-                EXPECT_EQ(s("MProStunde").text(), ueberstunden) << feld.name << " " << f.text;
-                EXPECT_EQ(s("ProStunde").text(), zeit) << feld.name << " " << f.text;
-            }
+        test::allefalschen(e, s("Combo1"), [&](const char* text) {
+            EXPECT_EQ(e.text(), feld.gezeigt) << feld.name << " " << text;
+            EXPECT_EQ(s("proMonat").text(), stunden) << feld.name << " " << text;
+            EXPECT_EQ(s("MProStunde").text(), ueberstunden) << feld.name << " " << text;
+            EXPECT_EQ(s("ProStunde").text(), zeit) << feld.name << " " << text;
+        });
     }
     s("SSCommand7").klicken();
     const Stammsatz gespeichert = stammsatzvon(1);

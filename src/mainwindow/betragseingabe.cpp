@@ -26,6 +26,7 @@
 #include "storage/fallverwaltung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "platform/zahlformat.h"
 
 namespace soldara {
 
@@ -392,18 +393,24 @@ void fenstereingabefehler(const std::string& text) { meldung(text, "Eingabefehle
 }  // namespace
 
 bool fensterbetragannehmen(Steuerelement& feld, int64_t& cent, int64_t hoechstcent, bool negativ) {
-    const auto zeigen = [&] { feld.wertsetzen(static_cast<double>(cent) / 100.0); };
+    return fensterzahlannehmen(feld, cent, 100, hoechstcent, negativ);
+}
+
+bool fensterzahlannehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int64_t hoechst, bool negativ) {
+    const auto zeigen = [&] { feld.wertsetzen(static_cast<double>(wert) / static_cast<double>(skala)); };
     const auto zahl = zahleingabelesen(feld.text());
-    std::optional<int32_t> wert = zahl ? skaliert(*zahl, 100) : std::nullopt;
+    std::optional<int32_t> neu = zahl ? skaliert(*zahl, skala) : std::nullopt;
+    // Amounts show as the sheet shows them; other figures in the field's own format.
+    const std::string grenze = skala == 100 ? betragtextbilden(hoechst).text
+                                            : zahlformatieren(static_cast<double>(hoechst) / static_cast<double>(skala), feld.format());
     if (!zahl) {
         fenstereingabefehler("Bitte geben Sie eine Zahl ein.");
     } else if (!negativ && zahl->mantisse < 0) {
         fenstereingabefehler("In diesem Feld ist kein negativer Betrag möglich. Der bisherige Wert bleibt erhalten.");
-    } else if (!wert || *wert > hoechstcent || -int64_t{*wert} > hoechstcent) {
-        fenstereingabefehler("Der eingegebene Wert ist zu groß für dieses Feld (höchstens " + betragtextbilden(hoechstcent).text +
-                             "). Er wurde nicht übernommen.");
+    } else if (!neu || *neu > hoechst || -int64_t{*neu} > hoechst) {
+        fenstereingabefehler("Der eingegebene Wert ist zu groß für dieses Feld (höchstens " + trimmen(grenze) + "). Er wurde nicht übernommen.");
     } else {
-        cent = *wert;
+        wert = *neu;
         zeigen();
         return true;
     }

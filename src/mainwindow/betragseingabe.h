@@ -48,6 +48,9 @@ void datumsfeldannehmen();
 // field shows the stored value again. True and the new value in `cent` or `datum` when taken.
 class Steuerelement;
 bool fensterbetragannehmen(Steuerelement& feld, int64_t& cent, int64_t hoechstcent, bool negativ = false);
+// The same for a figure kept as a whole number of 1/`skala` (hours in thousandths, days whole):
+// `wert` and `hoechst` in that unit.
+bool fensterzahlannehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int64_t hoechst, bool negativ = false);
 // An emptied date field (nothing left but the mask) is taken as the empty date.
 bool fensterdatumannehmen(Steuerelement& feld, std::string& datum);
 

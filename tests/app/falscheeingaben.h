@@ -2,6 +2,13 @@
 // Texts an amount field of any window must refuse as the sheet refuses them, each with a part of
 // the message the user reads: no number, a negative amount, more than the field holds.
 
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "platform/dialoge.h"
+#include "platform/fenster.h"
+
 namespace soldara::test {
 
 struct Falscheeingabe {
@@ -14,5 +21,32 @@ inline constexpr Falscheeingabe falschebetraege[] = {{"abc", "Bitte geben Sie ei
                                                      {"-5", "kein negativer Betrag"},
                                                      {"99999999999999999999", "zu groß"},
                                                      {"100000", "zu groß"}};
+
+// A text typed into `feld` and confirmed with Enter, as a user takes a value.
+inline void eingeben(Steuerelement& feld, const char* text) {
+    feld.fokussetzen();
+    feld.textsetzen(text);
+    feld.tastedruecken(taste::eingabe);
+}
+
+// Every bad text into `feld`, confirmed with Enter and, a second time, by going on to `weiter`:
+// each must be refused with its message; after each `pruefen(text)` checks what must have stayed.
+// A field that holds 100000 or more leaves that text out.
+template <typename Pruefen>
+void allefalschen(Steuerelement& feld, Steuerelement& weiter, Pruefen pruefen, bool grossefelder = false) {
+    for (bool verlassen : {false, true})
+        for (const auto& f : falschebetraege) {
+            if (grossefelder && std::string_view(f.text) == "100000") continue;
+            feld.fokussetzen();
+            feld.textsetzen(f.text);
+            dialogskript().antworten(Antwort::ok, f.meldung);
+            if (verlassen)
+                weiter.fokussetzen();
+            else
+                feld.tastedruecken(taste::eingabe);
+            EXPECT_EQ(dialogskript().offen(), 0u) << feld.name() << " " << f.text;
+            pruefen(f.text);
+        }
+}
 
 }  // namespace soldara::test

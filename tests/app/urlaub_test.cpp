@@ -18,6 +18,7 @@
 #include "mainwindow/befehle/werkzeugicons.h"
 #include "platform/qt/qtanwendung.h"
 #include "printing/druckrahmen.h"
+#include "falscheeingaben.h"
 #include "pdfdruck.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"
@@ -117,8 +118,9 @@ TEST_F(Urlaubsfenster, NeuerSatzRechnenSpeichernWiederoeffnen) {
     EXPECT_EQ(s("TDBNumber2").wert(), 4);
     tippen("TDBNumber4", "12");
     tippen("TDBNumber2", "0");
+    dialogskript().antworten(Antwort::ok, "(höchstens 70,0)");
     tippen("tdbnumber11", "80");
-    EXPECT_EQ(s("tdbnumber11").wert(), 70) << "at most 70 days from the previous year";
+    EXPECT_EQ(s("tdbnumber11").wert(), 0) << "at most 70 days from the previous year";
     tippen("tdbnumber11", "5");
     tippen("tdbnumber5", 1, "10");
     tippen("Text1", 1, "von 01.03. bis 12.03. = 10 Arb.Tage");
@@ -174,6 +176,51 @@ TEST_F(Urlaubsfenster, GrundurlaubNurOhneTarif) {
                              "- Angestellter mit Gehalt nach Vereinbarung\r- Geringfügig Beschäftigter\r- ohne Gehalt");
     s("Anspruch").fokussetzen();
     EXPECT_NE(url(3), "24");
+}
+
+// Every day and amount field takes what the sheet takes: letters, "1e9", a negative figure,
+// twenty nines and more than the field holds are refused with the sheet's message, confirmed
+// with Enter or left; the figure taken before stays in the field, the computation and the record.
+TEST_F(Urlaubsfenster, FelderNehmenNurWasDasBlattNimmt) {
+    geburtstag("15.06.1970");
+    test::optionwaehlen(4, 25);  // no pay table: the base days are typed too
+    oeffnen();
+    const struct {
+        const char* name;
+        int index;
+        const char* text;
+        const char* gezeigt;
+    } felder[] = {{"Anspruch", -1, "24", "24"},      {"Zusatzfeld", -1, "3", "3"},        {"TDBNumber9", -1, "2", "2"},
+                  {"TDBNumber4", -1, "10", "10"},    {"TDBNumber2", -1, "1", "1"},        {"TDBNumber3", -1, "1", "1"},
+                  {"tdbnumber11", -1, "5", "5,0"},   {"tdbnumber12", -1, "20", "20,0"},   {"tdbnumber5", 1, "4", "4,0"},
+                  {"tdbnumber6", 1, "20", "20,0"},   {"tdbnumber7", -1, "3000", "3.000,00"}, {"TDBNumber10", -1, "5", "5"}};
+    for (const auto& feld : felder) {
+        Steuerelement& e = s(feld.name, feld.index);
+        test::eingeben(e, feld.text);
+        ASSERT_EQ(e.text(), feld.gezeigt) << feld.name;
+        const std::string anspruch = url(13), rest = url(14), abgeltung = s("Label36").beschriftung();
+        // The monthly pay holds up to 999.999,99 euros.
+        const bool gross = std::string_view(feld.name) == "tdbnumber7";
+        test::allefalschen(
+            e, s("SSCommand1"),
+            [&](const char* text) {
+                EXPECT_EQ(e.text(), feld.gezeigt) << feld.name << " " << text;
+                EXPECT_EQ(url(13), anspruch) << feld.name << " " << text;
+                EXPECT_EQ(url(14), rest) << feld.name << " " << text;
+                EXPECT_EQ(s("Label36").beschriftung(), abgeltung) << feld.name << " " << text;
+            },
+            gross);
+    }
+    s("SSCommand4").klicken();
+    const std::string roh = satzbytes(1);
+    ASSERT_EQ(roh.size(), urlaubssatzlaenge);
+    EXPECT_FLOAT_EQ(f32(roh, 57), 3);
+    EXPECT_FLOAT_EQ(f32(roh, 61), 2);
+    EXPECT_FLOAT_EQ(f32(roh, 65), 10);
+    EXPECT_FLOAT_EQ(f32(roh, 81), 5);
+    EXPECT_FLOAT_EQ(f32(roh, 85), 20);
+    EXPECT_FLOAT_EQ(f32(roh, 329), 4);
+    EXPECT_FLOAT_EQ(f32(roh, 353), 20);
 }
 
 // The window stays open while the user goes on to another case: its entries would land in the

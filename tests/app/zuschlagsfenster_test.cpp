@@ -31,6 +31,7 @@
 #include "platform/drucker.h"
 #include "platform/qt/qtanwendung.h"
 #include "printing/druckrahmen.h"
+#include "falscheeingaben.h"
 #include "pdfdruck.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"
@@ -162,16 +163,34 @@ TEST_F(Zuschlagsfenster, EscapeUndSchliessenAendernNichts) {
     EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(benutzer())), std::vector<std::string>{});
 }
 
-TEST_F(Zuschlagsfenster, FalscheStundenWerdenGemeldet) {
+// Hours, the base rate and the default rates take what the sheet takes: letters, "1e9", a
+// negative figure, twenty nines and more than the field holds are refused with the sheet's
+// message, confirmed with Enter or left; the figure taken before stays in the field, in the
+// totals, in the transferred lines and the file, and in the saved defaults.
+TEST_F(Zuschlagsfenster, FelderNehmenNurWasDasBlattNimmt) {
     oeffnen(15);
     tippen("Stunden", 19, "20");
-    dialogskript().antworten(Antwort::ok, "Bitte geben Sie zwischen 0 und 300 Stunden ein.");
-    tippen("Stunden", 1, "400");
-    EXPECT_EQ(s("Stunden", 1).wert(), 0);
-    EXPECT_EQ(summe("Zeile16"), "0,00");
-    dialogskript().antworten(Antwort::ok, "Bitte geben Sie einen Satz zwischen 0 und 999,99 ein.");
-    tippen("Stunden", 19, "1000");
-    EXPECT_EQ(s("Stunden", 19).wert(), 0);
+    tippen("Stunden", 1, "10");
+    ASSERT_EQ(summe("Zeile16"), "60,00");
+    for (auto [index, vorher] : {std::pair{19, "20,00"}, std::pair{1, "10,000"}})
+        test::allefalschen(s("Stunden", index), s("Combo1"), [&, index, vorher](const char* text) {
+            EXPECT_EQ(s("Stunden", index).text(), vorher) << text;
+            EXPECT_EQ(summe("Zeile16"), "60,00") << text;
+        });
+    s("SSCommand1").klicken();
+    EXPECT_EQ(Eingabespalte[15], 6000);
+    const std::string roh = satzbytes("ZuschlägeA.011", 1);
+    Zuschlagssatz satz = zuschlagssatzdekodieren(std::as_bytes(std::span(roh)));
+    EXPECT_EQ(satz.wert(1, 2), 10000);
+    EXPECT_EQ(satz.wert(19, 2), 20000);
+
+    befehlscode = 0;
+    seitencode = 173;
+    ASSERT_TRUE(fensteroeffnen("Zuschläge"));
+    tippen("Prozent", 5, "30");
+    test::allefalschen(s("Prozent", 5), s("Combo1"), [](const char* text) { EXPECT_EQ(s("Prozent", 5).text(), "30,00") << text; });
+    s("SSCommand1").klicken();
+    EXPECT_EQ(zuschlagsvorgaben[5][0], 3000);
 }
 
 // The calculator beside the hours: its result goes into the field and is computed at once; a
@@ -203,7 +222,7 @@ TEST_F(Zuschlagsfenster, RechnerNebenDenStunden) {
     EXPECT_EQ(s("Readout").beschriftung(), "8");
     // A result out of range is named like a typed one and not taken.
     tasten({{"Operator", 2}, {"Number", 1}, {"Number", 0}, {"Number", 0}, {"Operator", 4}});
-    dialogskript().antworten(Antwort::ok, "Bitte geben Sie zwischen 0 und 300 Stunden ein.");
+    dialogskript().antworten(Antwort::ok, "zu groß");
     s("Calcübertrag").klicken();
     EXPECT_EQ(s("Stunden", 2).wert(), 0);
 }
@@ -402,6 +421,45 @@ protected:
     static int32_t stufenbetrag(int k) { return 180000 + 7000 * k + (tarifsatznummerermitteln() % 97) * 100; }
     static std::string euro(double w) { return zahlformatieren(w, "##,##0.00"); }
 };
+
+// The panel's components, individual rates, weekly hours and weeks take what the sheet takes:
+// a refused text is named with the sheet's message, confirmed with Enter or left, and the value
+// taken before stays in the field, the computed rates and what "Auswahl übernehmen" keeps.
+TEST_F(Stundensatzfenster, FelderNehmenNurWasDasBlattNimmt) {
+    oeffnen(15);
+    s("Berechnungaufrufen").klicken();
+    ASSERT_TRUE(s("Satzberechnung").sichtbar());
+    const struct {
+        const char* name;
+        int index;
+        const char* text;
+        const char* gezeigt;
+    } felder[] = {{"Satz", 1, "100", "100,00"},
+                  {"Mindividuell", -1, "30", "30,00"},
+                  {"Individuell", -1, "21,5", "21,50"},
+                  {"Arbeitsstunden", -1, "40", "40,000"},
+                  {"Wochen", -1, "4,5", "4,500"}};
+    for (const auto& feld : felder) {
+        Steuerelement& e = s(feld.name, feld.index);
+        test::eingeben(e, feld.text);
+        ASSERT_EQ(e.text(), feld.gezeigt) << feld.name;
+        const std::string stunden = s("proMonat").text(), ueberstunden = s("MProStunde").text(), zeit = s("ProStunde").text();
+        test::allefalschen(e, s("Combo1"), [&](const char* text) {
+            EXPECT_EQ(e.text(), feld.gezeigt) << feld.name << " " << text;
+            EXPECT_EQ(s("proMonat").text(), stunden) << feld.name << " " << text;
+            EXPECT_EQ(s("MProStunde").text(), ueberstunden) << feld.name << " " << text;
+            EXPECT_EQ(s("ProStunde").text(), zeit) << feld.name << " " << text;
+        });
+    }
+    s("SSCommand7").klicken();
+    const Stammsatz gespeichert = stammsatzvon(1);
+    EXPECT_EQ(gespeichert.satzzusaetze[1], 10000);
+    EXPECT_EQ(gespeichert.satzindividuell[0], 3000);
+    EXPECT_EQ(gespeichert.satzindividuell[2], 2150);
+    EXPECT_EQ(gespeichert.satzwochenstunden, 4000000);
+    EXPECT_EQ(gespeichert.satzwochen, 4500);
+    EXPECT_EQ(s("Stunden", 19).text(), "21,50");
+}
 
 TEST_F(Stundensatzfenster, AuswahlUebernehmenUndBehalten) {
     oeffnen(15);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "common/stammsatz.h"
 #include "common/tarifsatz.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "platform/dialoge.h"
@@ -36,6 +38,8 @@ constexpr int32_t gelb = rgbfarbe(255, 255, 0), gruen = rgbfarbe(0, 255, 0), wei
 constexpr int stufen = 15;
 // Stored amounts above this are no rate nor component of a salary: they read as 0.
 constexpr int32_t hoechstbetrag = 10000;  // cents
+// Weekly hours and weeks a month: at most what their fields show (99,999), in thousandths.
+constexpr int64_t hoechststunden = 99999;
 
 // The controls of the three frames, by Satzrahmen.
 struct Rahmennamen {
@@ -161,7 +165,7 @@ void stufemarkieren(int r, int stufe) {
 
 void gehaltsetzen(int r, int stufe) {
     const int k = rahmennamen[static_cast<size_t>(r)].satz;
-    feldsetzen(el("Monatsgehalt", k), tabellenbetrag(stufe) + el("Satz", k).wert());
+    feldsetzen(el("Monatsgehalt", k), tabellenbetrag(stufe) + panel.satzzusaetze[static_cast<size_t>(k)] / 100.0);
 }
 
 void saetzeberechnen();
@@ -179,7 +183,8 @@ void stufewaehlen(int r, int stufe) {
 
 // The computed and the table's rate of each frame, from the salary and the hours of a month.
 void saetzeberechnen() {
-    const double stunden = el("Wochen").wert() * el("Arbeitsstunden").wert();
+    // The hours as taken, not as typed.
+    const double stunden = panel.satzwochen / 1000.0 * (panel.satzwochenstunden / 100000.0);
     const bool alt = panel.programmaenderung;
     panel.programmaenderung = true;
     feldsetzen(el("proMonat"), stunden);
@@ -293,6 +298,9 @@ void stundensatzkalkulieren(bool vorwaehlen) {
     }
     feldsetzen(el("Arbeitsstunden"), panel.satzwochenstunden / 100000.0);
     feldsetzen(el("Wochen"), panel.satzwochen / 1000.0);
+    // Kept as the fields show them.
+    panel.satzwochenstunden = ganzzahl(el("Arbeitsstunden").wert(), 100000);
+    panel.satzwochen = ganzzahl(el("Wochen").wert(), 1000);
     panel.programmaenderung = alt;
     saetzeberechnen();
 }
@@ -335,7 +343,8 @@ void auswahluebernehmen() {
     auto gewaehlt = [](int r) -> double {
         const Rahmennamen& n = rahmennamen[static_cast<size_t>(r)];
         const int art = panel.satzarten[static_cast<size_t>(r)];
-        return el(art == 0 ? n.prostunde : art == 1 ? n.tabellenwert : n.individuell).wert();
+        if (art == 2) return panel.satzindividuell[static_cast<size_t>(r)] / 100.0;
+        return el(art == 0 ? n.prostunde : n.tabellenwert).wert();
     };
     const double ueberstunden = gewaehlt(ueberstundenrahmen), mehrarbeit = gewaehlt(mehrarbeitsrahmen),
                  zeit = gewaehlt(zeitzuschlagsrahmen);
@@ -343,8 +352,6 @@ void auswahluebernehmen() {
     feldsetzen(el("Prozent", 0), ueberstunden);
     feldsetzen(el("Prozent", 10), ueberstunden);
     feldsetzen(el("Prozent", 16), mehrarbeit);
-    // The individual rates as they stand, also where the window put one there.
-    for (size_t r = 0; r < 3; ++r) panel.satzindividuell[r] = ganzzahl(el(rahmennamen[r].individuell).wert(), 100);
     el("Satzberechnung").sichtbarsetzen(false);
     el("Vorgabewe").sichtbarsetzen(true);
     el("Berechnungaufrufen").sichtbarsetzen(true);
@@ -367,15 +374,24 @@ void panelschliessen() {
     el("Berechnungaufrufen").sichtbarsetzen(true);
 }
 
-// An amount of the panel above 100 euros would read back as 0: it is refused where it is typed.
-bool betraggueltig(Steuerelement& s, const char* was) {
-    if (s.wert() >= 0 && s.wert() * 100 <= hoechstbetrag) return true;
-    meldung(std::string("Bitte geben Sie ") + was + " zwischen 0 und 100,00 Euro ein.", titel);
-    const bool alt = panel.programmaenderung;
+// The panel's typed amounts and hours are taken by the sheet's number rules and messages, on
+// Enter or when the field is left; a refused text leaves the value taken before. True when a new
+// value was taken.
+bool annehmen(Steuerelement& s, int64_t& wert, int64_t skala, int64_t hoechst) {
+    if (panel.programmaenderung) return false;
+    const int64_t vorher = wert;
     panel.programmaenderung = true;
-    feldsetzen(s, 0);
-    panel.programmaenderung = alt;
-    return false;
+    const bool genommen = fensterzahlannehmen(s, wert, skala, hoechst);
+    panel.programmaenderung = false;
+    return genommen && wert != vorher;
+}
+
+template <typename Nehmen>
+void annehmend(Steuerelement& feld, Nehmen nehmen) {
+    feld.beiTastendruck([nehmen](Steuerelement& s, int& zeichen) {
+        if (zeichen == taste::eingabe) nehmen(s);
+    });
+    feld.beiFokusverlust(nehmen);
 }
 
 // ---------------------------------------------------------------- design
@@ -425,16 +441,12 @@ void rahmenanlegen(Formular& f, Steuerelement* tafel, int r) {
     }
     Steuerelement& satz = betrag(f, "Satz", n.satz, 120, satzy, rahmenbreite - 240, "##,##0.00", &rahmen);
     satz.hinweistextsetzen("Weitere Gehaltsbestandteile in Euro, die zum Tabellenentgelt hinzukommen.");
-    satz.beiAenderung([](Steuerelement& s) {
-        if (panel.programmaenderung) return;
-        panel.satzzusaetze[static_cast<size_t>(s.index())] = ganzzahl(s.wert(), 100);
+    annehmend(satz, [](Steuerelement& s) {
+        int32_t& zusatz = panel.satzzusaetze[static_cast<size_t>(s.index())];
+        int64_t cent = zusatz;
+        if (!annehmen(s, cent, 100, hoechstbetrag)) return;
+        zusatz = static_cast<int32_t>(cent);
         stundensatzkalkulieren(false);
-    });
-    satz.beiFokusverlust([](Steuerelement& s) {
-        if (!betraggueltig(s, "die zusätzlichen Gehaltsbestandteile")) {
-            panel.satzzusaetze[static_cast<size_t>(s.index())] = 0;
-            stundensatzkalkulieren(false);
-        }
     });
     feldsetzen(satz, 0);
     Steuerelement& gehalt = betrag(f, "Monatsgehalt", n.satz, 120, gehalty, rahmenbreite - 240, "##,##0.00", &rahmen);
@@ -458,16 +470,16 @@ void rahmenanlegen(Formular& f, Steuerelement* tafel, int r) {
             feld.tabstopsetzen(false);
             feld.beiFokuserhalt([r, art](Steuerelement&) { el(rahmennamen[static_cast<size_t>(r)].option, art).fokussetzen(); });
         } else {
-            auto individuell = [r](Steuerelement& s) {
+            feld.beiFokuserhalt([r](Steuerelement&) {
+                if (!panel.programmaenderung) optionwaehlen(r, 2);
+            });
+            annehmend(feld, [r](Steuerelement& s) {
+                int32_t& satz = panel.satzindividuell[static_cast<size_t>(r)];
+                int64_t cent = satz;
                 if (panel.programmaenderung) return;
+                annehmen(s, cent, 100, hoechstbetrag);
+                satz = static_cast<int32_t>(cent);
                 optionwaehlen(r, 2);
-                panel.satzindividuell[static_cast<size_t>(r)] = ganzzahl(s.wert(), 100);
-            };
-            feld.beiFokuserhalt(individuell);
-            feld.beiAenderung(individuell);
-            feld.beiFokusverlust([r, individuell](Steuerelement& s) {
-                if (!betraggueltig(s, "einen Stundensatz")) panel.satzindividuell[static_cast<size_t>(r)] = 0;
-                individuell(s);
             });
         }
     }
@@ -531,15 +543,20 @@ void satzberechnungentwerfen(Formular& f, Satzanschluss anschluss) {
     text(f, "Stundenlabel", -1, rechtsx, stundeny + 270, rechtsbreite, 450, t,
          "Das massgebliche Monatsgehalt wird bezahlt für eine regelmäßige wöchentliche");
     text(f, "Label8", -1, rechtsx, stundeny + 780, 1350, 255, t, "Arbeitszeit von");
-    betrag(f, "Arbeitsstunden", -1, feldx, stundeny + 750, 900, "#0.000", t).beiAenderung([](Steuerelement& s) {
-        panel.satzwochenstunden = ganzzahl(s.wert(), 100000);
-        if (!panel.programmaenderung) saetzeberechnen();
+    // Typed hours count once taken; the panel's own fill sets the kept values itself.
+    annehmend(betrag(f, "Arbeitsstunden", -1, feldx, stundeny + 750, 900, "#0.000", t), [](Steuerelement& s) {
+        int64_t tausendstel = std::llround(panel.satzwochenstunden / 100.0);
+        if (!annehmen(s, tausendstel, 1000, hoechststunden)) return;
+        panel.satzwochenstunden = static_cast<int32_t>(tausendstel * 100);
+        saetzeberechnen();
     });
     text(f, "Label6", -1, einheitx, stundeny + 780, 1500, 255, t, "Stunden.");
     text(f, "Label3", -1, rechtsx, stundeny + 1110, 1350, 255, t, "Bei durchschnittl.");
-    betrag(f, "Wochen", -1, feldx, stundeny + 1080, 900, "#0.000", t).beiAenderung([](Steuerelement& s) {
-        panel.satzwochen = ganzzahl(s.wert(), 1000);
-        if (!panel.programmaenderung) saetzeberechnen();
+    annehmend(betrag(f, "Wochen", -1, feldx, stundeny + 1080, 900, "#0.000", t), [](Steuerelement& s) {
+        int64_t tausendstel = panel.satzwochen;
+        if (!annehmen(s, tausendstel, 1000, hoechststunden)) return;
+        panel.satzwochen = static_cast<int32_t>(tausendstel);
+        saetzeberechnen();
     });
     text(f, "Label14", -1, einheitx, stundeny + 1110, 1600, 255, t, "Wochen pro Monat");
     text(f, "Label5", -1, rechtsx, stundeny + 1440, 1350, 255, t, "ergeben sich");
@@ -594,6 +611,7 @@ void satzindividuellzeigen(int rahmen, int64_t cent, bool waehlen) {
     const bool alt = panel.programmaenderung;
     panel.programmaenderung = true;
     feldsetzen(el(rahmennamen[static_cast<size_t>(rahmen)].individuell), static_cast<double>(cent) / 100.0);
+    panel.satzindividuell[static_cast<size_t>(rahmen)] = static_cast<int32_t>(cent);
     if (waehlen) optionwaehlen(rahmen, 2);
     panel.programmaenderung = alt;
 }

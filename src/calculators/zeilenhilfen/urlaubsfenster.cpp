@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "calc/monatsstand.h"
@@ -18,6 +20,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/uhr.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/befehle/menuebefehle.h"
 #include "platform/dialoge.h"
@@ -52,15 +55,31 @@ struct Fensterstand {
 };
 Fensterstand stand;
 
+// A number field: its figure as taken, in 1/`skala` (days whole or in tenths, euros in cents),
+// and the most it takes. A typed text counts only once the sheet's input rules have taken it.
+struct Zahlangabe {
+    int64_t skala = 1, hoechst = 0, wert = 0;
+};
+std::map<std::string, Zahlangabe> zahlangaben;  // by name and index, from the design
+std::string schluessel(std::string_view name, int index) { return std::string(name) + "/" + std::to_string(index); }
+Zahlangabe* zahlangabe(std::string_view name, int index) {
+    const auto it = zahlangaben.find(schluessel(name, index));
+    return it == zahlangaben.end() ? nullptr : &it->second;
+}
+
 Formular& fenster() { return formular(fenstername); }
 Steuerelement& el(std::string_view name, int index = -1) { return fenster().steuer(name, index); }
-double wert(std::string_view name, int index = -1) { return el(name, index).wert(); }
+double wert(std::string_view name, int index = -1) {
+    if (const Zahlangabe* z = zahlangabe(name, index)) return static_cast<double>(z->wert) / static_cast<double>(z->skala);
+    return el(name, index).wert();
+}
 
 bool freiesschema(int schema) { return schema >= 24 && schema <= 27; }
 
 void feldsetzen(std::string_view name, int index, double w) {
     Steuerelement& s = el(name, index);
     s.textsetzen(zahlformatieren(w, s.format()));
+    if (Zahlangabe* z = zahlangabe(name, index)) z->wert = std::llround(w * static_cast<double>(z->skala));
 }
 void feldsetzen(std::string_view name, double w) { feldsetzen(name, -1, w); }
 
@@ -155,6 +174,34 @@ void monategeaendert(std::string_view geaendert) {
     }
     stand.fuellt = false;
     urlaubsberechnung();
+}
+
+// What a figure taken sets going.
+void genommen(const Steuerelement& s) {
+    const std::string& n = s.name();
+    if (n == "Anspruch") {
+        stand.grundurlaub = static_cast<int>(wert(n));
+        el("url", 3).beschriftungsetzen(std::to_string(stand.grundurlaub));
+        urlaubsberechnung();
+    } else if (n == "TDBNumber4" || n == "TDBNumber2" || n == "TDBNumber3") {
+        monategeaendert(n);
+    } else if (n == "tdbnumber7" || n == "TDBNumber10") {
+        abgeltungzeigen();
+    } else {
+        urlaubsberechnung();
+    }
+}
+
+// Days and amounts are taken by the sheet's number rules and messages, on Enter or when the
+// field is left; a refused text leaves the figure taken before, in the field and the computation.
+void annehmen(Steuerelement& s) {
+    Zahlangabe* z = zahlangabe(s.name(), s.index());
+    if (stand.fuellt || !z) return;
+    const int64_t vorher = z->wert;
+    stand.fuellt = true;
+    const bool neu = fensterzahlannehmen(s, z->wert, z->skala, z->hoechst) && z->wert != vorher;
+    stand.fuellt = false;
+    if (neu) genommen(s);
 }
 
 // ---------------------------------------------------------------- record
@@ -328,8 +375,11 @@ Steuerelement& zahlfeld(Formular& f, std::string_view name, int index, int32_t x
                         const char* format = "0", Steuerelement* in = nullptr) {
     Steuerelement& s = anlegen(f, Steuerart::betragsfeld, name, index, x, y, b, 285, {}, in);
     s.formatsetzen(format);
-    s.grenzensetzen(0, hoechst);
     s.ausrichtungsetzen(1);
+    // The limit is checked when the figure is taken, with the sheet's message, not clamped.
+    const char* komma = std::strchr(format, '.');
+    const int64_t skala = komma ? static_cast<int64_t>(std::pow(10, std::strlen(komma + 1))) : 1;
+    zahlangaben[schluessel(name, index)] = {skala, std::llround(hoechst * static_cast<double>(skala)), 0};
     return s;
 }
 
@@ -542,31 +592,19 @@ void entwerfen(Formular& f) {
 
     auto rechnen = [](Steuerelement&) { urlaubsberechnung(); };
     for (const char* n : {"Combo1", "Combo3", "SSCheck1"}) f.steuer(n).beiKlick(rechnen);
-    for (const char* n : {"Zusatzfeld", "TDBNumber9"}) f.steuer(n).beiAenderung(rechnen);
-    f.feld("tdbnumber6").beiAenderung(rechnen);
-    f.feld("tdbnumber5").beiAenderung(rechnen);
-    f.steuer("Anspruch").beiAenderung([](Steuerelement& s) {
-        if (stand.fuellt) return;
-        stand.grundurlaub = static_cast<int>(rundengerade(s.wert()));
-        el("url", 3).beschriftungsetzen(std::to_string(stand.grundurlaub));
-        urlaubsberechnung();
-    });
+    const auto annehmend = [](auto&& feld) {
+        feld.beiTastendruck([](Steuerelement& s, int& zeichen) {
+            if (zeichen == taste::eingabe) annehmen(s);
+        });
+        feld.beiFokusverlust(annehmen);
+    };
+    for (const char* n : {"Anspruch", "Zusatzfeld", "TDBNumber9", "TDBNumber4", "TDBNumber2", "TDBNumber3", "tdbnumber11", "tdbnumber12",
+                          "tdbnumber7", "TDBNumber10"})
+        annehmend(f.steuer(n));
+    for (const char* n : {"tdbnumber5", "tdbnumber6"}) annehmend(f.feld(n));
     f.steuer("Anspruch").beiFokuserhalt([](Steuerelement&) {
         if (!freiesschema(Fallkopf[4])) unveraenderlich();
     });
-    for (const char* n : {"TDBNumber4", "TDBNumber2", "TDBNumber3"})
-        f.steuer(n).beiAenderung([](Steuerelement& s) { monategeaendert(s.name()); });
-    f.steuer("tdbnumber11").beiAenderung([](Steuerelement& s) {
-        if (stand.fuellt) return;
-        if (s.wert() > 70) {
-            stand.fuellt = true;
-            feldsetzen("tdbnumber11", 70);
-            stand.fuellt = false;
-        }
-        urlaubsberechnung();
-    });
-    f.steuer("tdbnumber12").beiAenderung(rechnen);
-    for (const char* n : {"tdbnumber7", "TDBNumber10"}) f.steuer(n).beiAenderung([](Steuerelement&) { abgeltungzeigen(); });
 
     f.steuer("SSCommand1").beiKlick([](Steuerelement&) { urlaubsberechnungdrucken(); });
     f.steuer("SSCommand2").beiKlick([](Steuerelement&) { vorschriftoeffnen(); });

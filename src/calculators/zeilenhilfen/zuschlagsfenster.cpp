@@ -1,6 +1,7 @@
 #include "calculators/zeilenhilfen/zuschlagsfenster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/textsatz.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/listenladen.h"
@@ -75,6 +77,9 @@ struct Fensterstand {
     Fensterbindung bindung;
     Zuschlagssatz satz;
     int64_t stundensatz = 0, ueberstundensatz = 0, mehrarbeitssatz = 0;  // cents an hour
+    // What the hours (thousandths) and rate fields (hundredths) hold as taken: a typed text counts
+    // only once the sheet's input rules have taken it. The base rate `Stunden`(19) is `stundensatz`.
+    std::array<int64_t, zuschlagszeilen> stunden{}, prozent{};
     bool fuellt = false;
     Zuschlagsergebnis ergebnis;
     int rechnerziel = -1;           // the hours field the calculator was opened for
@@ -92,9 +97,21 @@ std::string buchstabe() { return assistent() == 0 ? "A" : "B"; }
 
 int64_t ganzzahl(double x, double faktor) { return static_cast<int64_t>(rundengerade(x * faktor)); }
 
+// Rates (the base rate and the `Prozent` column) in hundredths up to 999,99; hours in
+// thousandths up to 300.
+bool satzfeld(const Steuerelement& s) { return s.name() == "Prozent" || s.index() == 19; }
+int64_t skala(const Steuerelement& s) { return satzfeld(s) ? 100 : 1000; }
+int64_t hoechstwert(const Steuerelement& s) { return satzfeld(s) ? 99999 : 300000; }
+int64_t& angenommen(const Steuerelement& s) {
+    const size_t i = static_cast<size_t>(std::clamp(s.index(), 0, zuschlagszeilen - 1));
+    if (s.name() == "Prozent") return stand.prozent[i];
+    return s.index() == 19 ? stand.stundensatz : stand.stunden[i];
+}
+
 void feldsetzen(std::string_view name, int index, double w) {
     Steuerelement& s = el(name, index);
     s.textsetzen(zahlformatieren(w, s.format()));
+    if (index != 19) angenommen(s) = ganzzahl(w, static_cast<double>(skala(s)));
 }
 
 std::string katalogtext(int nummer) {
@@ -109,8 +126,8 @@ void neuberechnen() {
     Zuschlagseingabe e;
     for (int i = 0; i < zuschlagszeilen; ++i) {
         const size_t z = static_cast<size_t>(i);
-        e.stunden[z] = ganzzahl(el("Stunden", i).wert(), 1000);
-        e.saetze[z] = ganzzahl(el("Prozent", i).wert(), 100);
+        e.stunden[z] = stand.stunden[z];
+        e.saetze[z] = stand.prozent[z];
         e.pflichtig[z] = el("Pfeil", i).beschriftung() == "<--";
     }
     e.stundensatz = stand.stundensatz;
@@ -129,7 +146,8 @@ void neuberechnen() {
     }
     for (size_t k = 0; k < 3; ++k)
         el(spalten[k], 19).beschriftungsetzen(zahlformatieren(static_cast<double>(r.summen[k]) / 100.0, "####0.00") + "  ");
-    el("SSFrame1").beschriftungsetzen("2. Zeitzuschläge auf der Basis eines Stundensatzes von " + el("Stunden", 19).text() + " Euro:");
+    el("SSFrame1").beschriftungsetzen("2. Zeitzuschläge auf der Basis eines Stundensatzes von " +
+                                      zahlformatieren(static_cast<double>(stand.stundensatz) / 100.0, el("Stunden", 19).format()) + " Euro:");
 }
 
 // ---------------------------------------------------------------- rates
@@ -208,7 +226,9 @@ bool datenspeichern() {
     Zuschlagssatz& s = stand.satz;
     s.zuschlagsmonat = static_cast<int16_t>(22200 + std::max(0, el("Combo1").listenindex()));
     const int m = monat();
-    for (int z = 0; z <= 19; ++z) s.wert(z, m) = static_cast<int32_t>(ganzzahl(el("Stunden", z).wert(), 1000));
+    for (int z = 0; z < zuschlagszeilen; ++z) s.wert(z, m) = static_cast<int32_t>(stand.stunden[static_cast<size_t>(z)]);
+    // The base rate is kept in thousandths of a euro like the hours.
+    s.wert(19, m) = static_cast<int32_t>(stand.stundensatz * 10);
     // A flat amount repeats the month's hours in the later months; a computed one empties them.
     const bool pauschal15 = Fallkopf[15] == 1, pauschal16 = Fallkopf[16] == 1;
     for (int spaeter = m + 1; spaeter <= 11; ++spaeter) {
@@ -225,9 +245,9 @@ bool datenspeichern() {
         meldung(fehler.what(), titel);
         return false;
     }
-    arbeitgeberanteile[31] = static_cast<int32_t>(ganzzahl(el("Stunden", 19).wert(), 100));
-    arbeitgeberanteile[32] = static_cast<int32_t>(ganzzahl(el("Prozent", 0).wert(), 100));
-    arbeitgeberanteile[33] = static_cast<int32_t>(ganzzahl(el("Prozent", 16).wert(), 100));
+    arbeitgeberanteile[31] = static_cast<int32_t>(stand.stundensatz);
+    arbeitgeberanteile[32] = static_cast<int32_t>(stand.prozent[0]);
+    arbeitgeberanteile[33] = static_cast<int32_t>(stand.prozent[16]);
     return true;
 }
 
@@ -422,7 +442,7 @@ void vorgabenspeichern() {
     const size_t a = assistent();
     for (int i = 0; i < zuschlagszeilen; ++i) {
         const size_t z = static_cast<size_t>(i);
-        zuschlagsvorgaben[z][a] = static_cast<int16_t>(ganzzahl(el("Prozent", i).wert(), 100));
+        zuschlagsvorgaben[z][a] = static_cast<int16_t>(stand.prozent[z]);
         zuschlagsvorgabeflags[z][a] = el("Pfeil", i).beschriftung() == "<--" ? -1 : 0;
     }
     dienstaufrufen(rechendienste.jahresvorgabenspeichern);
@@ -473,19 +493,23 @@ void vorschriftoeffnen() {
     linkoeffnen("", 0);
 }
 
-// Bad hours or rates are named, and the field starts again from 0.
-void grenzepruefen(Steuerelement& s) {
+// The base rate typed by hand stands as the time allowances' individual rate.
+void stundensatzvonhand() {
+    el("Stunden", 19).hinweistextsetzen("Der Stundensatz wurde manuell eingegeben und wurde nicht aus dem aktuellen Monatstabellenlohn berechnet.");
+    satzindividuellzeigen(zeitzuschlagsrahmen, stand.stundensatz);
+}
+
+// Hours and rates are taken by the sheet's number rules and messages, on Enter or when the field
+// is left; a refused text leaves the value taken before, in the field and in the computation.
+void annehmen(Steuerelement& s) {
     if (stand.fuellt) return;
-    const bool satz = s.name() == "Prozent" || s.index() == 19;
-    const double hoechst = satz ? hoechstsatz : hoechststunden;
-    if (s.wert() >= 0 && s.wert() <= hoechst) return;
-    meldung(satz ? "Bitte geben Sie einen Satz zwischen 0 und 999,99 ein."
-                 : "Bitte geben Sie zwischen 0 und 300 Stunden ein.",
-            titel);
+    int64_t& wert = angenommen(s);
+    const int64_t vorher = wert;
     stand.fuellt = true;
-    s.textsetzen(zahlformatieren(0, s.format()));
+    const bool genommen = fensterzahlannehmen(s, wert, skala(s), hoechstwert(s));
     stand.fuellt = false;
-    if (s.name() == "Stunden" && s.index() == 19) stand.stundensatz = 0;
+    if (!genommen || wert == vorher) return;
+    if (s.name() == "Stunden" && s.index() == 19) stundensatzvonhand();
     if (!vorgabemodus()) neuberechnen();
 }
 
@@ -519,7 +543,8 @@ void rechneroeffnen(Steuerelement& knopf) {
     const int32_t oben = std::clamp(y + knopf.hoehe() + 30, 0, 8640 - panel.hoehe() - 600);
     panel.lagesetzen(links, oben, panel.breite(), panel.hoehe());
     taschenrechner.zuruecksetzen();
-    stand.rechnerwert = el("Stunden", i).wert();
+    Steuerelement& feld = el("Stunden", i);
+    stand.rechnerwert = static_cast<double>(angenommen(feld)) / static_cast<double>(skala(feld));
     stand.rechnervorgabe = stand.rechnerwert != 0;
     panel.sichtbarsetzen(true);
     rechneranzeigen();
@@ -537,8 +562,11 @@ void rechneruebertragen() {
     rechnerschliessen();
     if (ziel < 0 || ziel > 19 || !el("Stunden", ziel).aktiv()) return;
     Steuerelement& feld = el("Stunden", ziel);
+    stand.fuellt = true;
     feld.textsetzen(zahlformatieren(wert, feld.format()));
-    grenzepruefen(feld);
+    stand.fuellt = false;
+    // The result is taken like a typed one.
+    annehmen(feld);
 }
 
 // ---------------------------------------------------------------- design
@@ -723,17 +751,23 @@ void entwerfen(Formular& f) {
     for (const auto& z : entgeltzeilen) f.steuer("Stunden", z[0]).tabindexsetzen(tab++);
     for (const auto& z : zeitzeilen) f.steuer("Stunden", z.zeile).tabindexsetzen(tab++);
 
+    // A text being typed counts once it is taken; a value the rate panel sets counts at once.
     f.feld("Stunden").beiAenderung([](Steuerelement& s) {
-        if (stand.fuellt) return;
-        if (s.index() == 19) {
-            stand.stundensatz = ganzzahl(s.wert(), 100);
-            s.hinweistextsetzen("Der Stundensatz wurde manuell eingegeben und wurde nicht aus dem aktuellen Monatstabellenlohn berechnet.");
-            satzindividuellzeigen(zeitzuschlagsrahmen, stand.stundensatz);
-        }
+        if (stand.fuellt || s.hatfokus()) return;
+        angenommen(s) = ganzzahl(s.wert(), static_cast<double>(skala(s)));
+        if (s.index() == 19) stundensatzvonhand();
         neuberechnen();
     });
-    f.feld("Stunden").beiFokusverlust(grenzepruefen);
-    f.feld("Prozent").beiFokusverlust(grenzepruefen);
+    f.feld("Prozent").beiAenderung([](Steuerelement& s) {
+        if (stand.fuellt || s.hatfokus()) return;
+        angenommen(s) = ganzzahl(s.wert(), static_cast<double>(skala(s)));
+    });
+    for (const char* name : {"Stunden", "Prozent"}) {
+        f.feld(name).beiTastendruck([](Steuerelement& s, int& zeichen) {
+            if (zeichen == taste::eingabe) annehmen(s);
+        });
+        f.feld(name).beiFokusverlust(annehmen);
+    }
     f.feld("Pfeil").beiKlick([](Steuerelement& s) {
         if (!vorgabemodus()) return;
         const bool pflichtig = s.beschriftung() != "<--";

@@ -459,6 +459,15 @@ void Darstellung::abgleichen(bool trotzsperre) {
     if (offen || Ereignisrahmen::tiefe() == 0) warfensteroffen_ = offen;
 }
 
+void Darstellung::dialogbeendet() {
+    fensterwechsel.start();
+    Formular* aktiv = aktivesformular();
+    if (!aktiv || !aktiv->sichtbar()) return;
+    auto it = fenster_.find(aktiv);
+    if (it != fenster_.end() && it->second.fenster && it->second.fenster->isVisible())
+        it->second.fenster->activateWindow();
+}
+
 void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
     bool neu = !e.fenster;
     if (neu) {

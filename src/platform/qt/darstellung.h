@@ -33,6 +33,12 @@ public:
     QWidget* fensterwidget(const Formular& formular) const;
     QWidget* steuerwidget(const Steuerelement& steuer) const;
 
+    // A dialog of the desktop (message box, input, folder, colour, printer) the program showed has
+    // closed. The desktop then hands the activation on as it likes, often to the main window
+    // below; that is not the user's turn to another window and must not run a form's Deactivate
+    // (the panel would close under the clerk). The window the model holds active gets it back.
+    void dialogbeendet();
+
     // The control behind a widget of this renderer, or nullptr when it is gone.
     static Steuerelement* aufloesen(Formular* formular, uint64_t kennnummer);
 

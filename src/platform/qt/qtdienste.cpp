@@ -54,6 +54,19 @@ void titelplatzschaffen(QMessageBox& box) {
                     gitter->columnCount());
 }
 
+// Marks the end of a desktop dialog however it returns, so that the activation the desktop then
+// hands on does not close the window the dialog stood over.
+class Dialogende {
+public:
+    explicit Dialogende(Darstellung& d) : darstellung_(d) {}
+    ~Dialogende() { darstellung_.dialogbeendet(); }
+    Dialogende(const Dialogende&) = delete;
+    Dialogende& operator=(const Dialogende&) = delete;
+
+private:
+    Darstellung& darstellung_;
+};
+
 class Qtdialoge : public Dialogdienst {
 public:
     explicit Qtdialoge(Darstellung& d) : darstellung_(d) {}
@@ -64,6 +77,7 @@ public:
     }
 
     Antwort meldung(const Dialogaufruf& a) override {
+        Dialogende ende(darstellung_);
         darstellung_.abgleichen();
         QMessageBox box(elternfenster());
         box.setWindowTitle(QString::fromStdString(a.titel));
@@ -97,6 +111,7 @@ public:
     }
 
     std::optional<std::string> eingabe(const Dialogaufruf& a) override {
+        Dialogende ende(darstellung_);
         darstellung_.abgleichen();
         bool ok = false;
         QString t = QInputDialog::getText(elternfenster(), QString::fromStdString(a.titel), zeilen(a.text),
@@ -120,6 +135,7 @@ public:
     }
 
     std::optional<std::string> ordnerwaehlen(const Dialogaufruf& a) override {
+        Dialogende ende(darstellung_);
         std::unique_ptr<QFileDialog> dialog(ordnerdialogbauen(elternfenster(), zeilen(a.text), QString::fromStdString(a.vorgabe)));
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
         QString o = dialog->selectedFiles().constFirst();
@@ -128,12 +144,14 @@ public:
     }
 
     std::optional<int32_t> farbewaehlen(const Dialogaufruf& a) override {
+        Dialogende ende(darstellung_);
         QColor c = QColorDialog::getColor(qtfarbe(a.farbe), elternfenster());
         if (!c.isValid()) return std::nullopt;
         return rgbfarbe(c.red(), c.green(), c.blue());
     }
 
     bool druckereinrichten(const Dialogaufruf&) override {
+        Dialogende ende(darstellung_);
         auto* s = dynamic_cast<Systemdruckerausgabe*>(&drucker().ausgabe());
         if (!s) return false;
         QPrintDialog dialog(&s->qtdrucker(), elternfenster());

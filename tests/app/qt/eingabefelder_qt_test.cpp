@@ -6,7 +6,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
 
 #include "app/abgelehnteeingaben.h"
 #include "app/qt/qtprogrammtest.h"
@@ -69,6 +76,66 @@ TEST_F(Eingabefelderqt, UnmoeglichesGeburtsdatumZeigtDasGespeicherte) {
     EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(zeile(wieder)->text().toStdString(), "15.03.1960");
     EXPECT_EQ(stammsatz.geburtsdatum, "15.03.1960");
+}
+
+// The refusal as the desktop shows it: a real message box over the panel, and when it closes the
+// desktop hands the activation to the main window below, as the window manager does. The panel
+// stays open with the field showing the stored date; a turn to the main window later still closes
+// it as before.
+TEST_F(Eingabefelderqt, MeldungUeberDemTablettSchliesstEsNicht) {
+    // The activations the desktop sends for the windows just shown come first, then the time in
+    // which the renderer takes them for the desktop's runs out.
+    auto ruhe = [this] {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            darstellung->abgleichen(true);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        QCoreApplication::processEvents();
+        darstellung->abgleichen(true);
+    };
+    ruhe();
+    hauptdienste.tablettseitezeigen(23);
+    ruhe();
+    tippen(formular("Tablett").steuer("Datumsfeld", 0), "15031960");
+    ruhe();
+    ASSERT_TRUE(formulargeladen("Tablett") && formular("Tablett").aktiv());
+    qt::qtdiensteeinrichten(*darstellung);
+    struct Skriptzurueck {
+        ~Skriptzurueck() { dialogdienstsetzen(nullptr); }
+    } zurueck;
+    QWidget* haupt = darstellung->fensterwidget(form1());
+    ASSERT_NE(haupt, nullptr);
+    std::string gemeldet;
+    std::function<void()> bestaetigen = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, bestaetigen);
+            return;
+        }
+        gemeldet = box->text().toStdString();
+        box->button(QMessageBox::Ok)->click();
+        QTimer::singleShot(0, haupt, [haupt] { haupt->activateWindow(); });
+    };
+    QTimer::singleShot(0, bestaetigen);
+    tippen(formular("Tablett").steuer("Datumsfeld", 0), "31021975");
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        darstellung->abgleichen(true);
+    }
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    EXPECT_NE(gemeldet.find("gültiges Datum"), std::string::npos) << gemeldet;
+    EXPECT_TRUE(formular("Tablett").aktiv());
+    QLineEdit* feld = zeile(formular("Tablett").steuer("Datumsfeld", 0));
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->text().toStdString(), "15.03.1960");
+    EXPECT_EQ(stammsatz.geburtsdatum, "15.03.1960");
+
+    ruhe();
+    haupt->activateWindow();
+    QCoreApplication::processEvents();
+    darstellung->abgleichen(true);
+    EXPECT_FALSE(formulargeladen("Tablett"));
 }
 
 }  // namespace

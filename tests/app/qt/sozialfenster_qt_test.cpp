@@ -27,6 +27,8 @@ protected:
     test::volletarifeschreiben(ordner.pfad(), 2009);
     jahrwaehlen(2009);
     fallwaehlen(1);
+    // The activity characteristics the window reads; a folder without them is named as damaged.
+    for (int n = 1; n <= 90; ++n) merkmalstextschreiben(n, "Merkmal " + std::to_string(n));
     monatzeigen(10);
     for (auto [zeile, wert] : {std::pair{4, 14}, {5, 7}, {7, 2}}) test::optionwaehlen(zeile, wert);
     monatberechnen();

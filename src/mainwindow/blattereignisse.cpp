@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calc/fortschreibung.h"
 #include "calc/jahressumme.h"
@@ -144,6 +145,10 @@ void betragsfeldersetzen(Formular& f) {
         })
         .beiMausaustritt([](Steuerelement& t) { fett(t, false); });
 }
+
+// What the last left press on the option list hit: 1 an entry, 0 none, -1 no press (a choice by
+// key or by the program).
+int auswahlgridgetroffen = -1;
 
 }  // namespace
 
@@ -575,11 +580,23 @@ void blattereignissesetzen(Formular& f) {
     f.feld("z").beiMausab([](Steuerelement& s, const Mausdaten& m) { optionsknopfgedrueckt(s.index(), m.knopf); });
     f.steuer("zgrid").beiMausab([](Steuerelement&, const Mausdaten& m) {
         if (m.knopf == maus_rechts) auswahlgridrechtsklick(m.zeile);
+        else if (m.knopf == maus_links) auswahlgridgetroffen = m.zeile >= 0 ? 1 : 0;
     });
     f.feld("z").beiFokusverlust([](Steuerelement&) { zeilenknoepfefaerben(); });
     f.feld("z").beiMauseintritt([](Steuerelement& s) { zeilenerklaerungzeigen(s.index()); });
     f.feld("z").beiMausaustritt([](Steuerelement& s) { s.fettsetzen(false); });
-    f.steuer("zgrid").beiKlick([](Steuerelement&) { auswahlgridklicken(); });
+    f.steuer("zgrid").beiKlick([](Steuerelement&) {
+        // A click beside the entries (the free band under the last one, the margin right of the
+        // text) chose nothing: the list's current row is then still the one a former list, key or
+        // click left, and applying it would set an option the clerk never pointed at. It closes
+        // the box as a click on the box's free area does.
+        const int getroffen = std::exchange(auswahlgridgetroffen, -1);
+        if (getroffen == 0) {
+            auswahlboxschliessen();
+            return;
+        }
+        auswahlgridklicken();
+    });
     for (const char* spalte : {"lst", "soz", "zvk", "Wei", "tei"})
         f.feld(spalte).beiKlick([spalte](Steuerelement& s) { markerspalteklicken(spalte, s.index()); });
     f.feld("bru").beiKlick([](Steuerelement& s) { atzspalteklicken(s.index()); });

@@ -45,7 +45,8 @@ TEST(Tabellendaten, AusgeliefertGleichErzeugt) {
     auslieferungerzeugen(quellen, katalog, ziel.pfad());
     int dateien = 0;
     for (const auto& e : fs::recursive_directory_iterator(ziel.pfad())) {
-        if (!e.is_regular_file()) continue;
+        // The generator takes the tables folder's lock like every writer; its file ships nothing.
+        if (!e.is_regular_file() || e.path().filename() == sperrdateiname) continue;
         const fs::path relativ = fs::relative(e.path(), ziel.pfad());
         ++dateien;
         EXPECT_EQ(test::dateiinhalt(e.path()), test::dateiinhalt(ausgeliefert / relativ)) << relativ;

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/qt/qtprogrammtest.h"
-#include "mainwindow/auswahlstand.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/qt/darstellung.h"
 #include "testhilfe/qtklick.h"

@@ -299,6 +299,7 @@ void auswahlgridklicken() {
     blattsteuer("zgrid").sichtbarsetzen(false);
     zeilenknoepfefaerben();
     const int k = zeilenwahl;
+    bool ersatzfallangelegt = false;
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
         const int e = blattsteuer("zgrid").gitter().zeile();
         if (k == 50 && e == 12) {
@@ -347,6 +348,7 @@ void auswahlgridklicken() {
             dateivorgang(fallanlegen);
             fallnummer = gemerkt;
             dateivorgang(fallmonatladen);
+            ersatzfallangelegt = true;
             befehlscode = 0;
             monatsreitermarkieren();
             continue;
@@ -355,6 +357,9 @@ void auswahlgridklicken() {
     }
     zeilenwahl = k;
     auswahlanwenden();
+    // Writing the new spare case computed it and drew it on the sheet; a choice that then
+    // computes nothing (a refused one) would leave the spare's zeros in place of this month.
+    if (ersatzfallangelegt) rechenblattanzeigen();
     if (k == 2 && fk(4) <= 7 && (fk(2) == 3 || fk(2) == 17)) {
         zeilenwahl = 4;
         Fallkopf[4] = 0;

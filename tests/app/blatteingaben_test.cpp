@@ -24,6 +24,7 @@
 #include "platform/dialoge.h"
 #include "abgelehnteeingaben.h"
 #include "programmfixture.h"
+#include "testhilfe/gitterklick.h"
 
 namespace soldara {
 namespace {
@@ -381,6 +382,31 @@ TEST_F(Blatteingaben, AltersteilzeitSechzigProzentFuerBeamteMitSchalter) {
             EXPECT_EQ(atzteilzeitprozent, 60);
         }
     }
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// The first choice on a fresh folder's case takes the spare case into use, and writing the new
+// spare computes it. When the choice is then refused (here the 2 % flat tax on 1,000.00, above the
+// marginal limit), the sheet showed the empty spare's zeros in every line of the month chosen.
+TEST_F(Blatteingaben, AbgelehnteWahlZeigtDenMonatUndNichtDenNeuenErsatzfall) {
+    eingeben(11, "1000");
+    std::vector<std::pair<int, std::string>> vorher;
+    for (int i = 0; i < 60; ++i)
+        if (form1().suchen("t", i)) vorher.emplace_back(i, st("t", i).text());
+    const std::string klasse = st("z", 50).beschriftung();
+    st("z", 50).klicken();
+    ASSERT_TRUE(st("Kcombo").sichtbar());
+    dialogskript().antworten(Antwort::ok, "§ 40a Abs. 2 EStG");
+    test::gitterzeileklicken(st("zgrid"), 9);  // "Pauschalsteuer 2 % (AN)"
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    for (const auto& [i, text] : vorher) EXPECT_EQ(st("t", i).text(), text) << "Zeile " << i;
+    EXPECT_EQ(st("z", 50).beschriftung(), klasse);
+    EXPECT_EQ(monatssatzvon(1, 1).zeilen[11], 100000);
 }
 
 }  // namespace

@@ -169,11 +169,11 @@ void blattknoepfesetzen(Formular& f) {
         {"SSPanel12", ""}};
     for (auto [name, text] : balken) {
         std::string vorsatz = text;
+        // The bar's share stands in its hint: a bar too low for its caption shows none.
         f.steuer(name).beiMauseintritt([vorsatz](Steuerelement& s) {
-            s.hinweistextsetzen(s.beschriftung());
             tipzeigen(vorsatz.empty() ? "  Anteil des Nettogehalts am Bruttogehalt in Zeile 23 dar. Die Beträge in den Zeilen 42 bis "
                                         "46 werden dabei nicht berücksichtigt."
-                                      : vorsatz + s.beschriftung());
+                                      : vorsatz + s.hinweistext());
         });
     }
     f.steuer("SSPanel3").beiKlick([](Steuerelement&) { tastesenden(taste::leer); });

@@ -472,9 +472,16 @@ void balkenzeichnen() {
     b10.lagesetzen(b10.links(), 150, b10.breite(), h10);
     b11.lagesetzen(b11.links(), 150 + h10, b11.breite(), h11);
     b12.lagesetzen(b12.links(), 150 + h10 + h11, b12.breite(), h12);
-    b10.beschriftungsetzen("Steuer " + std::to_string(a.steuer) + "%");
-    b11.beschriftungsetzen("Soz.V. " + std::to_string(a.sozial) + "%");
-    b12.beschriftungsetzen("Netto   " + std::to_string(a.netto) + "%");
+    // A share too small for a line of text shows no caption, which would be cut in half; the
+    // mouse-over names every share.
+    auto beschriften = [](Steuerelement& balken, const std::string& text) {
+        const double zeilenhoehe = balken.schrift().groesse * 20.0 * 1.3;
+        balken.beschriftungsetzen(balken.hoehe() >= zeilenhoehe ? text : std::string());
+        balken.hinweistextsetzen(text);
+    };
+    beschriften(b10, "Steuer " + std::to_string(a.steuer) + "%");
+    beschriften(b11, "Soz.V. " + std::to_string(a.sozial) + "%");
+    beschriften(b12, "Netto   " + std::to_string(a.netto) + "%");
 }
 
 void kassensatz() {

@@ -409,5 +409,16 @@ TEST_F(Blatteingaben, AbgelehnteWahlZeigtDenMonatUndNichtDenNeuenErsatzfall) {
     EXPECT_EQ(monatssatzvon(1, 1).zeilen[11], 100000);
 }
 
+// 1,000.00 pays 14.39 tax and church tax, 1 % of the gross: a bar that thin cut "Steuer 1%" in
+// half. It shows no caption then, and the mouse-over still names the share.
+TEST_F(Blatteingaben, ZuDuennerBalkenZeigtKeineHalbeBeschriftung) {
+    eingeben(11, "1000");
+    Steuerelement& steuer = st("SSPanel10");
+    EXPECT_EQ(steuer.beschriftung(), "");
+    EXPECT_EQ(steuer.hinweistext(), "Steuer 1%");
+    EXPECT_EQ(st("SSPanel11").beschriftung(), "Soz.V. 21%");
+    EXPECT_EQ(st("SSPanel12").beschriftung(), "Netto   78%");
+}
+
 }  // namespace
 }  // namespace soldara

@@ -96,7 +96,9 @@ TEST_F(Atzprogression, ProgressionsansichtAddiertSich) {
     tablett().steuer("SSCommand6").klicken();
     ASSERT_TRUE(fenster().sichtbar());
     EXPECT_EQ(fenster().beschriftung(), "Progressionsvorbehalt");
-    EXPECT_EQ(fenster().besitzer(), &formular("form1"));
+    // The window belongs to the page it opened from: closed, it hands the focus back to the page,
+    // which the main window would otherwise cover.
+    EXPECT_EQ(fenster().besitzer(), &tablett());
     EXPECT_EQ(fenster().oben(), 0);
     const Gitter& g = raster();
     ASSERT_EQ(g.zeilen(), 14);
@@ -121,6 +123,8 @@ TEST_F(Atzprogression, ProgressionsansichtAddiertSich) {
     tastensperre = false;
     fenster().tastedruecken(taste::escape);
     EXPECT_FALSE(formulargeladen("Progress"));
+    EXPECT_EQ(aktivesformular(), &tablett()) << "page 199 comes back, not the sheet";
+    EXPECT_EQ(seitencode, 199);
     EXPECT_FALSE(tastensperre) << "the main window counts its next key";
     EXPECT_EQ(tastenstatus, 0);
 }

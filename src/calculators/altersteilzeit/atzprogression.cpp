@@ -426,7 +426,11 @@ std::string rentensatztext() {
 void progressfensterzeigen(int ansicht) {
     if (formulargeladen(fenstername)) formular(fenstername).entladen();
     progressansicht = ansicht;
-    Formular* besitzer = formulargeladen("form1") ? &formular("form1") : nullptr;
+    // The window opens from a page of the panel and belongs to it: closed, it gives the focus
+    // back to that page, which would otherwise lie hidden behind the main window.
+    Formular* besitzer = formulargeladen("Tablett") ? &formular("Tablett")
+                         : formulargeladen("form1") ? &formular("form1")
+                                                    : nullptr;
     formular(fenstername).zeigen(Anzeigeart::nichtmodal, besitzer);
 }
 

@@ -343,21 +343,21 @@ void entwerfen(Formular& f) {
     knopf(6).beiKlick([](Steuerelement&) {
         if (seitencode == 45) monatsabrechnungdrucken(12);
     });
+    // The fields take their limits through the sheet's number rules when Enter is pressed or the
+    // field is left: no limits of the control, which would clamp a refused text into a value.
     Steuerelement& effektiv = f.anlegen(Steuerart::betragsfeld, "effektiv");
     effektiv.formatsetzen("0.00000");
-    effektiv.grenzensetzen(1, 300);
     effektiv.maxlaengesetzen(9);
     effektiv.sichtbarsetzen(false);
     effektiv.beiTastendruck([](Steuerelement&, int& zeichen) {
         if (zeichen == taste::eingabe && seitencode == 45) teilzeitstundenuebernehmen();
     });
+    effektiv.beiFokusverlust([](Steuerelement&) { teilzeitstundenuebernehmen(true); });
     Steuerelement& bruch = f.anlegen(Steuerart::betragsfeld, "Bruch");
     bruch.formatsetzen("0");
-    bruch.grenzensetzen(1, 31);
     bruch.maxlaengesetzen(2);
     bruch.sichtbarsetzen(false);
-    bruch.beiAenderung([](Steuerelement&) { teilzeitbruchuebernehmen(); });
-    bruch.beiFokusverlust([](Steuerelement&) { teilzeitbruchuebernehmen(); });
+    bruch.beiFokusverlust([](Steuerelement&) { teilzeitbruchuebernehmen(true); });
     bruch.beiTastendruck([](Steuerelement&, int& zeichen) {
         if (zeichen == taste::eingabe) teilzeitbruchuebernehmen();
     });

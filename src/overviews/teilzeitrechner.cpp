@@ -10,6 +10,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/form1.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
@@ -30,9 +31,17 @@ Teilzeitvergleich vergleich;
 // The case and month the view was built for: a run for another one rebuilds the view first.
 int vergleichsfall = 0;
 int vergleichsmonat = -1;
-// True while the builder writes the month's days into `Bruch`: that write is the builder's, not
-// the user's, and starts no run of its own.
-bool bruchstumm = false;
+// The weekly hours (1/100,000 hours) and days the fields last took: a refused text brings them
+// back into the field, and the comparison runs only on taken values, never on text as typed.
+int64_t stundengenommen = 0;
+int64_t tagegenommen = 0;
+// True while a field is taken: the message of a refusal may move the focus, which must not take
+// the same text a second time.
+bool nimmt = false;
+// The fields' own limits: 1 to 300 hours with five decimals, 1 to 31 days.
+constexpr int64_t stundenskala = 100000;
+constexpr int64_t hoechststunden = 300 * stundenskala;
+constexpr int64_t hoechsttage = 31;
 
 std::string option(int zeile) { return auswahleintrag(zeile, Fallkopf[static_cast<size_t>(zeile)]); }
 std::string betragtext(int64_t cent) { return zahlformatieren(static_cast<double>(cent) / 100.0, "###,##0.00"); }
@@ -179,6 +188,8 @@ void vergleichlaufen() {
     bildschirmzeigersetzen(Mauszeiger::pfeil);
 }
 
+void stundensetzen();
+
 void stundenblocklegen(int32_t breite, const Gitter& g, int32_t gitteroben) {
     Steuerelement& label = steuer("Stundenlohn");
     Steuerelement& stunden = steuer("MSFlexGrid2");
@@ -323,37 +334,60 @@ void teilzeitrechneraufbauen() {
     hochrechnung.lagesetzen(x, stunden.oben() + stunden.hoehe() + 50, b, knopfhoehe);
     hochrechnung.sichtbarsetzen(art == 2 || art == 3);
 
-    // The first run: the month's own hours, then its days written without a second run.
-    steuer("effektiv").wertsetzen(Eingabespalte[1] / 100000.0);
-    teilzeitstundenuebernehmen();
-    bruchstumm = true;
+    // The first run: the month's own hours; its days are shown without a second run.
+    stundengenommen = Eingabespalte[1];
+    tagegenommen = (Eingabespalte[3] + stundenskala / 2) / stundenskala;
     steuer("Bruch").wertsetzen(Eingabespalte[3] / 100000.0);
-    bruchstumm = false;
+    stundensetzen();
 }
 
-void teilzeitstundenuebernehmen() {
-    if (seitencode != 45) return;
-    Steuerelement& feld = steuer("effektiv");
-    // Hours above twice a full-time post are a typing error: one hour, not the limit.
-    if (feld.wert() > Rechenspalte[0] / 100000.0 * 2) feld.wertsetzen(1);
-    satz[1] = static_cast<int32_t>(std::lround(feld.wert() * 100000.0));
+namespace {
+
+// Hours above twice a full-time post are a typing error: one hour, not the limit; below one
+// hour, the field's least.
+void stundensetzen() {
+    if (stundengenommen > 2 * int64_t{Rechenspalte[0]} || stundengenommen < stundenskala) stundengenommen = stundenskala;
+    steuer("effektiv").wertsetzen(static_cast<double>(stundengenommen) / stundenskala);
+    satz[1] = static_cast<int32_t>(stundengenommen);
     vergleichlaufen();
 }
 
-void teilzeitbruchuebernehmen() {
-    if (bruchstumm || seitencode != 45) return;
+// Takes the text of `feld` into `wert` by the sheet's rules, once.
+bool nehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int64_t hoechst) {
+    if (nimmt) return false;
+    nimmt = true;
+    const bool genommen = fensterzahlannehmen(feld, wert, skala, hoechst);
+    nimmt = false;
+    return genommen;
+}
+
+}  // namespace
+
+void teilzeitstundenuebernehmen(bool verlassen) {
+    if (seitencode != 45) return;
+    const int64_t vorher = stundengenommen;
+    if (!nehmen(steuer("effektiv"), stundengenommen, stundenskala, hoechststunden)) return;
+    // Enter reruns the comparison; leaving the field only when the hours changed.
+    if (!verlassen || stundengenommen != vorher) stundensetzen();
+}
+
+void teilzeitbruchuebernehmen(bool verlassen) {
+    if (seitencode != 45 || nimmt) return;
     Steuerelement& feld = steuer("Bruch");
-    // The builder's own write and the corrections below start no run of their own.
-    bruchstumm = true;
-    struct Frei {
-        ~Frei() { bruchstumm = false; }
-    } frei;
     if (Fallkopf[22] == 2 || Fallkopf[22] == 3) {
         feld.wertsetzen(50);
         return;
     }
-    if (feld.wert() * 100000.0 > Rechenspalte[2]) feld.wertsetzen(Rechenspalte[2] / 100000.0);
-    satz[3] = std::max<int32_t>(static_cast<int32_t>(std::lround(feld.wert() * 100000.0)), 1);
+    const int64_t vorher = tagegenommen;
+    if (!nehmen(feld, tagegenommen, 1, hoechsttage) || (verlassen && tagegenommen == vorher)) return;
+    // Not more days than the month has; no days is the smallest fraction of a day.
+    int64_t tage = tagegenommen * stundenskala;
+    if (tage > Rechenspalte[2]) {
+        tage = Rechenspalte[2];
+        tagegenommen = tage / stundenskala;
+        feld.wertsetzen(static_cast<double>(tage) / stundenskala);
+    }
+    satz[3] = static_cast<int32_t>(std::max<int64_t>(tage, 1));
     vergleichlaufen();
 }
 

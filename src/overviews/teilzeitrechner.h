@@ -10,11 +10,14 @@ namespace soldara {
 
 // Builds the view on `Form3` for the loaded month and runs the first comparison.
 void teilzeitrechneraufbauen();
-// Enter in the hours field: hours above twice the full-time hours count as one hour; reruns.
-void teilzeitstundenuebernehmen();
-// Every notification of the days field: days clamped to the month, 0 as the smallest fraction
-// of a day; in part-time retirement the field shows 50 and nothing runs.
-void teilzeitbruchuebernehmen();
+// Enter in the hours field, or the field left: the hours are taken by the sheet's number rules
+// (1 to 300 hours); hours above twice the full-time hours count as one hour. Enter reruns, leaving
+// the field reruns when the hours changed.
+void teilzeitstundenuebernehmen(bool verlassen = false);
+// Enter in the days field, or the field left: the days are taken by the sheet's number rules
+// (1 to 31), clamped to the month, 0 as the smallest fraction of a day; in part-time retirement
+// the field shows 50 and nothing runs.
+void teilzeitbruchuebernehmen(bool verlassen = false);
 
 // The record and the last comparison of the view on screen.
 const Teilzeitvergleichssatz& teilzeitvergleichssatz();

@@ -11,6 +11,7 @@
 #include "common/satzkodierung.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/befehle/befehlsstand.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilen/listenladen.h"
@@ -48,7 +49,6 @@ const std::array<const char*, druckarten> druckarttexte = {
 
 Formular& fenster() { return formular("Seriendruck"); }
 Steuerelement& feld(const char* name, int index = -1) { return fenster().steuer(name, index); }
-int feldwert(const char* name) { return static_cast<int>(std::lround(feld(name).wert())); }
 
 std::string fallname(int fall) {
     if (fall < 1 || static_cast<size_t>(fall) > fallnamen.size()) return {};
@@ -70,49 +70,79 @@ bool druckartverfuegbar(int art) {
 
 // ---------------------------------------------------------------- field rules
 
-// The value a month field held before the last entry: an entry above 14 is refused and this
-// value stands again.
-std::array<int, 2> monatsvorwert = {1, 12};
+// The range the fields last took: the batch runs on these values, never on text as typed, and a
+// refused text brings them back into its field.
+struct Bereich {
+    int64_t anfang = 1, ende = 1, monatsanfang = 1, monatsende = 12;
+};
+Bereich bereich;
+// True while a field is taken: the message of a refusal may move the focus, which must not take
+// the same text a second time.
+bool nimmt = false;
+// A case or month number is at most a record number.
+constexpr int64_t hoechstfeldwert = 32767;
 
-void feldsetzen(Steuerelement& s, int wert) {
-    if (static_cast<int>(std::lround(s.wert())) != wert || s.text() != std::to_string(wert)) s.wertsetzen(wert);
+int64_t& genommen(const std::string& name) {
+    if (name == "Anfang") return bereich.anfang;
+    if (name == "Ende") return bereich.ende;
+    if (name == "Anfang1") return bereich.monatsanfang;
+    return bereich.monatsende;
+}
+
+void feldsetzen(Steuerelement& s, int64_t wert) {
+    if (static_cast<int64_t>(std::lround(s.wert())) != wert || s.text() != std::to_string(wert))
+        s.wertsetzen(static_cast<double>(wert));
 }
 
 void anfanggeaendert() {
-    const int wert = anfangregel(feldwert("Anfang"), feldwert("Ende"));
-    feldsetzen(feld("Anfang"), wert);
-    feld("erstername").beschriftungsetzen("  " + fallname(wert));
+    bereich.anfang = anfangregel(static_cast<int>(bereich.anfang), static_cast<int>(bereich.ende));
+    feldsetzen(feld("Anfang"), bereich.anfang);
+    feld("erstername").beschriftungsetzen("  " + fallname(static_cast<int>(bereich.anfang)));
 }
 
 void endegeaendert() {
-    const int wert = enderegel(feldwert("Ende"), feldwert("Anfang"), fallanzahl);
-    feldsetzen(feld("Ende"), wert);
-    if (feldwert("Anfang") > wert) feldsetzen(feld("Anfang"), wert);
-    feld("letztername").beschriftungsetzen("  " + fallname(wert));
-}
-
-bool monatverweigert(const char* name, int index) {
-    const int wert = feldwert(name);
-    if (wert <= hoechstermonatswert) return false;
-    meldung("Bitte geben Sie einen Monat von 1 bis 12 ein, 13 für das ganze Jahr.", "Seriendruck", Knoepfe::ok, Symbol::ausruf);
-    feldsetzen(feld(name), monatsvorwert[static_cast<size_t>(index)]);
-    return true;
+    bereich.ende = enderegel(static_cast<int>(bereich.ende), static_cast<int>(bereich.anfang), fallanzahl);
+    feldsetzen(feld("Ende"), bereich.ende);
+    if (bereich.anfang > bereich.ende) {
+        bereich.anfang = bereich.ende;
+        anfanggeaendert();
+    }
+    feld("letztername").beschriftungsetzen("  " + fallname(static_cast<int>(bereich.ende)));
 }
 
 void monatsanfanggeaendert() {
-    if (monatverweigert("Anfang1", 0)) return;
-    const int wert = monatsanfangregel(feldwert("Anfang1"), feldwert("Ende1"));
-    feldsetzen(feld("Anfang1"), wert);
-    monatsvorwert[0] = wert;
-    feld("ersterMonat").beschriftungsetzen(monatsname(wert));
+    bereich.monatsanfang = monatsanfangregel(static_cast<int>(bereich.monatsanfang), static_cast<int>(bereich.monatsende));
+    feldsetzen(feld("Anfang1"), bereich.monatsanfang);
+    feld("ersterMonat").beschriftungsetzen(monatsname(static_cast<int>(bereich.monatsanfang)));
 }
 
 void monatsendegeaendert() {
-    if (monatverweigert("Ende1", 1)) return;
-    const int wert = monatsenderegel(feldwert("Ende1"), feldwert("Anfang1"));
-    feldsetzen(feld("Ende1"), wert);
-    monatsvorwert[1] = wert;
-    feld("LetzterMonat").beschriftungsetzen(monatsname(wert));
+    bereich.monatsende = monatsenderegel(static_cast<int>(bereich.monatsende), static_cast<int>(bereich.monatsanfang));
+    feldsetzen(feld("Ende1"), bereich.monatsende);
+    feld("LetzterMonat").beschriftungsetzen(monatsname(static_cast<int>(bereich.monatsende)));
+}
+
+// Enter in a range field, or the field left: the number is taken by the sheet's rules, then the
+// field's range rule applies. A month beyond 14 is refused and the month taken before stands.
+void feldnehmen(Steuerelement& s) {
+    if (nimmt) return;
+    int64_t& wert = genommen(s.name());
+    const int64_t vorher = wert;
+    nimmt = true;
+    bool ok = fensterzahlannehmen(s, wert, 1, hoechstfeldwert);
+    const bool monat = s.name().ends_with('1');
+    if (ok && monat && wert > hoechstermonatswert) {
+        meldung("Bitte geben Sie einen Monat von 1 bis 12 ein, 13 für das ganze Jahr.", "Seriendruck", Knoepfe::ok, Symbol::ausruf);
+        wert = vorher;
+        feldsetzen(s, wert);
+        ok = false;
+    }
+    nimmt = false;
+    if (!ok) return;
+    if (s.name() == "Anfang") anfanggeaendert();
+    else if (s.name() == "Ende") endegeaendert();
+    else if (s.name() == "Anfang1") monatsanfanggeaendert();
+    else monatsendegeaendert();
 }
 
 // ---------------------------------------------------------------- window
@@ -135,12 +165,7 @@ void laden(Formular& f) {
     if (speicherdienste.hauptfensterlage)
         if (auto lage = speicherdienste.hauptfensterlage()) f.lagesetzen(lage->links, lage->oben, lage->breite, lage->hoehe);
     monatsnamensetzen();
-    monatsvorwert = {1, 12};
-    f.steuer("Ende").wertsetzen(std::max(fallanzahl - 1, 1));
-    f.steuer("Anfang").wertsetzen(1);
-    f.steuer("Ende1").wertsetzen(12);
-    f.steuer("Anfang1").wertsetzen(1);
-    // Programmatic values equal to the design's raise no change: the labels are written here.
+    bereich = {1, std::max(fallanzahl - 1, 1), 1, 12};
     anfanggeaendert();
     endegeaendert();
     monatsanfanggeaendert();
@@ -211,10 +236,12 @@ void seriendruckentwerfen(Formular& f) {
     anlegen(f, Steuerart::knopf, "Hilfe", -1, 4440, 6840, 2200, 480, "Hilfe");
     anlegen(f, Steuerart::knopf, "Schließen", -1, 8040, 6840, 2200, 480, "Schließen");
 
-    f.steuer("Anfang").beiAenderung([](Steuerelement&) { anfanggeaendert(); });
-    f.steuer("Ende").beiAenderung([](Steuerelement&) { endegeaendert(); });
-    f.steuer("Anfang1").beiAenderung([](Steuerelement&) { monatsanfanggeaendert(); });
-    f.steuer("Ende1").beiAenderung([](Steuerelement&) { monatsendegeaendert(); });
+    for (const char* name : {"Anfang", "Ende", "Anfang1", "Ende1"}) {
+        f.steuer(name).beiTastendruck([](Steuerelement& s, int& zeichen) {
+            if (zeichen == taste::eingabe) feldnehmen(s);
+        });
+        f.steuer(name).beiFokusverlust(feldnehmen);
+    }
     f.feld("Druckart").beiKlick([](Steuerelement& s) { druckartklicken(s.index()); });
     f.steuer("Druckbefehl").beiKlick([](Steuerelement&) {
         dienstaufrufen(speicherdienste.hauptfensterverbergen);
@@ -313,8 +340,8 @@ bool seriedrucken() {
     const int art = seriendruckart;
     if (art < 0 || art >= druckarten || !druckartverfuegbar(art)) return true;
     const bool faelle = art <= 11;
-    const int von = feldwert(faelle ? "Anfang" : "Anfang1");
-    const int bis = feldwert(faelle ? "Ende" : "Ende1");
+    const int von = static_cast<int>(faelle ? bereich.anfang : bereich.monatsanfang);
+    const int bis = static_cast<int>(faelle ? bereich.ende : bereich.monatsende);
     switch (art % 12) {
         case 0: ausdruckvariante = 1, befehlscode = 16; break;
         case 1: ausdruckvariante = 2, befehlscode = 11; break;

@@ -1,12 +1,11 @@
 #include "tables/bausteinfenster.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <array>
 #include <string>
 
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/betragseingabe.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "tables/batkatalog.h"
@@ -23,16 +22,33 @@ Steuerelement& anlegen(Formular& f, Steuerart art, std::string_view name, int in
     return steuerelementanlegen(f, art, name, index, l, o, b, h, text);
 }
 
-// The leading number of a field, rounded; below 1 or none is refused with a message.
-std::optional<int> satznummer(const std::string& text) {
-    const std::string t = trimmen(text);
-    const char* ende = nullptr;
-    const double wert = std::strtod(t.c_str(), const_cast<char**>(&ende));
-    if (ende == t.c_str() || !std::isfinite(wert) || std::lround(wert) < 1 || wert > 32767) {
+// A record or module number, as the files count them.
+constexpr int64_t hoechstnummer = 32767;
+// True while a field is taken: a refusal's message must not take it a second time.
+bool nimmt = false;
+
+// Takes the number typed into a text box by the sheet's number rules; the box shows the number
+// taken, or the one kept after a refusal.
+bool nummernehmen(Steuerelement& feld, int64_t& wert, bool negativ) {
+    if (nimmt) return false;
+    nimmt = true;
+    const bool genommen = fensterzahlannehmen(feld, wert, 1, hoechstnummer, negativ);
+    nimmt = false;
+    feld.textsetzen(std::to_string(wert));
+    return genommen;
+}
+
+// A record number field: a number from 1 on; `nummer` is the one taken before and after.
+bool satznummernehmen(Steuerelement& feld, int64_t& nummer) {
+    int64_t n = nummer;
+    if (!nummernehmen(feld, n, false)) return false;
+    if (n < 1) {
         meldung("Bitte geben Sie eine Satznummer ab 1 ein.", "Bausteine");
-        return std::nullopt;
+        feld.textsetzen(std::to_string(nummer));
+        return false;
     }
-    return static_cast<int>(std::lround(wert));
+    nummer = n;
+    return true;
 }
 
 // The icon and place the catalogue's small windows share: the picture of the catalogue the
@@ -53,6 +69,7 @@ void nebenfensterlegen(Formular& f) {
 
 int gewaehlteform = 0;
 int gewaehlteschrift = 0;
+int64_t modulnummer = 1;  // what `satzzähler` took
 
 Steuerelement& ed(std::string_view name, int index = -1) { return formular("BATedit").steuer(name, index); }
 
@@ -61,10 +78,10 @@ void zaehlerzeigen() {
         std::to_string(static_cast<long>(bausteintextbreite) - static_cast<long>(zeichenanzahl(trimmen(ed("Schreibfläche").text())))));
 }
 
+bool satzzaehlernehmen() { return satznummernehmen(ed("satzzähler"), modulnummer); }
+
 void satzladen() {
-    const auto n = satznummer(ed("satzzähler").text());
-    if (!n) return;
-    const Bausteinsatz s = bausteinlesen(*n);
+    const Bausteinsatz s = bausteinlesen(static_cast<int>(modulnummer));
     gewaehlteform = std::clamp<int>(s.formart, 0, 4);
     gewaehlteschrift = s.schriftgroesse != 0 ? 1 : 0;
     ed("Formen", gewaehlteform).wertsetzen(1);
@@ -76,8 +93,7 @@ void satzladen() {
 }
 
 void satzspeichern() {
-    const auto n = satznummer(ed("satzzähler").text());
-    if (!n) return;
+    if (!satzzaehlernehmen()) return;
     Bausteinsatz s;
     s.formart = static_cast<int16_t>(gewaehlteform);
     s.schriftgroesse = static_cast<int16_t>(gewaehlteschrift);
@@ -88,7 +104,7 @@ void satzspeichern() {
                 "Bausteine");
         return;
     }
-    bausteinschreiben(*n, s);
+    bausteinschreiben(static_cast<int>(modulnummer), s);
 }
 
 void batediteentwerfen(Formular& f) {
@@ -121,19 +137,26 @@ void batediteentwerfen(Formular& f) {
     anlegen(f, Steuerart::knopf, "Laden", -1, 1860, 3900, 1500, 400, "Laden");
     anlegen(f, Steuerart::knopf, "Schließen", -1, 7140, 3900, 1500, 400, "Schließen");
 
+    // The buttons take the record number first, as leaving the field does.
+    f.steuer("satzzähler").beiFokusverlust([](Steuerelement&) { satzzaehlernehmen(); });
+    f.steuer("satzzähler").beiTastendruck([](Steuerelement&, int& zeichen) {
+        if (zeichen == taste::eingabe) satzzaehlernehmen();
+    });
     f.steuer("ab").beiKlick([](Steuerelement&) {
-        const auto n = satznummer(ed("satzzähler").text());
-        if (!n) return;
-        ed("satzzähler").textsetzen(std::to_string(std::max(1, *n - 1)));
+        if (!satzzaehlernehmen()) return;
+        modulnummer = std::max<int64_t>(1, modulnummer - 1);
+        ed("satzzähler").textsetzen(std::to_string(modulnummer));
         satzladen();
     });
     f.steuer("Auf").beiKlick([](Steuerelement&) {
-        const auto n = satznummer(ed("satzzähler").text());
-        if (!n) return;
-        ed("satzzähler").textsetzen(std::to_string(std::min(32767, *n + 1)));
+        if (!satzzaehlernehmen()) return;
+        modulnummer = std::min(hoechstnummer, modulnummer + 1);
+        ed("satzzähler").textsetzen(std::to_string(modulnummer));
         satzladen();
     });
-    f.steuer("Laden").beiKlick([](Steuerelement&) { satzladen(); });
+    f.steuer("Laden").beiKlick([](Steuerelement&) {
+        if (satzzaehlernehmen()) satzladen();
+    });
     f.steuer("Speichern").beiKlick([](Steuerelement&) { satzspeichern(); });
     f.feld("Formen").beiKlick([](Steuerelement& e) { gewaehlteform = e.index(); });
     f.feld("Letter").beiKlick([](Steuerelement& e) {
@@ -145,6 +168,7 @@ void batediteentwerfen(Formular& f) {
     f.beiLaden([](Formular& fo) {
         nebenfensterlegen(fo);
         gewaehlteform = 0;
+        modulnummer = 1;
         satzladen();
     });
     escapeschliesst(f);
@@ -166,34 +190,45 @@ std::span<int16_t> spalteimindex(Bausteinindex& x, int s) {
     return x.rechts;
 }
 
+// What the fields took: the index record's number and its 26 module numbers (0 or negative
+// leaves a place empty).
+int64_t indexnummer = 1;
+std::array<std::array<int64_t, 9>, 3> eintraege{};
+
+int spaltenummer(std::string_view name) { return name == "links" ? 0 : name == "Mitte" ? 1 : 2; }
+
+bool anonrnehmen() { return satznummernehmen(ano("AnoNr"), indexnummer); }
+bool eintragnehmen(Steuerelement& feld) {
+    return nummernehmen(feld, eintraege[static_cast<size_t>(spaltenummer(feld.name()))][static_cast<size_t>(feld.index())], true);
+}
+
+void eintragsetzen(int s, int i, int64_t wert) {
+    eintraege[static_cast<size_t>(s)][static_cast<size_t>(i)] = wert;
+    ano(spalten[s].name, i).textsetzen(std::to_string(wert));
+}
+
 void anoladen() {
-    const auto n = satznummer(ano("AnoNr").text());
-    if (!n) return;
-    Bausteinindex x = bausteinindexlesen(*n);
+    if (!anonrnehmen()) return;
+    Bausteinindex x = bausteinindexlesen(static_cast<int>(indexnummer));
     for (int s = 0; s < 3; ++s) {
         auto werte = spalteimindex(x, s);
-        for (int i = 0; i < spalten[s].anzahl; ++i) ano(spalten[s].name, i).textsetzen(std::to_string(werte[static_cast<size_t>(i)]));
+        for (int i = 0; i < spalten[s].anzahl; ++i) eintragsetzen(s, i, werte[static_cast<size_t>(i)]);
     }
 }
 
+// Every field is taken first; a refused one stores nothing.
 void anospeichern() {
-    const auto n = satznummer(ano("AnoNr").text());
-    if (!n) return;
+    if (!anonrnehmen()) return;
+    for (const auto& s : spalten)
+        for (int i = 0; i < s.anzahl; ++i)
+            if (!eintragnehmen(ano(s.name, i))) return;
     Bausteinindex x;
     for (int s = 0; s < 3; ++s) {
         auto werte = spalteimindex(x, s);
-        for (int i = 0; i < spalten[s].anzahl; ++i) {
-            const std::string t = trimmen(ano(spalten[s].name, i).text());
-            int wert = 0;
-            auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
-            if (!t.empty() && (fehler != std::errc{} || ende != t.data() + t.size() || wert < -32768 || wert > 32767)) {
-                meldung("Bitte tragen Sie in jedes Feld eine ganze Zahl ein. Gespeichert wurde nichts.", "Bausteine");
-                return;
-            }
-            werte[static_cast<size_t>(i)] = static_cast<int16_t>(wert);
-        }
+        for (int i = 0; i < spalten[s].anzahl; ++i)
+            werte[static_cast<size_t>(i)] = static_cast<int16_t>(eintraege[static_cast<size_t>(s)][static_cast<size_t>(i)]);
     }
-    bausteinindexschreiben(*n, x);
+    bausteinindexschreiben(static_cast<int>(indexnummer), x);
 }
 
 void batanoentwerfen(Formular& f) {
@@ -212,12 +247,19 @@ void batanoentwerfen(Formular& f) {
     f.steuer("Laden").beiKlick([](Steuerelement&) { anoladen(); });
     f.steuer("Speichern").beiKlick([](Steuerelement&) { anospeichern(); });
     f.steuer("Leeren").beiKlick([](Steuerelement&) {
-        for (const auto& s : spalten)
-            for (int i = 0; i < s.anzahl; ++i) ano(s.name, i).textsetzen("0");
+        for (int s = 0; s < 3; ++s)
+            for (int i = 0; i < spalten[s].anzahl; ++i) eintragsetzen(s, i, 0);
     });
+    f.steuer("AnoNr").beiFokusverlust([](Steuerelement&) { anonrnehmen(); });
+    f.steuer("AnoNr").beiTastendruck([](Steuerelement&, int& zeichen) {
+        if (zeichen == taste::eingabe) anonrnehmen();
+    });
+    for (const auto& s : spalten) f.feld(s.name).beiFokusverlust([](Steuerelement& e) { eintragnehmen(e); });
     f.steuer("Schließen").beiKlick([](Steuerelement&) { formular("BATAno").entladen(); });
     f.beiLaden([](Formular& fo) {
         nebenfensterlegen(fo);
+        indexnummer = 1;
+        eintraege = {};
         fo.steuer("AnoNr").textsetzen("1");
     });
     escapeschliesst(f);

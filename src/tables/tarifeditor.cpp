@@ -13,6 +13,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilen/listenladen.h"
+#include "mainwindow/betragseingabe.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "tables/fensterbau.h"
@@ -26,7 +27,8 @@ std::function<void()> tarifdruckhook;
 
 namespace {
 
-constexpr const char* betragsmeldung = "Bitte geben Sie einen Betrag in Euro ein.";
+// A pay amount is never negative; the largest of the shipped tables is below 13.000,00.
+constexpr int64_t hoechsttarifcent = 9999999;
 constexpr int32_t hellgrau = 0x00E0E0E0;
 constexpr int32_t gelb = 0x0000FFFF;
 constexpr int fase_flach = 0, fase_innen = 1, fase_erhaben = 2;
@@ -114,17 +116,18 @@ void abschnittwaehlen(int i) {
     el("Schalter", i).aussenfasesetzen(fase_innen);
 }
 
-// Enter in amount field k: the amount into this month and every later month.
+// Enter in amount field k: the amount, taken by the sheet's rules, into this month and every later
+// month. A refused text stores nothing and the field shows the amount the table holds.
 void betragspeichern(int k) {
     Steuerelement& feld = el("fieldboxes", k);
-    const auto cent = tarifbetraglesen(feld.text());
-    if (!cent) {
-        meldung(betragsmeldung, "Tarife");
+    int64_t cent = tarifsatzlesen(stand.monatsindex, aktuellersatz()).betraege[static_cast<size_t>(k)];
+    const bool genommen = fensterbetragannehmen(feld, cent, hoechsttarifcent);
+    feld.textsetzen(tarifbetragtext(static_cast<int32_t>(cent)));
+    if (!genommen) {
         feld.fokussetzen();
         return;
     }
-    if (trimmen(feld.text()).empty()) feld.textsetzen("0");
-    tarifbetragfortschreiben(stand.monatsindex, aktuellersatz(), k, *cent);
+    tarifbetragfortschreiben(stand.monatsindex, aktuellersatz(), k, static_cast<int32_t>(cent));
 }
 
 void nullstellen() {

@@ -124,41 +124,6 @@ void tarifsatznullen(int monatsindex, int satz) {
     for (int m = monatsindex; m <= monatsletzter; ++m) satzschreiben(monatstabelle(m), satz, Tarifsatz{});
 }
 
-std::optional<int32_t> tarifbetraglesen(std::string_view text) {
-    std::string t = trimmen(text);
-    if (t.empty()) return 0;
-    bool negativ = false;
-    size_t i = 0;
-    if (t[0] == '-' || t[0] == '+') {
-        negativ = t[0] == '-';
-        i = 1;
-    }
-    int64_t euro = 0, cent = 0;
-    int stellen = 0, nachkomma = -1;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == ',' || c == '.') {
-            if (nachkomma >= 0) return std::nullopt;
-            nachkomma = 0;
-            continue;
-        }
-        if (c < '0' || c > '9') return std::nullopt;
-        ++stellen;
-        if (nachkomma >= 0) {
-            if (++nachkomma > 2) return std::nullopt;
-            cent = cent * 10 + (c - '0');
-        } else {
-            euro = euro * 10 + (c - '0');
-            if (euro > std::numeric_limits<int32_t>::max()) return std::nullopt;
-        }
-    }
-    if (stellen == 0) return std::nullopt;
-    if (nachkomma == 1) cent *= 10;
-    const int64_t wert = (euro * 100 + cent) * (negativ ? -1 : 1);
-    if (wert > std::numeric_limits<int32_t>::max() || wert < std::numeric_limits<int32_t>::min()) return std::nullopt;
-    return static_cast<int32_t>(wert);
-}
-
 std::string tarifbetragtext(int32_t cent) {
     const int64_t w = cent;
     const int64_t betrag = w < 0 ? -w : w;

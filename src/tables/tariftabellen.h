@@ -43,9 +43,6 @@ void tarifbetragfortschreiben(int monatsindex, int satz, int spalte, int32_t cen
 // Sets all 27 columns of the record to 0 from the month on.
 void tarifsatznullen(int monatsindex, int satz);
 
-// The amount a user typed, in cents: a decimal number with comma or point and at most two
-// decimals, within the 32-bit range; empty is 0. Nothing when it is no amount.
-std::optional<int32_t> tarifbetraglesen(std::string_view text);
 // Cents as the field shows them: "1234,56", "-0,5" never arises (always two decimals).
 std::string tarifbetragtext(int32_t cent);
 

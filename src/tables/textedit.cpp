@@ -1,7 +1,6 @@
 #include "tables/textedit.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "common/arbeitsdateien.h"
@@ -10,6 +9,7 @@
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "platform/dialoge.h"
@@ -35,6 +35,10 @@ struct Zustand {
     bool linksmodus = false;
     bool gespeichert = false;  // a text was stored: the lists are rebuilt at closing
     bool kategoriesetzen = false;
+    // The record numbers the fields `IMnumber1` to `IMnumber3` last took: the jump and the print
+    // use these, and a refused text brings them back into its field.
+    std::array<int64_t, 3> nummern{};
+    bool nimmt = false;  // a field is being taken: a refusal's message must not take it twice
 };
 Zustand zustand;
 
@@ -122,34 +126,42 @@ void suchen(int von, const char* keintreffer) {
     gehezu(treffer.value_or(7000));
 }
 
-std::optional<int> satznummer(const Steuerelement& feld) {
-    const std::string t = trimmen(feld.text());
-    int n = 0;
-    auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), n);
-    if (t.empty() || fehler != std::errc{} || ende != t.data() + t.size()) return std::nullopt;
-    return n;
+// Takes the record number typed into `IMnumber<n>` by the sheet's number rules. The field empties
+// itself when entered, so that typing replaces the number: left empty, it keeps the number.
+bool satznummernehmen(int n) {
+    if (zustand.nimmt) return false;
+    Steuerelement& feld = el("IMnumber" + std::to_string(n));
+    int64_t& nummer = zustand.nummern[static_cast<size_t>(n - 1)];
+    if (trimmen(feld.text()).empty()) {
+        if (nummer != 0) feld.wertsetzen(static_cast<double>(nummer));
+        return nummer != 0;
+    }
+    zustand.nimmt = true;
+    const bool genommen = fensterzahlannehmen(feld, nummer, 1, katalogletztersatz);
+    zustand.nimmt = false;
+    return genommen;
 }
 
-bool satznummerpruefen(std::optional<int> n) {
-    if (n && *n >= 1 && *n <= katalogletztersatz) return true;
+bool satznummerpruefen(int64_t n) {
+    if (n >= 1 && n <= katalogletztersatz) return true;
     meldung("Bitte geben Sie eine Datensatznummer von 1 bis 8000 ein.", "Texte");
     return false;
 }
 
 void springen() {
-    const auto n = satznummer(el("IMnumber3"));
+    const int64_t n = zustand.nummern[2];
     if (!satznummerpruefen(n)) return;
     bereichsetzen(1, katalogletztersatz);
-    gehezu(*n);
+    gehezu(static_cast<int>(n));
     ordnungfuellen();
 }
 
 void drucken() {
-    const auto von = satznummer(el("IMnumber1"));
-    const auto bis = satznummer(el("IMnumber2"));
-    if (!von || !bis || *von <= 0 || *bis <= 0) return;
+    const int64_t von = zustand.nummern[0], bis = zustand.nummern[1];
+    if (von <= 0 || bis <= 0) return;
     if (!satznummerpruefen(von) || !satznummerpruefen(bis)) return;
-    befehlausfuehren(katalogdruckhook, "Der Druck der Texte", *von, *bis, [](int n) { return rohsatz(datei(), n); });
+    befehlausfuehren(katalogdruckhook, "Der Druck der Texte", static_cast<int>(von), static_cast<int>(bis),
+                     [](int n) { return rohsatz(datei(), n); });
 }
 
 void jahrkopieren(int i) {
@@ -243,22 +255,24 @@ void entwerfen(Formular& f) {
     });
     for (const char* name : {"IMnumber1", "IMnumber2", "IMnumber3"})
         f.steuer(name).beiFokuserhalt([](Steuerelement& e) { e.textsetzen(""); });
+    for (int n = 1; n <= 3; ++n)
+        f.steuer("IMnumber" + std::to_string(n)).beiFokusverlust([n](Steuerelement&) { satznummernehmen(n); });
     f.steuer("IMnumber3").beiTastendruck([](Steuerelement&, int& zeichen) {
         Steuerelement& regler = el("ssScroll1");
         regler.grenzensetzen(regler.minimum(), katalogletztersatz);
         if (zeichen != taste::eingabe) return;
         zeichen = 0;
-        springen();
+        if (satznummernehmen(3)) springen();
     });
     f.steuer("IMnumber1").beiTastendruck([](Steuerelement&, int& zeichen) {
         if (zeichen != taste::eingabe) return;
         zeichen = 0;
-        el("IMnumber2").fokussetzen();
+        if (satznummernehmen(1)) el("IMnumber2").fokussetzen();
     });
     f.steuer("IMnumber2").beiTastendruck([](Steuerelement&, int& zeichen) {
         if (zeichen != taste::eingabe) return;
         zeichen = 0;
-        drucken();
+        if (satznummernehmen(2)) drucken();
     });
     f.feld("nachjahr").beiKlick([](Steuerelement& e) { jahrkopieren(e.index()); });
     f.steuer("Linkseditieren").beiKlick([](Steuerelement&) { linksoeffnen(); });
@@ -274,6 +288,7 @@ void entwerfen(Formular& f) {
     f.beiLaden([](Formular& fo) {
         zustand.linksmodus = false;
         zustand.gespeichert = false;
+        zustand.nummern = {};
         const fs::path texte = fs::path(datenpfad) / "Texte";
         for (int i = 0; i < jahre; ++i) {
             const fs::path pfad = dateisuchen(texte, katalogname(2008 + i));

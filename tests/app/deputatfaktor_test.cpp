@@ -17,6 +17,7 @@
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
+#include "falscheeingaben.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -63,6 +64,7 @@ protected:
         f.fokussetzen();
         f.markierungsetzen(0, f.text().size() + 2);
         f.tippen(text);
+        f.tastedruecken(taste::eingabe);
     }
 };
 
@@ -82,6 +84,31 @@ TEST_F(Deputatfenster, UebertragSetztDenProzentwertUndRechnet) {
     EXPECT_EQ(Eingabespalte[0], 10000000);
     EXPECT_EQ(Eingabespalte[1], deputatzeile1(e.faktor));
     EXPECT_EQ(monatssatzvon(1, 3).zeilen[1], deputatzeile1(e.faktor)) << "stored with the month";
+}
+
+// Days, hours and minutes are taken as the sheet takes a number: every bad text is refused with
+// the sheet's message, the field shows what it took before, and the factor stays that of the
+// taken values.
+TEST_F(Deputatfenster, FelderNehmenNurWasDasBlattNimmt) {
+    Fallkopf[22] = 0;
+    oeffnen();
+    for (auto [i, t] : {std::pair{0, "10"}, {2, "20"}, {3, "30"}, {4, "40"}, {5, "40"}, {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}})
+        tippen(i, t);
+    ASSERT_EQ(fenster().steuer("Deptage", 1).text(), "21");
+    const std::string faktor = fenster().steuer("TZFaktor").beschriftung();
+    Steuerelement& weiter = fenster().steuer("Deptage", 9);
+    for (int i : {0, 2, 6}) {
+        Steuerelement& feld = fenster().steuer("Deptage", i);
+        const std::string wert = feld.text();
+        // Two characters: "100000" arrives as "10", a value the field takes.
+        test::allefalschen(feld, weiter, [&](const char* text) {
+            EXPECT_EQ(feld.text(), wert) << i << " " << text;
+            EXPECT_EQ(fenster().steuer("Deptage", 1).text(), "21") << i << " " << text;
+            EXPECT_EQ(fenster().steuer("TZFaktor").beschriftung(), faktor) << i << " " << text;
+        }, true);
+    }
+    fenster().steuer("SSCommand1").klicken();
+    EXPECT_EQ(Eingabespalte[1], deputatzeile1(deputatberechnen({10, 21, 20, 30, 40, 40, 0, 0, 0, 0}).faktor));
 }
 
 // A percentage case: full time from the year's weekly-hours table, the person's time from the

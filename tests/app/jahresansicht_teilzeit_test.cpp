@@ -25,6 +25,7 @@
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 #include "printing/druckrahmen.h"
+#include "falscheeingaben.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -160,8 +161,9 @@ TEST_F(Teilzeitrechner, DreiVariantenGleichenDemProgrammUndNichtsAendertSich) {
     EXPECT_EQ(teilzeitvergleichssatz()[1], 1925000);
     // All of May's 31 days: the part month is the part time.
     for (int r = 3; r <= 52; ++r) EXPECT_EQ(gitter().textmatrix(r, 3), gitter().textmatrix(r, 2)) << r;
-    // The days of the part-month run, typed one digit at a time.
+    // The days of the part-month run, typed one digit at a time and taken with Enter.
     eingeben(f3().steuer("Bruch"), "10");
+    f3().steuer("Bruch").tastedruecken(taste::eingabe);
     EXPECT_EQ(teilzeitvergleichssatz()[3], 1000000);
     EXPECT_EQ(gitter().textmatrix(2, 2), "0,5");
     // No variant reached the files, not even on its way to the month's own state.
@@ -216,14 +218,45 @@ TEST_F(Teilzeitrechner, StundenUndTageWerdenBegrenzt) {
         EXPECT_EQ(stunden.wert(), f.feld) << f.getippt;
         EXPECT_EQ(teilzeitvergleichssatz()[1], f.satz) << f.getippt;
     }
+    // The field holds 1 to 31 days; more than the month has are the month's days.
     Steuerelement& bruch = f3().steuer("Bruch");
-    eingeben(bruch, "40");
+    eingeben(bruch, "31");
+    bruch.tastedruecken(taste::eingabe);
     EXPECT_EQ(bruch.wert(), 30);
     EXPECT_EQ(teilzeitvergleichssatz()[3], 3000000);
     // No days is the smallest fraction of a day, never a division by zero.
     eingeben(bruch, "0");
+    bruch.tastedruecken(taste::eingabe);
     EXPECT_EQ(teilzeitvergleichssatz()[3], 1);
     EXPECT_EQ(gitter().textmatrix(2, 3), faktortext(1.0f / 3000000.0f));
+}
+
+// Hours and days are taken as the sheet takes a number: every bad text is refused with the
+// sheet's message, the field shows what it took before, and the comparison stays that of the taken
+// values; nothing runs on a refused text.
+TEST_F(Teilzeitrechner, FelderNehmenNurWasDasBlattNimmt) {
+    faelleanlegen();
+    oeffnen();
+    Steuerelement& stunden = f3().steuer("effektiv");
+    Steuerelement& bruch = f3().steuer("Bruch");
+    test::eingeben(stunden, "19,25");
+    test::eingeben(bruch, "10");
+    ASSERT_EQ(teilzeitvergleichssatz()[1], 1925000);
+    ASSERT_EQ(teilzeitvergleichssatz()[3], 1000000);
+    const std::string teilzeit = gitter().textmatrix(40, 2), teilmonat = gitter().textmatrix(40, 3);
+    rechnungenzaehlen();
+    const auto unveraendert = [&](const char* text) {
+        EXPECT_EQ(stunden.text(), "19,25000") << text;
+        EXPECT_EQ(bruch.text(), "10") << text;
+        EXPECT_EQ(teilzeitvergleichssatz()[1], 1925000) << text;
+        EXPECT_EQ(teilzeitvergleichssatz()[3], 1000000) << text;
+        EXPECT_EQ(gitter().textmatrix(40, 2), teilzeit) << text;
+        EXPECT_EQ(gitter().textmatrix(40, 3), teilmonat) << text;
+        EXPECT_EQ(rechnungen, 0) << text;
+    };
+    test::allefalschen(stunden, bruch, unveraendert);
+    // Two characters: "100000" arrives as "10", a day count the field takes.
+    test::allefalschen(bruch, stunden, unveraendert, true);
 }
 
 TEST_F(Teilzeitrechner, AltersteilzeitUndStundenartOhneStundenblock) {
@@ -243,6 +276,7 @@ TEST_F(Teilzeitrechner, AltersteilzeitUndStundenartOhneStundenblock) {
     // In part-time retirement the days field shows 50 and starts no run.
     const int nacheroeffnen = rechnungen;
     eingeben(f3().steuer("Bruch"), "1");
+    f3().steuer("Bruch").tastedruecken(taste::eingabe);
     EXPECT_EQ(f3().steuer("Bruch").wert(), 50);
     EXPECT_EQ(rechnungen, nacheroeffnen);
     // The projection of the retirement pay has no rule yet: it says so.
@@ -260,6 +294,7 @@ TEST_F(Teilzeitrechner, AllesDruckenMitStundenblock) {
     const test::Ordnerinhalt vorher = test::ordnerinhalt(benutzer());
     oeffnen();
     eingeben(f3().steuer("Bruch"), "10");
+    f3().steuer("Bruch").tastedruecken(taste::eingabe);
     drucker().aufzeichnung().leeren();
     f3().steuer("SSCommand6").klicken();
     EXPECT_EQ(druckzusatz, 0);

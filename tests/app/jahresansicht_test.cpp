@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "falscheeingaben.h"
 #include "calc/kvcode.h"
 #include "calc/sozialversicherung.h"
 #include "common/auswahllisten.h"
@@ -709,8 +710,8 @@ TEST_F(Jahresansichtdruck, SeriendruckDerJahressichtenLaesstDenHauptfensterfallS
         Formular& f = formular("Seriendruck");
         f.zeigen();
         f.steuer("Druckart", a.art).klicken();
-        f.steuer("Anfang").textsetzen("1");
-        f.steuer("Ende").textsetzen("3");
+        test::eingeben(f.steuer("Anfang"), "1");
+        test::eingeben(f.steuer("Ende"), "3");
         f.steuer("Druckbefehl").klicken();
         ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u) << a.art;
         const auto docs = test::dokumente(drucker().aufzeichnung().auftraege()[0]);

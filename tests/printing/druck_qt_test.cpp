@@ -17,6 +17,7 @@
 #include <memory>
 #include <regex>
 
+#include "app/falscheeingaben.h"
 #include "app/programmfixture.h"
 #include "testhilfe/pdftext.h"
 #include "common/stammsatz.h"
@@ -96,8 +97,8 @@ TEST_F(Druckdateien, DreiFaelleInEinerDateiInIhrerFolge) {
     Formular& f = formular("Seriendruck");
     f.zeigen();
     f.steuer("Druckart", 1).klicken();
-    f.steuer("Anfang").textsetzen("4");
-    f.steuer("Ende").textsetzen("6");
+    test::eingeben(f.steuer("Anfang"), "4");
+    test::eingeben(f.steuer("Ende"), "6");
     f.steuer("Druckbefehl").klicken();
     drucker().ausgabesetzen(nullptr);
     const std::string text = pdftext(datei);

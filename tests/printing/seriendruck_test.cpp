@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/falscheeingaben.h"
 #include "app/programmfixture.h"
 #include "common/auswahllisten.h"
 #include "common/stammsatz.h"
@@ -72,7 +73,7 @@ TEST_F(Seriendruck, OeffnenUndBereichsregeln) {
         {"Anfang1", "13", 13, 13}, {"Anfang1", "0", 1, 13},
     };
     for (const Eingabe& e : eingaben) {
-        feld(e.name).textsetzen(e.text);
+        test::eingeben(feld(e.name), e.text);
         const bool monate = std::string(e.name).ends_with("1");
         EXPECT_EQ(feld(monate ? "Anfang1" : "Anfang").wert(), e.anfang) << e.name << " " << e.text;
         EXPECT_EQ(feld(monate ? "Ende1" : "Ende").wert(), e.ende) << e.name << " " << e.text;
@@ -80,9 +81,38 @@ TEST_F(Seriendruck, OeffnenUndBereichsregeln) {
     EXPECT_EQ(feld("LetzterMonat").beschriftung(), "  JAHRESGEHALT 2011");
     // A month beyond 14 is refused: the field keeps its value.
     dialogskript().antworten(Antwort::ok, "von 1 bis 12");
-    feld("Ende1").textsetzen("27");
+    test::eingeben(feld("Ende1"), "27");
     EXPECT_EQ(feld("Ende1").wert(), 13);
     EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// The range fields take a number as the sheet takes it: every bad text is refused with the sheet's
+// message, the field shows the number taken before, and the batch runs over the taken range.
+TEST_F(Seriendruck, FelderNehmenNurWasDasBlattNimmt) {
+    fenster();
+    const struct {
+        const char* name;
+        const char* weiter;
+        const char* wert;
+    } felder[] = {{"Anfang", "Ende", "2"}, {"Ende", "Anfang", "4"}, {"Anfang1", "Ende1", "2"}, {"Ende1", "Anfang1", "3"}};
+    for (const auto& f : felder) {
+        test::eingeben(feld(f.name), f.wert);
+        test::allefalschen(feld(f.name), feld(f.weiter), [&](const char* text) {
+            EXPECT_EQ(feld(f.name).text(), f.wert) << f.name << " " << text;
+        });
+    }
+    EXPECT_EQ(trimmen(feld("erstername").beschriftung()), "Fall Nummer 2");
+    EXPECT_EQ(trimmen(feld("letztername").beschriftung()), "Fall Nummer 4");
+    feld("Druckart", 1).klicken();
+    feld("Druckbefehl").klicken();
+    ASSERT_EQ(auftraege().size(), 1u);
+    EXPECT_EQ(test::dokumente(auftraege()[0]).size(), 3u);
+    EXPECT_EQ(fallnummer, 4);
+    feld("Druckart", 13).klicken();
+    feld("Druckbefehl").klicken();
+    ASSERT_EQ(auftraege().size(), 2u);
+    EXPECT_EQ(test::dokumente(auftraege()[1]).size(), 2u);
+    EXPECT_EQ(monatsnummer, 3);
 }
 
 TEST_F(Seriendruck, DruckbefehlOhneDruckartDrucktNichts) {
@@ -98,8 +128,8 @@ TEST_F(Seriendruck, DreiFaelleSindEinAuftragMitDreiDokumenten) {
     EXPECT_EQ(seriendruckart, 2);
     EXPECT_TRUE(feld("Druckart", 2).schrift().fett);
     EXPECT_EQ(feld("Druckart", 2).vordergrundfarbe(), grundfarbe(12));
-    feld("Anfang").textsetzen("2");
-    feld("Ende").textsetzen("4");
+    test::eingeben(feld("Anfang"), "2");
+    test::eingeben(feld("Ende"), "4");
     feld("Druckbefehl").klicken();
     ASSERT_EQ(auftraege().size(), 1u);
     const auto docs = test::dokumente(auftraege()[0]);
@@ -115,8 +145,8 @@ TEST_F(Seriendruck, DreiFaelleSindEinAuftragMitDreiDokumenten) {
 TEST_F(Seriendruck, MonateElfBisJahrUndJahresansicht) {
     fenster();
     feld("Druckart", 12).klicken();
-    feld("Anfang1").textsetzen("11");
-    feld("Ende1").textsetzen("13");
+    test::eingeben(feld("Anfang1"), "11");
+    test::eingeben(feld("Ende1"), "13");
     feld("Druckbefehl").klicken();
     ASSERT_EQ(auftraege().size(), 1u);
     const auto docs = test::dokumente(auftraege()[0]);
@@ -131,7 +161,7 @@ TEST_F(Seriendruck, MonateElfBisJahrUndJahresansicht) {
     fenster();
     ASSERT_EQ(feld("Label3").beschriftung(), "für den  Monat JAHRESGEHALT 2011");
     feld("Druckart", 0).klicken();
-    feld("Ende").textsetzen("2");
+    test::eingeben(feld("Ende"), "2");
     feld("Druckbefehl").klicken();
     ASSERT_EQ(auftraege().size(), 1u);
     const auto jahre = test::dokumente(auftraege()[0]);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/falscheeingaben.h"
+#include "app/programmfixture.h"
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
 #include "platform/bilder.h"
@@ -122,7 +124,7 @@ TEST_F(Bausteine, AnordnungSpeichernLeerenLaden) {
     f.steuer("Laden").klicken();
     EXPECT_EQ(f.steuer("Mitte", 2).text(), "7");
     f.steuer("rechts", 0).textsetzen("x");
-    skript().antworten(Antwort::ok, "ganze Zahl");
+    skript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
     f.steuer("Speichern").klicken();
     EXPECT_EQ(bausteinindexlesen(3), x);
     f.steuer("Leeren").klicken();
@@ -131,6 +133,47 @@ TEST_F(Bausteine, AnordnungSpeichernLeerenLaden) {
     // Past the end of the file: empty.
     EXPECT_EQ(bausteinindexlesen(40), Bausteinindex{});
     EXPECT_THROW(bausteinindexlesen(0), Dateifehler);
+}
+
+// The two editors opened from the catalogue window of the running program take their numbers
+// as the sheet takes a number: every bad text is refused with the sheet's message and the field
+// shows the number taken before; what is stored is what was taken. A module number may be
+// negative (an empty place), a record number not.
+class Bausteineditoren : public test::Programmtest {};
+
+TEST_F(Bausteineditoren, FelderNehmenNurWasDasBlattNimmt) {
+    fallwaehlen(1);
+    monatzeigen(1);
+    Formular& katalog = formular("BATKR");
+    katalog.zeigen();
+    katalog.steuer("SSCommand2").klicken();
+    Formular& ano = formular("BATAno");
+    Steuerelement& nummer = ano.steuer("AnoNr");
+    Steuerelement& mitte = ano.steuer("Mitte", 2);
+    test::eingeben(nummer, "3");
+    test::allefalschen(nummer, mitte, [&](const char* text) { EXPECT_EQ(nummer.text(), "3") << text; });
+    test::eingeben(mitte, "-7");
+    nummer.fokussetzen();
+    for (const auto& f : test::falschebetraege) {
+        if (std::string_view(f.text) == "-5") continue;
+        mitte.fokussetzen();
+        mitte.textsetzen(f.text);
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        nummer.fokussetzen();
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.text;
+        EXPECT_EQ(mitte.text(), "-7") << f.text;
+    }
+    ano.steuer("Speichern").klicken();
+    EXPECT_EQ(bausteinindexlesen(3).mitte[2], -7);
+
+    katalog.steuer("SSCommand1").klicken();
+    Formular& edit = formular("BATedit");
+    Steuerelement& zaehler = edit.steuer("satzzähler");
+    test::eingeben(zaehler, "4");
+    test::allefalschen(zaehler, edit.steuer("Vorspann", 0), [&](const char* text) { EXPECT_EQ(zaehler.text(), "4") << text; });
+    edit.steuer("Schreibfläche").textsetzen("Modul vier");
+    edit.steuer("Speichern").klicken();
+    EXPECT_EQ(trimmen(bausteinlesen(4).bausteintext), "Modul vier");
 }
 
 TEST_F(Bausteine, HilfeSchliesstSichBeiJedemKlick) {

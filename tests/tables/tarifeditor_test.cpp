@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/falscheeingaben.h"
 #include "app/programmfixture.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
@@ -79,13 +80,17 @@ TEST_F(Tarifeditor, GrundgehaltAendernUndImFallSehen) {
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(gespeichert(m, 3 * 660 + 10).betraege[4], 269465) << m;
     EXPECT_EQ(gespeichert(12, 3 * 660 + 10).betraege[3], 257222) << "other columns of the later tables keep their own";
 
-    // Refused input changes no record.
-    const std::string vorher = test::dateiinhalt(ordner.pfad() / "Tarife" / "20113.ttt");
-    dialogskript().antworten(Antwort::ok, "Bitte geben Sie einen Betrag in Euro ein.");
-    eingeben(feld(5), "12a");
-    dialogskript().antworten(Antwort::ok, "Bitte geben Sie einen Betrag in Euro ein.");
-    eingeben(feld(5), "99999999999");
-    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Tarife" / "20113.ttt"), vorher);
+    // An amount is taken as the sheet takes it: a refused text changes no record and the field
+    // shows the amount the table holds. Only Enter stores; leaving the field stores nothing.
+    const test::Ordnerinhalt vorher = test::ordnerinhalt(ordner.pfad() / "Tarife");
+    const std::string betrag = feld(5).text();
+    for (const auto& falsch : test::falschebetraege) {
+        dialogskript().antworten(Antwort::ok, falsch.meldung);
+        eingeben(feld(5), falsch.text);
+        EXPECT_EQ(dialogskript().offen(), 0u) << falsch.text;
+        EXPECT_EQ(feld(5).text(), betrag) << falsch.text;
+    }
+    EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(ordner.pfad() / "Tarife")), std::vector<std::string>{});
 
     f.steuer("SSCommand1").klicken();
     EXPECT_FALSE(formulargeladen("Tarife"));

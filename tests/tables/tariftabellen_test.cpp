@@ -61,13 +61,7 @@ TEST(Tarifadressen, SatzUndDateiname) {
     for (auto [schema, abschnitt] : schemen) EXPECT_EQ(tarifabschnittzuschema(schema), abschnitt) << schema;
 }
 
-TEST(Tarifadressen, BetraegeLesen) {
-    const std::pair<const char*, std::optional<int32_t>> faelle[] = {
-        {"", 0},          {"  ", 0},           {"1234,56", 123456}, {"1234.5", 123450}, {"0", 0},
-        {"-12,3", -1230}, {"21474836,47", 2147483647},            {"21474836,48", std::nullopt},
-        {"1,234", std::nullopt}, {"12a", std::nullopt}, {"1.2.3", std::nullopt}, {",", std::nullopt},
-        {"99999999999", std::nullopt}};
-    for (auto [text, erwartet] : faelle) EXPECT_EQ(tarifbetraglesen(text), erwartet) << text;
+TEST(Tarifadressen, BetragstextZeigtZweiStellen) {
     EXPECT_EQ(tarifbetragtext(123456), "1234,56");
     EXPECT_EQ(tarifbetragtext(0), "0,00");
     EXPECT_EQ(tarifbetragtext(-5), "-0,05");

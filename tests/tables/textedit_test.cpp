@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/falscheeingaben.h"
 #include "app/programmfixture.h"
 #include "common/arbeitsdateien.h"
 #include "common/textsatz.h"
@@ -97,7 +98,7 @@ TEST_F(Textedit, BlaetternSpeichernSuchen) {
     enter(el("Text1"), "  Verwaltung Nord ");
     EXPECT_EQ(textsatzlesen(textkatalog, 4805), "Verwaltung Nord");
     EXPECT_EQ(satz(), 4806);
-    dialogskript().antworten(Antwort::ok, "1 bis 8000");
+    dialogskript().antworten(Antwort::ok, "höchstens 8000");
     enter(el("IMnumber3"), "8001");
     EXPECT_EQ(satz(), 4806);
 
@@ -144,6 +145,38 @@ TEST_F(Textedit, BereichDrucken) {
     enter(el("IMnumber1"), "20");
     enter(el("IMnumber2"), "10");
     EXPECT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+}
+
+// The record numbers are taken as the sheet takes a number: every bad text is refused with the
+// sheet's message, the field shows the number taken before, and neither the jump nor the print
+// runs on a refused text.
+TEST_F(Textedit, NummernNehmenNurWasDasBlattNimmt) {
+    formular("Textedit").zeigen();
+    drucker().aufzeichnung().leeren();
+    enter(el("IMnumber3"), "4805");
+    ASSERT_EQ(satz(), 4805);
+    // Enter goes on to the second field; left, that one takes its number without printing.
+    enter(el("IMnumber1"), "6681");
+    el("IMnumber2").textsetzen("6683");
+    el("Text2").fokussetzen();
+    const struct {
+        const char* name;
+        const char* wert;
+    } felder[] = {{"IMnumber1", "6681"}, {"IMnumber2", "6683"}, {"IMnumber3", "4805"}};
+    for (const auto& f : felder) {
+        test::allefalschen(el(f.name), el("Text2"), [&](const char* text) {
+            EXPECT_EQ(el(f.name).text(), f.wert) << f.name << " " << text;
+            EXPECT_EQ(satz(), 4805) << f.name << " " << text;
+        });
+    }
+    EXPECT_TRUE(drucker().aufzeichnung().auftraege().empty());
+    // Entered and left empty, a field keeps its number.
+    el("IMnumber1").fokussetzen();
+    el("Text2").fokussetzen();
+    EXPECT_EQ(el("IMnumber1").text(), "6681");
+    enter(el("IMnumber2"), "6683");
+    ASSERT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+    EXPECT_EQ(drucker().aufzeichnung().auftraege()[0].seiten.at(0).texte.size(), 3u);
 }
 
 TEST_F(Textedit, LinksEigenerHandle) {

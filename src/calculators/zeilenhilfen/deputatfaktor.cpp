@@ -1,8 +1,8 @@
 #include "calculators/zeilenhilfen/deputatfaktor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "calc/fortschreibung.h"
@@ -12,6 +12,7 @@
 #include "calculators/fensterbindung.h"
 #include "common/arbeitsstand.h"
 #include "common/festkomma.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/listenladen.h"
@@ -28,9 +29,15 @@ namespace {
 
 constexpr const char* fenstername = "zahlenrechnen";
 
+// The fields' own limits: days of a month, hours of a week, minutes of an hour.
+constexpr std::array<int64_t, 10> hoechstwerte = {31, 31, 50, 50, 50, 50, 60, 60, 60, 60};
+
 struct Fensterstand {
     bool fuellt = false;
     int zuletzt = -1;  // the field changed last
+    // What the fields last took: the window computes from these, never from text as typed, and
+    // a refused text brings them back into its field.
+    std::array<int64_t, 10> werte{};
     Deputatergebnis ergebnis;
     Fensterbindung bindung;
 };
@@ -39,10 +46,14 @@ Fensterstand stand;
 Formular& fenster() { return formular(fenstername); }
 Steuerelement& feld(int i) { return fenster().steuer("Deptage", i); }
 
-double feldwert(int i) {
-    const std::string& t = feld(i).text();
-    if (t.empty()) return 0;
-    return std::strtod(t.c_str(), nullptr);
+double feldwert(int i) { return static_cast<double>(stand.werte[static_cast<size_t>(i)]); }
+
+void feldsetzen(int i, int64_t wert) {
+    stand.werte[static_cast<size_t>(i)] = wert;
+    const bool vorher = stand.fuellt;
+    stand.fuellt = true;
+    feld(i).textsetzen(std::to_string(wert));
+    stand.fuellt = vorher;
 }
 
 int monatstage() { return static_cast<int>(Rechenspalte[2] / 100000); }
@@ -52,8 +63,8 @@ std::string ganz(double x) { return std::to_string(static_cast<long long>(x)); }
 // The two day fields keep adding up to the month's days; a count above them leaves the other.
 void tageangleichen() {
     const int m = monatstage();
-    if (stand.zuletzt == 0 && m + 1 > feldwert(0)) feld(1).textsetzen(ganz(m - feldwert(0)));
-    else if (stand.zuletzt == 1 && m + 1 > feldwert(1)) feld(0).textsetzen(ganz(m - feldwert(1)));
+    if (stand.zuletzt == 0 && m + 1 > feldwert(0)) feldsetzen(1, m - stand.werte[0]);
+    else if (stand.zuletzt == 1 && m + 1 > feldwert(1)) feldsetzen(0, m - stand.werte[1]);
 }
 
 std::string siebenstellen(float x) { return zahlformatieren(x, "##0.0000000"); }
@@ -88,14 +99,16 @@ void deputatrechnen() {
 
 void stundenminuten(int stundenfeld, int minutenfeld, double stunden) {
     const double ganzestunden = std::floor(stunden);
-    feld(stundenfeld).textsetzen(ganz(ganzestunden));
-    feld(minutenfeld).textsetzen(ganz(static_cast<double>(rundengerade((stunden - ganzestunden) * 60))));
+    feldsetzen(stundenfeld, static_cast<int64_t>(ganzestunden));
+    feldsetzen(minutenfeld, rundengerade((stunden - ganzestunden) * 60));
 }
 
 void laden(Formular& f) {
     stand.fuellt = true;
     stand.zuletzt = -1;
     stand.ergebnis = {};
+    // The design's values until the month sets its own.
+    stand.werte = {30, 0, 40, 40, 40, 40, 0, 0, 0, 0};
     Formular& haupt = form1();
     f.lagesetzen(haupt.links(), haupt.oben(), f.breite(), f.hoehe());
     monatsnamensetzen();
@@ -113,13 +126,12 @@ void laden(Formular& f) {
         const double m = voll * teilzeitfaktor;
         const double stunden = std::floor(m / 60);
         for (int p = 0; p < 2; ++p) {
-            feld(2 + p).textsetzen(ganz(stunden));
-            feld(6 + p).textsetzen(ganz(static_cast<double>(rundengerade(m - 60 * stunden))));
+            feldsetzen(2 + p, static_cast<int64_t>(stunden));
+            feldsetzen(6 + p, rundengerade(m - 60 * stunden));
         }
     } else {
-        const int m = monatstage();
-        feld(0).textsetzen(std::to_string(m));
-        feld(1).textsetzen("0");
+        feldsetzen(0, monatstage());
+        feldsetzen(1, 0);
         stundenminuten(2, 6, Rechenspalte[1] / 100000.0);
         stundenminuten(3, 7, Rechenspalte[1] / 100000.0);
         stundenminuten(4, 8, Rechenspalte[0] / 100000.0);
@@ -151,13 +163,27 @@ void uebertragen() {
     monatneuberechnen();
 }
 
-// Digits and a point pass (a comma becomes the point); Enter computes; anything else empties the
-// field with a beep.
-void tastefiltern(Steuerelement& s, int& zeichen) {
+// Takes field i by the sheet's number rules; computes when the value changed, or on Enter.
+void feldnehmen(Steuerelement& s, bool eingabe) {
+    if (stand.fuellt) return;
+    const size_t i = static_cast<size_t>(s.index());
+    const int64_t vorher = stand.werte[i];
+    stand.fuellt = true;
+    const bool genommen = fensterzahlannehmen(s, stand.werte[i], 1, hoechstwerte[i]);
+    stand.fuellt = false;
+    // A text box shows the value taken (or kept) as the window writes it.
+    feldsetzen(s.index(), stand.werte[i]);
+    if (!genommen || (!eingabe && stand.werte[i] == vorher)) return;
     stand.zuletzt = s.index();
+    deputatrechnen();
+}
+
+// Digits and a point pass (a comma becomes the point); Enter takes the field and computes;
+// anything else empties the field with a beep.
+void tastefiltern(Steuerelement& s, int& zeichen) {
     if (zeichen == 13) {
         zeichen = 0;
-        deputatrechnen();
+        feldnehmen(s, true);
         return;
     }
     if (zeichen == 44) zeichen = 46;
@@ -189,11 +215,10 @@ void entwerfen(Formular& f) {
     for (int i = 0; i < 4; ++i)
         steuerelementanlegen(f, Steuerart::beschriftung, tafeln[i][0], -1, links[i], 120, breiten[i], 285, tafeln[i][1]);
     // Days (0, 1), the person's hours (2, 3) and full-time hours (4, 5), then the minutes (6 to 9).
-    struct Feldbild { int32_t links, oben; const char* text; double grenze; };
+    struct Feldbild { int32_t links, oben; const char* text; };
     constexpr Feldbild felder[10] = {
-        {500, 500, "30", 31},  {500, 900, "0", 31},  {1700, 500, "40", 50}, {1700, 900, "40", 50},
-        {3500, 500, "40", 50}, {3500, 900, "40", 50}, {2400, 500, "0", 60},  {2400, 900, "0", 60},
-        {4200, 500, "0", 60},  {4200, 900, "0", 60},
+        {500, 500, "30"},  {500, 900, "0"},  {1700, 500, "40"}, {1700, 900, "40"}, {3500, 500, "40"},
+        {3500, 900, "40"}, {2400, 500, "0"}, {2400, 900, "0"},  {4200, 500, "0"},  {4200, 900, "0"},
     };
     for (int i = 0; i < 10; ++i) {
         Steuerelement& e = steuerelementanlegen(f, Steuerart::textfeld, "Deptage", i, felder[i].links, felder[i].oben, 600, 315,
@@ -222,11 +247,7 @@ void entwerfen(Formular& f) {
     steuerelementanlegen(f, Steuerart::knopf, "SSCommand2", -1, 3960, 2800, 1800, 400, "Schließen");
 
     f.feld("Deptage").beiTastendruck(tastefiltern);
-    f.feld("Deptage").beiAenderung([](Steuerelement& s) {
-        if (stand.fuellt) return;
-        stand.zuletzt = s.index();
-        deputatrechnen();
-    });
+    f.feld("Deptage").beiFokusverlust([](Steuerelement& s) { feldnehmen(s, false); });
     f.steuer("SSCommand1").beiKlick([](Steuerelement&) { uebertragen(); });
     f.steuer("SSCommand3").beiKlick([](Steuerelement&) { fensterdrucken(); });
     f.steuer("SSCommand2").beiKlick([](Steuerelement&) { fenster().entladen(); });

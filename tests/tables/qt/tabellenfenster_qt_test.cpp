@@ -159,6 +159,7 @@ TEST_F(Tabellenfensterqt, DruckeAlsPdf) {
         drucker().ausgabesetzen(&pdf);
         Formular& f = formular("Textedit");
         f.zeigen();
+        f.steuer("IMnumber1").fokussetzen();
         f.steuer("IMnumber1").textsetzen("6681");
         f.steuer("IMnumber2").fokussetzen();
         f.steuer("IMnumber2").textsetzen("6698");

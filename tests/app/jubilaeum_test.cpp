@@ -279,6 +279,17 @@ TEST_F(Jubilaeumsfenster, FelderNehmenNurWasDasBlattNimmt) {
     EXPECT_EQ(zeile(1), "0/0/0");
     s("Schließen").klicken();
     EXPECT_EQ(satzbytes(1).substr(32, 10), std::string(10, ' '));
+
+    // The reference date the window sets itself is today, here beyond the years a user may type:
+    // passing through its field without typing refuses nothing and keeps it.
+    uhrstellen(Kalendertag{2026, 12, 13});
+    angestelltenfall(2, "15.03.1960", "01.08.1990");
+    oeffnen();
+    ASSERT_EQ(datum(31), "13.12.2026");
+    s("Datum", 31).fokussetzen();
+    s("Eingabe", 1).fokussetzen();
+    EXPECT_TRUE(s("Eingabe", 1).hatfokus());
+    EXPECT_EQ(datum(31), "13.12.2026");
 }
 
 // Enter in a date field passes the focus on along the rows, as a clerk types them.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/dienste.h"
+#include "calculators/dienstzeiten/datumsfeld.h"
 #include "calculators/dienstzeiten/dienstalterberechnung.h"
 #include "calculators/dienstzeiten/dienstalterdruck.h"
 #include "common/belehrungstext.h"
@@ -20,7 +21,6 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/befehle/entschuldigung.h"
-#include "mainwindow/betragseingabe.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
@@ -191,7 +191,7 @@ bool zeitraumpruefen(int i, const std::string& vorher) {
 // field deletes the date. False when refused.
 bool datumnehmen(int i) {
     std::string neu = datum(i);
-    if (!fensterdatumannehmen(el("Datum", i), neu)) {
+    if (!dienstzeitdatumnehmen(el("Datum", i), neu)) {
         fokuszurueck(i);
         return false;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/dienste.h"
+#include "calculators/dienstzeiten/datumsfeld.h"
 #include "calculators/dienstzeiten/erfahrungszeit.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -15,7 +16,6 @@
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
-#include "mainwindow/betragseingabe.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/befehle/menuebefehle.h"
 #include "platform/dialoge.h"
@@ -116,7 +116,7 @@ void fokuszurueck(Steuerelement& s) {
 // again and keeps the focus; only an emptied field gives the empty date.
 std::optional<std::string> datumannehmen(Steuerelement& s, const std::string& gespeichert) {
     std::string d = trimmen(gespeichert);
-    if (!fensterdatumannehmen(s, d)) {
+    if (!dienstzeitdatumnehmen(s, d)) {
         fokuszurueck(s);
         return std::nullopt;
     }

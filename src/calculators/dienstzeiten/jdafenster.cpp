@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/rechenstand.h"
+#include "calculators/dienstzeiten/datumsfeld.h"
 #include "calculators/fensterbindung.h"
 #include "calculators/dienstzeiten/jdaberechnung.h"
 #include "calculators/dienstzeiten/jdadruck.h"
@@ -20,7 +21,6 @@
 #include "common/uhr.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/befehle/menuebefehle.h"
-#include "mainwindow/betragseingabe.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/falldateien.h"
@@ -185,7 +185,7 @@ void datumverlassen(int n) {
     if (programmaenderung || stand.ladevorgang || n > 31) return;
     const std::string vorher = datum(n);
     std::string neu = vorher;
-    if (!fensterdatumannehmen(el("Datum", n), neu)) {
+    if (!dienstzeitdatumnehmen(el("Datum", n), neu)) {
         fokuszurueck(n);
         return;
     }

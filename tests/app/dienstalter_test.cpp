@@ -92,6 +92,20 @@ TEST_F(Dienstalterfenster, ZeileniconOeffnetUndRechnetAusDemStammsatz) {
     EXPECT_EQ(roh.substr(250, 60), std::string(60, ' '));
 }
 
+// On a small screen with the main window to the right, the window still lies whole on it: its
+// result line is at its bottom.
+TEST_F(Dienstalterfenster, GanzAufDemSchirm) {
+    beamtenfall(1, "15.03.1960", "01.10.1993");
+    Formular& haupt = formular("form1");
+    haupt.lagesetzen(bildschirmbreite() - haupt.breite(), bildschirmhoehe() - haupt.hoehe(), haupt.breite(), haupt.hoehe());
+    zeileicon1();
+    ASSERT_TRUE(formulargeladen("BDAform"));
+    EXPECT_GE(bda().links(), 0);
+    EXPECT_GE(bda().oben(), 0);
+    EXPECT_LE(bda().links() + bda().breite(), bildschirmbreite());
+    EXPECT_LE(bda().oben() + bda().hoehe(), bildschirmhoehe());
+}
+
 TEST_F(Dienstalterfenster, EingangsamtUndFalscheEingaben) {
     beamtenfall(1, "15.03.1960", "01.10.1997");
     zeileicon1();

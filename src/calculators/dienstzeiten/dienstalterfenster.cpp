@@ -337,9 +337,11 @@ void laden() {
     if (stand.fall > 0) datenholen();
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
-        // Over the main window, but never smaller than the window's own layout.
-        fenster().lagesetzen(haupt.links(), haupt.oben(), std::max(haupt.breite(), entwurfsbreite),
-                             std::max(haupt.hoehe(), entwurfshoehe));
+        // Over the main window, but never smaller than the window's own layout, and whole on the
+        // screen: on a small screen the main window leaves no room for it to its right.
+        const int32_t breite = std::max(haupt.breite(), entwurfsbreite), hoehe = std::max(haupt.hoehe(), entwurfshoehe);
+        fenster().lagesetzen(std::max(0, std::min(haupt.links(), bildschirmbreite() - breite)),
+                             std::max(0, std::min(haupt.oben(), bildschirmhoehe() - hoehe)), breite, hoehe);
     }
 }
 

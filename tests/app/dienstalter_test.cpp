@@ -15,6 +15,7 @@
 #include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/systemdienste.h"
 #include "storage/einstellungen.h"
+#include "falscheeingaben.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -91,6 +92,20 @@ TEST_F(Dienstalterfenster, ZeileniconOeffnetUndRechnetAusDemStammsatz) {
     EXPECT_EQ(roh.substr(250, 60), std::string(60, ' '));
 }
 
+// On a small screen with the main window to the right, the window still lies whole on it: its
+// result line is at its bottom.
+TEST_F(Dienstalterfenster, GanzAufDemSchirm) {
+    beamtenfall(1, "15.03.1960", "01.10.1993");
+    Formular& haupt = formular("form1");
+    haupt.lagesetzen(bildschirmbreite() - haupt.breite(), bildschirmhoehe() - haupt.hoehe(), haupt.breite(), haupt.hoehe());
+    zeileicon1();
+    ASSERT_TRUE(formulargeladen("BDAform"));
+    EXPECT_GE(bda().links(), 0);
+    EXPECT_GE(bda().oben(), 0);
+    EXPECT_LE(bda().links() + bda().breite(), bildschirmbreite());
+    EXPECT_LE(bda().oben() + bda().hoehe(), bildschirmhoehe());
+}
+
 TEST_F(Dienstalterfenster, EingangsamtUndFalscheEingaben) {
     beamtenfall(1, "15.03.1960", "01.10.1997");
     zeileicon1();
@@ -117,15 +132,68 @@ TEST_F(Dienstalterfenster, EingangsamtUndFalscheEingaben) {
     dialogskript().antworten(Antwort::ok, "liegt   n a c h   der hier zu prüfenden Zeitspanne vom 15.03.1991 bis 14.03.1995.");
     bda().steuer("Eingabe", 0).fokussetzen();
     EXPECT_EQ(datum(4), "__.__.____");
-    // An impossible date is emptied without a message and keeps the focus.
+    // An impossible date is refused with the sheet's message and keeps the focus.
     bda().steuer("Datum", 4).textsetzen("31.02.1994");
+    dialogskript().antworten(Antwort::ok, "\"31.02.1994\" ist kein gültiges Datum");
     bda().steuer("Eingabe", 0).fokussetzen();
+    EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(datum(4), "__.__.____");
     EXPECT_TRUE(bda().steuer("Datum", 4).hatfokus());
     // An empty field may be left.
     bda().steuer("Eingabe", 0).fokussetzen();
     EXPECT_TRUE(bda().steuer("Eingabe", 0).hatfokus());
     EXPECT_EQ(datum(19), "01.06.1983");
+}
+
+// Every date field a clerk types into takes only what the sheet's date field takes: a text that
+// is no date, or a period date out of its place, is refused with its message, the field shows the
+// date taken before, and the result and the record keep it. Only an emptied field deletes a date.
+TEST_F(Dienstalterfenster, FelderNehmenNurWasDasBlattNimmt) {
+    beamtenfall(1, "15.03.1960", "01.10.1993");
+    zeileicon1();
+    Steuerelement& weiter = bda().steuer("Eingabe", 0);
+    bda().steuer("Datum", 3).textsetzen("01.04.1991");
+    bda().steuer("Datum", 4).fokussetzen();
+    bda().steuer("Datum", 4).textsetzen("30.09.1991");
+    weiter.fokussetzen();
+    ASSERT_EQ(datum(19), "01.09.1981");
+    const std::string satz = dateiinhalt(benutzer() / "bda.011");
+    const auto ergebnis = [&] {
+        return datum(1) + " " + datum(19) + " " + bda().steuer("Jahr1", 1).beschriftung() + "/" +
+               bda().steuer("Monat1", 1).beschriftung() + "/" + bda().steuer("Tag1", 1).beschriftung();
+    };
+    const std::string vorher = ergebnis();
+    ASSERT_EQ(vorher, "01.03.1981 01.09.1981 0/6/0");
+    for (const auto& [i, gespeichert] : {std::pair{0, "15.03.1960"}, std::pair{2, "01.10.1993"}, std::pair{3, "01.04.1991"},
+                                         std::pair{4, "30.09.1991"}, std::pair{5, "__.__.____"}, std::pair{19, "01.09.1981"}})
+        test::allefalschendaten(bda().steuer("Datum", i), weiter, [&, i = i, gespeichert = gespeichert](const char* text) {
+            EXPECT_EQ(datum(i), gespeichert) << i << " " << text;
+            EXPECT_TRUE(bda().steuer("Datum", i).hatfokus()) << i << " " << text;
+            EXPECT_EQ(ergebnis(), vorher) << i << " " << text;
+            EXPECT_EQ(dateiinhalt(benutzer() / "bda.011"), satz) << i << " " << text;
+        });
+    // Out of its place: a start before the birthday, an end before its start. The date taken
+    // before comes back.
+    for (const auto& [i, text, meldung, gespeichert] :
+         {std::tuple{3, "01.01.1959", "liegt   v o r   dem Geburtstag am 15.03.1960.", "01.04.1991"},
+          std::tuple{4, "20.03.1991", "nicht in der richtigen Zeitrichtung.", "30.09.1991"}}) {
+        bda().steuer("Datum", i).fokussetzen();
+        bda().steuer("Datum", i).textsetzen(text);
+        dialogskript().antworten(Antwort::ok, meldung);
+        weiter.fokussetzen();
+        EXPECT_EQ(dialogskript().offen(), 0u) << text;
+        EXPECT_EQ(datum(i), gespeichert) << text;
+    }
+    EXPECT_EQ(ergebnis(), vorher);
+    EXPECT_EQ(dateiinhalt(benutzer() / "bda.011"), satz);
+
+    // Emptied, the end of the period is deleted: the period counts nothing and the record says so.
+    bda().steuer("Datum", 4).fokussetzen();
+    bda().steuer("Datum", 4).textsetzen("__.__.____");
+    weiter.fokussetzen();
+    EXPECT_EQ(datum(4), "__.__.____");
+    EXPECT_EQ(datum(19), "01.10.1981");
+    EXPECT_EQ(gespeichert(1)->bdadaten[4], std::string(10, ' '));
 }
 
 TEST_F(Dienstalterfenster, UebertragSchreibtStammsatzUndZeileEins) {

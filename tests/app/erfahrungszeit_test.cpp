@@ -14,6 +14,7 @@
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/systemdienste.h"
+#include "falscheeingaben.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -97,12 +98,74 @@ TEST_F(Erfahrungszeitfenster, FalscheEingabenMitMeldung) {
     datumeingeben("von", 0, "01.03.2010");
     dialogskript().antworten(Antwort::ok, "Das Datum muss später als der Beginn des Zeitabschnitts liegen");
     datumeingeben("bis", 0, "01.03.2010");
-    dialogskript().antworten(Antwort::ok, "ganze Zahl von 0 bis 999");
+    // A percentage is a whole number: a half goes to the even neighbour.
     edz().steuer("Prozent", 0).fokussetzen();
     edz().steuer("Prozent", 0).textsetzen("12,5");
     edz().steuer("Prozent", 0).tastedruecken(taste::eingabe);
-    EXPECT_EQ(edz().steuer("Prozent", 0).text(), "100");
+    EXPECT_EQ(edz().steuer("Prozent", 0).text(), "12");
+    EXPECT_EQ(gespeichert(1).prozente[0], 12);
+}
+
+// Every date, and the percentage, of a period takes only what the sheet takes, on Enter or when
+// the field is left: a refused text brings its message, the field shows what the record holds,
+// and the result and the record keep it. Only an emptied date field deletes a date. A
+// percentage or description typed and left is kept: a later computation does not draw over it.
+TEST_F(Erfahrungszeitfenster, FelderNehmenNurWasDasBlattNimmt) {
+    bundesbeamter(1, "01.10.2010");
+    datumeingeben("von", 0, "01.10.2006");
+    datumeingeben("bis", 0, "30.09.2007");
+    Steuerelement& prozent = edz().steuer("Prozent", 0);
+    prozent.fokussetzen();
+    prozent.textsetzen("50");
+    prozent.tastedruecken(taste::eingabe);
+    ASSERT_EQ(edz().steuer("Fiktiv", 1).beschriftung(), "01.04.2010");
+    const std::string satz = dateiinhalt(benutzer() / "EDZ.ttt");
+    Steuerelement& weiter = edz().steuer("Vorzeiten", 5);
+    const auto unveraendert = [&](const std::string& was) {
+        EXPECT_EQ(edz().steuer("Fiktiv", 1).beschriftung(), "01.04.2010") << was;
+        EXPECT_EQ(edz().steuer("Vormonate", 7).beschriftung(), "6") << was;
+        EXPECT_EQ(dateiinhalt(benutzer() / "EDZ.ttt"), satz) << was;
+    };
+    test::allefalschen(prozent, weiter, [&](const char* text) {
+        EXPECT_EQ(prozent.text(), "50") << text;
+        unveraendert(text);
+    });
+    for (const auto& [name, gespeichert] : {std::pair{"Ernennung", "01.10.2010"}, std::pair{"von", "01.10.2006"},
+                                            std::pair{"bis", "30.09.2007"}}) {
+        Steuerelement& feld = edz().steuer(name, std::string_view(name) == "Ernennung" ? -1 : 0);
+        test::allefalschendaten(feld, weiter, [&, gespeichert = gespeichert](const char* text) {
+            EXPECT_EQ(feld.text(), gespeichert) << feld.name() << " " << text;
+            EXPECT_TRUE(feld.hatfokus()) << feld.name() << " " << text;
+            unveraendert(feld.name() + " " + text);
+        });
+    }
+    // Out of its place: the date the record holds comes back.
+    dialogskript().antworten(Antwort::ok, "Das Datum muss vor dem Datum der Ernennung liegen");
+    datumeingeben("von", 0, "01.11.2010");
+    EXPECT_EQ(edz().steuer("von", 0).text(), "01.10.2006");
+    dialogskript().antworten(Antwort::ok, "Das Datum muss später als der Beginn des Zeitabschnitts liegen");
+    datumeingeben("bis", 0, "01.10.2005");
+    EXPECT_EQ(edz().steuer("bis", 0).text(), "30.09.2007");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    unveraendert("Reihenfolge");
+
+    // Typed and left without Enter: the description and the percentage count and are kept when
+    // another field recomputes.
+    edz().steuer("Vorzeiten", 0).fokussetzen();
+    edz().steuer("Vorzeiten", 0).textsetzen("Angestellte beim Bund");
+    prozent.fokussetzen();
+    prozent.textsetzen("100");
+    edz().steuer("Ernennung").fokussetzen();
+    EXPECT_EQ(edz().steuer("Fiktiv", 1).beschriftung(), "01.10.2009");
+    datumeingeben("von", 1, "01.10.2007");
+    EXPECT_EQ(edz().steuer("Vorzeiten", 0).text(), "Angestellte beim Bund");
+    EXPECT_EQ(gespeichert(1).vorzeitentexte[0].substr(0, 21), "Angestellte beim Bund");
     EXPECT_EQ(gespeichert(1).prozente[0], 100);
+
+    // Emptied, the end of the period is deleted and the period counts nothing.
+    datumeingeben("bis", 0, "__.__.____");
+    EXPECT_EQ(edz().steuer("Fiktiv", 1).beschriftung(), "01.10.2010");
+    EXPECT_EQ(gespeichert(1).bisdaten[0], std::string(10, ' '));
 }
 
 // The buttons of the law, the regulation, the decision template and the help open their pages,

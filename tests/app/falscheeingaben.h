@@ -49,4 +49,27 @@ void allefalschen(Steuerelement& feld, Steuerelement& weiter, Pruefen pruefen, b
         }
 }
 
+// Texts a date field must refuse as the sheet's date field refuses them: none is a date, and
+// February has no 31st.
+inline constexpr const char* falschedaten[] = {"abc", "1e9", "-5", "99999999999999999999", "31.02.2011"};
+
+// Every bad date into `feld`, confirmed with Enter and, a second time, by going on to `weiter`:
+// each must be refused with the sheet's date message; after each `pruefen(text)` checks what
+// must have stayed.
+template <typename Pruefen>
+void allefalschendaten(Steuerelement& feld, Steuerelement& weiter, Pruefen pruefen) {
+    for (bool verlassen : {false, true})
+        for (const char* text : falschedaten) {
+            feld.fokussetzen();
+            feld.textsetzen(text);
+            dialogskript().antworten(Antwort::ok, "ist kein gültiges Datum");
+            if (verlassen)
+                weiter.fokussetzen();
+            else
+                feld.tastedruecken(taste::eingabe);
+            EXPECT_EQ(dialogskript().offen(), 0u) << feld.name() << feld.index() << " " << text;
+            pruefen(text);
+        }
+}
+
 }  // namespace soldara::test

@@ -12,6 +12,7 @@
 #include "common/jdasatz.h"
 #include "common/stammsatz.h"
 #include "common/uhr.h"
+#include "falscheeingaben.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/befehle/werkzeugicons.h"
 #include "platform/qt/qtanwendung.h"
@@ -205,12 +206,14 @@ TEST_F(Jubilaeumsfenster, SchliessenSpeichertEscapeVerwirft) {
     EXPECT_EQ(zeile(16), "3/2/0");
 }
 
-// The checks of a date left by the user: an impossible date keeps the focus, an empty field may
-// be left, a period date outside its place is refused with its message and emptied.
+// The checks of a date left by the user: an impossible date is refused and keeps the focus, an
+// empty field may be left, a period date outside its place is refused with its message.
 TEST_F(Jubilaeumsfenster, DatumspruefungenBeimVerlassen) {
     angestelltenfall(1, "15.03.1960", "01.08.1990");
     oeffnen();
+    dialogskript().antworten(Antwort::ok, "\"31.04.2000\" ist kein gültiges Datum");
     tippen(5, "31.04.2000", 6);
+    EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_TRUE(s("Datum", 5).hatfokus());
     EXPECT_EQ(datum(5), "__.__.____");
     s("Datum", 7).fokussetzen();
@@ -239,6 +242,54 @@ TEST_F(Jubilaeumsfenster, DatumspruefungenBeimVerlassen) {
     tippen(0, "15.03.1964", 1);
     EXPECT_EQ(s("Alter").beschriftung(), "67");
     EXPECT_EQ(s("month").beschriftung(), "0");
+}
+
+// Every date field a clerk types into takes only what the sheet's date field takes: a text that
+// is no date is refused with the sheet's message, the field shows the date taken before, and the
+// rows, the jubilees and the record keep it. Only an emptied field deletes a date.
+TEST_F(Jubilaeumsfenster, FelderNehmenNurWasDasBlattNimmt) {
+    angestelltenfall(1, "15.03.1960", "01.08.1990");
+    oeffnen();
+    tippen(2, "01.05.1986", 3);
+    tippen(3, "30.06.1986", 4);
+    const auto ergebnis = [&] {
+        return zeile(1) + " " + zeile(15) + " " + zeile(16) + " " + zeile(17) + " " + datum(32) + " " + datum(33) + " " +
+               datum(38) + " " + s("Alter").beschriftung() + "/" + s("month").beschriftung();
+    };
+    const std::string vorher = ergebnis();
+    ASSERT_EQ(vorher, "0/2/0 21/3/15 0/2/0 21/5/15 01.06.1990 01.06.2015 15.07.2026 66/4");
+    for (const auto& [i, gespeichert] : {std::pair{0, "15.03.1960"}, std::pair{1, "01.08.1990"}, std::pair{2, "01.05.1986"},
+                                         std::pair{3, "30.06.1986"}, std::pair{31, "15.11.2011"}, std::pair{4, "__.__.____"}})
+        test::allefalschendaten(s("Datum", i), s("Eingabe", 1), [&, i = i, gespeichert = gespeichert](const char* text) {
+            EXPECT_EQ(datum(i), gespeichert) << i << " " << text;
+            EXPECT_TRUE(s("Datum", i).hatfokus()) << i << " " << text;
+            EXPECT_EQ(ergebnis(), vorher) << i << " " << text;
+        });
+    s("Schließen").klicken();
+    std::string roh = satzbytes(1);
+    ASSERT_EQ(roh.size(), jdasatzlaenge);
+    EXPECT_EQ(roh.substr(2, 40), "15.03.196001.08.199001.05.198630.06.1986");
+    EXPECT_EQ(roh.substr(42, 10), std::string(10, ' '));
+    EXPECT_EQ(roh.substr(312, 10), "15.11.2011");
+
+    // Emptied, the end of the period is deleted and its row counts nothing.
+    oeffnen();
+    tippen(3, "__.__.____", 4);
+    EXPECT_EQ(datum(3), "__.__.____");
+    EXPECT_EQ(zeile(1), "0/0/0");
+    s("Schließen").klicken();
+    EXPECT_EQ(satzbytes(1).substr(32, 10), std::string(10, ' '));
+
+    // The reference date the window sets itself is today, here beyond the years a user may type:
+    // passing through its field without typing refuses nothing and keeps it.
+    uhrstellen(Kalendertag{2026, 12, 13});
+    angestelltenfall(2, "15.03.1960", "01.08.1990");
+    oeffnen();
+    ASSERT_EQ(datum(31), "13.12.2026");
+    s("Datum", 31).fokussetzen();
+    s("Eingabe", 1).fokussetzen();
+    EXPECT_TRUE(s("Eingabe", 1).hatfokus());
+    EXPECT_EQ(datum(31), "13.12.2026");
 }
 
 // Enter in a date field passes the focus on along the rows, as a clerk types them.

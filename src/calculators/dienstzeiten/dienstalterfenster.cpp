@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/dienste.h"
+#include "calculators/dienstzeiten/datumsfeld.h"
 #include "calculators/dienstzeiten/dienstalterberechnung.h"
 #include "calculators/dienstzeiten/dienstalterdruck.h"
 #include "common/belehrungstext.h"
@@ -58,6 +59,9 @@ struct Fensterstand {
     Eingangsamt amt = Eingangsamt::keins;
     std::string paragraf = "28";
     bool ladevorgang = false;
+    // The dates as taken, "TT.MM.JJJJ" or empty: the computation and the record read these,
+    // never the text a user is still typing.
+    std::array<std::string, 25> daten;
 };
 Fensterstand stand;
 
@@ -66,17 +70,11 @@ Steuerelement& el(std::string_view name, int index = -1) { return fenster().steu
 
 bool leer(std::string_view t) { return t.find_first_of("0123456789") == std::string_view::npos; }
 
-std::string datum(int i) {
-    const std::string& t = el("Datum", i).text();
-    return leer(t) ? std::string() : t;
-}
-void datumsetzen(int i, const std::string& t) { el("Datum", i).textsetzen(t.empty() ? "__.__.____" : t); }
-
-// The date test of the date fields: an invalid date becomes empty without a message.
-std::string datumgeprueft(const std::string& t) {
-    pruefdatum = t;
-    datumpruefen();
-    return trimmen(pruefdatum);
+const std::string& datum(int i) { return stand.daten[size_t(i)]; }
+// A text without a digit (blanks of an empty record field) is the empty date.
+void datumsetzen(int i, const std::string& t) {
+    stand.daten[size_t(i)] = leer(t) ? std::string() : t;
+    el("Datum", i).textsetzen(datum(i).empty() ? "__.__.____" : datum(i));
 }
 
 bool fallpasst() {
@@ -152,8 +150,9 @@ void fokuszurueck(int i) {
 }
 
 // The checks of a period date against its frame's span, the other periods of the frame and its own
-// start. A rejected date is emptied with a message and takes the focus back.
-bool zeitraumpruefen(int i) {
+// start. A rejected date is refused with a message: the date taken before comes back and the field
+// takes the focus back.
+bool zeitraumpruefen(int i, const std::string& vorher) {
     const bool erster = i <= 10;
     const int spanvon = erster ? 20 : 22, spanbis = erster ? 21 : 23;
     const std::string geb = datum(0), d = datum(i);
@@ -161,7 +160,7 @@ bool zeitraumpruefen(int i) {
     auto t = [&](int k) { return datum(k).empty() ? 0 : kalendertage(geb, datum(k)); };
     auto ablehnen = [&](const std::string& text) {
         meldung(text);
-        datumsetzen(i, {});
+        datumsetzen(i, vorher);
         fokuszurueck(i);
         return false;
     };
@@ -187,21 +186,35 @@ bool zeitraumpruefen(int i) {
     return true;
 }
 
+// A date typed into field i is taken by the sheet's date rules: an impossible date is refused with
+// the sheet's message, the field shows the date taken before and keeps the focus; only an emptied
+// field deletes the date. False when refused.
+bool datumnehmen(int i) {
+    std::string neu = datum(i);
+    if (!dienstzeitdatumnehmen(el("Datum", i), neu)) {
+        fokuszurueck(i);
+        return false;
+    }
+    datumsetzen(i, neu);
+    return true;
+}
+
 void datumverlassen(int i) {
-    if (!programmaenderung && !datum(i).empty()) {
-        std::string geprueft = datumgeprueft(datum(i));
-        if (geprueft.empty()) {
+    const std::string vorher = datum(i);
+    if (!programmaenderung && !datumnehmen(i)) return;
+    // A date before the birthday belongs to no period. Typed, it is refused and the date taken
+    // before stays; one the window holds from before a later birthday is emptied.
+    if (i > 2 && i < 19 && !datum(0).empty() && !datum(2).empty() && !datum(i).empty() && kalendertage(datum(0), datum(i)) < 0) {
+        if (programmaenderung) {
             datumsetzen(i, {});
-            fokuszurueck(i);
             return;
         }
-    }
-    // A date before the birthday belongs to no period: emptied without a message.
-    if (i > 2 && i < 19 && !datum(0).empty() && !datum(2).empty() && !datum(i).empty() && kalendertage(datum(0), datum(i)) < 0) {
-        datumsetzen(i, {});
+        meldung("Das Datum " + datum(i) + " liegt   v o r   dem Geburtstag am " + datum(0) + ".");
+        datumsetzen(i, vorher);
+        fokuszurueck(i);
         return;
     }
-    if (i >= 3 && i <= 18 && !programmaenderung && !zeitraumpruefen(i)) {
+    if (i >= 3 && i <= 18 && !programmaenderung && !zeitraumpruefen(i, vorher)) {
         neuberechnen();
         return;
     }
@@ -213,14 +226,7 @@ void datumverlassen(int i) {
 }
 
 void geburtstageingabe() {
-    if (!datum(0).empty()) {
-        std::string geprueft = datumgeprueft(datum(0));
-        if (geprueft.empty()) {
-            datumsetzen(0, {});
-            fokuszurueck(0);
-            return;
-        }
-    }
+    if (!datumnehmen(0)) return;
     neuberechnen();
     fokuszurueck(2);
 }
@@ -331,9 +337,11 @@ void laden() {
     if (stand.fall > 0) datenholen();
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
-        // Over the main window, but never smaller than the window's own layout.
-        fenster().lagesetzen(haupt.links(), haupt.oben(), std::max(haupt.breite(), entwurfsbreite),
-                             std::max(haupt.hoehe(), entwurfshoehe));
+        // Over the main window, but never smaller than the window's own layout, and whole on the
+        // screen: on a small screen the main window leaves no room for it to its right.
+        const int32_t breite = std::max(haupt.breite(), entwurfsbreite), hoehe = std::max(haupt.hoehe(), entwurfshoehe);
+        fenster().lagesetzen(std::max(0, std::min(haupt.links(), bildschirmbreite() - breite)),
+                             std::max(0, std::min(haupt.oben(), bildschirmhoehe() - hoehe)), breite, hoehe);
     }
 }
 

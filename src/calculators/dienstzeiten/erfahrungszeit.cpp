@@ -17,19 +17,6 @@ std::string monatezurueck(const std::string& datum, int monate) {
     return kalenderdatumschreiben(ziel);
 }
 
-std::optional<int> prozentlesen(const std::string& text) {
-    auto a = text.find_first_not_of(' ');
-    if (a == std::string::npos) return std::nullopt;
-    auto e = text.find_last_not_of(' ');
-    if (e - a + 1 > 3) return std::nullopt;
-    int wert = 0;
-    for (size_t i = a; i <= e; ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        wert = wert * 10 + (text[i] - '0');
-    }
-    return wert;
-}
-
 std::optional<Erfahrungsergebnis> erfahrungszeitberechnen(const std::string& ernennung, const std::array<Vorzeit, 6>& zeiten) {
     if (!kalenderdatumlesen(ernennung)) return std::nullopt;
     Erfahrungsergebnis r;

@@ -31,7 +31,4 @@ std::optional<Erfahrungsergebnis> erfahrungszeitberechnen(const std::string& ern
 // month or the target month's last day.
 std::string monatezurueck(const std::string& datum, int monate);
 
-// A percentage typed into a period row: a whole number 0 to 999, else nothing.
-std::optional<int> prozentlesen(const std::string& text);
-
 }  // namespace soldara

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/dienste.h"
+#include "calculators/dienstzeiten/datumsfeld.h"
 #include "calculators/dienstzeiten/erfahrungszeit.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -45,10 +46,6 @@ Fensterstand stand;
 Formular& fenster() { return formular(fenstername); }
 Steuerelement& el(std::string_view name, int index = -1) { return fenster().steuer(name, index); }
 
-std::string feld(Steuerelement& s) {
-    const std::string& t = s.text();
-    return t.find_first_of("0123456789") == std::string::npos ? std::string() : trimmen(t);
-}
 void feldsetzen(Steuerelement& s, const std::string& t) { s.textsetzen(t.empty() ? "__.__.____" : t); }
 
 bool fallpasst() {
@@ -107,32 +104,34 @@ void berechnen(bool sichern) {
     if (sichern) speichern();
 }
 
-// The date test of the date fields; an impossible date is emptied and keeps the focus, an empty
-// field may be left.
-std::optional<std::string> datumannehmen(Steuerelement& s) {
-    const std::string t = feld(s);
-    if (t.empty()) return std::string();
-    pruefdatum = t;
-    datumpruefen();
-    if (trimmen(pruefdatum).empty()) {
-        feldsetzen(s, {});
-        bool vorher = programmaenderung;
-        programmaenderung = true;
-        s.fokussetzen();
-        programmaenderung = vorher;
-        return std::nullopt;
-    }
-    return t;
+void fokuszurueck(Steuerelement& s) {
+    bool vorher = programmaenderung;
+    programmaenderung = true;
+    s.fokussetzen();
+    programmaenderung = vorher;
 }
 
-void ablehnen(Steuerelement& s, const char* text) {
+// A date typed into a date field is taken by the sheet's date rules against the date the record
+// holds: an impossible date is refused with the sheet's message, the field shows the stored date
+// again and keeps the focus; only an emptied field gives the empty date.
+std::optional<std::string> datumannehmen(Steuerelement& s, const std::string& gespeichert) {
+    std::string d = trimmen(gespeichert);
+    if (!dienstzeitdatumnehmen(s, d)) {
+        fokuszurueck(s);
+        return std::nullopt;
+    }
+    return d;
+}
+
+// A date out of its place: the message, and the field shows the stored date again.
+void ablehnen(Steuerelement& s, const char* text, const std::string& gespeichert) {
     meldung(text, korrigieren);
-    feldsetzen(s, {});
+    feldsetzen(s, trimmen(gespeichert));
 }
 
 void ernennungverlassen(Steuerelement& s) {
     if (programmaenderung) return;
-    auto d = datumannehmen(s);
+    auto d = datumannehmen(s, stand.satz.ernennungsdatum);
     if (!d) return;
     stand.satz.ernennungsdatum = *d;
     berechnen(true);
@@ -140,11 +139,11 @@ void ernennungverlassen(Steuerelement& s) {
 
 void vonverlassen(Steuerelement& s) {
     if (programmaenderung) return;
-    auto d = datumannehmen(s);
-    if (!d) return;
     const size_t i = size_t(s.index());
+    auto d = datumannehmen(s, stand.satz.vondaten[i]);
+    if (!d) return;
     if (!d->empty() && kalendertage(*d, trimmen(stand.satz.ernennungsdatum)) <= 0) {
-        ablehnen(s, "Das Datum muss vor dem Datum der Ernennung liegen");
+        ablehnen(s, "Das Datum muss vor dem Datum der Ernennung liegen", stand.satz.vondaten[i]);
         return;
     }
     stand.satz.vondaten[i] = *d;
@@ -153,17 +152,17 @@ void vonverlassen(Steuerelement& s) {
 
 void bisverlassen(Steuerelement& s) {
     if (programmaenderung) return;
-    auto d = datumannehmen(s);
-    if (!d) return;
     const size_t i = size_t(s.index());
+    auto d = datumannehmen(s, stand.satz.bisdaten[i]);
+    if (!d) return;
     if (!d->empty()) {
-        const std::string von = feld(el("von", s.index()));
+        const std::string von = trimmen(stand.satz.vondaten[i]);
         if (von.empty()) {
-            ablehnen(s, "Bitte zuerst den Beginn des Zeitabschnitts eintragen");
+            ablehnen(s, "Bitte zuerst den Beginn des Zeitabschnitts eintragen", stand.satz.bisdaten[i]);
             return;
         }
         if (kalendertage(von, *d) <= 0) {
-            ablehnen(s, "Das Datum muss später als der Beginn des Zeitabschnitts liegen");
+            ablehnen(s, "Das Datum muss später als der Beginn des Zeitabschnitts liegen", stand.satz.bisdaten[i]);
             return;
         }
     }
@@ -171,27 +170,44 @@ void bisverlassen(Steuerelement& s) {
     berechnen(true);
 }
 
+// The percentage of a period, a whole number of 0 to 999 (a half to the even neighbour), taken by
+// the sheet's number rules on Enter or when the field is left; a refused text leaves the stored
+// percentage in the field and in the computation. False when refused.
+bool prozentnehmen(Steuerelement& s) {
+    if (programmaenderung) return true;
+    const size_t i = size_t(s.index());
+    int64_t wert = stand.satz.prozente[i];
+    const bool genommen = fensterzahlannehmen(s, wert, 1, 999);
+    s.textsetzen(std::to_string(wert));
+    if (genommen && wert != stand.satz.prozente[i]) {
+        stand.satz.prozente[i] = int16_t(wert);
+        berechnen(true);
+    }
+    return genommen;
+}
+
 void prozenteingabe(Steuerelement& s, int& zeichen) {
     if (zeichen != taste::eingabe) return;
     zeichen = 0;
-    const size_t i = size_t(s.index());
-    auto wert = prozentlesen(s.text());
-    if (!wert) {
-        meldung("Bitte einen Prozentsatz als ganze Zahl von 0 bis 999 eintragen", korrigieren);
-        s.textsetzen(std::to_string(stand.satz.prozente[i]));
-        return;
-    }
-    stand.satz.prozente[i] = int16_t(*wert);
-    berechnen(true);
-    el("von", s.index()).fokussetzen();
+    if (prozentnehmen(s)) el("von", s.index()).fokussetzen();
+}
+
+// The description of a period is kept on Enter and when the field is left: a later computation
+// redraws the fields from what is kept.
+void vorzeitnehmen(Steuerelement& s) {
+    if (programmaenderung) return;
+    std::string& text = stand.satz.vorzeitentexte[size_t(s.index())];
+    const std::string neu = s.text().substr(0, 80);
+    if (neu == text) return;
+    text = neu;
+    speichern();
 }
 
 void vorzeiteingabe(Steuerelement& s, int& zeichen) {
     if (zeichen != taste::eingabe) return;
     zeichen = 0;
-    stand.satz.vorzeitentexte[size_t(s.index())] = s.text().substr(0, 80);
+    vorzeitnehmen(s);
     el("Prozent", s.index()).fokussetzen();
-    speichern();
 }
 
 void loeschen() {
@@ -308,8 +324,21 @@ void entwerfen(Formular& f) {
     f.steuer("Ernennung").beiFokusverlust(ernennungverlassen);
     f.feld("von").beiFokusverlust(vonverlassen);
     f.feld("bis").beiFokusverlust(bisverlassen);
+    // Enter takes a date as leaving the field does; the focus stays.
+    const auto miteingabetaste = [](void (*nehmen)(Steuerelement&)) {
+        return [nehmen](Steuerelement& s, int& zeichen) {
+            if (zeichen != taste::eingabe) return;
+            zeichen = 0;
+            nehmen(s);
+        };
+    };
+    f.steuer("Ernennung").beiTastendruck(miteingabetaste(ernennungverlassen));
+    f.feld("von").beiTastendruck(miteingabetaste(vonverlassen));
+    f.feld("bis").beiTastendruck(miteingabetaste(bisverlassen));
     f.feld("Prozent").beiTastendruck(prozenteingabe);
+    f.feld("Prozent").beiFokusverlust([](Steuerelement& s) { prozentnehmen(s); });
     f.feld("Vorzeiten").beiTastendruck(vorzeiteingabe);
+    f.feld("Vorzeiten").beiFokusverlust(vorzeitnehmen);
     f.steuer("löschen").beiKlick([](Steuerelement&) { loeschen(); });
     f.steuer("übertragen").beiKlick([](Steuerelement&) { uebertragen(); });
     f.steuer("Schließen").beiKlick([](Steuerelement&) { fenster().entladen(); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/rechenstand.h"
+#include "calculators/dienstzeiten/datumsfeld.h"
 #include "calculators/fensterbindung.h"
 #include "calculators/dienstzeiten/jdaberechnung.h"
 #include "calculators/dienstzeiten/jdadruck.h"
@@ -50,6 +51,9 @@ struct Fensterstand {
     Fensterbindung bindung;
     Satzdatei datei;
     Jdasatz satz;  // as read: its spare room goes back unchanged
+    // The dates as taken, "TT.MM.JJJJ" or empty: the computation, the record and the letter read
+    // these, never the text a user is still typing.
+    std::array<std::string, 39> daten;
     // None while the case has no birthday: the statutory age follows the year of birth (§ 51 BBG,
     // § 235 SGB VI), so without it there is no age to preset and the window asks for the birthday.
     std::optional<Rentenalter> alter;
@@ -63,14 +67,13 @@ Fensterstand stand;
 Formular& fenster() { return formular(fenstername); }
 Steuerelement& el(std::string_view name, int index = -1) { return fenster().steuer(name, index); }
 
-std::string datum(int i) {
-    const std::string& t = el("Datum", i).text();
-    return t.find_first_of("0123456789") == std::string::npos ? std::string() : trimmen(t);
-}
+const std::string& datum(int i) { return stand.daten[size_t(i)]; }
+// A text without a digit (blanks of an empty record field) is the empty date.
 void datumsetzen(int i, const std::string& t) {
+    stand.daten[size_t(i)] = t.find_first_of("0123456789") == std::string::npos ? std::string() : trimmen(t);
     bool vorher = programmaenderung;
     programmaenderung = true;
-    el("Datum", i).textsetzen(t.empty() ? "__.__.____" : t);
+    el("Datum", i).textsetzen(datum(i).empty() ? "__.__.____" : datum(i));
     programmaenderung = vorher;
 }
 
@@ -175,19 +178,18 @@ void fokuszurueck(int i) {
     programmaenderung = vorher;
 }
 
+// A date typed into field n is taken by the sheet's date rules when the field is left (Enter
+// passes the focus on): an impossible date is refused with the sheet's message, the field shows
+// the date taken before and keeps the focus; only an emptied field deletes the date.
 void datumverlassen(int n) {
     if (programmaenderung || stand.ladevorgang || n > 31) return;
-    const std::string roh = datum(n);
-    if (!roh.empty()) {
-        const std::string geprueft = datumgeprueft(roh);
-        if (geprueft.empty()) {
-            // Only a typed date that is no date keeps the focus; an empty field may be left.
-            datumsetzen(n, {});
-            fokuszurueck(n);
-            return;
-        }
-        datumsetzen(n, geprueft);
+    const std::string vorher = datum(n);
+    std::string neu = vorher;
+    if (!dienstzeitdatumnehmen(el("Datum", n), neu)) {
+        fokuszurueck(n);
+        return;
     }
+    datumsetzen(n, neu);
     if (n == 0 && datum(0) != stand.geburtstag) {
         // A new birthday brings the statutory retirement age of its year.
         if (auto geb = kalenderdatumlesen(datum(0))) stand.alter = regelaltersgrenze(geb->jahr);
@@ -197,8 +199,9 @@ void datumverlassen(int n) {
     if (n <= 1)
         if (auto warnung = jdaalterswarnung(e)) meldung(*warnung);
     if (auto fehler = jdadatumpruefen(e, n)) {
+        // A date out of its place is refused like an impossible one: the date taken before stays.
         meldung(*fehler);
-        datumsetzen(n, {});
+        datumsetzen(n, vorher);
     }
     neuberechnen();
 }

@@ -48,17 +48,11 @@ TEST(Erfahrungszeit, AnteiligeTageHalbeZurGeradenZahl) {
     EXPECT_EQ(r->abschnitte[1], (Zeitraum{0, 0, 110}));
 }
 
-TEST(Erfahrungszeit, MonateZurueckUndProzenteingabe) {
+TEST(Erfahrungszeit, MonateZurueck) {
     EXPECT_EQ(monatezurueck("31.03.2011", 1), "28.02.2011");
     EXPECT_EQ(monatezurueck("31.03.2012", 1), "29.02.2012");
     EXPECT_EQ(monatezurueck("15.01.2011", 13), "15.12.2009");
     EXPECT_EQ(monatezurueck("15.12.2009", -1), "15.01.2010");
-    EXPECT_EQ(prozentlesen(" 50 "), 50);
-    EXPECT_EQ(prozentlesen("999"), 999);
-    EXPECT_FALSE(prozentlesen("1000"));
-    EXPECT_FALSE(prozentlesen("50,5"));
-    EXPECT_FALSE(prozentlesen("-5"));
-    EXPECT_FALSE(prozentlesen(""));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "benchordner.h"
@@ -204,6 +206,67 @@ BENCHMARK(BM_FaelleInEinePdf)
     ->Args({1000, 12})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The batch of a month of 1,000 cases into one PDF against its floor, in the same process and
+// interleaved: each round times the batch (case switch, calculation, layout and the PDF), then the
+// same pages' texts and lines, recorded once from the batch, drawn straight into one PDF through
+// the print layer's output (no case, no calculation, no layout). The reported time is the
+// batch's; "Boden_ms" the floor's, "Verhaeltnis" their ratio.
+void BM_FaelleInEinePdfGegenBoden(benchmark::State& state) {
+    qtanwendung();
+    constexpr int anzahl = 1000;
+    Druckordner ordner(anzahl);
+    ausdruckvariante = 3;
+    befehlscode = 12;
+    drucker().ausgabesetzen(nullptr);
+    drucker().aufzeichnung().leeren();
+    monatedrucken(anzahl, 3, 3);
+    const Druckauftrag auftrag = drucker().aufzeichnung().auftraege().at(0);
+    drucker().aufzeichnung().leeren();
+    const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-serie.pdf";
+    const auto bodendatei = std::filesystem::temp_directory_path() / "soldara-bench-boden.pdf";
+    using Uhr = std::chrono::steady_clock;
+    double zeit = 0, boden = 0;
+    for (auto _ : state) {
+        const auto beginn = Uhr::now();
+        {
+            qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
+            drucker().ausgabesetzen(&pdf);
+            monatedrucken(anzahl, 3, 3);
+            drucker().ausgabesetzen(nullptr);
+        }
+        const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
+        state.SetIterationTime(sekunden);
+        zeit += sekunden;
+        const auto bodenbeginn = Uhr::now();
+        {
+            qt::Pdfausgabe pdf(QString::fromStdString(bodendatei.string()));
+            if (pdf.beginnen(auftrag.seiten.at(0).ausrichtung)) std::abort();
+            size_t dokument = 1;
+            for (size_t i = 0; i < auftrag.seiten.size(); ++i) {
+                const Druckseite& seite = auftrag.seiten[i];
+                if (i > 0 && dokument < auftrag.dokumentanfaenge.size() && auftrag.dokumentanfaenge[dokument] == i) {
+                    ++dokument;
+                    if (pdf.neuesdokument(seite.ausrichtung)) std::abort();
+                } else if (i > 0) {
+                    pdf.neueseite();
+                }
+                for (const Drucktext& t : seite.texte) pdf.text(t.x, t.y, t.schrift, t.text);
+                for (const Drucklinie& l : seite.linien) pdf.linie(l.x1, l.y1, l.x2, l.y2, l.breite);
+            }
+            if (pdf.beenden()) std::abort();
+        }
+        boden += std::chrono::duration<double>(Uhr::now() - bodenbeginn).count();
+    }
+    state.counters["Seiten"] = static_cast<double>(auftrag.seiten.size());
+    state.counters["Boden_ms"] = benchmark::Counter(boden * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["Verhaeltnis"] = boden > 0 ? zeit / boden : 0;
+    state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
+    state.counters["Boden_MB"] = static_cast<double>(std::filesystem::file_size(bodendatei)) / (1024.0 * 1024.0);
+    std::filesystem::remove(datei);
+    std::filesystem::remove(bodendatei);
+}
+BENCHMARK(BM_FaelleInEinePdfGegenBoden)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 // The same month through the system printer's path, QPrinter printing into a file.
 void BM_FaelleUeberQPrinterInEineDatei(benchmark::State& state) {

@@ -3,9 +3,15 @@
 // real case files of a temporary user folder.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "calc/fortschreibung.h"
 #include "calc/jahreswerte.h"
@@ -14,6 +20,9 @@
 #include "calc/rechenstand.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
+#include "common/satzdatei.h"
+#include "common/stammsatz.h"
 #include "common/tarifsatz.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
@@ -87,20 +96,96 @@ BENCHMARK(BM_MonatLadenUndBerechnen)->Unit(benchmark::kMicrosecond);
 // The amount of row 12, an allowance the clerk enters, reaches every later month's record, so each
 // run writes the eleven months and the master record again. A change of row 7 left every record of
 // this case as it was, so no write was measured.
+// The allowance of row 12 typed anew, switching between two amounts, and carried forward.
+void zulagefortschreiben() {
+    static int32_t betrag = 265000;
+    betrag = betrag == 265000 ? 270000 : 265000;
+    Eingabespalte[12] = betrag;
+    aenderungscode = 212;
+    aenderungsbetrag = betrag;
+    monatneuberechnen();
+    benchmark::DoNotOptimize(Rechenspalte[45]);
+}
+
 void BM_AenderungFortschreiben(benchmark::State& state) {
     Benutzerordner ordner;
     folgemonate = true;
-    int32_t betrag = 265000;
-    for (auto _ : state) {
-        betrag = betrag == 265000 ? 270000 : 265000;
-        Eingabespalte[12] = betrag;
-        aenderungscode = 212;
-        aenderungsbetrag = betrag;
-        monatneuberechnen();
-        benchmark::DoNotOptimize(Rechenspalte[45]);
-    }
+    for (auto _ : state) zulagefortschreiben();
 }
 BENCHMARK(BM_AenderungFortschreiben)->Unit(benchmark::kMicrosecond);
+
+// The carry of BM_AenderungFortschreiben against its floor, in the same process and interleaved:
+// each round times the carry, then the twelve months computed with nothing to save (loaded,
+// computed, their records unchanged) and the record writes the carry made, each as one pwrite of
+// a record of its length at its place into a copy of its file in a folder the program does not
+// watch. Which records the carry writes is counted once through the file seam. The reported time
+// is the carry's; "Boden_us" the floor's, of which "Schreiben_us" the writes, "Verhaeltnis" the
+// ratio of carry and floor, "Saetze" the records written.
+void BM_FortschreibenGegenBoden(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    Benutzerordner ordner;
+    folgemonate = true;
+    auto januarladen = [] {
+        monatsnummer = 1;
+        fallmonatladen();
+    };
+    // The files the carry writes, and how often.
+    std::map<fs::path, int> schreibzahl;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::schreiben) ++schreibzahl[pfad];
+        return true;
+    };
+    januarladen();
+    zulagefortschreiben();
+    dateiaufrufpruefung = nullptr;
+    const fs::path kopien = benutzerpfad().parent_path() / "Boden";
+    fs::create_directories(kopien);
+    struct Schreiben {
+        int fd;
+        size_t laenge;
+        int anzahl;
+    };
+    std::vector<Schreiben> bodenschreiben;
+    int saetze = 0;
+    for (const auto& [pfad, anzahl] : schreibzahl) {
+        const fs::path kopie = kopien / pfad.filename();
+        fs::copy_file(pfad, kopie, fs::copy_options::overwrite_existing);
+        const size_t laenge = pfad.filename().string().ends_with(".13") ? stammsatzlaenge : monatssatzlaenge;
+        bodenschreiben.push_back({::open(kopie.c_str(), O_WRONLY | O_CLOEXEC), laenge, anzahl});
+        saetze += anzahl;
+    }
+    std::vector<std::byte> satz(stammsatzlaenge, std::byte{0x41});
+    using Uhr = std::chrono::steady_clock;
+    double zeit = 0, boden = 0, schreiben = 0;
+    for (auto _ : state) {
+        januarladen();
+        const auto beginn = Uhr::now();
+        zulagefortschreiben();
+        const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
+        state.SetIterationTime(sekunden);
+        zeit += sekunden;
+        const auto bodenbeginn = Uhr::now();
+        for (int monat = 1; monat <= 12; ++monat) {
+            monatsnummer = monat;
+            fallmonatladen();
+            monatberechnen();
+        }
+        const auto schreibbeginn = Uhr::now();
+        for (const Schreiben& s : bodenschreiben)
+            for (int i = 0; i < s.anzahl; ++i)
+                if (::pwrite(s.fd, satz.data(), s.laenge, 0) != static_cast<ssize_t>(s.laenge)) std::abort();
+        const auto bodenende = Uhr::now();
+        boden += std::chrono::duration<double>(bodenende - bodenbeginn).count();
+        schreiben += std::chrono::duration<double>(bodenende - schreibbeginn).count();
+        benchmark::DoNotOptimize(Rechenspalte[45]);
+    }
+    for (const Schreiben& s : bodenschreiben) ::close(s.fd);
+    state.counters["Boden_us"] = benchmark::Counter(boden * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["Schreiben_us"] = benchmark::Counter(schreiben * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["Verhaeltnis"] = boden > 0 ? zeit / boden : 0;
+    state.counters["Saetze"] = saetze;
+}
+BENCHMARK(BM_FortschreibenGegenBoden)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20000)->Repetitions(5);
 
 }  // namespace
 }  // namespace soldara

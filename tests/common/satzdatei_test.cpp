@@ -1,5 +1,6 @@
 #include "common/satzdatei.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -300,6 +301,69 @@ TEST(Satzdatei, AnderesProgrammGleichNachEigenemSchreiben) {
         a.abgleichen();
         EXPECT_NE(a.stand(), vorher);
         EXPECT_EQ(a.lesen(2), satzaus("TTTT"));
+    }
+}
+
+// Another program that writes in place and keeps the file open, so that no close tells of it: its
+// write is seen at the next round, on a file this program did not write, on one it wrote in turn
+// with another file just before, and on one it wrote before a round.
+TEST(Satzdatei, AnderesProgrammDasDieDateiOffenHaelt) {
+    const struct {
+        const char* art;
+        std::function<void(Satzdatei& a, Satzdatei& zweite)> vorher;
+    } faelle[] = {
+        {"nicht selbst geschrieben", [](Satzdatei&, Satzdatei&) {}},
+        {"selbst geschrieben im Wechsel mit einer zweiten Datei", [](Satzdatei& a, Satzdatei& zweite) {
+             for (int i = 0; i < 2; ++i) {
+                 a.schreiben(2, satzaus("SSSS"));
+                 zweite.schreiben(1, satzaus("GGGG"));
+             }
+         }},
+        {"selbst geschrieben, eine Runde danach", [](Satzdatei& a, Satzdatei&) {
+             a.schreiben(2, satzaus("SSSS"));
+             a.schreiben(2, satzaus("SSSS"));
+             dateienneupruefen();
+             a.abgleichen();
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.art);
+        Tempordner ordner;
+        const auto pfad = ordner / "f";
+        dateischreiben(pfad, "AAAABBBB");
+        Satzdatei a(pfad, 4);
+        Satzdatei zweite(ordner / "g", 4);
+        for (int runde = 0; runde < 3; ++runde) {
+            dateienneupruefen();
+            a.abgleichen();
+        }
+        fall.vorher(a, zweite);
+        const Satzstand vorher = a.stand();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        int geschrieben[2], ende[2];
+        ASSERT_EQ(::pipe(geschrieben), 0);
+        ASSERT_EQ(::pipe(ende), 0);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            const int fd = ::open(pfad.c_str(), O_WRONLY);
+            char zeichen = 0;
+            const bool ok = fd >= 0 && ::pwrite(fd, "TTTT", 4, 0) == 4 && ::write(geschrieben[1], "x", 1) == 1;
+            // Open until the parent has looked.
+            (void)!::read(ende[0], &zeichen, 1);
+            ::_exit(ok ? 0 : 1);
+        }
+        char zeichen = 0;
+        ASSERT_EQ(::read(geschrieben[0], &zeichen, 1), 1);
+        dateienneupruefen();
+        a.abgleichen();
+        EXPECT_NE(a.stand(), vorher);
+        EXPECT_EQ(a.lesen(1), satzaus("TTTT"));
+        ASSERT_EQ(::write(ende[1], "x", 1), 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        for (int fd : {geschrieben[0], geschrieben[1], ende[0], ende[1]}) ::close(fd);
     }
 }
 

@@ -12,6 +12,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/qt/qthilfen.h"
 
@@ -35,6 +42,7 @@ int32_t Malausgabe::seitenhoehe(Ausrichtung a) const { return a == Ausrichtung::
 
 std::optional<std::string> Malausgabe::malenbeginnen(QPagedPaintDevice& geraet, double dpi) {
     maler_ = std::make_unique<QPainter>();
+    gesetzt_ = nullptr;
     if (!maler_->begin(&geraet)) {
         maler_.reset();
         return std::string("Der Druckauftrag konnte nicht begonnen werden.");
@@ -44,26 +52,63 @@ std::optional<std::string> Malausgabe::malenbeginnen(QPagedPaintDevice& geraet, 
     return std::nullopt;
 }
 
+namespace {
+struct Texthash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+}  // namespace
+
+struct Malausgabe::Druckfont {
+    explicit Druckfont(const Schrift& s) : schrift(s), font(druckschrift(s)), messung(font, &messflaeche()) {}
+    // Measured at 1440 dpi so that widths are in twips whatever the device.
+    static const QImage& messflaeche() {
+        static const QImage flaeche = [] {
+            QImage f(1, 1, QImage::Format_Mono);
+            f.setDotsPerMeterX(static_cast<int>(std::lround(1440 / 0.0254)));
+            f.setDotsPerMeterY(static_cast<int>(std::lround(1440 / 0.0254)));
+            return f;
+        }();
+        return flaeche;
+    }
+    Schrift schrift;
+    QFont font;
+    QFontMetricsF messung;
+    // Widths measured so far: a batch prints the same captions on every page, and measuring
+    // shapes the text anew each time.
+    std::unordered_map<std::string, int32_t, Texthash, std::equal_to<>> breiten;
+};
+
+Malausgabe::Druckfont& Malausgabe::druckfont(const Schrift& schrift) {
+    for (const auto& f : fonts_)
+        if (f->schrift == schrift) return *f;
+    return *fonts_.emplace_back(std::make_unique<Druckfont>(schrift));
+}
+
 int32_t Malausgabe::textbreite(const Schrift& schrift, std::string_view text) {
-    // Measured at 1440 dpi so that the width is in twips whatever the device.
-    QFont f = druckschrift(schrift);
-    QImage messung(1, 1, QImage::Format_Mono);
-    messung.setDotsPerMeterX(static_cast<int>(std::lround(1440 / 0.0254)));
-    messung.setDotsPerMeterY(static_cast<int>(std::lround(1440 / 0.0254)));
-    QFontMetricsF m(f, &messung);
-    return static_cast<int32_t>(std::lround(m.horizontalAdvance(QString::fromStdString(std::string(text)))));
+    Druckfont& f = druckfont(schrift);
+    if (auto b = f.breiten.find(text); b != f.breiten.end()) return b->second;
+    const auto breite = static_cast<int32_t>(
+        std::lround(f.messung.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))));
+    // Bounded: the amounts of a long batch differ from case to case.
+    if (f.breiten.size() >= 16384) f.breiten.clear();
+    f.breiten.emplace(text, breite);
+    return breite;
 }
 
 void Malausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_view text) {
     if (!maler_) return;
-    QFont f = druckschrift(schrift);
-    maler_->setFont(f);
+    const Druckfont& f = druckfont(schrift);
+    if (gesetzt_ != &f) {
+        maler_->setFont(f.font);
+        gesetzt_ = &f;
+    }
     maler_->setPen(Qt::black);
     // The model places the top of the line; the face's ascent in the model's metrics gives the
     // base line, so that texts of mixed faces on one line share their base line.
     const Schriftmetrik& m = schriftmetrik(schrift.name);
     double grundlinie = y + schrift.groesse * 20.0 * m.oberlaenge;
-    maler_->drawText(QPointF(x, grundlinie), QString::fromStdString(std::string(text)));
+    maler_->drawText(QPointF(x, grundlinie), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void Malausgabe::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) {
@@ -112,6 +157,37 @@ void Malausgabe::abbrechen() {
 
 // ---------------------------------------------------------------- PDF
 
+// The PDF engine compresses each finished page through two buffers of sixteen megabytes, taken and
+// given back page by page. The allocator gave their memory back to the system after every page
+// and took it anew for the next, so that each page paid for page faults, clearing and a flush of
+// the address tables over thirty-two megabytes: most of a batch's time. While a PDF job
+// runs, blocks of that size come from the heap and freed memory at its top is kept (up to 64
+// megabytes), so every page reuses the memory of the one before; the job's end gives it back and
+// leaves the thresholds where the allocator's own adjustment puts them after such a block.
+class Seitenspeicher {
+public:
+    Seitenspeicher() {
+#if defined(__GLIBC__)
+        if (auftraege_++ > 0) return;
+        ::mallopt(M_MMAP_THRESHOLD, mappgrenze);
+        ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+    }
+    ~Seitenspeicher() {
+#if defined(__GLIBC__)
+        if (--auftraege_ > 0) return;
+        ::mallopt(M_TRIM_THRESHOLD, 2 * mappgrenze);
+        ::malloc_trim(0);
+#endif
+    }
+    Seitenspeicher(const Seitenspeicher&) = delete;
+    Seitenspeicher& operator=(const Seitenspeicher&) = delete;
+
+private:
+    static constexpr int mappgrenze = 17 << 20;  // above the engine's sixteen megabytes and their header
+    static inline int auftraege_ = 0;
+};
+
 Pdfausgabe::Pdfausgabe(QString datei) : datei_(std::move(datei)) {}
 Pdfausgabe::~Pdfausgabe() { abbrechen(); }
 
@@ -119,6 +195,7 @@ std::optional<std::string> Pdfausgabe::beginnen(Ausrichtung a) {
     QFileInfo info(datei_);
     if (!info.absoluteDir().exists())
         return "Der Ordner für die Druckdatei " + datei_.toStdString() + " existiert nicht.";
+    seitenspeicher_ = std::make_unique<Seitenspeicher>();
     auto schreiber = std::make_unique<QPdfWriter>(datei_);
     schreiber->setResolution(1440);
     schreiber->setCreator(QStringLiteral("Soldara"));
@@ -126,6 +203,7 @@ std::optional<std::string> Pdfausgabe::beginnen(Ausrichtung a) {
     schreiber_ = std::move(schreiber);
     if (auto f = malenbeginnen(*schreiber_, 1440)) {
         schreiber_.reset();
+        seitenspeicher_.reset();
         return "Die Druckdatei " + datei_.toStdString() + " kann nicht geschrieben werden.";
     }
     return std::nullopt;
@@ -144,6 +222,7 @@ QPagedPaintDevice* Pdfausgabe::geraet() { return schreiber_.get(); }
 
 void Pdfausgabe::geraetschliessen(bool abgebrochen) {
     schreiber_.reset();
+    seitenspeicher_.reset();
     if (abgebrochen) QFile::remove(datei_);
 }
 

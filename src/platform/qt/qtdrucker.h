@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/drucker.h"
 
@@ -13,6 +14,8 @@ class QPagedPaintDevice;
 class QPrinter;
 
 namespace soldara::qt {
+
+class Seitenspeicher;
 
 class Malausgabe : public Druckausgabe {
 public:
@@ -35,6 +38,12 @@ protected:
     virtual void geraetschliessen(bool abgebrochen) = 0;
 
 private:
+    // A font of the reports as Qt draws it, with its metrics at 1440 dpi; made once per output, as
+    // a report names few fonts and measures and draws every text.
+    struct Druckfont;
+    Druckfont& druckfont(const Schrift& schrift);
+    std::vector<std::unique_ptr<Druckfont>> fonts_;
+    const Druckfont* gesetzt_ = nullptr;  // the font the painter holds
     std::unique_ptr<QPainter> maler_;
     double skala_ = 1;  // device units per twip
 };
@@ -54,6 +63,8 @@ protected:
 private:
     QString datei_;
     std::unique_ptr<QPagedPaintDevice> schreiber_;
+    // Keeps the engine's page buffers in memory while the job runs.
+    std::unique_ptr<Seitenspeicher> seitenspeicher_;
 };
 
 // The system printer; druckereinrichten of the dialog service shows its set-up dialog.

@@ -5,6 +5,7 @@
 
 #include <QPrinter>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 #include "platform/drucker.h"
@@ -37,6 +38,31 @@ TEST(Pdfausgabe, HundertZeilenZuZehnPunktFuellenZweiSeiten) {
         d.ausgabesetzen(nullptr);
     }
     EXPECT_EQ(pdfseiten(test::dateiinhalt(datei)), 2u);
+}
+
+// Widths are measured once per font and text and then remembered: each font keeps its own,
+// in whatever order texts of several fonts are measured, as a fresh output measures them.
+TEST(Pdfausgabe, BreiteJeSchriftWieFrischGemessen) {
+    test::qtanwendung();
+    const Schrift schriften[] = {
+        {"Arial", 10, false, false, false},
+        {"Arial", 10, true, false, false},
+        {"Arial", 12, false, false, false},
+        {"Courier New", 10, false, false, false},
+    };
+    const std::string texte[] = {"Grundgehalt", "1.234,56", "Grundgehalt 1.234,56 EUR"};
+    std::map<std::pair<size_t, std::string>, int32_t> frisch;
+    for (size_t i = 0; i < std::size(schriften); ++i)
+        for (const auto& t : texte) frisch[{i, t}] = qt::Pdfausgabe("x.pdf").textbreite(schriften[i], t);
+    const int32_t normal = frisch[{0, texte[2]}], fett = frisch[{1, texte[2]}];
+    EXPECT_LT(normal, fett);
+    qt::Pdfausgabe eine("x.pdf");
+    for (int runde = 0; runde < 2; ++runde)
+        for (const auto& t : texte)
+            for (size_t i = 0; i < std::size(schriften); ++i) {
+                const int32_t erwartet = frisch[{i, t}];
+                EXPECT_EQ(eine.textbreite(schriften[i], t), erwartet) << i << " " << t;
+            }
 }
 
 TEST(Pdfausgabe, SerieSchreibtAlleDokumenteInEineDatei) {

@@ -7,6 +7,8 @@
 // box shows only as many entries as the row's settings name. Texts longer than 35 characters are
 // cut to 35.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,13 @@ std::vector<std::string> laufbahngruppentexte();
 
 // --- The step list of row 7 ---------------------------------------------------------------------
 void stufenlisteladen();
+// The step list the sheet offers for the settings `fallkopf` (a stored month's `Fallkopf`), built
+// beside the sheet: its list, step, step count and date field stay as they are. The entries of
+// the working year and its catalogue.
+std::vector<std::string> stufenlistefuer(const std::array<int16_t, 56>& fallkopf);
+// True when entry `stufe` of such a list takes the basic pay typed by hand ("... lt. Eingabe"):
+// no step, wherever the group puts it.
+bool grundentgeltlauteingabe(const std::vector<std::string>& liste, int stufe);
 void grundgehaltstufenladen();
 void entgeltstufenladen();
 

@@ -62,6 +62,10 @@ void entgeltstufenladen();
 // The caption of option button k from its list and `Fallkopf` (row 0: the case name); empty for
 // the rows that keep their caption (32, 33, 37, 48, 49).
 std::string auswahlknopftext(int zeile);
+// Line 32 of a civil servant whose row 25 forms the pension allocation (kinds 0 to 4) shows that
+// allocation, so its button names it (with the rate of line 27), although the button still opens
+// the birth-year classes of the wage tax; empty for every other case, whose button names the class.
+std::string versorgungsbeschriftung();
 // Every option button's caption (row 51 above 12 is reset to 0 first; an employee's option 4 of
 // row 25 renames entry 4 of its list).
 void auswahlknoepfebeschriften();

@@ -221,7 +221,7 @@ std::array<std::string, 43> personalfallfelder(const Uebersichtsdaten& d, int mo
     f[0] = textfeld(d.stamm.fallname);
     f[1] = std::to_string(monat);
     f[2] = std::to_string(jahr);
-    f[3] = textfeld(stufekuerzen(e(4), e(5), e(7), jahr).value_or(""));
+    f[3] = textfeld(stufekuerzen(s, monat).value_or(""));
     f[4] = brutto(7);
     f[5] = textfeld(familienstandkuerzen(e(4), e(8)).value_or(""));
     for (int n = 8; n <= 19; ++n) f[static_cast<size_t>(n - 2)] = brutto(n);

@@ -19,6 +19,7 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/zeilen/listenladen.h"
 #include "mainwindow/zeilen/regeln.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
@@ -105,6 +106,10 @@ void umlagebeschriftung() {
     else if (e <= 400)
         dem(50).beschriftungsetzen(arbeitnehmerumlagesatz.roh() > 0 ? "K" : "U");
 }
+
+// Line 32 of a civil servant names its allocation with line 27's rate, which the calculation has
+// just set (a kind chosen on row 25 takes the Land's rate only when the month is computed).
+void versorgungszeilebeschriften() { Z(31).beschriftungsetzen(trimmen(auswahlknopftext(31))); }
 
 void besoldungsgesetzknopf() {
     int p = fk(4);
@@ -763,6 +768,7 @@ void rechenblattanzeigen() {
     balkenzeichnen();
     kassensatz();
     umlagebeschriftung();
+    versorgungszeilebeschriften();
     besoldungsgesetzknopf();
     sonderregelcodesbilden();
     tipplatz();

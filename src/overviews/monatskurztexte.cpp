@@ -9,6 +9,7 @@
 #include "calc/kvcode.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/zeilen/listenladen.h"
 #include "overviews/monatsgehaelter.h"
 
 namespace soldara {
@@ -186,50 +187,7 @@ std::optional<std::string> gruppekuerzen(int schema, int g, int land, int jahr, 
     }
 }
 
-namespace {
-
-// The index of the step list's entry "... lt. Eingabe" (the basic pay typed by hand) where the
-// sheet puts it behind the table's steps at a fixed place; nothing where the list has none there
-// or where its place follows the number of the group's steps.
-std::optional<int> stufeneingabeindex(int schema, int g, int jahr) {
-    auto in = [g](std::initializer_list<int> gruppen) { return std::find(gruppen.begin(), gruppen.end(), g) != gruppen.end(); };
-    const bool bis6 = g >= 0 && g <= 6, bis14 = g >= 7 && g <= 14;
-    switch (schema) {
-    case 10:
-        if (bis6 || g == 16) return 5;
-        if (g >= 7 && g <= 15) return 6;
-        return std::nullopt;
-    case 11:
-        if (jahr >= 2010) {
-            if (bis6 || g == 16) return 5;
-            if (bis14 || g == 18) return 6;
-        } else {
-            if (bis6 || in({20, 23})) return 5;
-            if (bis14 || g == 22) return 6;
-        }
-        return std::nullopt;
-    case 12: return 6;
-    case 13:
-    case 16:
-        if ((g >= 8 && g <= 14) || g == 20) return 6;
-        return std::nullopt;
-    case 17:
-        if ((g >= 8 && g <= 14) || g == 19) return 6;
-        return std::nullopt;
-    case 20:
-    case 36: return 4;
-    case 21:
-        if (g != 9) return 1;
-        return std::nullopt;
-    default: return std::nullopt;
-    }
-}
-
-}  // namespace
-
-std::optional<std::string> stufekuerzen(int schema, int g, int s, int jahr) {
-    // The basic pay typed by hand is no step, whatever its place in the list.
-    if (stufeneingabeindex(schema, g, jahr) == s) return std::string("lt.Eing.");
+std::optional<std::string> stufekuerzen(int schema, int g, int s) {
     auto lt = [&](std::initializer_list<const char*> t) -> std::optional<std::string> {
         if (s >= 0 && static_cast<size_t>(s) < t.size()) return std::string(t.begin()[s]);
         return std::nullopt;
@@ -297,6 +255,18 @@ std::optional<std::string> stufekuerzen(int schema, int g, int s, int jahr) {
         return std::string("fest");
     default: return std::nullopt;
     }
+}
+
+std::optional<std::string> stufekuerzen(const Monatssatz& satz, int monat) {
+    std::array<int16_t, 56> kopf{};
+    for (size_t k = 1; k <= 50; ++k) kopf[k] = satz.fallkopf[k - 1];
+    kopf[20] = static_cast<int16_t>(monat - 1);
+    const int stufe = kopf[7];
+    // The basic pay typed by hand is no step: the sheet's list for the group says where it stands.
+    // Schemes 25 to 27 take no pay from the tables; their row 7 names the kind of job, not a step.
+    const bool tabellenschema = kopf[4] <= 24 || kopf[4] >= 28;
+    if (tabellenschema && grundentgeltlauteingabe(stufenlistefuer(kopf), stufe)) return std::string("lt.Eing.");
+    return stufekuerzen(kopf[4], kopf[5], stufe);
 }
 
 std::optional<std::string> familienstandkuerzen(int schema, int f) {
@@ -392,7 +362,7 @@ std::array<Kurztexte, 13> monatskurztextebilden(const std::array<Monatssatz, 12>
         };
         const int schema = e(4);
         setzen(arbeit.gruppe, gruppekuerzen(schema, e(5), e(2), jahr, m), 20);
-        setzen(arbeit.stufe, stufekuerzen(schema, e(5), e(7), jahr), 20);
+        setzen(arbeit.stufe, stufekuerzen(s, m), 20);
         setzen(arbeit.familie, familienstandkuerzen(schema, e(8)), 20);
         setzen(arbeit.steuerklasse, steuerklassekuerzen(e(50), e(33)), 20);
         setzen(arbeit.arbeitszeit, teilzeitkuerzen(e(21), s.zeilen[0], s.zeilen[1]), 10);

@@ -22,7 +22,10 @@ struct Kurztexte {
 
 // The formatters on the values of one month record. Nothing: no rule, the month before stands.
 std::optional<std::string> gruppekuerzen(int schema, int gruppe, int land, int jahr, int monat);
-std::optional<std::string> stufekuerzen(int schema, int gruppe, int stufe, int jahr);
+std::optional<std::string> stufekuerzen(int schema, int gruppe, int stufe);
+// The step of stored month `monat` (1 to 12) of the working year: "lt.Eing." for the entry of
+// the basic pay typed by hand, wherever the group's step list puts it; otherwise as above.
+std::optional<std::string> stufekuerzen(const Monatssatz& satz, int monat);
 std::optional<std::string> familienstandkuerzen(int schema, int familie);
 std::optional<std::string> steuerklassekuerzen(int klasse, int freibetrag);
 std::optional<std::string> teilzeitkuerzen(int art, int32_t vollzeit, int32_t teilzeit);

@@ -198,5 +198,55 @@ TEST_F(Blattzeilen, JederEintragSagtWasErTut) {
     }
 }
 
+// Line 32 of a civil servant holds the employer's pension allocation, formed as row 25 chooses: its
+// button names that allocation with line 27's rate instead of the birth-year class of the wage
+// tax. The classes stay on the button (chosen there, the caption keeps naming the amount, and the
+// hint says which class is set). Without an allocation the line holds none and the button names
+// the class, as an employee's does.
+TEST_F(Blattzeilen, Zeile32NenntDenVersorgungsaufwandDenSieZeigt) {
+    struct Fall {
+        const char* wer;
+        int schema, kasse;
+        int32_t eingabe25;           // line 27 typed (kind 3: the allocation in cents)
+        const char* knopf;           // line 32's caption in May
+        const char* knopfnachwahl;   // after class 3 was chosen on it
+        bool betrag;                 // line 32 holds an amount
+    };
+    const Fall faelle[] = {
+        {"Versorgungszuschlag", 0, 1, 0, "Versorgungszuschlag 30 %", "Versorgungszuschlag 30 %", true},
+        {"Versorgungsaufwand lt. Eingabe", 0, 3, 45000, "Versorgungsaufwand in Euro lt.Eing.",
+         "Versorgungsaufwand in Euro lt.Eing.", true},
+        {"ohne Versorgungsaufwand", 0, 39, 0, "Geburtsjahrgang nach 1946", "Geburtsjahrgang 1944", false},
+        {"TVöD", 10, 39, 0, "Geburtsjahrgang nach 1946", "Geburtsjahrgang 1944", false},
+    };
+    int fall = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wer);
+        fallerfassen(fall++, [&f](int) {
+            test::optionwaehlen(2, 3);
+            test::optionwaehlen(4, f.schema);
+            test::optionwaehlen(5, 8);
+            test::optionwaehlen(25, f.kasse);
+            if (f.eingabe25 != 0) Eingabespalte[25] = f.eingabe25;
+        });
+        monatzeigen(5);
+        EXPECT_EQ(s("z", 31).beschriftung(), f.knopf);
+        EXPECT_EQ(Rechenspalte[31] != 0, f.betrag) << Rechenspalte[31];
+        if (f.kasse == 3) {
+            EXPECT_EQ(Rechenspalte[31], f.eingabe25);
+        }
+        s("z", 31).mausbetreten();
+        const std::string tip = s("Tip").beschriftung();
+        s("z", 31).mausverlassen();
+        EXPECT_NE(tip.find("Altersfreibetrag"), std::string::npos) << tip;
+        if (f.betrag) {
+            EXPECT_NE(tip.find("Geburtsjahrgang nach 1946"), std::string::npos) << tip;
+        }
+        waehlen(31, 3);
+        EXPECT_EQ(s("z", 31).beschriftung(), f.knopfnachwahl);
+        EXPECT_EQ(monatsauszuglesen(12).fallkopf[31], 3) << "the class is carried into the later months";
+    }
+}
+
 }  // namespace
 }  // namespace soldara

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "../exchange/tabellenlesen.h"
@@ -67,16 +68,47 @@ TEST_F(Personalfallexport, JederFallZwoelfZeilenMit43FeldernAusDenGespeichertenM
     EXPECT_EQ(monatsnummer, monat);
 }
 
-// A basic pay typed by hand is no step: the option's place in the step list (the sixth entry of
-// a TVöD group up to 6) was written as "Stufe 6".
+// A basic pay typed by hand is no step, wherever the group's step list puts its entry: behind an
+// agreement's fixed steps, behind the steps of a civil servant's grade (which the grade and the
+// Land set), before a church group's last place, or behind the steps the job title sets (schemes
+// 18 and 19). The option's place was written as a step ("Stufe 6", "Stufe 12", "Stufe 5").
 TEST_F(Personalfallexport, GrundentgeltLautEingabeIstKeineStufe) {
-    faelleanlegen();
-    fallerfassen(1, [](int) {
-        Fallkopf[7] = 5;
-        Eingabespalte[7] = 250000;
-    });
-    monatzeigen(3);
-    ASSERT_EQ(trimmen(form1().steuer("z", 7).beschriftung()), "Basisentgelt lt. Eingabe");
+    struct Fall {
+        const char* wer;
+        int land, schema, gruppe, dienstbezeichnung, stufe;
+        const char* kurztext;  // what every month of the case exports
+    };
+    const Fall faelle[] = {
+        {"TVöD-Bund EG 12", 5, 10, 3, 0, 5, "lt.Eing."},
+        {"Bundesbeamter A 11", 0, 0, 8, 0, 11, "lt.Eing."},
+        {"Landesbeamter A 11 mit Überleitungsstufen", 3, 0, 8, 0, 15, "lt.Eing."},
+        {"Caritas", 5, 8, 3, 0, 11, "lt.Eing."},
+        {"Caritas-Pflege", 5, 9, 3, 0, 9, "lt.Eing."},
+        {"Caritas-Praktikant", 5, 8, 17, 0, 1, "lt.Eing."},
+        {"Kf-TV-Bund", 5, 18, 0, 0, 4, "lt.Eing."},
+        {"Kf-TV-Bund mit Dienstbezeichnung", 5, 18, 0, 1, 3, "lt.Eing."},
+        {"PKW-F-Land mit Dienstbezeichnung", 5, 19, 2, 3, 3, "lt.Eing."},
+        // A step of the table beside them is still a step.
+        {"Bundesbeamter A 11 in Stufe 4", 0, 0, 8, 0, 3, "Stufe 4"},
+        {"Kf-TV-Bund mit Dienstbezeichnung, dritte Stufe", 5, 18, 0, 1, 2, "Stufe 3"},
+    };
+    int fall = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wer);
+        fallerfassen(fall, [&f](int) {
+            test::optionwaehlen(2, f.land);
+            test::optionwaehlen(4, f.schema);
+            test::optionwaehlen(5, f.gruppe);
+            if (f.dienstbezeichnung != 0) test::optionwaehlen(6, f.dienstbezeichnung);
+            Fallkopf[7] = static_cast<int16_t>(f.stufe);
+            Eingabespalte[7] = 250000;
+        });
+        monatzeigen(3);
+        const std::string knopf = trimmen(form1().steuer("z", 7).beschriftung());
+        ASSERT_EQ(knopf.find("lt. Eingabe") != std::string::npos, std::string(f.kurztext) == "lt.Eing.") << knopf;
+        ++fall;
+    }
+    fallwaehlen(fall);  // the blank spare behind the last case
     seiteoeffnen();
     test::Tempordner ziel;
     t().steuer("Text", 15).textsetzen(ziel.pfad().string() + "/");
@@ -84,9 +116,10 @@ TEST_F(Personalfallexport, GrundentgeltLautEingabeIstKeineStufe) {
     std::filesystem::path datei;
     for (const auto& e : std::filesystem::directory_iterator(ziel.pfad())) datei = e.path();
     const test::Tabelle tab = test::tabellelesen(datei);
-    ASSERT_EQ(tab.zeilen, 37) << tab.fehler;
-    for (int reihe = 2; reihe <= 13; ++reihe) EXPECT_EQ(tab.zelle(reihe, 3), "lt.Eing.") << reihe;
-    EXPECT_EQ(tab.zelle(14, 3), "Stufe 4") << "case 2 in January keeps its step";
+    ASSERT_EQ(tab.zeilen, 1 + 12 * static_cast<int>(std::size(faelle))) << tab.fehler;
+    for (size_t i = 0; i < std::size(faelle); ++i)
+        for (int monat = 1; monat <= 12; ++monat)
+            EXPECT_EQ(tab.zelle(2 + 12 * static_cast<int>(i) + monat - 1, 3), faelle[i].kurztext) << faelle[i].wer << ", Monat " << monat;
 }
 
 TEST_F(Personalfallexport, OrdnerOhneSchreibrechtMeldetUndSchreibtNichts) {

@@ -135,24 +135,12 @@ std::array<int32_t, tarifspalten> tabellenzeilelesen() {
 }
 
 // The step names of a pay group: the case's own list for its group; for another group the list
-// is built as for the case and the case's list put back, so that the sheet keeps its rows.
+// is built as for the case beside the sheet, which keeps its rows.
 std::vector<std::string> stufennamen(int gruppe) {
     if (gruppe == Fallkopf[5]) return auswahllisten[7];
-    const auto fallkopf = Fallkopf;
-    const auto liste = auswahllisten[7];
-    const int zahl = stufenzahl;
-    const std::string datum = datumsfeld;
-    const int16_t monate = stufenmonate;
-    Fallkopf[5] = static_cast<int16_t>(gruppe);
-    auswahllisten[7].clear();
-    stufenlisteladen();
-    std::vector<std::string> namen = auswahllisten[7];
-    Fallkopf = fallkopf;
-    auswahllisten[7] = liste;
-    stufenzahl = zahl;
-    datumsfeld = datum;
-    stufenmonate = monate;
-    return namen;
+    auto kopf = Fallkopf;
+    kopf[5] = static_cast<int16_t>(gruppe);
+    return stufenlistefuer(kopf);
 }
 
 // ---------------------------------------------------------------- rates

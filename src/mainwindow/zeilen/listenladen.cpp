@@ -4,6 +4,7 @@
 
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
+#include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/zeilen/auswahlstand.h"
@@ -252,8 +253,23 @@ std::string auswahlknopftext(int zeile) {
         if (wert == 403) return "RG-Beitrag lt. HmbZVG 1,25 %";
         return {};
     }
+    if (zeile == 31) {
+        std::string zuschlag = versorgungsbeschriftung();
+        if (!zuschlag.empty()) return zuschlag;
+    }
     if (zeile == 32 || zeile == 33 || zeile == 37 || zeile == 48 || zeile == 49) return {};
     return auswahleintrag(zeile, wert);
+}
+
+std::string versorgungsbeschriftung() {
+    if (fk(4) < 0 || fk(4) > 7 || fk(25) < 0 || fk(25) > 4) return {};
+    // The allocation as line 27 names its kind: a rate kind with the rate line 27 holds, the
+    // amount typed by hand as it stands.
+    const std::string satz = satztext(Rechenspalte[25] / 100.0) + " %";
+    if (fk(25) == 4) return "Versorgungsaufwand Juli " + satz;
+    const std::string art = trimmen(auswahleintrag(25, fk(25)));
+    const size_t stelle = art.find(" in %");
+    return stelle == std::string::npos ? art : art.substr(0, stelle) + " " + satz;
 }
 
 void auswahlknoepfebeschriften() {

@@ -7,6 +7,8 @@
 // box shows only as many entries as the row's settings name. Texts longer than 35 characters are
 // cut to 35.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,13 @@ std::vector<std::string> laufbahngruppentexte();
 
 // --- The step list of row 7 ---------------------------------------------------------------------
 void stufenlisteladen();
+// The step list the sheet offers for the settings `fallkopf` (a stored month's `Fallkopf`), built
+// beside the sheet: its list, step, step count and date field stay as they are. The entries of
+// the working year and its catalogue.
+std::vector<std::string> stufenlistefuer(const std::array<int16_t, 56>& fallkopf);
+// True when entry `stufe` of such a list takes the basic pay typed by hand ("... lt. Eingabe"):
+// no step, wherever the group puts it.
+bool grundentgeltlauteingabe(const std::vector<std::string>& liste, int stufe);
 void grundgehaltstufenladen();
 void entgeltstufenladen();
 
@@ -53,6 +62,10 @@ void entgeltstufenladen();
 // The caption of option button k from its list and `Fallkopf` (row 0: the case name); empty for
 // the rows that keep their caption (32, 33, 37, 48, 49).
 std::string auswahlknopftext(int zeile);
+// Line 32 of a civil servant whose row 25 forms the pension allocation (kinds 0 to 4) shows that
+// allocation, so its button names it (with the rate of line 27), although the button still opens
+// the birth-year classes of the wage tax; empty for every other case, whose button names the class.
+std::string versorgungsbeschriftung();
 // Every option button's caption (row 51 above 12 is reset to 0 first; an employee's option 4 of
 // row 25 renames entry 4 of its list).
 void auswahlknoepfebeschriften();

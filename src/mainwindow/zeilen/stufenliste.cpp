@@ -7,8 +7,10 @@
 #include <string>
 
 #include "calc/besoldungsindex.h"
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
+#include "common/auswahllisten.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenhilfe.h"
 #include "mainwindow/zeilen/listenladen.h"
@@ -444,6 +446,38 @@ void stufenlisteladen() {
     // The list holds 23 entries; a range of a group its scheme does not offer stops there.
     for (int nr = textanfang; nr <= textende && nr - textanfang < 23; ++nr) eintrag(7, nr - textanfang, satz(nr));
     tailende(v);
+}
+
+std::vector<std::string> stufenlistefuer(const std::array<int16_t, 56>& fallkopf) {
+    // What the builder writes besides the list: the step, the step count and the copied range,
+    // and through the progression the date field and the months of the step.
+    const auto kopf = Fallkopf;
+    const auto liste = auswahllisten[7];
+    const int zahl = stufenzahl;
+    const std::string datum = datumsfeld;
+    const int16_t monate = stufenmonate;
+    const int anfang = textanfang, ende = textende;
+    Fallkopf = fallkopf;
+    // Without a date the progression moves no step (a scheme-33 case's would even set the hours
+    // of the sheet): only the texts are wanted here.
+    datumsfeld.clear();
+    auswahllisten[7].clear();
+    stufenlisteladen();
+    std::vector<std::string> namen = std::move(auswahllisten[7]);
+    Fallkopf = kopf;
+    auswahllisten[7] = liste;
+    stufenzahl = zahl;
+    datumsfeld = datum;
+    stufenmonate = monate;
+    textanfang = anfang;
+    textende = ende;
+    return namen;
+}
+
+bool grundentgeltlauteingabe(const std::vector<std::string>& liste, int stufe) {
+    if (stufe < 0 || static_cast<size_t>(stufe) >= liste.size()) return false;
+    const std::string& text = liste[static_cast<size_t>(stufe)];
+    return text.find("lt. Eing") != std::string::npos || text.find("lt.Eing") != std::string::npos;
 }
 
 void grundgehaltstufenladen() {

@@ -1,7 +1,10 @@
 #include "mainwindow/zeilen/zeilenerklaerung.h"
 
 #include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
+#include "common/satzkodierung.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/zeilen/listenladen.h"
 #include "platform/fenster.h"
 
 namespace soldara {
@@ -129,6 +132,12 @@ std::optional<std::string> optionsfelderklaerung(int k) {
         if (Fallkopf[21] == 3)
             return " Bei \"Ruhegehalt\" wird der Betrag in Zeile 23 bei der Berechnung der Steuern als Versorgungsbezug behandelt.";
         return std::nullopt;
+    }
+    if (k == 31 && !versorgungsbeschriftung().empty()) {
+        // The caption names the allocation; the choice the button opens is said here.
+        return "Der Betrag ist der Versorgungsaufwand des Dienstherrn (nur AG-Aufwand). Die Schaltfläche wählt den "
+               "Altersfreibetrag für die Lohnsteuer, eingestellt: " +
+               trimmen(auswahleintrag(31, Fallkopf[31])) + ".";
     }
     if (k == 25) {
         int e = Fallkopf[25];

@@ -70,6 +70,50 @@ private:
     Satzleser l_;
 };
 
+// Finds where one field of a record lies in its encoding by walking the record's field list:
+// readers that take a few fields of many records straight from the bytes need no offsets of
+// their own, which would drift from the list.
+class Stellensucher {
+public:
+    explicit Stellensucher(const void* feld) : feld_(feld) {}
+    void i16(int16_t& w) { weiter(&w, 2); }
+    void i32(int32_t& w) { weiter(&w, 4); }
+    void f32(float& w) { weiter(&w, 4); }
+    void festkomma(Festkomma& w) { weiter(&w, 8); }
+    void text(std::string& w, size_t breite) { weiter(&w, breite); }
+    template <size_t N> void i16(std::array<int16_t, N>& a) { weiter(&a, 2 * N); }
+    template <size_t N> void i32(std::array<int32_t, N>& a) { weiter(&a, 4 * N); }
+    template <size_t N> void festkomma(std::array<Festkomma, N>& a) { weiter(&a, 8 * N); }
+    template <size_t N> void text(std::array<std::string, N>& a, size_t breite) { weiter(&a, breite * N); }
+    // The field's offset; a field not in the list is a layout fault.
+    size_t stelle(size_t laenge) const {
+        if (!gefunden_ || position_ != laenge) throw Satzlayoutfehler("Feld nicht in der Feldliste des Satzes");
+        return stelle_;
+    }
+
+private:
+    void weiter(const void* feld, size_t breite) {
+        if (feld == feld_ && !gefunden_) {
+            gefunden_ = true;
+            stelle_ = position_;
+        }
+        position_ += breite;
+    }
+    const void* feld_;
+    size_t position_ = 0;
+    size_t stelle_ = 0;
+    bool gefunden_ = false;
+};
+
+// The offset of `feld`, a member of `satz` (or the first of a member array), in the encoding of
+// a record of `Laenge` bytes.
+template <size_t Laenge, class Satz, class Feld>
+size_t feldstelle(Satz& satz, const Feld& feld) {
+    Stellensucher sucher(&feld);
+    satz.felder(sucher);
+    return sucher.stelle(Laenge);
+}
+
 // The record just encoded into `puffer` as decoding `puffer` gives it, from a copy of the record
 // instead of a full decoding.
 template <size_t Laenge, class Satz>

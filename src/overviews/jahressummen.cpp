@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
@@ -123,48 +125,88 @@ void fortschrittzeigen(const char* was, int rest) {
     jetztzeichnen();
 }
 
-Kostenbestand bestandladen() {
+std::shared_ptr<const Kostenbestand> bestandladen() {
     fortschrittzeigen("Personalfall", std::max(0, fallanzahl - 1));
-    Kostenbestand b = summenladen();
-    return b;
+    return summenbestand();
 }
 
-void fallzeileschreiben(Gitter& g, int zeile, const Kostenreihe& r) {
-    g.textmatrixsetzen(zeile, 0, std::to_string(r.fall));
-    g.textmatrixsetzen(zeile, 1, r.name);
-    wertezeigen(g, zeile, r.werte);
+// The case rows of the grid below the upper part, by grid row from `erste` on (-1: no case row).
+// Their texts are made only when the grid's rows are read: thousands of cases cost a regrouping
+// only the rows drawn, and a print or an export reads every row as it always did.
+struct Fallzeilen {
+    explicit Fallzeilen(int ab) : erste(ab) {}
+    int erste = 0;
+    std::vector<Kostenreihe> reihen;
+    std::vector<int> zeile;  // index into reihen
+    void hinzufuegen(int gitterzeile, Kostenreihe r) {
+        zeile.resize(static_cast<size_t>(gitterzeile - erste + 1), -1);
+        zeile.back() = static_cast<int>(reihen.size());
+        reihen.push_back(std::move(r));
+    }
+};
+
+void fallzeilensetzen(Gitter& g, Fallzeilen zeilen) {
+    if (zeilen.reihen.empty()) return;
+    const int erste = zeilen.erste, letzte = erste + static_cast<int>(zeilen.zeile.size()) - 1;
+    auto liste = std::make_shared<const Fallzeilen>(std::move(zeilen));
+    g.zeilenquellesetzen(erste, letzte, [liste](int z, std::vector<std::string>& texte) {
+        const int i = liste->zeile[static_cast<size_t>(z - liste->erste)];
+        if (i < 0) return;
+        const Kostenreihe& r = liste->reihen[static_cast<size_t>(i)];
+        texte[0] = std::to_string(r.fall);
+        texte[1] = r.name;
+        for (int n = 2; n < kostenspaltenzahl && n < static_cast<int>(texte.size()); ++n)
+            texte[static_cast<size_t>(n)] = eurotext(r.werte[static_cast<size_t>(n)]);
+    });
 }
 
 // Case order: the first case in row 22, one empty row at the end.
 void faelledarstellen(const Kostenbestand& bestand) {
     oberenteilanzeigen(monatstafelbilden(bestand));
     Gitter& g = gitter();
-    const auto reihen = fallreihenbilden(bestand, gewaehlt("Leerzeilenopt", 1));
+    auto reihen = fallreihenbilden(bestand, gewaehlt("Leerzeilenopt", 1));
     g.zeilensetzen(obereszeilen + static_cast<int>(reihen.size()));
+    Fallzeilen zeilen(22);
     int zeile = 21;
-    for (const Kostenreihe& r : reihen) fallzeileschreiben(g, ++zeile, r);
+    for (Kostenreihe& r : reihen) zeilen.hinzufuegen(++zeile, std::move(r));
+    fallzeilensetzen(g, std::move(zeilen));
 }
 
 // One block three rows below `zeiger`: its name row ("." after the first block), its cases and
-// its "Summe"; `zeiger` ends on the last case row.
-void blockdarstellen(const Kostenblock& block, int& zeiger) {
+// its "Summe"; `zeiger` ends on the last case row. The grid has its rows already.
+void blockdarstellen(const Kostenblock& block, int& zeiger, Fallzeilen& zeilen) {
     Gitter& g = gitter();
     zeiger += 3;
-    g.zeilensetzen(g.zeilen() + static_cast<int>(block.reihen.size()) + 3);
     if (zeiger > 23) g.textmatrixsetzen(zeiger, 0, ".");
     g.textmatrixsetzen(zeiger, 1, kostenstellennamen[static_cast<size_t>(block.kostenstelle)]);
-    for (const Kostenreihe& r : block.reihen) fallzeileschreiben(g, ++zeiger, r);
+    for (const Kostenreihe& r : block.reihen) zeilen.hinzufuegen(++zeiger, r);
     g.textmatrixsetzen(zeiger + 1, 1, "Summe");
     wertezeigen(g, zeiger + 1, block.summe);
 }
 
+// The rows of the blocks drawn: each adds its cases and three rows.
+int blockzeilen(const std::vector<const Kostenblock*>& bloecke) {
+    int n = 0;
+    for (const Kostenblock* b : bloecke) n += static_cast<int>(b->reihen.size()) + 3;
+    return n;
+}
+
+void bloeckedarstellen(const std::vector<const Kostenblock*>& bloecke, int zeiger) {
+    Gitter& g = gitter();
+    g.zeilensetzen(g.zeilen() + blockzeilen(bloecke));
+    Fallzeilen zeilen(zeiger + 4);
+    for (const Kostenblock* b : bloecke) blockdarstellen(*b, zeiger, zeilen);
+    fallzeilensetzen(g, std::move(zeilen));
+}
+
 void kostenstellenladen(const Kostenbestand& bestand) {
     oberenteilanzeigen(monatstafelbilden(bestand));
-    int zeiger = 18;
-    for (kostenstellenwahl = 0; kostenstellenwahl < kostenstelleneintraege; ++kostenstellenwahl) {
-        const Kostenblock block = kostenblockbilden(bestand, kostenstellenwahl, false);
-        if (block.summe[10] > 0) blockdarstellen(block, zeiger);
-    }
+    const std::vector<Kostenblock> bloecke = kostenbloeckebilden(bestand);
+    std::vector<const Kostenblock*> gezeigt;
+    for (const Kostenblock& b : bloecke)
+        if (b.summe[10] > 0) gezeigt.push_back(&b);
+    bloeckedarstellen(gezeigt, 18);
+    kostenstellenwahl = kostenstelleneintraege;
 }
 
 void akkumzeigen() {
@@ -194,12 +236,12 @@ void ansichtbauen(F bauen) {
 void sortierendarstellen() {
     ansichtbauen([] {
         seitencode = 777;
-        const Kostenbestand bestand = bestandladen();
+        const auto bestand = bestandladen();
         if (gewaehlt("sortierenopt", 1)) {
             fortschrittzeigen("Kostenstelle", kostenstelleneintraege - 1);
-            kostenstellenladen(bestand);
+            kostenstellenladen(*bestand);
         } else {
-            faelledarstellen(bestand);
+            faelledarstellen(*bestand);
         }
     });
 }
@@ -231,11 +273,10 @@ void combo1darstellen() {
     el("Umrandung").hintergrundfarbesetzen(grundfarbe(12));
     fenster().beschriftungsetzen((wahl == 0 ? "Monatsgehälter für Personalfälle " : "Monatsgehälter für ") + combo.eintrag(wahl));
     ansichtbauen([wahl] {
-        const Kostenbestand bestand = bestandladen();
-        oberenteilanzeigen(monatstafelbilden(bestand, wahl));
-        const Kostenblock block = kostenblockbilden(bestand, wahl, gewaehlt("Leerzeilenopt", 1));
-        int zeiger = 19;
-        if (block.summe[10] > 0) blockdarstellen(block, zeiger);
+        const auto bestand = bestandladen();
+        oberenteilanzeigen(monatstafelbilden(*bestand, wahl));
+        const Kostenblock block = kostenblockbilden(*bestand, wahl, gewaehlt("Leerzeilenopt", 1));
+        if (block.summe[10] > 0) bloeckedarstellen({&block}, 19);
     });
     Eigenaenderung e;
     el("akkumopt", 0).wertsetzen(1);
@@ -429,15 +470,15 @@ void laden(Formular& f) {
         combo.listenindexsetzen(0);
     }
     f.beschriftungsetzen("Monatsgehälter - Gesamtzusammenstellung ");
-    Kostenbestand bestand;
+    std::shared_ptr<const Kostenbestand> bestand;
     ansichtbauen([&] {
         bestand = bestandladen();
-        faelledarstellen(bestand);
+        faelledarstellen(*bestand);
     });
     // A stored cost-centre code the list does not know counts under no centre; say so once.
-    if (!bestand.fremd.empty()) {
+    if (bestand && !bestand->fremd.empty()) {
         std::string text = "Diese Monate tragen eine unbekannte Kostenstelle und zählen bei keiner Kostenstelle:";
-        for (const Fremdkostenstelle& k : bestand.fremd)
+        for (const Fremdkostenstelle& k : bestand->fremd)
             text += "\r\nPersonalfall " + std::to_string(k.fall) + ", " + trimmen(monatsnamen[static_cast<size_t>(k.monat - 1)]) +
                     ": Kostenstelle " + std::to_string(k.code);
         meldung(text, "Gesamtzusammenstellung", Knoepfe::ok, Symbol::ausruf);

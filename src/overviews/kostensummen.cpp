@@ -1,12 +1,19 @@
 #include "overviews/kostensummen.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <span>
 
+#include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
-#include "common/ganzzahlteilung.h"
 #include "common/aufstockung.h"
+#include "common/ganzzahlteilung.h"
+#include "common/satzdatei.h"
+#include "common/satzfelder.h"
 #include "overviews/uebersichtsdaten.h"
+#include "storage/falldateien.h"
 
 namespace soldara {
 
@@ -39,12 +46,22 @@ int64_t leistungsstufenanteil(int32_t zeile52, int32_t zeile1, int32_t zeile0) {
     return teilung::regel::halbauf<int64_t>(zaehler, nenner);
 }
 
+Kostenmarken kostenmarken(const Stammsatz& stamm) {
+    Kostenmarken marken{};
+    for (size_t i = 0; i < marken.size(); ++i) marken[i] = arbeitgeberkosten(stamm.sonderregelcodes[i]);
+    return marken;
+}
+
 Kostenzeile kostenmonatberechnen(const Monatssatz& monat, const Stammsatz& stamm, int64_t insolvenzumlage) {
+    return kostenmonatberechnen(monat, kostenmarken(stamm), insolvenzumlage);
+}
+
+Kostenzeile kostenmonatberechnen(const Monatssatz& monat, const Kostenmarken& marken, int64_t insolvenzumlage) {
     Kostenzeile k{};
     auto z = [&](int n) -> int64_t { return monat.zeilen[static_cast<size_t>(n)]; };
     auto b = [&](int j) -> int64_t { return monat.arbeitgeberblock[static_cast<size_t>(j)]; };
     auto element = [&](int n) -> int { return monat.fallkopf[static_cast<size_t>(n - 1)]; };
-    auto code = [&](int i) -> const std::string& { return stamm.sonderregelcodes[static_cast<size_t>(i)]; };
+    auto aufwand = [&](int i) { return marken[static_cast<size_t>(i)]; };
 
     switch (gruppe(element(4))) {
     case Gruppe::beamte:
@@ -68,10 +85,10 @@ Kostenzeile kostenmonatberechnen(const Monatssatz& monat, const Stammsatz& stamm
     // 47 (options up to 9 in kind, 10 to 12 imputed) and the deductions and payments of rows 42
     // to 44 count where their special rule makes them the employer's expense.
     if (aufstockungsoption(element(34))) k[11] += z(34);
-    if (arbeitgeberkosten(code(0)) && element(24) <= 12) k[11] += z(24);
-    if (arbeitgeberkosten(code(1)) && element(47) <= 12) k[11] += z(47);
+    if (aufwand(0) && element(24) <= 12) k[11] += z(24);
+    if (aufwand(1) && element(47) <= 12) k[11] += z(47);
     for (int i = 0; i < 3; ++i)
-        if (arbeitgeberkosten(code(2 + i))) k[11] += z(42 + i);
+        if (aufwand(2 + i)) k[11] += z(42 + i);
 
     k[12] = b(29) + b(30) + insolvenzumlage;
 
@@ -83,25 +100,126 @@ Kostenzeile kostenmonatberechnen(const Monatssatz& monat, const Stammsatz& stamm
     return k;
 }
 
+namespace {
+
+// Where the master-record fields the rule reads lie in its bytes, from the record's field list.
+struct Stammstellen {
+    size_t codes = 0, umlage3 = 0, name = 0;
+};
+const Stammstellen& stammstellen() {
+    static const Stammstellen stellen = [] {
+        Stammsatz muster;
+        return Stammstellen{feldstelle<stammsatzlaenge>(muster, muster.sonderregelcodes),
+                            feldstelle<stammsatzlaenge>(muster, muster.umlage3pflicht),
+                            feldstelle<stammsatzlaenge>(muster, muster.fallname)};
+    }();
+    return stellen;
+}
+constexpr size_t codebreite = 6, namensbreite = 35;
+
+// Cases read together: one read of each file per block, into buffers of a size the processor's
+// cache holds, instead of thirteen reads per case.
+constexpr size_t blockfaelle = 128;
+
+}  // namespace
+
 Kostenbestand summenladen() {
     Kostenbestand bestand;
-    if (fallanzahl > 1) bestand.faelle.reserve(static_cast<size_t>(fallanzahl - 1));
-    for (int fall = 1; fall < fallanzahl; ++fall) {
-        const Uebersichtsdaten d = uebersichtsdatenlesen(fall);
-        Kostenfall kf;
-        kf.fall = fall;
-        kf.name = static_cast<size_t>(fall - 1) < fallnamen.size() ? fallnamen[static_cast<size_t>(fall - 1)] : d.stamm.fallname;
-        for (int m = 1; m <= 12; ++m) {
-            const Monatssatz& satz = d.monate[static_cast<size_t>(m - 1)];
-            const int64_t u3 = d.stamm.umlage3pflicht == -1 ? insolvenzgeldumlageberechnen(satz.arbeitgeberblock[34]) : 0;
-            kf.monate[static_cast<size_t>(m - 1)] = kostenmonatberechnen(satz, d.stamm, u3);
-            const int code = satz.fallkopf[26];
-            kf.kostenstelle[static_cast<size_t>(m - 1)] = code;
-            if (code < 0 || code >= kostenstelleneintraege) bestand.fremd.push_back({fall, m, code});
+    const size_t faelle = static_cast<size_t>(std::max(fallanzahl - 1, 0));
+    bestand.faelle.resize(faelle);
+    const Stammstellen& stellen = stammstellen();
+    std::vector<std::byte> stammbytes, monatsbytes;
+    std::vector<Kostenmarken> marken(blockfaelle);
+    std::vector<bool> umlage3(blockfaelle);
+    std::string code;
+    Monatssatz satz;
+    for (size_t von = 1; von <= faelle; von += blockfaelle) {
+        const size_t anzahl = std::min(blockfaelle, faelle - von + 1);
+        // Of the master record only what the rule reads: the special-rule codes, the U3 duty and
+        // the name for a case the case list does not hold.
+        stammbytes.resize(anzahl * stammsatzlaenge);
+        jahresdatei.bereichlesen(von, stammbytes);
+        for (size_t k = 0; k < anzahl; ++k) {
+            const std::span<const std::byte> roh(stammbytes.data() + k * stammsatzlaenge, stammsatzlaenge);
+            for (size_t i = 0; i < marken[k].size(); ++i) {
+                Satzleser(roh.subspan(stellen.codes + i * codebreite, codebreite)).text(code, codebreite);
+                marken[k][i] = arbeitgeberkosten(code);
+            }
+            umlage3[k] = Satzleser(roh.subspan(stellen.umlage3, 2)).i16() == -1;
+            Kostenfall& kf = bestand.faelle[von - 1 + k];
+            kf.fall = static_cast<int>(von + k);
+            if (von - 1 + k < fallnamen.size()) kf.name = fallnamen[von - 1 + k];
+            else Satzleser(roh.subspan(stellen.name, namensbreite)).text(kf.name, namensbreite);
         }
-        bestand.faelle.push_back(std::move(kf));
+        monatsbytes.resize(anzahl * monatssatzlaenge);
+        for (size_t m = 0; m < 12; ++m) {
+            monatsdateien[m].bereichlesen(von, monatsbytes);
+            for (size_t k = 0; k < anzahl; ++k) {
+                monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(monatsbytes.data() + k * monatssatzlaenge,
+                                                                                  monatssatzlaenge),
+                                     satz);
+                const int64_t u3 = umlage3[k] ? insolvenzgeldumlageberechnen(satz.arbeitgeberblock[34]) : 0;
+                Kostenfall& kf = bestand.faelle[von - 1 + k];
+                kf.monate[m] = kostenmonatberechnen(satz, marken[k], u3);
+                kf.kostenstelle[m] = satz.fallkopf[26];
+            }
+        }
     }
+    for (const Kostenfall& kf : bestand.faelle)
+        for (int m = 1; m <= 12; ++m) {
+            const int code = kf.kostenstelle[static_cast<size_t>(m - 1)];
+            if (code < 0 || code >= kostenstelleneintraege) bestand.fremd.push_back({kf.fall, m, code});
+        }
     return bestand;
+}
+
+namespace {
+
+// What a kept read was read from. Stands are never given twice, so equal stands are the same
+// files with the same bytes as far as this program and the disk's times can tell.
+struct Summenquelle {
+    std::array<Satzstand, 13> staende{};
+    int fallanzahl = 0;
+    size_t namen = 0;
+    int64_t umlagesatz = 0;
+    bool operator==(const Summenquelle&) const = default;
+};
+
+std::optional<Summenquelle> summenquelle() {
+    Summenquelle q;
+    for (size_t i = 0; i < 13; ++i) {
+        const Satzdatei& datei = i < 12 ? monatsdateien[i] : jahresdatei;
+        if (!datei.offen()) return std::nullopt;  // read afresh: the read says what is wrong
+        datei.abgleichen();
+        q.staende[i] = datei.stand();
+    }
+    q.fallanzahl = fallanzahl;
+    q.namen = fallnamen.size();
+    q.umlagesatz = insolvenzumlagesatz.roh();
+    return q;
+}
+
+std::shared_ptr<Kostenbestand> gehalten;
+Summenquelle gehaltenaus;
+
+}  // namespace
+
+std::shared_ptr<const Kostenbestand> summenbestand() {
+    const std::optional<Summenquelle> quelle = summenquelle();
+    if (!quelle || !gehalten || !(*quelle == gehaltenaus)) {
+        gehalten.reset();
+        auto neu = std::make_shared<Kostenbestand>(summenladen());
+        if (!quelle) return neu;
+        gehalten = std::move(neu);
+        gehaltenaus = *quelle;
+        return gehalten;
+    }
+    // The case list may name a case anew without a file changing.
+    for (Kostenfall& kf : gehalten->faelle) {
+        const size_t i = static_cast<size_t>(kf.fall - 1);
+        if (i < fallnamen.size() && kf.name != fallnamen[i]) kf.name = fallnamen[i];
+    }
+    return gehalten;
 }
 
 Kostenzeile jahreszeile(const Kostenfall& fall, int kostenstelle) {
@@ -147,17 +265,46 @@ std::vector<Kostenreihe> fallreihenbilden(const Kostenbestand& bestand, bool lee
     return reihen;
 }
 
+namespace {
+
+// A case joins a block with its year row `j` there: with blank rows shown when its December code
+// is the centre, otherwise when its personnel costs there are above 0.
+bool blockbeitritt(const Kostenfall& f, const Kostenzeile& j, int kostenstelle, bool leerzeilen) {
+    return leerzeilen ? f.kostenstelle[11] == kostenstelle : j[10] > 0;
+}
+
+void blockaufnehmen(Kostenblock& block, const Kostenfall& f, const Kostenzeile& j) {
+    block.reihen.push_back({f.fall, f.name, j});
+    for (size_t n = 2; n < kostenspaltenzahl; ++n) block.summe[n] += j[n];
+}
+
+}  // namespace
+
 Kostenblock kostenblockbilden(const Kostenbestand& bestand, int kostenstelle, bool leerzeilen) {
     Kostenblock block;
     block.kostenstelle = kostenstelle;
     for (const Kostenfall& f : bestand.faelle) {
         const Kostenzeile j = jahreszeile(f, kostenstelle);
-        const bool dabei = leerzeilen ? f.kostenstelle[11] == kostenstelle : j[10] > 0;
-        if (!dabei) continue;
-        block.reihen.push_back({f.fall, f.name, j});
-        for (size_t n = 2; n < kostenspaltenzahl; ++n) block.summe[n] += j[n];
+        if (blockbeitritt(f, j, kostenstelle, leerzeilen)) blockaufnehmen(block, f, j);
     }
     return block;
+}
+
+std::vector<Kostenblock> kostenbloeckebilden(const Kostenbestand& bestand) {
+    std::vector<Kostenblock> bloecke(kostenstelleneintraege);
+    for (int s = 0; s < kostenstelleneintraege; ++s) bloecke[static_cast<size_t>(s)].kostenstelle = s;
+    for (const Kostenfall& f : bestand.faelle) {
+        // Without blank rows a case has nothing in a centre none of its months carries.
+        std::array<int, 12> stellen = f.kostenstelle;
+        std::sort(stellen.begin(), stellen.end());
+        const auto ende = std::unique(stellen.begin(), stellen.end());
+        for (auto s = stellen.begin(); s != ende; ++s) {
+            if (*s < 0 || *s >= kostenstelleneintraege) continue;
+            const Kostenzeile j = jahreszeile(f, *s);
+            if (blockbeitritt(f, j, *s, false)) blockaufnehmen(bloecke[static_cast<size_t>(*s)], f, j);
+        }
+    }
+    return bloecke;
 }
 
 }  // namespace soldara

@@ -2,13 +2,15 @@
 // The employer's costs of all cases of the working year and level, by case, month and cost
 // centre, in sixteen columns by pay-scheme group: what the annual totals window shows and prints.
 //
-// Every view reads each case's twelve month records and its master record once
-// (`summenladen`) and forms all its figures from that in memory: the month totals, the case
-// rows and the blocks of the cost centres. Amounts are whole cents in 64-bit integers; the stored
-// month records are read as they are and nothing is written.
+// Every view takes each case's columns as read from its twelve month records and its master
+// record (`summenbestand`) and forms all its figures from them in memory: the month totals, the
+// case rows and the blocks of the cost centres. What was read is kept for the next view while the
+// files are unchanged. Amounts are whole cents in 64-bit integers; the stored month records are
+// read as they are and nothing is written.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,16 @@ using Kostenzeile = std::array<int64_t, kostenspaltenzahl>;
 // Entries of the cost-centre list: 0 the cases without a cost centre, 1 to 120 the named ones.
 inline constexpr int kostenstelleneintraege = 121;
 
+// What the column rule reads of the master record: whether the special-rule codes 0 to 4 (rows
+// 24, 47 and 42 to 44) make their lines an employer's expense.
+using Kostenmarken = std::array<bool, 5>;
+Kostenmarken kostenmarken(const Stammsatz& stamm);
+
 // One stored month by the column rule. `insolvenzumlage` is the month's U3 in cents (0 where the
 // case does not pay it). Columns 14 and 15 take column 13 when the month has civil servants'
 // or employees' pay.
 Kostenzeile kostenmonatberechnen(const Monatssatz& monat, const Stammsatz& stamm, int64_t insolvenzumlage);
+Kostenzeile kostenmonatberechnen(const Monatssatz& monat, const Kostenmarken& marken, int64_t insolvenzumlage);
 
 // The performance part of line 7 at the case's part-time factor: line 52 x line 1 / line 0 to
 // whole cents, a half up; nothing where line 0 is 0 (no full-time week stored).
@@ -60,6 +68,12 @@ struct Kostenbestand {
 // Reads every case of the open year and level (records 1 to `fallanzahl` - 1; the spare is no
 // case) with the U3 rate of the year. A month file shorter than the case count reads as zeros.
 Kostenbestand summenladen();
+// The same, kept from the last read while nothing it was read from has changed: the thirteen
+// files (compared with the disk first, so that a write by this program or another, or a file
+// replaced, gives a new read), the case count, the case list and the U3 rate. The names are
+// taken from the case list at each call. A failed read reaches the caller as a Dateifehler and
+// keeps nothing.
+std::shared_ptr<const Kostenbestand> summenbestand();
 
 // The year row of a case: the sum of its months, all of them (`kostenstelle` -1) or those whose
 // stored code is `kostenstelle`; column 10 is 2 to 9; columns 14 and 15 hold the year's
@@ -94,5 +108,8 @@ struct Kostenblock {
     Kostenzeile summe{};
 };
 Kostenblock kostenblockbilden(const Kostenbestand& bestand, int kostenstelle, bool leerzeilen);
+// The blocks of all entries 0 to 120 without blank rows, as the cost-centre order lists them, in
+// one pass over the cases: each case's year row is formed once for each centre its months carry.
+std::vector<Kostenblock> kostenbloeckebilden(const Kostenbestand& bestand);
 
 }  // namespace soldara

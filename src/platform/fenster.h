@@ -300,6 +300,14 @@ public:
     int32_t zeilenoben(int zeile) const;
 
     void leeren();  // all texts empty, formats kept
+
+    // Rows whose texts are made when something first reads them (drawn, printed, exported): a
+    // window that lists thousands of rows of figures formats only those looked at. At the first
+    // read or write of any cell of rows `von` to `bis`, `quelle` gets the row's texts as they
+    // stand and sets those it makes; the row reads as if it had set them at once. `leeren` drops
+    // the rows still waiting; a new source first fills the rows still waiting for the one before.
+    using Zeilenquelle = std::function<void(int zeile, std::vector<std::string>& texte)>;
+    void zeilenquellesetzen(int von, int bis, Zeilenquelle quelle);
     // Every cell back to the grid's own colours, font and alignment; texts kept. A grid that
     // serves several tables in turn starts each from here.
     void zellformateleeren();
@@ -321,6 +329,12 @@ private:
     bool gueltig(int z, int s) const { return z >= 0 && s >= 0 && z < zeilen_ && s < spalten_; }
     Zelle& zelle(int z, int s) { return zellen_[static_cast<size_t>(z) * spalten_ + s]; }
     const Zelle& zelle(int z, int s) const { return zellen_[static_cast<size_t>(z) * spalten_ + s]; }
+    // The texts of row z from the source when they still wait for it.
+    void zeilefuellen(int z) const {
+        if (wartende_ > 0 && z >= 0 && static_cast<size_t>(z) < wartend_.size() && wartend_[static_cast<size_t>(z)]) quelleabrufen(z);
+    }
+    void quelleabrufen(int z) const;
+    void allewartendenfuellen() const;
     void umformen(int zeilen, int spalten);
     void geaendert();
     bool waagrechtgleich(int z, int s) const;  // (z,s) merges with (z,s+1)
@@ -330,7 +344,11 @@ private:
 
     Steuerelement& besitzer_;
     int zeilen_ = 2, spalten_ = 2, festzeilen_ = 1, festspalten_ = 1;
-    std::vector<Zelle> zellen_;
+    // Mutable for the rows whose texts are made at their first read (zeilenquellesetzen).
+    mutable std::vector<Zelle> zellen_;
+    Zeilenquelle quelle_;
+    mutable std::vector<bool> wartend_;  // by row: its texts still to come from quelle_
+    mutable size_t wartende_ = 0;
     std::vector<int32_t> spaltenbreiten_, zeilenhoehen_;
     std::vector<int> spaltenausrichtungen_;
     std::vector<bool> zeilenverbinden_, spaltenverbinden_;

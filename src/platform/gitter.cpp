@@ -17,11 +17,20 @@ void Gitter::geaendert() { besitzer_.geaendert(); }
 void Gitter::umformen(int zeilen, int spalten) {
     zeilen = std::max(0, zeilen);
     spalten = std::max(0, spalten);
-    std::vector<Zelle> neu(static_cast<size_t>(zeilen) * spalten);
-    for (int z = 0; z < std::min(zeilen, zeilen_); ++z)
-        for (int s = 0; s < std::min(spalten, spalten_); ++s)
-            if (!zellen_.empty()) neu[static_cast<size_t>(z) * spalten + s] = std::move(zelle(z, s));
-    zellen_ = std::move(neu);
+    if (spalten == spalten_) {
+        // Rows added or taken away at the end: the cells before stay where they are.
+        zellen_.resize(static_cast<size_t>(zeilen) * spalten);
+        for (size_t z = static_cast<size_t>(zeilen); z < wartend_.size(); ++z) wartende_ -= wartend_[z] ? 1 : 0;
+        wartend_.resize(std::min(wartend_.size(), static_cast<size_t>(zeilen)));
+    } else {
+        // A source writes whole rows of the old width.
+        allewartendenfuellen();
+        std::vector<Zelle> neu(static_cast<size_t>(zeilen) * spalten);
+        for (int z = 0; z < std::min(zeilen, zeilen_); ++z)
+            for (int s = 0; s < std::min(spalten, spalten_); ++s)
+                if (!zellen_.empty()) neu[static_cast<size_t>(z) * spalten + s] = std::move(zelle(z, s));
+        zellen_ = std::move(neu);
+    }
     zeilen_ = zeilen;
     spalten_ = spalten;
     spaltenbreiten_.resize(static_cast<size_t>(spalten), -1);
@@ -60,10 +69,16 @@ void Gitter::festspaltensetzen(int n) {
     geaendert();
 }
 
-const std::string& Gitter::textmatrix(int z, int s) const { return gueltig(z, s) ? zelle(z, s).text : leertext; }
+const std::string& Gitter::textmatrix(int z, int s) const {
+    if (!gueltig(z, s)) return leertext;
+    zeilefuellen(z);
+    return zelle(z, s).text;
+}
 
 void Gitter::textmatrixsetzen(int z, int s, std::string_view text) {
-    if (!gueltig(z, s) || zelle(z, s).text == text) return;
+    if (!gueltig(z, s)) return;
+    zeilefuellen(z);
+    if (zelle(z, s).text == text) return;
     zelle(z, s).text = text;
     geaendert();
 }
@@ -200,6 +215,7 @@ void Gitter::spalteverbindensetzen(int s, bool an) {
 // where the cells to the left merge as well, so that blocks stay rectangular.
 bool Gitter::waagrechtgleich(int z, int s) const {
     if (verbindungsart_ == verbinden_nie || !zeileverbunden(z) || !gueltig(z, s + 1)) return false;
+    zeilefuellen(z);
     if (zelle(z, s).text != zelle(z, s + 1).text) return false;
     if ((verbindungsart_ == verbinden_zeilen || verbindungsart_ == verbinden_beide) && z > 0)
         return waagrechtgleich(z - 1, s) || !zeileverbunden(z - 1);
@@ -208,6 +224,8 @@ bool Gitter::waagrechtgleich(int z, int s) const {
 
 bool Gitter::senkrechtgleich(int z, int s) const {
     if (verbindungsart_ == verbinden_nie || !spalteverbunden(s) || !gueltig(z + 1, s)) return false;
+    zeilefuellen(z);
+    zeilefuellen(z + 1);
     if (zelle(z, s).text != zelle(z + 1, s).text) return false;
     if ((verbindungsart_ == verbinden_spalten || verbindungsart_ == verbinden_beide) && s > 0 && spalteverbunden(s - 1))
         return senkrechtgleich(z, s - 1);
@@ -375,7 +393,37 @@ bool Gitter::tastebewegen(int code) {
 
 void Gitter::leeren() {
     for (auto& z : zellen_) z.text.clear();
+    quelle_ = nullptr;
+    wartend_.clear();
+    wartende_ = 0;
     geaendert();
+}
+
+void Gitter::zeilenquellesetzen(int von, int bis, Zeilenquelle quelle) {
+    allewartendenfuellen();
+    von = std::max(von, 0);
+    bis = std::min(bis, zeilen_ - 1);
+    quelle_ = std::move(quelle);
+    if (!quelle_ || von > bis) return;
+    wartend_.resize(static_cast<size_t>(zeilen_), false);
+    for (int z = von; z <= bis; ++z) wartend_[static_cast<size_t>(z)] = true;
+    wartende_ = static_cast<size_t>(bis - von + 1);
+    geaendert();
+}
+
+void Gitter::quelleabrufen(int z) const {
+    wartend_[static_cast<size_t>(z)] = false;
+    --wartende_;
+    Zelle* zeile = zellen_.data() + static_cast<size_t>(z) * spalten_;
+    std::vector<std::string> texte(static_cast<size_t>(spalten_));
+    for (size_t s = 0; s < texte.size(); ++s) texte[s] = std::move(zeile[s].text);
+    quelle_(z, texte);
+    for (size_t s = 0; s < texte.size(); ++s) zeile[s].text = std::move(texte[s]);
+}
+
+void Gitter::allewartendenfuellen() const {
+    for (size_t z = 0; wartende_ > 0 && z < wartend_.size(); ++z)
+        if (wartend_[z]) quelleabrufen(static_cast<int>(z));
 }
 
 void Gitter::zellformateleeren() {

@@ -6,9 +6,18 @@
 
 #include <QString>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "calc/kvcode.h"
 #include "calc/sozialversicherung.h"
@@ -338,6 +347,144 @@ TEST_F(Jahressummen, EscapeSchliesstUndDieUnbekannteKostenstelleWirdGenannt) {
     EXPECT_FALSE(formulargeladen("Form2"));
     EXPECT_EQ(fensterkennung, 0);
     EXPECT_EQ(form1().steuer("Tastenstand").beschriftung(), "");
+}
+
+// What the grid holds, cell by cell, and its row count.
+std::vector<std::string> gitterinhalt(const Gitter& g) {
+    std::vector<std::string> inhalt{std::to_string(g.zeilen())};
+    for (int z = 0; z < g.zeilen(); ++z)
+        for (int s = 0; s < g.spalten(); ++s) inhalt.push_back(std::to_string(z) + "/" + std::to_string(s) + " " + g.textmatrix(z, s));
+    return inhalt;
+}
+
+// The views a clerk switches between, each reached by clicks from whatever the window showed.
+struct Ansicht {
+    const char* name;
+    std::function<void(Formular&)> waehlen;
+};
+const Ansicht ansichten[] = {
+    {"Reihenfolge",
+     [](Formular& f) {
+         f.steuer("sortierenopt", 0).klicken();
+         f.steuer("Leerzeilenopt", 0).klicken();
+     }},
+    {"Reihenfolge mit Leerzeilen",
+     [](Formular& f) {
+         f.steuer("sortierenopt", 0).klicken();
+         f.steuer("Leerzeilenopt", 1).klicken();
+     }},
+    {"Kostenstellen", [](Formular& f) { f.steuer("sortierenopt", 1).klicken(); }},
+    {"Bauamt",
+     [](Formular& f) {
+         f.steuer("sortierenopt", 1).klicken();
+         f.steuer("Combo1").listenindexsetzen(2);
+     }},
+    {"Alle ohne Kostenstelle",
+     [](Formular& f) {
+         f.steuer("sortierenopt", 1).klicken();
+         f.steuer("Combo1").listenindexsetzen(1);
+         f.steuer("Combo1").listenindexsetzen(0);
+     }},
+};
+
+// The window keeps what it read while the files stay as they were. A month saved by the program
+// with the window open, a record another program writes into a month file and a month file
+// another program replaces all show at the next regrouping; and every view regrouped in the
+// running program shows, cell by cell and in its print, what a fresh start's first opening shows.
+TEST_F(Jahressummen, GeaenderteMonateZeigtDasNaechsteUmgruppierenWieEinFrischerStart) {
+    faelleanlegen();
+    oeffnen();
+    for (const Ansicht& a : ansichten) a.waehlen(f2());
+    auto letzterdruck = [] {
+        std::string text;
+        for (const Druckseite& seite : drucker().aufzeichnung().auftraege().back().seiten) text += seite.klartext() + "\f";
+        return text;
+    };
+
+    // Another program's write: the record of case `fall`, month `monat`, changed by `aendern`.
+    auto fremdgeschrieben = [&](int fall, int monat, const std::function<void(Monatssatz&)>& aendern) {
+        Monatssatz s = monatssatzvon(fall, monat);
+        aendern(s);
+        const auto roh = monatssatzkodieren(s);
+        // Its write comes after the program's own; file times on some systems move only every few
+        // milliseconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const int fd = ::open((benutzer() / falldateiname(arbeitsjahr, arbeitsebene, monat)).c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, roh.data(), roh.size(), static_cast<off_t>(fall - 1) * monatssatzlaenge),
+                  static_cast<ssize_t>(roh.size()));
+        ::close(fd);
+    };
+    struct Aenderung {
+        const char* was;
+        std::function<void()> machen;
+        int fall;
+    };
+    const Aenderung aenderungen[] = {
+        {"vom Programm gespeichert",
+         [&] {
+             // Case 2 moves to "Bau" in April, with a higher group.
+             fallwaehlen(2);
+             monatzeigen(4);
+             Fallkopf[27] = 1;
+             Fallkopf[5] = 9;
+             aenderungscode = 0;
+             monatberechnen();
+             ASSERT_EQ(monatssatzvon(2, 4).fallkopf[26], 1);
+         },
+         2},
+        {"von einem anderen Programm in die Datei geschrieben",
+         [&] {
+             fremdgeschrieben(1, 6, [](Monatssatz& s) {
+                 s.zeilen[22] += 12345;
+                 s.fallkopf[26] = 2;
+             });
+         },
+         1},
+        {"von einem anderen Programm ersetzt",
+         [&] {
+             const auto pfad = benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 9);
+             std::string inhalt = test::dateiinhalt(pfad);
+             Monatssatz s = monatssatzvon(3, 9);
+             s.arbeitgeberblock[0] += 777;
+             const auto roh = monatssatzkodieren(s);
+             std::memcpy(inhalt.data() + 2 * monatssatzlaenge, roh.data(), roh.size());
+             const auto neu = pfad.string() + ".neu";
+             std::ofstream(neu, std::ios::binary).write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+             std::filesystem::rename(neu, pfad);
+         },
+         3},
+    };
+    for (const Aenderung& a : aenderungen) {
+        a.machen();
+        std::vector<std::vector<std::string>> umgruppiert;
+        for (const Ansicht& v : ansichten) {
+            v.waehlen(f2());
+            umgruppiert.push_back(gitterinhalt(gitter()));
+            if (std::string(v.name) == "Reihenfolge") {
+                // The changed case's row is its stored months' sum.
+                const int faelle[] = {1, 2, 3, 4, 6};
+                for (size_t i = 0; i < std::size(faelle); ++i) zeilepruefen(22 + static_cast<int>(i), faelle[i]);
+            }
+        }
+        ansichten[2].waehlen(f2());
+        dialogskript().antworten(Antwort::nein, "Seitenwechsel nach jeder Kostenstelle?");
+        f2().steuer("Druckenopt", 1).klicken();
+        const std::string druck = letzterdruck();
+
+        // A fresh start reads the folder anew.
+        programmbeenden();
+        programmstarten(2011);
+        oeffnen();
+        for (size_t i = 0; i < std::size(ansichten); ++i) {
+            ansichten[i].waehlen(f2());
+            EXPECT_EQ(gitterinhalt(gitter()), umgruppiert[i]) << a.was << ": " << ansichten[i].name;
+        }
+        ansichten[2].waehlen(f2());
+        dialogskript().antworten(Antwort::nein, "Seitenwechsel nach jeder Kostenstelle?");
+        f2().steuer("Druckenopt", 1).klicken();
+        EXPECT_EQ(letzterdruck(), druck) << a.was;
+    }
 }
 
 // ---------------------------------------------------------------- prints

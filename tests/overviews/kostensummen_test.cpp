@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
@@ -176,10 +177,24 @@ TEST(Kostensummen, BloeckeZaehlenJedenMonatBeiSeinerKostenstelle) {
     EXPECT_TRUE(kostenblockbilden(b, 0, false).reihen.empty());
     EXPECT_EQ(kostenblockbilden(b, 0, true).reihen.size(), 2u);
 
-    // The blocks of all centres add up to the year total of the cases that join them.
+    // The blocks of all centres add up to the year total of the cases that join them; formed in
+    // one pass they are the blocks formed one by one.
     const Monatstafel alle = monatstafelbilden(b);
+    const std::vector<Kostenblock> einpass = kostenbloeckebilden(b);
+    ASSERT_EQ(einpass.size(), static_cast<size_t>(kostenstelleneintraege));
     int64_t bloecke = 0;
-    for (int s = 0; s < kostenstelleneintraege; ++s) bloecke += kostenblockbilden(b, s, false).summe[10];
+    for (int s = 0; s < kostenstelleneintraege; ++s) {
+        const Kostenblock einzeln = kostenblockbilden(b, s, false);
+        const Kostenblock& gemeinsam = einpass[static_cast<size_t>(s)];
+        EXPECT_EQ(gemeinsam.kostenstelle, s);
+        EXPECT_EQ(gemeinsam.summe, einzeln.summe) << s;
+        ASSERT_EQ(gemeinsam.reihen.size(), einzeln.reihen.size()) << s;
+        for (size_t i = 0; i < einzeln.reihen.size(); ++i) {
+            EXPECT_EQ(gemeinsam.reihen[i].fall, einzeln.reihen[i].fall) << s;
+            EXPECT_EQ(gemeinsam.reihen[i].werte, einzeln.reihen[i].werte) << s;
+        }
+        bloecke += einzeln.summe[10];
+    }
     EXPECT_EQ(bloecke, alle.summe[10] + 3600);  // the negative case is in no block
     EXPECT_EQ(alle.summe[10], 2000 + 10000 + 6000 - 3600 + 2400);
     int64_t monate = 0;

@@ -187,5 +187,40 @@ TEST_F(Gittermodell, BildlaufleistenNurWennNoetigUndNichtTreffbar) {
     EXPECT_FALSE(g().senkrechteleiste());
 }
 
+// Rows made when first read: they read as the source writes them, and nothing else of the grid
+// is changed by their being made late; a cell written into a waiting row keeps the row's others.
+TEST_F(Gittermodell, ZeilenAusDerQuelleLesenSichWieGeschriebene) {
+    g().zeilensetzen(40);
+    g().textmatrixsetzen(3, 0, "Kopf");
+    std::vector<int> abgerufen;
+    g().zeilenquellesetzen(3, 30, [&](int z, std::vector<std::string>& texte) {
+        abgerufen.push_back(z);
+        if (z % 5 == 0) return;  // a row the source leaves as it stands
+        for (size_t s = 0; s < texte.size(); ++s) texte[s] = std::to_string(z) + "/" + std::to_string(s);
+    });
+    EXPECT_TRUE(abgerufen.empty());
+    EXPECT_EQ(g().textmatrix(7, 2), "7/2");
+    EXPECT_EQ(g().textmatrix(7, 3), "7/3");
+    EXPECT_EQ(g().textmatrix(5, 1), "");
+    EXPECT_EQ(abgerufen, (std::vector<int>{7, 5}));  // each row once
+    EXPECT_EQ(g().textmatrix(3, 0), "3/0");          // a waiting row takes the source's texts
+    g().textmatrixsetzen(9, 1, "neu");
+    EXPECT_EQ(g().textmatrix(9, 1), "neu");
+    EXPECT_EQ(g().textmatrix(9, 2), "9/2");
+    EXPECT_EQ(g().textmatrix(31, 0), "");  // outside the rows given
+    // Rows cut off and added again wait no longer; what is left still does.
+    g().zeilensetzen(12);
+    g().zeilensetzen(40);
+    EXPECT_EQ(g().textmatrix(20, 1), "");
+    EXPECT_EQ(g().textmatrix(11, 1), "11/1");
+    // A new column count takes the waiting rows' texts along, a cleared grid none.
+    g().spaltensetzen(5);
+    EXPECT_EQ(g().textmatrix(8, 3), "8/3");
+    EXPECT_EQ(g().textmatrix(8, 4), "");
+    g().zeilenquellesetzen(0, 39, [](int, std::vector<std::string>& texte) { texte[0] = "x"; });
+    g().leeren();
+    EXPECT_EQ(g().textmatrix(1, 0), "");
+}
+
 }  // namespace
 }  // namespace soldara

@@ -273,6 +273,9 @@ protected:
         std::set<std::pair<int, int>> gezeichnet;
         for (int z = 0; z < g.zeilen(); ++z) {
             if (g.zeilenoben(z) < 0) continue;
+            // Rows lie lower with each one from the top row on: those below the widget are not
+            // drawn, nor are their texts made (a grid may make them only when read).
+            if (px(g.zeilenoben(z)) >= height()) break;
             for (int sp = 0; sp < g.spalten(); ++sp) {
                 if (g.spaltenlinks(sp) < 0) continue;
                 Zellbereich b = g.verbund(z, sp);

@@ -152,8 +152,22 @@ int auswahlgridgetroffen = -1;
 
 }  // namespace
 
+namespace {
+
+// The open list has the keys; closed, it hands them back to the row's button, where the click
+// that opened it left them (a key typed next starts a command, and is not lost on a hidden list).
+void listenfokuszurueckgeben() {
+    if (!blattsteuer("zgrid").hatfokus()) return;
+    Steuerelement* knopf = form1().suchen("z", zeilenwahl);
+    if (knopf && knopf->fokusfaehig()) knopf->fokussetzen();
+}
+
+}  // namespace
+
 void auswahlboxschliessen() {
-    if (formulargeladen("form1")) blattsteuer("Kcombo").sichtbarsetzen(false);
+    if (!formulargeladen("form1")) return;
+    listenfokuszurueckgeben();
+    blattsteuer("Kcombo").sichtbarsetzen(false);
 }
 
 // ---------------------------------------------------------------- selectors
@@ -295,6 +309,7 @@ void auswahlgridrechtsklick(int zeile) {
 }
 
 void auswahlgridklicken() {
+    listenfokuszurueckgeben();
     blattsteuer("Kcombo").sichtbarsetzen(false);
     blattsteuer("zgrid").sichtbarsetzen(false);
     zeilenknoepfefaerben();
@@ -600,6 +615,15 @@ void blattereignissesetzen(Formular& f) {
             auswahlboxschliessen();
             return;
         }
+        auswahlgridklicken();
+    });
+    // Return on the open list chooses its current row, which the box put on the option in force
+    // as it opened (or the row the arrow keys moved to since).
+    f.steuer("zgrid").beiTastendruck([](Steuerelement&, int& zeichen) {
+        if (zeichen != taste::eingabe) return;
+        zeichen = 0;
+        if (!blattsteuer("Kcombo").sichtbar()) return;
+        auswahlgridgetroffen = -1;
         auswahlgridklicken();
     });
     for (const char* spalte : {"lst", "soz", "zvk", "Wei", "tei"})

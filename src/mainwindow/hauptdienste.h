@@ -13,6 +13,7 @@
 // in its registration function.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,11 @@ struct Hauptdienste {
     std::function<void()> restjahrberechnen;  // the case from the current month to December
     std::function<void()> zusatzkasseabgleichen;
     std::function<void()> assistentbeenden;          // ends a running new-case wizard
+
+    // ---- Checks of files that other windows own (unset: no finding)
+    // What is wrong with the user folder's "BesÜG.ttt", as the sentence the user reads; nothing
+    // when it is sound or missing. A damaged file is never written over.
+    std::function<std::optional<std::string>()> besuegschaden;
 
     // ---- Targets of the menus, tool icons and row icons (unset: `entschuldigung`)
     // Statutory statements of the shown month or year.

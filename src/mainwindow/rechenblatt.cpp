@@ -1001,8 +1001,23 @@ void zeilenknoepfefaerben() {
 // ---------------------------------------------------------------- marker columns
 
 namespace {
+// The guard is on while a column routine sets its captions and back to what it was afterwards:
+// the month display holds it on around all of them, but the scheme's rule also shows a column,
+// and a guard left on there outlived the choice whenever its recalculation failed (a typed case
+// number then switched nothing, the marker columns did nothing) until a month was shown again.
+class Spaltenbeschriftung {
+public:
+    Spaltenbeschriftung() : vorher_(programmaenderung) { programmaenderung = true; }
+    ~Spaltenbeschriftung() { programmaenderung = vorher_; }
+    Spaltenbeschriftung(const Spaltenbeschriftung&) = delete;
+    Spaltenbeschriftung& operator=(const Spaltenbeschriftung&) = delete;
+
+private:
+    bool vorher_;
+};
+
 void janeinspalte(const char* name, const Zeilenmerker& merker) {
-    programmaenderung = true;
+    Spaltenbeschriftung schutz;
     for (int n = 7; n <= 19; ++n) f().steuer(name, n).beschriftungsetzen(merker[static_cast<size_t>(n - 7)] == -1 ? "x" : "-");
 }
 }  // namespace
@@ -1025,7 +1040,7 @@ std::string atzkategorietext(int kategorie) {
 bool atzkategoriezeile(int n) { return zwischen(n, 10, 16) || n == 19; }
 
 void atzspalteanzeigen() {
-    programmaenderung = true;
+    Spaltenbeschriftung schutz;
     const int p = fk(4);
     Steuerelement& kopf = S("SSCommand2");
     if ((fk(22) == 2 || fk(22) == 3) && p > 7) {
@@ -1066,7 +1081,7 @@ void atzspalteanzeigen() {
 }
 
 void entgeltartanzeigen() {
-    programmaenderung = true;
+    Spaltenbeschriftung schutz;
     int p = fk(4);
     if (zwischen(p, 10, 27))
         zeigen(f().steuer("lei", 7), true);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
-#include <random>
 
 #include "common/belehrungstext.h"
 #include "common/stammsatz.h"
@@ -346,22 +345,7 @@ TEST_F(Besuegfenster, BeschaedigteDateiWirdGenanntUndNichtUeberschrieben) {
     const std::filesystem::path datei = benutzer() / "BesÜG.ttt";
     const std::string heil = dateiinhalt(datei);
     ASSERT_EQ(merker(1), 22);
-    std::mt19937 zufall(4711);
-    std::string zufallsbytes(heil.size(), '\0');
-    for (char& c : zufallsbytes) c = char(zufall());
-    const struct {
-        const char* art;
-        std::optional<std::string> inhalt;  // nothing: the file is missing
-        bool beschaedigt;
-    } schaeden[] = {
-        {"Nullbytes", std::string(heil.size() * 3, '\0'), true},
-        {"Zufallsbytes", zufallsbytes, true},
-        {"abgerissen", heil.substr(0, heil.size() - 10), true},
-        {"Betrag ausserhalb", heil.substr(0, 63) + std::string(7, '\xff') + '\x7f' + heil.substr(71), true},
-        {"leer", std::string(), false},
-        {"fehlt", std::nullopt, false},
-    };
-    for (const auto& s : schaeden) {
+    for (const auto& s : test::besuegschaeden(heil)) {
         std::filesystem::remove(datei);
         if (s.inhalt) test::dateischreiben(datei, *s.inhalt);
         dialogskript().zuruecksetzen();

@@ -15,6 +15,7 @@
 #include "common/satzkodierung.h"
 #include "programmfixture.h"
 #include "storage/jahreswechsel.h"
+#include "testhilfe/dateistoerung.h"
 #include "testhilfe/gitterklick.h"
 
 namespace soldara {
@@ -87,6 +88,31 @@ TEST_F(Blattzeilen, LtEingabeEinerZahlungLaesstDieAndereZeileStehen) {
         }
         ++fall;
     }
+}
+
+// A choice of the pay scheme whose recalculation fails on a file: the case typed next into the
+// case-number field is shown. The scheme's rule shows a marker column, whose guard against the
+// program's own changes stayed on after the failure and silently refused the switch, while the
+// field named the new case over the old one's sheet.
+TEST_F(Blattzeilen, NachGescheiterterSchemawahlWechseltDerFall) {
+    fallwaehlen(2);
+    fallwaehlen(1);
+    monatzeigen(3);
+    s("z", 4).klicken();
+    ASSERT_TRUE(s("Kcombo").sichtbar());
+    {
+        test::Dateistoerung stoerung;
+        stoerung.fehlerbei([](Dateiaufruf a) { return a == Dateiaufruf::schreiben; }, 1);
+        dialogskript().fehlerhook = nullptr;
+        test::gitterzeileklicken(s("zgrid"), 10);
+        ASSERT_FALSE(stoerung.fehlerpfad.empty());
+    }
+    dialogskript().zuruecksetzen();
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    s("tdbnumber1").textsetzen("2");
+    EXPECT_EQ(fallnummer, 2);
+    EXPECT_EQ(Fallkopf[0], 1);
+    EXPECT_EQ(s("z", 0).beschriftung(), fallnamen[1]);
 }
 
 TEST_F(Blattzeilen, TitelleisteNenntDasArbeitsjahr) {

@@ -29,6 +29,7 @@
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/monatsanzeige.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
@@ -843,6 +844,13 @@ void entwerfen(Formular& f) {
 
 }  // namespace
 
-void besuegregistrieren() { formularanmelden(fenstername, entwerfen); }
+void besuegregistrieren() {
+    formularanmelden(fenstername, entwerfen);
+    // The main window's reset writes the file too, under the same rule: never over a damaged one.
+    hauptdienste.besuegschaden = []() -> std::optional<std::string> {
+        if (const auto befund = besuegdateipruefen(besuegpfad())) return begleitdateischaden(*befund);
+        return std::nullopt;
+    };
+}
 
 }  // namespace soldara

@@ -1,12 +1,15 @@
 #include "mainwindow/befehle/zeileniconverteiler.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/monatsberechnung.h"
 #include "calc/rechenstand.h"
+#include "common/besuegsatz.h"
 #include "common/monatssatz.h"
+#include "common/satzdatei.h"
 #include "common/stammsatz.h"
 #include "common/arbeitsstand.h"
 #include "mainwindow/befehle/befehlsstand.h"
@@ -200,15 +203,51 @@ void altersteilzeitblatt() {
 // written from the template with the case's normal working time, then computed and saved; the
 // case's name becomes the blank case's, and its stored transfer of the pay-transfer calculator
 // is forgotten. Months before the shown one stay as they are.
+//
+// The months, the master record and "BesÜG.ttt" take their new versions together or not at all:
+// a failure or a crash halfway must not leave a case reset in some months and not in others, nor
+// its name and transfer forgotten while its months still hold the old pay. A damaged
+// "BesÜG.ttt" is named and stops the reset before anything is written.
 void fallzuruecksetzen() {
+    const char* titel = "Auf die Grundstellung zurücksetzen?";
     const std::string frage = "Achtung! Bei Auswahl von  O K  wird der Personalfall vom aktuellen Monat an bis Dezember " +
                               std::to_string(arbeitsjahr) + " auf die Grundstellung zurückgesetzt.";
-    if (meldung(frage, "Auf die Grundstellung zurücksetzen?", Knoepfe::okabbrechen, Symbol::kritisch) != Antwort::ok) return;
+    if (meldung(frage, titel, Knoepfe::okabbrechen, Symbol::kritisch) != Antwort::ok) return;
     const int erster = Fallkopf[20];
     const int gezeigt = monatsnummer;
     const int nummer = Fallkopf[0] + 1;
-    dateivorgang([erster, gezeigt, nummer] {
-        const auto vorlage = vorlagemonatsdatei.lesen(1);
+    std::optional<std::string> schaden;
+    std::vector<std::filesystem::path> dateien;
+    std::vector<std::byte> vorlage;
+    bool mitbesueg = false;
+    if (!dateivorgang([&] {
+            if (hauptdienste.besuegschaden) schaden = hauptdienste.besuegschaden();
+            vorlage = vorlagemonatsdatei.lesen(1);
+            dateien = ebenendateien(arbeitsjahr, arbeitsebene);
+            // Only a record that marks a stored transfer changes. A missing file, or a record never
+            // written (beyond the end of the file, or zero bytes), has nothing to forget: writing it
+            // would create the file or lengthen it with zero bytes, and a file of nothing but zero
+            // bytes is no file the program ever writes.
+            const std::filesystem::path besueg = dateisuchen(benutzerpfad(), "BesÜG.ttt");
+            if (std::filesystem::exists(besueg) && !schaden) {
+                Satzdatei datei;
+                datei.lesendoeffnen(besueg, besuegsatzlaenge);
+                if (static_cast<size_t>(fallnummer) <= datei.satzanzahl()) {
+                    const auto satz = datei.lesen(static_cast<size_t>(fallnummer));
+                    mitbesueg = satz[0] != std::byte{0} || satz[1] != std::byte{0};
+                }
+            }
+            if (mitbesueg) dateien.push_back(besueg);
+        }))
+        return;
+    if (schaden) {
+        hinweis(*schaden + "\nDer Personalfall wurde nicht zurückgesetzt.", "Auf die Grundstellung zurücksetzen", Symbol::ausruf);
+        return;
+    }
+    const size_t namensstelle = static_cast<size_t>(nummer - 1);
+    const std::string altername = namensstelle < fallnamen.size() ? fallnamen[namensstelle] : std::string();
+    const std::string alteskopfschild = blattsteuer("z", 0).beschriftung();
+    const bool gelungen = dateivorgang([&] { inarbeitsfassungen(dateien, [&] {
         arbeitszeitvorgeben();
         const int32_t stunden = Eingabespalte[0];
         for (int m = erster; m <= 11; ++m) {
@@ -226,11 +265,11 @@ void fallzuruecksetzen() {
         auto neu = stammsatzkodieren(stamm);
         for (size_t stelle : {size_t{704}, size_t{1838}}) neu[stelle] = neu[stelle + 1] = std::byte{0};
         jahresdatei.schreiben(static_cast<size_t>(fallnummer), neu);
-        if (static_cast<size_t>(nummer - 1) < fallnamen.size()) fallnamen[static_cast<size_t>(nummer - 1)] = name;
+        if (namensstelle < fallnamen.size()) fallnamen[namensstelle] = name;
         blattsteuer("z", 0).beschriftungsetzen(name);
-        const std::filesystem::path besueg = benutzerpfad() / "BesÜG.ttt";
-        if (std::filesystem::exists(besueg)) {
-            Satzdatei datei(besueg, 95);
+        if (mitbesueg) {
+            // The working version of the file, which the swap puts in place with the months.
+            Satzdatei datei(dateisuchen(benutzerpfad(), "BesÜG.ttt"), besuegsatzlaenge);
             auto satz = datei.lesen(static_cast<size_t>(fallnummer));
             satz[0] = satz[1] = std::byte{0};
             datei.schreiben(static_cast<size_t>(fallnummer), satz);
@@ -246,6 +285,17 @@ void fallzuruecksetzen() {
         datumsartenladen();
         monatanzeigen();
         blattsteuer("Kcombo").sichtbarsetzen(false);
+        monatsreitermarkieren();
+    }); });
+    if (gelungen) return;
+    // Nothing was reset: the sheet shows the case as stored, so that nothing of the broken reset
+    // lingers in memory to be saved later.
+    if (namensstelle < fallnamen.size()) fallnamen[namensstelle] = altername;
+    blattsteuer("z", 0).beschriftungsetzen(alteskopfschild);
+    monatsnummer = gezeigt;
+    dateivorgang([gezeigt] {
+        if (gezeigt <= 12) fallmonatladen();
+        monatanzeigen();
         monatsreitermarkieren();
     });
 }

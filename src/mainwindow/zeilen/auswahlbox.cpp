@@ -95,6 +95,9 @@ bool januartabellevorhanden() {
 
 void eintraegefuellen(Auswahlbox& b, int n, int markiert) {
     b.eintraege.resize(static_cast<size_t>(n > 0 ? n : 0));
+    // Row 4 colours its entries by kind instead of marking one; its option in force is still the
+    // case's.
+    b.inkraft = markiert >= 0 ? markiert : fk(b.zeile);
     for (int i = 0; i < n; ++i) {
         Auswahlboxeintrag& e = b.eintraege[static_cast<size_t>(i)];
         e.nummer = eintragsnummer(i);

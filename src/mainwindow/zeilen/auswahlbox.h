@@ -68,6 +68,7 @@ struct Auswahlbox {
     bool gitterunveraendert = false;  // rows without a layout keep the grid as it was
     Gitterhoehe hoehe = Gitterhoehe::eintraege;
     std::vector<Auswahlboxeintrag> eintraege;
+    int inkraft = -1;             // the entry of the option in force (-1: none)
     std::string hilfetext;        // help label, lines joined by "\r"
     int32_t hilfefarbe = 0;       // text colour
     bool hilfeuntergitter = true;

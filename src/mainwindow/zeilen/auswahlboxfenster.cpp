@@ -222,6 +222,20 @@ void textentflechten(const Steuerelement& kasten, Steuerelement& gitter, int32_t
     }
 }
 
+// The list's current row, on which a key chooses: the option in force when the list shows it,
+// else its first shown entry, scrolled into view. The row a former list, key or click left
+// current means nothing in this one.
+void startzeilesetzen(Steuerelement& gitter, int inkraft) {
+    Gitter& g = gitter.gitter();
+    auto gezeigt = [&g](int i) { return i >= 0 && i < g.zeilen() && g.zeilenhoehe(i) > 0; };
+    int z = inkraft;
+    for (int i = 0; !gezeigt(z) && i < g.zeilen(); ++i) z = i;
+    if (!gezeigt(z)) z = 0;
+    g.zeilewaehlen(z);
+    const int32_t hoehe = gitter.hoehe() - (g.waagrechteleiste() ? Gitter::leistenbreite : 0);
+    while (z > g.oberstezeile() && g.zeilenoben(z) + g.zeilenhoehe(z) > hoehe) g.oberstezeilesetzen(g.oberstezeile() + 1);
+}
+
 }  // namespace
 
 void auswahlboxzeigen() {
@@ -367,6 +381,14 @@ void auswahlboxzeigen() {
     else if (b.hinweisvisible != 0) hinweis.sichtbarsetzen(true);
     hilfe.sichtbarsetzen(!hilfe.text().empty());
     textentflechten(kasten, gitter, gitterbreite, mindestens, hinweis, hilfe);
+    startzeilesetzen(gitter, b.inkraft >= 0 ? b.inkraft : Fallkopf[static_cast<size_t>(k)]);
+    // The list takes the keys: the arrows move its current row and Return chooses it. The row's
+    // button, which had the focus, clears the marks of the row buttons as it loses it: its own is
+    // set again. A window in front keeps its focus.
+    if (f.aktiv() && gitter.tatsaechlichsichtbar() && !gitter.hatfokus()) {
+        gitter.fokussetzen();
+        if (b.knopfmarkieren) blattsteuer("z", k).hintergrundfarbesetzen(b.farbe);
+    }
 
     // The connector strip joins a box over the left half to the right half, where the row's
     // button lies. It lives in the box, so it is seen only there: at its resting place it would

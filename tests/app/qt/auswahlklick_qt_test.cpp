@@ -1,6 +1,9 @@
 // A click into a row's option box under the Qt renderer picks the entry drawn under the pointer,
 // in a short list and in a long one scrolled by its bar.
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -98,6 +101,37 @@ TEST_F(Auswahlklickqt, GerollteListeGibtDenGeklicktenEintrag) {
             EXPECT_EQ(mitteklicken(eintrag), eintrag) << "Zeile " << zeile << ", oberste " << oben;
         }
     }
+}
+
+// A list opened by a click on its button starts on the option in force: Return takes that entry,
+// not the row an earlier list left current; Down and Return take the next one.
+TEST_F(Auswahlklickqt, EingabeNachDemOeffnenNimmtDieGeltendeOption) {
+    ASSERT_TRUE(boxoeffnen(4));
+    ASSERT_EQ(mitteklicken(20), 20);  // a scheme far down the long list leaves its row current
+    auto taste = [this](Qt::Key key) {
+        darstellung->abgleichen(true);
+        QWidget* ziel = QApplication::focusWidget();
+        if (!ziel || !ziel->isVisible()) ziel = formular("form1").fokus() ? darstellung->steuerwidget(*formular("form1").fokus()) : nullptr;
+        ASSERT_NE(ziel, nullptr);
+        QKeyEvent ab(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel, &ab);
+        darstellung->abgleichen(true);
+    };
+    const int16_t vorher = Fallkopf[28];
+    darstellung->abgleichen(true);
+    test::qtklicken(darstellung->steuerwidget(s("z", 28)));
+    darstellung->abgleichen(true);
+    ASSERT_TRUE(s("Kcombo").sichtbar());
+    taste(Qt::Key_Return);
+    EXPECT_FALSE(s("Kcombo").sichtbar());
+    EXPECT_EQ(Fallkopf[28], vorher);
+    test::qtklicken(darstellung->steuerwidget(s("z", 28)));
+    darstellung->abgleichen(true);
+    ASSERT_TRUE(s("Kcombo").sichtbar());
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Return);
+    EXPECT_FALSE(s("Kcombo").sichtbar());
+    EXPECT_EQ(Fallkopf[28], vorher + 1);
 }
 
 }  // namespace

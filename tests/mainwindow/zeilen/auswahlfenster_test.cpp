@@ -66,5 +66,47 @@ TEST_F(Auswahlfenster, ZeileVierZeigtDieDienstverhaeltnisse) {
     EXPECT_EQ(Fallkopf[6], titel);
 }
 
+// An opened list starts on the option in force (or on its first shown entry): Return takes that
+// row, whatever row another list, the arrow keys or a click left current before.
+TEST_F(Auswahlfenster, OeffnenStelltDieAktuelleZeileAufDieGeltendeOption) {
+    Gitter& g = gitter().gitter();
+    // A former list left its current row far down.
+    z(4).klicken();
+    for (int i = 0; i < 20; ++i) gitter().tastedruecken(taste::runter);
+    ASSERT_GE(g.zeile(), 6);
+    kasten().klicken();
+    struct Fall {
+        int zeile, inkraft, erwartet;
+    } const faelle[] = {
+        {28, 3, 3},
+        {28, 0, 0},
+        {28, 40, 0},  // beyond the list: its first entry
+        {4, 30, 30},  // far down a list that scrolls: shown
+    };
+    for (const Fall& f : faelle) {
+        Fallkopf[static_cast<size_t>(f.zeile)] = static_cast<int16_t>(f.inkraft);
+        z(f.zeile).klicken();
+        ASSERT_TRUE(kasten().sichtbar()) << f.zeile;
+        EXPECT_EQ(g.zeile(), f.erwartet) << f.zeile << " " << f.inkraft;
+        EXPECT_GE(f.erwartet, g.oberstezeile()) << f.zeile;
+        EXPECT_LE(g.zeilenoben(f.erwartet) + g.zeilenhoehe(f.erwartet), gitter().hoehe()) << f.zeile;
+        kasten().klicken();
+    }
+    // Return right after opening keeps the option; Down then Return takes the next one.
+    Fallkopf[28] = 3;
+    z(28).klicken();
+    gitter().fokussetzen();
+    gitter().tastedruecken(taste::eingabe);
+    EXPECT_FALSE(kasten().sichtbar());
+    EXPECT_EQ(Fallkopf[28], 3);
+    z(28).klicken();
+    gitter().fokussetzen();
+    gitter().tastedruecken(taste::runter);
+    gitter().tastedruecken(taste::eingabe);
+    EXPECT_FALSE(kasten().sichtbar());
+    EXPECT_EQ(Fallkopf[28], 4);
+    EXPECT_EQ(z(28).beschriftung(), auswahleintrag(28, 4));
+}
+
 }  // namespace
 }  // namespace soldara

@@ -3,11 +3,9 @@
 #include <array>
 #include <charconv>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "common/arbeitsstand.h"
-#include "common/betrag.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/betragseingabe.h"
 #include "panel/tablett.h"

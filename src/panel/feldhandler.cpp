@@ -115,6 +115,14 @@ bool poolzahlnehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int64_t h
     return fensterzahlannehmen(feld, wert, skala, hoechst, negativ) && wert != vorher;
 }
 
+void abnehmen(Steuerelement& feld, int64_t& nummer, int64_t hoechst) {
+    if (feld.index() != 1) return;
+    poolzahlnehmen(feld, nummer, 1, hoechst);
+    if (nummer >= 1) return;
+    nummer = 1;
+    feld.wertsetzen(1);
+}
+
 void gemeinsamerzweig(Steuerelement& feld, Poolereignis art, int& taste, int) {
     const std::string& name = feld.name();
     if (name == "Datumsfeld") {

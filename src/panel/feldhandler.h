@@ -28,6 +28,9 @@ void zahlfeldzweig(int seite, const char* feld, std::function<void(Steuerelement
 // The typed text of a pooled number field by the sheet's rules, when it differs from what the
 // field shows of `wert` (in 1/`skala`): true when a new value was taken into `wert`.
 bool poolzahlnehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int64_t hoechst, bool negativ = false);
+// The record number from which the import or export pages start (`tdbnumber`(1)): a whole number
+// up to `hoechst` by the sheet's rules, and at least 1 (a 0 taken becomes 1).
+void abnehmen(Steuerelement& feld, int64_t& nummer, int64_t hoechst);
 
 void gemeinsamerzweig(Steuerelement& feld, Poolereignis art, int& taste, int umschalt);
 

@@ -17,6 +17,7 @@
 #include "common/uhr.h"
 #include "exchange/exportdatei.h"
 #include "overviews/monatskurztexte.h"
+#include "panel/feldhandler.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
@@ -28,6 +29,9 @@ namespace soldara {
 namespace {
 
 constexpr int seite = 149;
+// The first case record to export, as taken from `tdbnumber`(1).
+constexpr int64_t hoechstsatz = 32767;
+int64_t erstersatz = 1;
 
 std::string zwei(int n) {
     char text[8];
@@ -93,8 +97,8 @@ void seitezeigen() {
     Steuerelement& ab = poolfeldzeigen("tdbnumber", 1, 7 * u, c + 200, c, u * 8 / 10);
     ab.schriftgroessesetzen(12);
     ab.formatsetzen("0");
-    ab.grenzensetzen(1, 32767);
     ab.wertsetzen(1);
+    erstersatz = 1;
     Steuerelement& fortschritt = poolfeldzeigen("zeile", 6, 7 * u, 2 * c + 300, c, u, "");
     fortschritt.sichtbarsetzen(false);
     Steuerelement& fertig = poolfeldzeigen("zeile", 7, 8 * u, 2 * c + 300, c, u, "Fertig");
@@ -157,7 +161,7 @@ void exportieren() {
     bildschirmzeigersetzen(Mauszeiger::sanduhr);
     int faelle = 0;
     try {
-        faelle = personalfaelleschreiben(ordner, name, static_cast<int>(t.steuer("tdbnumber", 1).wert()));
+        faelle = personalfaelleschreiben(ordner, name, static_cast<int>(erstersatz));
     } catch (const std::exception& e) {
         bildschirmzeigersetzen(Mauszeiger::pfeil);
         meldung("Die Exportdatei " + (std::filesystem::path(ordner) / name).string() + " konnte nicht geschrieben werden.\r" +
@@ -307,6 +311,7 @@ Gitter& austauschgittervorbereiten(int zeilen) {
 
 void personalfallexportanmelden() {
     seitenbauerregistrieren("exportseitezeigen", seitezeigen);
+    zahlfeldzweig(seite, "tdbnumber", [](Steuerelement& feld) { abnehmen(feld, erstersatz, hoechstsatz); });
     tablettdienste.exportaufbauzeigen = aufbauzeigen;
     tablettdienste.ordnerauswahlumschalten = ordnerumschalten;
     tablettdienste.personalfaelleexportieren = exportieren;

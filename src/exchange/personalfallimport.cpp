@@ -21,6 +21,7 @@
 #include "common/stammsatz.h"
 #include "exchange/exportdatei.h"
 #include "exchange/personalfallexport.h"
+#include "panel/feldhandler.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
@@ -36,6 +37,8 @@ namespace soldara {
 namespace {
 
 constexpr int seite = 148;
+// The first case record to be filled, as taken from `tdbnumber`(1).
+int64_t ersterfallwert = 1;
 
 struct Formatangaben {
     int felder;
@@ -532,8 +535,8 @@ void seitezeigen() {
     Steuerelement& ab = poolfeldzeigen("tdbnumber", 1, 7 * u, c + 200, c, u * 8 / 10);
     ab.schriftgroessesetzen(12);
     ab.formatsetzen("0");
-    ab.grenzensetzen(1, importhoechstfall);
     ab.wertsetzen(1);
+    ersterfallwert = 1;
     poolfeldzeigen("zeile", 6, 7 * u, 2 * c + 300, c, u, "").sichtbarsetzen(false);
     poolfeldzeigen("SSCommand4", -1, 8 * u, c + 200, c, u, "Importieren").aktivsetzen(false);
     poolfeldzeigen("zeile", 7, 8 * u, 2 * c + 300, c, u, "Fertig").sichtbarsetzen(false);
@@ -666,7 +669,7 @@ void importieren(Importformat format) {
         falschedatei(pfad, format);
         return;
     }
-    const int ersterfall = std::clamp(static_cast<int>(f.steuer("tdbnumber", 1).wert()), 1, importhoechstfall);
+    const int ersterfall = static_cast<int>(std::clamp<int64_t>(ersterfallwert, 1, importhoechstfall));
     std::vector<Importsatz> saetze;
     try {
         if (ersterfall > fallanzahl + 1)
@@ -876,6 +879,7 @@ std::vector<Importsatz> importdateilesen(std::string_view inhalt, Importformat f
 
 void personalfallimportanmelden() {
     seitenbauerregistrieren("importseitezeigen", seitezeigen);
+    zahlfeldzweig(seite, "tdbnumber", [](Steuerelement& feld) { abnehmen(feld, ersterfallwert, importhoechstfall); });
     tablettdienste.importaufbauzeigen = aufbauzeigen;
     tablettdienste.dateiauswahlumschalten = dateiwahlumschalten;
     tablettdienste.hisab2007importieren = [] { importieren(Importformat::ab2007); };

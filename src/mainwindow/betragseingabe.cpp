@@ -396,26 +396,36 @@ bool fensterbetragannehmen(Steuerelement& feld, int64_t& cent, int64_t hoechstce
     return fensterzahlannehmen(feld, cent, 100, hoechstcent, negativ);
 }
 
-bool fensterzahlannehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int64_t hoechst, bool negativ) {
-    const auto zeigen = [&] { feld.wertsetzen(static_cast<double>(wert) / static_cast<double>(skala)); };
-    const auto zahl = zahleingabelesen(feld.text());
+std::optional<int64_t> zahlannehmbar(std::string_view text, int64_t skala, int64_t hoechst, bool negativ,
+                                     std::string_view format) {
+    const auto zahl = zahleingabelesen(text);
     std::optional<int32_t> neu = zahl ? skaliert(*zahl, skala) : std::nullopt;
-    // Amounts show as the sheet shows them; other figures in the field's own format.
-    const std::string grenze = skala == 100 ? betragtextbilden(hoechst).text
-                                            : zahlformatieren(static_cast<double>(hoechst) / static_cast<double>(skala), feld.format());
     if (!zahl) {
         fenstereingabefehler("Bitte geben Sie eine Zahl ein.");
     } else if (!negativ && zahl->mantisse < 0) {
         fenstereingabefehler("In diesem Feld ist kein negativer Betrag möglich. Der bisherige Wert bleibt erhalten.");
     } else if (!neu || *neu > hoechst || -int64_t{*neu} > hoechst) {
+        // Amounts show as the sheet shows them; other figures in the field's own format.
+        const std::string grenze = skala == 100 ? betragtextbilden(hoechst).text
+                                                : zahlformatieren(static_cast<double>(hoechst) / static_cast<double>(skala), format);
         fenstereingabefehler("Der eingegebene Wert ist zu groß für dieses Feld (höchstens " + trimmen(grenze) + "). Er wurde nicht übernommen.");
     } else {
-        wert = *neu;
-        zeigen();
-        return true;
+        return *neu;
     }
-    zeigen();
-    return false;
+    return std::nullopt;
+}
+
+bool fensterzahlannehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int64_t hoechst, bool negativ) {
+    const std::string format = feld.format();
+    const auto neu = zahlannehmbar(feld.text(), skala, hoechst, negativ, format);
+    if (neu) wert = *neu;
+    const double gezeigt = static_cast<double>(wert) / static_cast<double>(skala);
+    // A plain text field has no value of its own: it shows the figure as text in its format.
+    if (feld.art() == Steuerart::betragsfeld)
+        feld.wertsetzen(gezeigt);
+    else
+        feld.textsetzen(zahlformatieren(gezeigt, format));
+    return neu.has_value();
 }
 
 bool fensterdatumannehmen(Steuerelement& feld, std::string& datum) {

@@ -51,6 +51,10 @@ bool fensterbetragannehmen(Steuerelement& feld, int64_t& cent, int64_t hoechstce
 // The same for a figure kept as a whole number of 1/`skala` (hours in thousandths, days whole):
 // `wert` and `hoechst` in that unit.
 bool fensterzahlannehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int64_t hoechst, bool negativ = false);
+// The same check of a text that stands in no field of its own (a grid cell): the value in
+// 1/`skala`, or nothing after the refusal's message; `format` shows the limit in the message.
+std::optional<int64_t> zahlannehmbar(std::string_view text, int64_t skala, int64_t hoechst, bool negativ = false,
+                                     std::string_view format = "");
 // An emptied date field (nothing left but the mask) is taken as the empty date.
 bool fensterdatumannehmen(Steuerelement& feld, std::string& datum);
 

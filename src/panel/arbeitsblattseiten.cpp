@@ -17,6 +17,7 @@
 #include "common/festkomma.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/befehle/befehlsstand.h"
+#include "panel/besitzstandsblatt.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
@@ -52,8 +53,8 @@ void gebietwechseln() {
     Steuerelement& knopf = s("SSCommand4");
     knopf.beschriftungsetzen(knopf.beschriftung() == "West" ? "O s t" : "West");
     for (int i = 1; i <= 11; ++i) {
-        s("Dezi", i).wertsetzen(0);
-        s("tdbnumber", i).wertsetzen(0);
+        besitzstandfaktorsetzen(i, 0);
+        besitzstandbetragsetzen(i, 0);
     }
     s("zeile", 4).sichtbarsetzen(false);
     s("SSCommand5").sichtbarsetzen(true);
@@ -90,7 +91,7 @@ void uebertragen() {
         meldung("Für diesen Monat gilt keine Zeile.");
         return;
     }
-    const int32_t betrag = static_cast<int32_t>(rundengerade(s("tdbnumber", besitzstandszeile).wert() * 100));
+    const int32_t betrag = static_cast<int32_t>(rundengerade(besitzstandbetrag(besitzstandszeile) * 100));
     if (s("Check", 0).wert() == 1) {
         hauptknopfbeschriften(9, auswahleintrag(9, 2));
         Fallkopf[9] = 2;
@@ -129,7 +130,7 @@ void besitzstandsartwechseln() {
     s("Check", besitzstandsart).wertsetzen(1);
     besitzstandssperre = 0;
     const int32_t cent = stammwerte.stammzeilenbetraege[besitzstandsart == 1 ? 14 : 13];
-    s("tdbnumber", 0).wertsetzen(cent / 100.0);
+    besitzstandbetragsetzen(0, cent / 100.0);
     ketteberechnen();
 }
 
@@ -180,7 +181,6 @@ void arbeitsblattseitenregistrieren() {
     klickzweig(besitzstand, "SSCommand3", tablettschliessen);
     klickzweig(besitzstand, "SSCommand4", gebietwechseln);
     klickzweig(besitzstand, "SSCommand5", uebertragen);
-    feldzweig(besitzstand, "tdbnumber", Poolereignis::aenderung, [](Steuerelement&) { ketteberechnen(); });
     feldzweig(besitzstand, "opt", Poolereignis::klick, [](Steuerelement&) { ketteberechnen(); });
     feldzweig(besitzstand, "Check", Poolereignis::klick, [](Steuerelement& kasten) {
         if (kasten.index() == 0 || kasten.index() == 1) besitzstandsartwechseln();

@@ -1,11 +1,14 @@
 #include "panel/besitzstandsblatt.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
 
 #include "calc/monatsstand.h"
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "panel/arbeitsblattseiten.h"
+#include "panel/feldhandler.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
@@ -20,6 +23,15 @@ constexpr int seite = 179;
 constexpr int zeilen = 12;
 // A stored vested amount above 100,000.00 euros comes from a damaged record.
 constexpr int32_t hoechstbetrag = 10'000'000;  // cents
+// What the fields take: an amount up to 99.999,99 euros, a factor up to 10 (a pay rise is a
+// factor a little above 1; 0 ends the chain).
+constexpr int64_t hoechstcent = 9'999'999;
+constexpr int64_t faktorskala = 1'000'000, hoechstfaktor = 10 * faktorskala;
+
+// The rows as taken and computed: the chain reads these, never the text of a field as it is being
+// typed. Amounts in euros unrounded, as the chain computes them.
+std::array<double, zeilen> betraege{};
+std::array<double, zeilen> faktoren{};
 
 struct Tabellenzeile {
     const char* datum;
@@ -133,7 +145,7 @@ void zeilelegen(int k) {
     Steuerelement& datum = s("Datumsfeld", k);
     datum.lagesetzen(330, oben, 1150, 330);
     datum.schriftgroessesetzen(10);
-    datum.textsetzen("");
+    datumsfeldsetzen(k, "");
     datum.sichtbarsetzen(true);
     Steuerelement& faktor = s("Dezi", k);
     faktor.lagesetzen(1700, oben, 900, 330);
@@ -154,7 +166,40 @@ void zeileverbergen(int k) {
         e->sichtbarsetzen(false);
 }
 
+// A typed amount or factor of a row, taken by the sheet's rules; the chain follows what was taken.
+void betragnehmen(Steuerelement& feld) {
+    const int k = feld.index();
+    if (k < 0 || k >= zeilen || besitzstandssperre == -1) return;
+    auto cent = static_cast<int64_t>(rundengerade(betraege[static_cast<size_t>(k)] * 100.0));
+    if (!poolzahlnehmen(feld, cent, 100, hoechstcent)) return;
+    betraege[static_cast<size_t>(k)] = static_cast<double>(cent) / 100.0;
+    besitzstandsketteberechnen();
+}
+
+void faktornehmen(Steuerelement& feld) {
+    const int k = feld.index();
+    if (k < 1 || k >= zeilen || besitzstandssperre == -1) return;
+    auto wert = static_cast<int64_t>(std::llround(faktoren[static_cast<size_t>(k)] * faktorskala));
+    if (!poolzahlnehmen(feld, wert, faktorskala, hoechstfaktor)) return;
+    faktoren[static_cast<size_t>(k)] = static_cast<double>(wert) / faktorskala;
+    besitzstandsketteberechnen();
+}
+
 }  // namespace
+
+void besitzstandbetragsetzen(int k, double euro) {
+    if (k < 0 || k >= zeilen) return;
+    betraege[static_cast<size_t>(k)] = euro;
+    s("tdbnumber", k).wertsetzen(euro);
+}
+
+void besitzstandfaktorsetzen(int k, double faktor) {
+    if (k < 0 || k >= zeilen) return;
+    faktoren[static_cast<size_t>(k)] = faktor;
+    s("Dezi", k).wertsetzen(faktor);
+}
+
+double besitzstandbetrag(int k) { return k >= 0 && k < zeilen ? betraege[static_cast<size_t>(k)] : 0.0; }
 
 std::vector<Anpassungsstufe> besitzstandstabelle(int schema, bool ost, int gruppe) {
     std::vector<Anpassungsstufe> zeilenliste(zeilen, Anpassungsstufe{"", 0});
@@ -227,7 +272,7 @@ void besitzstandsblattzeigen() {
     knopfsetzen("Dyn", "Stammdaten", 3950, 1100, 1000, 300);
 
     for (int k = 0; k < zeilen; ++k) zeilelegen(k);
-    s("Dezi", 0).wertsetzen(0);
+    besitzstandfaktorsetzen(0, 0);
     s("Dezi", 0).sichtbarsetzen(false);
     mallabel(0).sichtbarsetzen(false);
     for (int k = 0; k < zeilen; ++k) s("opt", k).wertsetzen(k == 0 ? 1 : 0);
@@ -240,8 +285,8 @@ void besitzstandsblattzeigen() {
     const bool ost = gebiet.beschriftung() != "West";
     const auto tabelle = besitzstandstabelle(Fallkopf[4], ost, Fallkopf[5]);
     for (int k = 0; k < zeilen; ++k) {
-        s("Datumsfeld", k).textsetzen(tabelle[static_cast<size_t>(k)].datum);
-        if (k > 0) s("Dezi", k).wertsetzen(tabelle[static_cast<size_t>(k)].faktor);
+        datumsfeldsetzen(k, tabelle[static_cast<size_t>(k)].datum);
+        if (k > 0) besitzstandfaktorsetzen(k, tabelle[static_cast<size_t>(k)].faktor);
     }
     Steuerelement& uebertrag = s("SSCommand5");
     uebertrag.lagesetzen(50, zeilenoben(11) + 420, 4900, 330);
@@ -252,7 +297,7 @@ void besitzstandsblattzeigen() {
         besitzstandsart = 0;
         s("Check", 0).wertsetzen(1);
         s("Check", 1).wertsetzen(0);
-        s("tdbnumber", 0).wertsetzen(gespeicherterbetrag(0) / 100.0);
+        besitzstandbetragsetzen(0, gespeicherterbetrag(0) / 100.0);
     }
     besitzstandssperre = alt;
     // The chain is there as soon as the page shows: a transfer always has a row to take.
@@ -265,14 +310,13 @@ void besitzstandsketteberechnen() {
     int start = 0;
     for (int k = 0; k < zeilen; ++k)
         if (s("opt", k).wert() != 0) start = k;
-    std::vector<double> faktoren(zeilen, 0.0);
-    for (int k = 0; k < zeilen; ++k) faktoren[static_cast<size_t>(k)] = s("Dezi", k).wert();
-    const auto betraege = besitzstandskette(s("tdbnumber", start).wert(), faktoren, start);
-    for (int k = start + 1; k < zeilen; ++k) s("tdbnumber", k).wertsetzen(betraege[static_cast<size_t>(k)]);
+    const auto kette = besitzstandskette(betraege[static_cast<size_t>(start)],
+                                         std::vector<double>(faktoren.begin(), faktoren.end()), start);
+    for (int k = start + 1; k < zeilen; ++k) besitzstandbetragsetzen(k, kette[static_cast<size_t>(k)]);
     if (start > 0) {
         for (int k = 0; k < start; ++k) {
-            s("tdbnumber", k).wertsetzen(0);
-            s("Dezi", k).wertsetzen(0);
+            besitzstandbetragsetzen(k, 0);
+            besitzstandfaktorsetzen(k, 0);
             zeileverbergen(k);
         }
         s("Dezi", start).sichtbarsetzen(false);
@@ -285,7 +329,7 @@ void besitzstandsketteberechnen() {
     for (int k = 0; k < zeilen; ++k) s("tdbnumber", k).hintergrundfarbesetzen(grundfarbe(15));
     std::vector<std::string> daten(zeilen);
     // Rows before the start row are out of the chain (their amounts are 0): none of them is in force.
-    for (int k = start; k < zeilen; ++k) daten[static_cast<size_t>(k)] = s("Datumsfeld", k).text();
+    for (int k = start; k < zeilen; ++k) daten[static_cast<size_t>(k)] = datumsfeldwert(k);
     const auto gueltig = zwischen(Fallkopf[20], 0, 11) ? besitzstandgueltigezeile(daten, arbeitsjahr, Fallkopf[20]) : std::nullopt;
     // No row in force, no transfer: an earlier computation's row must not be taken.
     besitzstandszeile = gueltig.value_or(-1);
@@ -296,6 +340,8 @@ void besitzstandsblattregistrieren() {
     seitenbauerregistrieren("besitzstandsblattzeigen", besitzstandsblattzeigen);
     tablettdienste.besitzstandsblattzeigen = besitzstandsblattzeigen;
     tablettdienste.besitzstandsketteberechnen = besitzstandsketteberechnen;
+    zahlfeldzweig(seite, "tdbnumber", betragnehmen);
+    zahlfeldzweig(seite, "Dezi", faktornehmen);
     klickzweig(seite, "Dyn", [] {
         tablettschliessen();
         seitencode = 23;

@@ -1,44 +1,47 @@
 #include "panel/feldhandler.h"
 
+#include <array>
 #include <charconv>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "common/arbeitsstand.h"
-#include "common/betrag.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/betragseingabe.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "platform/zahlformat.h"
 
 namespace soldara {
 
 namespace {
 
-// What each date field held when it got the focus: the date a refused entry gives back.
-std::map<int, std::string> datumvorher;
+std::array<std::string, 12> datumsfeldwerte;
 
-bool datumpruefenundzurueck(Steuerelement& feld) {
-    const auto it = datumvorher.find(feld.index());
-    return datumannehmbar(feld, it == datumvorher.end() ? std::string() : it->second);
+// What a taken date changes on the page that shows it: the master record is written at once,
+// the vested-amounts worksheet marks the row in force again.
+void datumgenommen() {
+    if (seitencode == 23 && tablettdienste.stammdatenspeichern) tablettdienste.stammdatenspeichern();
+    if (seitencode == 179 && tablettdienste.besitzstandsketteberechnen) tablettdienste.besitzstandsketteberechnen();
 }
 
-void datumsfeldverlassen(Steuerelement& feld) {
-    // An impossible date (31.02.1975) is refused with a message; the field, and the page's record
-    // with it, get back the date they held.
-    if (!datumpruefenundzurueck(feld)) return;
-    pruefdatum = feld.text();
-    datumpruefen();
-    if (pruefdatum != feld.text()) feld.textsetzen(pruefdatum);
+// The typed date by the sheet's rules; false when it was refused (the field shows the taken date).
+bool datumsfeldnehmen(Steuerelement& feld) {
+    const int i = feld.index();
+    if (i < 0 || i >= static_cast<int>(datumsfeldwerte.size())) return false;
+    std::string& datum = datumsfeldwerte[static_cast<size_t>(i)];
+    const std::string vorher = datum;
+    if (!fensterdatumannehmen(feld, datum)) return false;
+    if (datum != vorher) datumgenommen();
+    return true;
 }
 
 void datumsfeldtaste(Steuerelement& feld, int taste) {
-    if (taste != soldara::taste::eingabe || seitencode == 179) return;
-    if (!datumpruefenundzurueck(feld)) return;
-    if (tablettdienste.stammdatenspeichern) tablettdienste.stammdatenspeichern();
+    if (taste != soldara::taste::eingabe) return;
+    if (!datumsfeldnehmen(feld) || seitencode == 179) return;
+    if (seitencode == 23 && tablettdienste.stammdatenspeichern) tablettdienste.stammdatenspeichern();
     Formular& f = feld.formular();
     const int i = feld.index();
     if (i == 0) {
@@ -83,16 +86,48 @@ void geburtsjahrgangsetzen() {
     if (formulargeladen("Tablett")) tablett().steuer("Datumsfeld", 1).fokussetzen();
 }
 
+const std::string& datumsfeldwert(int index) {
+    static const std::string leer;
+    if (index < 0 || index >= static_cast<int>(datumsfeldwerte.size())) return leer;
+    return datumsfeldwerte[static_cast<size_t>(index)];
+}
+
+void datumsfeldwertsetzen(int index, const std::string& datum) {
+    if (index >= 0 && index < static_cast<int>(datumsfeldwerte.size())) datumsfeldwerte[static_cast<size_t>(index)] = datum;
+}
+
+void datumsfeldsetzen(int index, const std::string& datum) {
+    datumsfeldwertsetzen(index, datum);
+    tablett().steuer("Datumsfeld", index).textsetzen(datum);
+}
+
+void zahlfeldzweig(int seite, const char* feld, std::function<void(Steuerelement&)> nehmen) {
+    seitenzweigregistrieren(seite, feld, Poolereignis::tastendruck, [nehmen](Steuerelement& s, int& taste, int) {
+        if (taste == soldara::taste::eingabe) nehmen(s);
+    });
+    seitenzweigregistrieren(seite, feld, Poolereignis::fokusverlust, [nehmen](Steuerelement& s, int&, int) { nehmen(s); });
+}
+
+bool poolzahlnehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int64_t hoechst, bool negativ) {
+    // A field left as it was shown takes nothing: the page may hold more places than it shows.
+    if (feld.text() == zahlformatieren(static_cast<double>(wert) / static_cast<double>(skala), feld.format())) return false;
+    const int64_t vorher = wert;
+    return fensterzahlannehmen(feld, wert, skala, hoechst, negativ) && wert != vorher;
+}
+
+void abnehmen(Steuerelement& feld, int64_t& nummer, int64_t hoechst) {
+    if (feld.index() != 1) return;
+    poolzahlnehmen(feld, nummer, 1, hoechst);
+    if (nummer >= 1) return;
+    nummer = 1;
+    feld.wertsetzen(1);
+}
+
 void gemeinsamerzweig(Steuerelement& feld, Poolereignis art, int& taste, int) {
     const std::string& name = feld.name();
     if (name == "Datumsfeld") {
-        if (art == Poolereignis::fokuserhalt) datumvorher[feld.index()] = feld.text();
-        if (art == Poolereignis::fokusverlust) datumsfeldverlassen(feld);
+        if (art == Poolereignis::fokusverlust) datumsfeldnehmen(feld);
         if (art == Poolereignis::tastendruck) datumsfeldtaste(feld, taste);
-    } else if (name == "Dezi") {
-        // The worksheet's own guard keeps its recomputation from running again while it sets fields.
-        if (art == Poolereignis::aenderung && tablettdienste.besitzstandsketteberechnen)
-            tablettdienste.besitzstandsketteberechnen();
     } else if (name == "Drive1") {
         if (art == Poolereignis::aenderung) laufwerkwechseln(feld);
     }

@@ -88,7 +88,15 @@ void beideaktivierung(Formular& f) {
     if (!bleibtbeideaktivierung(seitencode)) f.entladen();
 }
 
-void beientladen(Formular&, int&) {
+void verteilen(Steuerelement& feld, Poolereignis art, int& taste, int umschalt);
+
+void beientladen(Formular& f, int&) {
+    // Closing the panel by any way takes the field being typed as leaving it would: dates and
+    // amounts are stored only as taken, and a typed one is not lost with the page.
+    if (Steuerelement* feld = f.fokus()) {
+        int keine = 0;
+        verteilen(*feld, Poolereignis::fokusverlust, keine, 0);
+    }
     if (Steuerelement* uhr = hauptsteuer("Timer2")) uhr->aktivsetzen(true);
     if (seitencode >= 207 && seitencode <= 209) benutzerseiteverlassen();
     if (seitencode == 207 || seitencode == 208) return;
@@ -219,6 +227,7 @@ void poolgestalten(Formular& f) {
         d.ausrichtungsetzen(2);
         d.maxlaengesetzen(10);
         d.textsetzen("01.08.1945");
+        datumsfeldwertsetzen(i, d.text());
     }
 
     Steuerelement& e1 = f.steuer("Eingabe1");

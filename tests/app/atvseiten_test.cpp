@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/falscheeingaben.h"
 #include "app/programmfixture.h"
 #include "calc/jahreswerte.h"
 #include "calc/parameterdateien.h"
@@ -32,12 +33,13 @@ protected:
         EXPECT_EQ(seitencode, 65);
         return tablett();
     }
-    // The user types a new value into a number field of the page.
-    static void eintippen(int feld, std::string_view text) {
-        Steuerelement& s = tablett().steuer("tdbnumber", feld);
+    // The user types a new value into a field of the page and confirms it with Enter.
+    static void eintippen(int feld, std::string_view text, const char* name = "tdbnumber") {
+        Steuerelement& s = tablett().steuer(name, feld);
         s.fokussetzen();
-        while (!s.text().empty()) s.tastedruecken(taste::rueck);
+        s.textsetzen("");
         s.tippen(text);
+        s.tastedruecken(taste::eingabe);
     }
     Atvkassensatz gespeichert(int jahr, int kasse) const {
         const std::string inhalt = test::dateiinhalt(benutzer() / "atv.vee");
@@ -69,16 +71,19 @@ TEST_F(Atvseiten, KasseWaehlenAendernUndMitDenJahreswertenSpeichern) {
     EXPECT_DOUBLE_EQ(f.steuer("tdbnumber", 2).wert(), 2.51);
     eintippen(3, "1,5");
     // A rate that does not fit the record's 16-bit column is refused; the stored one stays.
-    dialogskript().antworten(Antwort::ok, "327,68");
-    f.steuer("tdbnumber", 4).wertsetzen(400);
+    dialogskript().antworten(Antwort::ok, "höchstens 327,67");
+    eintippen(4, "400");
     EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_DOUBLE_EQ(f.steuer("tdbnumber", 4).wert(), vorgabe.kapitalbeitrag / 100.0);
     f.steuer("combo", 2).listenindexsetzen(1);
 
-    f.steuer("Text", 0).textsetzen("60000");
-    f.steuer("Text", 1).textsetzen("");
-    f.steuer("Text", 16).textsetzen("4166,67");
-    dialogskript().antworten(Antwort::ok, "zu groß");
+    // An amount above what the year's record takes is refused at its box.
+    dialogskript().antworten(Antwort::ok, "höchstens 50.000,00");
+    eintippen(0, "60000", "Text");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    eintippen(0, "50000", "Text");
+    eintippen(1, "", "Text");
+    eintippen(16, "4166,67", "Text");
     dialogskript().antworten(Antwort::abbrechen, "Neuberechnen");
     f.steuer("SSCommand1").klicken();
     EXPECT_EQ(dialogskript().offen(), 0u);
@@ -95,6 +100,37 @@ TEST_F(Atvseiten, KasseWaehlenAendernUndMitDenJahreswertenSpeichern) {
     programmstarten(2011);
     EXPECT_EQ(zusatzumlagegrenzen[0], 5000000);
     EXPECT_EQ(zusatzumlagegrenzen[2], 0);
+    EXPECT_EQ(umlagebemessungsgrenzen[0], 416667);
+}
+
+// The fund's rates, its flat-tax limit and the year's amounts take their text by the sheet's rules:
+// a refused text leaves the fund's row and the year's amounts as they were, and the field shows
+// the stored value again.
+TEST_F(Atvseiten, FelderNehmenNurWasDasBlattNimmt) {
+    Formular& f = vorgabenoeffnen();
+    f.steuer("combo", 0).listenindexsetzen(3);
+    f.steuer("combo", 1).listenindexsetzen(5);  // the flat-tax limit is typed
+    eintippen(1, "7,86");
+    eintippen(6, "1.752");
+    eintippen(0, "1000", "Text");
+    eintippen(16, "4166,67", "Text");
+    struct Feld {
+        const char* name;
+        int index;
+        const char* gezeigt;
+    };
+    constexpr Feld felder[] = {{"tdbnumber", 1, "7,86"}, {"tdbnumber", 6, "1.752,00"}, {"Text", 0, "1000"}, {"Text", 16, "4166,67"}};
+    for (const Feld& feld : felder) {
+        Steuerelement& s = f.steuer(feld.name, feld.index);
+        test::allefalschen(s, f.steuer("tdbnumber", 3), [&](const char* text) { EXPECT_EQ(s.text(), feld.gezeigt) << text; });
+    }
+    dialogskript().antworten(Antwort::abbrechen, "Neuberechnen");
+    f.steuer("SSCommand1").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(gespeichert(2011, 7).umlagesatz, 786);
+    EXPECT_EQ(gespeichert(2011, 7).pauschalgrenze, Festkomma::ausganzzahl(175200));
+    programmstarten(2011);
+    EXPECT_EQ(zusatzumlagegrenzen[0], 100000);
     EXPECT_EQ(umlagebemessungsgrenzen[0], 416667);
 }
 

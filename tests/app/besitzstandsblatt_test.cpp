@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "calc/monatsstand.h"
 #include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/arbeitsblattseiten.h"
 #include "panel/besitzstandsblatt.h"
+#include "falscheeingaben.h"
 #include "parameterseitenfixture.h"
+#include "platform/dialoge.h"
 
 namespace soldara {
 namespace {
@@ -74,7 +78,7 @@ protected:
         monatzeigen(3);
         ASSERT_EQ(ostgebiet, 0);
         seiteoeffnen(23);
-        feld("tdbnumber", 4).wertsetzen(100.00);
+        test::eingeben(feld("tdbnumber", 4), "100");
         klick("SSCommand1");
     }
 };
@@ -154,6 +158,93 @@ TEST_F(Besitzstandsblatt, StammdatenknopfUndArtwechsel) {
     klick("Dyn");
     EXPECT_EQ(seitencode, 23);
     EXPECT_TRUE(tablett().sichtbar());
+}
+
+// The pooled number, factor and date fields of the panel pages: each takes its text by the sheet's
+// rules, on Enter or when it is left; a refused text leaves the record and every computed amount
+// as they were and the field shows the stored value again.
+class Panelfelder : public Besitzstandsblatt {
+protected:
+    // Impossible dates, and texts that are no date, each refused with the sheet's message.
+    static void falschedaten(Steuerelement& feld, Steuerelement& weiter, const std::function<void()>& pruefen) {
+        for (bool verlassen : {false, true})
+            for (const char* text : {"31.02.2011", "12.13.1990", "abc", "-", "01.01.1850"}) {
+                feld.fokussetzen();
+                feld.textsetzen(text);
+                dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
+                if (verlassen)
+                    weiter.fokussetzen();
+                else
+                    feld.tastedruecken(taste::eingabe);
+                EXPECT_EQ(dialogskript().offen(), 0u) << feld.name() << " " << text;
+                pruefen();
+            }
+    }
+};
+
+// The master data (page 23), the pension amounts (page 230) and the vested-amounts worksheet
+// (page 179): letters, "1e9", a sign, twenty nines and more than a field holds are refused; the
+// record keeps what was taken and the chain and its transfer compute from taken values only.
+TEST_F(Panelfelder, FelderNehmenNurWasDasBlattNimmt) {
+    seiteoeffnen(23);
+    Steuerelement& entgelt = feld("tdbnumber", 1);
+    Steuerelement& endstufe = feld("tdbnumber", 4);
+    test::eingeben(entgelt, "1.234,56");
+    test::eingeben(endstufe, "100");
+    ASSERT_EQ(stammsatzvon(1).vorarbeitsentgelt[0], 123456);
+    ASSERT_EQ(stammsatzvon(1).stammzeilenbetraege[5], 10000);
+    // Earlier pay may reach 999.999,99 euros: 100000 is taken there, not refused.
+    test::allefalschen(entgelt, endstufe, [&](const char* text) {
+        EXPECT_EQ(entgelt.text(), "1.234,56") << text;
+        for (int32_t betrag : stammsatzvon(1).vorarbeitsentgelt) EXPECT_EQ(betrag, 123456) << text;
+    }, true);
+    test::allefalschen(endstufe, entgelt, [&](const char* text) {
+        EXPECT_EQ(endstufe.text(), "100,00") << text;
+        EXPECT_EQ(stammsatzvon(1).stammzeilenbetraege[5], 10000) << text;
+    });
+    Steuerelement& eintritt = feld("Datumsfeld", 1);
+    test::eingeben(eintritt, "01.04.1990");
+    ASSERT_EQ(stammsatzvon(1).eintrittsdatum, "01.04.1990");
+    falschedaten(eintritt, entgelt, [&] {
+        EXPECT_EQ(eintritt.text(), "01.04.1990");
+        EXPECT_EQ(stammsatzvon(1).eintrittsdatum, "01.04.1990");
+    });
+    // Only an emptied field deletes the date.
+    test::eingeben(eintritt, "__.__.____");
+    EXPECT_EQ(trimmen(stammsatzvon(1).eintrittsdatum), "");
+    klick("SSCommand1");
+
+    seiteoeffnen(230);
+    Steuerelement& rente = feld("tdbnumber", 1);
+    test::eingeben(rente, "1.500");
+    ASSERT_EQ(stammsatzvon(1).rentenbetraege[0], 150000);
+    test::allefalschen(rente, feld("tdbnumber", 2), [&](const char* text) {
+        EXPECT_EQ(rente.text(), "1.500,00") << text;
+        EXPECT_EQ(stammsatzvon(1).rentenbetraege[0], 150000) << text;
+    });
+    tablettschliessen();
+
+    seiteoeffnen(179);
+    Steuerelement& basis = feld("tdbnumber", 0);
+    ASSERT_DOUBLE_EQ(basis.wert(), 100);
+    test::eingeben(basis, "200");
+    // March 2011: row 5, the rise of January 2011, is in force.
+    const double kette = 200 * 1.031 * 1.0 * 1.028 * 1.012 * 1.006;
+    ASSERT_NEAR(feld("tdbnumber", 5).wert(), kette, 1e-9);
+    Steuerelement& faktor = feld("Dezi", 5);
+    Steuerelement& datum = feld("Datumsfeld", 5);
+    auto unveraendert = [&](const std::string& text) {
+        EXPECT_EQ(basis.text(), "200,00") << text;
+        EXPECT_EQ(faktor.text(), "1,006") << text;
+        EXPECT_EQ(datum.text(), "01.01.2011") << text;
+        EXPECT_NEAR(feld("tdbnumber", 5).wert(), kette, 1e-9) << text;
+        EXPECT_EQ(besitzstandszeile, 5) << text;
+    };
+    test::allefalschen(basis, faktor, unveraendert);
+    test::allefalschen(faktor, basis, unveraendert);
+    falschedaten(datum, basis, [&] { unveraendert(datum.text()); });
+    klick("SSCommand5");
+    EXPECT_EQ(monatssatzvon(1, 3).zeilen[9], 21580);
 }
 
 }  // namespace

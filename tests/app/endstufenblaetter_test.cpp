@@ -9,7 +9,9 @@
 #include "common/arbeitsstand.h"
 #include "common/tarifsatz.h"
 #include "mainwindow/zeilen/auswahlstand.h"
+#include "falscheeingaben.h"
 #include "parameterseitenfixture.h"
+#include "platform/zahlformat.h"
 
 namespace soldara {
 namespace {
@@ -34,7 +36,7 @@ protected:
     // The user keeps the end-step increase on the master-data page and closes it.
     static void endstufenbetragerfassen(double euro) {
         seiteoeffnen(23);
-        feld("tdbnumber", 4).wertsetzen(euro);
+        test::eingeben(feld("tdbnumber", 4), zahlformatieren(euro, "0.00").c_str());
         klick("SSCommand1");
     }
     static void zeilenicon(int n) { formular("form1").steuer("extra", n).klicken(); }

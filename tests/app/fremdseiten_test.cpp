@@ -20,6 +20,7 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "panel/arbeitsblattseiten.h"
+#include "panel/besitzstandsblatt.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/fenster.h"
@@ -246,7 +247,7 @@ TEST_F(Fremdseiten, BesitzstandGebietUndUebertrag) {
     EXPECT_FALSE(s("zeile", 4).sichtbar());
     ASSERT_TRUE(s("SSCommand5").sichtbar());
     besitzstandszeile = 3;
-    s("tdbnumber", 3).wertsetzen(123.45);
+    besitzstandbetragsetzen(3, 123.45);
     knopf(5);  // check box 0 not ticked: line 14
     EXPECT_EQ(formular("form1").steuer("z", 13).beschriftung(), "Besitzstandszulage (angepasst)");
     EXPECT_EQ(monatssatzvon(1, 3).zeilen[13], 12345);
@@ -255,7 +256,7 @@ TEST_F(Fremdseiten, BesitzstandGebietUndUebertrag) {
     besitzstandssperre = -1;  // the worksheet ticks box 0 under its guard
     poolfeldzeigen("Check", 0, 300, 100, 300, 300).wertsetzen(1);
     besitzstandssperre = 0;
-    s("tdbnumber", 3).wertsetzen(67.89);
+    besitzstandbetragsetzen(3, 67.89);
     knopf(5);  // line 9, option 2
     EXPECT_EQ(formular("form1").steuer("z", 9).beschriftung(), auswahleintrag(9, 2));
     EXPECT_EQ(monatssatzvon(1, 3).zeilen[9], 6789);

@@ -222,26 +222,63 @@ TEST_F(Parameterseiten, WochenarbeitszeitErstBeimSchliessen) {
     EXPECT_EQ(zelle(3, 2), "39.555");
     EXPECT_TRUE(gitter().zellfett(3, 2));
     zellklick(4, 9);
-    tippen("12345678\n");
-    EXPECT_EQ(zelle(4, 9), "12345678");
+    tippen("40");
+    EXPECT_EQ(zelle(4, 9), "40");
     EXPECT_FALSE(gitter().zellfett(4, 9));
     EXPECT_EQ(jahresbytes(5158, 456), vorher);
 
-    // A value the field cannot hold is refused and keeps its hours; the page stays open.
-    dialogskript().antworten(Antwort::ok, "327,67");
     klick("SSCommand3");
-    EXPECT_TRUE(formulargeladen("Tablett"));
-    EXPECT_EQ(zelle(4, 9), "40,00");
+    EXPECT_FALSE(formulargeladen("Tablett"));
     auto element = [&](int land, int gruppe) { return liesi16(jahresbytes(5158 + static_cast<size_t>(gruppe * 19 + land) * 2, 2)); };
     EXPECT_EQ(element(0, 2), 3850);
     EXPECT_EQ(element(1, 2), 0);
     EXPECT_EQ(element(2, 1), 3956);
     EXPECT_EQ(element(3, 8), 4000);
-
-    klick("SSCommand3");
-    EXPECT_FALSE(formulargeladen("Tablett"));
     seiteoeffnen(222);
     EXPECT_EQ(zelle(1, 3), "38,50");
+}
+
+// The weekly hours take only numbers of hours: every comma typed becomes the cell's decimal mark,
+// so "1,2,3" is no number (it was stored as 1,20 hours without a word), and more than the hours of
+// a week is refused. Enter in any column and leaving the cell refuse with the sheet's message; the
+// cell shows its stored hours again and the closing stores them unchanged.
+TEST_F(Parameterseiten, WochenarbeitszeitNimmtNurWasDasBlattNimmt) {
+    seiteoeffnen(222);
+    const std::string vorher = jahresbytes(5158, 456);
+    struct Falsch {
+        const char* tasten;
+        const char* meldung;
+    };
+    constexpr Falsch falsche[] = {{"1,2,3", "Bitte geben Sie eine Zahl ein."},
+                                  {"38,,5", "Bitte geben Sie eine Zahl ein."},
+                                  {"169", "zu groß"},
+                                  {"99999999999999999999", "zu groß"}};
+    for (int spalte : {3, 9})
+        for (bool verlassen : {false, true})
+            for (const Falsch& f : falsche) {
+                zellklick(3, spalte);
+                tippen(f.tasten);
+                dialogskript().antworten(Antwort::ok, f.meldung);
+                if (verlassen)
+                    zellegehen(5, 5);
+                else
+                    tippen("\n");
+                EXPECT_EQ(dialogskript().offen(), 0u) << spalte << " " << f.tasten;
+                EXPECT_EQ(zelle(3, spalte), spalte == 3 ? "39,00" : "40,00") << f.tasten;
+                EXPECT_FALSE(gitter().zellfett(3, spalte)) << f.tasten;
+            }
+    // A text typed and not confirmed is checked when the page stores.
+    zellklick(3, 3);
+    tippen("1,2,3");
+    dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
+    klick("SSCommand3");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_TRUE(formulargeladen("Tablett"));
+    EXPECT_EQ(zelle(3, 3), "39,00");
+    EXPECT_EQ(jahresbytes(5158, 456), vorher);
+    klick("SSCommand3");
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    EXPECT_EQ(jahresbytes(5158, 456), vorher);
 }
 
 TEST_F(Parameterseiten, WochenarbeitszeitVorgabewerteOhneSchreiben) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "app/falscheeingaben.h"
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "common/tarifsatz.h"
@@ -58,7 +59,7 @@ protected:
             if (dateien.eintrag(i) == datei.filename().string()) dateien.listenindexsetzen(i);
         dateien.klicken();
         t.steuer("combo", 0).listenindexsetzen(format);
-        t.steuer("tdbnumber", 1).wertsetzen(ab);
+        test::eingeben(t.steuer("tdbnumber", 1), std::to_string(ab).c_str());
     }
     void importieren() { tablett().steuer("SSCommand4").klicken(); }
     std::string name(int fall) {
@@ -66,6 +67,18 @@ protected:
     }
     test::Tempordner quelle;
 };
+
+// The first target case takes a whole number by the sheet's rules: letters, "1e9", a sign and more
+// cases than the import fills are refused and the field keeps the number taken; a 0 becomes 1.
+TEST_F(Personalfallimport, ErsterDatensatzNimmtNurWasDasBlattNimmt) {
+    hauptdienste.tablettseitezeigen(148);
+    Formular& t = tablett();
+    Steuerelement& ab = t.steuer("tdbnumber", 1);
+    test::eingeben(ab, "3");
+    test::allefalschen(ab, t.steuer("Text", 15), [&](const char* text) { EXPECT_EQ(ab.text(), "3") << text; });
+    test::eingeben(ab, "0");
+    EXPECT_EQ(ab.text(), "1");
+}
 
 TEST_F(Personalfallimport, SeiteOeffnetMitGesperrtemKnopfUndUmschaltbarerDateiwahl) {
     faelleanlegen(1);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/falscheeingaben.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenzahl.h"
 #include "common/arbeitsstand.h"
@@ -114,11 +115,11 @@ TEST_F(Stufenseiten, VersorgungsbeginnZeigtOhneZuSpeichern) {
     feld("combo", 0).listenindexsetzen(2);
     EXPECT_NE(feld("zeile", 4).beschriftung().find(" bestand "), std::string::npos);
 
-    feld("tdbnumber", 1).wertsetzen(1234.56);
+    test::eingeben(feld("tdbnumber", 1), "1234,56");
     EXPECT_EQ(stammsatzgespeichert().rentenbetraege[0], 123456);
 
-    dialogskript().antworten(Antwort::ok, "zwischen 0 und");
-    feld("tdbnumber", 2).wertsetzen(-5);
+    dialogskript().antworten(Antwort::ok, "kein negativer Betrag");
+    test::eingeben(feld("tdbnumber", 2), "-5");
     EXPECT_EQ(stammsatzgespeichert().rentenbetraege[1], 0);
     EXPECT_EQ(feld("tdbnumber", 2).wert(), 0);
 }

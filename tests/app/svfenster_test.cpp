@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/falscheeingaben.h"
 #include "app/programmfixture.h"
 #include "panel/fallseiten/svassistent.h"
 #include "platform/zahlformat.h"
@@ -133,6 +134,53 @@ TEST_F(Svfenster, GleitzoneMehrererBeschaeftigungenGibtDenHinweis) {
     EXPECT_EQ(dialogskript().protokoll().back().titel, "Assistent für die Gleitzonen-Berechnung aufrufen?");
     EXPECT_EQ(dialogskript().protokoll().back().knoepfe, Knoepfe::ok);
     EXPECT_EQ(Fallkopf[37], 129);
+}
+
+// The typed amounts of the assistant (main-job pay, monthly pay, holiday and Christmas money of
+// both minor jobs) take their text by the sheet's rules: a refused text leaves the stored amount,
+// the computed year's figures and the record as they were, and the field shows the stored amount.
+TEST_F(Svfenster, FelderNehmenNurWasDasBlattNimmt) {
+    fallwaehlen(1);
+    monatzeigen(4);
+    Formular& f = oeffnen();
+    eingeben(f.steuer("HBEuro"), "1000");
+    for (int i = 1; i <= 2; ++i) {
+        eingeben(f.steuer("loh", i), "300");
+        eingeben(f.steuer("Mon", i), "12");
+        eingeben(f.steuer("Url", i), "150");
+        eingeben(f.steuer("Wei", i), "250");
+    }
+    ASSERT_EQ(f.steuer("AllMo", 1).text(), "3.600,00");
+    ASSERT_EQ(f.steuer("JaSum", 1).text(), "4.000,00");
+    struct Feld {
+        const char* name;
+        int index;
+        const char* gezeigt;
+    };
+    constexpr Feld felder[] = {{"HBEuro", -1, "1.000,00"}, {"loh", 1, "300,00"}, {"Url", 1, "150,00"},
+                               {"Wei", 1, "250,00"},       {"loh", 2, "300,00"}, {"Wei", 2, "250,00"}};
+    for (const Feld& feld : felder) {
+        Steuerelement& s = f.steuer(feld.name, feld.index);
+        test::allefalschen(s, f.steuer("Arbeitgeber", 0), [&](const char* text) {
+            EXPECT_EQ(s.text(), feld.gezeigt) << feld.name << feld.index << " " << text;
+            EXPECT_EQ(svzustand.hauptentgelt, Festkomma::ausganzzahl(1000)) << text;
+            for (size_t i = 1; i <= 2; ++i) {
+                EXPECT_EQ(svzustand.monatslohn[i], Festkomma::ausganzzahl(300)) << text;
+                EXPECT_EQ(svzustand.urlaubsgeld[i], Festkomma::ausganzzahl(150)) << text;
+                EXPECT_EQ(svzustand.weihnachtsgeld[i], Festkomma::ausganzzahl(250)) << text;
+            }
+            EXPECT_EQ(f.steuer("AllMo", 1).text(), "3.600,00") << text;
+            EXPECT_EQ(f.steuer("JaSum", 2).text(), "4.000,00") << text;
+        });
+    }
+    // The computed fields take no input.
+    for (const char* name : {"AllMo", "JaSum", "MoDurch"}) EXPECT_TRUE(f.steuer(name, 1).gesperrt()) << name;
+    f.steuer("Speichern").klicken();
+    const auto satz = svstatuslesen(1);
+    ASSERT_TRUE(satz);
+    EXPECT_EQ(satz->hauptentgelt, Festkomma::ausganzzahl(1000));
+    EXPECT_EQ(satz->monatslohn[1], Festkomma::ausganzzahl(300));
+    EXPECT_EQ(satz->weihnachtsgeld[0], Festkomma::ausganzzahl(250));
 }
 
 }  // namespace

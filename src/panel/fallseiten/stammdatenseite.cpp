@@ -19,6 +19,7 @@
 #include "mainwindow/zeilen/regeln.h"
 #include "panel/fallseiten/fallseiten.h"
 #include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/feldhandler.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
@@ -84,7 +85,18 @@ Steuerelement& text(int i) { return tablett().steuer("Text", i); }
 Steuerelement& betrag(int i) { return tablett().steuer("tdbnumber", i); }
 Steuerelement& kasten(int i) { return tablett().steuer("Check", i); }
 
-int32_t cent(double euro) { return saettigenauf<int32_t>(rundengerade(euro * 100.0)); }
+// Amounts typed into the page: no more than 999.999,99 euros of earlier pay or remaining
+// ceilings, 99.999,99 of a vested amount or an average net pay. What stands beyond that in a
+// record is shown and kept as stored.
+constexpr int64_t hoechstvorbeschaeftigung = 99'999'999, hoechstbetrag = 9'999'999;
+
+// The amounts of the page as taken (cents; the average net pay in 1/10000 euro), what the record
+// gets: never the text of a field as it is being typed.
+std::array<int64_t, 12> betraege{};
+
+int64_t skala(int feld) { return feld == 11 ? 10000 : 100; }
+
+int32_t cent(int64_t wert) { return saettigenauf<int32_t>(wert); }
 
 void zaehlersetzen(int i) {
     const int frei = feldbreite[static_cast<size_t>(i)] - static_cast<int>(zeichenanzahl(trimmen(text(i).text())));
@@ -125,24 +137,34 @@ void stammwerteabgleichen() {
 
 void januarhinweisverbergen() { tablett().steuer("Januar").sichtbarsetzen(false); }
 
-void betragverlassen(Steuerelement& feld) {
-    if (feld.index() == 2 || feld.index() == 3) januarhinweisverbergen();
-    stammdatenspeichern();
+void januarhinweiszeigen() {
+    Steuerelement& hinweis = tablett().steuer("Januar");
+    const Steuerelement& k0 = kasten(0);
+    hinweis.lagesetzen(k0.links() + k0.breite(), betrag(3).oben() + betrag(3).hoehe(), hinweis.breite(), hinweis.hoehe());
+    hinweis.sichtbarsetzen(true);
 }
 
-// The remaining ceilings of an earlier job only start January's running ceilings.
-void betragaenderung(Steuerelement& feld) {
-    if (aufbau) return;
-    if ((feld.index() == 2 || feld.index() == 3) && Fallkopf[20] > 0) {
-        aufbau = true;
-        feld.wertsetzen(0);
-        aufbau = false;
-        Steuerelement& hinweis = tablett().steuer("Januar");
-        const Steuerelement& k0 = kasten(0);
-        hinweis.lagesetzen(k0.links() + k0.breite(), betrag(3).oben() + betrag(3).hoehe(), hinweis.breite(), hinweis.hoehe());
-        hinweis.sichtbarsetzen(true);
+// A typed amount taken by the sheet's rules on Enter or when the field is left; the record is
+// written with it.
+void betragnehmen(Steuerelement& feld) {
+    const int i = feld.index();
+    if (aufbau || i < 1 || i > 11 || (i > 5 && i != 11)) return;
+    int64_t& wert = betraege[static_cast<size_t>(i)];
+    const int64_t hoechst = i <= 3 ? hoechstvorbeschaeftigung : (i == 11 ? hoechstbetrag * 100 : hoechstbetrag);
+    const bool genommen = poolzahlnehmen(feld, wert, skala(i), hoechst);
+    if (i == 2 || i == 3) {
+        // The remaining ceilings of an earlier job only start January's running ceilings.
+        if (genommen && Fallkopf[20] > 0) {
+            wert = 0;
+            aufbau = true;
+            feld.wertsetzen(0);
+            aufbau = false;
+            januarhinweiszeigen();
+        } else {
+            januarhinweisverbergen();
+        }
     }
-    stammdatenspeichern();
+    if (genommen) stammdatenspeichern();
 }
 
 void kastenklick(Steuerelement& feld) {
@@ -225,7 +247,7 @@ void stammdatenspeichern() {
     if (aufbau || !formulargeladen("Tablett")) return;
     Formular& f = tablett();
     Stammsatz& s = stammsatz;
-    for (int i = 0; i <= 3; ++i) datumsfeldvon(s, i) = f.steuer("Datumsfeld", i).text();
+    for (int i = 0; i <= 3; ++i) datumsfeldvon(s, i) = datumsfeldwert(i);
     // The case files hold Windows-1252: a text with characters beyond it would reach the disk
     // with "?" in their place. It is refused and the field shows the stored text again.
     bool abgelehnt = false;
@@ -246,7 +268,7 @@ void stammdatenspeichern() {
     constexpr const char* anreden[] = {"a", "b", "c", "d"};
     const int anrede = f.steuer("combo", 0).listenindex();
     if (anrede >= 0 && anrede <= 3) s.anrede = anreden[anrede];
-    const int32_t entgelt = cent(betrag(1).wert()), kvrest = cent(betrag(2).wert()), rvrest = cent(betrag(3).wert());
+    const int32_t entgelt = cent(betraege[1]), kvrest = cent(betraege[2]), rvrest = cent(betraege[3]);
     s.vorarbeitsentgelt.fill(entgelt);
     s.vorkvgrenzrest.fill(kvrest);
     s.vorrvgrenzrest.fill(rvrest);
@@ -255,9 +277,9 @@ void stammdatenspeichern() {
     s.umlage1pflicht = kasten(2).wert() == 1 ? -1 : 0;
     s.umlage2pflicht = kasten(3).wert() == 1 ? -1 : 0;
     s.umlage3pflicht = kasten(4).wert() == 1 ? -1 : 0;
-    s.stammzeilenbetraege[13 - 8] = cent(betrag(4).wert());
-    s.stammzeilenbetraege[14 - 8] = cent(betrag(5).wert());
-    s.atznettodurchschnitt = nettofeldgezeigt() ? Festkomma::ausdouble(betrag(11).wert()) : Festkomma{};
+    s.stammzeilenbetraege[13 - 8] = cent(betraege[4]);
+    s.stammzeilenbetraege[14 - 8] = cent(betraege[5]);
+    s.atznettodurchschnitt = nettofeldgezeigt() ? Festkomma::ausroh(betraege[11]) : Festkomma{};
     stammwerteabgleichen();
     satzschreiben();
 }
@@ -341,7 +363,7 @@ void stammdatenseitezeigen() {
     for (int i = 0; i <= 3; ++i) {
         std::string& datum = datumsfeldvon(s, i);
         datum = datumnormalisieren(datum);
-        f.steuer("Datumsfeld", i).textsetzen(datum);
+        datumsfeldsetzen(i, datum);
     }
     for (int i = erstertext; i <= letztertext; ++i) text(i).textsetzen(trimmen(textfeld(s, i)));
     const int nachher = anredeindex(trimmen(s.anrede), trimmen(s.anrede).empty() ? 1 : -1);
@@ -362,6 +384,7 @@ void stammdatenseitezeigen() {
         netto.hintergrundfarbesetzen(f.hintergrundfarbe());
         Steuerelement& feld = legen("tdbnumber", 11, 9700, 2690, 1200, 300);
         feld.schriftgroessesetzen(8);
+        betraege[11] = s.atznettodurchschnitt.roh();
         feld.wertsetzen(s.atznettodurchschnitt.alsdouble());
     }
     legen("Check", 0, nettofeldgezeigt() ? 8080 : 9400, 2700, 180, 300).wertsetzen(s.atzaltvereinbarung == -1 ? 1 : 0);
@@ -399,7 +422,10 @@ void stammdatenseitezeigen() {
     const auto ebene = static_cast<size_t>(std::clamp(arbeitsebene, 0, 2));
     // Amounts above 100,000.00 euros are shown and kept as stored: the page never zeroes them.
     const int32_t vorwerte[] = {s.vorarbeitsentgelt[ebene], s.vorkvgrenzrest[ebene], s.vorrvgrenzrest[ebene]};
-    for (int k = 1; k <= 3; ++k) legen("tdbnumber", k, 9400, 1750 + 300 * (k - 1), 1500, 320).wertsetzen(vorwerte[k - 1] / 100.0);
+    for (int k = 1; k <= 3; ++k) {
+        betraege[static_cast<size_t>(k)] = vorwerte[k - 1];
+        legen("tdbnumber", k, 9400, 1750 + 300 * (k - 1), 1500, 320).wertsetzen(vorwerte[k - 1] / 100.0);
+    }
     januarhinweisverbergen();
 
     Steuerelement& besitz = legen("Kasten", 2, rechtslinks, 4000, f.breite() - 60 - rechtslinks, 300);
@@ -411,6 +437,7 @@ void stammdatenseitezeigen() {
     for (int k = 4; k <= 5; ++k) {
         Steuerelement& b = legen("tdbnumber", k, 9800, 4300 + 300 * (k - 4), 1200, 320);
         b.schriftgroessesetzen(10);
+        betraege[static_cast<size_t>(k)] = s.stammzeilenbetraege[static_cast<size_t>(k + 9 - 8)];
         b.wertsetzen(s.stammzeilenbetraege[static_cast<size_t>(k + 9 - 8)] / 100.0);
     }
 
@@ -432,12 +459,9 @@ void stammdatenseiteregistrieren() {
     seitenzweigregistrieren(seite, "SSCommand2", Poolereignis::klick, hilfe);
     seitenzweigregistrieren(seite, "Text", Poolereignis::tastendruck, texttaste);
     seitenzweigregistrieren(seite, "Text", Poolereignis::tasteauf, textlos);
-    seitenzweigregistrieren(seite, "Datumsfeld", Poolereignis::aenderung,
-                            [](Steuerelement&, int&, int) { stammdatenspeichern(); });
-    seitenzweigregistrieren(seite, "tdbnumber", Poolereignis::aenderung,
-                            [](Steuerelement& feld, int&, int) { betragaenderung(feld); });
-    seitenzweigregistrieren(seite, "tdbnumber", Poolereignis::fokusverlust,
-                            [](Steuerelement& feld, int&, int) { betragverlassen(feld); });
+    // Dates and amounts are taken by the sheet's rules on Enter or when their field is left
+    // (the dates through the panel's shared handling), and written then.
+    zahlfeldzweig(seite, "tdbnumber", betragnehmen);
     seitenzweigregistrieren(seite, "Check", Poolereignis::klick, [](Steuerelement& feld, int&, int) { kastenklick(feld); });
     seitenzweigregistrieren(seite, "combo", Poolereignis::klick, [](Steuerelement&, int&, int) { stammdatenspeichern(); });
 }

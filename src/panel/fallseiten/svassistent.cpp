@@ -8,6 +8,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilen/regeln.h"
@@ -41,7 +42,6 @@ bool feldgetippt = false;
 Formular& sv() { return formular("SV"); }
 
 std::string betragtext(Festkomma euro) { return zahlformatieren(euro.alsdouble(), "###,##0.00"); }
-Festkomma betragwert(const std::string& text) { return Festkomma::ausdouble(zahllesen(text)); }
 
 // The record counts as never saved when the first employer name does not begin with a letter
 // between "A" and "z".
@@ -259,12 +259,24 @@ void laden(Formular& f) {
 
 using Feldregel = void (*)(Steuerelement&);
 
-void betragverlassen(Steuerelement& s, Festkomma& ziel, bool neuordnen) {
-    // Left without typing: the field shows again what it held; the entry is not erased.
-    if (!feldgetippt && s.text() == "0,00") s.textsetzen(feldvorher);
-    ziel = betragwert(s.text());
+// Monthly pay, holiday and Christmas money of one job: up to 99.999,99 euros.
+constexpr int64_t hoechstcent = 9'999'999;
+
+// A typed amount, taken by the sheet's rules; a refused text brings the stored amount back and
+// the classification stays as it was.
+bool betragverlassen(Steuerelement& s, Festkomma& ziel, bool neuordnen) {
+    const bool getippt = feldgetippt;
     feldgetippt = false;
+    // Left without typing: the field shows again what it held; the entry is not erased.
+    if (!getippt && s.text() == "0,00") {
+        s.textsetzen(feldvorher);
+        return true;
+    }
+    int64_t cent = rundengerade(ziel * 100);
+    if (!fensterbetragannehmen(s, cent, hoechstcent)) return false;
+    ziel = Festkomma::ausroh(cent * (Festkomma::skala / 100));
     if (neuordnen) einordnen();
+    return true;
 }
 
 Festkomma& betragziel(const Steuerelement& s) {
@@ -283,11 +295,18 @@ void feldbetreten(Steuerelement& s) {
     s.markierungsetzen(0, s.text().size());
 }
 
-void monateuebernehmen(Steuerelement& s) {
-    if (!feldgetippt && (s.text() == "0")) s.textsetzen(feldvorher);
-    int n = static_cast<int>(zahllesen(s.text()));
-    svzustand.monate[static_cast<size_t>(s.index())] = std::clamp(n, 0, 12);
+bool monateuebernehmen(Steuerelement& s) {
+    const bool getippt = feldgetippt;
     feldgetippt = false;
+    if (!getippt && s.text() == "0") {
+        s.textsetzen(feldvorher);
+        return true;
+    }
+    int& monate = svzustand.monate[static_cast<size_t>(s.index())];
+    int64_t n = monate;
+    if (!fensterzahlannehmen(s, n, 1, 12)) return false;
+    monate = static_cast<int>(n);
+    return true;
 }
 
 void weiter(std::string_view name, int index) {
@@ -307,11 +326,12 @@ void tasteineingabe(Steuerelement& s, int& zeichen) {
         betragverlassen(s, svzustand.hauptentgelt, true);
     } else if (name == "Mon") {
         if (zahllesen(s.text()) > 12) s.textsetzen("12");
-        monateuebernehmen(s);
+        if (!monateuebernehmen(s)) return;
         einordnen();
         weiter("Url", i);
     } else {
-        betragverlassen(s, betragziel(s), true);
+        // A refused entry keeps the focus in its field.
+        if (!betragverlassen(s, betragziel(s), true)) return;
         if (name == "loh") weiter("Url", i);
         else if (name == "Url") weiter("Wei", i);
         else if (name == "Wei" && i == 1) weiter("loh", 2);
@@ -323,8 +343,7 @@ void feldverlassen(Steuerelement& s) {
     if (s.name() == "HBEuro") {
         betragverlassen(s, svzustand.hauptentgelt, false);
     } else if (s.name() == "Mon") {
-        monateuebernehmen(s);
-        einordnen();
+        if (monateuebernehmen(s)) einordnen();
     } else {
         betragverlassen(s, betragziel(s), true);
     }
@@ -368,6 +387,8 @@ Steuerelement& anlegen(Formular& f, Steuerart art, std::string_view name, int in
 void betragsfeld(Formular& f, std::string_view name, int index, int32_t l, int32_t o, int32_t b, Steuerelement* in = nullptr) {
     Steuerelement& s = anlegen(f, Steuerart::textfeld, name, index, l, o, b, 285, {}, in);
     s.ausrichtungsetzen(1);
+    // Shown as the amounts of the sheet, also after a refused entry.
+    s.formatsetzen("###,##0.00");
 }
 
 constexpr const char* hauptarten[13] = {"Angestellter oder Arbeiter",   "Beamter",
@@ -400,8 +421,11 @@ void geringfuegigspalte(Formular& f, int i, int32_t x) {
     anlegen(f, Steuerart::beschriftung, "mal", i, x + 1120, o + 1230, 150, 285, "x");
     Steuerelement& mon = anlegen(f, Steuerart::textfeld, "Mon", i, x + 1280, o + 1230, 450, 285);
     mon.ausrichtungsetzen(1);
+    mon.formatsetzen("0");
     anlegen(f, Steuerart::beschriftung, "gleich", i, x + 1750, o + 1230, 150, 285, "=");
+    // The yearly pay, the year's sum and the monthly average are computed: they take no input.
     betragsfeld(f, "AllMo", i, x + 1920, o + 1230, 1200);
+    f.steuer("AllMo", i).gesperrtsetzen(true);
     anlegen(f, Steuerart::beschriftung, "euro", i, x + 3140, o + 1230, 200, 285, "€");
     anlegen(f, Steuerart::beschriftung, "UrlText", i, x, o + 1600, 1800, 285, "Urlaubsgeld");
     betragsfeld(f, "Url", i, x + 1920, o + 1600, 1200);
@@ -410,8 +434,10 @@ void geringfuegigspalte(Formular& f, int i, int32_t x) {
     anlegen(f, Steuerart::linie, "Strich", i, x + 1920, o + 2250, 1200, 0);
     anlegen(f, Steuerart::beschriftung, "JaText", i, x, o + 2300, 1800, 285, "Jahresgehalt");
     betragsfeld(f, "JaSum", i, x + 1920, o + 2300, 1200);
+    f.steuer("JaSum", i).gesperrtsetzen(true);
     anlegen(f, Steuerart::beschriftung, "MoText", i, x, o + 2630, 1800, 285, "Monatsdurchschnitt");
     betragsfeld(f, "MoDurch", i, x + 1920, o + 2630, 1200);
+    f.steuer("MoDurch", i).gesperrtsetzen(true);
 }
 
 }  // namespace

@@ -3,17 +3,15 @@
 // the case had a claim to in that year. A choice or an amount is stored in the case's master
 // record at once and the month is computed again; opening the page stores nothing.
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "calc/dienste.h"
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
+#include "panel/feldhandler.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
-#include "platform/dialoge.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -22,6 +20,8 @@ namespace {
 
 constexpr int seite = 230;
 constexpr int erstesjahr = 2005;
+// The first full monthly pension and the special payment of its year: up to 99.999,99 euros.
+constexpr int64_t hoechstcent = 9'999'999;
 
 const char* const erklaerung =
     "Ab 2005 wird die Besteuerung der Renten und Pensionen schrittweise angeglichen, d.h. es wird durchgängig zu "
@@ -56,21 +56,13 @@ void jahrgewaehlt(Steuerelement& liste) {
     speichernundrechnen();
 }
 
-// A new amount in euros: cents, a negative amount refused with a message (the field shows the
-// stored amount again).
-void betraggeaendert(Steuerelement& feld) {
+// A typed amount in euros, taken by the sheet's rules on Enter or when the field is left: stored
+// in cents and the month computed again. A refused text brings the stored amount back.
+void betragnehmen(Steuerelement& feld) {
     if (aufbau || (feld.index() != 1 && feld.index() != 2)) return;
     int32_t& gespeichert = stammsatz.rentenbetraege[static_cast<size_t>(feld.index() - 1)];
-    const double cent = std::nearbyint(feld.wert() * 100.0);
-    if (cent < 0 || cent > std::numeric_limits<int32_t>::max()) {
-        const char* was = feld.index() == 1 ? "Der erste volle Monatsbetrag der Versorgung" : "Die Sonderzahlung zur Versorgung";
-        meldung(std::string(was) + " muss zwischen 0 und 21.474.836,47 Euro liegen. Der bisherige Betrag bleibt erhalten.",
-                "Versorgungsfreibetrag", Knoepfe::ok, Symbol::ausruf);
-        aufbau = true;
-        feld.wertsetzen(gespeichert / 100.0);
-        aufbau = false;
-        return;
-    }
+    int64_t cent = gespeichert;
+    if (!poolzahlnehmen(feld, cent, 100, hoechstcent)) return;
     gespeichert = static_cast<int32_t>(cent);
     speichernundrechnen();
 }
@@ -125,7 +117,7 @@ void versorgungsbeginnseitezeigen() {
 
 void versorgungsbeginnregistrieren() {
     feldzweig(seite, "combo", Poolereignis::klick, jahrgewaehlt);
-    feldzweig(seite, "tdbnumber", Poolereignis::aenderung, betraggeaendert);
+    zahlfeldzweig(seite, "tdbnumber", betragnehmen);
     klickzweig(seite, "SSCommand3", [] { verweisoeffnen("111", "105"); });
     klickzweig(seite, "SSCommand1", seiteschliessen);
 }

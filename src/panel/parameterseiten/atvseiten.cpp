@@ -1,6 +1,7 @@
 #include "panel/parameterseiten/atvseiten.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "common/betrag.h"
 #include "common/festkomma.h"
 #include "mainwindow/hauptdienste.h"
+#include "panel/feldhandler.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/seitenverteiler.h"
 #include "panel/seitenzweige.h"
@@ -241,6 +243,31 @@ void atvkastenfuellen() {
     }
 }
 
+namespace {
+
+// What the number fields 1 to 6 and the amount boxes of page 65 hold as taken: rates in
+// hundredths of a percent (a 16-bit column), the flat-tax limit and the amounts in cents. The
+// fund's row and the year's limits get these, never the text of a field as it is being typed.
+std::array<int64_t, 7> satzwerte{};
+std::array<int64_t, 18> grenzwerte{};
+constexpr int64_t hoechstsatz = INT16_MAX;      // 327,67 %
+constexpr int64_t hoechstpauschal = 9'999'999;  // 99.999,99 euros
+constexpr int64_t hoechstgrenze = 5'000'000;    // 50.000,00 euros, as the year's record takes them
+
+bool grenzfeld(int index) { return (index >= 0 && index <= 3) || (index >= 5 && index <= 8) || index == 16 || index == 17; }
+
+void zahlfeldsetzen(int feld, double wert) {
+    satzwerte[static_cast<size_t>(feld)] = rundengerade(Festkomma::ausdouble(wert * 100.0));
+    tablett().steuer("tdbnumber", feld).wertsetzen(wert);
+}
+
+void grenzfeldsetzen(int index, int64_t cent) {
+    grenzwerte[static_cast<size_t>(index)] = cent;
+    tablett().steuer("Text", index).textsetzen(satzalstext(static_cast<double>(cent) / 100.0));
+}
+
+}  // namespace
+
 void atvvorgabenzeigen() {
     Formular& f = tablett();
     const int32_t x = static_cast<int32_t>(std::lround(f.breite() / 2.0 - 2350));
@@ -265,14 +292,14 @@ void atvvorgabenzeigen() {
     }
     f.steuer("zeile", 4).beschriftungsetzen(f.steuer("zeile", 4).beschriftung() + " EURO:");
     f.steuer("zeile", 3).beschriftungsetzen(std::string(37, ' ') + f.steuer("zeile", 3).beschriftung());
-    auto wert = [](int64_t cent) { return satzalstext(static_cast<double>(cent) / 100.0); };
     const int textfelder[4][2] = {{0, 5}, {1, 6}, {2, 7}, {3, 8}};
     const int32_t obenwerte[4] = {1400, 1700, 2000, 2300};
     for (int i = 0; i < 4; ++i) {
         for (int seite = 0; seite < 2; ++seite) {
             Steuerelement& t = f.steuer("Text", textfelder[i][seite]);
             t.lagesetzen(seite == 0 ? x + 2200 : x + 3600, obenwerte[i], 1100, 250);
-            t.textsetzen(wert(zusatzumlagegrenzen[static_cast<size_t>(2 * i + seite)]));
+            t.formatsetzen("");
+            grenzfeldsetzen(textfelder[i][seite], zusatzumlagegrenzen[static_cast<size_t>(2 * i + seite)]);
             t.hintergrundfarbesetzen(systemfarbe_fenster);
             t.sichtbarsetzen(true);
         }
@@ -280,7 +307,8 @@ void atvvorgabenzeigen() {
     for (int seite = 0; seite < 2; ++seite) {
         Steuerelement& t = f.steuer("Text", 16 + seite);
         t.lagesetzen(seite == 0 ? x + 2200 : x + 3600, 2900, 1100, 250);
-        t.textsetzen(wert(umlagebemessungsgrenzen[static_cast<size_t>(seite)]));
+        t.formatsetzen("");
+        grenzfeldsetzen(16 + seite, umlagebemessungsgrenzen[static_cast<size_t>(seite)]);
         t.hintergrundfarbesetzen(systemfarbe_fenster);
         t.sichtbarsetzen(true);
     }
@@ -319,12 +347,12 @@ void atvvorgabenzeigen() {
         n.lagesetzen(x + 3600, 5100 + 400 * (i - 1), 1100, 330);
         n.schriftgroessesetzen(12);
         n.tabindexsetzen(104 + i);
-        if (kasse < 5) n.wertsetzen(saetze[i - 1]);
+        if (kasse < 5) zahlfeldsetzen(i, saetze[i - 1]);
         n.sichtbarsetzen(true);
     }
     Steuerelement& pauschal = f.steuer("tdbnumber", 6);
     pauschal.lagesetzen(x + 4800, 3800, 1100, 330);
-    if (kasse < 5) pauschal.wertsetzen(pauschalierungsbetrag.alsdouble());
+    if (kasse < 5) zahlfeldsetzen(6, pauschalierungsbetrag.alsdouble());
     pauschal.sichtbarsetzen(besteuerungsmodell == 5);
     if (kasse < 5) {
         f.steuer("combo", 1).listenindexsetzen(besteuerungsmodell);
@@ -396,8 +424,6 @@ int16_t* satzspalte(Atvkassensatz& satz, int feld) {
     }
 }
 
-void zahlfeldsetzen(int feld, double wert) { seite().steuer("tdbnumber", feld).wertsetzen(wert); }
-
 // Shows the fund's record of atv.vee and makes it the working row, so that what the page shows is
 // what "Schließen" stores.
 void kasseladen() {
@@ -441,48 +467,40 @@ void listewaehlen(Steuerelement& liste) {
 
 // A share of the employee never exceeds its rate, nor 2.51 %.
 void anteilbegrenzen(int anteilfeld, int satzfeld) {
-    Formular& f = seite();
-    const double satz = f.steuer("tdbnumber", satzfeld).wert();
-    double anteil = f.steuer("tdbnumber", anteilfeld).wert();
-    if (anteil > satz) anteil = satz;
-    if (anteil > 2.51) anteil = 2.51;
-    if (anteil != f.steuer("tdbnumber", anteilfeld).wert()) zahlfeldsetzen(anteilfeld, anteil);
+    const int64_t anteil = std::min({satzwerte[static_cast<size_t>(anteilfeld)], satzwerte[static_cast<size_t>(satzfeld)], int64_t{251}});
+    if (anteil != satzwerte[static_cast<size_t>(anteilfeld)]) zahlfeldsetzen(anteilfeld, static_cast<double>(anteil) / 100.0);
 }
 
-// A number field into the chosen fund's row. A rate that does not fit its 16-bit column is refused
-// and the field shows the stored rate again; the amount of field 6 has room for any entry.
-void zahlfeldgeaendert(Steuerelement& feld) {
+// A typed rate or amount of number fields 1 to 6, taken by the sheet's rules on Enter or when the
+// field is left, into the chosen fund's row.
+void zahlfeldnehmen(Steuerelement& feld) {
     const int nummer = feld.index();
+    if (nummer < 1 || nummer > 6) return;
+    if (!poolzahlnehmen(feld, satzwerte[static_cast<size_t>(nummer)], 100, nummer == 6 ? hoechstpauschal : hoechstsatz)) return;
     if (nummer == 2) anteilbegrenzen(2, 1);
     if (nummer == 5) anteilbegrenzen(5, 4);
     const int kasse = gewaehltekasse();
     if (kasse == 0) return;
     Atvkassensatz& satz = kassensatz(kasse);
-    const Festkomma hundertfach = Festkomma::ausdouble(feld.wert() * 100.0);
     if (nummer == 6) {
-        satz.pauschalgrenze = Festkomma::ausganzzahl(rundengerade(hundertfach));
+        satz.pauschalgrenze = Festkomma::ausganzzahl(satzwerte[6]);
         return;
     }
-    int16_t* spalte = satzspalte(satz, nummer);
-    if (!spalte) return;
-    const int64_t wert = rundengerade(hundertfach);
-    if (wert < INT16_MIN || wert > INT16_MAX) {
-        meldung("Ein Satz von 327,68 % oder mehr kann nicht gespeichert werden.\rDer bisherige Satz bleibt erhalten.",
-                "Eingabe", Knoepfe::ok, Symbol::ausruf);
-        zahlfeldsetzen(nummer, *spalte / 100.0);
-        return;
-    }
-    *spalte = static_cast<int16_t>(wert);
+    if (int16_t* spalte = satzspalte(satz, nummer)) *spalte = static_cast<int16_t>(satzwerte[static_cast<size_t>(nummer)]);
 }
 
-// The page shows the year's amounts with a decimal comma; they are read back the same way, so an
-// unchanged "4166,67" stores 416667 cents.
-int32_t eurofeldlesen(int index) {
-    const double euro = zahllesen(seite().steuer("Text", index).text());
-    const int64_t cent = rundengerade(Festkomma::ausdouble(euro * 100.0));
-    return static_cast<int32_t>(std::clamp<int64_t>(cent, INT32_MIN, INT32_MAX));
+// An amount box of the year's limits, taken the same way; "Schließen" stores what was taken.
+void grenzfeldnehmen(Steuerelement& feld) {
+    if (!grenzfeld(feld.index())) return;
+    poolzahlnehmen(feld, grenzwerte[static_cast<size_t>(feld.index())], 100, hoechstgrenze);
 }
 
+int32_t grenzcent(int index) {
+    return static_cast<int32_t>(std::clamp<int64_t>(grenzwerte[static_cast<size_t>(index)], INT32_MIN, INT32_MAX));
+}
+
+// A stored amount beyond what the year's record takes (from an older file) is cut back when the
+// page stores it, and said so; a typed one is refused at its box.
 void zugrossbegrenzen(int32_t& betrag) {
     constexpr int32_t grenze = 5000000;
     if (betrag <= grenze) return;
@@ -511,13 +529,13 @@ void atvvorgabenschliessen() {
     if (!gespeichert(kassenschreiben, "Die Vorgaben der Kassen")) return;
     std::array<int32_t, 8> grenzen{};
     for (int zeile = 0; zeile < 4; ++zeile) {
-        grenzen[static_cast<size_t>(2 * zeile)] = eurofeldlesen(zeile);
-        grenzen[static_cast<size_t>(2 * zeile + 1)] = eurofeldlesen(zeile + 5);
+        grenzen[static_cast<size_t>(2 * zeile)] = grenzcent(zeile);
+        grenzen[static_cast<size_t>(2 * zeile + 1)] = grenzcent(zeile + 5);
     }
     // Told in the page's order: the West amounts of rows 1 to 4, then the East ones.
     for (int seite = 0; seite < 2; ++seite)
         for (int zeile = 0; zeile < 4; ++zeile) zugrossbegrenzen(grenzen[static_cast<size_t>(2 * zeile + seite)]);
-    std::array<int32_t, 2> bemessung = {eurofeldlesen(16), eurofeldlesen(17)};
+    std::array<int32_t, 2> bemessung = {grenzcent(16), grenzcent(17)};
     for (int32_t& b : bemessung) zugrossbegrenzen(b);
     zusatzumlagegrenzen = grenzen;
     umlagebemessungsgrenzen = bemessung;
@@ -610,12 +628,8 @@ void atvseitenregistrieren() {
     klick(65, "SSCommand6", [] { linksatzoeffnen("130", Fallkopf[4] < 12 ? 817 : 818); });
     klick(65, "SSCommand7", [] { linksatzoeffnen("060", 820); });
     seitenzweigregistrieren(65, "combo", Poolereignis::klick, [](Steuerelement& liste, int&, int) { listewaehlen(liste); });
-    for (Poolereignis art : {Poolereignis::tasteauf, Poolereignis::aenderung})
-        seitenzweigregistrieren(65, "tdbnumber", art, [art](Steuerelement& feld, int&, int) {
-            // Fields 1 and 2 take their value when a key comes up, the others on every change.
-            const bool tastenfeld = feld.index() == 1 || feld.index() == 2;
-            if (tastenfeld == (art == Poolereignis::tasteauf)) zahlfeldgeaendert(feld);
-        });
+    zahlfeldzweig(65, "tdbnumber", zahlfeldnehmen);
+    zahlfeldzweig(65, "Text", grenzfeldnehmen);
 }
 
 }  // namespace soldara

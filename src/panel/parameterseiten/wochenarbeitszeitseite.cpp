@@ -2,15 +2,17 @@
 // Typing only prepares the cells; "Schließen" takes them all over and writes the year's record.
 // "Vorgabewerte" puts the factory hours into the table and shows them, without writing.
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "calc/jahresvorgabewerte.h"
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
+#include "mainwindow/betragseingabe.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
-#include "platform/dialoge.h"
 #include "platform/zahlformat.h"
 #include "storage/jahresvorgaben.h"
 
@@ -22,43 +24,71 @@ constexpr int seite = 222;
 constexpr const char* gruppen[] = {"Beamte", "TVöD-Bund", "TV-L", "TVöD-VKA", "TVöD-P", "Krankenh.",
                                    "SundE", "UniÄrzte", "Ärzte", "Betriebe", "Caritas", "Übrige"};
 
+constexpr int64_t hoechststunden = 16800;  // hundredths of an hour
+
 std::string stundentext(int land, int gruppe) {
     return zahlformatieren(wochenarbeitszeit[static_cast<size_t>(gruppe)][static_cast<size_t>(land)] / 100.0, "##0.00");
 }
 
-// Enter in the columns 1 to 6 confirms a cell: a value below 1 is emptied, a longer text cut to
-// six characters; the confirmed cell is bold. The columns 7 to 12 only take typing.
+// A cell's text as hours by the sheet's rules: no letters, no sign, no more than the 168 hours of
+// a week. The grid's keys make a point of every comma, so here each point is a decimal mark:
+// "1,2,3" typed is no number, not 123 hours. A refused text is said with the sheet's message.
+std::optional<int64_t> stundennehmen(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return zahlannehmbar(text, 100, hoechststunden, false, "##0.00");
+}
+
+bool eingabezelle(const Gitter& g) { return g.zeile() >= 1 && g.zeile() <= 18 && g.spalte() >= 1 && g.spalte() <= 12; }
+
+// A refused cell shows its stored hours again, not bold.
+void zellezuruecksetzen(Gitter& g, int r, int c) {
+    g.textmatrixsetzen(r, c, stundentext(r - 1, c - 1));
+    g.zellfettsetzen(r, c, false);
+}
+
+// Enter checks the cell; in the columns 1 to 6 it also confirms it: a value below 1 is emptied,
+// a longer text cut to six characters, the confirmed cell is bold.
 void zellebestaetigen(Gitter& g) {
-    if (g.spalte() < 1 || g.spalte() > 6) return;
-    const std::string t = g.text();
-    if (zahlwert(t) < 1) {
+    if (!eingabezelle(g)) return;
+    const bool bestaetigen = g.spalte() <= 6;
+    const std::string t = bestaetigen ? g.text().substr(0, 6) : g.text();
+    const auto stunden = stundennehmen(t);
+    if (!stunden) {
+        zellezuruecksetzen(g, g.zeile(), g.spalte());
+        return;
+    }
+    if (!bestaetigen) return;
+    if (*stunden < 100) {
         g.textsetzen("");
         return;
     }
-    g.textsetzen(t.substr(0, 6));
+    g.textsetzen(t);
     g.zellfettsetzen(g.zeile(), g.spalte(), true);
 }
 
-// Takes every cell over into the table and writes the year's record. A value the 16-bit field
-// cannot hold is refused with a message naming the cell; it keeps its stored hours and the page
-// stays open to correct it.
+// A cell left with a text that is no number of hours is refused there, not at the closing.
+void zelleverlassen(Gitter& g) {
+    if (eingabezelle(g) && !stundennehmen(g.text())) zellezuruecksetzen(g, g.zeile(), g.spalte());
+}
+
+// Takes every cell over into the table and writes the year's record. A cell whose text is refused
+// keeps its stored hours and the page stays open to correct it.
 void speichernundschliessen() {
     Gitter& g = tablettgitter();
-    std::string fehler;
+    bool abgelehnt = false;
     for (int r = 1; r <= 18; ++r) {
         for (int c = 1; c <= 12; ++c) {
-            const std::string meldungstext = wochenarbeitszeitsetzen(r - 1, c - 1, zahlwert(kommazupunkt(g.textmatrix(r, c))));
-            if (meldungstext.empty()) continue;
-            if (fehler.empty()) fehler = g.textmatrix(r, 0) + ", " + gruppen[c - 1] + ": " + meldungstext;
-            g.textmatrixsetzen(r, c, stundentext(r - 1, c - 1));
+            const auto stunden = stundennehmen(g.textmatrix(r, c));
+            if (!stunden) {
+                abgelehnt = true;
+                zellezuruecksetzen(g, r, c);
+                continue;
+            }
+            wochenarbeitszeitsetzen(r - 1, c - 1, static_cast<double>(*stunden) / 100.0);
         }
     }
     jahresvorgabenspeichern();
-    if (!fehler.empty()) {
-        meldung(fehler + " Der bisherige Wert bleibt erhalten.", "Wochenarbeitszeit", Knoepfe::ok, Symbol::ausruf);
-        return;
-    }
-    seiteschliessen();
+    if (!abgelehnt) seiteschliessen();
 }
 
 }  // namespace
@@ -128,6 +158,7 @@ void wochenarbeitszeitregistrieren() {
         if (code == '.' || code == ',') g.textsetzen(g.text() + '.');
         else if (code == taste::eingabe) zellebestaetigen(g);
     });
+    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) { zelleverlassen(feld.gitter()); });
     feldzweig(seite, "MSFlexGrid1", Poolereignis::klick, [](Steuerelement& feld) {
         Gitter& g = feld.gitter();
         if (g.zeile() < 1 || g.spalte() < 1) return;

@@ -150,6 +150,7 @@ TEST_F(Stammdatenseite, RestdeckungenNurImJanuar) {
     Steuerelement& kv = feld("tdbnumber", 2);
     kv.fokussetzen();
     kv.tippen("500");
+    eingabe(kv);
     EXPECT_DOUBLE_EQ(kv.wert(), 0);
     EXPECT_TRUE(feld("Januar").sichtbar());
     feld("tdbnumber", 3).fokussetzen();

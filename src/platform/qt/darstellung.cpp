@@ -1039,16 +1039,24 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
     bool teil = objekt->property(eigenschafteil).toBool();
     if (teil && ereignis->type() != QEvent::MouseButtonDblClick) return false;
     switch (ereignis->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
             // An amount field entered by a click takes the whole amount on that first click, so a
-            // new figure replaces it, as amount fields do everywhere.
-            if (s->art() == Steuerart::betragsfeld)
-                objekt->setProperty(eigenschaftmausfokus, static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason);
-            if (!s->hatfokus()) {
+            // new figure replaces it, as amount fields do everywhere. A text field whose own entry
+            // handler selects what it shows (a preset "0,00" to be typed over) keeps that
+            // selection too: the click's cursor would put the figure typed behind the preset.
+            const bool maus = static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason;
+            if (s->art() == Steuerart::betragsfeld) objekt->setProperty(eigenschaftmausfokus, maus);
+            const bool hatte = s->hatfokus();
+            if (!hatte) {
                 s->fokussetzen();
                 abgleichen();
             }
+            if (s->art() == Steuerart::textfeld)
+                objekt->setProperty(eigenschaftmausfokus, maus && !hatte && s->markierungslaenge() > 0 &&
+                                                              s->markierungsanfang() == 0 &&
+                                                              s->markierungslaenge() >= s->text().size());
             return false;
+        }
         case QEvent::Enter:
             if (knopf.isValid()) s->werkzeugknopfzeigen(knopf.toInt());
             else s->mausbetreten();

@@ -425,6 +425,28 @@ TEST_F(Darstellungsprobe, BetragsfeldMarkiertBeimErstenKlickDenGanzenBetrag) {
     klick(name, QPoint(3, name->height() / 2), Qt::LeftButton);
     darstellung->abgleichen(true);
     EXPECT_EQ(f.steuer("Name").markierungslaenge(), 0u);
+    // A text field whose entry handler presets and selects "0,00": the first click keeps the
+    // selection, so "380" typed replaces the preset instead of making it "0,00380".
+    formularanmelden("Vorgabe", [](Formular& g) {
+        g.anlegen(Steuerart::textfeld, "Monate");  // has the focus when the form opens
+        auto& lohn = g.anlegen(Steuerart::textfeld, "Lohn");
+        lohn.obensetzen(600);
+        lohn.beiFokuserhalt([](Steuerelement& t) {
+            t.textsetzen("0,00");
+            t.markierungsetzen(0, t.text().size());
+        });
+    });
+    Formular& g = formular("Vorgabe");
+    g.zeigen();
+    auto* lohn = qobject_cast<QLineEdit*>(widget(g.steuer("Lohn")));
+    ASSERT_TRUE(lohn);
+    fokus(lohn, Qt::MouseFocusReason);
+    klick(lohn, QPoint(lohn->width() - 3, lohn->height() / 2), Qt::LeftButton);
+    darstellung->abgleichen(true);
+    for (Qt::Key k : {Qt::Key_3, Qt::Key_8, Qt::Key_0})
+        QCoreApplication::sendEvent(lohn, std::make_unique<QKeyEvent>(QEvent::KeyPress, k, Qt::NoModifier, QString(QChar(k))).get());
+    darstellung->abgleichen(true);
+    EXPECT_EQ(g.steuer("Lohn").text(), "380");
 }
 
 // A key the focused button leaves unused travels up through the panel it lies on; the form's

@@ -1,12 +1,15 @@
 // What a user waits on in case storage: loading and saving one case month, recalculating every
 // month of 1,000 cases with their record writes, the year roll-over of 1,000 cases, and sorting
 // 1,000 cases across every per-case file; the whole-folder jobs each beside its floor, the bytes it
-// must write durably written in one pass in the same round.
+// must write durably written in one pass in the same round. The recalculation of 10,000 cases also
+// with nothing to change and after one rate changed, each beside reading and computing every month.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/dienste.h"
 #include "calc/fortschreibung.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsberechnung.h"
@@ -36,7 +40,9 @@
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresabschluss.h"
+#include "storage/jahresvorgaben.h"
 #include "storage/jahreswechsel.h"
+#include "storage/speicherdienste.h"
 #include "storage/programmstart.h"
 
 #include "benchordner.h"
@@ -203,6 +209,168 @@ void BM_NeuberechnungGegenBoden(benchmark::State& state) {
     state.counters["Verhaeltnis"] = boden > 0 ? neuberechnung / boden : 0;
 }
 BENCHMARK(BM_NeuberechnungGegenBoden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// --- Recalculating 10,000 cases beside its floors -----------------------------------------------
+// Each job and its floor run in the same round, one after the other, over several rounds; the
+// counters give the smallest, the middle and the largest round in milliseconds (Zeit_* the job's,
+// Boden_* the floor's) and the middle of the rounds' ratios, so that a round slowed by the machine's
+// other work shows as such instead of blurring an average.
+
+// The floor of the recalculation: the level's files read and every month of every case computed as
+// the recalculation computes it, with nothing saved (the calculation's writes shut off).
+void bodenrechnen(int anzahl) {
+    Rechenschreibsperre sperre;
+    jahresvorgabenladen();
+    for (fallnummer = 1; fallnummer <= anzahl; ++fallnummer)
+        for (int monat = 1; monat <= 12; ++monat) {
+            monatsnummer = monat;
+            fallmonatladen();
+            Fallkopf[20] = static_cast<int16_t>(monat - 1);
+            const int kasse = Fallkopf[25];
+            if (ostschalter == 1 && (kasse == 6 || kasse == 29 || kasse == 30 || (kasse >= 36 && kasse <= 38)))
+                dienstaufrufen(speicherdienste.zusatzkassewaehlen);
+            dienstaufrufen(speicherdienste.stufenaufstiegberechnen);
+            neuberechnungkvcodesetzen(monat);
+            dienstaufrufen(speicherdienste.monatberechnen);
+        }
+    fallnummer = 1;
+    monatsnummer = 1;
+}
+
+// A file as the disk names it: a file replaced or written gets another inode or time.
+struct Dateikennung {
+    ino_t inode = 0;
+    timespec geaendert{};
+    bool operator==(const Dateikennung& b) const {
+        return inode == b.inode && geaendert.tv_sec == b.geaendert.tv_sec && geaendert.tv_nsec == b.geaendert.tv_nsec;
+    }
+};
+
+std::vector<Dateikennung> ebenenkennungen() {
+    std::vector<Dateikennung> kennungen;
+    for (const fs::path& pfad : ebenendateien(2011, arbeitsebene)) {
+        struct stat st {};
+        ::stat(pfad.c_str(), &st);
+        kennungen.push_back({st.st_ino, st.st_mtim});
+    }
+    return kennungen;
+}
+
+void neuberechnen(int anzahl) {
+    dialogskript().zuruecksetzen();
+    dialogskript().antworten(Antwort::ok);
+    fallanzahl = anzahl + 1;
+    allefaelleneuberechnen();
+}
+
+double millisekunden(const std::function<void()>& vorgang) {
+    const auto beginn = std::chrono::steady_clock::now();
+    vorgang();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn).count();
+}
+
+// One timed recalculation of the round: its time in milliseconds, and which of the level's files
+// (in the order of `ebenendateien`) it wrote.
+struct Neuberechnungslauf {
+    double zeit = 0;
+    std::vector<bool> geschrieben;
+};
+
+Neuberechnungslauf neuberechnunggemessen(benchmark::State& state, int anzahl) {
+    const auto vorher = ebenenkennungen();
+    Neuberechnungslauf lauf;
+    lauf.zeit = millisekunden([anzahl] { neuberechnen(anzahl); });
+    state.SetIterationTime(lauf.zeit / 1000);
+    const auto nachher = ebenenkennungen();
+    for (size_t i = 0; i < vorher.size(); ++i) lauf.geschrieben.push_back(!(vorher[i] == nachher[i]));
+    return lauf;
+}
+
+// Smallest, middle and largest of the rounds as counters `name`_min, _median, _max.
+void rundenmelden(benchmark::State& state, const std::string& name, std::vector<double> werte) {
+    if (werte.empty()) return;
+    std::sort(werte.begin(), werte.end());
+    state.counters[name + "_min"] = werte.front();
+    state.counters[name + "_median"] = werte[werte.size() / 2];
+    state.counters[name + "_max"] = werte.back();
+}
+
+// A folder of `anzahl` cases that the recalculation leaves as it is: recalculated until it does.
+class Neuberechnungsbestand : public Fallbestand {
+public:
+    explicit Neuberechnungsbestand(int anzahl) : Fallbestand(anzahl), anzahl_(anzahl) {
+        neuberechnen(anzahl);
+        neuberechnen(anzahl);
+    }
+    int anzahl() const { return anzahl_; }
+
+private:
+    int anzahl_;
+};
+
+// 10,000 cases whose recalculation changes no stored byte, against reading them and computing every
+// month without any write. "Dateien_geschrieben": files of the level the job wrote, per round.
+void BM_NeuberechnungOhneAenderungGegenBoden(benchmark::State& state) {
+    Neuberechnungsbestand bestand(static_cast<int>(state.range(0)));
+    std::vector<double> zeiten, boeden, verhaeltnisse;
+    double geschrieben = 0;
+    for (auto _ : state) {
+        const Neuberechnungslauf lauf = neuberechnunggemessen(state, bestand.anzahl());
+        geschrieben += static_cast<double>(std::ranges::count(lauf.geschrieben, true));
+        const double boden = millisekunden([&] { bodenrechnen(bestand.anzahl()); });
+        zeiten.push_back(lauf.zeit);
+        boeden.push_back(boden);
+        verhaeltnisse.push_back(lauf.zeit / boden);
+    }
+    rundenmelden(state, "Zeit", zeiten);
+    rundenmelden(state, "Boden", boeden);
+    rundenmelden(state, "Verhaeltnis", verhaeltnisse);
+    state.counters["Dateien_geschrieben"] = benchmark::Counter(geschrieben, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NeuberechnungOhneAenderungGegenBoden)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+
+// The same after a change of the pension-insurance rate, which changes every month of every case:
+// the floor is the computation above plus the changed files written durably in one pass. The rate
+// goes up and back down by turns, so that every round changes the same files.
+void BM_NeuberechnungNachSatzaenderungGegenBoden(benchmark::State& state) {
+    Neuberechnungsbestand bestand(static_cast<int>(state.range(0)));
+    std::vector<double> zeiten, boeden, schreiben, verhaeltnisse;
+    double geschrieben = 0;
+    const Festkomma satz = rvhalbsatz;
+    int runde = 0;
+    for (auto _ : state) {
+        rvhalbsatz = satz + Festkomma::ausroh(++runde % 2 == 1 ? 1000 : 0);  // 0.1 percentage points
+        jahresvorgabenspeichern();
+        const Neuberechnungslauf lauf = neuberechnunggemessen(state, bestand.anzahl());
+        std::vector<std::pair<fs::path, std::string>> geaendert;
+        const auto pfade = ebenendateien(2011, arbeitsebene);
+        for (size_t i = 0; i < pfade.size(); ++i) {
+            if (!lauf.geschrieben[i]) continue;
+            std::ifstream ein(pfade[i], std::ios::binary);
+            geaendert.emplace_back(pfade[i], std::string(std::istreambuf_iterator<char>(ein), {}));
+        }
+        geschrieben += static_cast<double>(geaendert.size());
+        const double rechnen = millisekunden([&] { bodenrechnen(bestand.anzahl()); });
+        const double dauerhaft = millisekunden([&] {
+            if (!geaendert.empty()) bodenschreiben(geaendert);
+        });
+        // The files were replaced behind the program's back: it reads them afresh.
+        alledateienschliessen();
+        arbeitsdateienoeffnen();
+        zeiten.push_back(lauf.zeit);
+        boeden.push_back(rechnen + dauerhaft);
+        schreiben.push_back(dauerhaft);
+        verhaeltnisse.push_back(lauf.zeit / (rechnen + dauerhaft));
+    }
+    rvhalbsatz = satz;
+    jahresvorgabenspeichern();
+    rundenmelden(state, "Zeit", zeiten);
+    rundenmelden(state, "Boden", boeden);
+    rundenmelden(state, "Bodenschreiben", schreiben);
+    rundenmelden(state, "Verhaeltnis", verhaeltnisse);
+    state.counters["Dateien_geschrieben"] = benchmark::Counter(geschrieben, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NeuberechnungNachSatzaenderungGegenBoden)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 // The files of a folder, by path, as they are on disk.
 using Ordnerinhalt = std::map<fs::path, std::string>;

@@ -740,7 +740,7 @@ bool Blockfassung::lesen(size_t position, std::span<std::byte> ziel) {
     // it need no second read, and it goes to the disk from memory in one write.
     const size_t ende = geschrieben_ + (gehalten_ ? block_.size() : 0);
     bool platte = false;
-    if (!ziel.empty() && position >= ende && position - ende < blockbytes_ && position < laenge_) {
+    if (!unberuehrt_ && !ziel.empty() && position >= ende && position - ende < blockbytes_ && position < laenge_) {
         platte = blockbeginnen(position);
         blockfuellen(std::min(blockbytes_, laenge_ - geschrieben_));
     }
@@ -857,7 +857,21 @@ void Blockfassung::altkopieren(size_t bis) {
     }
 }
 
+bool Blockfassung::altgleich(size_t position, std::span<const std::byte> daten) const {
+    if (position + daten.size() > altlaenge_) return false;
+    if (daten.empty()) return true;
+    std::vector<std::byte> alt(daten.size());
+    inhaltlesen(position, alt);
+    return std::memcmp(alt.data(), daten.data(), daten.size()) == 0;
+}
+
 bool Blockfassung::schreiben(size_t position, std::span<const std::byte> daten) {
+    // Bytes the old file holds already leave an untouched version untouched; the first that differ
+    // begin its writing (the old bytes before them are copied when their block begins).
+    if (unberuehrt_) {
+        if (altgleich(position, daten)) return false;
+        unberuehrt_ = false;
+    }
     bool platte = false;
     const size_t ende = position + daten.size();
     if (ende > laenge_) {

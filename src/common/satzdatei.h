@@ -165,6 +165,12 @@ private:
 // behind it is written. `abschliessen` writes the last block and the old file's records behind
 // it. Every Satzdatei of this process opened on the new version reads and writes through it, so
 // that none sees a record not yet written. The old file is only read.
+//
+// Until a write brings bytes that differ from the old file's (compared with them before it is taken),
+// the new version holds nothing of its own and is read from the old file: an operation that changes
+// none of a file's records leaves it `unveraendert`, and then need not write it at all. The first
+// write that changes a byte copies the old bytes before it, and the version is written once from
+// there as above.
 class Blockfassung : public std::enable_shared_from_this<Blockfassung> {
 public:
     // Made with std::make_shared only (handles share it). Creates `neu` afresh; `alt` may be missing (an empty old file). A block is `blockbytes` long.
@@ -182,6 +188,9 @@ public:
     // Ends the link to the open handles without completing (an operation given up): handles still
     // open read the file as it is.
     void abloesen();
+    // Whether no write has changed a byte of the old file so far (nor its length): the new version
+    // is the old file. Once completed, a version is no longer unchanged.
+    bool unveraendert() const { return aktiv_ && unberuehrt_; }
 
 private:
     friend class Satzdatei;
@@ -200,6 +209,8 @@ private:
     void blockfuellen(size_t bis);
     void blockschreiben();
     void altkopieren(size_t bis);
+    // Whether the old file holds exactly `daten` at `position`.
+    bool altgleich(size_t position, std::span<const std::byte> daten) const;
 
     std::filesystem::path neu_;
     int fd_ = -1;
@@ -215,6 +226,8 @@ private:
     bool gehalten_ = false;
     size_t gesetzt_ = 0;
     bool aktiv_ = true;
+    // No write has changed a byte yet: nothing is on disk or held, every read goes to the old file.
+    bool unberuehrt_ = true;
     std::pair<uint64_t, uint64_t> kennung_{};
     // The print of the bytes from the start up to `gedruckt_`, while every write so far continued
     // there (a write elsewhere ends it: the print is then read from the file).

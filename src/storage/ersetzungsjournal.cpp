@@ -199,18 +199,27 @@ void Ersetzungsjournal::blockfassung(const fs::path& ziel, size_t blockbytes) {
 void Ersetzungsjournal::vollziehen() {
     // Working versions written in blocks get their last block and the old records behind it; their
     // prints come from the bytes as written, so that the journal need not read them back.
+    // One whose every byte is still its file's is that file: left as it is, not written again.
     std::vector<std::pair<fs::path, Dateiabdruck>> abdruecke = std::move(abdruecke_);
-    for (auto& b : bloecke_)
-        if (auto abdruck = b->abschliessen()) abdruecke.emplace_back(b->pfad(), *abdruck);
+    std::vector<fs::path> unveraendert;
+    for (auto& b : bloecke_) {
+        if (b->unveraendert()) {
+            b->abloesen();
+            unveraendert.push_back(b->pfad());
+        } else if (auto abdruck = b->abschliessen()) {
+            abdruecke.emplace_back(b->pfad(), *abdruck);
+        }
+    }
     bloecke_.clear();
     if (offenesjournal == this) offenesjournal = nullptr;
     // Working versions were written in place by other handles. One of a file that did not exist
-    // and received nothing is no new file.
+    // and received nothing is no new file, nor is one left unchanged: both drop out of the swap.
     std::vector<Satzdatei> arbeit;
     for (const fs::path& ziel : arbeitsfassungen_) {
         fs::path neu = neupfad(ziel);
         std::error_code ec;
-        if (!vorhanden(ziel) && fs::file_size(neu, ec) == 0 && !ec) {
+        if (std::ranges::find(unveraendert, neu) != unveraendert.end() ||
+            (!vorhanden(ziel) && fs::file_size(neu, ec) == 0 && !ec)) {
             dateiloeschen(neu);
             std::erase_if(paare_, [&](const auto& paar) { return paar.first == ziel; });
             continue;

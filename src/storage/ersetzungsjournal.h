@@ -13,7 +13,8 @@
 // made before the first write, which `dateisuchen` hands out under the files' own names until the
 // swap. Storage code then writes records as it always does, and the set becomes visible as a whole.
 // An operation that writes the records of its files in order (recalculating all cases) takes
-// working versions written in blocks instead: never copied, each written once, front to back.
+// working versions written in blocks instead: never copied, each written once, front to back, and
+// a file none of whose bytes the operation changed not written at all and kept out of the swap.
 
 #include <algorithm>
 #include <deque>
@@ -60,7 +61,8 @@ public:
     void arbeitsfassung(const fs::path& ziel);
     // The same written once, front to back, in blocks of `blockbytes` (see Blockfassung) instead of
     // a copy written into: for an operation that writes the records of `ziel` in order, and reads
-    // and writes it only through record files while it runs.
+    // and writes it only through record files while it runs. When no write changed a byte of
+    // `ziel`, vollziehen() leaves it as it is (the record files on it are closed by then).
     void blockfassung(const fs::path& ziel, size_t blockbytes);
     // Forces every new version to disk, writes the journal, renames them all into place.
     void vollziehen();

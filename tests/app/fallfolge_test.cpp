@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "calc/fortschreibung.h"
 #include "calc/kvcode.h"
 #include "calc/rechenstand.h"
 #include "common/stammsatz.h"
+#include "mainwindow/befehle/menuebefehle.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "programmfixture.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresabschluss.h"
@@ -446,6 +450,70 @@ TEST_F(Fallfolge, AlleFaelleNeuBerechnenMitStufeLautEingabe) {
     allefaelleneuberechnen();
     // Group A 14 has 12 steps until Land 2 took its table of 15 steps in August 2011.
     for (int monat = 1; monat <= 7; ++monat) EXPECT_EQ(monatssatzvon(2, monat).zeilen[7], 123456) << monat;
+}
+
+// The recalculation of all cases writes a file only when one of its records changes. Right after
+// one, a second changes no byte and replaces no case file. A health fund's rate typed in for
+// December then changes December's records of the cases insured there: their December file is
+// written anew with those records, and a case file is replaced exactly when its bytes changed.
+TEST_F(Fallfolge, NeuberechnenSchreibtNurDateienMitGeaendertenSaetzen) {
+    alleerfassen();
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    allefaelleneuberechnen();
+    // A case file replaced or written gets another inode or modification time.
+    auto kennungen = [this] {
+        std::map<std::string, std::string> k;
+        for (const auto& e : std::filesystem::directory_iterator(benutzer())) {
+            if (!e.path().filename().string().starts_with("G2011")) continue;
+            struct stat st {};
+            ::stat(e.path().c_str(), &st);
+            k[e.path().filename().string()] =
+                std::to_string(st.st_ino) + "/" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+        }
+        return k;
+    };
+    const auto einmal = test::ordnerinhalt(benutzer());
+    const auto einmalkennungen = kennungen();
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    allefaelleneuberechnen();
+    EXPECT_EQ(test::unterschiede(einmal, test::ordnerinhalt(benutzer())), std::vector<std::string>{});
+    EXPECT_EQ(kennungen(), einmalkennungen);
+
+    // The general rate of fund 0, every case's, from December on.
+    std::vector<Monatssatz> dezember;
+    for (int fall = 1; fall <= anzahl(); ++fall) dezember.push_back(monatssatzvon(fall, 12));
+    zwischentext = "Y42";  // the menu entry "KV-Beiträge, Umlagen"
+    menueauswertung();
+    ASSERT_TRUE(formulargeladen("KV"));
+    Formular& kv = formular("KV");
+    kv.steuer("Combo1").listenindexsetzen(0);
+    Steuerelement& feld = kv.steuer("kvzahl", 11);
+    feld.fokussetzen();
+    feld.tippen(feld.text() == "15,5" ? "15,9" : "15,5");
+    feld.tastedruecken(taste::eingabe);
+    const auto vorher = test::ordnerinhalt(benutzer());
+    const auto vorherkennungen = kennungen();
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    kv.steuer("SSCommand5").klicken();
+    ASSERT_FALSE(formulargeladen("KV"));
+
+    const auto nachher = test::ordnerinhalt(benutzer());
+    const auto nachherkennungen = kennungen();
+    const std::string dezemberdatei = falldateiname(2011, 0, 12);
+    const auto unterschiede = test::unterschiede(vorher, nachher);
+    EXPECT_NE(std::ranges::find(unterschiede, dezemberdatei), unterschiede.end());
+    for (const auto& [name, kennung] : nachherkennungen)
+        EXPECT_EQ(kennung != vorherkennungen.at(name), nachher.at(name) != vorher.at(name)) << name;
+    int geaendert = 0;
+    for (int fall = 1; fall <= anzahl(); ++fall) {
+        const Monatssatz& alt = dezember[static_cast<size_t>(fall - 1)];
+        const Monatssatz neu = monatssatzvon(fall, 12);
+        if (monatssatzkodieren(neu) == monatssatzkodieren(alt)) continue;
+        ++geaendert;
+        EXPECT_NE(neu.fallkopf[36], alt.fallkopf[36]) << faelle()[static_cast<size_t>(fall - 1)].name;
+    }
+    EXPECT_GT(geaendert, 0);
+    EXPECT_LT(geaendert, anzahl());
 }
 
 // The minimum church tax is the case's own Land's, in every path that computes a month: shown on

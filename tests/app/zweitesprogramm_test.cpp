@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "calc/jahreswerte.h"
 #include "programmfixture.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/fallbestand.h"
 #include "storage/jahresabschluss.h"
+#include "storage/jahresvorgaben.h"
 
 namespace soldara {
 namespace {
@@ -113,6 +115,10 @@ TEST_F(Zweitesprogramm, WaehrendJedesLangenVorgangsAbgelehnt) {
          }},
         {"Neuberechnen", 2011,
          [] {
+             // A rate every case pays changed: the recalculation has files to replace (it leaves
+             // the files of a folder it does not change as they are, without any swap).
+             rvhalbsatz += Festkomma::ausroh(1000);
+             jahresvorgabenspeichern();
              dialogskript().antworten(Antwort::ok, "Neuberechnen");
              allefaelleneuberechnen();
          }},

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -432,7 +433,9 @@ TEST(Blockfassung, AbdruckDesGeschriebenenIstDerDerDatei) {
         {"jeder gelesen, dann geschrieben", {-1, 1, -2, 2, -3, 3, -4, 4, -5, 5, -6, 6, -7, 7, -8, 8, -9, 9, -10, 10}, true},
         {"nur gelesen", {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10}, true},
         {"einige gelesen, wenige geschrieben", {-1, -2, 2, -4, -5, -7, 7, -9, -10}, true},
-        {"gelesen, dann hinter den Block geschrieben", {-1, -4, -7, 2, 8}, false},
+        // Reads move the block only once a write changed the version: before, they read the old file.
+        {"erst gelesen, dann geschrieben", {-1, -4, -7, 2, 8}, true},
+        {"geschrieben, gelesen, dann hinter den Block geschrieben", {1, -4, -7, 2, 8}, false},
         {"weit voraus gelesen", {-9, 1, -2, 2, -10, 3}, true},
         {"gelesen und über das Ende hinaus geschrieben", {-8, 8, -9, -10, 12, -11}, true},
     };
@@ -478,6 +481,75 @@ TEST(Blockfassung, AbdruckDesGeschriebenenIstDerDerDatei) {
             EXPECT_EQ(*abdruck, dateiabdruck(ordner / "neu"));
         }
         EXPECT_FALSE(block->abschliessen().has_value());  // completed once only
+    }
+}
+
+// A new version in blocks that no write changes is its old file: the operation that made it need
+// not write it, and nothing is written to it. The first write that changes a byte (a record
+// anywhere, or the length) makes it a version of its own that holds every byte: the old records
+// before that write copied, those behind it as written. Every record is written, most with the
+// bytes they had, as recalculating all cases writes a file it changes only here and there.
+TEST(Blockfassung, NurEinGeaenderterSatzMachtEineNeueFassung) {
+    struct Fall {
+        const char* name;
+        std::vector<size_t> geaendert;  // written with new bytes; records 1 to 10 else with their old ones
+        size_t verlaengert;             // lengthened to this many records at the end (0: not)
+        bool unveraendert;
+    };
+    const std::vector<Fall> faelle = {
+        {"jeder Satz wie er war", {}, 0, true},
+        {"auf die eigene Länge verlängert", {}, 10, true},
+        {"der erste anders", {1}, 0, false},
+        {"einer im zweiten Block anders", {6}, 0, false},
+        {"der letzte anders", {10}, 0, false},
+        {"hinter dem Ende geschrieben", {12}, 0, false},
+        {"verlängert", {}, 11, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tempordner ordner;
+        std::vector<std::string> erwartet;
+        {
+            Satzdatei alt(ordner / "alt", 5);
+            for (size_t n = 1; n <= 10; ++n) {
+                erwartet.push_back("alt" + std::to_string(n % 10) + ".");
+                alt.schreiben(n, satzaus(erwartet.back()));
+            }
+        }
+        auto block = std::make_shared<Blockfassung>(ordner / "neu", ordner / "alt", 3 * 5);
+        int schreibaufrufe = 0;
+        dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+            if (art == Dateiaufruf::schreiben && pfad == ordner / "neu") ++schreibaufrufe;
+            return true;
+        };
+        {
+            Satzdatei neu(ordner / "neu", 5);
+            for (size_t n = 1; n <= 12; ++n) {
+                if (std::ranges::find(f.geaendert, n) != f.geaendert.end()) {
+                    if (n > erwartet.size()) erwartet.resize(n, std::string(5, '\0'));
+                    erwartet[n - 1] = "neu" + std::to_string(n % 10) + "!";
+                }
+                if (n <= erwartet.size()) neu.schreiben(n, satzaus(erwartet[n - 1]));
+            }
+            if (f.verlaengert > 0) {
+                neu.verlaengern(f.verlaengert);
+                if (f.verlaengert > erwartet.size()) erwartet.resize(f.verlaengert, std::string(5, '\0'));
+            }
+            EXPECT_EQ(block->unveraendert(), f.unveraendert);
+            if (f.unveraendert) {
+                EXPECT_EQ(schreibaufrufe, 0);
+            }
+            std::string gelesen;
+            for (size_t n = 1; n <= erwartet.size(); ++n) {
+                const auto satz = neu.lesen(n);
+                gelesen.append(reinterpret_cast<const char*>(satz.data()), satz.size());
+            }
+            EXPECT_EQ(gelesen, std::accumulate(erwartet.begin(), erwartet.end(), std::string()));
+            block->abschliessen();
+        }
+        dateiaufrufpruefung = nullptr;
+        EXPECT_FALSE(block->unveraendert());  // completed: a file of its own
+        EXPECT_EQ(dateiinhalt(ordner / "neu"), std::accumulate(erwartet.begin(), erwartet.end(), std::string()));
     }
 }
 

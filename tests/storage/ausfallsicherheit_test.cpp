@@ -2,6 +2,8 @@
 // next start, and after any failing write, rename or flush, the case files hold the old or the new
 // state as a whole: no case half changed, lost or doubled. Damaged files found at start-up or at a
 // year switch are named, and nothing else is touched.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -399,6 +401,24 @@ protected:
         return b;
     }
 
+    // fehlerpruefen with each kind of call that changes the disk failing in turn.
+    void jedenfehlerpruefen(const std::string& vorgangsname, const std::function<bool()>& vorgang, bool generationen,
+                            int arbeitsstichprobe) {
+        auto schreiben = [](Dateiaufruf a) { return a == Dateiaufruf::schreiben || a == Dateiaufruf::kopieren; };
+        fehlerpruefen(vorgangsname + " (Schreiben)", vorgang, schreiben, generationen, arbeitsstichprobe);
+        // Opening (and so creating) a file, making a folder and flushing a folder's entries fail as
+        // well: a folder flush that fails before the journal is down must stop the swap.
+        struct Art {
+            const char* name;
+            Dateiaufruf art;
+        };
+        for (const Art a : {Art{"Umbenennen", Dateiaufruf::umbenennen}, Art{"Sichern", Dateiaufruf::sichern},
+                            Art{"Löschen", Dateiaufruf::loeschen}, Art{"Öffnen", Dateiaufruf::oeffnen},
+                            Art{"Ordner anlegen", Dateiaufruf::ordneranlegen}, Art{"Ordner sichern", Dateiaufruf::ordnersichern}})
+            fehlerpruefen(vorgangsname + " (" + a.name + ")", vorgang, [&](Dateiaufruf x) { return x == a.art; }, generationen,
+                          arbeitsstichprobe);
+    }
+
     test::Dateistoerung stoerung;
 };
 
@@ -481,24 +501,7 @@ TEST_P(Fehlschlag, MeldungUndAlterStand) {
     const Vorgang& v = vorgaenge()[GetParam()];
     if (v.vorbereiten) v.vorbereiten(*this);
     zustandladen();
-    auto schreiben = [](Dateiaufruf a) { return a == Dateiaufruf::schreiben || a == Dateiaufruf::kopieren; };
-    auto umbenennen = [](Dateiaufruf a) { return a == Dateiaufruf::umbenennen; };
-    auto sichern = [](Dateiaufruf a) { return a == Dateiaufruf::sichern; };
-    fehlerpruefen(std::string(v.name) + " (Schreiben)", v.ausfuehren, schreiben, v.generationen, v.arbeitsstichprobe);
-    fehlerpruefen(std::string(v.name) + " (Umbenennen)", v.ausfuehren, umbenennen, v.generationen, v.arbeitsstichprobe);
-    fehlerpruefen(std::string(v.name) + " (Sichern)", v.ausfuehren, sichern, v.generationen, v.arbeitsstichprobe);
-    auto loeschen = [](Dateiaufruf a) { return a == Dateiaufruf::loeschen; };
-    fehlerpruefen(std::string(v.name) + " (Löschen)", v.ausfuehren, loeschen, v.generationen, v.arbeitsstichprobe);
-    // Opening (and so creating) a file, making a folder and flushing a folder's entries fail as
-    // well: a folder flush that fails before the journal is down must stop the swap.
-    struct Art {
-        const char* name;
-        Dateiaufruf art;
-    };
-    for (const Art a : {Art{"Öffnen", Dateiaufruf::oeffnen}, Art{"Ordner anlegen", Dateiaufruf::ordneranlegen},
-                        Art{"Ordner sichern", Dateiaufruf::ordnersichern}})
-        fehlerpruefen(std::string(v.name) + " (" + a.name + ")", v.ausfuehren, [&](Dateiaufruf x) { return x == a.art; },
-                      v.generationen, v.arbeitsstichprobe);
+    jedenfehlerpruefen(v.name, v.ausfuehren, v.generationen, v.arbeitsstichprobe);
 }
 
 TEST_P(Fehlschlag, SchreibgeschuetzterOrdner) {
@@ -556,6 +559,58 @@ TEST_F(Ausfall, NeuberechnenInBloeckenAltOderNeu) {
     EXPECT_FALSE(kopiert);
     EXPECT_EQ(schreibvorgaenge.size(), 13u);
     for (const auto& [name, anzahl] : schreibvorgaenge) EXPECT_LE(anzahl, 4) << name;
+}
+
+// A recalculation that changes a few records of a few files writes those files anew and no other.
+// A crash at any call, and any call failing, leaves every file old or new, and all of them
+// together: the folder before or after, never a file of each.
+TEST_F(Ausfall, NeuberechnenEinzelnerGeaenderterSaetzeAltOderNeu) {
+    static constexpr int mehrfaelle = 300;  // more than one block of 256 cases
+    ebenevervielfachen(2011, 0, mehrfaelle);
+    zustandladen();
+    auto neuberechnen = [] {
+        dialogskript().antworten(Antwort::ok, "Neuberechnen");
+        return ohnefehlermeldung(allefaelleneuberechnen);
+    };
+    ASSERT_TRUE(neuberechnen());
+    // A computed amount falsified behind the program's back, in a case of April's second block and
+    // in September's last case: the recalculation computes it anew, and changes nothing else.
+    auto verfaelschen = [this] {
+        alledateienschliessen();
+        for (auto [monat, fall] : {std::pair{4, 280}, {9, mehrfaelle}}) {
+            Satzdatei monatsdatei(datei(falldateiname(2011, 0, monat)), monatssatzlaenge);
+            auto roh = monatsdatei.lesen(static_cast<size_t>(fall));
+            auto s = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), monatssatzlaenge));
+            s.zeilen[33] += 100;  // the wage tax
+            monatsdatei.schreiben(static_cast<size_t>(fall), monatssatzkodieren(s));
+        }
+    };
+    verfaelschen();
+    zustandladen();
+    const Stand vorher = standlesen(false);
+    absturzpruefen("Neuberechnen einzelner Sätze", [&] { EXPECT_TRUE(neuberechnen()); }, false, 1);
+    EXPECT_EQ(unterschied(standlesen(false), vorher), " ~G2011I.4 ~G2011I.9");
+    verfaelschen();
+    zustandladen();
+    jedenfehlerpruefen("Neuberechnen einzelner Sätze", neuberechnen, false, 1);
+
+    // Once more, whole: only the two files are replaced (a new inode), the others not even written.
+    auto kennungen = [this] {
+        std::map<std::string, std::pair<ino_t, int64_t>> k;
+        for (int m = 1; m <= 13; ++m) {
+            struct stat st {};
+            ::stat(datei(falldateiname(2011, 0, m)).c_str(), &st);
+            k[falldateiname(2011, 0, m)] = {st.st_ino, int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
+        }
+        return k;
+    };
+    const auto vorherkennungen = kennungen();
+    ASSERT_TRUE(neuberechnen());
+    const auto nachherkennungen = kennungen();
+    std::vector<std::string> ersetzt;
+    for (const auto& [name, kennung] : nachherkennungen)
+        if (kennung != vorherkennungen.at(name)) ersetzt.push_back(name);
+    EXPECT_EQ(ersetzt, (std::vector<std::string>{"G2011I.4", "G2011I.9"}));
 }
 
 // The year roll-over of more cases than one block holds, on all three levels: each new year's file

@@ -224,14 +224,7 @@ void bodenrechnen(int anzahl) {
     for (fallnummer = 1; fallnummer <= anzahl; ++fallnummer)
         for (int monat = 1; monat <= 12; ++monat) {
             monatsnummer = monat;
-            fallmonatladen();
-            Fallkopf[20] = static_cast<int16_t>(monat - 1);
-            const int kasse = Fallkopf[25];
-            if (ostschalter == 1 && (kasse == 6 || kasse == 29 || kasse == 30 || (kasse >= 36 && kasse <= 38)))
-                dienstaufrufen(speicherdienste.zusatzkassewaehlen);
-            dienstaufrufen(speicherdienste.stufenaufstiegberechnen);
-            neuberechnungkvcodesetzen(monat);
-            dienstaufrufen(speicherdienste.monatberechnen);
+            neuberechnungsmonatrechnen();
         }
     fallnummer = 1;
     monatsnummer = 1;

@@ -196,6 +196,20 @@ void uebertragenerfallberechnen(int n) {
 
 }  // namespace
 
+void neuberechnungsmonatrechnen() {
+    const int monat = monatsnummer;
+    // The loading replaces every field of the month and master buffers and resets what the case
+    // before left: nothing needs blanking first.
+    fallmonatladen();
+    Fallkopf[20] = static_cast<int16_t>(monat - 1);
+    const int kasse = Fallkopf[25];
+    if (ostschalter == 1 && (kasse == 6 || kasse == 29 || kasse == 30 || (kasse >= 36 && kasse <= 38)))
+        dienstaufrufen(speicherdienste.zusatzkassewaehlen);
+    dienstaufrufen(speicherdienste.stufenaufstiegberechnen);
+    neuberechnungkvcodesetzen(monat);
+    dienstaufrufen(speicherdienste.monatberechnen);
+}
+
 void neuberechnungkvcodesetzen(int monat) {
     monatskvcodesetzen(monat - 1);
 }
@@ -379,16 +393,7 @@ void allefaelleneuberechnen() {
         for (fallnummer = 1; fallnummer <= n; ++fallnummer) {
             for (monatsnummer = 1; monatsnummer <= 12; ++monatsnummer) {
                 const int monat = monatsnummer;
-                // The loading replaces every field of the month and master buffers and resets what
-                // the case before left: nothing needs blanking first.
-                fallmonatladen();
-                Fallkopf[20] = static_cast<int16_t>(monat - 1);
-                const int kasse = Fallkopf[25];
-                if (ostschalter == 1 && (kasse == 6 || kasse == 29 || kasse == 30 || (kasse >= 36 && kasse <= 38)))
-                    dienstaufrufen(speicherdienste.zusatzkassewaehlen);
-                dienstaufrufen(speicherdienste.stufenaufstiegberechnen);
-                neuberechnungkvcodesetzen(monat);
-                dienstaufrufen(speicherdienste.monatberechnen);
+                neuberechnungsmonatrechnen();
                 if (tarifzeilefehlt && (ohnetabellen.empty() || ohnetabellen.back().fall != fallnummer))
                     ohnetabellen.push_back({fallnummer, 0});
                 if (!tarifzeilefehlt && fehlendebetraege != 0) {

@@ -22,5 +22,8 @@ void allefaelleneuberechnen();
 std::string tabellenlosefaelletext(const std::vector<int>& faelle);
 // The health-insurance code rule of the recalculation (different from the monthly one).
 void neuberechnungkvcodesetzen(int monat);
+// One month of the recalculation of all cases: month `monatsnummer` of case `fallnummer` loaded
+// and computed by the recalculation's rules (saved as the calculation saves).
+void neuberechnungsmonatrechnen();
 
 }  // namespace soldara

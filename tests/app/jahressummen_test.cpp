@@ -470,7 +470,9 @@ TEST_F(Jahressummen, GeaenderteMonateZeigtDasNaechsteUmgruppierenWieEinFrischerS
         ansichten[2].waehlen(f2());
         dialogskript().antworten(Antwort::nein, "Seitenwechsel nach jeder Kostenstelle?");
         f2().steuer("Druckenopt", 1).klicken();
-        const std::string druck = letzterdruck();
+        // The print's first line carries the time of printing, which a second can part.
+        auto ohnekopfzeile = [](const std::string& text) { return text.substr(text.find('\n')); };
+        const std::string druck = ohnekopfzeile(letzterdruck());
 
         // A fresh start reads the folder anew.
         programmbeenden();
@@ -483,7 +485,7 @@ TEST_F(Jahressummen, GeaenderteMonateZeigtDasNaechsteUmgruppierenWieEinFrischerS
         ansichten[2].waehlen(f2());
         dialogskript().antworten(Antwort::nein, "Seitenwechsel nach jeder Kostenstelle?");
         f2().steuer("Druckenopt", 1).klicken();
-        EXPECT_EQ(letzterdruck(), druck) << a.was;
+        EXPECT_EQ(ohnekopfzeile(letzterdruck()), druck) << a.was;
     }
 }
 

@@ -167,18 +167,8 @@ class Panelfelder : public Besitzstandsblatt {
 protected:
     // Impossible dates, and texts that are no date, each refused with the sheet's message.
     static void falschedaten(Steuerelement& feld, Steuerelement& weiter, const std::function<void()>& pruefen) {
-        for (bool verlassen : {false, true})
-            for (const char* text : {"31.02.2011", "12.13.1990", "abc", "-", "01.01.1850"}) {
-                feld.fokussetzen();
-                feld.textsetzen(text);
-                dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
-                if (verlassen)
-                    weiter.fokussetzen();
-                else
-                    feld.tastedruecken(taste::eingabe);
-                EXPECT_EQ(dialogskript().offen(), 0u) << feld.name() << " " << text;
-                pruefen();
-            }
+        test::allefalschendaten(feld, weiter, [&](const char*) { pruefen(); },
+                                {"31.02.2011", "12.13.1990", "abc", "-", "01.01.1850"});
     }
 };
 

@@ -2,6 +2,8 @@
 // Texts an amount field of any window must refuse as the sheet refuses them, each with a part of
 // the message the user reads: no number, a negative amount, more than the field holds.
 
+#include <initializer_list>
+#include <span>
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -53,13 +55,16 @@ void allefalschen(Steuerelement& feld, Steuerelement& weiter, Pruefen pruefen, b
 // February has no 31st.
 inline constexpr const char* falschedaten[] = {"abc", "1e9", "-5", "99999999999999999999", "31.02.2011"};
 
-// Every bad date into `feld`, confirmed with Enter and, a second time, by going on to `weiter`:
-// each must be refused with the sheet's date message; after each `pruefen(text)` checks what
-// must have stayed.
+// Every bad date into `feld` (the table above, or the texts given), confirmed with Enter and, a
+// second time, by going on to `weiter`: each must be refused with the sheet's date message; after
+// each `pruefen(text)` checks what must have stayed.
 template <typename Pruefen>
-void allefalschendaten(Steuerelement& feld, Steuerelement& weiter, Pruefen pruefen) {
+void allefalschendaten(Steuerelement& feld, Steuerelement& weiter, Pruefen pruefen,
+                       std::initializer_list<const char*> texte = {}) {
+    const std::span<const char* const> liste =
+        texte.size() > 0 ? std::span<const char* const>(texte.begin(), texte.size()) : std::span<const char* const>(falschedaten);
     for (bool verlassen : {false, true})
-        for (const char* text : falschedaten) {
+        for (const char* text : liste) {
             feld.fokussetzen();
             feld.textsetzen(text);
             dialogskript().antworten(Antwort::ok, "ist kein gültiges Datum");

@@ -1,5 +1,6 @@
 #include "panel/parameterseiten/parametergitter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -7,6 +8,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/betragseingabe.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 
@@ -69,6 +71,12 @@ std::string kommazupunkt(std::string_view text) {
     std::string t(text);
     if (size_t k = t.find(','); k != std::string::npos) t[k] = '.';
     return t;
+}
+
+std::optional<int64_t> zellzahlannehmen(std::string text, int64_t skala, int64_t hoechst, bool negativ,
+                                        std::string_view format) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return zahlannehmbar(text, skala, hoechst, negativ, format);
 }
 
 int64_t ganzgerade(double wert) { return static_cast<int64_t>(std::nearbyint(wert)); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,12 @@ Steuerelement& zeilesetzen(int index, std::string_view text, int32_t links, int3
 double zahlwert(std::string_view text);
 // Replaces the first comma by a point, so that a German number reads with `zahlwert`.
 std::string kommazupunkt(std::string_view text);
+// A grid cell's typed text as a number by the sheet's rules, in 1/`skala`: no letters, no second
+// decimal mark, no sign unless `negativ`, not more than `hoechst`. The grids' keys write a point or
+// a comma for the decimal mark, so here each point is one: "1.2.3" is no number, not 1,2. A refused
+// text is said with the sheet's message and nothing is returned; `format` shows the limit in it.
+std::optional<int64_t> zellzahlannehmen(std::string text, int64_t skala, int64_t hoechst, bool negativ = false,
+                                        std::string_view format = "");
 // Nearest whole number, a half to the even neighbour (the rounding of every stored rate).
 int64_t ganzgerade(double wert);
 // Whole-number text without grouping ("184", "-3").

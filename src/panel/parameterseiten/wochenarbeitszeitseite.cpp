@@ -2,14 +2,12 @@
 // Typing only prepares the cells; "Schließen" takes them all over and writes the year's record.
 // "Vorgabewerte" puts the factory hours into the table and shows them, without writing.
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "calc/jahresvorgabewerte.h"
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
-#include "mainwindow/betragseingabe.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
@@ -30,13 +28,8 @@ std::string stundentext(int land, int gruppe) {
     return zahlformatieren(wochenarbeitszeit[static_cast<size_t>(gruppe)][static_cast<size_t>(land)] / 100.0, "##0.00");
 }
 
-// A cell's text as hours by the sheet's rules: no letters, no sign, no more than the 168 hours of
-// a week. The grid's keys make a point of every comma, so here each point is a decimal mark:
-// "1,2,3" typed is no number, not 123 hours. A refused text is said with the sheet's message.
-std::optional<int64_t> stundennehmen(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
-    return zahlannehmbar(text, 100, hoechststunden, false, "##0.00");
-}
+// A cell's text as hours: no more than the 168 hours of a week.
+std::optional<int64_t> stundennehmen(const std::string& text) { return zellzahlannehmen(text, 100, hoechststunden, false, "##0.00"); }
 
 bool eingabezelle(const Gitter& g) { return g.zeile() >= 1 && g.zeile() <= 18 && g.spalte() >= 1 && g.spalte() <= 12; }
 

@@ -81,18 +81,21 @@ TEST_F(Parameterseiten, ProzenteJeDienstverhaeltnis) {
     EXPECT_EQ(zelle(37, 1), " 83.2000");
     EXPECT_EQ(zelle(38, 2), " 61.6000");
 
-    // Entered after Backspace; a refused entry stays in the cell and stores nothing.
-    struct Fall { int zeile, spalte; const char* eingabe; const char* zeigt; int64_t gespeichert; };
+    // Entered after Backspace; a refused entry brings its message, the cell shows the stored
+    // percentage again and nothing is stored.
+    struct Fall { int zeile, spalte; const char* eingabe; const char* zeigt; int64_t gespeichert; const char* meldung; };
     const Fall faelle[] = {
-        {28, 1, "79", "79.0000", 790000},      {30, 1, "82.14", "82.1400", 821400},
-        {31, 2, "100", "100.0000", 1000000},    {32, 1, "5", "5.0000", 50000},
-        {33, 1, "9.5", "9.50000", 95000},       {34, 1, "101", "101.0000", 1010000},
-        {35, 1, "101.5", "1015", 821400},      {36, 2, "100.00001", "100.0000", 1000000},
-        {37, 1, "99.12345", "99.12345", 832000},
+        {28, 1, "79", "79.0000", 790000, nullptr},       {30, 1, "82.14", "82.1400", 821400, nullptr},
+        {31, 2, "100", "100.0000", 1000000, nullptr},     {32, 1, "5", "5.0000", 50000, nullptr},
+        {33, 1, "9.5", "9.50000", 95000, nullptr},        {34, 1, "101", "101.0000", 1010000, nullptr},
+        {35, 1, "101.5", " 82.1400", 821400, "zu groß"}, {36, 2, "100.00001", "100.0000", 1000000, nullptr},
+        {37, 1, "99.12345", " 83.2000", 832000, "sieben Zeichen"},
     };
     for (const Fall& f : faelle) {
         zellklick(f.zeile, f.spalte);
+        if (f.meldung) dialogskript().antworten(Antwort::ok, f.meldung);
         eingeben(f.eingabe);
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.eingabe;
         EXPECT_EQ(zelle(f.zeile, f.spalte), f.zeigt) << f.eingabe;
         const size_t code = f.zeile == 28 ? 8 : static_cast<size_t>(f.zeile - 1);
         const size_t seite = static_cast<size_t>(f.spalte - 1);
@@ -415,23 +418,22 @@ TEST_F(Parameterseiten, JahressonderzahlungEnterSchreibtDenSatz) {
     auto anteil = [&](int haelfte, int position) {
         return satzbytes("Jasoza.vee", jahressonderzahlungssatzlaenge, satz, static_cast<size_t>(haelfte * 25 + position) * 8, 8);
     };
-    struct Fall { int zeile, spalte; const char* eingabe; const char* zeigt; int64_t gespeichert; };
+    // A refused entry brings its message and the cell shows the stored share again.
+    struct Fall { int zeile, spalte; const char* eingabe; const char* zeigt; int64_t gespeichert; const char* meldung; };
     const Fall faelle[] = {
-        {4, 1, "85", "85,0000", 850000},           {5, 1, "101", "101,0000", 1010000},
-        {6, 1, "102", "", -1},                     {7, 1, "100.00001", "100,0000", 1000000},
-        {8, 1, "99.12345", "", -1},                {3, 2, "50.25", "50,2500", 502500},
+        {4, 1, "85", "85,0000", 850000, nullptr},           {5, 1, "101", "101,0000", 1010000, nullptr},
+        {6, 1, "102", "", -1, "zu groß"},           {7, 1, "100.00001", "100,0000", 1000000, nullptr},
+        {8, 1, "99.12345", "", -1, "sieben Zeichen"}, {3, 2, "50.25", "50,2500", 502500, nullptr},
     };
     for (const Fall& f : faelle) {
         zellklick(f.zeile, f.spalte);
         const std::string vorher = anteil(f.spalte - 1, f.zeile - 1);
+        const std::string gezeigt = zelle(f.zeile, f.spalte);
+        if (f.meldung) dialogskript().antworten(Antwort::ok, f.meldung);
         eingeben(f.eingabe);
-        if (f.gespeichert < 0) {
-            EXPECT_EQ(zelle(f.zeile, f.spalte), "") << f.eingabe;
-            EXPECT_EQ(anteil(f.spalte - 1, f.zeile - 1), vorher) << f.eingabe;
-        } else {
-            EXPECT_EQ(zelle(f.zeile, f.spalte), f.zeigt) << f.eingabe;
-            EXPECT_EQ(anteil(f.spalte - 1, f.zeile - 1), i64(f.gespeichert)) << f.eingabe;
-        }
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.eingabe;
+        EXPECT_EQ(zelle(f.zeile, f.spalte), f.meldung ? gezeigt : std::string(f.zeigt)) << f.eingabe;
+        EXPECT_EQ(anteil(f.spalte - 1, f.zeile - 1), f.gespeichert < 0 ? vorher : i64(f.gespeichert)) << f.eingabe;
     }
     // An unchanged shown share is read with its comma; "100,0000" passes as 100.
     zellklick(10, 1);
@@ -453,6 +455,46 @@ TEST_F(Parameterseiten, JahressonderzahlungEnterSchreibtDenSatz) {
     eingeben("60");
     EXPECT_EQ(gitter().zeile(), 1);
     EXPECT_EQ(gitter().spalte(), 1);
+}
+
+// The percentage grids of the annual special payment and of pay by employment take only shares
+// of 0 to 101 percent: "1.2.3" was stored as 1,2 without a word, and a share typed and left
+// without Enter showed in the cell as if stored. Enter and leaving the cell refuse with the
+// sheet's message, the cell shows the stored share again and nothing is written; a number left in
+// its cell is stored as on Enter.
+TEST_F(Parameterseiten, AnteilsgitterNehmenNurWasDasBlattNimmt) {
+    struct Seite { int nummer, zeile; const char* datei; const char* gespeichert95; };
+    struct Falsch { const char* tasten; const char* meldung; };
+    constexpr Falsch falsche[] = {{"1.2.3", "Bitte geben Sie eine Zahl ein."},
+                                  {"101,5", "zu groß"},
+                                  {"9999999", "zu groß"},
+                                  {"12345678", "sieben Zeichen"}};
+    for (const Seite& seite : {Seite{117, 4, "Jasoza.vee", "95,0000"}, Seite{64, 30, "soldara11.vee", "95.0000"}}) {
+        seiteoeffnen(seite.nummer);
+        const std::string gezeigt = zelle(seite.zeile, 1);
+        const std::string vorher = dateibytes(seite.datei);
+        for (bool verlassen : {false, true})
+            for (const Falsch& f : falsche) {
+                zellklick(seite.zeile, 1);
+                rueck(static_cast<int>(gitter().text().size()));
+                tippen(f.tasten);
+                dialogskript().antworten(Antwort::ok, f.meldung);
+                if (verlassen)
+                    zellegehen(seite.zeile + 1, 1);
+                else
+                    tippen("\n");
+                EXPECT_EQ(dialogskript().offen(), 0u) << seite.nummer << " " << f.tasten;
+                EXPECT_EQ(zelle(seite.zeile, 1), gezeigt) << seite.nummer << " " << f.tasten;
+                EXPECT_TRUE(dateibytes(seite.datei) == vorher) << seite.nummer << " " << f.tasten;
+            }
+        zellklick(seite.zeile, 1);
+        rueck(static_cast<int>(gitter().text().size()));
+        tippen("95");
+        zellegehen(seite.zeile + 1, 1);
+        EXPECT_EQ(trimmen(zelle(seite.zeile, 1)), seite.gespeichert95) << seite.nummer;
+        seiteoeffnen(seite.nummer);
+        EXPECT_EQ(trimmen(zelle(seite.zeile, 1)), seite.gespeichert95) << seite.nummer << " nach dem Wiederöffnen";
+    }
 }
 
 TEST_F(Parameterseiten, JahressonderzahlungVorgabewerte) {

@@ -1,6 +1,6 @@
 // Page 117: the employees' annual special-payment shares of one area for the working year, West
 // and Ost per pay group, as `Jasoza.vee` keeps them. A share is written when the user presses
-// Enter in its cell; "Vorgabewerte" writes the area's factory record.
+// Enter in its cell or leaves it; "Vorgabewerte" writes the area's factory record.
 
 #include <string>
 #include <vector>
@@ -85,38 +85,59 @@ std::vector<std::string> beschriftungen(int index) {
 
 std::string anteiltext(Festkomma wert) { return zahlformatieren(wert.alsdouble(), "##0.0000"); }
 
-// Enter: the typed share (a comma reads as the point, so an unchanged shown share is read as it
-// stands) of 0 to 101 percent is written with the area's record; a text of more than seven
-// characters is taken only as "100.xxxx" (100). Anything else empties the cell and keeps the
-// stored share.
-void anteilspeichern(Gitter& g) {
-    const int z = g.zeile(), s = g.spalte();
-    if (s < 1 || s > 2 || z < 1 || z > 24) return;
-    std::string t = kommazupunkt(trimmen(g.text()));
-    const double v = zahlwert(t);
-    if (v > 101 || v < 0) {
-        g.textsetzen("");
-        return;
-    }
-    if (zeichenanzahl(t) > 7) {
-        if (t.rfind("100.", 0) != 0) {
-            g.textsetzen("");
-            return;
-        }
-        t = "100.0000";
-    }
-    const Festkomma wert = Festkomma::ausdouble(zahlwert(t));
+// Whether a key changed the current cell's text since it was last taken or drawn.
+bool getippt = false;
+
+Festkomma& anteil(int zeile, int spalte) {
+    return jahressonderzahlungspuffer.anteile[static_cast<size_t>((spalte - 1) * positionen + zeile - 1)];
+}
+
+bool anteilzelle(int zeile, int spalte) { return spalte >= 1 && spalte <= 2 && zeile >= 1 && zeile <= 24; }
+
+// The share of a cell as stored for the area shown.
+std::string gespeicherteranteil(int zeile, int spalte) {
     jahressonderzahlungladen(gezeigterbereich);
-    jahressonderzahlungspuffer.anteile[static_cast<size_t>((s - 1) * positionen + z - 1)] = wert;
+    return anteiltext(anteil(zeile, spalte));
+}
+
+// Takes the typed share of the current cell (0 to 101 percent) and writes the area's record. A
+// refused text brings the sheet's message and the cell shows the stored share again. True when
+// the share was taken.
+bool anteilnehmen(Gitter& g) {
+    const int z = g.zeile(), s = g.spalte();
+    getippt = false;
+    const auto wert = anteilzellenehmen(g.text());
+    if (!wert) {
+        g.textsetzen(gespeicherteranteil(z, s));
+        return false;
+    }
+    jahressonderzahlungladen(gezeigterbereich);
+    anteil(z, s) = *wert;
     jahressonderzahlungsdatei.schreiben(jahressonderzahlungssatznummer(arbeitsjahr, gezeigterbereich),
                                         jahressonderzahlungssatzkodieren(jahressonderzahlungspuffer));
-    g.textsetzen(anteiltext(wert));
+    g.textsetzen(anteiltext(*wert));
+    return true;
+}
+
+// Enter: the share is taken and the next cell is the one below; from row 22 on it is row 1 of
+// the other column. A refused share keeps the cell.
+void anteilspeichern(Gitter& g) {
+    const int z = g.zeile(), s = g.spalte();
+    if (!anteilzelle(z, s) || !anteilnehmen(g)) return;
     if (z >= 22) g.zellewaehlen(1, 3 - s);
     else g.zellewaehlen(z + 1, s);
     tablettgitterfeld().fokussetzen();
 }
 
-void tastegedrueckt(Gitter& g, int& code) {
+// A cell left with a text typed since it was last taken or drawn is taken as on Enter, so that
+// what the cell shows is what is stored.
+void zelleverlassen(Gitter& g) {
+    if (!getippt) return;
+    getippt = false;
+    if (anteilzelle(g.zeile(), g.spalte())) anteilnehmen(g);
+}
+
+void tastewirken(Gitter& g, int& code) {
     if (gittergrundtaste(g, code)) return;
     const std::string t = g.text();
     if (code == '.') {
@@ -126,6 +147,12 @@ void tastegedrueckt(Gitter& g, int& code) {
     } else if (code == taste::eingabe) {
         anteilspeichern(g);
     }
+}
+
+void tastegedrueckt(Gitter& g, int& code) {
+    const std::string vorher = g.text();
+    tastewirken(g, code);
+    if (code != taste::eingabe && g.text() != vorher) getippt = true;
 }
 
 // The regulation of the annual special payment of the area chosen in the list.
@@ -144,6 +171,7 @@ void entgeltgruppenbeschriften() {
     const int index = tablettfeld("combo", 0).listenindex();
     if (index < 0 || index > hessenindex) return;
     gezeigterbereich = index + 1;
+    getippt = false;
     const std::vector<std::string> b = beschriftungen(index);
     jahressonderzahlungladen(gezeigterbereich);
     Steuerelement& gf = tablettgitterfeld();
@@ -154,7 +182,7 @@ void entgeltgruppenbeschriften() {
         g.textmatrixsetzen(z, 0, name);
         g.zeilenhoehesetzen(z, trimmen(name).empty() ? 0 : zeilenhoehe);
         for (int s = 1; s <= 2; ++s)
-            g.textmatrixsetzen(z, s, anteiltext(jahressonderzahlungspuffer.anteile[static_cast<size_t>((s - 1) * positionen + z - 1)]));
+            g.textmatrixsetzen(z, s, anteiltext(anteil(z, s)));
     }
     gf.sichtbarsetzen(true);
 }
@@ -232,6 +260,7 @@ void jahressonderzahlungregistrieren() {
     klickzweig(seite, "SSCommand3", [] { verweisoeffnen("111", "127"); });
     klickzweig(seite, "SSCommand2", seiteschliessen);
     gittertastenzweig(seite, tastegedrueckt);
+    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) { zelleverlassen(feld.gitter()); });
 }
 
 }  // namespace soldara

@@ -11,6 +11,7 @@
 #include "mainwindow/betragseingabe.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
+#include "platform/dialoge.h"
 
 namespace soldara {
 
@@ -77,6 +78,21 @@ std::optional<int64_t> zellzahlannehmen(std::string text, int64_t skala, int64_t
                                         std::string_view format) {
     std::replace(text.begin(), text.end(), '.', ',');
     return zahlannehmbar(text, skala, hoechst, negativ, format);
+}
+
+std::optional<Festkomma> anteilzellenehmen(std::string_view text) {
+    std::string t = trimmen(text);
+    if (zeichenanzahl(t) > 7) {
+        if (kommazupunkt(t).rfind("100.", 0) != 0) {
+            meldung("Bitte geben Sie höchstens sieben Zeichen ein, zum Beispiel 82,1400. Der bisherige Wert bleibt erhalten.",
+                    "Eingabefehler", Knoepfe::ok, Symbol::ausruf);
+            return std::nullopt;
+        }
+        t = "100";
+    }
+    const auto wert = zellzahlannehmen(t, Festkomma::skala, 101 * Festkomma::skala, false, "##0.0000");
+    if (!wert) return std::nullopt;
+    return Festkomma::ausroh(*wert);
 }
 
 int64_t ganzgerade(double wert) { return static_cast<int64_t>(std::nearbyint(wert)); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/festkomma.h"
 #include "panel/seitenzweige.h"
 #include "platform/fenster.h"
 
@@ -38,6 +39,11 @@ std::string kommazupunkt(std::string_view text);
 // text is said with the sheet's message and nothing is returned; `format` shows the limit in it.
 std::optional<int64_t> zellzahlannehmen(std::string text, int64_t skala, int64_t hoechst, bool negativ = false,
                                         std::string_view format = "");
+// A percentage share typed into a grid cell (annual special payment, pay by employment): 0 to 101
+// percent with four decimals kept. A text of more than seven characters is taken only when it
+// begins with "100." (as 100); any other text too long for the four decimals is refused with a
+// message, as every text `zellzahlannehmen` refuses.
+std::optional<Festkomma> anteilzellenehmen(std::string_view text);
 // Nearest whole number, a half to the even neighbour (the rounding of every stored rate).
 int64_t ganzgerade(double wert);
 // Whole-number text without grouping ("184", "-3").

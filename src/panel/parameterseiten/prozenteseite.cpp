@@ -51,34 +51,57 @@ std::string auffuellen(const std::string& text) {
     return text;
 }
 
-// Enter: 0 to 101 percent, at most seven characters ("100.xxxx" becomes 100). A refused entry
-// stays in the cell and changes nothing.
+// Whether a key changed the current cell's text since it was last taken or drawn.
+bool getippt = false;
+
+bool prozentzelle(int zeile, int spalte) { return spalte >= 1 && spalte <= 2 && zeile >= 1 && zeile <= 38; }
+
+Festkomma& prozent(int zeile, int spalte) {
+    auto& seiteprozente = dienstverhaeltnisprozente[static_cast<size_t>(spalte - 1)];
+    return seiteprozente[zeile == caritaszeile ? 8 : static_cast<size_t>(zeile - 1)];
+}
+
+std::string gespeichertesprozent(int zeile, int spalte) { return auffuellen(zahltext(prozent(zeile, spalte))); }
+
+// Takes the typed percentage of the current cell (0 to 101) and writes the year's record; the cell
+// shows the typed text completed to four decimals. A refused text brings the sheet's message and
+// the cell shows the stored percentage again. True when the percentage was taken.
+bool prozentnehmen(Gitter& g) {
+    const int z = g.zeile(), s = g.spalte();
+    getippt = false;
+    const auto wert = anteilzellenehmen(g.text());
+    if (!wert) {
+        g.textsetzen(gespeichertesprozent(z, s));
+        return false;
+    }
+    const std::string t = trimmen(g.text());
+    g.textsetzen(auffuellen(zeichenanzahl(t) > 7 ? "100.0000" : t));
+    auto& seiteprozente = dienstverhaeltnisprozente[static_cast<size_t>(s - 1)];
+    if (z == caritaszeile) seiteprozente[9] = *wert;
+    prozent(z, s) = *wert;
+    jahresvorgabenspeichern();
+    return true;
+}
+
+// Enter: the percentage is taken and the next cell is the one below; from row 22 on (every
+// visible row) it is row 1 of the other column. A refused percentage keeps the cell.
 void prozentspeichern(Gitter& g) {
     const int z = g.zeile(), s = g.spalte();
-    if (s < 1 || s > 2 || z < 1 || z > 38) return;
-    std::string t = trimmen(g.text());
-    const double v = zahlwert(t);
-    if (v > 101 || v < 0) return;
-    if (zeichenanzahl(t) > 7) {
-        if (t.rfind("100.", 0) != 0) return;
-        t = "100.0000";
-    }
-    g.textsetzen(auffuellen(t));
-    const Festkomma wert = Festkomma::ausdouble(zahlwert(t));
-    auto& seiteprozente = dienstverhaeltnisprozente[static_cast<size_t>(s - 1)];
-    if (z == caritaszeile) {
-        seiteprozente[8] = seiteprozente[9] = wert;
-    } else {
-        seiteprozente[static_cast<size_t>(z - 1)] = wert;
-    }
-    jahresvorgabenspeichern();
-    // From row 22 on (every visible row) the next entry starts in the other column.
+    if (!prozentzelle(z, s) || !prozentnehmen(g)) return;
     if (z >= 22) g.zellewaehlen(1, 3 - s);
     else g.zellewaehlen(z + 1, s);
     tablettgitterfeld().fokussetzen();
 }
 
-void tastegedrueckt(Gitter& g, int& code) {
+// A cell left with a text typed since it was last taken or drawn is taken as on Enter, so that
+// what the cell shows is what is stored.
+void zelleverlassen(Gitter& g) {
+    if (!getippt) return;
+    getippt = false;
+    if (prozentzelle(g.zeile(), g.spalte())) prozentnehmen(g);
+}
+
+void tastewirken(Gitter& g, int& code) {
     if (gittergrundtaste(g, code)) return;
     const std::string& t = g.text();
     if (code == '.') {
@@ -88,6 +111,12 @@ void tastegedrueckt(Gitter& g, int& code) {
     } else if (code == taste::eingabe) {
         prozentspeichern(g);
     }
+}
+
+void tastegedrueckt(Gitter& g, int& code) {
+    const std::string vorher = g.text();
+    tastewirken(g, code);
+    if (code != taste::eingabe && g.text() != vorher) getippt = true;
 }
 
 void vorgabewerte() {
@@ -100,15 +129,13 @@ void vorgabewerte() {
 
 void dienstverhaeltnisprozenteanzeigen() {
     Gitter& g = tablettgitter();
+    getippt = false;
     for (int z = 1; z <= 25; ++z) g.zeilenhoehesetzen(z, 0);
-    for (int s = 1; s <= 2; ++s) {
-        const auto& seiteprozente = dienstverhaeltnisprozente[static_cast<size_t>(s - 1)];
+    for (int s = 1; s <= 2; ++s)
         for (int z = 26; z <= 38; ++z) {
             g.zellhintergrundsetzen(z, s, systemfarbe_fenster);
-            const size_t code = z == caritaszeile ? 8 : static_cast<size_t>(z - 1);
-            g.textmatrixsetzen(z, s, auffuellen(zahltext(seiteprozente[code])));
+            g.textmatrixsetzen(z, s, gespeichertesprozent(z, s));
         }
-    }
 }
 
 void dienstverhaeltnisprozenteseitezeigen() {
@@ -172,9 +199,12 @@ void dienstverhaeltnisprozenteregistrieren() {
     klickzweig(seite, "SSCommand2", seiteschliessenblattzeigen);
     gittertastenzweig(seite, tastegedrueckt);
     seitenzweigregistrieren(seite, "MSFlexGrid1", Poolereignis::tasteab, [](Steuerelement& feld, int& code, int) {
-        if (code == taste::entf) feld.gitter().textsetzen("");
+        if (code != taste::entf) return;
+        feld.gitter().textsetzen("");
+        getippt = true;
     });
     // A click marks a cell light yellow, a second click takes the mark away.
+    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) { zelleverlassen(feld.gitter()); });
     feldzweig(seite, "MSFlexGrid1", Poolereignis::klick, [](Steuerelement& feld) {
         Gitter& g = feld.gitter();
         const bool gelb = g.zellhintergrund(g.zeile(), g.spalte()) == grundfarbe(14);

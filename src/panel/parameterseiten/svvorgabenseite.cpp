@@ -10,8 +10,10 @@
 #include "calc/jahresvorgabewerte.h"
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
+#include "mainwindow/betragseingabe.h"
 #include "panel/fallseiten/fallseiten.h"
 #include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/parameterseiten/parametergitter.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
@@ -42,33 +44,6 @@ std::string grenztext(float cent) {
     return " " + text;
 }
 
-// A cell's text as a number: comma or point before the decimals, reading stops at any other
-// character; blanks in front are skipped.
-std::optional<double> zellwert(const std::string& text) {
-    size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) return std::nullopt;
-    double wert = 0, teiler = 0;
-    bool ziffer = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            ziffer = true;
-            if (teiler > 0) {
-                wert += (c - '0') / teiler;
-                teiler *= 10;
-            } else {
-                wert = wert * 10 + (c - '0');
-            }
-        } else if ((c == ',' || c == '.') && teiler == 0) {
-            teiler = 10;
-        } else {
-            break;
-        }
-    }
-    if (!ziffer) return std::nullopt;
-    return wert;
-}
-
 struct Bereich {
     double von, bis;
     const char* name;
@@ -80,6 +55,21 @@ std::optional<Bereich> zellbereich(int zeile, int spalte) {
     if (spalte == 2 && (zeile == 3 || zeile == 4)) return Bereich{0, 1, "Der zusätzliche Beitragssatz des Arbeitnehmers"};
     if ((spalte == 3 || spalte == 4) && zeile >= 3 && zeile <= 7) return Bereich{400, 10000, "Die Bemessungsgrenze"};
     return std::nullopt;
+}
+
+// Whether the text has at most two decimals that are not zero ("3800,250" has two).
+bool zweinachkommastellen(std::string text) {
+    for (char& c : text)
+        if (c == '.') c = ',';
+    const auto zahl = zahleingabelesen(text);
+    if (!zahl) return false;
+    __int128 mantisse = zahl->mantisse;
+    int stellen = zahl->stellen;
+    while (stellen > 2 && mantisse % 10 == 0) {
+        mantisse /= 10;
+        --stellen;
+    }
+    return stellen <= 2;
 }
 
 float& grenze(int zeile, int spalte) {
@@ -126,9 +116,15 @@ bool svzelleuebernehmen(int zeile, int spalte, const std::string& text) {
         svsaetzeanzeigen();
         return false;
     }
-    const auto wert = zellwert(text);
-    const double hundertstel = wert ? std::round(*wert * 100) / 100 : -1;
-    if (!wert || hundertstel < bereich->von || hundertstel > bereich->bis || std::abs(*wert - hundertstel) > 1e-9) {
+    // The number by the sheet's rules first (no letters, no second decimal mark, no sign, not above
+    // the range); then the range's floor and the two decimals the record keeps.
+    const auto cent = zellzahlannehmen(text, 100, static_cast<int64_t>(bereich->bis) * 100);
+    if (!cent) {
+        svsaetzeanzeigen();
+        return false;
+    }
+    const double hundertstel = static_cast<double>(*cent) / 100;
+    if (*cent < static_cast<int64_t>(bereich->von) * 100 || !zweinachkommastellen(text)) {
         meldung(std::string(bereich->name) + " muss zwischen " + kommazahl(bereich->von, "%g") + " und " +
                     kommazahl(bereich->bis, "%g") + " liegen (höchstens zwei Nachkommastellen).",
                 "Eingabe nicht übernommen", Knoepfe::ok, Symbol::ausruf);
@@ -209,11 +205,11 @@ void svvorgabenseiteregistrieren() {
     }));
     seitenzweigregistrieren(seite, "SSCommand2", Poolereignis::klick, zweig(schliessenundblattzeigen));
     seitenzweigregistrieren(seite, "SSCommand3", Poolereignis::klick, zweig([] { linkoeffnen("111", "20420"); }));
-    seitenzweigregistrieren(seite, "SSCommand4", Poolereignis::klick, zweig([] { linksatzoeffnen("280", 766); }));
-    seitenzweigregistrieren(seite, "SSCommand7", Poolereignis::klick, zweig([] { linksatzoeffnen("360", 819); }));
-    seitenzweigregistrieren(seite, "SSCommand8", Poolereignis::klick, zweig([] { linksatzoeffnen("280", 822); }));
+    seitenzweigregistrieren(seite, "SSCommand4", Poolereignis::klick, zweig([] { fallseite::linksatzoeffnen("280", 766); }));
+    seitenzweigregistrieren(seite, "SSCommand7", Poolereignis::klick, zweig([] { fallseite::linksatzoeffnen("360", 819); }));
+    seitenzweigregistrieren(seite, "SSCommand8", Poolereignis::klick, zweig([] { fallseite::linksatzoeffnen("280", 822); }));
     seitenzweigregistrieren(seite, "SSCommand5", Poolereignis::klick, zweig([] { linkoeffnen("280", "sgb_5/__241"); }));
-    seitenzweigregistrieren(seite, "SSCommand9", Poolereignis::klick, zweig([] { linksatzoeffnen("280", 823); }));
+    seitenzweigregistrieren(seite, "SSCommand9", Poolereignis::klick, zweig([] { fallseite::linksatzoeffnen("280", 823); }));
     seitenzweigregistrieren(seite, "SSCommand6", Poolereignis::klick,
                             zweig([] { linkoeffnen("160", "Rechengroessengesetz/" + std::to_string(arbeitsjahr)); }));
 

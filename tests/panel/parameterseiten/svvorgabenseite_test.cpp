@@ -64,18 +64,24 @@ TEST_F(Svvorgabenseite, VorgabewerteDesJahres2011) {
 }
 
 TEST_F(Svvorgabenseite, EnterSpeichertOderNenntDenBereich) {
+    // Above the range and no number at all are said as the sheet says them; below the range and
+    // more than two decimals name the range.
     struct Fall {
         int zeile, spalte;
         const char* text;
         bool angenommen;
+        const char* meldung;
     };
     const Fall faelle[] = {
-        {5, 1, "19,6", true},     {4, 3, "3800,25", true}, {6, 4, "4800", true}, {3, 2, "1,5", false},
-        {5, 1, "26", false},      {7, 3, "399", false},    {4, 4, "12000", false}, {6, 3, "5500,555", false},
+        {5, 1, "19,6", true, nullptr},          {4, 3, "3800,25", true, nullptr},
+        {6, 4, "4800", true, nullptr},          {3, 2, "1,5", false, "zu groß"},
+        {5, 1, "26", false, "zu groß"},         {7, 3, "399", false, "muss zwischen"},
+        {4, 4, "12000", false, "zu groß"},      {6, 3, "5500,555", false, "muss zwischen"},
+        {4, 1, ",", false, "Bitte geben Sie eine Zahl ein."},
     };
     for (const Fall& f : faelle) {
         const Jahresvorgaben vorher = gespeichert();
-        if (!f.angenommen) dialogskript().antworten(Antwort::ok, "muss zwischen");
+        if (!f.angenommen) dialogskript().antworten(Antwort::ok, f.meldung);
         eintippen(f.zeile, f.spalte, f.text);
         const Jahresvorgaben nachher = gespeichert();
         if (f.angenommen) {

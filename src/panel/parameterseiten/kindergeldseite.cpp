@@ -107,6 +107,10 @@ void kindergeldseitezeigen() {
     Gitter& g = gitteranlegen(7, 3, 1, 1);
     g.leeren();
     gf.lagesetzen(x, 1000, 4500, 2200);
+    // The captions ("Kindergeld für ", "sechstes Kind") get half the grid: at the grid's default
+    // width their beginnings were cut off.
+    g.spaltenbreitesetzen(0, 4500 / 2);
+    g.spaltenbreitesetzen(1, 4500 * 24 / 100);
     g.spaltenbreitesetzen(2, 4500 * 24 / 100);
     g.verbindungsartsetzen(Gitter::verbinden_frei);
     g.zeileverbindensetzen(0, true);

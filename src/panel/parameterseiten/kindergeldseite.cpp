@@ -9,7 +9,6 @@
 #include "calc/jahresvorgabewerte.h"
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
-#include "common/satzkodierung.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"

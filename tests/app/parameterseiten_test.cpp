@@ -151,14 +151,7 @@ TEST_F(Parameterseiten, KindergeldSummenAusEinzelbetraegen) {
     }
     EXPECT_EQ(gitter().zeile(), 2);
 
-    // 0 and a text of five digits are emptied and change nothing; the sixth child stays on row 6.
-    const std::string vorher = jahresbytes(4704, 12);
-    for (const char* falsch : {"0", "12345"}) {
-        zellklick(3, 1);
-        tippen(std::string(falsch) + "\n");
-        EXPECT_EQ(zelle(3, 1), "") << falsch;
-    }
-    EXPECT_EQ(jahresbytes(4704, 12), vorher);
+    // The sixth child stays on row 6.
     zellklick(6, 1);
     tippen("220\n");
     EXPECT_EQ(gitter().zeile(), 6);
@@ -510,6 +503,57 @@ TEST_F(Parameterseiten, JahressonderzahlungVorgabewerte) {
         for (int z = 1; z <= 11; ++z) {
             EXPECT_EQ(zelle(z, 1), f.west) << z;
             EXPECT_EQ(zelle(z, 2), f.ost) << z;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// The amount of a child is a whole number of euros from 1 to 9999, read by the sheet's rules. An
+// emptied cell, 0 and more than four digits were emptied without a word while the stored amount
+// stayed; now each is said, and the cell shows the stored amount again. Leading zeros are read as
+// the sheet reads them.
+TEST_F(Parameterseiten, KindergeldNimmtNurWasDasBlattNimmt) {
+    seiteoeffnen(84);
+    const std::string vorher = jahresbytes(4704, 12);
+    struct Falsch {
+        const char* tasten;
+        const char* meldung;
+    };
+    constexpr Falsch falsche[] = {{"", "mindestens 1 Euro"},
+                                  {"0", "mindestens 1 Euro"},
+                                  {"0000", "mindestens 1 Euro"},
+                                  {"10000", "höchstens 9999)"},
+                                  {"99999999999999999999", "zu groß"}};
+    for (const Falsch& f : falsche) {
+        zellklick(3, 1);
+        tippen(f.tasten);
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        tippen("\n");
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.tasten;
+        EXPECT_EQ(zelle(3, 1), "190") << f.tasten;
+        EXPECT_EQ(gitter().zeile(), 3) << f.tasten;
+        EXPECT_EQ(jahresbytes(4704, 12), vorher) << f.tasten;
+    }
+
+    struct Gut {
+        int zeile;
+        const char* tasten;
+        int summen[6];
+    };
+    constexpr Gut gute[] = {{3, "215", {184, 368, 583, 798, 1013, 1228}},
+                            {1, "00200", {200, 384, 599, 814, 1029, 1244}},
+                            {6, "9999", {200, 384, 599, 814, 1029, 11028}}};
+    for (const Gut& g : gute) {
+        zellklick(g.zeile, 1);
+        tippen(std::string(g.tasten) + "\n");
+        for (int n = 1; n <= 6; ++n) {
+            EXPECT_EQ(zelle(n, 2), std::to_string(g.summen[n - 1])) << g.tasten;
+            EXPECT_EQ(jahresbytes(4704 + 2 * static_cast<size_t>(n - 1), 2), i16(g.summen[n - 1])) << g.tasten;
         }
     }
 }

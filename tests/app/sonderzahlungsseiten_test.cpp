@@ -110,17 +110,17 @@ TEST_F(Sonderzahlungsseiten, VorgabenBearbeitenUndSpeichern) {
     klick("Check", 1);
     EXPECT_EQ(feld("Check", 1).wert(), 1);
 
-    // A cell that is no number refuses the save and names where it is.
+    // A cell that is no number refuses the save, becomes the current cell and shows its stored value.
     zellegehen(9, 7);
     rueck(6);
     tippen(",,");
-    dialogskript().antworten(Antwort::ok, "A 5      (F5)");
+    dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
     klick("SSCommand4");
     EXPECT_EQ(satzroh(7), vorher);
     EXPECT_EQ(feld("SSCommand4").beschriftung(), "Änderungen speichern");
-    ASSERT_FALSE(dialogskript().protokoll().empty());
-    EXPECT_NE(dialogskript().protokoll().back().text.find("Spalte \"im Juli: Sonderbetrag je Kind EURO\""), std::string::npos)
-        << dialogskript().protokoll().back().text;
+    EXPECT_EQ(zelle(9, 7), "0");
+    EXPECT_EQ(gitter().zeile(), 9);
+    EXPECT_EQ(gitter().spalte(), 7);
 
     rueck(2);
     tippen("3");
@@ -273,6 +273,73 @@ TEST_F(Sonderzahlungsmonate, BeiTeilzeitDrucken) {
         const int32_t hoehe = zeilenhoehe(Schrift{"courier new", 10, true});
         EXPECT_EQ(kopf[1] - kopf[0], druckerart == 0 ? hoehe - 100 : hoehe) << druckerart;
     }
+}
+
+}  // namespace
+}  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// The save takes each cell by the sheet's rules: a second decimal comma or a lone comma is no
+// number (it was refused with a message of the page's own), a percentage above 100 and an amount
+// of 100.000 euros or more are too large (they were stored without a word). A refused cell shows
+// its stored value and nothing is written; the limits themselves and every valid text store the
+// bytes they always did.
+TEST_F(Sonderzahlungsseiten, VorgabenNehmenNurWasDasBlattNimmt) {
+    Fallkopf[2] = 7;
+    seiteoeffnen(500);
+    const std::string vorher = satzroh(7);
+    struct Falsch {
+        int zeile, spalte;
+        const char* tasten;
+        const char* meldung;
+        const char* gespeichert;
+    };
+    constexpr Falsch falsche[] = {
+        {6, 1, "1.2.3", "Bitte geben Sie eine Zahl ein.", "5"},
+        {7, 9, ",", "Bitte geben Sie eine Zahl ein.", "0"},
+        {8, 2, "100,01", "höchstens 100,00)", "5"},
+        {9, 6, "100000", "höchstens 99.999,99)", "161,17"},
+        {10, 3, "99999999999999999999", "zu groß", "2,13"},
+    };
+    for (const Falsch& f : falsche) {
+        zellegehen(f.zeile, f.spalte);
+        rueck(10);
+        tippen(f.tasten);
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        klick("SSCommand4");
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.tasten;
+        EXPECT_EQ(zelle(f.zeile, f.spalte), f.gespeichert) << f.tasten;
+        EXPECT_EQ(gitter().zeile(), f.zeile) << f.tasten;
+        EXPECT_EQ(gitter().spalte(), f.spalte) << f.tasten;
+        EXPECT_EQ(satzroh(7), vorher) << f.tasten;
+        EXPECT_EQ(feld("SSCommand4").beschriftung(), "Änderungen speichern") << f.tasten;
+    }
+
+    // At the limits and with a typed point, the record holds exactly the numbers typed.
+    Sonderzahlungssatz erwartet = gespeichert(7);
+    struct Gut {
+        int zeile, spalte;
+        const char* tasten;
+        float wert;
+    };
+    const Gut gute[] = {{6, 1, "100", 100.0f}, {9, 6, "99999,99", 99999.99f}, {10, 3, ".5", 0.5f}, {11, 10, "7.0241666", 7.0241666f}};
+    for (const Gut& g : gute) {
+        zellegehen(g.zeile, g.spalte);
+        rueck(10);
+        tippen(g.tasten);
+    }
+    erwartet.laufendgehaltprozent[2] = 100.0f;
+    erwartet.julifestbetrag[5] = 99999.99f;
+    erwartet.laufendkinderbetrag[6] = 0.5f;
+    erwartet.dezemberfamilienzuschlagprozent[7] = 7.0241666f;
+    klick("SSCommand4");
+    EXPECT_EQ(feld("SSCommand4").beschriftung(), "Änderungen wurden gespeichert.");
+    const auto bytes = sonderzahlungssatzkodieren(erwartet);
+    EXPECT_EQ(satzroh(7), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    seiteoeffnen(500);
+    for (const Gut& g : gute) EXPECT_EQ(zelle(g.zeile, g.spalte), gezeigt(g.wert)) << g.tasten;
 }
 
 }  // namespace

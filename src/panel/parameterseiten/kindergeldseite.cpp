@@ -3,12 +3,12 @@
 // written with the year's record at every accepted Enter.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calc/jahresvorgabewerte.h"
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
-#include "common/satzkodierung.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
@@ -36,21 +36,35 @@ void einzelbetraegezeigen(Gitter& g) {
     }
 }
 
+constexpr int64_t hoechstbetrag = 9999;  // whole euros per child: four digits
+
+// The amount of child `r` as the page stores it, read by the sheet's rules: a whole number of
+// euros from 1 to 9999. A refused text is said and nothing is returned.
+std::optional<int64_t> betraglesen(const std::string& text) {
+    const auto betrag = zellzahlannehmen(text, 1, hoechstbetrag, false, "0");
+    if (betrag && *betrag < 1) {
+        // No child is paid nothing; an emptied cell reads as 0 and is refused with it.
+        meldung("Für jedes Kind ist ein Betrag von mindestens 1 Euro einzugeben. Der bisherige Wert bleibt erhalten.",
+                "Eingabefehler", Knoepfe::ok, Symbol::ausruf);
+        return std::nullopt;
+    }
+    return betrag;
+}
+
 // Enter in column 1: a whole amount of 1 to 9999 euros for the child of the row. The sums are
 // formed anew from the six amounts; sums that would not fit their field are refused with a
-// message and nothing changes.
+// message and nothing changes. A refused cell shows the stored amount again.
 void betragspeichern(Gitter& g) {
     const int r = g.zeile();
     if (g.spalte() != 1 || r < 1 || r > 6) return;
-    const std::string t = g.text();
-    const double v = zahlwert(t);
-    if (v < 1 || zeichenanzahl(t) > 4) {
-        g.textsetzen("");
+    const auto betrag = betraglesen(g.text());
+    if (!betrag) {
+        g.textsetzen(ganztext(einzelbetrag(r).ganzzahl()));
         return;
     }
     std::array<int64_t, 6> einzeln{};
     for (int n = 1; n <= 6; ++n) einzeln[static_cast<size_t>(n - 1)] = einzelbetrag(n).ganzzahl();
-    einzeln[static_cast<size_t>(r - 1)] = static_cast<int64_t>(v);
+    einzeln[static_cast<size_t>(r - 1)] = *betrag;
     const std::string fehler = kindergeldsummenbilden(einzeln);
     if (!fehler.empty()) {
         meldung(fehler, "Kindergeld", Knoepfe::ok, Symbol::ausruf);
@@ -92,6 +106,10 @@ void kindergeldseitezeigen() {
     Gitter& g = gitteranlegen(7, 3, 1, 1);
     g.leeren();
     gf.lagesetzen(x, 1000, 4500, 2200);
+    // The captions ("Kindergeld für ", "sechstes Kind") get half the grid: at the grid's default
+    // width their beginnings were cut off.
+    g.spaltenbreitesetzen(0, 4500 / 2);
+    g.spaltenbreitesetzen(1, 4500 * 24 / 100);
     g.spaltenbreitesetzen(2, 4500 * 24 / 100);
     g.verbindungsartsetzen(Gitter::verbinden_frei);
     g.zeileverbindensetzen(0, true);

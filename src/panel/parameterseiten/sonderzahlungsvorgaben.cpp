@@ -4,6 +4,7 @@
 // "Änderungen speichern"; "Vorgabewerte" rewrites the year's factory records of every employer.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calc/jahreswerte.h"
@@ -13,7 +14,6 @@
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
-#include "platform/dialoge.h"
 #include "platform/zahlformat.h"
 
 namespace soldara {
@@ -77,30 +77,28 @@ int slotzu(int eintrag) { return eintrag == 3 || eintrag == 17 ? 17 : eintrag; }
 // German form with at most seven significant digits: 0, 25,56, 5,833333.
 std::string zahlzeigen(float wert) { return einfachgenautext(wert); }
 
-// Digits with at most one decimal comma; the save refuses any other text.
-bool zahlgueltig(const std::string& t, float& wert) {
-    int ziffern = 0, kommas = 0;
-    for (char c : t) {
-        if (c >= '0' && c <= '9') ++ziffern;
-        else if (c == ',') ++kommas;
-        else return false;
-    }
-    if (ziffern == 0 || kommas > 1) return false;
-    wert = static_cast<float>(zahlwert(kommazupunkt(t)));
-    return true;
-}
+// The columns of percentages; the others hold euros.
+bool prozentspalte(int s) { return s == 1 || s == 2 || s == 9 || s == 10; }
 
-// The caption of a value column as the user reads it in the header.
-std::string spaltenname(int s) {
-    std::string name = std::string(kopf[s][0]) + ":";
-    for (int z = 1; z <= 5; ++z) {
-        const std::string teil = kopf[s][z];
-        if (teil.empty()) continue;
-        if (!name.empty() && name.back() == '-') name.pop_back();
-        else name += ' ';
-        name += teil;
-    }
-    return name;
+// Limits of a cell: a special payment is at most a whole month's pay, so a percentage of pay or of
+// the family allowance above 100 is a typing error; an amount keeps its cents in the seven digits
+// the page shows below 100.000 euros. The check counts in millionths of a percent and ten-
+// thousandths of a euro, so that the decimals of the defaults (70/12 %, 125/12 euros) pass.
+struct Zellgrenze {
+    int64_t skala;
+    int64_t hoechst;
+    const char* format;
+};
+constexpr Zellgrenze prozentgrenze{1000000, 100 * 1000000LL, "##0.00"};
+constexpr Zellgrenze betragsgrenze{10000, 999999900, "#,##0.00"};  // 99.999,99 euros
+
+// A cell's text by the sheet's rules: a number, not negative, within its column's limit. The
+// record holds single-precision floats, so the taken text is stored as the number it denotes, as
+// it always was; a refused text is said with the sheet's message and nothing is returned.
+std::optional<float> zellwertlesen(const std::string& t, int spalte) {
+    const Zellgrenze& grenze = prozentspalte(spalte) ? prozentgrenze : betragsgrenze;
+    if (!zellzahlannehmen(t, grenze.skala, grenze.hoechst, false, grenze.format)) return std::nullopt;
+    return static_cast<float>(zahlwert(kommazupunkt(t)));
 }
 
 // While the record is shown the boxes are set by the program; their clicks are not the user's.
@@ -161,21 +159,27 @@ bool sonderzahlungsrasterspeichern() {
     Steuerelement& gf = tablettgitterfeld();
     Gitter& g = gf.gitter();
     gf.sichtbarsetzen(false);
-    // Every cell is checked before anything is stored: a cell that is no number keeps the whole
-    // record as it was.
-    std::array<std::array<float, 35>, 13> werte{};
+    std::array<std::array<std::string, 35>, 13> texte{};
     for (int spalte : wertspalten) {
         for (int z = erstezeile; z <= letztezeile; ++z) {
             if (g.textmatrix(z, spalte).empty()) g.textmatrixsetzen(z, spalte, "0");
-            const std::string& t = g.textmatrix(z, spalte);
-            if (!zahlgueltig(t, werte[static_cast<size_t>(spalte)][static_cast<size_t>(z - 4)])) {
-                gf.sichtbarsetzen(true);
-                meldung("In der Besoldungsgruppe " + trimmen(g.textmatrix(z, 0)) + ", Spalte \"" + spaltenname(spalte) + "\" steht \"" + t +
-                            "\", keine Zahl. Bitte korrigieren Sie den Eintrag; es wurde nichts gespeichert.",
-                        "Sonderzahlungen", Knoepfe::ok, Symbol::ausruf);
+            texte[static_cast<size_t>(spalte)][static_cast<size_t>(z - 4)] = g.textmatrix(z, spalte);
+        }
+    }
+    gf.sichtbarsetzen(true);
+    // Every cell is checked before anything is stored: a refused cell keeps the whole record as it
+    // was, becomes the current cell and shows its stored value again.
+    std::array<std::array<float, 35>, 13> werte{};
+    for (int spalte : wertspalten) {
+        for (int z = erstezeile; z <= letztezeile; ++z) {
+            const auto wert = zellwertlesen(texte[static_cast<size_t>(spalte)][static_cast<size_t>(z - 4)], spalte);
+            if (!wert) {
+                sonderzahlungssatzladen(slot);
+                g.textmatrixsetzen(z, spalte, zahlzeigen(spaltenfeld(sonderzahlungssatzpuffer, spalte)[static_cast<size_t>(z - 4)]));
                 g.zellewaehlen(z, spalte);
                 return false;
             }
+            werte[static_cast<size_t>(spalte)][static_cast<size_t>(z - 4)] = *wert;
         }
     }
     // The record as stored, so that the fields the page does not show keep their values.
@@ -187,7 +191,6 @@ bool sonderzahlungsrasterspeichern() {
     for (int k = 1; k <= 10; ++k) s.teilzeitkuerzung[static_cast<size_t>(k)] = tablettfeld("Kasten", k).beschriftung() == "Nein" ? 0 : 1;
     s.bemessungsart[1] = tablettfeld("Check", 0).wert() == 1 ? 1 : 0;
     s.bemessungsart[2] = tablettfeld("Check", 1).wert() == 1 ? 1 : 0;
-    gf.sichtbarsetzen(true);
     sonderzahlungsdatei.schreiben(sonderzahlungssatznummer(arbeitsjahr, slot), sonderzahlungssatzkodieren(s));
     tablettfeld("SSCommand4").beschriftungsetzen("Änderungen wurden gespeichert.");
     return true;

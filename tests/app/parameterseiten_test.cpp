@@ -472,7 +472,8 @@ TEST_F(Parameterseiten, JahressonderzahlungVorgabewerte) {
 
 // Page 9 takes a rate by the sheet's rules: "1.2.3" was stored as 1,20 %, ".." as 0 %, and a rate
 // above 80 % or longer than five characters turned the cell into "0.00" while the old rate stayed.
-// Now each is refused with a message and the cell shows the stored rate in its own form.
+// Now each is refused with a message and the cell shows the stored rate in its own form, as does
+// a cell left without Enter (it showed the text that was never stored).
 TEST_F(Parameterseiten, VersorgungssatzNimmtNurWasDasBlattNimmt) {
     seiteoeffnen(9);
     zellklick(4, 1);
@@ -507,6 +508,15 @@ TEST_F(Parameterseiten, VersorgungssatzNimmtNurWasDasBlattNimmt) {
         }
     EXPECT_EQ(versorgungssaetze[2], 3000);
     EXPECT_EQ(versorgungssaetze[3], 500);
+
+    // A cell left without Enter stored nothing and shows so, whether typed into or only emptied.
+    zellklick(3, 1);
+    tippen("33");
+    zellklick(10, 1);
+    EXPECT_EQ(zelle(3, 1), "30,00");
+    zellegehen(4, 1);
+    EXPECT_EQ(zelle(10, 1), "30,00");
+    EXPECT_EQ(jahresbytes(5614, 36), vorher);
 
     zellklick(3, 1);
     tippen("33,5\n");

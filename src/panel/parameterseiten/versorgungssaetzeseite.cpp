@@ -27,7 +27,8 @@ std::string satztext(int16_t hundertstel, const char* muster) { return zahlforma
 constexpr int64_t hoechstsatz = 8000;  // 80 % in hundredths
 constexpr size_t hoechstzeichen = 5;   // "80.00": a rate has at most two decimals to store
 
-// A refused text brings back the stored rate, in the form the cell had: bold once confirmed.
+// A refused or unconfirmed text gives way to the stored rate, in the form the cell had: bold once
+// confirmed.
 void satzzuruecksetzen(Gitter& g, int land) {
     const bool bestaetigt = g.zellfett(g.zeile(), 1);
     g.textsetzen(satztext(versorgungssaetze[static_cast<size_t>(land)], bestaetigt ? "#0.00" : "00.00"));
@@ -109,6 +110,13 @@ void versorgungssaetzeseiteregistrieren() {
     klickzweig(seite, "SSCommand2", [] { verweisoeffnen("111", "218764"); });
     klickzweig(seite, "SSCommand3", seiteschliessen);
     feldzweig(seite, "MSFlexGrid1", Poolereignis::zellbetreten, [](Steuerelement& feld) { feld.gitter().textsetzen(""); });
+    // Only Enter stores a rate: a cell left without it shows the rate it holds, not the emptied
+    // or typed text that was never stored.
+    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) {
+        Gitter& g = feld.gitter();
+        const int land = g.zeile() - 1;
+        if (g.spalte() == 1 && land >= 0 && land <= 17) satzzuruecksetzen(g, land);
+    });
     gittertastenzweig(seite, [](Gitter& g, int& code) {
         if (gittergrundtaste(g, code)) return;
         if (code == '.' || code == ',') g.textsetzen(g.text() + '.');

@@ -25,7 +25,7 @@ constexpr int seite = 9;
 std::string satztext(int16_t hundertstel, const char* muster) { return zahlformatieren(hundertstel / 100.0, muster); }
 
 constexpr int64_t hoechstsatz = 8000;  // 80 % in hundredths
-constexpr size_t hoechstzeichen = 5;   // "80.00": a rate has at most two decimals to store
+constexpr size_t hoechstzeichen = 5;   // "80.00", the longest rate the page takes
 
 // A refused or unconfirmed text gives way to the stored rate, in the form the cell had: bold once
 // confirmed.

@@ -49,9 +49,7 @@ TEST_F(Parameterseiten, VersorgungssatzJeLandMitEnter) {
 
     struct Fall { int zeile; const char* eingabe; const char* zeigt; int gespeichert; };
     const Fall faelle[] = {
-        {3, "33,5", "33,50", 3350},  {4, "80", "80,00", 8000},     {5, "80.5", "0.00", 3000},
-        {6, "80.01", "0.00", 3000},  {7, "100", "0.00", 3000},     {8, "12.345", "0.00", 3000},
-        {9, "", "0,00", 0},
+        {3, "33,5", "33,50", 3350}, {4, "80", "80,00", 8000}, {5, "1.234", "1,23", 123}, {9, "", "0,00", 0},
     };
     for (const Fall& f : faelle) {
         zellklick(f.zeile, 1);
@@ -338,7 +336,7 @@ TEST_F(Parameterseiten, KirchensteuerTippenUndSchliessen) {
     EXPECT_EQ(wert(4, 2), 7);
     EXPECT_EQ(wert(5, 2), 65);
     EXPECT_EQ(wert(6, 3), 30);
-    EXPECT_EQ(wert(8, 3), 1);
+    EXPECT_EQ(wert(8, 3), 100);  // "1" in the euro column is one euro
     EXPECT_EQ(wert(9, 1), 30);
     EXPECT_EQ(wert(10, 2), 0);
     EXPECT_EQ(wert(7, 0), 9);  // untouched rows keep their values
@@ -505,6 +503,122 @@ TEST_F(Parameterseiten, JahressonderzahlungVorgabewerte) {
             EXPECT_EQ(zelle(z, 2), f.ost) << z;
         }
     }
+}
+
+// Page 9 takes a rate by the sheet's rules: "1.2.3" was stored as 1,20 %, ".." as 0 %, and a rate
+// above 80 % or longer than five characters turned the cell into "0.00" while the old rate stayed.
+// Now each is refused with a message and the cell shows the stored rate in its own form, as does
+// a cell left without Enter (it showed the text that was never stored).
+TEST_F(Parameterseiten, VersorgungssatzNimmtNurWasDasBlattNimmt) {
+    seiteoeffnen(9);
+    zellklick(4, 1);
+    tippen("5\n");  // a confirmed rate shows without the leading zero
+    ASSERT_EQ(zelle(4, 1), "5,00");
+    const std::string vorher = jahresbytes(5614, 36);
+    struct Falsch {
+        const char* tasten;
+        const char* meldung;
+    };
+    constexpr Falsch falsche[] = {{"1.2.3", "Bitte geben Sie eine Zahl ein."},
+                                  {"..", "Bitte geben Sie eine Zahl ein."},
+                                  {",", "Bitte geben Sie eine Zahl ein."},
+                                  {"80.01", "zu groß für dieses Feld (höchstens 80,00)"},
+                                  {"100", "zu groß"},
+                                  {"99999999999999999999", "zu groß"},
+                                  {"12.345", "höchstens fünf Zeichen"}};
+    struct Zeile {
+        int zeile;
+        const char* zeigt;
+    };
+    for (const Zeile& z : {Zeile{3, "30,00"}, Zeile{4, "5,00"}})
+        for (const Falsch& f : falsche) {
+            zellklick(10, 1);  // entering the cell from another empties it for the new rate
+            zellklick(z.zeile, 1);
+            tippen(f.tasten);
+            dialogskript().antworten(Antwort::ok, f.meldung);
+            tippen("\n");
+            EXPECT_EQ(dialogskript().offen(), 0u) << f.tasten;
+            EXPECT_EQ(zelle(z.zeile, 1), z.zeigt) << f.tasten;
+            EXPECT_EQ(jahresbytes(5614, 36), vorher) << f.tasten;
+        }
+    EXPECT_EQ(versorgungssaetze[2], 3000);
+    EXPECT_EQ(versorgungssaetze[3], 500);
+
+    // A cell left without Enter stored nothing and shows so, whether typed into or only emptied.
+    zellklick(3, 1);
+    tippen("33");
+    zellklick(10, 1);
+    EXPECT_EQ(zelle(3, 1), "30,00");
+    zellegehen(4, 1);
+    EXPECT_EQ(zelle(10, 1), "30,00");
+    EXPECT_EQ(jahresbytes(5614, 36), vorher);
+
+    zellklick(3, 1);
+    tippen("33,5\n");
+    EXPECT_EQ(zelle(3, 1), "33,50");
+    EXPECT_EQ(jahresbytes(5614 + 2 * 2, 2), i16(3350));
+}
+
+// Page 85 reads its cells by the sheet's rules when "Schließen" stores them. A doubled comma was
+// read up to it ("1,," as 1 %), and the euro column took "4" as 4 cents. A refused cell is said,
+// shows its stored value again and becomes the current cell; nothing is written and the page
+// stays open.
+TEST_F(Parameterseiten, KirchensteuerNimmtNurWasDasBlattNimmt) {
+    // A first closing writes a flat rate of 50 tenths as the 5 whole percent the page shows; from
+    // then on the record is what the page shows.
+    seiteoeffnen(85);
+    klick("SSCommand3");
+    seiteoeffnen(85);
+    const size_t satz = kirchensteuervorgabensatznummer(2011);
+    const std::string vorher = dateibytes("kipausch.vee");
+    struct Falsch {
+        int zeile, spalte;
+        const char* tasten;
+        const char* meldung;
+        const char* zeigt;
+    };
+    constexpr Falsch falsche[] = {
+        {5, 2, "1,,", "Bitte geben Sie eine Zahl ein.", "3,5"},
+        {5, 3, "6,,", "Bitte geben Sie eine Zahl ein.", "6"},
+        {11, 5, "1,,5", "Bitte geben Sie eine Zahl ein.", "0,30"},
+        {12, 5, "400", "zu groß für dieses Feld (höchstens 327,67)", "0,15"},
+        {12, 5, "9999", "zu groß", "0,15"},
+    };
+    for (const Falsch& f : falsche) {
+        zellklick(f.zeile, f.spalte);
+        tippen(f.tasten);
+        ASSERT_EQ(zelle(f.zeile, f.spalte), f.tasten) << "die Tasten der Seite bleiben";
+        zellegehen(6, 1);
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        klick("SSCommand3");
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.tasten;
+        EXPECT_TRUE(formulargeladen("Tablett")) << f.tasten;
+        EXPECT_EQ(zelle(f.zeile, f.spalte), f.zeigt) << f.tasten;
+        EXPECT_EQ(gitter().zeile(), f.zeile) << f.tasten;
+        EXPECT_EQ(gitter().spalte(), f.spalte) << f.tasten;
+        EXPECT_EQ(dateibytes("kipausch.vee"), vorher) << f.tasten;
+    }
+
+    // Valid entries: the minimum in euros with or without a comma, and the other units as before.
+    struct Richtig {
+        int zeile, spalte;
+        const char* tasten;
+        size_t feld;
+        int gespeichert;
+    };
+    constexpr Richtig richtige[] = {
+        {12, 5, "4", 3, 400}, {11, 5, "3,60", 3, 360}, {5, 2, "3", 1, 30}, {5, 3, "6,5", 2, 65}, {6, 3, "7", 2, 7}, {7, 5, "", 3, 0},
+    };
+    std::string erwartet = vorher;
+    for (const Richtig& r : richtige) {
+        zellklick(r.zeile, r.spalte);
+        tippen(r.tasten);
+        const size_t stelle = (satz - 1) * kirchensteuervorgabensatzlaenge + 12 * static_cast<size_t>(r.zeile - 5) + 2 * r.feld;
+        erwartet.replace(stelle, 2, i16(r.gespeichert));
+    }
+    klick("SSCommand3");
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    EXPECT_EQ(dateibytes("kipausch.vee"), erwartet);
 }
 
 }  // namespace

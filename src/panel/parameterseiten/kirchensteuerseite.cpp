@@ -3,7 +3,9 @@
 // the cells; "Schließen" takes them over into the working table and the year's record.
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/jahreswerte.h"
 #include "calc/parameterdateien.h"
@@ -12,7 +14,6 @@
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
-#include "platform/dialoge.h"
 #include "platform/zahlformat.h"
 
 namespace soldara {
@@ -25,15 +26,22 @@ constexpr int letztesland = 16;
 const int32_t hellgruen = rgbfarbe(192, 255, 192);
 const int32_t weiss = rgbfarbe(255, 255, 255);
 
-// The cells of a Land from the record's four values.
+// A cell of a Land from the record's four values; column 4 repeats the rate of column 1.
+template <size_t N>
+void zellezeigen(Gitter& g, int land, int spalte, const std::array<int16_t, N>& werte) {
+    const int z = land + ersteszeile;
+    switch (spalte) {
+        case 1:
+        case 4: g.textmatrixsetzen(z, spalte, ganztext(werte[0])); break;
+        case 2: g.textmatrixsetzen(z, 2, zahlformatieren(werte[1] / 10.0, "")); break;
+        case 3: g.textmatrixsetzen(z, 3, werte[2] < 11 ? ganztext(werte[2]) : zahlformatieren(werte[2] / 10.0, "")); break;
+        default: g.textmatrixsetzen(z, 5, zahlformatieren(werte[3] / 100.0, "0.00"));
+    }
+}
+
 template <size_t N>
 void landzeigen(Gitter& g, int land, const std::array<int16_t, N>& werte) {
-    const int z = land + ersteszeile;
-    g.textmatrixsetzen(z, 1, ganztext(werte[0]));
-    g.textmatrixsetzen(z, 2, zahlformatieren(werte[1] / 10.0, ""));
-    g.textmatrixsetzen(z, 3, werte[2] < 11 ? ganztext(werte[2]) : zahlformatieren(werte[2] / 10.0, ""));
-    g.textmatrixsetzen(z, 4, ganztext(werte[0]));
-    g.textmatrixsetzen(z, 5, zahlformatieren(werte[3] / 100.0, "0.00"));
+    for (int s = 1; s <= 5; ++s) zellezeigen(g, land, s, werte);
 }
 
 // The case's Land row shows which flat rate applies; a case of the federal administration East
@@ -73,36 +81,46 @@ void tastegedrueckt(Gitter& g, int& code) {
     }
 }
 
-// The value of a cell in the record's scale; an empty cell counts as "0.0". Column 1 reads up to
-// its first comma, the other columns read a comma as the decimal point and scale by it.
-int64_t zellwert(const std::string& roh, int spalte) {
-    std::string t = trimmen(roh).empty() ? "0.0" : roh;
-    if (spalte == 1) return ganzgerade(zahlwert(t));
-    const bool komma = t.find(',') != std::string::npos;
-    t = kommazupunkt(t);
-    if (spalte == 2) return ganzgerade(zahlwert(t) * 10);
-    if (spalte == 3) return komma ? ganzgerade(zahlwert(t) * 10) : ganzgerade(zahlwert(t));
-    return komma ? ganzgerade(zahlwert(t) * 100) : ganzgerade(zahlwert(t));
+// The value of a cell in the record's scale, read by the sheet's rules (an empty cell is 0); each
+// value is a 16-bit field. Column 1 is whole percent; the cap is entered in percent and kept in
+// tenths; the flat rate is whole percent without a comma and tenths with one (values from 11 on
+// mean tenths); the minimum is entered in euros, "4" as well as "4,00", and kept in cents. A text
+// that is no such number is said with the sheet's message and nothing is returned.
+std::optional<int64_t> zellwert(const std::string& text, int spalte) {
+    constexpr int64_t hoechst = 32767;
+    switch (spalte) {
+        case 1: return zellzahlannehmen(text, 1, hoechst);
+        case 2: return zellzahlannehmen(text, 10, hoechst, false, "0.0");
+        case 3:
+            return text.find(',') != std::string::npos ? zellzahlannehmen(text, 10, hoechst, false, "0.0")
+                                                        : zellzahlannehmen(text, 1, hoechst);
+        default: return zellzahlannehmen(text, 100, hoechst);
+    }
 }
 
 // "Schließen": every Land's cells and the switch into the working table and the year's record.
-// A value its 16-bit field cannot hold is refused with a message naming the cell; nothing is
-// stored then and the page stays open.
+// Every cell is checked; a refused one shows its stored value again, nothing is stored then and
+// the page stays open on the first refused cell.
 void speichernundschliessen() {
     Gitter& g = tablettgitter();
-    const char* spaltennamen[] = {"", "Kirchensteuersatz", "Kappung", "Pauschsteuersatz", "", "Mindestbetrag"};
     auto neu = kirchensteuerlaender;
-    for (int land = 0; land <= letztesland; ++land) {
-        const int z = land + ersteszeile;
-        for (int s : {1, 2, 3, 5}) {
-            const int64_t wert = zellwert(g.textmatrix(z, s), s);
-            if (wert < -32768 || wert > 32767) {
-                meldung(g.textmatrix(z, 0) + ", " + spaltennamen[s] + ": der Wert ist zu groß. Es wurde nichts gespeichert.",
-                        "Kirchensteuer", Knoepfe::ok, Symbol::ausruf);
-                return;
+    std::optional<std::pair<int, int>> erstefalsche;
+    for (int s : {1, 2, 3, 5}) {
+        for (int land = 0; land <= letztesland; ++land) {
+            const int z = land + ersteszeile;
+            const auto wert = zellwert(g.textmatrix(z, s), s);
+            if (!wert) {
+                zellezeigen(g, land, s, kirchensteuerlaender[static_cast<size_t>(land)]);
+                if (s == 1) zellezeigen(g, land, 4, kirchensteuerlaender[static_cast<size_t>(land)]);
+                if (!erstefalsche) erstefalsche = {z, s};
+                continue;
             }
-            neu[static_cast<size_t>(land)][static_cast<size_t>(s == 5 ? 3 : s - 1)] = static_cast<int16_t>(wert);
+            neu[static_cast<size_t>(land)][static_cast<size_t>(s == 5 ? 3 : s - 1)] = static_cast<int16_t>(*wert);
         }
+    }
+    if (erstefalsche) {
+        g.zellewaehlen(erstefalsche->first, erstefalsche->second);
+        return;
     }
     kirchensteuerlaender = neu;
     kirchensteuerschalter = tablettfeld("opt", 0).wert() != 0 ? -1 : 0;

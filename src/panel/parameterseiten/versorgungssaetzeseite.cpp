@@ -2,6 +2,9 @@
 // reserve, one rate per Land, for the working year. A rate is stored when the user presses Enter
 // in its cell; "Vorgabewerte" restores the year's factory rates. Both write the year's record.
 
+#include <optional>
+#include <string>
+
 #include "calc/jahreswerte.h"
 #include "calc/regelvorgaben.h"
 #include "common/arbeitsstand.h"
@@ -9,6 +12,7 @@
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
+#include "platform/dialoge.h"
 #include "platform/zahlformat.h"
 #include "storage/jahresvorgaben.h"
 
@@ -20,18 +24,33 @@ constexpr int seite = 9;
 
 std::string satztext(int16_t hundertstel, const char* muster) { return zahlformatieren(hundertstel / 100.0, muster); }
 
-// Enter in column 1: at most five characters and 0 to 80 percent; anything else shows "0.00" and
-// keeps the stored rate.
+constexpr int64_t hoechstsatz = 8000;  // 80 % in hundredths
+constexpr size_t hoechstzeichen = 5;   // "80.00", the longest rate the page takes
+
+// A refused or unconfirmed text gives way to the stored rate, in the form the cell had: bold once
+// confirmed.
+void satzzuruecksetzen(Gitter& g, int land) {
+    const bool bestaetigt = g.zellfett(g.zeile(), 1);
+    g.textsetzen(satztext(versorgungssaetze[static_cast<size_t>(land)], bestaetigt ? "#0.00" : "00.00"));
+}
+
+// Enter in column 1: a rate of 0 to 80 percent in at most five characters, read by the sheet's
+// rules ("1.2.3" is no rate). A refused text is said and the cell shows the stored rate again.
 void satzspeichern(Gitter& g) {
     const int land = g.zeile() - 1;
     if (g.spalte() != 1 || land < 0 || land > 17) return;
     const std::string t = g.text();
-    const double v = zahlwert(t);
-    if (v < 0 || zeichenanzahl(t) > 5 || v > 80) {
-        g.textsetzen("0.00");
+    auto satz = zellzahlannehmen(t, 100, hoechstsatz, false, "#0.00");
+    if (satz && zeichenanzahl(t) > hoechstzeichen) {
+        meldung("Bitte geben Sie den Satz mit höchstens fünf Zeichen ein (zum Beispiel 33,50). Er wurde nicht übernommen.",
+                "Eingabefehler", Knoepfe::ok, Symbol::ausruf);
+        satz.reset();
+    }
+    if (!satz) {
+        satzzuruecksetzen(g, land);
         return;
     }
-    versorgungssaetze[static_cast<size_t>(land)] = static_cast<int16_t>(ganzgerade(v * 100));
+    versorgungssaetze[static_cast<size_t>(land)] = static_cast<int16_t>(*satz);
     g.textsetzen(satztext(versorgungssaetze[static_cast<size_t>(land)], "#0.00"));
     g.zellfettsetzen(g.zeile(), 1, true);
     jahresvorgabenspeichern();
@@ -91,6 +110,13 @@ void versorgungssaetzeseiteregistrieren() {
     klickzweig(seite, "SSCommand2", [] { verweisoeffnen("111", "218764"); });
     klickzweig(seite, "SSCommand3", seiteschliessen);
     feldzweig(seite, "MSFlexGrid1", Poolereignis::zellbetreten, [](Steuerelement& feld) { feld.gitter().textsetzen(""); });
+    // Only Enter stores a rate: a cell left without it shows the rate it holds, not the emptied
+    // or typed text that was never stored.
+    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) {
+        Gitter& g = feld.gitter();
+        const int land = g.zeile() - 1;
+        if (g.spalte() == 1 && land >= 0 && land <= 17) satzzuruecksetzen(g, land);
+    });
     gittertastenzweig(seite, [](Gitter& g, int& code) {
         if (gittergrundtaste(g, code)) return;
         if (code == '.' || code == ',') g.textsetzen(g.text() + '.');

@@ -507,8 +507,8 @@ TEST_F(Parameterseiten, JahressonderzahlungVorgabewerte) {
 
 // Page 9 takes a rate by the sheet's rules: "1.2.3" was stored as 1,20 %, ".." as 0 %, and a rate
 // above 80 % or longer than five characters turned the cell into "0.00" while the old rate stayed.
-// Now each is refused with a message and the cell shows the stored rate in its own form, as does
-// a cell left without Enter (it showed the text that was never stored).
+// Now each is refused with a message and the cell shows the stored rate in its own form. A rate
+// typed and left is taken as on Enter; before, the cell showed a text that was never stored.
 TEST_F(Parameterseiten, VersorgungssatzNimmtNurWasDasBlattNimmt) {
     seiteoeffnen(9);
     zellklick(4, 1);
@@ -544,14 +544,22 @@ TEST_F(Parameterseiten, VersorgungssatzNimmtNurWasDasBlattNimmt) {
     EXPECT_EQ(versorgungssaetze[2], 3000);
     EXPECT_EQ(versorgungssaetze[3], 500);
 
-    // A cell left without Enter stored nothing and shows so, whether typed into or only emptied.
+    // A cell left with a typed rate takes it as Enter does, a bad one with its message; a cell
+    // only emptied by entering it shows the stored rate again.
     zellklick(3, 1);
-    tippen("33");
+    tippen("1.2.3");
+    dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
     zellklick(10, 1);
+    EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(zelle(3, 1), "30,00");
     zellegehen(4, 1);
     EXPECT_EQ(zelle(10, 1), "30,00");
     EXPECT_EQ(jahresbytes(5614, 36), vorher);
+    zellklick(3, 1);
+    tippen("33");
+    zellklick(10, 1);
+    EXPECT_EQ(zelle(3, 1), "33,00");
+    EXPECT_EQ(jahresbytes(5614 + 2 * 2, 2), i16(3300));
 
     zellklick(3, 1);
     tippen("33,5\n");
@@ -670,6 +678,17 @@ TEST_F(Parameterseiten, KindergeldNimmtNurWasDasBlattNimmt) {
             EXPECT_EQ(jahresbytes(4704 + 2 * static_cast<size_t>(n - 1), 2), i16(g.summen[n - 1])) << g.tasten;
         }
     }
+
+    // A cell left with a typed amount takes it as Enter does; one only emptied by the click shows
+    // the stored amount again.
+    zellklick(2, 1);
+    tippen("186");
+    zellklick(4, 1);
+    EXPECT_EQ(zelle(2, 1), "186");
+    EXPECT_EQ(zelle(2, 2), "386");
+    EXPECT_EQ(jahresbytes(4704 + 2, 2), i16(386));
+    zellegehen(5, 1);
+    EXPECT_EQ(zelle(4, 1), "215");
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ void einzelbetraegezeigen(Gitter& g) {
     }
 }
 
+// Whether a key changed the current cell's text since it was last taken or drawn.
+bool getippt = false;
+
 constexpr int64_t hoechstbetrag = 9999;  // whole euros per child: four digits
 
 // The amount of child `r` as the page stores it, read by the sheet's rules: a whole number of
@@ -53,10 +56,12 @@ std::optional<int64_t> betraglesen(const std::string& text) {
 
 // Enter in column 1: a whole amount of 1 to 9999 euros for the child of the row. The sums are
 // formed anew from the six amounts; sums that would not fit their field are refused with a
-// message and nothing changes. A refused cell shows the stored amount again.
-void betragspeichern(Gitter& g) {
+// message and nothing changes. A refused cell shows the stored amount again. After Enter
+// (`weiter`) the next child's cell is the current one.
+void betragspeichern(Gitter& g, bool weiter) {
     const int r = g.zeile();
     if (g.spalte() != 1 || r < 1 || r > 6) return;
+    getippt = false;
     const auto betrag = betraglesen(g.text());
     if (!betrag) {
         g.textsetzen(ganztext(einzelbetrag(r).ganzzahl()));
@@ -72,7 +77,7 @@ void betragspeichern(Gitter& g) {
         return;
     }
     einzelbetrag(r) = Festkomma::ausganzzahl(einzeln[static_cast<size_t>(r - 1)]);
-    if (r < 6) {
+    if (weiter && r < 6) {
         g.zellewaehlen(r + 1, 1);
         tablettgitterfeld().fokussetzen();
     }
@@ -82,6 +87,7 @@ void betragspeichern(Gitter& g) {
 
 void vorgabewerte() {
     Gitter& g = tablettgitter();
+    getippt = false;
     kindergeldsetzen();
     summenzeigen(g);
     jahresvorgabenspeichern();
@@ -91,6 +97,7 @@ void vorgabewerte() {
 }  // namespace
 
 void kindergeldseitezeigen() {
+    getippt = false;
     Formular& f = tablett();
     const int32_t x = static_cast<int32_t>(ganzgerade(f.breite() / 2.0 - 2250));
     const char* titel[] = {"Vorgaben für das Kindergeld", nullptr, "Monatsbeträge"};
@@ -143,12 +150,26 @@ void kindergeldregistrieren() {
     klickzweig(seite, "SSCommand5", [] { verweisoeffnen("193", "Inhalt10"); });
     klickzweig(seite, "SSCommand2", seiteschliessenblattzeigen);
     gittertastenzweig(seite, [](Gitter& g, int& code) {
-        if (gittergrundtaste(g, code)) return;
-        if (code == taste::eingabe) betragspeichern(g);
+        if (code == taste::eingabe) {
+            betragspeichern(g, true);
+        } else if (gittergrundtaste(g, code)) {
+            getippt = true;
+        }
     });
     feldzweig(seite, "MSFlexGrid1", Poolereignis::klick, [](Steuerelement& feld) {
         Gitter& g = feld.gitter();
-        if (g.spalte() == 1) g.textsetzen("");
+        if (g.spalte() != 1) return;
+        g.textsetzen("");
+        getippt = false;
+    });
+    // A cell left with a typed amount takes it as Enter does; a cell only emptied by the click
+    // shows its stored amount again, so that what the page shows is what is stored.
+    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) {
+        Gitter& g = feld.gitter();
+        const int r = g.zeile();
+        if (g.spalte() != 1 || r < 1 || r > 6) return;
+        if (getippt) betragspeichern(g, false);
+        else g.textsetzen(ganztext(einzelbetrag(r).ganzzahl()));
     });
 }
 

@@ -579,33 +579,15 @@ TEST_F(Parameterseiten, KirchensteuerNimmtNurWasDasBlattNimmt) {
     seiteoeffnen(85);
     const size_t satz = kirchensteuervorgabensatznummer(2011);
     const std::string vorher = dateibytes("kipausch.vee");
-    struct Falsch {
-        int zeile, spalte;
-        const char* tasten;
-        const char* meldung;
-        const char* zeigt;
-    };
-    constexpr Falsch falsche[] = {
-        {5, 2, "1,,", "Bitte geben Sie eine Zahl ein.", "3,5"},
-        {5, 3, "6,,", "Bitte geben Sie eine Zahl ein.", "6"},
-        {11, 5, "1,,5", "Bitte geben Sie eine Zahl ein.", "0,30"},
-        {12, 5, "400", "zu groß für dieses Feld (höchstens 327,67)", "0,15"},
-        {12, 5, "9999", "zu groß", "0,15"},
-    };
-    for (const Falsch& f : falsche) {
-        zellklick(f.zeile, f.spalte);
-        tippen(f.tasten);
-        ASSERT_EQ(zelle(f.zeile, f.spalte), f.tasten) << "die Tasten der Seite bleiben";
-        zellegehen(6, 1);
-        dialogskript().antworten(Antwort::ok, f.meldung);
-        klick("SSCommand3");
-        EXPECT_EQ(dialogskript().offen(), 0u) << f.tasten;
-        EXPECT_TRUE(formulargeladen("Tablett")) << f.tasten;
-        EXPECT_EQ(zelle(f.zeile, f.spalte), f.zeigt) << f.tasten;
-        EXPECT_EQ(gitter().zeile(), f.zeile) << f.tasten;
-        EXPECT_EQ(gitter().spalte(), f.spalte) << f.tasten;
-        EXPECT_EQ(dateibytes("kipausch.vee"), vorher) << f.tasten;
-    }
+    beimspeichernabgelehnt({{5, 2, "1,,", "Bitte geben Sie eine Zahl ein.", "3,5"},
+                            {5, 3, "6,,", "Bitte geben Sie eine Zahl ein.", "6"},
+                            {11, 5, "1,,5", "Bitte geben Sie eine Zahl ein.", "0,30"},
+                            {12, 5, "400", "zu groß für dieses Feld (höchstens 327,67)", "0,15"},
+                            {12, 5, "9999", "zu groß", "0,15"}},
+                           "SSCommand3", [&](const test::Falschezelle& f) {
+                               EXPECT_TRUE(formulargeladen("Tablett")) << f.tasten;
+                               EXPECT_EQ(dateibytes("kipausch.vee"), vorher) << f.tasten;
+                           });
 
     // Valid entries: the minimum in euros with or without a comma, and the other units as before.
     struct Richtig {

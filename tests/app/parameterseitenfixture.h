@@ -3,6 +3,7 @@
 // does there: clicks on buttons and cells, keys typed into the grid. The stored bytes are read
 // back from the user folder's files.
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,15 @@
 #include "programmfixture.h"
 
 namespace soldara::test {
+
+// A text typed into a grid cell that its page must refuse: a part of the message the user reads
+// and what the cell shows afterwards.
+struct Falschezelle {
+    int zeile, spalte;
+    const char* tasten;
+    const char* meldung;
+    const char* zeigt;
+};
 
 class Parameterseitentest : public Programmtest {
 protected:
@@ -47,6 +57,24 @@ protected:
     static void eingeben(const std::string& text) {
         rueck(static_cast<int>(gitter().text().size()));
         tippen(text + "\n");
+    }
+    // Each bad text typed into its cell (clicked, emptied with Backspace) and stored with the
+    // page's button `knopf`: the page must refuse it with its message, show `zeigt` in the cell and
+    // keep the cell current. `pruefen(f)` checks what else must have stayed.
+    template <typename Pruefen>
+    void beimspeichernabgelehnt(std::initializer_list<Falschezelle> falsche, const char* knopf, Pruefen pruefen) {
+        for (const Falschezelle& f : falsche) {
+            zellklick(f.zeile, f.spalte);
+            rueck(10);
+            tippen(f.tasten);
+            dialogskript().antworten(Antwort::ok, f.meldung);
+            klick(knopf);
+            EXPECT_EQ(dialogskript().offen(), 0u) << f.tasten;
+            EXPECT_EQ(zelle(f.zeile, f.spalte), f.zeigt) << f.tasten;
+            EXPECT_EQ(gitter().zeile(), f.zeile) << f.tasten;
+            EXPECT_EQ(gitter().spalte(), f.spalte) << f.tasten;
+            pruefen(f);
+        }
     }
     static void listewaehlen(int index, int eintrag) { feld("combo", index).listenindexsetzen(eintrag); }
 

@@ -290,32 +290,15 @@ TEST_F(Sonderzahlungsseiten, VorgabenNehmenNurWasDasBlattNimmt) {
     Fallkopf[2] = 7;
     seiteoeffnen(500);
     const std::string vorher = satzroh(7);
-    struct Falsch {
-        int zeile, spalte;
-        const char* tasten;
-        const char* meldung;
-        const char* gespeichert;
-    };
-    constexpr Falsch falsche[] = {
-        {6, 1, "1.2.3", "Bitte geben Sie eine Zahl ein.", "5"},
-        {7, 9, ",", "Bitte geben Sie eine Zahl ein.", "0"},
-        {8, 2, "100,01", "höchstens 100,00)", "5"},
-        {9, 6, "100000", "höchstens 99.999,99)", "161,17"},
-        {10, 3, "99999999999999999999", "zu groß", "2,13"},
-    };
-    for (const Falsch& f : falsche) {
-        zellegehen(f.zeile, f.spalte);
-        rueck(10);
-        tippen(f.tasten);
-        dialogskript().antworten(Antwort::ok, f.meldung);
-        klick("SSCommand4");
-        EXPECT_EQ(dialogskript().offen(), 0u) << f.tasten;
-        EXPECT_EQ(zelle(f.zeile, f.spalte), f.gespeichert) << f.tasten;
-        EXPECT_EQ(gitter().zeile(), f.zeile) << f.tasten;
-        EXPECT_EQ(gitter().spalte(), f.spalte) << f.tasten;
-        EXPECT_EQ(satzroh(7), vorher) << f.tasten;
-        EXPECT_EQ(feld("SSCommand4").beschriftung(), "Änderungen speichern") << f.tasten;
-    }
+    beimspeichernabgelehnt({{6, 1, "1.2.3", "Bitte geben Sie eine Zahl ein.", "5"},
+                            {7, 9, ",", "Bitte geben Sie eine Zahl ein.", "0"},
+                            {8, 2, "100,01", "höchstens 100,00)", "5"},
+                            {9, 6, "100000", "höchstens 99.999,99)", "161,17"},
+                            {10, 3, "99999999999999999999", "zu groß", "2,13"}},
+                           "SSCommand4", [&](const test::Falschezelle& f) {
+                               EXPECT_EQ(satzroh(7), vorher) << f.tasten;
+                               EXPECT_EQ(feld("SSCommand4").beschriftung(), "Änderungen speichern") << f.tasten;
+                           });
 
     // At the limits and with a typed point, the record holds exactly the numbers typed.
     Sonderzahlungssatz erwartet = gespeichert(7);

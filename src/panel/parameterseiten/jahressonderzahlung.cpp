@@ -85,9 +85,6 @@ std::vector<std::string> beschriftungen(int index) {
 
 std::string anteiltext(Festkomma wert) { return zahlformatieren(wert.alsdouble(), "##0.0000"); }
 
-// Whether a key changed the current cell's text since it was last taken or drawn.
-bool getippt = false;
-
 Festkomma& anteil(int zeile, int spalte) {
     return jahressonderzahlungspuffer.anteile[static_cast<size_t>((spalte - 1) * positionen + zeile - 1)];
 }
@@ -105,7 +102,7 @@ std::string gespeicherteranteil(int zeile, int spalte) {
 // the share was taken.
 bool anteilnehmen(Gitter& g) {
     const int z = g.zeile(), s = g.spalte();
-    getippt = false;
+    zelleunberuehrt();
     const auto wert = anteilzellenehmen(g.text());
     if (!wert) {
         g.textsetzen(gespeicherteranteil(z, s));
@@ -129,15 +126,7 @@ void anteilspeichern(Gitter& g) {
     tablettgitterfeld().fokussetzen();
 }
 
-// A cell left with a text typed since it was last taken or drawn is taken as on Enter, so that
-// what the cell shows is what is stored.
-void zelleverlassen(Gitter& g) {
-    if (!getippt) return;
-    getippt = false;
-    if (anteilzelle(g.zeile(), g.spalte())) anteilnehmen(g);
-}
-
-void tastewirken(Gitter& g, int& code) {
+void tastegedrueckt(Gitter& g, int& code) {
     if (gittergrundtaste(g, code)) return;
     const std::string t = g.text();
     if (code == '.') {
@@ -147,12 +136,6 @@ void tastewirken(Gitter& g, int& code) {
     } else if (code == taste::eingabe) {
         anteilspeichern(g);
     }
-}
-
-void tastegedrueckt(Gitter& g, int& code) {
-    const std::string vorher = g.text();
-    tastewirken(g, code);
-    if (code != taste::eingabe && g.text() != vorher) getippt = true;
 }
 
 // The regulation of the annual special payment of the area chosen in the list.
@@ -171,7 +154,7 @@ void entgeltgruppenbeschriften() {
     const int index = tablettfeld("combo", 0).listenindex();
     if (index < 0 || index > hessenindex) return;
     gezeigterbereich = index + 1;
-    getippt = false;
+    zelleunberuehrt();
     const std::vector<std::string> b = beschriftungen(index);
     jahressonderzahlungladen(gezeigterbereich);
     Steuerelement& gf = tablettgitterfeld();
@@ -260,7 +243,10 @@ void jahressonderzahlungregistrieren() {
     klickzweig(seite, "SSCommand3", [] { verweisoeffnen("111", "127"); });
     klickzweig(seite, "SSCommand2", seiteschliessen);
     gittertastenzweig(seite, tastegedrueckt);
-    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) { zelleverlassen(feld.gitter()); });
+    // A cell left with a typed share takes it as Enter does, so that what it shows is stored.
+    zelleverlassenzweig(seite, [](Gitter& g, bool getippt) {
+        if (getippt && anteilzelle(g.zeile(), g.spalte())) anteilnehmen(g);
+    });
 }
 
 }  // namespace soldara

@@ -36,9 +36,6 @@ void einzelbetraegezeigen(Gitter& g) {
     }
 }
 
-// Whether a key changed the current cell's text since it was last taken or drawn.
-bool getippt = false;
-
 constexpr int64_t hoechstbetrag = 9999;  // whole euros per child: four digits
 
 // The amount of child `r` as the page stores it, read by the sheet's rules: a whole number of
@@ -61,7 +58,7 @@ std::optional<int64_t> betraglesen(const std::string& text) {
 void betragspeichern(Gitter& g, bool weiter) {
     const int r = g.zeile();
     if (g.spalte() != 1 || r < 1 || r > 6) return;
-    getippt = false;
+    zelleunberuehrt();
     const auto betrag = betraglesen(g.text());
     if (!betrag) {
         g.textsetzen(ganztext(einzelbetrag(r).ganzzahl()));
@@ -87,7 +84,7 @@ void betragspeichern(Gitter& g, bool weiter) {
 
 void vorgabewerte() {
     Gitter& g = tablettgitter();
-    getippt = false;
+    zelleunberuehrt();
     kindergeldsetzen();
     summenzeigen(g);
     jahresvorgabenspeichern();
@@ -97,7 +94,6 @@ void vorgabewerte() {
 }  // namespace
 
 void kindergeldseitezeigen() {
-    getippt = false;
     Formular& f = tablett();
     const int32_t x = static_cast<int32_t>(ganzgerade(f.breite() / 2.0 - 2250));
     const char* titel[] = {"Vorgaben für das Kindergeld", nullptr, "Monatsbeträge"};
@@ -150,22 +146,18 @@ void kindergeldregistrieren() {
     klickzweig(seite, "SSCommand5", [] { verweisoeffnen("193", "Inhalt10"); });
     klickzweig(seite, "SSCommand2", seiteschliessenblattzeigen);
     gittertastenzweig(seite, [](Gitter& g, int& code) {
-        if (code == taste::eingabe) {
-            betragspeichern(g, true);
-        } else if (gittergrundtaste(g, code)) {
-            getippt = true;
-        }
+        if (gittergrundtaste(g, code)) return;
+        if (code == taste::eingabe) betragspeichern(g, true);
     });
     feldzweig(seite, "MSFlexGrid1", Poolereignis::klick, [](Steuerelement& feld) {
         Gitter& g = feld.gitter();
         if (g.spalte() != 1) return;
         g.textsetzen("");
-        getippt = false;
+        zelleunberuehrt();
     });
     // A cell left with a typed amount takes it as Enter does; a cell only emptied by the click
     // shows its stored amount again, so that what the page shows is what is stored.
-    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) {
-        Gitter& g = feld.gitter();
+    zelleverlassenzweig(seite, [](Gitter& g, bool getippt) {
         const int r = g.zeile();
         if (g.spalte() != 1 || r < 1 || r > 6) return;
         if (getippt) betragspeichern(g, false);

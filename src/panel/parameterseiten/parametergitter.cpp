@@ -21,6 +21,7 @@ Gitter& tablettgitter() { return tablettgitterfeld().gitter(); }
 
 Gitter& gitteranlegen(int zeilen, int spalten, int festzeilen, int festspalten) {
     Gitter& g = tablettgitter();
+    zelleunberuehrt();
     g.zeilensetzen(zeilen);
     g.spaltensetzen(spalten);
     g.festzeilensetzen(festzeilen);
@@ -130,9 +131,29 @@ void klickzweig(int seite, const char* feld, std::function<void()> zweig) {
                             [zweig = std::move(zweig)](Steuerelement&, int&, int) { zweig(); });
 }
 
+namespace {
+bool zellegetippt = false;
+}  // namespace
+
+void zellegeaendert() { zellegetippt = true; }
+void zelleunberuehrt() { zellegetippt = false; }
+
+void zelleverlassenzweig(int seite, std::function<void(Gitter& g, bool getippt)> zweig) {
+    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [zweig = std::move(zweig)](Steuerelement& feld) {
+        const bool getippt = zellegetippt;
+        zellegetippt = false;
+        zweig(feld.gitter(), getippt);
+    });
+}
+
 void gittertastenzweig(int seite, std::function<void(Gitter& g, int& taste)> zweig) {
-    seitenzweigregistrieren(seite, "MSFlexGrid1", Poolereignis::tastendruck,
-                            [zweig = std::move(zweig)](Steuerelement& feld, int& taste, int) { zweig(feld.gitter(), taste); });
+    seitenzweigregistrieren(seite, "MSFlexGrid1", Poolereignis::tastendruck, [zweig = std::move(zweig)](Steuerelement& feld, int& gedrueckt, int) {
+        // Enter takes the cell (and may move on); any other key that changed the text types into it.
+        const int code = gedrueckt;
+        const std::string vorher = feld.gitter().text();
+        zweig(feld.gitter(), gedrueckt);
+        if (code != taste::eingabe && feld.gitter().text() != vorher) zellegeaendert();
+    });
 }
 
 void feldzweig(int seite, const char* feld, Poolereignis art, std::function<void(Steuerelement& feld)> zweig) {

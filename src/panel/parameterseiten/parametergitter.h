@@ -19,7 +19,7 @@ Steuerelement& tablettfeld(std::string_view name, int index = -1);
 // The panel's grid `MSFlexGrid1`.
 Steuerelement& tablettgitterfeld();
 Gitter& tablettgitter();
-// Shapes the grid for a page: size and fixed rows and columns.
+// Shapes the grid for a page: size and fixed rows and columns; no cell is typed into yet.
 Gitter& gitteranlegen(int zeilen, int spalten, int festzeilen, int festspalten);
 
 // A button of the page: caption, place and size, shown.
@@ -69,6 +69,14 @@ void seiteschliessenblattzeigen();
 void klickzweig(int seite, const char* feld, std::function<void()> zweig);
 void gittertastenzweig(int seite, std::function<void(Gitter& g, int& taste)> zweig);
 void feldzweig(int seite, const char* feld, Poolereignis art, std::function<void(Steuerelement& feld)> zweig);
+
+// Whether a key changed the current cell's text since the page drew or took it: the grid keys of
+// every page set it, a page clears it where it takes or draws a cell's text.
+void zellegeaendert();
+void zelleunberuehrt();
+// A cell left: `zweig(g, getippt)` learns whether its text was typed into since it was drawn or
+// taken; the cell entered next starts untouched.
+void zelleverlassenzweig(int seite, std::function<void(Gitter& g, bool getippt)> zweig);
 
 // The common key rules of the grids: Backspace removes the last character, digits are appended.
 // True when the key was one of them.

@@ -51,9 +51,6 @@ std::string auffuellen(const std::string& text) {
     return text;
 }
 
-// Whether a key changed the current cell's text since it was last taken or drawn.
-bool getippt = false;
-
 bool prozentzelle(int zeile, int spalte) { return spalte >= 1 && spalte <= 2 && zeile >= 1 && zeile <= 38; }
 
 Festkomma& prozent(int zeile, int spalte) {
@@ -68,7 +65,7 @@ std::string gespeichertesprozent(int zeile, int spalte) { return auffuellen(zahl
 // the cell shows the stored percentage again. True when the percentage was taken.
 bool prozentnehmen(Gitter& g) {
     const int z = g.zeile(), s = g.spalte();
-    getippt = false;
+    zelleunberuehrt();
     const auto wert = anteilzellenehmen(g.text());
     if (!wert) {
         g.textsetzen(gespeichertesprozent(z, s));
@@ -93,15 +90,7 @@ void prozentspeichern(Gitter& g) {
     tablettgitterfeld().fokussetzen();
 }
 
-// A cell left with a text typed since it was last taken or drawn is taken as on Enter, so that
-// what the cell shows is what is stored.
-void zelleverlassen(Gitter& g) {
-    if (!getippt) return;
-    getippt = false;
-    if (prozentzelle(g.zeile(), g.spalte())) prozentnehmen(g);
-}
-
-void tastewirken(Gitter& g, int& code) {
+void tastegedrueckt(Gitter& g, int& code) {
     if (gittergrundtaste(g, code)) return;
     const std::string& t = g.text();
     if (code == '.') {
@@ -111,12 +100,6 @@ void tastewirken(Gitter& g, int& code) {
     } else if (code == taste::eingabe) {
         prozentspeichern(g);
     }
-}
-
-void tastegedrueckt(Gitter& g, int& code) {
-    const std::string vorher = g.text();
-    tastewirken(g, code);
-    if (code != taste::eingabe && g.text() != vorher) getippt = true;
 }
 
 void vorgabewerte() {
@@ -129,7 +112,7 @@ void vorgabewerte() {
 
 void dienstverhaeltnisprozenteanzeigen() {
     Gitter& g = tablettgitter();
-    getippt = false;
+    zelleunberuehrt();
     for (int z = 1; z <= 25; ++z) g.zeilenhoehesetzen(z, 0);
     for (int s = 1; s <= 2; ++s)
         for (int z = 26; z <= 38; ++z) {
@@ -201,10 +184,13 @@ void dienstverhaeltnisprozenteregistrieren() {
     seitenzweigregistrieren(seite, "MSFlexGrid1", Poolereignis::tasteab, [](Steuerelement& feld, int& code, int) {
         if (code != taste::entf) return;
         feld.gitter().textsetzen("");
-        getippt = true;
+        zellegeaendert();
+    });
+    // A cell left with a typed percentage takes it as Enter does, so that what it shows is stored.
+    zelleverlassenzweig(seite, [](Gitter& g, bool getippt) {
+        if (getippt && prozentzelle(g.zeile(), g.spalte())) prozentnehmen(g);
     });
     // A click marks a cell light yellow, a second click takes the mark away.
-    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) { zelleverlassen(feld.gitter()); });
     feldzweig(seite, "MSFlexGrid1", Poolereignis::klick, [](Steuerelement& feld) {
         Gitter& g = feld.gitter();
         const bool gelb = g.zellhintergrund(g.zeile(), g.spalte()) == grundfarbe(14);

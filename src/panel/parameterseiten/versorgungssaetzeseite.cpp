@@ -24,9 +24,6 @@ constexpr int seite = 9;
 
 std::string satztext(int16_t hundertstel, const char* muster) { return zahlformatieren(hundertstel / 100.0, muster); }
 
-// Whether a key changed the current cell's text since it was entered or taken.
-bool getippt = false;
-
 constexpr int64_t hoechstsatz = 8000;  // 80 % in hundredths
 constexpr size_t hoechstzeichen = 5;   // "80.00", the longest rate the page takes
 
@@ -42,7 +39,7 @@ void satzzuruecksetzen(Gitter& g, int land) {
 void satzspeichern(Gitter& g) {
     const int land = g.zeile() - 1;
     if (g.spalte() != 1 || land < 0 || land > 17) return;
-    getippt = false;
+    zelleunberuehrt();
     const std::string t = g.text();
     auto satz = zellzahlannehmen(t, 100, hoechstsatz, false, "#0.00");
     if (satz && zeichenanzahl(t) > hoechstzeichen) {
@@ -70,7 +67,6 @@ void vorgabewerte() {
 }  // namespace
 
 void versorgungssaetzeseitezeigen() {
-    getippt = false;
     Formular& f = tablett();
     const int32_t w = f.breite(), h = f.hoehe();
     const int32_t knopfbreite = (w - 600) / 3;
@@ -114,30 +110,19 @@ void versorgungssaetzeseiteregistrieren() {
     klickzweig(seite, "SSCommand1", vorgabewerte);
     klickzweig(seite, "SSCommand2", [] { verweisoeffnen("111", "218764"); });
     klickzweig(seite, "SSCommand3", seiteschliessen);
-    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellbetreten, [](Steuerelement& feld) {
-        feld.gitter().textsetzen("");
-        getippt = false;
-    });
+    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellbetreten, [](Steuerelement& feld) { feld.gitter().textsetzen(""); });
     // A cell left with a typed rate takes it as Enter does; a cell only emptied by entering it
     // shows the rate it holds, so that what the page shows is what is stored.
-    feldzweig(seite, "MSFlexGrid1", Poolereignis::zellverlassen, [](Steuerelement& feld) {
-        Gitter& g = feld.gitter();
+    zelleverlassenzweig(seite, [](Gitter& g, bool getippt) {
         const int land = g.zeile() - 1;
         if (g.spalte() != 1 || land < 0 || land > 17) return;
         if (getippt) satzspeichern(g);
         else satzzuruecksetzen(g, land);
     });
     gittertastenzweig(seite, [](Gitter& g, int& code) {
-        if (code == taste::eingabe) {
-            satzspeichern(g);
-            return;
-        }
-        if (gittergrundtaste(g, code)) {
-            getippt = true;
-        } else if (code == '.' || code == ',') {
-            g.textsetzen(g.text() + '.');
-            getippt = true;
-        }
+        if (gittergrundtaste(g, code)) return;
+        if (code == '.' || code == ',') g.textsetzen(g.text() + '.');
+        else if (code == taste::eingabe) satzspeichern(g);
     });
 }
 

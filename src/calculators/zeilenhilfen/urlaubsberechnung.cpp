@@ -38,11 +38,13 @@ int altersstaffel(int lebensjahr, int bis40, int danach) {
 //   wording (§ 38a Abs. 1 Satz 2 TVöD (Bund), likewise for the municipalities), so every employee
 //   has 30 days in 2012; its new scale of 29 and 30 days first decides the year 2013.
 // - TV-L: the members' meeting of the Länder employers (TdL, 19.04.2012) grants 30 days
-//   regardless of age for 2011 and 2012, the trainees included.
+//   regardless of age for the leave year 2012, the trainees included. Its grant for 2011 came
+//   after that year had been paid and was made on claim, outside the agreement: a month of 2011
+//   is computed by the agreement's wording, as for the TVöD.
 constexpr struct {
     Urlaubstarif tarif;
     int vonjahr, bisjahr;
-} dreissigtage[] = {{Urlaubstarif::tvoed, 2012, 2012}, {Urlaubstarif::tvl, 2011, 2012}};
+} dreissigtage[] = {{Urlaubstarif::tvoed, 2012, 2012}, {Urlaubstarif::tvl, 2012, 2012}};
 
 enum class Staffel { dreissig, bis29, bis30 };
 

@@ -16,7 +16,7 @@ namespace {
 // The base days by scheme, group, the year of life completed in the working year and the year.
 // § 26 Abs. 1 TVöD/TV-L up to February 2012: 26 days "bis zum vollendeten 30. Lebensjahr", 29 "bis
 // zum vollendeten 40. Lebensjahr", 30 after it. For 2012 the TVöD parties kept every claim beyond
-// that scale (30 days for all); the Länder employers granted 30 days for 2011 and 2012.
+// that scale (30 days for all), and the Länder employers granted 30 days for 2012.
 TEST(Urlaubsberechnung, Grundurlaub) {
     struct Fall { int schema, gruppe, alter, jahr, tage; };
     constexpr Fall faelle[] = {
@@ -28,11 +28,11 @@ TEST(Urlaubsberechnung, Grundurlaub) {
         {10, 0, 30, 2011, 26},  // TVöD: the 30th year completed in 2011
         {12, 0, 31, 2011, 29},  {12, 0, 40, 2011, 29}, {12, 0, 41, 2011, 30},
         {11, 0, 30, 2010, 26},  // TV-L
+        {11, 0, 30, 2011, 26},  {19, 0, 41, 2011, 30},
         {17, 0, 40, 2010, 29},
         {12, 0, 25, 2012, 30},  // TVöD 2012: 30 for all, trainees included
         {20, 0, 19, 2012, 30},
-        {11, 0, 30, 2012, 30},  // TV-L 2012 and 2011
-        {11, 0, 35, 2011, 30},
+        {11, 0, 30, 2012, 30},  // TV-L 2012
         {28, 0, 30, 2012, 26},  // BAT and civil servants keep their scales
         {0, 0, 40, 2012, 29},
     };

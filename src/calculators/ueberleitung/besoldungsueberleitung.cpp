@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 #include "calculators/dienstzeiten/zeitraum.h"
@@ -61,7 +62,10 @@ std::vector<Rfolge> rfolge(int m, int gruppe, int altstufe) {
             if (altstufe == 4) return {{6, 2}, {8, 2}, {10, 4}, {12, 4}, {14, 4}};
             return {{6, 3}, {8, 3}, {10, 4}, {12, 4}, {14, 4}};
         }
-        if (altstufe >= 2 && altstufe <= 4) return {{6, 2}, {8, 2}, {10, 3}, {12, 4}, {14, 4}};
+        // § 5 Abs. 1 Satz 4 BesÜG (Fassung vom 5. Februar 2009): from the age steps 3, 4 and 5 of R 2
+        // only the rises into steps 3, 4 and 5 come a year sooner; step 6 follows after its full
+        // four years, as in R 1.
+        if (altstufe >= 2 && altstufe <= 4) return {{6, 2}, {8, 2}, {10, 4}, {12, 4}, {14, 4}};
         if (altstufe >= 6) return {{6, 3}, {8, 3}, {10, 4}, {12, 4}, {14, 4}};
         return {};
     case 4:
@@ -118,6 +122,13 @@ std::optional<Kalenderdatum> datumlesen(std::string_view text) {
 }
 
 bool schaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
+
+// Whether date `a` lies before date `b`, to the day; false when either is no date.
+bool datumvor(std::string_view a, std::string_view b) {
+    const auto x = datumlesen(a), y = datumlesen(b);
+    if (!x || !y) return false;
+    return std::tuple(x->jahr, x->monat, x->tag) < std::tuple(y->jahr, y->monat, y->tag);
+}
 
 }  // namespace
 
@@ -209,7 +220,9 @@ Bestabelle bestabellebilden(int schema, int gruppe, const Tarifsatz& juni, const
         if (gestrichen[k]) spalte[k] = 0;
     for (size_t k = 0; k < 8; ++k) t.juli[2 * k] = spalte[k];
     for (size_t k = 0; k < 7; ++k) t.juli[2 * k + 1] = spalte[k + 8];
-    t.aufstockung = schema == besschemaa && gruppe <= 8 ? Festkomma::ausroh(104200) : Festkomma{};
+    // § 2 Abs. 2 Satz 3 BesÜG (Fassung vom 5. Februar 2009): "In den Besoldungsgruppen A 2 bis A 8
+    // ist zusätzlich ein Betrag von 10,42 Euro hinzuzurechnen." A 1 (list index 0) is not named.
+    t.aufstockung = schema == besschemaa && gruppe >= 1 && gruppe <= 8 ? Festkomma::ausroh(104200) : Festkomma{};
 
     const int stufen = besstufenzahl(schema, gruppe);
     for (int i = 0; i < stufen; ++i)
@@ -370,10 +383,15 @@ void datenbilden(const Beseingabe& e, Besergebnis& r) {
     // The date on which the next June step would have been reached. After the group's final step
     // there is none: its date past the group's steps belongs to no step.
     const std::string naechster = alt + 1 < std::clamp(e.stufenzahl, 1, 12) ? e.junidaten[size_t(alt + 1)] : std::string();
-    // A transitional step leads to its step when the June pay would have risen, at the latest when
-    // the experience time allows it; without a further June step only the latter is left.
-    const std::string ueberleitungsziel =
-        !naechster.empty() || m % 2 == 0 ? naechster : besdatumplusjahre(stichtag, dauer[size_t((m + 1) / 2)]);
+    // § 3 Abs. 2 Satz 1 BesÜG (Fassung vom 5. Februar 2009): a transitional step leads to its step
+    // when the June pay would have risen, at the latest when an ordinary rise from 1 July 2009
+    // allows it (the experience time of the step it leads from). The cap holds whether or not a
+    // further June step exists; without one only the cap is left.
+    std::string ueberleitungsziel = naechster;
+    if (m % 2 == 1) {
+        const std::string spaetestens = besdatumplusjahre(stichtag, dauer[size_t((m + 1) / 2)]);
+        if (naechster.empty() || datumvor(spaetestens, naechster)) ueberleitungsziel = spaetestens;
+    }
     auto datum = [&](int zeile) -> std::string& { return z[size_t(zeile)].datum; };
     auto plus = [&](int zeile, int jahre) { datum(zeile) = besdatumplusjahre(datum(zeile - 2), jahre); };
     auto voll = [&](int zeile) {
@@ -409,12 +427,15 @@ void datenbilden(const Beseingabe& e, Besergebnis& r) {
         for (const Rfolge& f : rfolge(m, g, alt)) plus(f.zeile, f.jahre);
     }
     if (!gradr && m <= 12) {
-        if ((g <= 3 || g == 5) && stufe) {
+        // § 3 Abs. 1 Satz 3 BesÜG (Fassung vom 5. Februar 2009): from a step of A 2 to A 5, the
+        // einfacher Dienst (index 4) included, the next step comes on the earlier old-law date in
+        // any step; A 6 only from step 7.
+        if (g <= 5 && stufe) {
             if (besmonatsdifferenz(naechster, datum(m + 2)) > 0) {
                 datum(m + 2) = naechster;
                 for (int k = m + 4; k <= 14; k += 2) plus(k, dauer[size_t(k / 2)]);
             }
-        } else if ((g == 4 || g == 6) && m == 12) {
+        } else if (g == 6 && m == 12) {
             if (besmonatsdifferenz(naechster, datum(14)) > 0) datum(14) = naechster;
         } else if (g >= 7 && g <= 14 && m == 8) {
             // Paid from the day the June pay would have risen: without such a day, never.

@@ -44,7 +44,7 @@ struct Bestabelle {
     // July 2009 amounts in the order of the window's third column (`neuetabelle`): row 2k step
     // k + 1, row 2k + 1 the transitional step to step k + 2; whole euros, in cents. 0: no such step.
     std::array<int32_t, 15> juli{};
-    Festkomma aufstockung;            // euros: 10,42 for A 1 to A 8, else 0
+    Festkomma aufstockung;            // euros: 10,42 for A 2 to A 8, else 0
     // Empty when both rows hold what the transfer needs; otherwise the German message, e.g.
     // "Die Besoldungstabelle Juni 2009 (Tarife/20096.ttt) enthält keine Werte für A 9.".
     std::string fehler;

@@ -225,6 +225,28 @@ TEST(Besoldungsueberleitung, TabellenzeilenJuniUndJuli) {
     EXPECT_EQ(t.juniallgemeine, 0);
 }
 
+TEST(Besoldungsueberleitung, AufstockungNurFuerA2BisA8) {
+    // § 2 Abs. 2 Satz 3 BesÜG names A 2 to A 8: June 1.500,00 in A 1 is 1.537,50 with the 2,5 %,
+    // 1.538 euros; with the 10,42 wrongly added it would be 1.548.
+    Tarifsatz juni, juli;
+    for (int i = 0; i < 12; ++i) juni.betraege[size_t(i)] = 150000;
+    for (int k = 0; k < 15; ++k) juli.betraege[size_t(k)] = 150000 + 500 * k;
+    struct Fall {
+        int gruppe;
+        int64_t aufstockung;  // ten-thousandths of a euro
+        int64_t betrag;       // euros
+    };
+    const Fall faelle[] = {{0, 0, 1538}, {1, 104200, 1548}, {8, 104200, 1548}, {9, 0, 1538}};
+    for (const Fall& f : faelle) {
+        const Bestabelle t = bestabellebilden(besschemaa, f.gruppe, juni, juli);
+        ASSERT_TRUE(t.brauchbar()) << t.fehler;
+        EXPECT_EQ(t.aufstockung.roh(), f.aufstockung) << besgradtext(0, f.gruppe);
+        const Besergebnis r = besberechnung(eingabe(besschemaa, f.gruppe, "", t));
+        EXPECT_EQ(r.ueberleitungsbetragohne, Festkomma::ausganzzahl(f.betrag)) << f.gruppe;
+        EXPECT_EQ(beseurotext(r.aufstockung), f.aufstockung ? "10,42" : "0,00") << f.gruppe;
+    }
+}
+
 TEST(Besoldungsueberleitung, TabellenAusDenDateienNurLesen) {
     test::Tempordner ordner;
     const std::string vorher = datenpfad;
@@ -333,6 +355,23 @@ TEST(Besoldungsueberleitung, DatenDerJulizeilen) {
         // Grade R at step 1: row 2 the next June date, then 3, 3, 3, 4, 4, 4 years
         {"R 2 Zeile 0", 4, 1, "15.03.1980", ab(0), 0,
          {s, "-", "01.03.2011", "-", "01.03.2014", "-", "01.03.2017", "-", "01.03.2020", "-", "01.03.2024", "-", "01.03.2028", "-", "01.03.2032"}},
+        // R 2 from age step 3 (from 31, reached 01.03.2008) placed in step 2: step 3 on the next June
+        // date, steps 4 and 5 a year sooner (§ 5 Abs. 1 Satz 4 BesÜG), step 6 after its full four
+        // years, not three
+        {"R 2 Lebensaltersstufe 3, Zeile 2", 4, 1, "15.03.1977", ab(2), 2,
+         {"-", "-", s, "-", "01.03.2010", "-", "01.03.2012", "-", "01.03.2014", "-", "01.03.2018", "-", "01.03.2022", "-", "01.03.2026"}},
+        // A 5 einfacher Dienst placed in step 3, its June step 8 due on 01.02.2010: step 4 comes then,
+        // not after three years on 01.07.2012 (§ 3 Abs. 1 Satz 3 BesÜG: A 2 to A 5 in any step)
+        {"A 5 e.D. Zeile 4, Juni früher", 0, 4, "01.02.1993", ab(4), 4,
+         {"-", "-", "-", "-", s, "-", "01.02.2010", "-", "01.02.2013", "-", "01.02.2016", "-", "01.02.2019", "-", "01.02.2022"}},
+        // A transitional step whose next June step (01.05.2013) lies beyond what an ordinary rise from
+        // 1 July 2009 allows (step 1: two years): its step comes on 01.07.2011 at the latest
+        // (§ 3 Abs. 2 Satz 1 BesÜG)
+        {"A 13 h.D. Ü-Stufe 1, spätestens", 0, 16, "01.05.1989", ab(1), 1,
+         {"-", s, "01.07.2011", "-", "01.07.2013", "-", "01.07.2016", "-", "01.07.2019", "-", "01.07.2023", "-", "01.07.2027", "-", "01.07.2031"}},
+        // ... the same cap where A 15 skips the step after its transitional step (step 3: three years)
+        {"A 15 Ü-Stufe 5, spätestens", 0, 19, "01.05.1989", ab(5), 5,
+         {"-", "-", "-", "-", "-", s, "-", "-", "01.07.2012", "-", "01.07.2016", "-", "01.07.2020", "-", "01.07.2024"}},
         // From the final June step no further June step dates a transitional step: its step follows
         // when the experience time allows it (A 13: four years, A 3: three), not on a date past
         // the group's steps.

@@ -206,6 +206,50 @@ TEST_F(Besuegfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
 }
 
+// A 5 einfacher Dienst takes the old-law date of its next step in any step (§ 3 Abs. 1 Satz 3
+// BesÜG), shown in the window and carried into July to December.
+TEST_F(Besuegfenster, A5EinfacherDienstTraegtDenFruehenStufentermin) {
+    // A 5 e.D. (group index 4): June steps 1 to 9 from 1.800,00 by 50,00, no job allowance; July
+    // steps 1 to 8 from 2.000,00 by 100,00, the transitional steps to steps 5 to 7 at 2.350,00,
+    // 2.450,00 and 2.550,00.
+    constexpr int a5satz = 1981 + 4;
+    Tarifsatz juni, juli;
+    for (int i = 0; i < 9; ++i) juni.betraege[size_t(i)] = 180000 + 5000 * i;
+    for (int k = 0; k < 8; ++k) juli.betraege[size_t(k)] = 200000 + 10000 * k;
+    for (int k : {11, 12, 13}) juli.betraege[size_t(k)] = 235000 + 10000 * (k - 11);
+    for (auto [monat, satz] : {std::pair{6, juni}, std::pair{7, juli}}) {
+        Satzdatei datei(ordner.pfad() / "Tarife" / ("2009" + std::to_string(monat) + ".ttt"), tarifsatzlaenge);
+        datei.schreiben(size_t(a5satz), tarifsatzkodieren(satz));
+    }
+    fallerfassen(1, [](int) {
+        test::optionwaehlen(2, 3);
+        test::optionwaehlen(4, 0);
+        test::optionwaehlen(5, 4);
+        test::optionwaehlen(7, 6);
+        Steuerelement& datum = formular("form1").steuer("bdabeginn");
+        datum.textsetzen("01.02.1993");
+        datum.fokussetzen();
+        datum.tastedruecken(taste::eingabe);
+    });
+    oeffnen(1);
+    EXPECT_EQ(b().steuer("CGruppe").listenindex(), 4);
+    // 1993 + 14 is 2007: step 7 in June, step 8 due on 01.02.2010. 2.100,00 x 1,025 + 10,42 =
+    // 2.162,92: 2.163 reaches step 3 (2.200,00).
+    EXPECT_EQ(b().steuer("Stufe", 6).wert(), 1);
+    EXPECT_EQ(b().steuer("Grundgehalt", 22).beschriftung(), "2.163,00");
+    EXPECT_EQ(b().steuer("BDAÜ", 4).beschriftung(), "01.07.2009");
+    // Step 4 on the old-law date, not three years on (01.07.2012).
+    EXPECT_TRUE(b().steuer("BDAÜ", 6).sichtbar());
+    EXPECT_EQ(b().steuer("BDAÜ", 6).beschriftung(), "01.02.2010");
+    EXPECT_EQ(b().steuer("BDAÜ", 8).beschriftung(), "01.02.2013");
+    b().steuer("SSCommand6").klicken();
+    for (int monat = 7; monat <= 12; ++monat) {
+        const Monatssatz m = monatssatzvon(1, monat);
+        EXPECT_EQ(m.fallkopf[7 - 1], 2) << monat;  // step 3
+        EXPECT_EQ(m.datumsfeld, "01.02.2010") << monat;
+    }
+}
+
 // A step chosen with the mouse stands without dates: the carry leaves the main window's date.
 TEST_F(Besuegfenster, VonHandGewaehlteStufeVerbirgtDieDaten) {
     faelleerfassen();

@@ -1,6 +1,7 @@
 #include "calculators/ueberleitung/besoldungsueberleitung.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -18,10 +19,19 @@ namespace {
 // The transfer day: June steps reached by then count, July rows begin then.
 constexpr std::string_view stichtag = "01.07.2009";
 
-// The grade of each group of the lists (grade A 0..20, grade R 0..1), as the tables name it.
-constexpr std::array<const char*, 21> gradea = {"A 1", "A 2", "A 3",  "A 4",  "A 5",  "A 5",  "A 6",
+// The grade of each group of the lists (grade A 0..20, grade R 0..1), as the program's pay-group
+// list of sheet row 5 and the pay tables place them: A 2 to A 4, A 5 and A 6 of the einfacher
+// Dienst, A 5 and A 6 with the raising amount of the mittlerer Dienst, A 7, A 8, A 9 and A 10,
+// A 9 and A 10 of the gehobener Dienst, A 11, A 12, A 13 three times, A 14 to A 16. There is no
+// A 1: it was abolished in 2002.
+constexpr std::array<const char*, 21> gradea = {"A 2", "A 3", "A 4",  "A 5",  "A 6",  "A 5",  "A 6",
                                                 "A 7", "A 8", "A 9",  "A 10", "A 9",  "A 10", "A 11",
                                                 "A 12", "A 13", "A 13", "A 13", "A 14", "A 15", "A 16"};
+// The number of the grade A of a group ("A 5" -> 5); 0 for grade R or no group.
+int gradnummer(int schema, int gruppe) {
+    if (schema != besschemaa || gruppe < 0 || gruppe >= int(gradea.size())) return 0;
+    return std::atoi(gradea[size_t(gruppe)] + 2);
+}
 constexpr std::array<const char*, 2> grader = {"R 1", "R 2"};
 
 // June steps per group of grade A (the old table's length of each grade).
@@ -35,14 +45,14 @@ struct Annexluecke {
     std::initializer_list<int> spalten;
 };
 const Annexluecke annexluecken[] = {
-    {"A 1", {8, 9, 10, 14}}, {"A 2", {8, 9, 10, 14}}, {"A 3", {8, 9, 10, 14}}, {"A 4", {8, 9, 10, 14}},
+    {"A 2", {8, 9, 10, 14}}, {"A 3", {8, 9, 10, 14}}, {"A 4", {8, 9, 10, 14}},
     {"A 5", {8, 9, 10, 14}}, {"A 6", {14}},           {"R 2", {8, 9}},
 };
 
 // Years a step lasts before the next one (index 1 to 7), from 1 July 2009.
 constexpr std::array<int, 8> dauerr = {0, 2, 3, 3, 3, 4, 4, 4};
-constexpr std::array<int, 8> dauerniedrig = {0, 2, 2, 3, 3, 3, 3, 3};  // A 1 to A 5 m.D.
-constexpr std::array<int, 8> dauerhoch = {0, 2, 2, 3, 3, 4, 4, 4};     // A 6 to A 16
+constexpr std::array<int, 8> dauerniedrig = {0, 2, 2, 3, 3, 3, 3, 3};  // list places 0 to 5
+constexpr std::array<int, 8> dauerhoch = {0, 2, 2, 3, 3, 4, 4, 4};     // list places 6 to 20
 
 // Grade A: years from the start of the pay seniority to June steps 2 to 12.
 constexpr std::array<int, 12> dienstalterjahre = {0, 2, 4, 6, 8, 11, 14, 17, 20, 24, 28, 32};
@@ -211,7 +221,8 @@ Bestabelle bestabellebilden(int schema, int gruppe, const Tarifsatz& juni, const
 
     std::array<int32_t, 15> spalte{};
     for (size_t k = 0; k < 15; ++k) spalte[k] = euroganz(std::max(0, n.betraege[k]));
-    // The lowest grades have no transitional steps to steps 2, 3, 4 and 8 (A 5 e.D.: to step 8).
+    // A 2 to A 5 of the einfacher Dienst have no transitional steps to steps 2, 3, 4 and 8, A 6 of
+    // the einfacher Dienst none to step 8.
     std::array<bool, 15> gestrichen{};
     if (schema == besschemaa && gruppe <= 3)
         for (int k : {8, 9, 10, 14}) gestrichen[size_t(k)] = true;
@@ -221,8 +232,10 @@ Bestabelle bestabellebilden(int schema, int gruppe, const Tarifsatz& juni, const
     for (size_t k = 0; k < 8; ++k) t.juli[2 * k] = spalte[k];
     for (size_t k = 0; k < 7; ++k) t.juli[2 * k + 1] = spalte[k + 8];
     // § 2 Abs. 2 Satz 3 BesÜG (Fassung vom 5. Februar 2009): "In den Besoldungsgruppen A 2 bis A 8
-    // ist zusätzlich ein Betrag von 10,42 Euro hinzuzurechnen." A 1 (list index 0) is not named.
-    t.aufstockung = schema == besschemaa && gruppe >= 1 && gruppe <= 8 ? Festkomma::ausroh(104200) : Festkomma{};
+    // ist zusätzlich ein Betrag von 10,42 Euro hinzuzurechnen." Decided by the grade, not by the
+    // place in the list.
+    const int nummer = gradnummer(schema, gruppe);
+    t.aufstockung = nummer >= 2 && nummer <= 8 ? Festkomma::ausroh(104200) : Festkomma{};
 
     const int stufen = besstufenzahl(schema, gruppe);
     for (int i = 0; i < stufen; ++i)
@@ -427,15 +440,16 @@ void datenbilden(const Beseingabe& e, Besergebnis& r) {
         for (const Rfolge& f : rfolge(m, g, alt)) plus(f.zeile, f.jahre);
     }
     if (!gradr && m <= 12) {
-        // § 3 Abs. 1 Satz 3 BesÜG (Fassung vom 5. Februar 2009): from a step of A 2 to A 5, the
-        // einfacher Dienst (index 4) included, the next step comes on the earlier old-law date in
-        // any step; A 6 only from step 7.
-        if (g <= 5 && stufe) {
+        // § 3 Abs. 1 Satz 3 BesÜG (Fassung vom 5. Februar 2009): from any step of A 2 to A 5 (both
+        // services), and from step 7 of A 6, the next step comes on the old-law date when that is
+        // earlier.
+        const int grad = gradnummer(e.schema, g);
+        if (grad >= 2 && grad <= 5 && stufe) {
             if (besmonatsdifferenz(naechster, datum(m + 2)) > 0) {
                 datum(m + 2) = naechster;
                 for (int k = m + 4; k <= 14; k += 2) plus(k, dauer[size_t(k / 2)]);
             }
-        } else if (g == 6 && m == 12) {
+        } else if (grad == 6 && m == 12) {
             if (besmonatsdifferenz(naechster, datum(14)) > 0) datum(14) = naechster;
         } else if (g >= 7 && g <= 14 && m == 8) {
             // Paid from the day the June pay would have risen: without such a day, never.

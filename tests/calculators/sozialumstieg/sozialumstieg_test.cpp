@@ -445,6 +445,9 @@ TEST(SStufe, KurzeLeiterAuchNachDemWiederherstellen) {
     EXPECT_FALSE(z.stufe0sichtbar[4]);
     EXPECT_FALSE(z.stufe0sichtbar[5]);
     EXPECT_FALSE(z.naechstersichtbar);
+    // Step 4 ends this ladder: no rise into a step 5 it has not, and the carry writes no date.
+    EXPECT_EQ(z.stufestexte[9], "");
+    EXPECT_EQ(uebertragungswerteberechnen(z, 10, 7).datum, "");
     EXPECT_TRUE(z.wahlrechtmeldung);
     EXPECT_FALSE(z.abwahl);
     // The first case group of S 8 runs the whole ladder.

@@ -320,6 +320,7 @@ TEST_F(Sozialfenster, FelderNehmenNurWasDasBlattNimmt) {
         const char* meldung;
     } faelle[] = {{"abc", "Bitte geben Sie eine Zahl ein."},
                   {"1e9", "Bitte geben Sie eine Zahl ein."},
+                  {"1.2.3", "Bitte geben Sie eine Zahl ein."},
                   {"-5", "kein negativer Betrag"},
                   {"99999999999999999999", "zu groß"}};
     for (bool verlassen : {false, true})

@@ -380,6 +380,8 @@ void allefaelleneuberechnen() {
         return;
     }
     std::vector<Fehlfall> ohnetabellen, ohnebetraege;
+    const int gezeigterfall = fallnummer, gezeigtermonat = monatsnummer;
+    const int16_t gezeigterreiter = Fallkopf[20];
     const bool gelungen = neuberechnungsvorgang([&ohnetabellen, &ohnebetraege] {
         Sanduhr sanduhr;
         jahresvorgabenladen();
@@ -425,7 +427,26 @@ void allefaelleneuberechnen() {
         tabellenmeldungruht = false;
     });
     tabellenmeldungruht = false;
-    if (gelungen && (!ohnetabellen.empty() || !ohnebetraege.empty())) tabellenlosefaellemelden(ohnetabellen, ohnebetraege);
+    if (!gelungen) {
+        // The working state holds the case and month where the loop stopped, computed: the main
+        // window goes back to the case and month it showed, as after a recalculation that
+        // succeeded, so that the next display neither shows nor saves another case.
+        fallnummer = gezeigterfall;
+        monatsnummer = gezeigtermonat;
+        Fallkopf[20] = gezeigterreiter;
+        Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+        if (!arbeitsdateienbereit()) return;
+        fallnummereingabe = gezeigterfall;
+        tabellenmeldungruht = true;
+        dateivorgang([] {
+            fallwechseln();
+            befehlscode = 0;
+            dienstaufrufen(speicherdienste.monatwaehlen);
+        });
+        tabellenmeldungruht = false;
+        return;
+    }
+    if (!ohnetabellen.empty() || !ohnebetraege.empty()) tabellenlosefaellemelden(ohnetabellen, ohnebetraege);
 }
 
 }  // namespace soldara

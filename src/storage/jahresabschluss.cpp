@@ -356,6 +356,16 @@ void tabellenlosefaellemelden(const std::vector<Fehlfall>& ohnezeile, const std:
     meldungzeigen(text, "Hinweis");
 }
 
+// After a recalculation: the case `fallnummereingabe` shown again, in the month its tabs stand on.
+// The cases without pay tables are named together at the end, not month by month on screen.
+void fallwiederzeigen() {
+    tabellenmeldungruht = true;
+    fallwechseln();
+    befehlscode = 0;
+    dienstaufrufen(speicherdienste.monatwaehlen);
+    tabellenmeldungruht = false;
+}
+
 }  // namespace
 
 std::string tabellenlosefaelletext(const std::vector<int>& faelle) {
@@ -416,15 +426,8 @@ void allefaelleneuberechnen() {
         if (speicherdienste.fallnummerfeldwert) fallnummereingabe = speicherdienste.fallnummerfeldwert();
         // Back to the case on screen; the recalculation creates no case.
         fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
-        // The cases without pay tables are named together below, not month by month on screen.
         // Every case is recalculated on disk: showing one again only follows.
-        tabellenmeldungruht = true;
-        nachdemtausch([] {
-            fallwechseln();
-            befehlscode = 0;
-            dienstaufrufen(speicherdienste.monatwaehlen);
-        });
-        tabellenmeldungruht = false;
+        nachdemtausch(fallwiederzeigen);
     });
     tabellenmeldungruht = false;
     if (!gelungen) {
@@ -437,12 +440,7 @@ void allefaelleneuberechnen() {
         Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
         if (!arbeitsdateienbereit()) return;
         fallnummereingabe = gezeigterfall;
-        tabellenmeldungruht = true;
-        dateivorgang([] {
-            fallwechseln();
-            befehlscode = 0;
-            dienstaufrufen(speicherdienste.monatwaehlen);
-        });
+        dateivorgang(fallwiederzeigen);
         tabellenmeldungruht = false;
         return;
     }

@@ -73,7 +73,7 @@ bool deutschezahl(std::string_view t) {
 
 std::string exportfeld(std::string_view text) {
     std::string t(text);
-    if (!t.empty() && (t[0] == '=' || t[0] == '+' || t[0] == '-' || t[0] == '@') && !deutschezahl(t)) t.insert(0, 1, '\'');
+    if (!t.empty() && std::string_view("=+-@\t\r").find(t[0]) != std::string_view::npos && !deutschezahl(t)) t.insert(0, 1, '\'');
     return zitieren(t);
 }
 

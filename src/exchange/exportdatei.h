@@ -12,7 +12,8 @@
 namespace soldara {
 
 // A cell's data text made safe for the file: a text a spreadsheet would take for a formula
-// ("=", "+", "-" or "@" in front, and no German number) gets an apostrophe in front; a text
+// ("=", "+", "-", "@", a tab or a carriage return in front, and no German number; a spreadsheet
+// skips the tab or return and reads the formula behind it) gets an apostrophe in front; a text
 // holding ";", a double quote, CR or LF is quoted with its quotes doubled.
 std::string exportfeld(std::string_view text);
 

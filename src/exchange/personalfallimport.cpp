@@ -787,6 +787,11 @@ std::vector<Importsatz> importdateilesen(std::string_view inhalt, Importformat f
         if (c == '\n') continue;
         if (c == '\0') break;
         if (c == '\r') {
+            // A record with fields missing would overwrite the case's other fields with nothing.
+            if (feld < felder)
+                throw Importfehler("Zeile " + std::to_string(zeile) + ": Der Datensatz hat nur " + std::to_string(feld) +
+                                   (feld == 1 ? " Feld" : " Felder") + "; ein Datensatz dieses Formats hat " +
+                                   std::to_string(felder) + ". Es fehlen Felder, oder die Datei hat ein anderes Format.");
             satz.zeile = zeile++;
             saetze.push_back(std::move(satz));
             satz = Importsatz{};

@@ -168,6 +168,10 @@ std::optional<Zahleingabe> zahleingabelesen(std::string_view roh) {
             stellen = 0;
         } else if (c == '.') {
             if (stellen >= 0) return std::nullopt;  // a thousands point behind the decimals
+            // A thousands point stands before a group of exactly three digits: "1.2.3" or "1.23,5"
+            // is no amount, not 123 or 123,5.
+            const size_t ende = text.find_first_of(".,", i + 1);
+            if ((ende == std::string::npos ? text.size() : ende) - i - 1 != 3) return std::nullopt;
         } else {
             return std::nullopt;
         }

@@ -12,8 +12,8 @@ namespace soldara {
 
 class Steuerelement;
 
-// A typed number: German decimal comma, points between thousands, a sign in front. Empty reads
-// as 0. Nothing when the text is no number.
+// A typed number: German decimal comma, points between thousands (each before three digits), a
+// sign in front. Empty reads as 0. Nothing when the text is no number.
 struct Zahleingabe {
     __int128 mantisse = 0;  // value = mantisse / 10^stellen
     int stellen = 0;

@@ -215,7 +215,9 @@ void arbeitsdateienoeffnen() {
     fs::path texte = fs::path(datenpfad) / "Texte";
     if (!fs::is_directory(texte)) ordneranlegen(texte);
     textkatalog.oeffnen(dateisuchen(texte, katalogname(arbeitsjahr)), textsatzlaenge);
-    einstellungsdatei.oeffnen(ordner / "soldara11.dim", 584);
+    // An operation that stores the month on screen with its cases writes it into its working
+    // version, swapped in with them.
+    einstellungsdatei.oeffnen(arbeitsfassungsuchen(ordner / "soldara11.dim").value_or(ordner / "soldara11.dim"), 584);
     vorlagemonatsdatei.oeffnen(dateisuchen(ordner, "soldara11.vaa"), monatssatzlaenge);
     vorlagestammdatei.oeffnen(dateisuchen(ordner, "soldara11.vbb"), stammsatzlaenge);
     parameterdateienoeffnen();

@@ -356,6 +356,16 @@ void tabellenlosefaellemelden(const std::vector<Fehlfall>& ohnezeile, const std:
     meldungzeigen(text, "Hinweis");
 }
 
+// After a recalculation: the case `fallnummereingabe` shown again, in the month its tabs stand on.
+// The cases without pay tables are named together at the end, not month by month on screen.
+void fallwiederzeigen() {
+    tabellenmeldungruht = true;
+    fallwechseln();
+    befehlscode = 0;
+    dienstaufrufen(speicherdienste.monatwaehlen);
+    tabellenmeldungruht = false;
+}
+
 }  // namespace
 
 std::string tabellenlosefaelletext(const std::vector<int>& faelle) {
@@ -380,6 +390,8 @@ void allefaelleneuberechnen() {
         return;
     }
     std::vector<Fehlfall> ohnetabellen, ohnebetraege;
+    const int gezeigterfall = fallnummer, gezeigtermonat = monatsnummer;
+    const int16_t gezeigterreiter = Fallkopf[20];
     const bool gelungen = neuberechnungsvorgang([&ohnetabellen, &ohnebetraege] {
         Sanduhr sanduhr;
         jahresvorgabenladen();
@@ -414,18 +426,25 @@ void allefaelleneuberechnen() {
         if (speicherdienste.fallnummerfeldwert) fallnummereingabe = speicherdienste.fallnummerfeldwert();
         // Back to the case on screen; the recalculation creates no case.
         fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
-        // The cases without pay tables are named together below, not month by month on screen.
         // Every case is recalculated on disk: showing one again only follows.
-        tabellenmeldungruht = true;
-        nachdemtausch([] {
-            fallwechseln();
-            befehlscode = 0;
-            dienstaufrufen(speicherdienste.monatwaehlen);
-        });
-        tabellenmeldungruht = false;
+        nachdemtausch(fallwiederzeigen);
     });
     tabellenmeldungruht = false;
-    if (gelungen && (!ohnetabellen.empty() || !ohnebetraege.empty())) tabellenlosefaellemelden(ohnetabellen, ohnebetraege);
+    if (!gelungen) {
+        // The working state holds the case and month where the loop stopped, computed: the main
+        // window goes back to the case and month it showed, as after a recalculation that
+        // succeeded, so that the next display neither shows nor saves another case.
+        fallnummer = gezeigterfall;
+        monatsnummer = gezeigtermonat;
+        Fallkopf[20] = gezeigterreiter;
+        Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+        if (!arbeitsdateienbereit()) return;
+        fallnummereingabe = gezeigterfall;
+        dateivorgang(fallwiederzeigen);
+        tabellenmeldungruht = false;
+        return;
+    }
+    if (!ohnetabellen.empty() || !ohnebetraege.empty()) tabellenlosefaellemelden(ohnetabellen, ohnebetraege);
 }
 
 }  // namespace soldara

@@ -20,11 +20,11 @@
 namespace soldara::test {
 
 // What must be old or new: every file of the user folder but the settings record (the month on
-// screen, not the cases), the folder lock and the backup generations (which the close of a
-// program rotates).
-inline Ordnerinhalt fallstand(const std::filesystem::path& benutzer) {
+// screen, not the cases; counted with them when `miteinstellungen`), the folder lock and the
+// backup generations (which the close of a program rotates).
+inline Ordnerinhalt fallstand(const std::filesystem::path& benutzer, bool miteinstellungen = false) {
     Ordnerinhalt inhalt = ordnerinhalt(benutzer);
-    inhalt.erase("soldara11.dim");
+    if (!miteinstellungen) inhalt.erase("soldara11.dim");
     inhalt.erase(sperrdateiname);
     std::erase_if(inhalt, [](const auto& datei) { return datei.first.starts_with("Backup"); });
     return inhalt;
@@ -41,16 +41,21 @@ struct Altoderneu {
 };
 
 // `starten` brings a fresh program on the folder as it lies to the moment before the operation;
-// `beenden` ends it; `vorgang` is what the user does. Returns the points tried.
+// `beenden` ends it; `vorgang` is what the user does. Returns the points tried. With `neustarten`
+// the settings record (the case and month on screen) must be old or new with the cases, and after
+// each crash `neustarten` starts the program on the folder as the crash left it: the start shows
+// the case as it is and changes no byte of it.
 inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const std::function<void()>& starten,
-                                    const std::function<void()>& beenden, const std::function<void()>& vorgang) {
+                                    const std::function<void()>& beenden, const std::function<void()>& vorgang,
+                                    const std::function<void()>& neustarten = {}) {
     namespace fs = std::filesystem;
+    const bool mitstart = static_cast<bool>(neustarten);
     Altoderneu bilanz;
     const fs::path ablage = benutzer.parent_path() / "Altoderneu";
     const fs::path vorlage = ablage / "Vorlage", abbrueche = ablage / "Abbrueche";
     fs::create_directories(abbrueche);
     starten();
-    const Ordnerinhalt vorher = fallstand(benutzer);
+    const Ordnerinhalt vorher = fallstand(benutzer, mitstart);
     fs::copy(benutzer, vorlage, fs::copy_options::recursive);
 
     // The crashes, from one run.
@@ -67,13 +72,13 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     const int aufrufe = stoerung.aufrufe;
     for (const auto& m : dialogskript().protokoll()) EXPECT_NE(m.titel, "Dateifehler") << m.text;
     dialogskript().zuruecksetzen();
-    const Ordnerinhalt nachher = fallstand(benutzer);
+    const Ordnerinhalt nachher = fallstand(benutzer, mitstart);
     EXPECT_NE(vorher, nachher) << "der Vorgang hat nichts verändert";
     int alt = 0, neu = 0;
     for (int i = 0; i < bilanz.absturzstellen; ++i) {
         const fs::path kopie = abbrueche / std::to_string(i);
         journalabschliessen(kopie);
-        const Ordnerinhalt s = fallstand(kopie);
+        const Ordnerinhalt s = fallstand(kopie, mitstart);
         if (s == vorher) ++alt;
         else if (s == nachher) ++neu;
         else ADD_FAILURE() << "Absturz vor Aufruf " << i << " hinterlässt eine Mischung: gegen alt" << standunterschied(s, vorher)
@@ -81,6 +86,18 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     }
     EXPECT_GT(alt, 0);
     EXPECT_GT(neu, 0);
+    // The next start on each of them shows the case as the crash left it.
+    if (mitstart) {
+        beenden();
+        for (int i = 0; i < bilanz.absturzstellen; ++i) {
+            fs::remove_all(benutzer);
+            fs::copy(abbrueche / std::to_string(i), benutzer, fs::copy_options::recursive);
+            const Ordnerinhalt gefunden = fallstand(benutzer);
+            neustarten();
+            EXPECT_EQ(standunterschied(fallstand(benutzer), gefunden), "") << "der Start nach einem Absturz vor Aufruf " << i << " ändert";
+            beenden();
+        }
+    }
 
     // The failures, each on the old state: a fresh copy and a fresh start after one that left the
     // new state; after one that left the old state the program goes on as the user would, with
@@ -108,13 +125,13 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
             wahr = wahr || m.text.find(stoerung.fehlertext) != std::string::npos;
         }
         dialogskript().zuruecksetzen();
-        Ordnerinhalt s = fallstand(benutzer);
+        Ordnerinhalt s = fallstand(benutzer, mitstart);
         const bool weiter = s == vorher;
         if (s != vorher && s != nachher) {
             // What a failed tidying leaves, the next start completes.
             alledateienschliessen();
             journalabschliessen(benutzer);
-            s = fallstand(benutzer);
+            s = fallstand(benutzer, mitstart);
         }
         const std::string stelle = "Fehler bei Aufruf " + std::to_string(k) + " (" + stoerung.fehlerpfad + ")";
         frisch = weiter;

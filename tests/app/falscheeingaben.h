@@ -1,6 +1,7 @@
 #pragma once
 // Texts an amount field of any window must refuse as the sheet refuses them, each with a part of
-// the message the user reads: no number, a negative amount, more than the field holds.
+// the message the user reads: no number (points that group no thousands are none), a negative
+// amount, more than the field holds.
 
 #include <initializer_list>
 #include <span>
@@ -20,6 +21,7 @@ struct Falscheeingabe {
 
 inline constexpr Falscheeingabe falschebetraege[] = {{"abc", "Bitte geben Sie eine Zahl ein."},
                                                      {"1e9", "Bitte geben Sie eine Zahl ein."},
+                                                     {"1.2.3", "Bitte geben Sie eine Zahl ein."},
                                                      {"-5", "kein negativer Betrag"},
                                                      {"99999999999999999999", "zu groß"},
                                                      {"100000", "zu groß"}};

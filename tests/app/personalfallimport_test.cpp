@@ -187,11 +187,13 @@ TEST_F(Personalfallimport, DefekteDateienWerdenGanzAbgelehnt) {
         {"import.dat", gut + satz(person("Bernd", 13)), "Zeile 2, Feld 1 (Angabe des Startmonats): \"13\" ist kein Startmonat"},
         {"import.dat", gut + satz(stunden), "Zeile 2, Feld 82 (Teilzeit Wochenstundenzahl): \"-38.5\" ist negativ"},
         {"import.dat", gut + satz(person("Bernd"), 200), "Zeile 2: Der Datensatz hat mehr als 89 Felder"},
+        // Fields missing: the case would lose every field the record leaves out.
+        {"import.dat", gut + "0;Bernd\r\n", "Zeile 2: Der Datensatz hat nur 2 Felder"},
         {"import.dat", gut + satz(person("\xe6\x95\xb0\xe6\x8d\xae")), "Zeile 2, Feld 2 (PersonalNr#VertragsNr#/): Der Name \"数据\" ist in UTF-8"},
         {"import.dat", gut + satz(betrag), "Zeile 2, Feld 11 (Grundgehalt): \"2500.00\" ist kein Betrag in ganzen Cent"},
         {"import.dat", gut + satz(tausender), "Zeile 2, Feld 13 (Ortszuschlag)"},
         {"import.dat", gut + satz(zahl), "Zeile 2, Feld 15"},
-        {"import.dat", "0;A\x01\x02;\xff\xfe\r" + std::string("\x00\x01", 2), ""},
+        {"import.dat", "0;A\x01\x02;\xff\xfe" + std::string(84, ';') + "\r" + std::string("\x00\x01", 2), ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

@@ -143,6 +143,8 @@ TEST_F(Sozialfenster, UebertraegtEg8Stufe3NachS8UndZeigtDasNachDemNeustart) {
 // The transfer changes "SundE.ttt", November, December and the master record and recalculates
 // the rest of the year: a failure or a crash at any of its file calls leaves all of it as it was
 // or all transferred; a failure after the transfer is complete is not reported as a failed one.
+// The month on screen it stores goes with the case: a start after a crash that left the case as it
+// was opens October, and showing the month it opens changes nothing stored.
 TEST_F(Sozialfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
     sozialfallanlegen(7, 2);
     programmbeenden();
@@ -151,10 +153,11 @@ TEST_F(Sozialfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu
         [&] {
             programmstarten(2009);
             fallwaehlen(1);
-            monatzeigen(10);
+            // October as the clerk clicks it, stored in the settings as the month on screen.
+            formular("form1").steuer("mon", 9).klicken();
             eg8nachs8();
         },
-        [&] { programmbeenden(); }, [&] { el("SSCommand5").klicken(); });
+        [&] { programmbeenden(); }, [&] { el("SSCommand5").klicken(); }, [&] { programmstarten(2009); });
     EXPECT_GT(bilanz.absturzstellen, 5);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
 }
@@ -320,6 +323,7 @@ TEST_F(Sozialfenster, FelderNehmenNurWasDasBlattNimmt) {
         const char* meldung;
     } faelle[] = {{"abc", "Bitte geben Sie eine Zahl ein."},
                   {"1e9", "Bitte geben Sie eine Zahl ein."},
+                  {"1.2.3", "Bitte geben Sie eine Zahl ein."},
                   {"-5", "kein negativer Betrag"},
                   {"99999999999999999999", "zu groß"}};
     for (bool verlassen : {false, true})

@@ -37,6 +37,10 @@ TEST(Exportfeld, FormelnWerdenTextUndTrennzeichenGequotet) {
         {"Er sagte \"ja\"", "\"Er sagte \"\"ja\"\"\""},
         {"zwei\r\nZeilen", "\"zwei\r\nZeilen\""},
         {"=a;b", "\"'=a;b\""},
+        // A spreadsheet skips a leading tab or carriage return and reads the formula behind it.
+        {"\t=1+1", "'\t=1+1"},
+        {"\r=1+1", "\"'\r=1+1\""},
+        {"\t-5", "'\t-5"},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(exportfeld(ein), aus) << ein;
 }

@@ -142,9 +142,12 @@ void uebertragen() {
     const int16_t monatvorher = Fallkopf[20];
     // The inputs, November and December, the master record and the recalculation of the rest of
     // the year take their new versions together at the end, or none does: a failure or a crash
-    // halfway must not leave November transferred and the master record not.
+    // halfway must not leave November transferred and the master record not. The settings record
+    // too, which stores November as the month on screen: a start after a crash must not open the
+    // untransferred case in November, which showing would compute and save.
     std::vector<std::filesystem::path> dateien = ebenendateien(arbeitsjahr, arbeitsebene);
     dateien.push_back(sundepfad());
+    dateien.push_back(benutzerpfad() / "soldara11.dim");
     const bool geschrieben = dateivorgang([&] { inarbeitsfassungen(dateien, [&] {
         abspeichern();
         int32_t erhoehung = 0;

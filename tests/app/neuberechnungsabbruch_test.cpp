@@ -1,0 +1,74 @@
+// "Alle Fälle neu durchrechnen" failing at a file call in the assembled program: every case stays
+// as stored, and the main window stays on the case and the month it showed, as after a
+// recalculation that succeeds. The case where the loop stopped is not left in the working state,
+// where the next display would show it and compute and save its month.
+
+#include <gtest/gtest.h>
+
+#include "app/altoderneu.h"
+#include "common/arbeitsstand.h"
+#include "mainwindow/form1.h"
+#include "platform/dialoge.h"
+#include "programmfixture.h"
+#include "storage/jahresabschluss.h"
+#include "testhilfe/dateistoerung.h"
+
+namespace soldara {
+namespace {
+
+class Neuberechnungsabbruch : public test::Programmtest {};
+
+TEST_F(Neuberechnungsabbruch, HauptfensterBleibtAufDemGezeigtenFallUndMonat) {
+    for (int fall = 1; fall <= 3; ++fall)
+        fallerfassen(fall, [fall](int) { test::optionwaehlen(7, fall); });
+    // Case 2 as the clerk picks it, in the case-number field; April shown.
+    form1().steuer("tdbnumber1").textsetzen("2");
+    ASSERT_EQ(fallnummer, 2);
+    form1().steuer("mon", 3).klicken();
+    test::Dateistoerung stoerung;
+    stoerung.zaehlen();
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    allefaelleneuberechnen();
+    stoerung.aus();
+    ASSERT_EQ(fallnummer, 2);
+    ASSERT_EQ(Fallkopf[20], 3);
+    const int aufrufe = stoerung.aufrufe;
+    const auto vorher = test::fallstand(benutzer());
+    // Sixteen of its calls, from the working versions' set-up through the loop to the swap.
+    int fehlschlaege = 0;
+    for (int i = 0; i < 16; ++i) {
+        const int k = 1 + i * (aufrufe - 1) / 15;
+        dialogskript().zuruecksetzen();
+        dialogskript().antworten(Antwort::ok, "Neuberechnen");
+        dialogskript().fehlerhook = nullptr;
+        stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
+        allefaelleneuberechnen();
+        stoerung.aus();
+        bool gemeldet = false, abgeschlossen = false;
+        for (const auto& m : dialogskript().protokoll()) {
+            gemeldet = gemeldet || m.titel == "Dateifehler";
+            abgeschlossen = abgeschlossen || m.titel == "Vorgang abgeschlossen";
+        }
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        if (!gemeldet || abgeschlossen) continue;
+        ++fehlschlaege;
+        const std::string stelle = "Fehler bei Aufruf " + std::to_string(k) + " (" + stoerung.fehlerpfad + ")";
+        EXPECT_EQ(test::standunterschied(test::fallstand(benutzer()), vorher), "") << stelle;
+        EXPECT_EQ(fallnummer, 2) << stelle;
+        EXPECT_EQ(Fallkopf[20], 3) << stelle;
+        EXPECT_EQ(monatsnummer, 4) << stelle;
+        EXPECT_EQ(form1().steuer("tdbnumber1").wert(), 2) << stelle;
+        EXPECT_EQ(form1().steuer("z", 0).beschriftung(), fallnamen[1]) << stelle;
+        EXPECT_EQ(Fallkopf[7], 2) << stelle;
+        // The next display shows the same case's May and changes nothing stored.
+        form1().steuer("mon", 4).klicken();
+        EXPECT_EQ(fallnummer, 2) << stelle;
+        EXPECT_EQ(test::standunterschied(test::fallstand(benutzer()), vorher), "") << stelle;
+        form1().steuer("mon", 3).klicken();
+    }
+    EXPECT_GT(fehlschlaege, 3);
+}
+
+}  // namespace
+}  // namespace soldara

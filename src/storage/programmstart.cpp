@@ -250,6 +250,7 @@ void splashentwerfen(Formular& f) {
         if (seitencode == 333 || !startausstehend) return;
         startausstehend = false;
         programmstarten();
+        dienstaufrufen(speicherdienste.startupdatepruefen);
     });
     f.beiLaden([](Formular&) { startausstehend = seitencode == 0; });
     f.beiDeaktivieren([](Formular&) { seitencode = 97; });

@@ -44,6 +44,9 @@ struct Hauptdienste {
     // The special-rules window for row `zeilenwahl`; `allgemein`: the general rules of the year.
     std::function<void(bool allgemein)> sonderregelnzeigen;
 
+    // The update search of every program start, when the user switched it on (unset: nothing).
+    std::function<void()> startupdatepruefen;
+
     // ---- Option model of the sheet rows (unset: nothing happens)
     std::function<void()> auswahlboxzeigen;   // the option box of row `zeilenwahl` on `Kcombo`/`zgrid`
     std::function<void()> restjahrberechnen;  // the case from the current month to December

@@ -50,8 +50,6 @@ struct Speicherdienste {
     std::function<void()> hauptfensterverbergen;
     std::function<void()> markierungenanzeigen;  // year, level and month marks
     std::function<void()> benutzerseitezeigen;   // the panel's user page (page code 207)
-    // The update search the user switched on for every program start.
-    std::function<void()> startupdatepruefen;
 };
 
 extern Speicherdienste speicherdienste;

@@ -16,7 +16,6 @@
 #include "platform/systemdienste.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
-#include "storage/speicherdienste.h"
 #include "web/seitentabelle.h"
 #include "web/tabellenseiten.h"
 #include "web/tarifarchiv.h"
@@ -230,7 +229,7 @@ void webregistrieren() {
     tablettdienste.vorschriftoeffnen = [] { vorschriftoeffnen(befehlscode); };
     tablettdienste.internetupdatepruefen = internetupdatepruefen;
     hauptdienste.updatepruefen = updatebefehlausfuehren;
-    speicherdienste.startupdatepruefen = startupdatepruefen;
+    hauptdienste.startupdatepruefen = startupdatepruefen;
     tablettdienste.dateiadresse = [](const std::string& name, int jahr) { return dateiadresse(name, jahr); };
     // The panel's download installs through the same checks and swap as every archive.
     tablettdienste.tarifarchiveinspielen = [](const std::filesystem::path& archiv, const std::filesystem::path& tarife,

@@ -161,8 +161,6 @@ void updatebefehlausfuehren() {
 
 void startupdatepruefen() {
     if (einstellungssatz.updatealarm != 1 || einstellungssatz.internetsperre == 1) return;
-    // Not when the start ended without a main window (the folder in use by another program).
-    if (!formulargeladen("form1") || !formular("form1").sichtbar()) return;
     internetupdatepruefen();
 }
 

@@ -24,8 +24,9 @@ bool internetupdatepruefen();
 // The menu command: checks and then shows the update page with the figures, also when the
 // installed files are the newest (the page says so).
 void updatebefehlausfuehren();
-// At program start, when the user switched the search at every start on and web pages are not
-// switched off: the check, which shows the page only when something is newer.
+// After the program start (the main window's first tick), when the user switched the search at
+// every start on and web pages are not switched off: the check, which shows the page only when
+// something is newer.
 void startupdatepruefen();
 
 }  // namespace soldara

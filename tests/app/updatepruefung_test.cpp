@@ -160,6 +160,9 @@ TEST_F(Updatepruefung, ProgrammstartSuchtWennEingeschaltet) {
         angefragt.clear();
         programmbeenden();
         programmstarten(2011);
+        // The search waits for the main window's first tick, when the window is on the screen.
+        EXPECT_TRUE(angefragt.empty());
+        formular("form1").steuer("Timer2").ticken();
         EXPECT_EQ(!angefragt.empty(), f.gefragt) << f.suche << f.sperre;
         EXPECT_EQ(tablett().sichtbar(), f.gefragt) << f.suche << f.sperre;
         if (f.gefragt) {

@@ -20,6 +20,7 @@
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/fallbestand.h"
+#include "storage/programmstart.h"
 #include "storage/fallverwaltung.h"
 
 namespace soldara {
@@ -85,6 +86,12 @@ void nichtkuerzenklicken() {
 }
 
 void fenstertakt() {
+    // The update search of the start waits for the window's first tick: a page shown before the
+    // main window is on the screen would lie beneath it.
+    if (startupdateausstehend) {
+        startupdateausstehend = false;
+        dienstaufrufen(hauptdienste.startupdatepruefen);
+    }
     if (seitencode == 199) return;
     Formular& f = form1();
     if (fk(4) > 7 && (fk(22) == 2 || fk(22) == 3)) {

@@ -38,8 +38,14 @@ struct Hauptdienste {
     std::function<void(int zeile, int eintrag)> vorschriftoeffnen;
     // A page by path or "@name" that opens also with web pages switched off.
     std::function<void(const std::string& pfad)> regelungsseiteoeffnen;
+    // The update check of the menu: the installed program and pay tables against the last update
+    // on the server, shown on the update page.
+    std::function<void()> updatepruefen;
     // The special-rules window for row `zeilenwahl`; `allgemein`: the general rules of the year.
     std::function<void(bool allgemein)> sonderregelnzeigen;
+
+    // The update search of every program start, when the user switched it on (unset: nothing).
+    std::function<void()> startupdatepruefen;
 
     // ---- Option model of the sheet rows (unset: nothing happens)
     std::function<void()> auswahlboxzeigen;   // the option box of row `zeilenwahl` on `Kcombo`/`zgrid`

@@ -235,12 +235,31 @@ bool Gitter::senkrechtgleich(int z, int s) const {
 Zellbereich Gitter::verbund(int z, int s) const {
     Zellbereich b{z, s, z, s};
     if (!gueltig(z, s)) return b;
-    while (b.spalte1 > 0 && waagrechtgleich(z, b.spalte1 - 1)) --b.spalte1;
-    while (waagrechtgleich(z, b.spalte2)) ++b.spalte2;
+    // The run of equal cells across row `r` that holds column `s`.
+    auto quer = [this, s](int r, int& von, int& bis) {
+        von = bis = s;
+        while (von > 0 && waagrechtgleich(r, von - 1)) --von;
+        while (waagrechtgleich(r, bis)) ++bis;
+    };
+    quer(z, b.spalte1, b.spalte2);
     if (b.spalte1 == b.spalte2) {
         while (b.zeile1 > 0 && senkrechtgleich(b.zeile1 - 1, s)) --b.zeile1;
         while (senkrechtgleich(b.zeile2, s)) ++b.zeile2;
+        return b;
     }
+    // A run across merges with the row above or below when that row has the same run and every
+    // cell of it merges down: equal cells two by two form one block, not two stacked bars.
+    // `neu` the row to take in, `oben` the upper row of the pair that must merge down.
+    auto gleicherlauf = [&](int neu, int oben) {
+        int von = 0, bis = 0;
+        quer(neu, von, bis);
+        if (von != b.spalte1 || bis != b.spalte2) return false;
+        for (int k = b.spalte1; k <= b.spalte2; ++k)
+            if (!senkrechtgleich(oben, k)) return false;
+        return true;
+    };
+    while (b.zeile1 > 0 && gleicherlauf(b.zeile1 - 1, b.zeile1 - 1)) --b.zeile1;
+    while (gueltig(b.zeile2 + 1, s) && gleicherlauf(b.zeile2 + 1, b.zeile2)) ++b.zeile2;
     return b;
 }
 

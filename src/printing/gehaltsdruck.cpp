@@ -776,7 +776,14 @@ void aufwanddrucken(Abrechnung& a) {
     a.fett(false);
     if ((fk(22) == 2 || fk(21) == 3) && fk(4) > 7) {
         a.groesse(8);
-        a.text(10, "*) Mit Aufstockung des RV-Beitrags a. d. Beitrag für 90 % des Vollzeitgehalts");
+        // Since 1 July 2004 the additional pension base is 80 % of the Regelarbeitsentgelt, at most
+        // 90 % of the ceiling less it (§ 3 Abs. 1 Nr. 1 b AltTZG, § 163 Abs. 5 SGB VI). The month's
+        // own calculation left it in the variant table; a month out of the phase computed none.
+        std::string fussnote = "*) Mit Aufstockung des RV-Beitrags um den Beitrag für 80 % des Regelarbeitsentgelts";
+        const bool basisgerechnet = fk(22) == 2 || fk(22) == 3 || fk(22) == 7;
+        const int64_t basis = basisgerechnet ? rundengerade(variantenzelle(12, 5) * 100) : 0;
+        if (!a.jahr && basis > 0) fussnote += " (" + betrag(basis) + " EURO )";
+        a.text(10, fussnote);
         a.ende();
         a.groesse(10);
     }

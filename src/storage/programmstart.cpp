@@ -35,6 +35,7 @@
 namespace soldara {
 
 int tarifefehlen = 0;
+bool startupdateausstehend = false;
 
 namespace {
 
@@ -249,6 +250,7 @@ void splashentwerfen(Formular& f) {
     uhr.beiZeitgeber([](Steuerelement&) {
         if (seitencode == 333 || !startausstehend) return;
         startausstehend = false;
+        startupdateausstehend = true;
         programmstarten();
     });
     f.beiLaden([](Formular&) { startausstehend = seitencode == 0; });

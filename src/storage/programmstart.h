@@ -10,6 +10,9 @@ namespace soldara {
 
 // -1 when the January pay table of the working year is missing.
 extern int tarifefehlen;
+// Set by the start of the process: the update search of every start is still to run once the
+// main window is on the screen.
+extern bool startupdateausstehend;
 
 // Registers the start-up window and connects storage to the calculation. The main window is
 // registered by its own module and shown through `speicherdienste.hauptfensterzeigen`.

@@ -77,6 +77,34 @@ void keineseite() {
             "Bitte noch etwas Geduld.");
 }
 
+// The site of the site table a page lies on, when the table names no host for it: the page has
+// an address except for the host the clerk has to enter.
+std::optional<std::string> seiteohnehost(std::string_view linkcode, std::string_view pfad) {
+    if (pfad.starts_with("@") && pfad.size() >= 5 && pfad[4] == '|') return seiteohnehost(pfad.substr(1, 3), pfad.substr(5));
+    const auto& tabelle = seitentabelle();
+    if (pfad.starts_with("@")) {
+        const auto it = tabelle.schluessel.find(std::string(pfad.substr(1)));
+        if (it == tabelle.schluessel.end() || it->second.pfad.starts_with("@")) return std::nullopt;
+        return seiteohnehost(it->second.erstes, it->second.pfad);
+    }
+    if (linkcode.size() < 3) return std::nullopt;
+    std::string code(linkcode.substr(1, 2));
+    if (code == "63") code += "/" + std::to_string(Fallkopf[2]);
+    const auto basis = tabelle.basen.find(code);
+    if (basis == tabelle.basen.end()) return std::nullopt;
+    const auto seite = tabelle.seiten.find(basis->second.seite);
+    if (seite == tabelle.seiten.end() || !seite->second.host.empty()) return std::nullopt;
+    return basis->second.seite;
+}
+
+void keinhost(const std::string& seite) {
+    meldung("Für diese Internetseite ist keine Adresse eingerichtet.\r"
+            "Tragen Sie die Adresse der Website „" + seite + "“ in der Datei " +
+                (fs::path(programmpfad) / "Seiten.txt").string() + " in der Zeile „seite " + seite +
+                "“ ein; danach öffnet sich die Seite.",
+            "Keine Adresse eingerichtet");
+}
+
 }  // namespace
 
 std::optional<std::string> internetadresse(std::string_view linkcode, std::string_view pfad) {
@@ -157,10 +185,18 @@ void seiteoeffnen(const std::string& linkcode, const std::string& pfad, bool spe
         webgesperrt();
         return;
     }
-    const auto adresse = linkcode == "nnn" || trimmen(zwischentext).empty() ? std::nullopt
-                                                                              : internetadresse(linkcode, zwischentext);
+    // "nnn" is a scheme without a page of its own; a chooser that found one names its address
+    // in the path ("@ccc|path" or "@name"), and that address wins.
+    const bool keinecode = linkcode == "nnn" && !zwischentext.starts_with("@");
+    const auto adresse = keinecode || trimmen(zwischentext).empty() ? std::nullopt
+                                                                     : internetadresse(linkcode, zwischentext);
     if (!adresse) {
-        keineseite();
+        const auto ohnehost = keinecode || trimmen(zwischentext).empty() ? std::nullopt
+                                                                         : seiteohnehost(linkcode, zwischentext);
+        if (ohnehost)
+            keinhost(*ohnehost);
+        else
+            keineseite();
         return;
     }
     const Dienstergebnis geoeffnet = dokumentoeffnen(*adresse);
@@ -192,6 +228,8 @@ void webregistrieren() {
     hauptdienste.vorschriftoeffnen = [](int zeile, int eintrag) { vorschriftoeffnen(zeile, eintrag); };
     tablettdienste.vorschriftoeffnen = [] { vorschriftoeffnen(befehlscode); };
     tablettdienste.internetupdatepruefen = internetupdatepruefen;
+    hauptdienste.updatepruefen = updatebefehlausfuehren;
+    hauptdienste.startupdatepruefen = startupdatepruefen;
     tablettdienste.dateiadresse = [](const std::string& name, int jahr) { return dateiadresse(name, jahr); };
     // The panel's download installs through the same checks and swap as every archive.
     tablettdienste.tarifarchiveinspielen = [](const std::filesystem::path& archiv, const std::filesystem::path& tarife,

@@ -14,6 +14,7 @@
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "platform/systemdienste.h"
+#include "storage/einstellungen.h"
 #include "web/seitentabelle.h"
 
 namespace soldara {
@@ -95,12 +96,15 @@ std::string groesselesen(std::string_view feld) {
     return bruch.empty() ? ganz : ganz + "," + bruch;
 }
 
-void internetupdatepruefen() {
+bool internetupdatepruefen() {
     Sanduhr sanduhr;
     const auto adresse = dateiadresse("updatedatei");
     if (!adresse) {
-        meldung("Für die Update-Prüfung ist keine Adresse eingerichtet.", titel, Knoepfe::ok, Symbol::ausruf);
-        return;
+        meldung("Für die Update-Prüfung ist keine Adresse eingerichtet.\r"
+                "Tragen Sie die Adresse des Servers Ihrer Dienststelle in der Datei " +
+                    (fs::path(programmpfad) / "Seiten.txt").string() + " in der Zeile „seite aktualisierung“ ein.",
+                titel, Knoepfe::ok, Symbol::ausruf);
+        return false;
     }
     const fs::path datei = fs::path(datenpfad) / "Update.txt";
     Dateiweg weg{datei};
@@ -110,7 +114,7 @@ void internetupdatepruefen() {
     grenzen.sekunden = 30;
     if (Dienstergebnis geladen = herunterladen(*adresse, datei, grenzen); !geladen.ok) {
         meldung("Kein Internetzugang.\r" + geladen.meldung, titel, Knoepfe::ok, Symbol::ausruf);
-        return;
+        return false;
     }
     std::string satz;
     {
@@ -126,7 +130,7 @@ void internetupdatepruefen() {
     }
     if (!lesbar) {
         meldung("Die Update-Information ist unlesbar.", titel, Knoepfe::ok, Symbol::ausruf);
-        return;
+        return false;
     }
     lokal[0] = programmdatum;
     for (int s = 1; s <= 3; ++s)
@@ -140,10 +144,24 @@ void internetupdatepruefen() {
         const auto hier = kalendertag(lokal[s]);
         neuer = neuer || !hier || *kalendertag(neu[s]) - *hier > 0;
     }
-    if (!neuer) return;
+    if (!neuer) return true;
     seitencode = 1237;
     tablettseitezeigen();
     updatehinweiszeigen();
+    return true;
+}
+
+void updatebefehlausfuehren() {
+    if (!internetupdatepruefen()) return;
+    // The clerk asked: the page shows the figures also when nothing is newer.
+    seitencode = einstellungssatz.updatequelle == 0 ? 1237 : 1238;
+    tablettseitezeigen();
+    updatehinweiszeigen();
+}
+
+void startupdatepruefen() {
+    if (einstellungssatz.updatealarm != 1 || einstellungssatz.internetsperre == 1) return;
+    internetupdatepruefen();
 }
 
 }  // namespace soldara

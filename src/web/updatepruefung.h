@@ -18,7 +18,15 @@ std::optional<long> kalendertag(std::string_view datum);
 std::string groesselesen(std::string_view feld);
 
 // Fetches the update information, fills `updatestand` and shows the update page when the site
-// has something newer; says in a message why it cannot when it cannot.
-void internetupdatepruefen();
+// has something newer; says in a message why it cannot when it cannot. True when the information
+// was read.
+bool internetupdatepruefen();
+// The menu command: checks and then shows the update page with the figures, also when the
+// installed files are the newest (the page says so).
+void updatebefehlausfuehren();
+// After the program start (the main window's first tick), when the user switched the search at
+// every start on and web pages are not switched off: the check, which shows the page only when
+// something is newer.
+void startupdatepruefen();
 
 }  // namespace soldara

@@ -1,5 +1,7 @@
 #include "web/vorschriften.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -533,6 +535,252 @@ std::string bundeszulageschluessel(int option, int gruppe) {
     return {};
 }
 
+
+// The pay laws of Baden-Württemberg (civil servants from 2011), Bavaria, Saxony-Anhalt and
+// Thuringia on the state law portals (base 63 of the Land): a search key for the paragraph,
+// annex, pay order or grade behind the row, then the portal's fixed part. "%C2%A7+31" is "§ 31"
+// as the portal's search reads it. Where a row has no key the path stays empty and the opener
+// says that there is no page; row 2 opens the law itself.
+
+std::string landesweg(std::string schluessel, const char* anhang) {
+    return schluessel.empty() ? std::string() : schluessel + anhang;
+}
+
+std::string par(int n) { return "%C2%A7+" + std::to_string(n); }
+
+// The key of pay scheme `schema` (0 to 5) from a list in scheme order; none for another scheme.
+std::string jeschema(int schema, std::initializer_list<std::string> schluessel) {
+    if (schema < 0 || schema >= static_cast<int>(schluessel.size())) return {};
+    return *(schluessel.begin() + schema);
+}
+
+// Key by the option of an allowance row: options `ovon` to `obis`.
+struct Zulagenschluessel {
+    int ovon, obis;
+    const char* schluessel;
+};
+constexpr Zulagenschluessel bwzulagen[] = {
+    {1, 2, "%C2%A7+48"},   {3, 4, "%C2%A7+49"},   {5, 6, "%C2%A7+50"},   {7, 7, "%C2%A7+51"},
+    {8, 9, "%C2%A7+52"},   {10, 11, "%C2%A7+53"}, {12, 14, "%C2%A7+54"}, {15, 17, "%C2%A7+56"},
+    {18, 35, "%C2%A7+57"}, {36, 36, "%C2%A7+44"}, {37, 38, "%C2%A7+45"}, {39, 53, "%C2%A7+55"},
+    {54, 55, "11"},        {56, 57, "12"},        {58, 62, "13"},        {82, 83, "13"},
+    {63, 64, "14"},        {65, 71, "15"},        {84, 84, "15"},        {72, 74, "5"},
+    {75, 75, "6"},         {76, 76, "8"},         {77, 80, "9"},         {81, 81, "10"},
+    {85, 89, "%C2%A7+58"}, {90, 91, "Besoldungsgruppe+R+1"},           {92, 93, "Besoldungsgruppe+R+2"},
+    {94, 94, "Besoldungsgruppe+R+3"},             {95, 96, "%C2%A7+62"},
+    {98, 98, "Besoldungsgruppe+A+5+kw"},          {99, 99, "Besoldungsgruppe+A+9+kw"},
+    {100, 100, "Besoldungsgruppe+A+13+kw"},       {101, 102, "Besoldungsgruppe+A+14+kw"},
+    {103, 106, "Besoldungsgruppe+A+15+kw"},       {107, 107, "Besoldungsgruppe+B+3+kw"},
+};
+
+// The grade of pay order A by the group option of row 5 (groups 0 to 4 have none in the Land's
+// order: the simple service was abolished).
+constexpr const char* bwagruppen[] = {"", "", "", "", "", "5", "6", "7", "8", "9", "10",
+                                      "9", "10", "11", "12", "13", "13", "13", "14", "15", "16"};
+
+std::string bwschluessel(int zeile, const Vorschriftfall& f) {
+    const int schema = f.fallkopf[4];
+    const int gruppe = f.fallkopf[5];
+    const std::string nummer = gruppe >= 0 ? std::to_string(gruppe + 1) : std::string();
+    switch (zeile) {
+    case 1:
+    case 7: return jeschema(schema, {par(31), par(28), "3.+Landesbesoldungsordnung+C+kw", par(37), par(35), par(79)});
+    case 3:
+    case 8: return par(41);
+    case 4: return jeschema(schema, {"Anlage+1", "Anlage+2", "3.+Landesbesoldungsordnung+C+kw", "Anlage+4", "Anlage+3", par(79)});
+    case 5:
+    case 6:
+        if (gruppe < 0) return {};
+        switch (schema) {
+        case 0:
+            if (gruppe >= static_cast<int>(std::size(bwagruppen)) || !*bwagruppen[gruppe]) return {};
+            return std::string("Besoldungsgruppe+A+") + bwagruppen[gruppe];
+        case 1: return "Besoldungsgruppe+B+" + nummer;
+        case 2: return "Besoldungsgruppe+C+" + nummer + "+kw";
+        case 3: return "Besoldungsgruppe+W+" + nummer;
+        case 4: return "Besoldungsgruppe+R+" + nummer;
+        case 5: return par(79);
+        default: return {};
+        }
+    case 9: return par(46);
+    case 10: return par(85);
+    case 11:
+        if (f.fallkopf[11] == 11) return par(23);
+        switch (schema) {
+        case 0:
+            if (gruppe == 14 || gruppe == 16 || gruppe == 17) return par(23);
+            return gruppe >= 0 && gruppe <= 20 ? par(76) : std::string();
+        case 1:
+        case 2:
+        case 5: return par(76);
+        case 3: return gruppe == 0 ? par(23) : par(38);
+        case 4: return gruppe == 0 ? par(23) : par(76);
+        default: return {};
+        }
+    case 12:
+    case 13:
+    case 14: {
+        const int option = f.fallkopf[static_cast<size_t>(zeile)];
+        for (const Zulagenschluessel& z : bwzulagen)
+            if (option >= z.ovon && option <= z.obis) return z.schluessel;
+        return {};
+    }
+    case 15: return "Anlage+15";
+    case 16: return par(63);
+    case 17: return par(71);
+    case 18:
+    case 19: return par(76);
+    case 20: return par(5);
+    case 21: return par(8);
+    case 22: return par(11);
+    case 34: return par(69);
+    default: return {};
+    }
+}
+
+// Bavaria: a document key before the portal's fixed part and an article key after it.
+struct Bayernschluessel {
+    const char* dokument;
+    const char* artikel;
+};
+// Rows 5 and 6 by the group of pay orders A, B, C, W and R.
+struct Bayerngruppe {
+    int schema, gvon, gbis;
+    Bayernschluessel schluessel;
+};
+constexpr Bayerngruppe bayerngruppen[] = {
+    {0, 0, 1, {"3o", "Anlage1a-G21"}},  {0, 2, 2, {"3p", "Anlage1a-G22"}},   {0, 3, 3, {"3q", "Anlage1a-G23"}},
+    {0, 5, 5, {"3q", "Anlage1a-G23"}},  {0, 4, 4, {"3r", "Anlage1a-G24"}},   {0, 6, 6, {"3r", "Anlage1a-G24"}},
+    {0, 7, 7, {"3s", "Anlage1a-G25"}},  {0, 8, 8, {"3t", "Anlage1a-G26"}},   {0, 9, 9, {"3u", "Anlage1a-G27"}},
+    {0, 11, 11, {"3u", "Anlage1a-G27"}}, {0, 10, 10, {"3v", "Anlage1a-G28"}}, {0, 12, 12, {"3v", "Anlage1a-G28"}},
+    {0, 13, 13, {"3w", "Anlage1a-G29"}}, {0, 14, 14, {"3x", "Anlage1a-G30"}}, {0, 15, 17, {"3y", "Anlage1a-G31"}},
+    {0, 18, 18, {"3z", "Anlage1a-G32"}}, {0, 19, 19, {"40", "Anlage1a-G33"}}, {0, 20, 20, {"41", "Anlage1a-G34"}},
+    {1, 0, 1, {"43", "Anlage1b-G35"}},  {1, 2, 2, {"44", "Anlage1b-G36"}},   {1, 3, 3, {"45", "Anlage1b-G37"}},
+    {1, 4, 4, {"46", "Anlage1b-G38"}},  {1, 5, 5, {"47", "Anlage1b-G39"}},   {1, 6, 6, {"48", "Anlage1b-G40"}},
+    {1, 7, 7, {"49", "Anlage1b-G41"}},  {1, 8, 8, {"4a", "Anlage1b-G42"}},   {1, 9, 9, {"4b", "Anlage1b-G43"}},
+    {2, 0, 0, {"5e", "Anlage1e-G79"}},  {2, 1, 1, {"5f", "Anlage1e-G80"}},   {2, 2, 2, {"5g", "Anlage1e-G81"}},
+    {2, 3, 3, {"5h", "Anlage1e-G82"}},  {3, 0, 0, {"4e", "Anlage1c-G45"}},   {3, 1, 1, {"4f", "Anlage1c-G46"}},
+    {3, 2, 2, {"4g", "Anlage1c-G47"}},  {4, 0, 0, {"4i", "Anlage1b-G48"}},   {4, 1, 1, {"4j", "Anlage1b-G49"}},
+    {4, 2, 2, {"4k", "Anlage1b-G50"}},  {4, 3, 3, {"4l", "Anlage1b-G51"}},   {4, 4, 4, {"4m", "Anlage1b-G52"}},
+    {4, 5, 5, {"4n", "Anlage1b-G53"}},  {4, 6, 6, {"4o", "Anlage1b-G54"}},   {4, 7, 7, {"4p", "Anlage1b-G55"}},
+    {4, 8, 8, {"4q", "Anlage1b-G56"}},
+};
+
+Bayernschluessel bayernschluessel(int zeile, const Vorschriftfall& f) {
+    const int schema = f.fallkopf[4];
+    const int gruppe = f.fallkopf[5];
+    switch (zeile) {
+    case 1:
+    case 7:
+        switch (schema) {
+        case 0: return {"y", "Art30"};
+        case 1: return {"q", "Art22"};
+        case 3: return {"1b", "Art42"};
+        case 4: return {"1h", "Art47"};
+        case 5: return {"2i", "Art75"};
+        default: return {"", ""};
+        }
+    case 2: return {"1", "IVZ"};
+    case 3: return {"13", "Art35"};
+    case 4: return {"3m", "Anlage1"};
+    case 5:
+    case 6:
+        for (const Bayerngruppe& g : bayerngruppen)
+            if (g.schema == schema && gruppe >= g.gvon && gruppe <= g.gbis) return g.schluessel;
+        return {"", ""};
+    case 8: return {"14", "Art36"};
+    case 9: return {"11", "Art33"};
+    case 10: return {"2y", "Art89"};
+    case 11:
+        if (schema == 0 || schema == 1) return {"27", "Art66"};
+        // Article 70 (performance pay of pay orders C and W), named as every other article is.
+        if (schema == 2 || schema == 3) return {"2c", "Art70"};
+        return {"", ""};
+    case 12:
+    case 13:
+    case 14:
+        if (schema == 0 || schema == 1) return {"1o", "Art51"};
+        if (schema == 2 || schema == 3) return {"1u", "Art57"};
+        if (schema == 4) return {"1t", "Art56"};
+        return {"", ""};
+    case 15: return {"20", "Art61"};
+    case 16: return {"1s", "Art55"};
+    case 17:
+    case 18: return {"2q", "Art82"};
+    case 19: return {"31", "Art91"};
+    case 20: return {"k", "Art18"};
+    case 21: return {"8", "Art6"};
+    case 22: return {"b", "Art9"};
+    default: return {"", ""};
+    }
+}
+
+std::string sachsenanhaltschluessel(int zeile, const Vorschriftfall& f) {
+    const int schema = f.fallkopf[4];
+    const int gruppe = f.fallkopf[5];
+    switch (zeile) {
+    case 1:
+    case 7: return jeschema(schema, {par(23), par(19), "3.+Landesbesoldungsordnung+C+kw", par(27), par(36), par(51)});
+    case 3:
+    case 8: return par(38);
+    case 4: return jeschema(schema, {"Anlage+1", "Anlage+1", "Besoldungsordnung+W", "Besoldungsordnung+W", "Anlage+3", par(51)});
+    case 5:
+    case 6:
+        return jeschema(schema, {"Besoldungsordnung+A", "Besoldungsordnung+B", "Besoldungsordnung+W", "Besoldungsordnung+W",
+                         "Besoldungsordnung+R", par(51)});
+    case 9: return par(40);
+    case 10: return par(57);
+    case 11: return jeschema(schema, {par(43), par(43), par(43), gruppe == 0 ? par(28) : par(29), par(76), par(43)});
+    case 12:
+    case 13:
+    case 14: return par(40);
+    case 15: return par(45);
+    case 16: return par(44);
+    case 17: return par(43);
+    case 18:
+    case 19: return par(56);
+    case 20: return par(17);
+    case 21: return par(6);
+    case 22: return par(9);
+    default: return {};
+    }
+}
+
+std::string thueringenschluessel(int zeile, const Vorschriftfall& f) {
+    const int schema = f.fallkopf[4];
+    switch (zeile) {
+    case 1:
+    case 7: return jeschema(schema, {par(24), par(18), "", par(26), par(36), par(50)});
+    case 3:
+    case 8: return par(38);
+    case 4:
+    case 5:
+    case 6:
+        return jeschema(schema, {"TH+II.+Stellenzulagen", "TH+II.+Stellenzulagen", "3.+Landesbesoldungsordnung+C+kw",
+                         "TH+Anlage+2", "TH+Anlage+3", par(50)});
+    case 9: return par(40);
+    case 10: return par(56);
+    case 11: return jeschema(schema, {par(47), par(47), par(47), par(28), par(47), par(47)});
+    case 12:
+    case 13:
+    case 14: {
+        const int option = f.fallkopf[static_cast<size_t>(zeile)];
+        if (option >= 18 && option <= 53) return par(40);
+        if (option >= 0 && option <= 107) return "TH+II.+Stellenzulagen";
+        return {};
+    }
+    case 15: return par(44);
+    case 16: return par(43);
+    case 17: return par(42);
+    case 18:
+    case 19: return par(48);
+    case 20: return par(3);
+    case 21: return par(6);
+    case 22: return par(8);
+    default: return {};
+    }
+}
+
 }  // namespace
 
 Linkwahl gruppenschluesselasetzen(int gruppe) {
@@ -614,6 +862,29 @@ Linkwahl bundesvorschriftwaehlen(int zeile, const Vorschriftfall& f) {
     }
 }
 
+Linkwahl landesvorschriftwaehlen(int zeile, const Vorschriftfall& f) {
+    switch (f.fallkopf[2]) {
+    case 0: {
+        constexpr const char* anhang = "&psml=bsbawueprod.psml&max=true";
+        return pfadwahl("063", zeile == 2 ? std::string(anhang) : landesweg(bwschluessel(zeile, f), anhang));
+    }
+    case 1: {
+        const Bayernschluessel b = bayernschluessel(zeile, f);
+        return pfadwahl("063", std::string(b.dokument) + "&showdoccase=1&doc.id=jlr-BesGBY2010p" + b.artikel);
+    }
+    case 3: return bundesvorschriftwaehlen(zeile, f);
+    case 14: {
+        constexpr const char* anhang = "&psml=bssahprod.psml&max=true";
+        return pfadwahl("063", zeile == 2 ? std::string(anhang) : landesweg(sachsenanhaltschluessel(zeile, f), anhang));
+    }
+    case 16: {
+        constexpr const char* anhang = "&psml=bsthueprod.psml&max=true";
+        return pfadwahl("063", zeile == 2 ? std::string(anhang) : landesweg(thueringenschluessel(zeile, f), anhang));
+    }
+    default: return keine();
+    }
+}
+
 Linkwahl vorschriftwaehlen(int zeile, const Vorschriftfall& f) {
     if (auto wahl = sonderfall(zeile, f)) return *wahl;
     const int schema = f.fallkopf[4];
@@ -633,8 +904,7 @@ void vorschriftoeffnen(int zeile, int eintrag) {
     fall.ost = ostgebiet;
     fall.west = leistungsmerker[1];
     if (landesvorschriftzeile(zeile, fall)) {
-        // The state law portals are not addressed by the program: their pages say so.
-        linkwahloeffnen(fall.fallkopf[2] == 3 ? bundesvorschriftwaehlen(zeile, fall) : fremdseite("063"));
+        linkwahloeffnen(landesvorschriftwaehlen(zeile, fall));
         return;
     }
     if (zeile == 0) {

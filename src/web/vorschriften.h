@@ -22,6 +22,9 @@ struct Vorschriftfall {
 Linkwahl vorschriftwaehlen(int zeile, const Vorschriftfall& fall);
 // The page of the federal pay law for row `zeile` of a federal civil servant (Land 3).
 Linkwahl bundesvorschriftwaehlen(int zeile, const Vorschriftfall& fall);
+// The page of the pay law of the case's Land for row `zeile` (Länder 0, 1, 3, 14 and 16): the
+// federal pages for Land 3, the state law portal with the paragraph's key for the others.
+Linkwahl landesvorschriftwaehlen(int zeile, const Vorschriftfall& fall);
 // Whether row `zeile` of the case goes to the pay law of its Land in place of the general table.
 bool landesvorschriftzeile(int zeile, const Vorschriftfall& fall);
 

@@ -18,6 +18,8 @@
 #include "panel/tablettdienste.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
+#include "printing/druckprobe.h"
+#include "mainwindow/hauptdienste.h"
 #include "storage/jahresvorgaben.h"
 
 namespace soldara {
@@ -84,6 +86,32 @@ TEST_F(Atzangestellte, ZusatzbasisNachRegelarbeitsentgelt) {
         EXPECT_EQ(m.zeilen[28], f.zeile28);
         EXPECT_EQ(m.zeilen[29], f.zeile29);
     }
+}
+
+// The payslip's footnote to the employer's pension share names the rule in force and the month's
+// additional base; the year's payslip has no one base to name.
+TEST_F(Atzangestellte, FussnoteNenntZusatzbasis) {
+    erfassen(2011, 400000, 3, [] {
+        test::optionwaehlen(4, 25);
+        test::optionwaehlen(2, 10);
+        Fallkopf[33] = 0;
+        Fallkopf[36] = 3;
+        Eingabespalte[7] = 400000;
+    });
+    monatzeigen(3);
+    drucker().ausgabesetzen(nullptr);
+    auto fussnote = [] {
+        drucker().aufzeichnung().leeren();
+        hauptdienste.gehaltsberechnungdrucken(3);
+        const auto& auftraege = drucker().aufzeichnung().auftraege();
+        if (auftraege.empty()) return std::string("kein Druck");
+        const std::string zeile = test::zeilemit(test::druckzeilen(auftraege.back()), "*) Mit").value_or("keine Fußnote");
+        return zeile.substr(zeile.find_first_not_of(' '));
+    };
+    EXPECT_EQ(fussnote(),
+              "*) Mit Aufstockung des RV-Beitrags um den Beitrag für 80 % des Regelarbeitsentgelts (1.678,82 EURO )");
+    monatzeigen(13);
+    EXPECT_EQ(fussnote(), "*) Mit Aufstockung des RV-Beitrags um den Beitrag für 80 % des Regelarbeitsentgelts");
 }
 
 // The month computed again, and after another case, writes the same bytes.

@@ -504,6 +504,14 @@ TEST_F(Befehle, TabellenlinkJeSchema) {
     EXPECT_STREQ(tabellenlinkcode(11), "135");
     EXPECT_STREQ(tabellenlinkcode(36), "134");
     for (int schema : {21, 23, 25, 26, 27, 32}) EXPECT_STREQ(tabellenlinkcode(schema), "nnn") << schema;
+    // The interns (21) have no code of their own: the year's chooser names their table's address
+    // in the path, which the opener takes over "nnn" (the page itself: Tabellenlink).
+    Fallkopf[4] = 21;
+    Fallkopf[5] = 0;
+    Fallkopf[20] = 2;
+    befehlscode = 7;
+    zeileniconauswerten();
+    EXPECT_EQ(links, std::vector<std::string>{"nnn|0|@130|TVPoeD/TVPoeD-8-Entgelt"});
 }
 
 TEST_F(Befehle, ZaehlkinderHinUndZurueck) {

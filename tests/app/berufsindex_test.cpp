@@ -105,7 +105,9 @@ TEST_F(Berufsindex, BundLaenderIndexGezeichnet) {
     // The close area: one block over rows 29-30, columns 2-3.
     EXPECT_EQ(gitter().textmatrix(30, 3), "S C H L I E S S E N");
     EXPECT_EQ(gitter().zellhintergrund(29, 2), grau);
-    EXPECT_EQ(gitter().verbund(29, 2).spalte2, 3);
+    for (auto [z, s] : {std::pair{29, 2}, {29, 3}, {30, 2}, {30, 3}})
+        EXPECT_EQ(gitter().verbund(z, s), (Zellbereich{29, 2, 30, 3})) << z << " " << s;
+    EXPECT_EQ(gitter().verbund(29, 1), (Zellbereich{29, 1, 29, 1}));
     EXPECT_EQ(f1().steuer("Tip").beschriftung(),
               "Verknüpfungen zu den Tätigkeitsmerkmalen der BAT-Anlage 1a (a) (Bund/Länder). Grau = nur VKA).   Fett = Schaubild.");
 

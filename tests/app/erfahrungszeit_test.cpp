@@ -193,7 +193,7 @@ TEST_F(Erfahrungszeitfenster, KnoepfeOeffnenGesetzVorschriftBescheidUndHilfe) {
         ASSERT_NE(knopf, nullptr) << text;
         EXPECT_TRUE(knopf->tatsaechlichsichtbar()) << text;
         adressen.clear();
-        if (*adresse == '\0') dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+        if (*adresse == '\0') dialogskript().antworten(Antwort::ok, "Website „verwaltungsvorschriften“");
         knopf->klicken();
         EXPECT_EQ(adressen, *adresse ? std::vector<std::string>{adresse} : std::vector<std::string>{}) << text;
         EXPECT_EQ(dialogskript().offen(), 0u) << text;

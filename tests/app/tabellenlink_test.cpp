@@ -58,6 +58,17 @@ TEST_F(Tabellenlink, TabelleDesMonatsOeffnet) {
     EXPECT_EQ(dialogskript().offen(), 0u);
 }
 
+// Interns of the TVöD have no link code of their own: the chooser names the interns' table under
+// the agreement's code, and that page opens (groups 0 to 3 from 2011, and in the West before).
+TEST_F(Tabellenlink, PraktikantenOeffnenIhreTabelle) {
+    monatzeigen(3);
+    test::optionwaehlen(4, 21);
+    test::optionwaehlen(5, 0);
+    tabelleoeffnen();
+    ASSERT_EQ(adressen.size(), 1u);
+    EXPECT_EQ(adressen[0], "http://www.soldara.de/Tarifvertrag/TVPoeD/TVPoeD-8-Entgelt.htm");
+}
+
 TEST_F(Tabellenlink, OhneTabellenZweiMeldungen) {
     monatzeigen(3);
     test::optionwaehlen(4, 26);

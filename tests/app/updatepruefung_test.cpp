@@ -13,6 +13,9 @@
 #include "platform/systemdienste.h"
 #include "programmfixture.h"
 #include "storage/einstellungen.h"
+#include "storage/jahreswechsel.h"
+#include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "web/seitentabelle.h"
 #include "web/updatepruefung.h"
 
@@ -117,6 +120,55 @@ TEST_F(Updatepruefung, UnlesbarOderOhneVerbindungBleibtAllesWieEsWar) {
     tablettdienste.internetupdatepruefen();
     EXPECT_EQ(angefragt, "");
     EXPECT_EQ(updatestand[5], "alt");
+}
+
+// The menu command "Y03": in the working year 2011 it checks and shows the update page with the
+// figures, also when the installed files are the newest; in another year it says why not.
+TEST_F(Updatepruefung, MenuebefehlZeigtDieUpdateseite) {
+    antwort(satz({"01.02.2011", "15.03.2011", "15.03.2011", "10.01.2011"}));
+    zwischentext = "Y03";
+    menueauswertung();
+    EXPECT_EQ(angefragt, "https://updates.example.org/2011/Update.txt");
+    ASSERT_TRUE(tablett().sichtbar());
+    EXPECT_EQ(seitencode, 1237);
+    EXPECT_EQ(tablett().steuer("zeile", 1).beschriftung(), "Sie benutzen bereits das neueste Haupt-Update.");
+    EXPECT_EQ(tablett().steuer("Kasten", 6).beschriftung(), "15.03.2011");
+    tablett().steuer("SSCommand5").klicken();
+
+    angefragt.clear();
+    jahrwaehlen(2010);
+    dialogskript().antworten(Antwort::ok, "wenn das Jahr 2011 eingestellt ist.");
+    zwischentext = "Y03";
+    menueauswertung();
+    EXPECT_TRUE(angefragt.empty());
+    EXPECT_FALSE(tablett().sichtbar());
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// With the search at every start switched on, the program start checks and shows what is newer;
+// switched off, or with web pages switched off, the start asks nothing.
+TEST_F(Updatepruefung, ProgrammstartSuchtWennEingeschaltet) {
+    struct Fall {
+        int suche, sperre;
+        bool gefragt;
+    };
+    for (const Fall f : {Fall{1, 0, true}, Fall{0, 0, false}, Fall{1, 1, false}}) {
+        einstellungssatz.updatealarm = static_cast<int16_t>(f.suche);
+        einstellungssatz.internetsperre = static_cast<int16_t>(f.sperre);
+        einstellungenspeichern();
+        antwort(satz({"01.02.2011", "15.03.2011", "16.03.2011", "10.01.2011"}));
+        angefragt.clear();
+        programmbeenden();
+        programmstarten(2011);
+        // The search waits for the main window's first tick, when the window is on the screen.
+        EXPECT_TRUE(angefragt.empty());
+        formular("form1").steuer("Timer2").ticken();
+        EXPECT_EQ(!angefragt.empty(), f.gefragt) << f.suche << f.sperre;
+        EXPECT_EQ(tablett().sichtbar(), f.gefragt) << f.suche << f.sperre;
+        if (f.gefragt) {
+            EXPECT_EQ(tablett().steuer("zeile", 1).beschriftung(), "Ein Update steht im Internet bereit:");
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "panel/tablett.h"
 #include "platform/systemdienste.h"
 #include "programmfixture.h"
+#include "web/seitentabelle.h"
 
 namespace soldara {
 namespace {
@@ -62,6 +63,64 @@ TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
     EXPECT_TRUE(formulargeladen("Export"));
     EXPECT_EQ(adressen.size(), 3u);
     EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// The "§" of a civil servant's row in Baden-Württemberg (from 2011), Bavaria, Saxony-Anhalt and
+// Thuringia opens the state's law portal with the key of the paragraph, annex or grade, once the
+// portal's host stands in the site table; without a host the clerk reads where to enter it.
+TEST_F(Zeilenlinks, LandesportaleMitSchluessel) {
+    test::dateischreiben(ordner.pfad() / "Seiten.txt",
+                         "seite\tlandesrecht-bw\thttps\tbw.example.org\n"
+                         "seite\tlandesrecht-by\thttps\tby.example.org\n"
+                         "seite\tlandesrecht-st\thttps\tst.example.org\n"
+                         "seite\tlandesrecht-th\thttps\tth.example.org\n"
+                         "basis\t63/0\tlandesrecht-bw\tjportal/?quelle=jlink&query=BesG+BW+\n"
+                         "basis\t63/1\tlandesrecht-by\tjportal/portal/page/bsbayprod.psml?nid=\n"
+                         "basis\t63/14\tlandesrecht-st\tjportal/?quelle=jlink&query=BesG+ST+\n"
+                         "basis\t63/16\tlandesrecht-th\tjportal/?quelle=jlink&query=BesG+TH+\n");
+    seitentabelleladen();
+    fallwaehlen(1);
+    monatzeigen(3);
+    struct Fall {
+        int land, schema, gruppe, zeile, option;  // option: of the row itself
+        const char* adresse;                      // "": the no-page message
+    };
+    const Fall faelle[] = {
+        {0, 1, 2, 5, 0,
+         "https://www.bw.example.org/jportal/?quelle=jlink&query=BesG+BW+Besoldungsgruppe+B+3&psml=bsbawueprod.psml&max=true"},
+        {0, 0, 5, 2, 0, "https://www.bw.example.org/jportal/?quelle=jlink&query=BesG+BW+&psml=bsbawueprod.psml&max=true"},
+        {1, 0, 9, 5, 0,
+         "https://www.by.example.org/jportal/portal/page/bsbayprod.psml?nid=3u&showdoccase=1&doc.id=jlr-BesGBY2010pAnlage1a-G27"},
+        {1, 2, 0, 7, 0, "https://www.by.example.org/jportal/portal/page/bsbayprod.psml?nid=&showdoccase=1&doc.id=jlr-BesGBY2010p"},
+        {14, 0, 5, 5, 0,
+         "https://www.st.example.org/jportal/?quelle=jlink&query=BesG+ST+Besoldungsordnung+A&psml=bssahprod.psml&max=true"},
+        {14, 11, 5, 5, 0, ""},
+        {16, 0, 5, 12, 20, "https://www.th.example.org/jportal/?quelle=jlink&query=BesG+TH+%C2%A7+40&psml=bsthueprod.psml&max=true"},
+        {16, 0, 5, 12, 60,
+         "https://www.th.example.org/jportal/?quelle=jlink&query=BesG+TH+TH+II.+Stellenzulagen&psml=bsthueprod.psml&max=true"},
+    };
+    for (const Fall& f : faelle) {
+        adressen.clear();
+        Fallkopf[2] = static_cast<int16_t>(f.land);
+        Fallkopf[4] = static_cast<int16_t>(f.schema);
+        Fallkopf[5] = static_cast<int16_t>(f.gruppe);
+        Fallkopf[12] = static_cast<int16_t>(f.option);
+        if (!*f.adresse) dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+        knopf("par", f.zeile).klicken();
+        EXPECT_EQ(adressen, *f.adresse ? std::vector<std::string>{f.adresse} : std::vector<std::string>{})
+            << "Land " << f.land << " Zeile " << f.zeile;
+    }
+    EXPECT_EQ(dialogskript().offen(), 0u);
+
+    // The shipped table has no host for the portals.
+    std::filesystem::remove(ordner.pfad() / "Seiten.txt");
+    seitentabelleladen();
+    adressen.clear();
+    dialogskript().antworten(Antwort::ok, "Website „landesrecht-th“ in der Datei " + (ordner.pfad() / "Seiten.txt").string() +
+                                              " in der Zeile „seite landesrecht-th“ ein");
+    knopf("par", 12).klicken();
+    EXPECT_TRUE(adressen.empty());
+    EXPECT_EQ(dialogskript().protokoll().back().titel, "Keine Adresse eingerichtet");
 }
 
 }  // namespace

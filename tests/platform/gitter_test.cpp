@@ -64,6 +64,20 @@ TEST_F(Gittermodell, GleicheNachbarnVerbinden) {
     EXPECT_EQ(g().verbund(2, 0), (Zellbereich{1, 0, 2, 0}));
 }
 
+// Equal cells two by two merge into one block when rows and columns may merge; a row whose run
+// is wider or narrower stays a block of its own.
+TEST_F(Gittermodell, GleicheNachbarnBildenEinenBlock) {
+    g().verbindungsartsetzen(Gitter::verbinden_frei);
+    for (int z = 1; z <= 3; ++z) g().zeileverbindensetzen(z, true);
+    for (int s = 0; s < 4; ++s) g().spalteverbindensetzen(s, true);
+    for (int z : {1, 2})
+        for (int s : {1, 2}) g().textmatrixsetzen(z, s, "Ende");
+    for (int s : {0, 1, 2}) g().textmatrixsetzen(3, s, "Ende");
+    for (auto [z, s] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}})
+        EXPECT_EQ(g().verbund(z, s), (Zellbereich{1, 1, 2, 2})) << z << " " << s;
+    EXPECT_EQ(g().verbund(3, 0), (Zellbereich{3, 0, 3, 2}));
+}
+
 TEST_F(Gittermodell, KlickAufZelleMeldetTrefferUndBetritt) {
     formular("gitter").zeigen();
     ablauf.clear();

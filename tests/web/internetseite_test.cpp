@@ -114,8 +114,8 @@ TEST_F(Internetseite, FormBasisUndLand) {
     Fallkopf = {};
 }
 
-// The site table of the program folder is the one in force: a site given no host there gives the
-// no-page message; a line it cannot read is left out and named.
+// The site table of the program folder is the one in force: a site given no host there says where
+// its host goes; a line it cannot read is left out and named.
 TEST_F(Internetseite, SeitentabelleDesProgrammordners) {
     std::string fehler;
     const Seitentabelle gelesen = seitentabellelesen("seite\tprodukt\tftp\tsoldara.de\nquatsch\n", &fehler);
@@ -126,7 +126,7 @@ TEST_F(Internetseite, SeitentabelleDesProgrammordners) {
         aus << "seite\tprodukt\thttps\t\nbasis\t11\tprodukt\tmanual/\n";
     }
     seitentabelleladen();
-    skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    skript().antworten(Antwort::ok, "in der Zeile „seite produkt“ ein");
     internetseiteoeffnen("111", "43");
     EXPECT_TRUE(geoeffnet().empty());
     std::filesystem::remove(ordner.pfad() / "Seiten.txt");
@@ -159,17 +159,18 @@ TEST_F(Internetseite, GesperrtOderKeineSeite) {
     internetseiteoeffnen("111", "43");
     EXPECT_EQ(skript().protokoll().back().titel, "Alle Hilfetexte und Vorschriften nur noch im Internet");
     einstellungssatz.internetsperre = 2;
-    // "nnn", an empty path, a record past the table's end and a site the program cannot address
-    // all say that the page is not there; the link number stays.
+    // "nnn", an empty path and a record past the table's end say that the page is not there; the
+    // link number stays.
     linknummer = 77;
     for (const char* code : {"nnn", "134", "063"}) {
         skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
         internetseiteoeffnen(code, "");
     }
+    // A page on a site whose host the site table leaves empty says where to enter it.
     linknummer = 0;
-    skript().antworten(Antwort::ok, "noch nicht fertig");
+    skript().antworten(Antwort::ok, "Website „landesrecht-bw“ in der Datei");
     internetseiteoeffnen("063", "15");
-    EXPECT_EQ(skript().protokoll().back().titel, "Bitte noch etwas Geduld.");
+    EXPECT_EQ(skript().protokoll().back().titel, "Keine Adresse eingerichtet");
     EXPECT_TRUE(geoeffnet().empty());
     EXPECT_EQ(zwischentext, "15");
 }
@@ -216,7 +217,7 @@ TEST_F(Internetseite, SonderzahlungsgesetzDesLandes) {
 }
 
 // The regulation buttons of the allowance assistant's rate panel open their page also with web
-// pages switched off; a site without address still says that the page is not there.
+// pages switched off; a site without address still says that it has none.
 TEST_F(Internetseite, RegelungsseitenDesStundensatzfensters) {
     webregistrieren();
     einstellungssatz.internetsperre = 1;
@@ -228,7 +229,7 @@ TEST_F(Internetseite, RegelungsseitenDesStundensatzfensters) {
     EXPECT_EQ(geoeffnet()[3], "http://www.soldara.de/Tarifvertrag/TVoeD/TVoeD-Text/paragraf-7.htm");
     EXPECT_EQ(geoeffnet()[4], "http://www.soldara.de/Tarifvertrag/TV-Laender/paragraf-8.htm");
     EXPECT_EQ(geoeffnet()[5], "http://www.soldara.de/Tarifvertrag/TV-Versorgungsbetriebe/paragraf-10.htm");
-    skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    skript().antworten(Antwort::ok, "Website „avr“");
     hauptdienste.regelungsseiteoeffnen("@avr6a");
     EXPECT_EQ(geoeffnet().size(), 6u);
     // The sheet's own regulation button still minds the switch.

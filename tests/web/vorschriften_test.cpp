@@ -174,6 +174,41 @@ TEST(Vorschriften, LandesrechtUndBund) {
     }
 }
 
+// The state law portals: the key of the row's paragraph, annex, pay order or grade before the
+// portal's fixed part (Bavaria: a document key before it and an article key after it).
+TEST(Vorschriften, Landesportale) {
+    constexpr const char* bw = "&psml=bsbawueprod.psml&max=true";
+    constexpr const char* by = "&showdoccase=1&doc.id=jlr-BesGBY2010p";
+    constexpr const char* st = "&psml=bssahprod.psml&max=true";
+    constexpr const char* th = "&psml=bsthueprod.psml&max=true";
+    auto w = [](std::string pfad) { return Linkwahl{"063", std::move(pfad), 0}; };
+    const Fall faelle[] = {
+        {5, 0, 1, 2, 2011, 0, 0, {}, w(std::string("Besoldungsgruppe+B+3") + bw)},
+        {5, 0, 0, 11, 2011, 0, 0, {}, w(std::string("Besoldungsgruppe+A+9") + bw)},
+        {5, 0, 0, 3, 2011, 0, 0, {}, w("")},
+        {11, 0, 4, 1, 2011, 0, 0, {{11, 11}}, w(std::string("%C2%A7+23") + bw)},
+        {11, 0, 3, 2, 2011, 0, 0, {}, w(std::string("%C2%A7+38") + bw)},
+        {12, 0, 0, 5, 2011, 0, 0, {{12, 82}}, w(std::string("13") + bw)},
+        {12, 0, 0, 5, 2011, 0, 0, {{12, 97}}, w("")},
+        {2, 0, 0, 5, 2011, 0, 0, {}, w(bw)},
+        {7, 1, 2, 0, 2011, 0, 0, {}, w(by)},
+        {5, 1, 4, 8, 2011, 0, 0, {}, w(std::string("4q") + by + "Anlage1b-G56")},
+        {11, 1, 3, 0, 2011, 0, 0, {}, w(std::string("2c") + by + "Art70")},
+        {5, 14, 0, 5, 2011, 0, 0, {}, w(std::string("Besoldungsordnung+A") + st)},
+        {5, 14, 11, 5, 2011, 0, 0, {}, w("")},
+        {11, 14, 3, 1, 2011, 0, 0, {}, w(std::string("%C2%A7+29") + st)},
+        {12, 16, 0, 5, 2011, 0, 0, {{12, 20}}, w(std::string("%C2%A7+40") + th)},
+        {12, 16, 0, 5, 2011, 0, 0, {{12, 60}}, w(std::string("TH+II.+Stellenzulagen") + th)},
+        {12, 16, 0, 5, 2011, 0, 0, {{12, 108}}, w("")},
+        {7, 16, 2, 0, 2011, 0, 0, {}, w("")},
+        {2, 16, 0, 5, 2011, 0, 0, {}, w(th)},
+    };
+    for (const Fall& f : faelle) {
+        const Linkwahl wahl = landesvorschriftwaehlen(f.zeile, fallbauen(f));
+        EXPECT_EQ(wahl, f.erwartet) << "Land " << f.land << " Zeile " << f.zeile << " Schema " << f.schema << ": " << wahl.pfad;
+    }
+}
+
 using Vorschriftoeffnen = test::Linkprobe;
 
 // Row 0 is the export of the sheet: the notice for the year view; for a month the export window
@@ -191,9 +226,10 @@ TEST_F(Vorschriftoeffnen, ZeileNullUndLandesportale) {
     EXPECT_EQ(seitencode, 206);
     EXPECT_TRUE(formulargeladen("Export"));
     formular("Export").entladen();
-    // A Bavarian case's row 7 goes to the state's portal, which the program cannot address.
+    // A Bavarian case's row 7 goes to the state's portal, whose host the shipped table leaves
+    // to the clerk.
     Fallkopf[4] = 11;
-    skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    skript().antworten(Antwort::ok, "Website „landesrecht-by“");
     vorschriftoeffnen(7);
     EXPECT_TRUE(geoeffnet().empty());
     // Land 3's federal pages open on the product site.

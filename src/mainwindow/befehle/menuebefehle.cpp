@@ -115,6 +115,23 @@ void tarifuebersichtzeigen() {
     if (schutzgeoeffnet()) seitezeigen(49);
 }
 
+// The update check works on the pay tables of the working year 2011 only: the download reopens
+// the working year's tables, and the update page compares those of 2010 to 2012.
+void updatepruefen() {
+    if (arbeitsjahr != 2011) {
+        meldung("Die Updatefunktion funktioniert nur,\rwenn das Jahr 2011 eingestellt ist.", "Nur 2011");
+        return;
+    }
+    if (tarifefehlen == -1) {
+        meldung("Es sind noch keine Tariftabellen für den öffentlichen Dienst installiert.\r"
+                "Deshalb ist die Updatefunktion noch deaktiviert. Installieren Sie zuerst die Tariftabellen "
+                "des Jahres 2011 im Ordner Tarife.",
+                "Nur für den öffentlichen Dienst");
+        return;
+    }
+    befehlausfuehren(hauptdienste.updatepruefen, "Update");
+}
+
 // The mini-job insurer's statement of the shown month, on landscape paper in a fixed-pitch font;
 // the printer's orientation and font come back afterwards, and a failed job says so.
 void minijobnachweisdrucken() {
@@ -244,6 +261,8 @@ void menueauswertung() {
 
     if (code == "Y02") {
         speicherortfestlegen();
+    } else if (code == "Y03") {
+        updatepruefen();
     } else if (code == "Y06") {
         fensteroeffnen("Form14");
     } else if (code == "Y07") {

@@ -28,6 +28,7 @@ struct Eintrag {
 constexpr Eintrag menueeintraege[] = {
     {1, "Y01  Bedienungsanleitung", "Y01"},
     {1, "Y02  Userdaten speichern unter ... ", "Y02"},
+    {1, "Y03  Nach Updates suchen", "Y03"},
     {1, "Y05  Daten über den Arbeitgeber", "Y05"},
     {1, "Y06  Farben ", "Y06"},
     {1, "Y07  Druckereinrichtung", "Y07"},
@@ -96,6 +97,7 @@ struct Erklaerung {
 constexpr Erklaerung eintragtexte[] = {
     {"Y01", "y01  Verlinkt ins Internet zur Startseite der Bedienungsanleitung."},
     {"Y02", "y02  Die Änderung der Speicherorts ist nur bei einer Installation in einem Netzwerk erforderlich"},
+    {"Y03", "y03  Vergleicht Programm und Tariftabellen mit dem letzten Update auf dem Server und lädt neue Tariftabellen."},
     {"Y05", "y05  Die Daten über den Arbeitgeber werden für den Druck von Gehaltsberechnungen benötigt."},
     {"Y06", "y06  Die Farben des Programmbildschirms können je Jahrgang eingestellt werden, für die Bereiche unterschiedlich."},
     {"Y07", "y07  Die Druckereinstellungen wirken allgemein und nicht speziell für den Gehaltsrechner."},

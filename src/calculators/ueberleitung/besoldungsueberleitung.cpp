@@ -117,8 +117,6 @@ std::optional<Kalenderdatum> datumlesen(std::string_view text) {
     return kalenderdatumlesen(text);
 }
 
-bool schaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
-
 }  // namespace
 
 // --- Texts --------------------------------------------------------------------------------------

@@ -54,9 +54,10 @@ void monatskvcodesetzen(int monatsindex);
 bool geringfuegigentlohnt(int kvcode, int rvoption);
 
 // The uniform 2 % flat tax borne by the employer (§ 40a Abs. 2 EStG) within employer element 4
-// of a stored month, cents. A record of an earlier version has no field for it: there it is formed
-// again from its base as the month computed it (2 % of the contribution base for a mini-job code,
-// else of the taxable pay, half to the even cent), never more than element 4.
+// of a stored month, cents. A record of an earlier version has no field for it: there element 4 is
+// the 2 % where no surcharge or church tax of another flat tax stands beside it; else the 2 % is
+// formed again from its base as the month computed it (2 % of the contribution base for a mini-job
+// code, else of the taxable pay, half to the even cent), never more than element 4.
 int32_t einheitlichepauschsteuervon(const Monatssatz& satz);
 
 // The name the storage subsystem uses for the same rule.

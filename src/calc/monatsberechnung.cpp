@@ -247,7 +247,7 @@ void pauschsteuerpruefen() {
         pauschsteuerbefund = {1, regel, grenze};
         return;
     }
-    const int64_t monat = int64_t{svzeilen[6]} - svzeilen[3];
+    const int64_t monat = zeile(22);
     if (monat > grenze) pauschsteuerbefund = {2, monat, grenze};
 }
 
@@ -305,7 +305,9 @@ int64_t geringfuegigkeitsgrenzecent() {
     return geringfuegigkeitsgrenze[0] > 0.0f ? std::llround(static_cast<double>(geringfuegigkeitsgrenze[0])) : 40000;
 }
 
-int64_t regelmaessigesentgelt() { return svzeilen[6]; }
+// The month's gross less its one-time payments (held negative in element 3 of the contribution
+// derivation), which § 8 Abs. 1 Nr. 1 SGB IV leaves out of the regular pay.
+int64_t regelmaessigesentgelt() { return std::max<int64_t>(0, int64_t{Rechenspalte[22]} + std::min(svzeilen[3], 0)); }
 
 void faktorenbilden() {
     // A working time or month of 0 (or a negative remnant) would divide by zero.

@@ -16,8 +16,8 @@ void monatberechnen();
 void faktorenbilden();
 // The limit of a job of marginal pay (§ 8 Abs. 1 Nr. 1 SGB IV: 400.00 a month up to 2012), cents.
 int64_t geringfuegigkeitsgrenzecent();
-// The month's regular pay subject to contributions as its last calculation formed it (running pay,
-// one-time payments left out), cents: what decides whether a job is of marginal pay.
+// The month's regular pay as its last calculation formed it (the gross, one-time payments left
+// out), cents: what decides whether a job is of marginal pay.
 int64_t regelmaessigesentgelt();
 
 // Line 34 by the child-benefit row.

@@ -45,13 +45,15 @@ struct Ueberlauf {
 std::optional<Ueberlauf> gemeldet;
 
 // The findings about the uniform 2 % flat tax already told (case, year, level, month, finding):
-// the clerk hears each once, not again at every redraw or visit of the same month.
+// the clerk hears each once, not again at every redraw of the same month.
 using Pauschsteuerhinweis = std::tuple<std::string, int, int, int, int, int, int64_t>;
 std::set<Pauschsteuerhinweis> pauschsteuergemeldet;
 
 void pauschsteuerhinweisen() {
     const Pauschsteuerbefund& b = pauschsteuerbefund;
-    if (b.art == 0 || rueckrechnungsmodus != 0) return;
+    // Said when the clerk changes the month (a typed amount, a chosen option), not when a month
+    // is only shown again.
+    if (b.art == 0 || rueckrechnungsmodus != 0 || aenderungscode == 0) return;
     if (!pauschsteuergemeldet.insert({datenpfad + benutzerordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, b.art, b.entgelt}).second) return;
     const std::string grenze = betragtextbilden(b.grenze).text + " EURO";
     const std::string entgelt = betragtextbilden(b.entgelt).text + " EURO";

@@ -99,9 +99,7 @@ TEST_F(Gedrucktezahlen, EinheitlichePauschsteuerNachDemRegelmaessigenEntgelt) {
             Fallkopf[46] = 34;
             Eingabespalte[12] = f.lohn;
         });
-        if (!f.geringfuegig) dialogskript().antworten(Antwort::ok, "regelmäßige Arbeitsentgelt von 500,00 EURO");
         monatzeigen(3);
-        EXPECT_EQ(dialogskript().offen(), 0u) << fall;
         const Monatssatz m = monatssatzvon(fall, 3);
         const int32_t steuer = f.geringfuegig ? 800 : 0;  // 2 % of 400.00
         EXPECT_EQ(m.arbeitgeberblock[4], f.option == 53 ? steuer : 0) << fall;

@@ -75,4 +75,22 @@ void monatskvcodesetzen(int monatsindex) {
     }
 }
 
+bool geringfuegigentlohnt(int kvcode, int rvoption) {
+    return kvcode == kvcodeminijob10 || kvcode == kvcodeminijob13 || kvcode == kvcodeminijob0 || rvoption == 2 ||
+           rvoption == 3;
+}
+
+int32_t einheitlichepauschsteuervon(const Monatssatz& satz) {
+    const auto& block = satz.arbeitgeberblock;
+    if (block[einheitlichepauschsteuermarke] == einheitlichepauschsteuerkennung) return block[einheitlichepauschsteuerfeld];
+    // Fallkopf element n is field n - 1 of the record.
+    if (satz.fallkopf[33 - 1] != 53 || block[4] <= 0) return 0;
+    // No surcharge or church tax beside it: no flat tax of § 40 EStG either, element 4 is the 2 %.
+    if (block[5] == 0 && block[6] == 0) return block[4];
+    const int kvcode = satz.fallkopf[37 - 1];
+    const int32_t basis = kvcode == kvcodeminijob13 || kvcode == kvcodeminijob0 ? satz.zeilen[29] : satz.zeilen[27];
+    const int64_t steuer = rundengerade(Festkomma::ausganzzahl(basis) * Festkomma::ausroh(200));
+    return static_cast<int32_t>(std::clamp<int64_t>(steuer, 0, block[4]));
+}
+
 }  // namespace soldara

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/festkomma.h"
+#include "common/monatssatz.h"
 
 namespace soldara {
 
@@ -44,6 +45,20 @@ Festkomma kvcodesatz(int code);
 void kvcodesetzen();
 // The same for month index 0..11 (the months a carry-forward or a recalculation walks through).
 void monatskvcodesetzen(int monatsindex);
+
+// Whether a month is a job of marginal pay (§ 8 Abs. 1 Nr. 1 SGB IV) by its coded rows: the flat
+// health contribution or none of a mini-job (row 37 codes 122, 126, 127), or the employer's flat
+// pension contribution with or without the employee's top-up (row 39 options 2 and 3). Such a job's
+// contributions, levies and uniform flat tax are collected by the mini-job office (§ 28i Satz 5
+// SGB IV, § 40a Abs. 6 EStG), whatever insurer row 46 names.
+bool geringfuegigentlohnt(int kvcode, int rvoption);
+
+// The uniform 2 % flat tax borne by the employer (§ 40a Abs. 2 EStG) within employer element 4
+// of a stored month, cents. A record of an earlier version has no field for it: there element 4 is
+// the 2 % where no surcharge or church tax of another flat tax stands beside it; else the 2 % is
+// formed again from its base as the month computed it (2 % of the contribution base for a mini-job
+// code, else of the taxable pay, half to the even cent), never more than element 4.
+int32_t einheitlichepauschsteuervon(const Monatssatz& satz);
 
 // The name the storage subsystem uses for the same rule.
 inline void kvcodeermitteln() { kvcodesetzen(); }

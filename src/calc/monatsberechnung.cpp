@@ -1,6 +1,7 @@
 #include "calc/monatsberechnung.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -229,6 +230,27 @@ void lohnsteuerzeile() {
     }
 }
 
+// The uniform 2 % flat tax is allowed for a job of marginal pay only (§ 40a Abs. 2 EStG), and a
+// job is marginal by its regular monthly pay (§ 8 Abs. 1 Nr. 1 SGB IV): a choice carried from an
+// earlier month or made before the pay was typed is judged here as the choice itself is. Where the
+// regular pay is above the limit nothing is charged; an occasional month above it (a one-time
+// payment) keeps the tax.
+void pauschsteuerpruefen() {
+    pauschsteuerbefund = {};
+    if (fk(33) != 53 && fk(33) != 54) return;
+    const int64_t grenze = geringfuegigkeitsgrenzecent();
+    const int64_t regel = regelmaessigesentgelt();
+    if (regel > grenze) {
+        if (fk(33) == 53) arbeitgeberanteile[4] = 0;
+        ergebnisspalte[33] = Festkomma{};
+        eingabe(33) = 0;
+        pauschsteuerbefund = {1, regel, grenze};
+        return;
+    }
+    const int64_t monat = zeile(22);
+    if (monat > grenze) pauschsteuerbefund = {2, monat, grenze};
+}
+
 void altersteilzeit() {
     const int k = fk(22);
     if (k != 2 && k != 3 && k != 7) return;
@@ -278,6 +300,14 @@ void pauschalsteuern() {
 }
 
 }  // namespace
+
+int64_t geringfuegigkeitsgrenzecent() {
+    return geringfuegigkeitsgrenze[0] > 0.0f ? std::llround(static_cast<double>(geringfuegigkeitsgrenze[0])) : 40000;
+}
+
+// The month's gross less its one-time payments (held negative in element 3 of the contribution
+// derivation), which § 8 Abs. 1 Nr. 1 SGB IV leaves out of the regular pay.
+int64_t regelmaessigesentgelt() { return std::max<int64_t>(0, int64_t{Rechenspalte[22]} + std::min(svzeilen[3], 0)); }
 
 void faktorenbilden() {
     // A working time or month of 0 (or a negative remnant) would divide by zero.
@@ -359,6 +389,7 @@ void monatberechnen() {
     dienstaufrufen(rechendienste.steuerberechnen);
     lohnsteuerzeile();
     dienstaufrufen(rechendienste.svberechnen);
+    pauschsteuerpruefen();
     dienstaufrufen(rechendienste.zvkanteilberechnen);
 
     zeile(27) = steuerzeilen[7];
@@ -382,6 +413,8 @@ void monatberechnen() {
         if (rechendienste.tablettseiteaktualisieren) rechendienste.tablettseiteaktualisieren(seitencode);
     }
 
+    // Element 4 holds the uniform 2 % alone until the flat taxes of the special rows join it.
+    einheitlichepauschsteuer = fk(33) == 53 ? arbeitgeberanteile[4] : 0;
     pauschalsteuern();
     if (rueckrechnungsmodus != 1) septemberbasisspeichern();
     if (rueckrechnungsmodus == 0) dienstaufrufen(rechendienste.fallmonatpacken);

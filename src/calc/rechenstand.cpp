@@ -15,6 +15,8 @@ std::array<Festkomma, 13> teilzeitbetraege{};
 std::array<Festkomma, 13> monatsbetraege{};
 std::array<Festkomma, 52> ergebnisspalte{};
 std::array<int32_t, 40> arbeitgeberanteile{};
+int32_t einheitlichepauschsteuer = 0;
+Pauschsteuerbefund pauschsteuerbefund;
 std::array<Festkomma, 42> arbeitgeberanteilskopie{};
 std::array<int32_t, 40> abzugsgrundlagen{};
 std::array<int32_t, 43> steuerzeilen{};
@@ -50,6 +52,8 @@ void rechenergebnissezuruecksetzen() {
     leeren(monatsbetraege);
     leeren(ergebnisspalte);
     leeren(arbeitgeberanteile);
+    einheitlichepauschsteuer = 0;
+    pauschsteuerbefund = {};
     leeren(arbeitgeberanteilskopie);
     leeren(abzugsgrundlagen);
     leeren(steuerzeilen);

@@ -28,6 +28,22 @@ extern std::array<Festkomma, 52> ergebnisspalte;
 // The employer's side of the month in cents: 0..3 health, care, pension, unemployment shares;
 // 4..6 flat-rate wage tax with surcharge and church tax; 20..34 supplementary pension and levies.
 extern std::array<int32_t, 40> arbeitgeberanteile;
+// The part of element 4 that is the uniform 2 % flat tax of a marginal job borne by the employer
+// (§ 40a Abs. 2 EStG, row 33 option 53), cents. The mini-job office collects it with the
+// contributions (§ 40a Abs. 6 EStG); the flat taxes of § 40 EStG beside it in element 4 go with
+// the wage tax, so the statements must tell the two apart.
+extern int32_t einheitlichepauschsteuer;
+// What the month's calculation found about the uniform 2 % flat tax of row 33 (options 53, 54),
+// judged on the regular monthly pay as § 8 Abs. 1 Nr. 1 SGB IV judges a marginal job: `art` 0
+// nothing to say, 1 not charged because the regular pay is above the limit, 2 charged although
+// this month's pay is above it (an occasional excess keeps the job marginal). The sheet says so.
+struct Pauschsteuerbefund {
+    int art = 0;
+    int64_t entgelt = 0;  // the regular pay (1) or this month's pay (2), cents
+    int64_t grenze = 0;   // cents
+    bool operator==(const Pauschsteuerbefund&) const = default;
+};
+extern Pauschsteuerbefund pauschsteuerbefund;
 extern std::array<Festkomma, 42> arbeitgeberanteilskopie;
 
 // Sums of the special lines 24, 47 and 42 to 44 by their special-rule digits.

@@ -525,6 +525,9 @@ void avberechnen() {
 int32_t umlageberechnen(int tabelle, bool pflicht) {
     if (!pflicht) return 0;
     int kasse = std::clamp<int>(Fallkopf[46], 0, 35);
+    // A job of marginal pay pays its levies to the mini-job office at its rates (§ 28i Satz 5 SGB
+    // IV, § 7 AAG), whatever insurer the case names.
+    if (geringfuegigentlohnt(Fallkopf[37], Fallkopf[39])) kasse = 34;
     if (kasse == 33 || kasse == 35) kasse = 32;  // funds with a rate by entry take fund 32's levies
     return static_cast<int32_t>(anteilhalbauf(cent(arbeitgeberanteile[28]), kvsatztabelle[tabelle][monatsindex()][kasse], 10000));
 }

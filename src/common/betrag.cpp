@@ -46,21 +46,20 @@ int zahllesen(std::string_view s, size_t von, size_t laenge) {
 
 }  // namespace
 
-bool datumgueltig(std::string_view datum) {
+bool datumgueltig(std::string_view datum, Jahresbereich bereich) {
     if (datum.size() != 10) return false;
     int tag = zahllesen(datum, 0, 2);
     int monat = zahllesen(datum, 3, 2);
     int jahr = zahllesen(datum, 6, 4);
-    if (tag < 1 || monat < 1 || monat > 12 || jahr < 1930 || jahr > 2020) return false;
+    if (tag < 1 || monat < 1 || monat > 12 || jahr < bereich.von || jahr > bereich.bis) return false;
     static constexpr int monatslaenge[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int laenge = monatslaenge[monat - 1];
-    // Within 1930 to 2020 the rule "divisible by four" is the calendar's rule (2000 was a leap year).
-    if (monat == 2 && jahr % 4 == 0) laenge = 29;
+    if (monat == 2 && schaltjahr(jahr)) laenge = 29;
     return tag <= laenge;
 }
 
-void datumpruefen() {
-    if (!datumgueltig(pruefdatum)) pruefdatum.clear();
+void datumpruefen(Jahresbereich bereich) {
+    if (!datumgueltig(pruefdatum, bereich)) pruefdatum.clear();
 }
 
 }  // namespace soldara

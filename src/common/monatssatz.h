@@ -24,7 +24,8 @@ struct Monatssatz {
     // 428: employer block: 0..6 and 20..34 employer shares, 7..19 the month amounts again,
     // 35..38 sheet lines 57 to 60, 39..41 sheet lines 54 to 56 (whole euros), 42..44 the entries
     // of lines 7 to 9 kept apart from the lines and 45 their mark (see `getrennteeingabe`),
-    // 46..50 unused.
+    // 46 the uniform 2 % flat tax within element 4 and 47 its mark (see `einheitlichepauschsteuerfeld`),
+    // 48..50 unused.
     std::array<int32_t, 51> arbeitgeberblock{};
     std::array<int16_t, 13> steuermerker{};       // 632
     std::array<int16_t, 13> svmerker{};           // 658
@@ -101,6 +102,14 @@ extern std::array<bool, 3> eingabeskaliert;
 inline constexpr size_t getrennteeingabe = 42;
 inline constexpr size_t getrennteeingabenmarke = 45;
 inline constexpr int32_t getrennteeingabenkennung = 0x45490000;  // "EI" and the lines' bits
+
+// Record elements of the employer block that keep the uniform 2 % flat tax of a marginal job borne
+// by the employer apart from the § 40 EStG flat taxes that element 4 sums with it, and the mark that
+// says the record keeps it. Element 4 keeps its meaning (all the employer's flat taxes); a record
+// written before knew no such field and its share is formed again from its base.
+inline constexpr size_t einheitlichepauschsteuerfeld = 46;
+inline constexpr size_t einheitlichepauschsteuermarke = 47;
+inline constexpr int32_t einheitlichepauschsteuerkennung = 0x50530002;  // "PS", 2 %
 
 // The entries of the record's lines: the stored lines, except where the record keeps an entry apart.
 // `zeilen` receives lines 0 to 53; `skaliert` which of lines 7 to 9 were kept apart.

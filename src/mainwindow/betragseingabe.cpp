@@ -320,19 +320,20 @@ bool datumleer(std::string_view text) { return text.find_first_not_of("_. ") == 
 namespace {
 
 // The refusal of a typed date, the same in every window; the field shows the stored date again.
-void datumablehnen(Steuerelement& feld, const std::string& getippt, const std::string& gespeichert) {
+void datumablehnen(Steuerelement& feld, const std::string& getippt, const std::string& gespeichert, Jahresbereich bereich) {
     meldung("\"" + getrimmt(getippt) + "\" ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ "
-            "(Jahr 1930 bis 2020) ein.\nDas gespeicherte Datum bleibt erhalten.",
+            "(Jahr " + std::to_string(bereich.von) + " bis " + std::to_string(bereich.bis) +
+                ") ein.\nDas gespeicherte Datum bleibt erhalten.",
             "Ungültiges Datum", Knoepfe::ok, Symbol::ausruf);
     feld.textsetzen(gespeichert);
 }
 
 }  // namespace
 
-bool datumannehmbar(Steuerelement& feld, const std::string& gespeichert) {
+bool datumannehmbar(Steuerelement& feld, const std::string& gespeichert, Jahresbereich bereich) {
     const std::string getippt = feld.text();
-    if (datumleer(getippt) || datumgueltig(getippt)) return true;
-    datumablehnen(feld, getippt, gespeichert);
+    if (datumleer(getippt) || datumgueltig(getippt, bereich)) return true;
+    datumablehnen(feld, getippt, gespeichert, bereich);
     return false;
 }
 
@@ -432,11 +433,11 @@ bool fensterzahlannehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int6
     return neu.has_value();
 }
 
-bool fensterdatumannehmen(Steuerelement& feld, std::string& datum) {
+bool fensterdatumannehmen(Steuerelement& feld, std::string& datum, Jahresbereich bereich) {
     // The same rule as the sheet's date field: only an emptied field deletes the date, and a
     // refused text brings the stored date back.
     const std::string gespeichert = datum.empty() && !feld.maske().empty() ? feld.maske() : datum;
-    if (!datumannehmbar(feld, gespeichert)) return false;
+    if (!datumannehmbar(feld, gespeichert, bereich)) return false;
     const std::string text = getrimmt(feld.text());
     if (datumleer(text)) {
         datum.clear();
@@ -444,7 +445,7 @@ bool fensterdatumannehmen(Steuerelement& feld, std::string& datum) {
     }
     if (text.size() != 10) {
         // A date the check takes in a short form still needs its full form in the record.
-        datumablehnen(feld, text, gespeichert);
+        datumablehnen(feld, text, gespeichert, bereich);
         return false;
     }
     datum = text;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/betrag.h"
+
 namespace soldara {
 
 class Steuerelement;
@@ -56,12 +58,14 @@ bool fensterzahlannehmen(Steuerelement& feld, int64_t& wert, int64_t skala, int6
 std::optional<int64_t> zahlannehmbar(std::string_view text, int64_t skala, int64_t hoechst, bool negativ = false,
                                      std::string_view format = "");
 // An emptied date field (nothing left but the mask) is taken as the empty date.
-bool fensterdatumannehmen(Steuerelement& feld, std::string& datum);
+// `bereich` the years the field takes: `rechenjahre` where the date steers the month's pay,
+// `lebensjahre` where it describes a person's life and service; the refusal names them.
+bool fensterdatumannehmen(Steuerelement& feld, std::string& datum, Jahresbereich bereich = rechenjahre);
 
 // Whether a date field holds nothing but its mask ("__.__.____"), blanks and points: emptied.
 bool datumleer(std::string_view text);
 // A date typed into a date field of any window: empty, or valid by the date check. Otherwise the
 // German message of the refusal is shown, the field gets `gespeichert` back and the result is false.
-bool datumannehmbar(Steuerelement& feld, const std::string& gespeichert);
+bool datumannehmbar(Steuerelement& feld, const std::string& gespeichert, Jahresbereich bereich = rechenjahre);
 
 }  // namespace soldara

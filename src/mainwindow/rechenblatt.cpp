@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "calc/jahressumme.h"
 #include "calc/jahreswerte.h"
@@ -12,6 +14,7 @@
 #include "calc/regelcode.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
+#include "common/betrag.h"
 #include "common/festkomma.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -40,6 +43,31 @@ struct Ueberlauf {
     bool operator==(const Ueberlauf&) const = default;
 };
 std::optional<Ueberlauf> gemeldet;
+
+// The findings about the uniform 2 % flat tax already told (case, year, level, month, finding):
+// the clerk hears each once, not again at every redraw of the same month.
+using Pauschsteuerhinweis = std::tuple<std::string, int, int, int, int, int, int64_t>;
+std::set<Pauschsteuerhinweis> pauschsteuergemeldet;
+
+void pauschsteuerhinweisen() {
+    const Pauschsteuerbefund& b = pauschsteuerbefund;
+    // Said when the clerk changes the month (a typed amount, a chosen option), not when a month
+    // is only shown again.
+    if (b.art == 0 || rueckrechnungsmodus != 0 || aenderungscode == 0) return;
+    if (!pauschsteuergemeldet.insert({datenpfad + benutzerordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, b.art, b.entgelt}).second) return;
+    const std::string grenze = betragtextbilden(b.grenze).text + " EURO";
+    const std::string entgelt = betragtextbilden(b.entgelt).text + " EURO";
+    if (b.art == 1)
+        meldung("Die einheitliche Pauschsteuer von 2 % wird in diesem Monat nicht berechnet: das regelmäßige "
+                "Arbeitsentgelt von " + entgelt + " übersteigt die Grenze der geringfügigen Beschäftigung von " + grenze +
+                " (§ 40a Abs. 2 EStG, § 8 Abs. 1 Nr. 1 SGB IV).\rBitte wählen Sie die Lohnsteuerklasse des Beschäftigten.",
+                "Pauschsteuer nicht zulässig", Knoepfe::ok, Symbol::ausruf);
+    else
+        meldung("Das Arbeitsentgelt dieses Monats von " + entgelt + " übersteigt durch eine Einmalzahlung die Grenze von " +
+                grenze + ". Das regelmäßige Arbeitsentgelt bleibt darunter; ein gelegentliches Überschreiten lässt die "
+                "Beschäftigung geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV). Die einheitliche Pauschsteuer von 2 % bleibt.",
+                "Pauschsteuer", Knoepfe::ok, Symbol::information);
+}
 
 struct Zeichenklammer {
     bool vorher;
@@ -807,6 +835,7 @@ void rechenblattanzeigen() {
     freikasten();
     bildschirmzeigersetzen(Mauszeiger::standard);
     f().geaendert();
+    pauschsteuerhinweisen();
 }
 
 // ---------------------------------------------------------------- editable cells

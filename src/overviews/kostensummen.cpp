@@ -8,6 +8,7 @@
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
+#include "common/arbeitgebersteuern.h"
 #include "common/aufstockung.h"
 #include "common/ganzzahlteilung.h"
 #include "common/satzdatei.h"
@@ -67,6 +68,7 @@ Kostenzeile kostenmonatberechnen(const Monatssatz& monat, const Kostenmarken& ma
     case Gruppe::beamte:
         k[2] = z(22);
         k[5] = z(31);
+        k[9] = uebernommenesteuern(monat.arbeitgeberblock, monat.zeilen);
         break;
     case Gruppe::angestellte:
     case Gruppe::arbeiter: {
@@ -74,7 +76,7 @@ Kostenzeile kostenmonatberechnen(const Monatssatz& monat, const Kostenmarken& ma
         k[arbeiter ? 4 : 3] = z(22);
         k[arbeiter ? 7 : 6] = b(0) + b(1) + b(2) + b(3);
         k[8] = z(31) + b(25) + z(5);
-        k[9] = z(32) + z(6) + b(4) + b(5) + b(6) + b(23);
+        k[9] = uebernommenesteuern(monat.arbeitgeberblock, monat.zeilen);
         break;
     }
     case Gruppe::keine: break;

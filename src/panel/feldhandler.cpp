@@ -33,7 +33,10 @@ bool datumsfeldnehmen(Steuerelement& feld) {
     if (i < 0 || i >= static_cast<int>(datumsfeldwerte.size())) return false;
     std::string& datum = datumsfeldwerte[static_cast<size_t>(i)];
     const std::string vorher = datum;
-    if (!fensterdatumannehmen(feld, datum)) return false;
+    // The master data (page 23, the new-case wizard's too) and the vested-amounts worksheet (179)
+    // hold dates of the person's life and service; the other pages' dates steer the pay.
+    const Jahresbereich bereich = seitencode == 23 || seitencode == 179 ? lebensjahre : rechenjahre;
+    if (!fensterdatumannehmen(feld, datum, bereich)) return false;
     if (datum != vorher) datumgenommen();
     return true;
 }

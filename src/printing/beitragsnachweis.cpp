@@ -357,7 +357,8 @@ Minijobzeile minijobbetraege(const Monatssatz& s, bool u3pflicht) {
     auto& f = z.felder;
     f[0] = zeilenbetrag(s, 29);
     const int steuer = kopffeld(s, 33);
-    if (steuer == 53) z.pauschalag = agbetrag(s, 4);
+    // Only the uniform 2 %: a flat tax of § 40 EStG beside it goes with the wage tax.
+    if (steuer == 53) z.pauschalag = einheitlichepauschsteuerag(s);
     if (steuer == 54) z.pauschalan = -zeilenbetrag(s, 33);
     f[1] = z.pauschalag + z.pauschalan;
     f[2] = agbetrag(s, 0);
@@ -401,7 +402,7 @@ Beitragslauf beitragslaufbilden(int monat) {
         const Monatssatz& s = saetze[k];
         const int kasse = kopffeld(s, 46);
         const bool u3 = stamm[k].umlage3pflicht == -1;
-        if (kasse == minijobstelle) {
+        if (anminijobstelle(s)) {
             if (!lauf.minijob) lauf.minijob.emplace().monat = monat;
             Minijobzeile z = minijobbetraege(s, u3);
             z.name = zeichenanfang(stamm[k].fallname, 22);

@@ -1,6 +1,7 @@
 #include "printing/gehaltsdruck.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <cstdint>
 
@@ -10,6 +11,7 @@
 #include "calc/sozialversicherung.h"
 #include "calc/gleitzone.h"
 #include "common/arbeitsstand.h"
+#include "common/arbeitgebersteuern.h"
 #include "common/aufstockung.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
@@ -108,8 +110,23 @@ void grundlagenbilden(Abrechnung& a) {
     if (zl(53) != 0) g[static_cast<size_t>(--k)] = std::to_string(zl(53)) + " " + z(3);
     if (!trimmen(stammsatz.zusatzzeile).empty()) g[static_cast<size_t>(--k)] = stammsatz.zusatzzeile;
     g[static_cast<size_t>(--k)] = z(6);
-    const float anteil = static_cast<float>(zl(51)) / 10000.0f;
-    g[static_cast<size_t>(--k)] = anteil == 1.0f ? z(5) : anfang(z(5), 30) + " zu " + blattsteuer("t", 51).text() + " %";
+    int32_t anteilzeile = zl(51);
+    std::string anteiltext = blattsteuer("t", 51).text();
+    if (a.jahr) {
+        // The year sum holds no share in line 51 (its 0 would print "zu 0,00 %"): the share the
+        // months have, where they all have one, else none. A month without a share (below 10 %)
+        // is loaded with 100 %, and counts so.
+        std::optional<int32_t> gemeinsam;
+        for (int monat = 1; monat <= 12 && anteilzeile != 10000; ++monat) {
+            int32_t w = monatsauszuglesen(monat).rechenspalte[51];
+            if (w < 1000) w = 10000;
+            if (gemeinsam && *gemeinsam != w) w = 10000;
+            gemeinsam = anteilzeile = w;
+        }
+        anteiltext = zahlformatieren(anteilzeile / 100.0, "###,##0.00");
+    }
+    const float anteil = static_cast<float>(anteilzeile) / 10000.0f;
+    g[static_cast<size_t>(--k)] = anteil == 1.0f ? z(5) : anfang(z(5), 30) + " zu " + anteiltext + " %";
     g[static_cast<size_t>(--k)] = z(4);
     g[static_cast<size_t>(--k)] = z(2);
     g[static_cast<size_t>(--k)] = "Berechnungsgrundlagen:";
@@ -185,7 +202,7 @@ void jahressummenbilden(Abrechnung& a) {
         for (size_t i = 0; i < 13; ++i) a.jahresbetraege[i] += m.monatsbetraege[i];
         for (size_t i = 0; i < 4; ++i) s[7 + i] += ag[i];
         s[11] += r[31];
-        s[12] += int64_t{ag[4]} + ag[5] + ag[6] + ag[23] + r[32] + r[6];
+        s[12] += uebernommenesteuern(ag, r);
         if (aufstockungsoption(m.fallkopf[34])) s[13] += r[34];
         s[16] += ag[25];
         s[17] += r[5];
@@ -713,7 +730,7 @@ void aufwanddrucken(Abrechnung& a) {
             a.aufwand += ag[25];
         }
         // The test and the amount are the same sum: a tax borne in element 23 alone is printed too.
-        const int64_t steuern = int64_t{ag[4]} + ag[5] + ag[6] + ag[23] + zl(32) + zl(6);
+        const int64_t steuern = uebernommenesteuern(ag, Rechenspalte);
         if (steuern != 0) {
             posten("+ Übernommene Steuern", steuern);
             a.aufwand += steuern;

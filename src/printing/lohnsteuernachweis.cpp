@@ -69,12 +69,11 @@ Lohnsteuerzeile lohnsteuerbetraege(const Monatssatz& s) {
     const int bekenntnis = kopffeld(s, 28);
     // The uniform 2 % flat tax of a marginal job (row 33 options 53 and 54) is remitted with the
     // contributions to the mini-job office (§ 40a Abs. 6 EStG), on its statement; counted here
-    // too it would be paid twice. Where the case's insurer is another, this statement keeps it, so
-    // that a tax the month charges is remitted somewhere.
+    // too it would be paid twice. Where the mini-job office does not collect the case, this
+    // statement keeps it, so that a tax the month charges is remitted somewhere.
     const int steuerart = kopffeld(s, 33);
-    const bool beiminijobstelle = kopffeld(s, 46) == minijobstelle;
+    const bool beiminijobstelle = anminijobstelle(s);
     const bool einheitlichan = beiminijobstelle && steuerart == 54;
-    const bool einheitlichag = beiminijobstelle && steuerart == 53;
     z.betraege[0] = einheitlichan ? 0 : -zeilenbetrag(s, 33);
     z.betraege[1] = -zeilenbetrag(s, 35);
     const auto an = kirchenanteile(bekenntnis, -zeilenbetrag(s, 36));
@@ -82,7 +81,9 @@ Lohnsteuerzeile lohnsteuerbetraege(const Monatssatz& s) {
     // The employer's flat taxes: that of the supplementary-pension levy (line 32, its surcharge and
     // church tax) and those of the special rows (employer shares 4 to 6, taxed at 15, 20 or 25 %),
     // all remitted with the wage tax.
-    z.betraege[5] = zeilenbetrag(s, 32) + (einheitlichag ? 0 : agbetrag(s, 4));
+    // Element 4 sums the uniform 2 % with the § 40 EStG flat taxes (§ 40 Abs. 3 EStG: owed by the
+    // employer); only the 2 % leaves for the mini-job office.
+    z.betraege[5] = zeilenbetrag(s, 32) + (beiminijobstelle ? paragraph40pauschsteuer(s) : agbetrag(s, 4));
     z.betraege[6] = agbetrag(s, 23) + agbetrag(s, 5);
     const auto ag = kirchenanteile(bekenntnis, zeilenbetrag(s, 6) + agbetrag(s, 6));
     for (size_t i = 0; i < 3; ++i) z.betraege[7 + i] = ag[i];

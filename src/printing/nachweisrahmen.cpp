@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "calc/kvcode.h"
 #include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
@@ -29,6 +30,12 @@ std::string_view ohneendblanks(std::string_view text) {
 }
 
 }  // namespace
+
+bool anminijobstelle(const Monatssatz& s) {
+    return kopffeld(s, 46) == minijobstelle || geringfuegigentlohnt(kopffeld(s, 37), kopffeld(s, 39));
+}
+
+int64_t einheitlichepauschsteuerag(const Monatssatz& s) { return einheitlichepauschsteuervon(s); }
 
 int nachweisfallanzahl() { return std::max(0, fallanzahl - 1); }
 

@@ -28,6 +28,15 @@ inline int64_t zeilenbetrag(const Monatssatz& s, int zeile) { return s.zeilen[st
 // The saved `arbeitgeberanteile` entry (0 to 6, 20 to 34).
 inline int64_t agbetrag(const Monatssatz& s, int eintrag) { return s.arbeitgeberblock[static_cast<size_t>(eintrag)]; }
 
+// Whether the mini-job office collects the month's contributions and uniform flat tax: the
+// insurer named in row 46, or any job of marginal pay whatever insurer row 46 names (§ 28i Satz 5
+// SGB IV, § 40a Abs. 6 EStG).
+bool anminijobstelle(const Monatssatz& s);
+// The uniform 2 % flat tax the employer bears (§ 40a Abs. 2 EStG) and the flat taxes of § 40 EStG
+// beside it, both within employer element 4, cents.
+int64_t einheitlichepauschsteuerag(const Monatssatz& s);
+inline int64_t paragraph40pauschsteuer(const Monatssatz& s) { return agbetrag(s, 4) - einheitlichepauschsteuerag(s); }
+
 // The cases of the level: records 1 to `fallanzahl` - 1 (the last record is the spare).
 int nachweisfallanzahl();
 // Month `monat` (1 to 12) of every case, element k - 1 for case k.

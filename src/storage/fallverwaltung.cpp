@@ -515,6 +515,7 @@ void fallmonatladen() {
     for (size_t i = 0; i <= 34; ++i)
         if (i <= 6 || i >= 20) arbeitgeberanteile[i] = s.arbeitgeberblock[i];
     for (size_t i = 7; i <= 19; ++i) arbeitgeberanteile[i] = s.arbeitgeberblock[i];
+    einheitlichepauschsteuer = einheitlichepauschsteuervon(s);
     for (size_t i = 0; i < 4; ++i) Rechenspalte[57 + i] = s.arbeitgeberblock[35 + i];
     Eingabespalte[58] = Rechenspalte[58];
     Eingabespalte[59] = Rechenspalte[59];
@@ -579,6 +580,12 @@ void fallmonatpacken() {
     const Monatssatz& gespeichert = monatderdatei(static_cast<size_t>(Fallkopf[20]), fallnummer);
     s.zeilen[54] = gespeichert.zeilen[54];
     for (size_t i = 39; i < s.arbeitgeberblock.size(); ++i) s.arbeitgeberblock[i] = gespeichert.arbeitgeberblock[i];
+    // The uniform 2 % apart from the other flat taxes: a record that never held one keeps its bytes.
+    if (einheitlichepauschsteuer != 0 ||
+        gespeichert.arbeitgeberblock[einheitlichepauschsteuermarke] == einheitlichepauschsteuerkennung) {
+        s.arbeitgeberblock[einheitlichepauschsteuerfeld] = einheitlichepauschsteuer;
+        s.arbeitgeberblock[einheitlichepauschsteuermarke] = einheitlichepauschsteuerkennung;
+    }
     s.reserve = gespeichert.reserve;
     eingabeneinpacken(s, gespeichert, Eingabespalte, Rechenspalte, eingabeskaliert);
     s.steuermerker = steuermerker;

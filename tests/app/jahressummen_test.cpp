@@ -192,6 +192,62 @@ TEST_F(Jahressummen, KindergeldIstKeinArbeitgeberaufwand) {
     }
 }
 
+// The employer owes and bears a flat wage tax whatever the case's status (§ 40 Abs. 3 EStG): a
+// civil servant whose month carries 300.00 taxed flat at 25 % by the employer costs 75.00 tax, 4.12
+// surcharge (5.5 %, 4.125 to the even cent) and the flat church tax more, which the payslip prints
+// as "+ Übernommene Steuern" and the annual totals count in column 9, every month of the year.
+TEST_F(Jahressummen, PauschsteuernEinesBeamtenSindArbeitgeberaufwand) {
+    struct Stand {
+        int64_t beleg, summen, steuern, jahressteuern, monatssteuern;
+    };
+    auto erfassen = [&](int32_t sachbezug) {
+        fallerfassen(1, [sachbezug](int) {
+            Fallkopf[2] = 5;
+            Fallkopf[4] = 0;
+            Fallkopf[5] = 9;
+            Fallkopf[7] = 5;
+            Fallkopf[33] = 21;
+            test::optionwaehlen(24, sachbezug ? 1 : 0);
+            Eingabespalte[24] = sachbezug;
+            sonderregelcodes[0] = sachbezug ? "000030" : "";  // flat tax of 25 %, borne by the employer
+        });
+        monatzeigen(3);
+        const Monatssatz maerz = monatssatzvon(1, 3);
+        Stand st{};
+        st.steuern = int64_t{maerz.arbeitgeberblock[4]} + maerz.arbeitgeberblock[5] + maerz.arbeitgeberblock[6];
+        drucker().aufzeichnung().leeren();
+        hauptdienste.gehaltsberechnungdrucken(3);
+        EXPECT_EQ(drucker().aufzeichnung().auftraege().size(), 1u);
+        const auto zeilen = test::druckzeilen(drucker().aufzeichnung().auftraege().at(0));
+        const auto gesamt = test::zeilemit(zeilen, "ARBEITGEBERAUFWAND INSGESAMT");
+        EXPECT_TRUE(gesamt);
+        st.beleg = gesamt ? test::letzterbetrag(*gesamt).value_or(-1) : -1;
+        if (sachbezug) {
+            const auto uebernommen = test::zeilemit(zeilen, "+ Übernommene Steuern");
+            EXPECT_TRUE(uebernommen);
+            EXPECT_EQ(uebernommen ? test::letzterbetrag(*uebernommen).value_or(-1) : -1, st.steuern);
+        }
+        const Kostenzeile k = kostenmonatberechnen(maerz, stammsatzvon(1), 0);
+        st.summen = k[10] + k[11] + k[12];
+        EXPECT_EQ(k[9], st.steuern);
+        for (int m = 1; m <= 12; ++m) {
+            const Monatssatz s = monatssatzvon(1, m);
+            st.jahressteuern += kostenmonatberechnen(s, stammsatzvon(1), 0)[9];
+            st.monatssteuern += int64_t{s.arbeitgeberblock[4]} + s.arbeitgeberblock[5] + s.arbeitgeberblock[6];
+        }
+        return st;
+    };
+    const Stand ohne = erfassen(0);
+    const Stand mit = erfassen(30000);
+    // 25 % of 300.00, 5.5 % of 75.00 and the flat church tax of the Land.
+    EXPECT_EQ(monatssatzvon(1, 3).arbeitgeberblock[4], 7500);
+    EXPECT_EQ(monatssatzvon(1, 3).arbeitgeberblock[5], 412);
+    EXPECT_EQ(ohne.steuern, 0);
+    EXPECT_EQ(mit.beleg - ohne.beleg, mit.summen - ohne.summen);
+    EXPECT_EQ(mit.jahressteuern, mit.monatssteuern);
+    EXPECT_GE(mit.monatssteuern, 11 * mit.steuern);
+}
+
 TEST_F(Jahressummen, FallreihenfolgeAusDenGespeichertenMonaten) {
     faelleanlegen();
     const auto vorher = test::ordnerinhalt(benutzer());

@@ -75,6 +75,19 @@ void minijob() {
     Fallkopf[40] = 2;
 }
 
+// A mini-job of 400.00 whose employer bears the uniform 2 % and takes a benefit in kind of 100.00
+// with a flat tax of 25 % it also bears (special rule 000030): both flat taxes in one month.
+test::Eingaben minimitsachbezug() {
+    return benannt("Mini mit Sachbezug", [](int) {
+        person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 53, .kirche = 3, .kvkasse = 34});
+        minijob();
+        Eingabespalte[12] = 40000;
+        test::optionwaehlen(24, 1);
+        Eingabespalte[24] = 10000;
+        sonderregelcodes[0] = "000030";
+    });
+}
+
 const std::string& seitentext(const Druckauftrag& a) {
     static std::string text;
     text.clear();
@@ -642,8 +655,9 @@ TEST_F(Nachweise, MinijobPauschalbeitragImJahresnachweis) {
 }
 
 // Every flat tax a month charges is remitted by exactly one statement: the uniform 2 % of a
-// mini-job with its contributions to the mini-job office (§ 40a Abs. 6 EStG), whoever bears it;
-// the employer's 25 % on a benefit in kind (§ 40 Abs. 2 EStG) with the wage tax.
+// mini-job with its contributions to the mini-job office (§ 40a Abs. 2, 6 EStG), whoever bears it;
+// the employer's 25 % on a benefit in kind (§ 40 Abs. 2 EStG) with the wage tax, also when one
+// mini-job month charges both.
 TEST_F(Nachweise, JedePauschsteuerAufDemNachweisDerSieAbfuehrt) {
     fallerfassen(1, benannt("Mini Arbeitgeber", [](int) {
         person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 53, .kirche = 3, .kvkasse = 34});
@@ -661,13 +675,30 @@ TEST_F(Nachweise, JedePauschsteuerAufDemNachweisDerSieAbfuehrt) {
         Eingabespalte[24] = 10000;
         sonderregelcodes[0] = "000030";  // flat tax of 25 %, borne by the employer
     }));
+    fallerfassen(4, minimitsachbezug());
     abschliessen();
     const Monatssatz sach = monatssatzvon(3, 3);
     ASSERT_EQ(sach.arbeitgeberblock[4], 2500);  // 25 % of 100.00
+    // The combined month: 8.00 (2 % of 400.00) and 25.00 (25 % of 100.00), with the surcharge of
+    // the 25 % alone (5.5 % of 25.00 = 1.375, to the even cent 1.38); the 2 % carries none.
+    const Monatssatz beide = monatssatzvon(4, 3);
+    ASSERT_EQ(beide.arbeitgeberblock[4], 3300);
+    ASSERT_EQ(beide.arbeitgeberblock[5], 138);
 
     const Minijobnachweis m = minijobnachweis(3);
-    EXPECT_EQ(m.pauschalag, 800);
+    EXPECT_EQ(m.pauschalag, 800 + 800);
     EXPECT_EQ(m.pauschalan, 800);
+    for (const Minijobzeile& z : m.zeilen)
+        if (trimmen(z.name) == "Mini mit Sachbezug") {
+            EXPECT_EQ(z.pauschalag, 800);
+        }
+    // As printed: "St = Pauschsteuer (2 %)" with the employers' 16.00.
+    menue("Y51");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto pauschzeile = test::zeilemit(test::druckzeilen(auftraege()[0]), "St = Pauschsteuer (2 %)");
+    ASSERT_TRUE(pauschzeile);
+    EXPECT_NE(pauschzeile->find(" 16,00"), std::string::npos) << *pauschzeile;
+    EXPECT_EQ(pauschzeile->find("33,00"), std::string::npos) << *pauschzeile;
 
     const Lohnsteuernachweis l = lohnsteuernachweismonat(3);
     std::map<std::string, Lohnsteuerzeile> zeilen;
@@ -681,8 +712,36 @@ TEST_F(Nachweise, JedePauschsteuerAufDemNachweisDerSieAbfuehrt) {
         EXPECT_EQ(zeilen[name].betraege[0], 0) << name;
         EXPECT_EQ(zeilen[name].betraege[5], 0) << name;
     }
+    // The combined mini-job's 25 % with the wage tax, beside its surcharge of 1.38.
+    ASSERT_TRUE(zeilen.contains("Mini mit Sachbe"));
+    EXPECT_EQ(zeilen["Mini mit Sachbe"].betraege[0], 0);
+    EXPECT_EQ(zeilen["Mini mit Sachbe"].betraege[5], 2500);
+    EXPECT_EQ(zeilen["Mini mit Sachbe"].betraege[6], 138);
     EXPECT_EQ(l.arbeitgeberseite(), int64_t{sach.zeilen[32]} + sach.arbeitgeberblock[23] + sach.zeilen[6] + 2500 +
-                                         sach.arbeitgeberblock[5] + sach.arbeitgeberblock[6]);
+                                         sach.arbeitgeberblock[5] + sach.arbeitgeberblock[6] + 2500 + 138 +
+                                         beide.arbeitgeberblock[6]);
+}
+
+// A month stored by an earlier version keeps element 4 as the sum of both flat taxes and has no
+// field for the 2 %: the statements form it again from its base, so that the stored month keeps
+// its meaning and nothing of it is lost.
+TEST_F(Nachweise, GespeicherterMonatOhneEigenesFeldTeiltDiePauschsteuern) {
+    fallerfassen(1, minimitsachbezug());
+    abschliessen();
+    // The record as the earlier version wrote it: the two elements it did not know at 0.
+    Monatssatz alt = monatssatzvon(1, 3);
+    ASSERT_EQ(alt.arbeitgeberblock[einheitlichepauschsteuerfeld], 800);
+    alt.arbeitgeberblock[einheitlichepauschsteuerfeld] = alt.arbeitgeberblock[einheitlichepauschsteuermarke] = 0;
+    monatsdateien.at(2).schreiben(1, monatssatzkodieren(alt));
+    EXPECT_EQ(minijobnachweis(3).pauschalag, 800);
+    const Lohnsteuernachweis l = lohnsteuernachweismonat(3);
+    ASSERT_EQ(l.zeilen.size(), 1u);
+    EXPECT_EQ(l.zeilen[0].betraege[5], 2500);
+    // Loaded and computed again, the month writes its field and keeps its figures.
+    monatzeigen(3);
+    const Monatssatz neu = monatssatzvon(1, 3);
+    EXPECT_EQ(neu.arbeitgeberblock[4], 3300);
+    EXPECT_EQ(neu.arbeitgeberblock[einheitlichepauschsteuerfeld], 800);
 }
 
 // Every statement, printed into a real PDF file and on the recording printer: every figure

@@ -7,6 +7,10 @@
 #include "app/programmfixture.h"
 #include "panel/fallseiten/svassistent.h"
 #include "platform/zahlformat.h"
+#include "printing/beitragsnachweis.h"
+#include "printing/lohnsteuernachweis.h"
+#include "printing/nachweisrahmen.h"
+#include "storage/fallbestand.h"
 #include "storage/svstatusdatei.h"
 
 namespace soldara {
@@ -181,6 +185,98 @@ TEST_F(Svfenster, FelderNehmenNurWasDasBlattNimmt) {
     EXPECT_EQ(satz->hauptentgelt, Festkomma::ausganzzahl(1000));
     EXPECT_EQ(satz->monatslohn[1], Festkomma::ausganzzahl(300));
     EXPECT_EQ(satz->weihnachtsgeld[0], Festkomma::ausganzzahl(250));
+}
+
+// A named case of pay by agreement at 400.00 a month, insured with "Krankenkasse 1".
+void vereinbarung() {
+    stammsatz.fallname = "Mini Vereinbarung";
+    Fallkopf[2] = 2;
+    Fallkopf[4] = 25;
+    Fallkopf[5] = Fallkopf[7] = 0;
+    Fallkopf[46] = 0;
+    Eingabespalte[7] = 40000;
+}
+
+// A job of pay by agreement at 400.00 in 2012, made a mini-job with the assistant: the mini-job
+// office collects it whatever insurer the employee has (§ 28i Satz 5 SGB IV), at its levy rates
+// (U1 0.7 %, U2 0.14 % in 2012: 2.80 and 0.56), with its flat 13 % health (52.00) and 15 % pension
+// contributions (60.00) and the uniform 2 % flat tax (8.00, § 40a Abs. 2, 6 EStG); without the
+// waiver of pension-insurance freedom the job has no supplementary pension (ATV Anlage 2 Satz 1).
+TEST_F(Svfenster, MinijobDesAssistentenGehtAnDieMinijobzentrale) {
+    test::volletarifeschreiben(ordner.pfad(), 2012);
+    jahrwaehlen(2012);
+    ASSERT_EQ(arbeitsjahr, 2012);
+    fallerfassen(1, [](int) {
+        vereinbarung();
+        Fallkopf[33] = 0;
+        Fallkopf[36] = 3;
+        test::optionwaehlen(25, 5);  // the employer insures its employees with fund 5
+        stammsatz.umlage1pflicht = stammsatz.umlage2pflicht = -1;
+    });
+    reservesichern();  // the level as page 150 leaves it: a blank spare behind the case
+    fallwaehlen(1);
+    monatzeigen(3);
+    ASSERT_GE(Fallkopf[25], 5);  // a fund of the supplementary pension
+    ASSERT_LE(Fallkopf[25], 38);
+    Formular& f = oeffnen();
+    f.steuer("HBOpt", 12).klicken();  // no main job
+    eingeben(f.steuer("loh", 1), "400");
+    eingeben(f.steuer("Url", 1), "0");  // no holiday or Christmas pay: 400.00 a month on average
+    eingeben(f.steuer("Wei", 1), "0");
+    ASSERT_EQ(f.steuer("MoDurch", 1).text(), "400,00");
+    f.steuer("Übertrag", 2).klicken();
+    ASSERT_FALSE(formulargeladen("SV"));
+    EXPECT_EQ(Fallkopf[46], 34);
+    EXPECT_EQ(Fallkopf[25], 39);
+
+    const Monatssatz m = monatssatzvon(1, 3);
+    EXPECT_EQ(m.fallkopf[46 - 1], 34);
+    EXPECT_EQ(m.arbeitgeberblock[0], 5200);
+    EXPECT_EQ(m.arbeitgeberblock[2], 6000);
+    EXPECT_EQ(m.arbeitgeberblock[29], 280);
+    EXPECT_EQ(m.arbeitgeberblock[30], 56);
+    EXPECT_EQ(m.zeilen[31], 0);  // the employer's levy
+    EXPECT_EQ(m.zeilen[41], 0);  // the employee's share
+
+    // Y50 lists it with no insurer, Y51 with the mini-job office, Y52 leaves its 2 % out.
+    const Beitragslauf lauf = beitragslaufbilden(3);
+    for (const Beitragsnachweis& n : lauf.kassen) EXPECT_TRUE(n.zeilen.empty()) << n.kasse;
+    ASSERT_TRUE(lauf.minijob);
+    ASSERT_EQ(lauf.minijob->zeilen.size(), 1u);
+    EXPECT_EQ(lauf.minijob->summen[2], 5200);
+    EXPECT_EQ(lauf.minijob->summen[9], 280);
+    EXPECT_EQ(lauf.minijob->summen[10], 56);
+    EXPECT_EQ(lauf.minijob->pauschalag, 800);
+    const Lohnsteuernachweis l = lohnsteuernachweismonat(3);
+    EXPECT_EQ(l.arbeitgeberseite(), 0);
+    EXPECT_EQ(l.arbeitnehmerseite(), 0);
+}
+
+// A stored mini-job whose month still names the employee's insurer goes to the mini-job office
+// all the same: the statements route it by what the job is.
+TEST_F(Svfenster, GespeicherterMinijobMitKrankenkasseGehtAnDieMinijobzentrale) {
+    fallerfassen(1, [](int) {
+        vereinbarung();
+        Fallkopf[25] = 39;
+        Fallkopf[33] = 53;
+        Fallkopf[35] = 3;
+        Fallkopf[36] = 8;
+        Fallkopf[37] = 126;
+        Fallkopf[38] = 4;
+        Fallkopf[39] = 2;
+        Fallkopf[40] = 2;
+    });
+    reservesichern();
+    fallwaehlen(1);
+    monatzeigen(3);
+    const Monatssatz m = monatssatzvon(1, 3);
+    ASSERT_EQ(m.fallkopf[46 - 1], 0);
+    ASSERT_EQ(m.fallkopf[37 - 1], 126);
+    const Beitragslauf lauf = beitragslaufbilden(3);
+    for (const Beitragsnachweis& n : lauf.kassen) EXPECT_TRUE(n.zeilen.empty()) << n.kasse;
+    ASSERT_TRUE(lauf.minijob);
+    EXPECT_EQ(lauf.minijob->pauschalag, 800);
+    EXPECT_EQ(lohnsteuernachweismonat(3).arbeitgeberseite(), 0);
 }
 
 }  // namespace

@@ -13,10 +13,12 @@ namespace soldara {
 // rules; false, with the sheet's message and the stored date shown again, when refused. A field
 // that still shows the date taken is left as it is: the windows set dates of their own (today as
 // the reference date, beyond the years a user may type), and passing through such a field
-// without typing must not refuse them.
+// without typing must not refuse them. Their dates describe a person's life and service (birth,
+// entry, periods, a reference date of today), not a month the program computes: they take the
+// years of `lebensjahre`.
 inline bool dienstzeitdatumnehmen(Steuerelement& feld, std::string& datum) {
     if (datum.empty() ? datumleer(feld.text()) : trimmen(feld.text()) == datum) return true;
-    return fensterdatumannehmen(feld, datum);
+    return fensterdatumannehmen(feld, datum, lebensjahre);
 }
 
 }  // namespace soldara

@@ -81,7 +81,7 @@ void datumsetzen(int i, const std::string& t) {
 
 std::string datumgeprueft(const std::string& t) {
     pruefdatum = t;
-    datumpruefen();
+    datumpruefen(lebensjahre);
     return trimmen(pruefdatum);
 }
 

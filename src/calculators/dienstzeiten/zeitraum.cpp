@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "common/betrag.h"
+
 namespace soldara {
 
 namespace {
@@ -17,8 +19,6 @@ int ziffernlesen(std::string_view text, size_t anfang, size_t laenge) {
   return wert;
 }
 
-// The date check's rule, valid for its years 1930 to 2020.
-bool schaltjahr(int jahr) { return jahr % 4 == 0; }
 
 bool langermonat(int monat) {
   switch (monat) {

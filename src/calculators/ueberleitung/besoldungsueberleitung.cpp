@@ -131,8 +131,6 @@ std::optional<Kalenderdatum> datumlesen(std::string_view text) {
     return kalenderdatumlesen(text);
 }
 
-bool schaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
-
 // Whether date `a` lies before date `b`, to the day; false when either is no date.
 bool datumvor(std::string_view a, std::string_view b) {
     const auto x = datumlesen(a), y = datumlesen(b);

@@ -255,6 +255,7 @@ std::string auswahlknopftext(int zeile) {
     }
     if (zeile == 31) {
         std::string zuschlag = versorgungsbeschriftung();
+        if (zuschlag.empty()) zuschlag = zusatzumlagebeschriftung();
         if (!zuschlag.empty()) return zuschlag;
     }
     if (zeile == 32 || zeile == 33 || zeile == 37 || zeile == 48 || zeile == 49) return {};
@@ -270,6 +271,15 @@ std::string versorgungsbeschriftung() {
     const std::string art = trimmen(auswahleintrag(25, fk(25)));
     const size_t stelle = art.find(" in %");
     return stelle == std::string::npos ? art : art.substr(0, stelle) + " " + satz;
+}
+
+std::string zusatzumlagebeschriftung() {
+    // An employee's line 32 holds the employer's levy to the supplementary pension, from a fund of
+    // row 25 or the case's own levy rate (option 0); the button beside it still chooses the age
+    // relief of the wage tax, which its hover text names.
+    const int o = fk(25);
+    if (fk(4) < 8 || fk(4) > 37 || !(o == 0 || (o >= 5 && o <= 38))) return {};
+    return "AG-Umlage zur Zusatzversorgung";
 }
 
 void auswahlknoepfebeschriften() {

@@ -66,6 +66,9 @@ std::string auswahlknopftext(int zeile);
 // allocation, so its button names it (with the rate of line 27), although the button still opens
 // the birth-year classes of the wage tax; empty for every other case, whose button names the class.
 std::string versorgungsbeschriftung();
+// An employee's line 32 named by what it holds, the employer's supplementary-pension levy; empty
+// where the case has none (a civil servant's line is named by `versorgungsbeschriftung`).
+std::string zusatzumlagebeschriftung();
 // Every option button's caption (row 51 above 12 is reset to 0 first; an employee's option 4 of
 // row 25 renames entry 4 of its list).
 void auswahlknoepfebeschriften();

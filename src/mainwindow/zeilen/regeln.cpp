@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "calc/besoldungsindex.h"
 #include "calc/dienste.h"
@@ -858,8 +861,27 @@ void regelzeile22() {
     }
 }
 
+namespace {
+
+// The Z marks of lines 7 to 19 a month had before kind 4 of row 25 cleared them, by user folder,
+// year, level, case and month: leaving kind 4 gives them back, the clerk's as the template's.
+using Merkerort = std::tuple<std::string, int, int, int, int>;
+std::map<Merkerort, std::pair<Zeilenmerker, Zeilenmerker>> merkervorart4;
+
+Merkerort merkerort() { return {datenpfad + benutzerordner, arbeitsjahr, arbeitsebene, fallnummer, fk(20)}; }
+
+}  // namespace
+
 void regelzeile25() {
     const int o = fk(25);
+    if (o != 4) {
+        // Leaving kind 4: the marks it cleared come back.
+        if (auto it = merkervorart4.find(merkerort()); it != merkervorart4.end()) {
+            svmerker = it->second.first;
+            zvkmerker = it->second.second;
+            merkervorart4.erase(it);
+        }
+    }
     if (o == 0) {
         zvkanteilvorgeben();
     } else if (zwischen(o, 1, 3)) {
@@ -867,8 +889,14 @@ void regelzeile25() {
         fksetzen(41, 0);
         beide(41, 0);
     } else if (o == 4) {
-        merker(svmerker, 7, 19, 0);
-        merker(zvkmerker, 7, 19, 0);
+        // Another pension promise of an employee: the pay lines are then no base of social
+        // insurance or levy here. A civil servant's kind 4 is the allocation of July (schemes 0 to
+        // 7), which takes the marks as they are.
+        if (schema() > 7) {
+            merkervorart4.try_emplace(merkerort(), svmerker, zvkmerker);
+            merker(svmerker, 7, 19, 0);
+            merker(zvkmerker, 7, 19, 0);
+        }
         Rechenspalte[31] = 0;
         fksetzen(29, 1);
         fksetzen(46, 35);
@@ -887,15 +915,16 @@ void regelzeile28() {
 bool pauschsteuerabgelehnt() {
     // The uniform flat tax of 2 % is allowed for a job of marginal pay only (§ 40a Abs. 2 EStG:
     // pay up to the limit of § 8 Abs. 1 Nr. 1 SGB IV, 400.00 a month up to 2012, with the flat
-    // pension contribution). Above it the job is taxed by the employee's tax class; a flat tax
-    // charged there would be remitted by no statement.
+    // pension contribution), judged on the regular monthly pay: a one-time payment that lifts one
+    // month above the limit keeps the job marginal. Above it the job is taxed by the employee's
+    // tax class; the month's calculation judges carried choices by the same rule.
     if (fk(33) != 53 && fk(33) != 54) return false;
-    const int64_t grenze = std::llround(static_cast<double>(geringfuegigkeitsgrenze[0] > 0.0f ? geringfuegigkeitsgrenze[0] : 40000.0f));
-    const int64_t entgelt = Rechenspalte[22];
+    const int64_t grenze = geringfuegigkeitsgrenzecent();
+    const int64_t entgelt = regelmaessigesentgelt();
     if (entgelt <= grenze) return false;
     meldung("Die einheitliche Pauschsteuer von 2 % ist nur bei einer geringfügigen Beschäftigung mit einem "
-            "Arbeitsentgelt bis " + betragtextbilden(grenze).text + " EURO zulässig (§ 40a Abs. 2 EStG).\r"
-            "Das Bruttoentgelt dieses Monats beträgt " + betragtextbilden(entgelt).text +
+            "regelmäßigen Arbeitsentgelt bis " + betragtextbilden(grenze).text + " EURO zulässig (§ 40a Abs. 2 EStG).\r"
+            "Das regelmäßige Arbeitsentgelt dieses Monats beträgt " + betragtextbilden(entgelt).text +
             " EURO; es gilt die Lohnsteuer nach der Steuerklasse.\r"
             "Der bisherige Wert bleibt erhalten.",
             "Pauschsteuer nicht zulässig", Knoepfe::ok, Symbol::ausruf);

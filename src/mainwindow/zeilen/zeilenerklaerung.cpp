@@ -139,6 +139,11 @@ std::optional<std::string> optionsfelderklaerung(int k) {
                "Altersfreibetrag für die Lohnsteuer, eingestellt: " +
                trimmen(auswahleintrag(31, Fallkopf[31])) + ".";
     }
+    if (k == 31 && !zusatzumlagebeschriftung().empty()) {
+        return "Der Betrag ist die Umlage des Arbeitgebers zur Zusatzversorgung (nur AG-Aufwand). Die Schaltfläche "
+               "wählt den Altersfreibetrag für die Lohnsteuer, eingestellt: " +
+               trimmen(auswahleintrag(31, Fallkopf[31])) + ".";
+    }
     if (k == 25) {
         int e = Fallkopf[25];
         if (e < 0) return std::nullopt;

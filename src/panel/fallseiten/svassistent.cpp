@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "calc/kirchensteuer.h"
+#include "calc/kvcode.h"
 #include "calc/monatsstand.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -31,6 +32,8 @@ constexpr int32_t entwurfsbreite = 15000;
 constexpr int32_t entwurfshoehe = 9900;  // the result panels and their transfer buttons whole below the columns
 constexpr int32_t weiss = rgbfarbe(255, 255, 255);
 constexpr int32_t gelb = rgbfarbe(255, 255, 0);
+constexpr int minijobkasse = 34;       // row 46: the mini-job office
+constexpr int keinezusatzkasse = 39;   // row 25: no supplementary pension
 constexpr const char* ergebnisnamen[4] = {"SVH", "SVK", "SV1", "SVW"};
 
 Svanzeige anzeige;
@@ -459,6 +462,10 @@ void svuebertragen(int j) {
     Fallkopf[37] = static_cast<int16_t>(codes[37]);
     kvartableiten();
     for (int r = 38; r <= 40; ++r) Fallkopf[static_cast<size_t>(r)] = static_cast<int16_t>(codes[static_cast<size_t>(r)]);
+    // A job of marginal pay is collected by the mini-job office, whatever insurer the employee has
+    // (§ 28i Satz 5 SGB IV): its flat contributions, levies and uniform flat tax go there.
+    const bool geringfuegig = geringfuegigentlohnt(Fallkopf[37], Fallkopf[39]);
+    if (geringfuegig) Fallkopf[46] = minijobkasse;
     constexpr int zeilen[7] = {33, 35, 36, 37, 38, 39, 40};
     for (size_t k = 0; k < 7; ++k) svuebernahmewerte[k] = svstatuswerte[k] = Fallkopf[static_cast<size_t>(zeilen[k])];
     auto knopfbeschriften = [](int r) {
@@ -480,6 +487,16 @@ void svuebertragen(int j) {
     aenderungscode = 126;
     aenderungswert = Fallkopf[26];
     auswahlanwenden();
+    // Without the waiver of its freedom from pension insurance (row 39 option 3) a job of marginal
+    // pay is not insured in the supplementary pension (ATV / ATV-K Anlage 2 Satz 1): no fund. A
+    // fund of a job with the waiver stays as the case has it.
+    if (geringfuegig && Fallkopf[39] != 3 && Fallkopf[25] >= 5 && Fallkopf[25] <= 38) {
+        Fallkopf[25] = keinezusatzkasse;
+        zeilenwahl = 25;
+        aenderungscode = 125;
+        aenderungswert = Fallkopf[25];
+        auswahlanwenden();
+    }
 
     if (Fallkopf[37] == 129 || Fallkopf[38] == 8 || Fallkopf[39] == 9 || Fallkopf[39] == 10 || Fallkopf[40] == 4)
         meldung("Für die Berechnung der Sozialversicherungsbeiträge in der Gleitzone\r"

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "common/dateisperren.h"
@@ -33,10 +34,14 @@ namespace {
 
 std::string systemgrund() { return std::strerror(errno); }
 
-// The mode of the file open as `von` for the file open as `nach`.
+// The mode a file gets when this program writes it: the owner's bits of the mode it had, nobody
+// else's. Pay and personnel data are private also where an older installation left them readable.
+mode_t privatmodus(mode_t alt) { return alt & 0700; }
+
+// The file open as `nach` in place of the file open as `von`: the owner's bits of its mode.
 void modusuebertragen(int von, int nach) {
     struct stat st {};
-    if (::fstat(von, &st) == 0) ::fchmod(nach, st.st_mode & 07777);
+    if (::fstat(von, &st) == 0) ::fchmod(nach, privatmodus(st.st_mode));
 }
 
 void allesschreiben(int fd, const std::byte* daten, size_t laenge, off_t position, const std::filesystem::path& pfad) {
@@ -70,6 +75,17 @@ uint64_t prueffrunde = 1;
 // comparing the name's file with this needs no fstat of the handle. Every stand is made in
 // `schreibstandzu`, which sets its entry, so an address reused by a later stand is overwritten.
 std::unordered_map<const void*, std::pair<dev_t, ino_t>> standdateien;
+
+// The files open for this program (by their shared stand) that an older installation left
+// readable by others: each is made private before the first write to it. Mostly empty, so that a
+// write asks nothing more.
+std::unordered_set<const void*> oeffentlichedateien;
+
+void privatsetzen(const void* stand, int fd) {
+    if (oeffentlichedateien.erase(stand) == 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, privatmodus(st.st_mode));
+}
 
 // The new versions written in blocks, by device and inode: a handle opened on one works through it.
 std::map<std::pair<uint64_t, uint64_t>, Blockfassung*> blockfassungen;
@@ -357,6 +373,7 @@ void meldungenlesen() {
 }  // namespace
 
 Satzdatei::Dateistand::~Dateistand() {
+    if (!oeffentlichedateien.empty()) oeffentlichedateien.erase(this);
     if (beobachtung >= 0 && melder.fd >= 0) {
         ::inotify_rm_watch(melder.fd, beobachtung);
         melder.meldungen.erase(beobachtung);
@@ -393,6 +410,7 @@ std::shared_ptr<Satzdatei::Dateistand> Satzdatei::schreibstandzu(const struct st
     if (auto vorhanden = eintrag.lock()) return vorhanden;
     auto neu = std::make_shared<Dateistand>();
     neu->schreiben = ++letzterschreibvorgang;
+    if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) oeffentlichedateien.insert(neu.get());
     neu->groesse = st.st_size;
     neu->geaendertsekunden = st.st_mtim.tv_sec;
     neu->geaendertnanos = st.st_mtim.tv_nsec;
@@ -626,6 +644,7 @@ void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
         return;
     }
     dateiaufruf(Dateiaufruf::schreiben, pfad_);
+    if (!oeffentlichedateien.empty()) privatsetzen(schreibstand_.get(), fd_);
     // The stand moves before the write: a write that fails half-way has changed the file too.
     schreibstand_->schreiben = ++letzterschreibvorgang;
     // A write past the end extends the file; the gap reads as zeros, which are the empty records.
@@ -664,6 +683,7 @@ void Satzdatei::verlaengern(size_t saetze) {
         block_->schreiben(laenge, {});
     } else {
         dateiaufruf(Dateiaufruf::schreiben, pfad_);
+        if (!oeffentlichedateien.empty()) privatsetzen(schreibstand_.get(), fd_);
         if (::ftruncate(fd_, static_cast<off_t>(laenge)) != 0)
             throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
     }
@@ -932,9 +952,10 @@ Dateiersetzung::Dateiersetzung(std::filesystem::path ziel) : ziel_(std::move(zie
     // Held while the new version is written: a clean-up of leftovers (ersetzungsresteentfernen)
     // leaves the file of a program still writing it alone.
     ::flock(fd_, LOCK_EX | LOCK_NB);
-    // mkostemp makes the file private (0600); one that replaces a file keeps that file's mode.
+    // mkostemp makes the file private (0600); one that replaces a file keeps the owner's bits of
+    // that file's mode, and no others' (an older installation's 0644 becomes 0600).
     struct stat alt {};
-    if (::stat(ziel_.c_str(), &alt) == 0) ::fchmod(fd_, alt.st_mode & 07777);
+    if (::stat(ziel_.c_str(), &alt) == 0) ::fchmod(fd_, privatmodus(alt.st_mode));
 }
 
 Dateiersetzung::~Dateiersetzung() {
@@ -1030,6 +1051,8 @@ void dateikopierenungesichert(const std::filesystem::path& quelle, const std::fi
     std::error_code ec;
     std::filesystem::copy_file(quelle, ziel, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) throw Dateifehler("Die Datei " + quelle.string() + " kann nicht nach " + ziel.string() + " kopiert werden (" + ec.message() + ").");
+    // The copy takes the source's mode: an older installation's 0644 would reach the backup too.
+    privatmachen(ziel);
 }
 
 void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
@@ -1137,7 +1160,14 @@ void ordneranlegen(const std::filesystem::path& ordner) {
 
 void modusuebernehmen(const std::filesystem::path& neu, const std::filesystem::path& alt) {
     struct stat st {};
-    if (::stat(alt.c_str(), &st) == 0) ::chmod(neu.c_str(), st.st_mode & 07777);
+    if (::stat(alt.c_str(), &st) == 0) ::chmod(neu.c_str(), privatmodus(st.st_mode));
+}
+
+void privatmachen(const std::filesystem::path& pfad) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0 || (st.st_mode & 077) == 0 || st.st_uid != ::geteuid()) return;
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return;
+    ::chmod(pfad.c_str(), privatmodus(st.st_mode));
 }
 
 namespace {
@@ -1217,6 +1247,7 @@ std::optional<std::filesystem::path> ohnesperrezumelden() {
 // --- Ordnerriegel ------------------------------------------------------------------------------
 
 std::function<void(const std::filesystem::path&)> ordnerriegelwartet;
+std::function<bool(const std::filesystem::path&)> ordnerriegelweiterwarten;
 
 namespace {
 
@@ -1267,15 +1298,21 @@ Ordnerriegel::Ordnerriegel(const std::filesystem::path& ordner) {
         throw Dateifehler("Die Sperrdatei " + datei.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
     try {
         bool gemeldet = false;
-        const int64_t ende = jetztnanos() + int64_t{riegelwartezeit} * 1'000'000'000;
+        int64_t ende = jetztnanos() + int64_t{riegelwartezeit} * 1'000'000'000;
         while (!riegelversuchen(fd, datei)) {
             if (!gemeldet && ordnerriegelwartet) ordnerriegelwartet(ordner);
             gemeldet = true;
-            if (jetztnanos() > ende)
-                throw Ordnerbelegt("Ein anderes Soldara-Programm ändert gerade den Ordner " + ordner.string() +
-                                   " und ist damit nach " + std::to_string(riegelwartezeit) +
-                                   " Sekunden noch nicht fertig. Es wurde nichts verändert; bitte versuchen Sie es "
-                                   "gleich noch einmal.");
+            if (jetztnanos() > ende) {
+                // The other program may be installing many tables: the clerk decides whether to
+                // wait on, and giving up ends only this change, not the program.
+                if (!ordnerriegelweiterwarten || !ordnerriegelweiterwarten(ordner))
+                    throw Riegelbelegt("Ein anderes Soldara-Programm ändert gerade den Ordner " + ordner.string() +
+                                       " und war damit nach " + std::to_string(riegelwartezeit) +
+                                       " Sekunden noch nicht fertig. Der Vorgang wurde abgebrochen; es wurde nichts "
+                                       "verändert. Bitte versuchen Sie es gleich noch einmal.");
+                ende = jetztnanos() + int64_t{riegelwartezeit} * 1'000'000'000;
+                continue;
+            }
             ::usleep(20'000);
         }
     } catch (...) {
@@ -1317,6 +1354,9 @@ bool laufname(const std::string& name, const std::string& stamm) {
 }  // namespace
 
 Laufordner::Laufordner(const std::filesystem::path& elter, const std::string& stamm) {
+    // Made and locked as one step under the parent's lock, which every program's clean-up below
+    // holds too: none of them meets this folder made but not yet locked and takes it for a leftover.
+    Ordnerriegel riegel(elter);
     std::error_code ec;
     // Leftovers of runs no program holds any more.
     for (const auto& eintrag : std::filesystem::directory_iterator(elter, ec)) {

@@ -3,9 +3,9 @@
 // implements them.
 //
 // Pay and personnel data are private: files and folders the file layer creates are the owner's
-// alone, whatever the umask (files 0600, folders 0700). A file written or put in another's place
-// keeps the owner's bits of its mode and loses those of group and others, which an older
-// installation may have left.
+// alone, whatever the umask (files 0600, folders 0700). A file opened to be written or put in
+// another's place keeps the owner's bits of its mode and loses those of group and others, which an
+// older installation may have left.
 
 #include <cstdint>
 #include <filesystem>

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "common/dateisperren.h"
@@ -75,17 +74,6 @@ uint64_t prueffrunde = 1;
 // comparing the name's file with this needs no fstat of the handle. Every stand is made in
 // `schreibstandzu`, which sets its entry, so an address reused by a later stand is overwritten.
 std::unordered_map<const void*, std::pair<dev_t, ino_t>> standdateien;
-
-// The files open for this program (by their shared stand) that an older installation left
-// readable by others: each is made private before the first write to it. Mostly empty, so that a
-// write asks nothing more.
-std::unordered_set<const void*> oeffentlichedateien;
-
-void privatsetzen(const void* stand, int fd) {
-    if (oeffentlichedateien.erase(stand) == 0) return;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, privatmodus(st.st_mode));
-}
 
 // The new versions written in blocks, by device and inode: a handle opened on one works through it.
 std::map<std::pair<uint64_t, uint64_t>, Blockfassung*> blockfassungen;
@@ -373,7 +361,6 @@ void meldungenlesen() {
 }  // namespace
 
 Satzdatei::Dateistand::~Dateistand() {
-    if (!oeffentlichedateien.empty()) oeffentlichedateien.erase(this);
     if (beobachtung >= 0 && melder.fd >= 0) {
         ::inotify_rm_watch(melder.fd, beobachtung);
         melder.meldungen.erase(beobachtung);
@@ -410,7 +397,6 @@ std::shared_ptr<Satzdatei::Dateistand> Satzdatei::schreibstandzu(const struct st
     if (auto vorhanden = eintrag.lock()) return vorhanden;
     auto neu = std::make_shared<Dateistand>();
     neu->schreiben = ++letzterschreibvorgang;
-    if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) oeffentlichedateien.insert(neu.get());
     neu->groesse = st.st_size;
     neu->geaendertsekunden = st.st_mtim.tv_sec;
     neu->geaendertnanos = st.st_mtim.tv_nsec;
@@ -474,6 +460,10 @@ void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge, bo
         ::close(fd);
         throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geprüft werden (" + grund + ").");
     }
+    // A file opened to be written is the owner's alone from here on, also where an older
+    // installation left it readable by others; changed before the file is watched, so that the
+    // new mode is no change of the file for the comparisons.
+    if (!nurlesen && (st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::fchmod(fd, privatmodus(st.st_mode));
     const off_t laenge = st.st_size;
     if (static_cast<size_t>(laenge) % satzlaenge != 0) {
         ::close(fd);
@@ -535,6 +525,7 @@ void Satzdatei::abgleichen() const {
         // Replaced under its name by another program: the open handle reads the old file.
         const int fd = ::open(pfad_.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) return;
+        if ((aufplatte.st_mode & 077) != 0 && aufplatte.st_uid == ::geteuid()) ::fchmod(fd, privatmodus(aufplatte.st_mode));
         ::close(fd_);
         fd_ = fd;
         schreibstand_ = schreibstandzu(aufplatte, fd_, pfad_);
@@ -644,7 +635,6 @@ void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
         return;
     }
     dateiaufruf(Dateiaufruf::schreiben, pfad_);
-    if (!oeffentlichedateien.empty()) privatsetzen(schreibstand_.get(), fd_);
     // The stand moves before the write: a write that fails half-way has changed the file too.
     schreibstand_->schreiben = ++letzterschreibvorgang;
     // A write past the end extends the file; the gap reads as zeros, which are the empty records.
@@ -683,7 +673,6 @@ void Satzdatei::verlaengern(size_t saetze) {
         block_->schreiben(laenge, {});
     } else {
         dateiaufruf(Dateiaufruf::schreiben, pfad_);
-        if (!oeffentlichedateien.empty()) privatsetzen(schreibstand_.get(), fd_);
         if (::ftruncate(fd_, static_cast<off_t>(laenge)) != 0)
             throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
     }
@@ -1354,9 +1343,19 @@ bool laufname(const std::string& name, const std::string& stamm) {
 }  // namespace
 
 Laufordner::Laufordner(const std::filesystem::path& elter, const std::string& stamm) {
-    // Made and locked as one step under the parent's lock, which every program's clean-up below
-    // holds too: none of them meets this folder made but not yet locked and takes it for a leftover.
-    Ordnerriegel riegel(elter);
+    // Made and locked as one step under a lock of the parent folder itself, which every program's
+    // clean-up below holds too: none of them meets this folder made but not yet locked and takes it
+    // for a leftover. Held only for these few calls, and on the folder, so that no lock file stays.
+    const int elterfd = ::open(elter.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (elterfd >= 0)
+        while (::flock(elterfd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    struct Elterhalt {
+        int fd;
+        ~Elterhalt() {
+            if (fd >= 0) ::close(fd);
+        }
+    } elterhalt{elterfd};
     std::error_code ec;
     // Leftovers of runs no program holds any more.
     for (const auto& eintrag : std::filesystem::directory_iterator(elter, ec)) {

@@ -137,16 +137,17 @@ bool tarifaenderungaufnehmen() {
                           "\rBitte wechseln Sie das Arbeitsjahr oder starten Sie Soldara neu, bevor Sie weiterrechnen.");
         return true;
     }
+    const std::string jahr = std::to_string(arbeitsjahr);
     if (ausstehend)
         meldungzeigen("Das andere Programm hat die Tariftabellen freigegeben. Soldara hat die Tariftabellen des Jahres " +
-                          std::to_string(arbeitsjahr) + " jetzt geöffnet und rechnet mit ihnen.",
+                          jahr + " jetzt geöffnet und rechnet mit ihnen.",
                       "Tariftabellen geöffnet", Knoepfe::ok, Symbol::information);
     else
-    meldungzeigen("Die Tariftabellen des Jahres " + std::to_string(arbeitsjahr) +
-                      " wurden von einem anderen Programm geändert (etwa durch das Einspielen eines Tarifarchivs oder "
-                      "im Tarifeditor eines anderen Benutzerbereichs). Soldara hat sie neu eingelesen und rechnet ab "
-                      "jetzt mit den geänderten Tabellen.",
-                  "Tariftabellen geändert", Knoepfe::ok, Symbol::information);
+        meldungzeigen("Die Tariftabellen des Jahres " + jahr +
+                          " wurden von einem anderen Programm geändert (etwa durch das Einspielen eines Tarifarchivs "
+                          "oder im Tarifeditor eines anderen Benutzerbereichs). Soldara hat sie neu eingelesen und "
+                          "rechnet ab jetzt mit den geänderten Tabellen.",
+                      "Tariftabellen geändert", Knoepfe::ok, Symbol::information);
     for (const std::string& text : beschaedigt) meldungzeigen(text, "Tariftabelle beschädigt");
     return true;
 }

@@ -66,8 +66,8 @@ TEST_F(Dateirechte, AlteLesbareDateienWerdenPrivat) {
     programmstarten(2011);
     EXPECT_EQ(modus(benutzer()), 0700u);
     EXPECT_EQ(modus(registerdatei), 0600u);
-    EXPECT_EQ(modus(januar), 0644u) << "a file is made private when written, not when read";
-    // March written in place, the settings in place, the registry made anew.
+    // The month files the program opened to write; March written in place, the settings in place,
+    // the registry made anew.
     fallwaehlen(1);
     monatzeigen(3);
     Rechenspalte[7] = Eingabespalte[7] = 260000;
@@ -75,6 +75,7 @@ TEST_F(Dateirechte, AlteLesbareDateienWerdenPrivat) {
     einstellungenspeichern();
     fs::permissions(registerdatei, fs::perms(0644));
     registeranlegen();
+    EXPECT_EQ(modus(januar), 0600u);
     EXPECT_EQ(modus(maerz), 0600u);
     EXPECT_EQ(modus(einstellungen), 0600u);
     EXPECT_EQ(modus(registerdatei), 0600u);

@@ -56,6 +56,7 @@
 #include "panel/gehaltsvergleich.h"
 #include "printing/besitzstandsdruck.h"
 #include "printing/gehaltsvergleichdruck.h"
+#include "calculators/begleitdateien.h"
 #include "calculators/sozialumstieg/sozialfenster.h"
 
 namespace soldara {
@@ -110,6 +111,7 @@ void diensteregistrieren() {
     zuschlagsfensterregistrieren();
     personalfallimportanmelden();
     sozialumstiegregistrieren();
+    begleitdateienregistrieren();
     for (auto* zuruecksetzen : {befehlsstandzuruecksetzen, blattstandzuruecksetzen, auswahlstandzuruecksetzen})
         ordnerstandanmelden(zuruecksetzen);
 }

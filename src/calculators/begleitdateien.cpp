@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "common/satzdatei.h"
 #include "common/ueberleitungssatz.h"
 #include "calculators/sozialumstieg/merkmalstexte.h"
+#include "storage/transferdateien.h"
 
 namespace soldara {
 
@@ -21,18 +23,19 @@ namespace {
 // What is wrong with one written record: the field and its range; nothing when all fit.
 using Satzpruefung = std::function<std::optional<std::string>(std::span<const std::byte>)>;
 
-std::optional<std::string> dateipruefen(const fs::path& pfad, size_t satzlaenge, bool leererlaubt, const Satzpruefung& pruefen) {
+// What is wrong with the file, as the end of a sentence that names it ("ist leer"); nothing when it
+// is sound.
+std::optional<std::string> dateibefund(const fs::path& pfad, size_t satzlaenge, bool leererlaubt, const Satzpruefung& pruefen) {
     std::error_code ec;
     const bool da = fs::exists(pfad, ec);
     const uintmax_t laenge = da ? fs::file_size(pfad, ec) : 0;
-    const std::string name = "Die Datei " + pfad.string();
-    if (ec) return name + " kann nicht gelesen werden.";
+    if (ec) return "kann nicht gelesen werden";
     if (laenge == 0) {
         if (leererlaubt) return std::nullopt;
-        return name + (da ? " ist leer." : " fehlt.");
+        return da ? "ist leer" : "fehlt";
     }
     if (laenge % satzlaenge != 0)
-        return name + " ist beschädigt: ihre Länge ist kein Vielfaches der Satzlänge " + std::to_string(satzlaenge) + ".";
+        return "ist beschädigt: ihre Länge ist kein Vielfaches der Satzlänge " + std::to_string(satzlaenge);
     Satzdatei datei;
     datei.lesendoeffnen(pfad, satzlaenge);
     const size_t anzahl = laenge / satzlaenge;
@@ -48,10 +51,15 @@ std::optional<std::string> dateipruefen(const fs::path& pfad, size_t satzlaenge,
         for (size_t k = 0; k < n; ++k) {
             const auto satz = std::span<const std::byte>(puffer).subspan(k * satzlaenge, satzlaenge);
             allesleer = allesleer && satzleer(satz);
-            if (auto fehler = pruefen(satz)) return name + " ist beschädigt: Satz " + std::to_string(von + k) + " " + *fehler + ".";
+            if (auto fehler = pruefen(satz)) return "ist beschädigt: Satz " + std::to_string(von + k) + " " + *fehler;
         }
     }
-    if (allesleer) return name + " ist beschädigt: sie enthält nur Nullbytes.";
+    if (allesleer) return "ist beschädigt: sie enthält nur Nullbytes";
+    return std::nullopt;
+}
+
+std::optional<std::string> dateipruefen(const fs::path& pfad, size_t satzlaenge, bool leererlaubt, const Satzpruefung& pruefen) {
+    if (auto befund = dateibefund(pfad, satzlaenge, leererlaubt, pruefen)) return "Die Datei " + pfad.string() + " " + *befund + ".";
     return std::nullopt;
 }
 
@@ -165,6 +173,17 @@ std::optional<std::string> merkmalsdateipruefen(const fs::path& pfad) {
         return std::string("enthält Zeichen, die kein Text sind");
     });
 }
+
+std::string transferdateibefund(const fs::path& pfad) {
+    std::string name;
+    for (char c : pfad.filename().string()) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::optional<std::string> befund;
+    if (name == "besÜg.ttt") befund = dateibefund(pfad, besuegsatzlaenge, true, besuegsatzpruefen);
+    else if (name == "sunde.ttt") befund = dateibefund(pfad, ueberleitungssatzlaenge, true, sundesatzpruefen);
+    return befund.value_or(std::string());
+}
+
+void begleitdateienregistrieren() { transferdateipruefung = transferdateibefund; }
 
 std::string begleitdateischaden(const std::string& befund) {
     return befund + "\nAus ihr wird nichts übernommen, und sie wird nicht überschrieben. Bitte laden Sie eine Sicherung zurück.";

@@ -25,6 +25,13 @@ bool satzleer(std::span<const std::byte> satz);
 // A text of a record that is text: no control characters but line breaks and tabs.
 bool merkmalstextplausibel(std::span<const std::byte> satz);
 
+// What is wrong with "BesÜG.ttt" or "SundE.ttt" at `pfad`, as the end of a sentence naming the file
+// ("ist beschädigt: ..."); empty when it is sound or another file. For the start's check of the
+// user folder, which names the damaged companion files together.
+std::string transferdateibefund(const std::filesystem::path& pfad);
+// Lets storage's check of the user folder ask `transferdateibefund`.
+void begleitdateienregistrieren();
+
 // The window's sentence for a damaged file: what is wrong, and what the user may do.
 std::string begleitdateischaden(const std::string& befund);
 

@@ -3,8 +3,9 @@
 // implements them.
 //
 // Pay and personnel data are private: files and folders the file layer creates are the owner's
-// alone, whatever the umask (files 0600, folders 0700), and a file put in another's place keeps the
-// mode of the file it replaces.
+// alone, whatever the umask (files 0600, folders 0700). A file opened to be written or put in
+// another's place keeps the owner's bits of its mode and loses those of group and others, which an
+// older installation may have left.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,13 +14,19 @@
 #include <string>
 #include <utility>
 
+#include "common/satzdatei.h"
+
 namespace soldara {
 
 inline constexpr unsigned privatdateimodus = 0600;
 inline constexpr unsigned privatordnermodus = 0700;
 
-// Gives `neu` the mode of `alt` (a new version that takes its place); nothing when `alt` is missing.
+// Gives `neu` the owner's bits of the mode of `alt` (a new version that takes its place); nothing
+// when `alt` is missing.
 void modusuebernehmen(const std::filesystem::path& neu, const std::filesystem::path& alt);
+// Takes the bits of group and others from a file or folder of this user that has them (what an
+// older installation left readable); anything else is left as it is. Never throws.
+void privatmachen(const std::filesystem::path& pfad);
 
 // A folder whose lock could not be taken because its file system offers no advisory locks (some
 // network shares): the program works there without it, and says so once. Given the first time it
@@ -36,8 +43,9 @@ extern std::function<int(int fd, int art)> flockersatz;
 // for the change alone; nested holds within one process share one lock.
 class Ordnerriegel {
 public:
-    // Waits for another program's hold for up to `riegelwartezeit`, then throws Ordnerbelegt. A
-    // missing folder has nothing to guard: nothing is taken.
+    // Waits for another program's hold for up to `riegelwartezeit`, then asks
+    // `ordnerriegelweiterwarten` whether to wait as long again, and throws Riegelbelegt when not.
+    // A missing folder has nothing to guard: nothing is taken.
     explicit Ordnerriegel(const std::filesystem::path& ordner);
     ~Ordnerriegel();
     Ordnerriegel(const Ordnerriegel&) = delete;
@@ -47,9 +55,19 @@ private:
     std::pair<uint64_t, uint64_t> kennung_{};
     bool gehalten_ = false;
 };
-inline constexpr int riegelwartezeit = 30;  // seconds
+inline int riegelwartezeit = 30;  // seconds; tests shorten it
 // For tests: called once when a hold has to wait for another program's.
 extern std::function<void(const std::filesystem::path&)> ordnerriegelwartet;
+// Asked when a hold has waited `riegelwartezeit` for another program's: true to wait as long
+// again. The program asks the clerk; unset, the hold gives up.
+extern std::function<bool(const std::filesystem::path&)> ordnerriegelweiterwarten;
+// Another program holds a shared folder (the pay tables) and the change that waited for it was
+// given up; nothing was changed. Not Ordnerbelegt: the program's own folder is not held by
+// another, and the program goes on.
+class Riegelbelegt : public Dateifehler {
+public:
+    using Dateifehler::Dateifehler;
+};
 
 // A folder of one run beside shared data ("<stamm>.XXXXXX" in `elter`), locked while it exists, so
 // that two runs never share one and a run's clean-up never takes another's. Leftovers of runs that

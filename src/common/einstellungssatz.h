@@ -86,6 +86,12 @@ struct Einstellungssatz {
 // Index into `fallzahlen` of a year's case count, -1 for a year without one (before 2006, after 2012).
 int fallzahlindex(int jahr);
 
+// The first field of a read record outside what the program ever writes there, empty when every
+// field is within its range: a record holding such a value is damaged (random bytes, a sector of
+// another file), and none of its values may be taken. Kept fields of no meaning to the program
+// (the reserves, the free fields) can hold anything.
+std::string einstellungssatzfehler(const Einstellungssatz& satz);
+
 std::array<std::byte, einstellungssatzlaenge> einstellungssatzkodieren(const Einstellungssatz& satz);
 Einstellungssatz einstellungssatzdekodieren(std::span<const std::byte, einstellungssatzlaenge> puffer);
 

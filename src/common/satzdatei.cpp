@@ -33,10 +33,14 @@ namespace {
 
 std::string systemgrund() { return std::strerror(errno); }
 
-// The mode of the file open as `von` for the file open as `nach`.
+// The mode a file gets when this program writes it: the owner's bits of the mode it had, nobody
+// else's. Pay and personnel data are private also where an older installation left them readable.
+mode_t privatmodus(mode_t alt) { return alt & 0700; }
+
+// The file open as `nach` in place of the file open as `von`: the owner's bits of its mode.
 void modusuebertragen(int von, int nach) {
     struct stat st {};
-    if (::fstat(von, &st) == 0) ::fchmod(nach, st.st_mode & 07777);
+    if (::fstat(von, &st) == 0) ::fchmod(nach, privatmodus(st.st_mode));
 }
 
 void allesschreiben(int fd, const std::byte* daten, size_t laenge, off_t position, const std::filesystem::path& pfad) {
@@ -456,6 +460,10 @@ void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge, bo
         ::close(fd);
         throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geprüft werden (" + grund + ").");
     }
+    // A file opened to be written is the owner's alone from here on, also where an older
+    // installation left it readable by others; changed before the file is watched, so that the
+    // new mode is no change of the file for the comparisons.
+    if (!nurlesen && (st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::fchmod(fd, privatmodus(st.st_mode));
     const off_t laenge = st.st_size;
     if (static_cast<size_t>(laenge) % satzlaenge != 0) {
         ::close(fd);
@@ -517,6 +525,7 @@ void Satzdatei::abgleichen() const {
         // Replaced under its name by another program: the open handle reads the old file.
         const int fd = ::open(pfad_.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) return;
+        if ((aufplatte.st_mode & 077) != 0 && aufplatte.st_uid == ::geteuid()) ::fchmod(fd, privatmodus(aufplatte.st_mode));
         ::close(fd_);
         fd_ = fd;
         schreibstand_ = schreibstandzu(aufplatte, fd_, pfad_);
@@ -932,9 +941,10 @@ Dateiersetzung::Dateiersetzung(std::filesystem::path ziel) : ziel_(std::move(zie
     // Held while the new version is written: a clean-up of leftovers (ersetzungsresteentfernen)
     // leaves the file of a program still writing it alone.
     ::flock(fd_, LOCK_EX | LOCK_NB);
-    // mkostemp makes the file private (0600); one that replaces a file keeps that file's mode.
+    // mkostemp makes the file private (0600); one that replaces a file keeps the owner's bits of
+    // that file's mode, and no others' (an older installation's 0644 becomes 0600).
     struct stat alt {};
-    if (::stat(ziel_.c_str(), &alt) == 0) ::fchmod(fd_, alt.st_mode & 07777);
+    if (::stat(ziel_.c_str(), &alt) == 0) ::fchmod(fd_, privatmodus(alt.st_mode));
 }
 
 Dateiersetzung::~Dateiersetzung() {
@@ -1030,6 +1040,8 @@ void dateikopierenungesichert(const std::filesystem::path& quelle, const std::fi
     std::error_code ec;
     std::filesystem::copy_file(quelle, ziel, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) throw Dateifehler("Die Datei " + quelle.string() + " kann nicht nach " + ziel.string() + " kopiert werden (" + ec.message() + ").");
+    // The copy takes the source's mode: an older installation's 0644 would reach the backup too.
+    privatmachen(ziel);
 }
 
 void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
@@ -1137,7 +1149,14 @@ void ordneranlegen(const std::filesystem::path& ordner) {
 
 void modusuebernehmen(const std::filesystem::path& neu, const std::filesystem::path& alt) {
     struct stat st {};
-    if (::stat(alt.c_str(), &st) == 0) ::chmod(neu.c_str(), st.st_mode & 07777);
+    if (::stat(alt.c_str(), &st) == 0) ::chmod(neu.c_str(), privatmodus(st.st_mode));
+}
+
+void privatmachen(const std::filesystem::path& pfad) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0 || (st.st_mode & 077) == 0 || st.st_uid != ::geteuid()) return;
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return;
+    ::chmod(pfad.c_str(), privatmodus(st.st_mode));
 }
 
 namespace {
@@ -1217,6 +1236,7 @@ std::optional<std::filesystem::path> ohnesperrezumelden() {
 // --- Ordnerriegel ------------------------------------------------------------------------------
 
 std::function<void(const std::filesystem::path&)> ordnerriegelwartet;
+std::function<bool(const std::filesystem::path&)> ordnerriegelweiterwarten;
 
 namespace {
 
@@ -1267,15 +1287,21 @@ Ordnerriegel::Ordnerriegel(const std::filesystem::path& ordner) {
         throw Dateifehler("Die Sperrdatei " + datei.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
     try {
         bool gemeldet = false;
-        const int64_t ende = jetztnanos() + int64_t{riegelwartezeit} * 1'000'000'000;
+        int64_t ende = jetztnanos() + int64_t{riegelwartezeit} * 1'000'000'000;
         while (!riegelversuchen(fd, datei)) {
             if (!gemeldet && ordnerriegelwartet) ordnerriegelwartet(ordner);
             gemeldet = true;
-            if (jetztnanos() > ende)
-                throw Ordnerbelegt("Ein anderes Soldara-Programm ändert gerade den Ordner " + ordner.string() +
-                                   " und ist damit nach " + std::to_string(riegelwartezeit) +
-                                   " Sekunden noch nicht fertig. Es wurde nichts verändert; bitte versuchen Sie es "
-                                   "gleich noch einmal.");
+            if (jetztnanos() > ende) {
+                // The other program may be installing many tables: the clerk decides whether to
+                // wait on, and giving up ends only this change, not the program.
+                if (!ordnerriegelweiterwarten || !ordnerriegelweiterwarten(ordner))
+                    throw Riegelbelegt("Ein anderes Soldara-Programm ändert gerade den Ordner " + ordner.string() +
+                                       " und war damit nach " + std::to_string(riegelwartezeit) +
+                                       " Sekunden noch nicht fertig. Der Vorgang wurde abgebrochen; es wurde nichts "
+                                       "verändert. Bitte versuchen Sie es gleich noch einmal.");
+                ende = jetztnanos() + int64_t{riegelwartezeit} * 1'000'000'000;
+                continue;
+            }
             ::usleep(20'000);
         }
     } catch (...) {
@@ -1317,6 +1343,19 @@ bool laufname(const std::string& name, const std::string& stamm) {
 }  // namespace
 
 Laufordner::Laufordner(const std::filesystem::path& elter, const std::string& stamm) {
+    // Made and locked as one step under a lock of the parent folder itself, which every program's
+    // clean-up below holds too: none of them meets this folder made but not yet locked and takes it
+    // for a leftover. Held only for these few calls, and on the folder, so that no lock file stays.
+    const int elterfd = ::open(elter.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (elterfd >= 0)
+        while (::flock(elterfd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    struct Elterhalt {
+        int fd;
+        ~Elterhalt() {
+            if (fd >= 0) ::close(fd);
+        }
+    } elterhalt{elterfd};
     std::error_code ec;
     // Leftovers of runs no program holds any more.
     for (const auto& eintrag : std::filesystem::directory_iterator(elter, ec)) {

@@ -23,6 +23,7 @@
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
 #include "storage/programmstart.h"
+#include "storage/tarifstand.h"
 
 namespace fs = std::filesystem;
 
@@ -111,19 +112,11 @@ std::string tarifeholen(const fs::path& tarife) {
     return tablettdienste.tarifarchiveinspielen(archiv, tarife, ladejahr);
 }
 
+// The tables as the download left them, opened afresh and remembered as this program's own.
 void tarifeoeffnen() {
-    const fs::path tarife = fs::path(datenpfad) / "Tarife";
-    // Not while another program swaps the tables: the months would be opened half old, half new.
-    Ordnerriegel riegel(tarife);
-    for (int m = 1; m <= 12; ++m) {
-        tarifdateien[static_cast<size_t>(m - 1)].schliessen();
-        const fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
-        std::error_code ec;
-        // Only a table that is there is opened: opening would create an empty one.
-        if (fs::exists(pfad, ec)) tarifdateien[static_cast<size_t>(m - 1)].oeffnen(pfad, tarifsatzlaenge);
-    }
-    std::error_code ec;
-    tarifefehlen = fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt"), ec) ? 0 : -1;
+    std::vector<std::string> beschaedigt;
+    tarifdateienoeffnen(beschaedigt);
+    for (const std::string& text : beschaedigt) meldung(text, "Tariftabelle beschädigt");
 }
 
 }  // namespace

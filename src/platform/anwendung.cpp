@@ -8,6 +8,7 @@
 
 #include "common/satzdatei.h"
 #include "platform/dialoge.h"
+#include "platform/ereignisbeginn.h"
 #include "platform/fenster.h"
 
 namespace soldara {
@@ -155,10 +156,14 @@ void formularezuruecksetzen() {
 uint64_t modellstand() { return stand; }
 uint64_t modellstandweiter() { return ++stand; }
 
+std::function<void()> ereignisbeginnhook;
+
 Ereignisrahmen::Ereignisrahmen() {
     // Each user event may follow a change by another program: files are compared with the disk
     // again before records kept from them are used.
-    if (rahmentiefe++ == 0) dateienneupruefen();
+    if (rahmentiefe++ != 0) return;
+    dateienneupruefen();
+    if (ereignisbeginnhook) ereignisbeginnhook();
 }
 
 Ereignisrahmen::~Ereignisrahmen() {

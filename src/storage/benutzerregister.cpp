@@ -235,6 +235,9 @@ void registerpruefen() {
 }
 
 Benutzersatz registersatzlesen(int nummer) {
+    // Reading never makes the registry: a start that refused to run for its lack leaves none behind.
+    std::error_code ec;
+    if (!fs::exists(registerpfad(), ec)) return {};
     Satzdatei datei(registerpfad(), benutzersatzlaenge);
     return satzaus(datei.lesen(static_cast<size_t>(nummer)));
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "calc/parameterdateien.h"
@@ -22,6 +23,8 @@
 #include "storage/meldung.h"
 #include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
+#include "storage/tarifstand.h"
+#include "storage/transferdateien.h"
 
 namespace soldara {
 
@@ -38,6 +41,8 @@ bool alleoffen = false;
 // Set by `fallbestandpruefen` until it has found the year's case files whole.
 bool fallbestandschaden = false;
 }  // namespace
+
+std::function<std::string(const fs::path&)> transferdateipruefung;
 
 void falldateienzuruecksetzen() {
     alledateienschliessen();
@@ -155,9 +160,11 @@ bool ordnervorhanden(const fs::path& ordner) {
     return false;
 }
 
+
 void alledateienschliessen() {
     for (auto& d : monatsdateien) d.schliessen();
     jahresdatei.schliessen();
+    tarifstandvergessen();
     einstellungsdatei.schliessen();
     vorlagemonatsdatei.schliessen();
     vorlagestammdatei.schliessen();
@@ -184,32 +191,14 @@ void arbeitsdateienoeffnen() {
             monatsdateien[m - 1].oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, m)), monatssatzlaenge);
         jahresdatei.oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, 13)), stammsatzlaenge);
     }
-    fs::path tarife = fs::path(datenpfad) / "Tarife";
     std::vector<std::string> beschaedigt;  // told once the tables are let go
-    {
-        // The tables are shared by the programs of every user area: a swap another program has in
-        // progress there must neither be taken for leftovers nor be read half done.
-        Ordnerriegel tarifriegel(tarife);
-        // A table download swaps its tables through a journal there: an interrupted one is
-        // finished before any table is read.
-        journalabschliessen(tarife);
-        // The year's January table decides whether the year has tables at all; set here, where
-        // each year switch passes, so that no switch keeps the previous year's answer.
-        tarifefehlen = fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt")) ? 0 : -1;
-        if (tarifefehlen == 0) {
-            for (int m = 1; m <= 12; ++m) {
-                fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
-                if (fs::exists(pfad)) tarifdateien[m - 1].oeffnen(pfad, tarifsatzlaenge);
-                // Each damaged table once a run: the files are opened again at every switch.
-                static std::set<std::string> gemeldet;
-                size_t satz = tarifdateipruefen(tarifdateien[m - 1]);
-                if (satz != 0 && gemeldet.insert(pfad.string()).second)
-                    beschaedigt.push_back("Die Tariftabelle " + pfad.string() + " enthält in Satz " + std::to_string(satz) +
-                                          " Beträge von einer Million Euro oder mehr; sie ist beschädigt oder keine "
-                                          "Tariftabelle. Solche Beträge werden als 0 gerechnet. Bitte spielen Sie die "
-                                          "Tariftabellen neu ein.");
-            }
-        }
+    try {
+        tarifdateienoeffnen(beschaedigt);
+    } catch (const Riegelbelegt& fehler) {
+        // The clerk gave up waiting for the program that holds the tables: this one works on, and
+        // the next event opens them.
+        meldungzeigen(std::string(fehler.what()) + "\rSoldara öffnet die Tariftabellen beim nächsten Schritt erneut.",
+                      "Tariftabellen belegt", Knoepfe::ok, Symbol::ausruf);
     }
     for (const std::string& text : beschaedigt) meldungzeigen(text, "Tariftabelle beschädigt");
     fs::path texte = fs::path(datenpfad) / "Texte";
@@ -227,6 +216,7 @@ void arbeitsdateienoeffnen() {
     }
     alleoffen = true;
 }
+
 
 void kostenstellennamenladen() {
     kostenstellennamen[0] = "Keine Kostenstelle";
@@ -373,6 +363,8 @@ std::string begleitbefund(const Falldatei& d) {
     } else if (name.starts_with("bda.") && d.satzlaenge == bdasatzlaenge) {
         for (size_t i = 0; i < 25; ++i) felder.push_back({i * 10, 10, true});
         for (size_t i = 0; i < 8; ++i) felder.push_back({250 + i * 60, 60, false});
+    } else if (name == "besÜg.ttt" || name == "sunde.ttt") {
+        return transferdateipruefung ? transferdateipruefung(d.pfad) : std::string();
     } else {
         return {};
     }

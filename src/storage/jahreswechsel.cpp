@@ -14,6 +14,7 @@
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
 #include "storage/ordnerwechsel.h"
+#include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -50,6 +51,7 @@ void benutzerbereichwechseln() {
     benutzerordner = benutzerordnername(benutzernummer);
     datenpfad = neuerpfad;
     alledateienschliessen();
+    beschaedigtevorgabenbeiseitelegen(ordner);
     arbeitsjahr = 0;
     einstellungenladen();
     dienstaufrufen(speicherdienste.hauptfensterverbergen);

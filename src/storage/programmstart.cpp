@@ -15,6 +15,7 @@
 #include "calc/sonderzahlung.h"
 #include "calc/stufenaufstieg.h"
 #include "common/arbeitsstand.h"
+#include "common/dateisperren.h"
 #include "common/einstellungssatz.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
@@ -77,8 +78,21 @@ bool fallakten(const fs::path& ordner) {
     return false;
 }
 
+// Whether the settings record of a file of whole records holds a value outside its field's range:
+// random bytes or another file's sector there would otherwise switch the REAL lock, the web and the
+// backup as they happen to read, and be written back at the close.
+bool einstellungenbeschaedigt(const fs::path& pfad) {
+    Satzdatei datei;
+    datei.lesendoeffnen(pfad, einstellungssatzlaenge);
+    if (datei.satzanzahl() == 0) return false;
+    std::array<std::byte, einstellungssatzlaenge> roh{};
+    datei.lesen(1, roh);
+    return !einstellungssatzfehler(einstellungssatzdekodieren(roh)).empty();
+}
+
 // The settings and the template case hold no case. One of them torn by a crash or a full disk (a
-// length that is no whole number of records) would stop every start; it is put aside under a
+// length that is no whole number of records), or settings whose values cannot be, would stop every
+// start or act on what was never set; it is put aside under a
 // name of its own, so that its bytes stay for the user, and made anew from the defaults. Returns
 // the names it put aside under, for the user's message.
 std::vector<std::string> zerrissenevorgabenbeiseitelegen(const fs::path& ordner) {
@@ -90,7 +104,8 @@ std::vector<std::string> zerrissenevorgabenbeiseitelegen(const fs::path& ordner)
         std::error_code ec;
         if (!fs::is_regular_file(pfad, ec)) continue;
         const auto groesse = fs::file_size(pfad, ec);
-        if (ec || groesse % satzlaenge == 0) continue;
+        if (ec || (groesse % satzlaenge == 0 && !(satzlaenge == einstellungssatzlaenge && einstellungenbeschaedigt(pfad))))
+            continue;
         fs::path ziel = pfad;
         ziel += ".defekt";
         for (int n = 2; fs::exists(ziel, ec); ++n) {
@@ -102,6 +117,20 @@ std::vector<std::string> zerrissenevorgabenbeiseitelegen(const fs::path& ordner)
     }
     if (!beiseite.empty()) ordnersichern(ordner);
     return beiseite;
+}
+
+// An older installation may have left the registry (passwords' hashes, the areas' places) and the
+// user folders readable by others; what is written from now on is private, and the start takes the
+// others' bits from what was left once.
+void benutzerdatenprivatmachen() {
+    privatmachen(registerpfad());
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fs::path(datenpfad), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() == 7 && name.starts_with("User") &&
+            std::all_of(name.begin() + 4, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            privatmachen(e.path());
+    }
 }
 
 void fenstergeometrieanwenden() {
@@ -145,12 +174,11 @@ void starten() {
     // Before any clean-up: a second program would take the working versions of a running
     // operation for leftovers.
     ordnersperren(ordner);
+    benutzerdatenprivatmachen();
     if (neuerordner) katalogeergaenzen();
     journalabschliessen(ordner);
     tresorabschliessen(ordner);
-    const std::vector<std::string> beiseite = zerrissenevorgabenbeiseitelegen(ordner);
-    const bool einstellungenbeiseite =
-        std::any_of(beiseite.begin(), beiseite.end(), [](const std::string& n) { return n.starts_with("soldara11.dim"); });
+    const bool einstellungenbeiseite = beschaedigtevorgabenbeiseitelegen(ordner);
     bool einstellungenfehlten = !einstellungenbeiseite && leeroderfehlt(ordner / "soldara11.dim") && fallakten(ordner);
     alledateienschliessen();
     arbeitsjahr = 2011;
@@ -161,14 +189,6 @@ void starten() {
         meldungzeigen("Die Einstellungen dieses Benutzerbereichs (soldara11.dim) fehlten. Sie wurden mit den "
                       "Standardwerten neu angelegt; die Personalfälle sind davon nicht betroffen.",
                       "Einstellungen neu angelegt");
-    if (!beiseite.empty()) {
-        std::string namen;
-        for (const std::string& n : beiseite) namen += "\r" + n;
-        meldungzeigen("Die Einstellungen oder der Vorlagefall dieses Benutzerbereichs waren beschädigt (unvollständig "
-                      "geschrieben). Sie wurden mit den Standardwerten neu angelegt; die beschädigten Dateien bleiben "
-                      "unter diesen Namen erhalten:" + namen + "\r\rDie Personalfälle sind davon nicht betroffen.",
-                      "Einstellungen neu angelegt");
-    }
     jahresindex = arbeitsjahr - 2008;
     kinderbetrag = Festkomma::ausganzzahl(2556);
     if (monatsnummer == 13) {
@@ -258,12 +278,39 @@ void splashentwerfen(Formular& f) {
     f.beiFokusverlust([](Formular&) { seitencode = 97; });
 }
 
+// The shared folder (the pay tables) is held by another program longer than the wait: this
+// program's own folder is not, so the clerk may wait again or give the change up and work on.
+bool riegelweiterwartenfragen(const fs::path& ordner) {
+    const std::string was = ordner.filename() == "Tarife" ? "die Tariftabellen (" + ordner.string() + ")"
+                                                          : "den Ordner " + ordner.string();
+    return meldungzeigen("Ein anderes Soldara-Programm ändert gerade " + was + ", die alle Benutzerbereiche "
+                         "gemeinsam nutzen, und ist damit nach " + std::to_string(riegelwartezeit) +
+                         " Sekunden noch nicht fertig. Nur diese Tabellen sind belegt; Ihr Benutzerbereich ist "
+                         "frei.\r\rMöchten Sie weiter warten? Mit „Nein“ wird der Vorgang abgebrochen, ohne etwas "
+                         "zu verändern, und Sie arbeiten weiter.",
+                         "Tariftabellen belegt", Knoepfe::janein, Symbol::frage) == Antwort::ja;
+}
+
 }  // namespace
+
+bool beschaedigtevorgabenbeiseitelegen(const fs::path& ordner) {
+    const std::vector<std::string> beiseite = zerrissenevorgabenbeiseitelegen(ordner);
+    if (beiseite.empty()) return false;
+    std::string namen;
+    for (const std::string& n : beiseite) namen += "\r" + n;
+    meldungzeigen("Die Einstellungen oder der Vorlagefall dieses Benutzerbereichs waren beschädigt (unvollständig "
+                  "geschrieben oder mit Werten, die es nicht geben kann). Sie wurden mit den Standardwerten neu "
+                  "angelegt; die beschädigten Dateien bleiben unter diesen Namen erhalten:" + namen +
+                      "\r\rDie Personalfälle sind davon nicht betroffen.",
+                  "Einstellungen neu angelegt");
+    return std::any_of(beiseite.begin(), beiseite.end(), [](const std::string& n) { return n.starts_with("soldara11.dim"); });
+}
 
 std::string versionstext() { return "Version " + std::string(programmversion) + "\nStand " + builddatum(); }
 
 void speicherdiensteverbinden() {
     speicherregistrieren();
+    ordnerriegelweiterwarten = riegelweiterwartenfragen;
     speicherdienste.monatneuberechnen = monatneuberechnen;
     speicherdienste.kvcodeermitteln = kvcodesetzen;
 }

@@ -18,6 +18,7 @@
 #include "platform/fenster.h"
 #include "tables/fensterbau.h"
 #include "storage/falldateien.h"
+#include "storage/tarifstand.h"
 #include "tables/abschnittstexte.h"
 #include "tables/tariftabellen.h"
 
@@ -116,6 +117,14 @@ void abschnittwaehlen(int i) {
     el("Schalter", i).aussenfasesetzen(fase_innen);
 }
 
+// A save refused or failed: nothing was stored. The tables are read afresh when another program
+// changed them, and the row shows what they hold.
+void speichernabgelehnt(const Dateifehler& fehler) {
+    meldung(fehler.what(), "Tariftabellen", Knoepfe::ok, Symbol::ausruf);
+    tarifaenderungaufnehmen();
+    zeileanzeigen();
+}
+
 // Enter in amount field k: the amount, taken by the sheet's rules, into this month and every later
 // month. A refused text stores nothing and the field shows the amount the table holds.
 void betragspeichern(int k) {
@@ -127,11 +136,20 @@ void betragspeichern(int k) {
         feld.fokussetzen();
         return;
     }
-    tarifbetragfortschreiben(stand.monatsindex, aktuellersatz(), k, static_cast<int32_t>(cent));
+    try {
+        tarifbetragfortschreiben(stand.monatsindex, aktuellersatz(), k, static_cast<int32_t>(cent));
+    } catch (const Dateifehler& fehler) {
+        speichernabgelehnt(fehler);
+    }
 }
 
 void nullstellen() {
-    tarifsatznullen(stand.monatsindex, aktuellersatz());
+    try {
+        tarifsatznullen(stand.monatsindex, aktuellersatz());
+    } catch (const Dateifehler& fehler) {
+        speichernabgelehnt(fehler);
+        return;
+    }
     for (int k = 0; k < tarifspalten; ++k) el("fieldboxes", k).textsetzen("0");
 }
 
@@ -396,6 +414,10 @@ void entwerfen(Formular& f) {
 }  // namespace
 
 const Tarifeditorstand& tarifeditorstand() { return stand; }
+
+void tarifeditorerneuern() {
+    if (formulargeladen("Tarife")) zeileanzeigen();
+}
 
 void tarifeditoranmelden() { formularanmelden("Tarife", entwerfen); }
 

@@ -20,6 +20,9 @@ struct Tarifeditorstand {
 };
 const Tarifeditorstand& tarifeditorstand();
 
+// Shows the row again from the tables, when the editor is open (the tables were read afresh).
+void tarifeditorerneuern();
+
 // Registers the window under "Tarife".
 void tarifeditoranmelden();
 

@@ -9,6 +9,7 @@
 #include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
+#include "storage/tarifstand.h"
 
 namespace soldara {
 
@@ -82,6 +83,17 @@ Tarifsatz satzlesen(const Satzdatei& d, int satz) {
 
 void satzschreiben(Satzdatei& d, int satz, const Tarifsatz& s) { d.schreiben(static_cast<size_t>(satz), tarifsatzkodieren(s)); }
 
+// Under the tables folder's lock, before a save: the tables are still those this program last read
+// or wrote. Another program's change in between (an archive installed, another editor's save)
+// would otherwise be overwritten with records read before it, or the amount written into a file
+// already replaced; the save is refused instead, and the next event reads the tables afresh.
+void plattenstandpruefen() {
+    if (tarifefremdgeaendert())
+        throw Dateifehler("Die Tariftabellen wurden soeben von einem anderen Programm geändert. Der Betrag wurde "
+                          "nicht gespeichert; bitte prüfen Sie die neu eingelesenen Beträge und geben Sie ihn noch "
+                          "einmal ein.");
+}
+
 void bereichpruefen(int monatsindex, int satz, int spalte) {
     if (monatsindex < 0 || monatsindex > monatsletzter || satz < 1 || satz > 18 * tarifgebietsaetze || spalte < 0 ||
         spalte >= tarifspalten)
@@ -110,18 +122,22 @@ void tarifbetragfortschreiben(int monatsindex, int satz, int spalte, int32_t cen
     bereichpruefen(monatsindex, satz, spalte);
     // The tables are shared by the programs of every user area: changed only under their lock.
     Ordnerriegel riegel(tarifdateipfad(arbeitsjahr, 1).parent_path());
+    plattenstandpruefen();
     for (int m = monatsindex; m <= monatsletzter; ++m) {
         Satzdatei& d = monatstabelle(m);
         Tarifsatz s = satzlesen(d, satz);
         s.betraege[static_cast<size_t>(spalte)] = cent;
         satzschreiben(d, satz, s);
     }
+    tarifstandmerken();
 }
 
 void tarifsatznullen(int monatsindex, int satz) {
     bereichpruefen(monatsindex, satz, 0);
     Ordnerriegel riegel(tarifdateipfad(arbeitsjahr, 1).parent_path());
+    plattenstandpruefen();
     for (int m = monatsindex; m <= monatsletzter; ++m) satzschreiben(monatstabelle(m), satz, Tarifsatz{});
+    tarifstandmerken();
 }
 
 std::string tarifbetragtext(int32_t cent) {
@@ -164,6 +180,7 @@ std::optional<std::string> tarifekopieren(const Tarifkopie& k) {
         return "Die Tariftabelle " + std::to_string(k.quelljahr) + "_" + std::to_string(k.quellmonat) +
                " gibt es nicht; es wurde nichts kopiert.";
     Ordnerriegel riegel(quellpfad.parent_path());
+    if (k.zieljahr == arbeitsjahr) plattenstandpruefen();
     Satzdatei q(quellpfad, tarifsatzlaenge);
     const int erster = k.quellgebiet * tarifgebietsaetze + quelle.erster;
     const auto daten = q.bereichlesen(static_cast<size_t>(erster), static_cast<size_t>(erster + quelle.anzahl - 1));
@@ -176,6 +193,7 @@ std::optional<std::string> tarifekopieren(const Tarifkopie& k) {
             z.schreiben(static_cast<size_t>(zielerster + i),
                         std::span(daten).subspan(static_cast<size_t>(i) * tarifsatzlaenge, tarifsatzlaenge));
     }
+    if (k.zieljahr == arbeitsjahr) tarifstandmerken();
     return std::nullopt;
 }
 

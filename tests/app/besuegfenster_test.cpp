@@ -45,6 +45,7 @@ protected:
     void tabellenzeile(int monat, const Tarifsatz& satz) {
         Satzdatei datei(ordner.pfad() / "Tarife" / ("2009" + std::to_string(monat) + ".ttt"), tarifsatzlaenge);
         datei.schreiben(size_t(a9satz), tarifsatzkodieren(satz));
+        tarifstandmerken();  // the test stands for this program here
     }
 
     Formular& haupt() { return formular("form1"); }

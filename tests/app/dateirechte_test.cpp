@@ -1,6 +1,6 @@
 // Pay and personnel data are private: whatever the umask, the program creates its files readable and
-// writable by their owner alone and its folders open to the owner alone, and a file it replaces
-// (by a journaled swap or a whole rewrite) keeps the mode the user gave it.
+// writable by their owner alone and its folders open to the owner alone, also where an older
+// installation left them readable by others.
 #include <sys/stat.h>
 
 #include "programmfixture.h"
@@ -50,21 +50,35 @@ TEST_F(Dateirechte, NurDerEigentuemerLiestWasDasProgrammAnlegt) {
     }
 }
 
-TEST_F(Dateirechte, ErsetzteDateiBehaeltIhrenModus) {
+// An older installation left the registry, the user folder and the case files readable by others
+// (0644, 0755): the start takes the others' bits from the registry and the user folders, and every
+// file the program writes afterwards, in place or as a whole new version, is its owner's alone.
+TEST_F(Dateirechte, AlteLesbareDateienWerdenPrivat) {
     fallerfassen(1, [](int monat) { Rechenspalte[7] = Eingabespalte[7] = 250000 + monat; });
+    programmbeenden();
     const fs::path januar = benutzer() / falldateiname(2011, 0, 1);
+    const fs::path maerz = benutzer() / falldateiname(2011, 0, 3);
     const fs::path einstellungen = benutzer() / "soldara11.dim";
     const fs::path registerdatei = ordner.pfad() / "soldara11.sr";
-    for (const fs::path& p : {januar, einstellungen, registerdatei}) fs::permissions(p, fs::perms(0640));
-    // A recalculation swaps every month file of the level through the journal; the settings and
-    // the registry are rewritten whole.
-    dialogskript().antworten(Antwort::ok, "Neuberechnen");
-    allefaelleneuberechnen();
+    for (const fs::path& p : {januar, maerz, einstellungen, registerdatei}) fs::permissions(p, fs::perms(0644));
+    fs::permissions(benutzer(), fs::perms(0755));
+
+    programmstarten(2011);
+    EXPECT_EQ(modus(benutzer()), 0700u);
+    EXPECT_EQ(modus(registerdatei), 0600u);
+    // The month files the program opened to write; March written in place, the settings in place,
+    // the registry made anew.
+    fallwaehlen(1);
+    monatzeigen(3);
+    Rechenspalte[7] = Eingabespalte[7] = 260000;
+    monatberechnen();
     einstellungenspeichern();
+    fs::permissions(registerdatei, fs::perms(0644));
     registeranlegen();
-    EXPECT_EQ(modus(januar), 0640u);
-    EXPECT_EQ(modus(einstellungen), 0640u);
-    EXPECT_EQ(modus(registerdatei), 0640u);
+    EXPECT_EQ(modus(januar), 0600u);
+    EXPECT_EQ(modus(maerz), 0600u);
+    EXPECT_EQ(modus(einstellungen), 0600u);
+    EXPECT_EQ(modus(registerdatei), 0600u);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // German, keeps the damaged bytes for the user, and changes no case file.
 #include <random>
 
+#include "common/einstellungssatz.h"
 #include "programmfixture.h"
+#include "storage/einstellungen.h"
 #include "storage/tresor.h"
 
 namespace soldara {
@@ -25,10 +27,31 @@ void kuerzen(const fs::path& p, size_t um) {
     test::dateischreiben(p, s);
 }
 
+// A file of `laenge` random bytes.
+void zufallsbytes(const fs::path& p, size_t laenge, unsigned saat) {
+    std::string inhalt(laenge, '\0');
+    std::mt19937 zufall(saat);
+    for (char& c : inhalt) c = static_cast<char>(zufall());
+    test::dateischreiben(p, inhalt);
+}
+
 const Schaden schaeden[] = {
     {"Einstellungen mitten im Satz abgerissen", "soldara11.dim", true, [](const fs::path& p) { kuerzen(p, 289); }},
     {"Einstellungen mit angehängtem Rest", "soldara11.dim", true,
      [](const fs::path& p) { test::dateischreiben(p, test::dateiinhalt(p) + std::string(17, '\x7f')); }},
+    // Of full length, but holding what no settings record holds: the switches are not taken as
+    // they read (a REAL lock of -10257), nor written back at the close.
+    {"Einstellungen mit Zufallsbytes", "soldara11.dim", true,
+     [](const fs::path& p) { zufallsbytes(p, einstellungssatzlaenge, 4712); }},
+    {"Einstellungen mit Nullbytes", "soldara11.dim", true,
+     [](const fs::path& p) { test::dateischreiben(p, std::string(einstellungssatzlaenge, '\0')); }},
+    {"Einstellungsschalter außerhalb ihres Bereichs", "soldara11.dim", true,
+     [](const fs::path& p) {
+         std::string inhalt = test::dateiinhalt(p);
+         inhalt[460] = '\xef';
+         inhalt[461] = '\xd7';
+         test::dateischreiben(p, inhalt);
+     }},
     {"Vorlagemonat abgerissen", "soldara11.vaa", true, [](const fs::path& p) { kuerzen(p, 10); }},
     {"Vorlagestamm abgerissen", "soldara11.vbb", true, [](const fs::path& p) { kuerzen(p, 1); }},
     {"Ordner statt Einstellungen", "soldara11.dim", false,
@@ -36,6 +59,14 @@ const Schaden schaeden[] = {
          fs::remove(p);
          fs::create_directory(p);
      }},
+    // The transfer windows' companion files are named at the start as the others are, not only
+    // when their window opens.
+    {"Überleitungsdatei mit Zufallsbytes", "BesÜG.ttt", false, [](const fs::path& p) { zufallsbytes(p, 4 * 95, 4713); }},
+    {"Überleitungsdatei aus Nullbytes", "BesÜG.ttt", false,
+     [](const fs::path& p) { test::dateischreiben(p, std::string(3 * 95, '\0')); }},
+    {"Umstiegsdatei mit Zufallsbytes", "SundE.ttt", false, [](const fs::path& p) { zufallsbytes(p, 4 * 75, 4714); }},
+    {"Umstiegsdatei aus Nullbytes", "SundE.ttt", false,
+     [](const fs::path& p) { test::dateischreiben(p, std::string(2 * 75, '\0')); }},
     {"Ordner statt Monatsdatei", "G2011I.5", false,
      [](const fs::path& p) {
          fs::remove(p);
@@ -84,6 +115,10 @@ TEST_P(Dateischaeden, StartGehtWeiterOderNenntDieDatei) {
     for (const auto& m : dialogskript().protokoll()) gezeigt += m.titel + ": " + m.text + " | ";
     dialogskript().zuruecksetzen();
     ASSERT_NE(gezeigt.find(s.datei), std::string::npos) << gezeigt;
+    // Nothing of damaged settings is taken: the switches are the defaults'.
+    if (std::string(s.datei) == "soldara11.dim") {
+        EXPECT_EQ(einstellungssatzfehler(einstellungssatz), "");
+    }
 
     if (s.startgehtweiter) {
         dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };

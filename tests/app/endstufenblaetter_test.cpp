@@ -57,6 +57,7 @@ protected:
         for (auto [element, cent] : betraege) satz.betraege[static_cast<size_t>(element)] = cent;
         Satzdatei datei(ordner.pfad() / "Tarife" / name, tarifsatzlaenge);
         datei.schreiben(static_cast<size_t>(nummer), tarifsatzkodieren(satz));
+        tarifstandmerken();  // the test stands for this program here
     }
 };
 

@@ -41,6 +41,7 @@ TEST_F(Monatsablauf, AngestellteTeilzeitImMaerz) {
     Tarifsatz zulagen;
     zulagen.betraege[4] = 5000;
     Satzdatei(ordner.pfad() / "Tarife" / "20113.ttt", tarifsatzlaenge).schreiben(627 + 30, tarifsatzkodieren(zulagen));
+    tarifstandmerken();  // the test stands for this program here
 
     fallerfassen(1, eingaben);
     monatzeigen(3);

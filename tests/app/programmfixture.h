@@ -38,6 +38,7 @@
 #include "storage/ordnerwechsel.h"
 #include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
+#include "storage/tarifstand.h"
 #include "testhilfe/tempordner.h"
 
 namespace soldara::test {
@@ -222,6 +223,8 @@ protected:
                             tarifsatzlaenge);
             datei.schreiben(static_cast<size_t>(nummer), tarifsatzkodieren(satz));
         }
+        // Brought by this program, as its own install would: no other program's change to tell.
+        tarifstandmerken();
     }
 
     // The stored record of month `monat` of case `fall` in the working year and level.

@@ -35,6 +35,7 @@ protected:
         Satzdatei datei(ordner.pfad() / "Tarife" / (std::to_string(arbeitsjahr) + std::to_string(monat) + ".ttt"),
                         tarifsatzlaenge);
         datei.schreiben(static_cast<size_t>(tarifsatznummerermitteln()), tarifsatzkodieren(satz));
+        tarifstandmerken();  // the test stands for this program here
     }
 };
 

@@ -25,6 +25,7 @@ protected:
     void tabellezeileschreiben(int monat, int zeile, const Tarifsatz& satz) {
         Satzdatei datei(ordner.pfad() / "Tarife" / ("2009" + std::to_string(monat) + ".ttt"), tarifsatzlaenge);
         datei.schreiben(size_t(sozialsatznummer(Fallkopf[2], zeile)), tarifsatzkodieren(satz));
+        tarifstandmerken();  // the test stands for this program here
     }
     void tabellenschreiben() {
         for (int k = 0; k < sozialzeilen; ++k) {

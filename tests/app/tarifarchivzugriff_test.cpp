@@ -56,6 +56,9 @@ protected:
     void TearDown() override {
         dateiaufrufpruefung = nullptr;
         ordnerriegelwartet = nullptr;
+        // The installs above ran as the program's own download runs them, which opens the tables
+        // afresh after: no other program's change to tell at the close.
+        tarifstandvergessen();
         Programmtest::TearDown();
     }
 

@@ -32,6 +32,7 @@ protected:
         for (const char* tabelle : {"201012.ttt", "201112.ttt"})
             ASSERT_TRUE(dateizeitsetzen(ordner.pfad() / "Tarife" / tabelle, Zeitpunkt{2011, 3, 15, 9, 0, 0}).ok);
         fs::remove(ordner.pfad() / "Tarife" / "201212.ttt");
+        tarifstandmerken();  // the tables as the program knows them
         test::dateischreiben(ordner.pfad() / "Seiten.txt",
                              "seite\taktualisierung\thttps\tupdates.example.org\n"
                              "adresse\tupdatedatei\taktualisierung\t2011/Update.txt\n");

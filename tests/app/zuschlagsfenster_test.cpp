@@ -569,6 +569,7 @@ TEST_F(Stundensatzfenster, AuswahlUebernehmenUndBehalten) {
 TEST_F(Stundensatzfenster, OhneTabelleUndNachFallwechsel) {
     const std::filesystem::path januar = ordner.pfad() / "Tarife" / "20111.ttt";
     std::filesystem::remove(januar);
+    tarifstandmerken();  // missing as the program last saw the tables, not removed by another
     oeffnen(15);
     s("Berechnungaufrufen").klicken();
     for (int i = 0; i < 15; ++i) EXPECT_FALSE(s("MStufe", i).sichtbar()) << i;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "common/dateisperren.h"
 #include "common/textsatz.h"
 #include "testhilfe/tempordner.h"
 
@@ -551,6 +552,68 @@ TEST(Blockfassung, NurEinGeaenderterSatzMachtEineNeueFassung) {
         EXPECT_FALSE(block->unveraendert());  // completed: a file of its own
         EXPECT_EQ(dateiinhalt(ordner / "neu"), std::accumulate(erwartet.begin(), erwartet.end(), std::string()));
     }
+}
+
+// A file an older installation left readable by others (0644, 0640) is its owner's alone once
+// this program writes it, whichever way: a record in place, a whole new version renamed over it,
+// a new version written in blocks, a copy.
+TEST(Dateimodus, GeschriebeneDateienWerdenPrivat) {
+    struct Weg {
+        const char* name;
+        std::function<void(const std::filesystem::path&, const std::filesystem::path&)> schreiben;
+    };
+    const std::vector<std::byte> satz = satzaus("abcd");
+    const Weg wege[] = {
+        {"Satz", [&](const std::filesystem::path& p, const std::filesystem::path&) { Satzdatei(p, 4).schreiben(2, satz); }},
+        {"Ersetzung", [&](const std::filesystem::path& p, const std::filesystem::path&) { dateiersetzen(p, satz); }},
+        {"Blockfassung",
+         [&](const std::filesystem::path& p, const std::filesystem::path& neu) {
+             auto b = std::make_shared<Blockfassung>(neu, p, 8);
+             Satzdatei d(neu, 4);
+             d.schreiben(1, satz);
+             b->abschliessen();
+         }},
+        {"Kopie", [&](const std::filesystem::path& p, const std::filesystem::path& neu) { dateikopieren(p, neu); }},
+    };
+    for (const Weg& w : wege)
+        for (const auto alt : {std::filesystem::perms(0644), std::filesystem::perms(0640)}) {
+            Tempordner ordner;
+            const auto pfad = ordner / "G2011I.1";
+            const auto neu = ordner / "G2011I.1.neu";
+            dateischreiben(pfad, "wxyzwxyz");
+            std::filesystem::permissions(pfad, alt);
+            w.schreiben(pfad, neu);
+            const auto geschrieben = std::filesystem::exists(neu) ? neu : pfad;
+            EXPECT_EQ(std::filesystem::status(geschrieben).permissions(), std::filesystem::perms(0600)) << w.name;
+        }
+}
+
+// Two programs make run folders beside the same data at once, each clearing the leftovers of runs
+// that no program holds: neither takes the other's folder for a leftover in the moment between
+// making and locking it.
+TEST(Laufordner, ZweiProgrammeNehmenSichKeinenOrdner) {
+    Tempordner ordner;
+    constexpr int laeufe = 3000;
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        int verloren = 0;
+        for (int i = 0; i < laeufe; ++i) {
+            Laufordner lauf(ordner.pfad(), ".laden2011");
+            verloren += !std::filesystem::is_directory(lauf.pfad());
+        }
+        ::_exit(verloren == 0 ? 0 : 1);
+    }
+    ASSERT_GT(kind, 0);
+    int verloren = 0;
+    for (int i = 0; i < laeufe; ++i) {
+        Laufordner lauf(ordner.pfad(), ".laden2011");
+        verloren += !std::filesystem::is_directory(lauf.pfad());
+    }
+    int status = -1;
+    ::waitpid(kind, &status, 0);
+    EXPECT_EQ(verloren, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second program lost its folder";
 }
 
 TEST(Textsatz, LesenSchreibenUndZeilenumbruch) {

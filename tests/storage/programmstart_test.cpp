@@ -1,4 +1,5 @@
 // Start-up on an empty and on an existing program folder, driven through the start-up window.
+#include <algorithm>
 #include <cerrno>
 #include <regex>
 
@@ -92,6 +93,34 @@ TEST_F(Programmstart, BeschaedigtesRegisterHaeltDenStartAn) {
         EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "soldara11.sr"), schaden);
         antworten().zuruecksetzen();
     }
+}
+
+// A registry missing beside user areas, and the clerk declines a new one: the start that then
+// refuses to run leaves the program folder as it found it, with no empty registry in its place.
+TEST_F(Programmstart, FehlendesRegisterAbgelehntLegtNichtsAn) {
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    formularezuruecksetzen();
+    hauptfensteranmelden();
+    std::filesystem::remove(ordner.pfad() / "soldara11.sr");
+    auto namen = [&] {
+        std::vector<std::string> n;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(ordner.pfad()))
+            n.push_back(std::filesystem::relative(e.path(), ordner.pfad()).string());
+        std::sort(n.begin(), n.end());
+        return n;
+    };
+    const auto vorher = namen();
+    antworten().fehlerhook = nullptr;
+    antworten().antworten(Antwort::nein, "fehlt oder ist leer");
+    programmbeginnen();
+    formular("Splash").steuer("Timer1").ticken();
+    bool abgelehnt = false;
+    for (const auto& m : meldungen()) abgelehnt = abgelehnt || m.text.find("nicht gestartet") != std::string::npos;
+    EXPECT_TRUE(abgelehnt);
+    EXPECT_FALSE(std::filesystem::exists(ordner.pfad() / "soldara11.sr"));
+    EXPECT_EQ(namen(), vorher);
+    antworten().zuruecksetzen();
 }
 
 // A file system without advisory locks (some network shares): the program works on, but says once

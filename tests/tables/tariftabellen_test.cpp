@@ -12,6 +12,7 @@
 #include "common/tarifkommentar.h"
 #include "common/tarifsatz.h"
 #include "tables/abschnittstexte.h"
+#include "storage/tarifstand.h"
 #include "tables/tariftabellen.h"
 #include "testhilfe/tempordner.h"
 
@@ -30,6 +31,7 @@ protected:
     }
     void TearDown() override {
         for (auto& d : tarifdateien) d.schliessen();
+        tarifstandvergessen();
     }
     static Tarifsatz lesen(int jahr, int monat, int satz) {
         Satzdatei d(tarifdateipfad(jahr, monat), tarifsatzlaenge);
@@ -85,6 +87,7 @@ TEST_F(Tarifdateien, BetragGiltAbDemMonatBisDezember) {
     // A later month whose table was missing is created rather than skipped.
     tarifdateien[9].schliessen();
     fs::remove(tarifdateipfad(2011, 10));
+    tarifstandmerken();  // missing when the program last looked: not another program's removal
     tarifbetragfortschreiben(8, 5, 3, 4200);
     EXPECT_EQ(lesen(2011, 10, 5).betraege[3], 4200);
     EXPECT_THROW(tarifbetragfortschreiben(0, 11881, 0, 1), Dateifehler);

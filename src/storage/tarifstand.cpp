@@ -1,0 +1,155 @@
+#include "storage/tarifstand.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "common/arbeitsdateien.h"
+#include "common/arbeitsstand.h"
+#include "common/dateisperren.h"
+#include "common/satzdatei.h"
+#include "common/tarifsatz.h"
+#include "storage/ersetzungsjournal.h"
+#include "storage/falldateien.h"
+#include "storage/meldung.h"
+#include "storage/programmstart.h"
+
+namespace soldara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A table file as this program last saw it on disk.
+struct Tarifdateikennung {
+    bool vorhanden = false;
+    uint64_t geraet = 0, knoten = 0;
+    int64_t groesse = 0, sekunden = 0, nanos = 0;
+    bool operator==(const Tarifdateikennung&) const = default;
+};
+
+Tarifdateikennung tarifdateikennung(const fs::path& pfad) {
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0) return {};
+    return {true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), st.st_size, st.st_mtim.tv_sec,
+            st.st_mtim.tv_nsec};
+}
+
+struct Tarifstand {
+    std::array<fs::path, 12> pfade;
+    std::array<Tarifdateikennung, 12> dateien;
+};
+// The working year's tables as remembered; none while no folder's files are open.
+std::optional<Tarifstand> tarifstand;
+// The clerk gave up waiting for another program's hold of the tables: they are not open, and the
+// next event tries again.
+bool tarifeausstehend = false;
+
+fs::path tarifmonatspfad(const fs::path& tarife, int monat) {
+    const Satzdatei& d = tarifdateien[static_cast<size_t>(monat - 1)];
+    return d.offen() ? d.pfad() : dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(monat) + ".ttt");
+}
+
+}  // namespace
+
+void tarifdateienoeffnen(std::vector<std::string>& beschaedigt) {
+    fs::path tarife = fs::path(datenpfad) / "Tarife";
+    tarifstand.reset();
+    // The tables are shared by the programs of every user area: a swap another program has in
+    // progress there must neither be taken for leftovers nor be read half done.
+    std::optional<Ordnerriegel> tarifriegel;
+    try {
+        tarifriegel.emplace(tarife);
+    } catch (const Riegelbelegt&) {
+        for (auto& d : tarifdateien) d.schliessen();
+        tarifefehlen = -1;
+        tarifeausstehend = true;
+        throw;
+    }
+    tarifeausstehend = false;
+    for (auto& d : tarifdateien) d.schliessen();
+    // A table download swaps its tables through a journal there: an interrupted one is
+    // finished before any table is read.
+    journalabschliessen(tarife);
+    // The year's January table decides whether the year has tables at all; set here, where
+    // each year switch passes, so that no switch keeps the previous year's answer.
+    tarifefehlen = fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt")) ? 0 : -1;
+    if (tarifefehlen == 0) {
+        for (int m = 1; m <= 12; ++m) {
+            fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
+            if (fs::exists(pfad)) tarifdateien[m - 1].oeffnen(pfad, tarifsatzlaenge);
+            // Each damaged table once a run: the files are opened again at every switch.
+            static std::set<std::string> gemeldet;
+            size_t satz = tarifdateipruefen(tarifdateien[m - 1]);
+            if (satz != 0 && gemeldet.insert(pfad.string()).second)
+                beschaedigt.push_back("Die Tariftabelle " + pfad.string() + " enthält in Satz " + std::to_string(satz) +
+                                      " Beträge von einer Million Euro oder mehr; sie ist beschädigt oder keine "
+                                      "Tariftabelle. Solche Beträge werden als 0 gerechnet. Bitte spielen Sie die "
+                                      "Tariftabellen neu ein.");
+        }
+    }
+    tarifstandmerken();
+}
+
+void tarifstandvergessen() {
+    tarifstand.reset();
+    tarifeausstehend = false;
+}
+
+void tarifstandmerken() {
+    const fs::path tarife = fs::path(datenpfad) / "Tarife";
+    Tarifstand stand;
+    for (int m = 1; m <= 12; ++m) {
+        stand.pfade[static_cast<size_t>(m - 1)] = tarifmonatspfad(tarife, m);
+        stand.dateien[static_cast<size_t>(m - 1)] = tarifdateikennung(stand.pfade[static_cast<size_t>(m - 1)]);
+    }
+    tarifstand = std::move(stand);
+}
+
+bool tarifefremdgeaendert() {
+    if (tarifeausstehend) return true;
+    if (!tarifstand) return false;
+    for (size_t i = 0; i < 12; ++i)
+        if (tarifdateikennung(tarifstand->pfade[i]) != tarifstand->dateien[i]) return true;
+    return false;
+}
+
+bool tarifaenderungaufnehmen() {
+    if (!tarifefremdgeaendert()) return false;
+    const bool ausstehend = tarifeausstehend;
+    std::vector<std::string> beschaedigt;
+    try {
+        tarifdateienoeffnen(beschaedigt);
+    } catch (const Riegelbelegt& fehler) {
+        // Still held by the other program: tried again at the next event.
+        meldungzeigen(fehler.what(), "Tariftabellen belegt", Knoepfe::ok, Symbol::ausruf);
+        return true;
+    } catch (const std::exception& fehler) {
+        // Not open as they are on disk: no table of before is read or written any more.
+        for (auto& d : tarifdateien) d.schliessen();
+        tarifefehlen = -1;
+        tarifstand.reset();
+        dateifehlerzeigen("Die Tariftabellen wurden von einem anderen Programm geändert und können nicht neu "
+                          "eingelesen werden:\r" + std::string(fehler.what()) +
+                          "\rBitte wechseln Sie das Arbeitsjahr oder starten Sie Soldara neu, bevor Sie weiterrechnen.");
+        return true;
+    }
+    const std::string jahr = std::to_string(arbeitsjahr);
+    if (ausstehend)
+        meldungzeigen("Das andere Programm hat die Tariftabellen freigegeben. Soldara hat die Tariftabellen des Jahres " +
+                          jahr + " jetzt geöffnet und rechnet mit ihnen.",
+                      "Tariftabellen geöffnet", Knoepfe::ok, Symbol::information);
+    else
+        meldungzeigen("Die Tariftabellen des Jahres " + jahr +
+                          " wurden von einem anderen Programm geändert (etwa durch das Einspielen eines Tarifarchivs "
+                          "oder im Tarifeditor eines anderen Benutzerbereichs). Soldara hat sie neu eingelesen und "
+                          "rechnet ab jetzt mit den geänderten Tabellen.",
+                      "Tariftabellen geändert", Knoepfe::ok, Symbol::information);
+    for (const std::string& text : beschaedigt) meldungzeigen(text, "Tariftabelle beschädigt");
+    return true;
+}
+
+}  // namespace soldara

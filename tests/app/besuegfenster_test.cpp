@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <tuple>
 
 #include "common/belehrungstext.h"
 #include "common/stammsatz.h"
@@ -204,6 +205,61 @@ TEST_F(Besuegfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu
         [&] { programmbeenden(); }, [&] { b().steuer("SSCommand6").klicken(); });
     EXPECT_GT(bilanz.absturzstellen, 20);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
+}
+
+// "Besoldungsgruppe A 5" of the list (the einfacher Dienst, place 3) takes the old-law date of its
+// next step in any step (§ 3 Abs. 1 Satz 3 BesÜG), shown in the window and carried into July to
+// December; "Besoldungsgruppe A 6" (place 4) does so only from step 7.
+TEST_F(Besuegfenster, A5EinfacherDienstTraegtDenFruehenStufentermin) {
+    // Both rows: June steps 1 to 9 from 1.800,00 by 50,00, no job allowance; July steps 1 to 8 from
+    // 2.000,00 by 100,00, the transitional steps to steps 5 to 7 at 2.350,00, 2.450,00 and 2.550,00
+    // (A 6 also those to steps 2 to 4, at 2.050,00, 2.150,00 and 2.250,00).
+    Tarifsatz juni, juli;
+    for (int i = 0; i < 9; ++i) juni.betraege[size_t(i)] = 180000 + 5000 * i;
+    for (int k = 0; k < 8; ++k) juli.betraege[size_t(k)] = 200000 + 10000 * k;
+    for (int k : {11, 12, 13}) juli.betraege[size_t(k)] = 235000 + 10000 * (k - 11);
+    Tarifsatz juli6 = juli;
+    for (int k : {8, 9, 10}) juli6.betraege[size_t(k)] = 205000 + 10000 * (k - 8);
+    for (auto [satz, monat, werte] : {std::tuple{1984, 6, juni}, std::tuple{1984, 7, juli}, std::tuple{1985, 6, juni},
+                                      std::tuple{1985, 7, juli6}}) {
+        Satzdatei datei(ordner.pfad() / "Tarife" / ("2009" + std::to_string(monat) + ".ttt"), tarifsatzlaenge);
+        datei.schreiben(size_t(satz), tarifsatzkodieren(werte));
+    }
+    for (int fall : {1, 2})
+        fallerfassen(fall, [fall](int) {
+            test::optionwaehlen(2, 3);
+            test::optionwaehlen(4, 0);
+            test::optionwaehlen(5, fall == 1 ? 3 : 4);
+            test::optionwaehlen(7, 6);
+            Steuerelement& datum = formular("form1").steuer("bdabeginn");
+            datum.textsetzen("01.02.1993");
+            datum.fokussetzen();
+            datum.tastedruecken(taste::eingabe);
+        });
+    oeffnen(1);
+    EXPECT_EQ(b().steuer("CGruppe").listenindex(), 3);
+    // 1993 + 14 is 2007: step 7 in June, step 8 due on 01.02.2010. 2.100,00 x 1,025 + 10,42 =
+    // 2.162,92: 2.163 reaches step 3 (2.200,00).
+    EXPECT_EQ(b().steuer("Stufe", 6).wert(), 1);
+    EXPECT_EQ(b().steuer("Grundgehalt", 22).beschriftung(), "2.163,00");
+    EXPECT_EQ(b().steuer("BDAÜ", 4).beschriftung(), "01.07.2009");
+    // Step 4 on the old-law date, not three years on (01.07.2012).
+    EXPECT_TRUE(b().steuer("BDAÜ", 6).sichtbar());
+    EXPECT_EQ(b().steuer("BDAÜ", 6).beschriftung(), "01.02.2010");
+    EXPECT_EQ(b().steuer("BDAÜ", 8).beschriftung(), "01.02.2013");
+    b().steuer("SSCommand6").klicken();
+    for (int monat = 7; monat <= 12; ++monat) {
+        const Monatssatz m = monatssatzvon(1, monat);
+        EXPECT_EQ(m.fallkopf[7 - 1], 2) << monat;  // step 3
+        EXPECT_EQ(m.datumsfeld, "01.02.2010") << monat;
+    }
+    b().steuer("SSCommand2").klicken();
+
+    oeffnen(2);
+    EXPECT_EQ(b().steuer("CGruppe").listenindex(), 4);
+    EXPECT_EQ(b().steuer("Grundgehalt", 22).beschriftung(), "2.163,00");
+    EXPECT_EQ(b().steuer("BDAÜ", 4).beschriftung(), "01.07.2009");
+    EXPECT_EQ(b().steuer("BDAÜ", 6).beschriftung(), "01.07.2012");
 }
 
 // A step chosen with the mouse stands without dates: the carry leaves the main window's date.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "calculators/ueberleitung/besoldungsueberleitung.h"
@@ -44,6 +46,31 @@ TEST(Besuegtabellen, AusgelieferteTabellen) {
     for (int i = 0; i < 12; ++i) juni.betraege[size_t(i)] = 200000 + 5000 * i;
     EXPECT_EQ(bestabellebilden(besschemaa, 9, juni, a9).fehler,
               "Die Besoldungstabelle Juli 2009 (Tarife/20097.ttt) enthält keine Werte für A 9.");
+}
+
+// The transfer names each place of the pay-group list by the grade the shipped list shows there
+// (sheet row 5, records 3001 to 3021 of the text catalogue), and the pay tables hold that grade's
+// row at the place: the top-up and the step rules of the BesÜG follow the grade.
+TEST(Besuegtabellen, GradeDerGruppenlisteWieImKatalog) {
+    std::ifstream katalog(std::filesystem::path(SOLDARA_DATEN) / "katalog.tsv");
+    ASSERT_TRUE(katalog);
+    std::map<int, std::string> texte;
+    for (std::string zeile; std::getline(katalog, zeile);) {
+        if (zeile.empty() || zeile[0] == '#') continue;
+        const size_t a = zeile.find('\t'), b = zeile.rfind('\t');
+        if (a == std::string::npos || a == 0 || a == b ||
+            zeile.find_first_not_of("0123456789") != a)
+            continue;
+        texte[std::stoi(zeile.substr(0, a))] = zeile.substr(b + 1);
+    }
+    for (int gruppe = 0; gruppe < besgruppenanzahl(besschemaa); ++gruppe) {
+        const std::string text = texte[3001 + gruppe];
+        const std::string grad = besgradtext(besschemaa, gruppe);
+        const size_t stelle = text.find(grad);
+        ASSERT_NE(stelle, std::string::npos) << gruppe << ": " << text;
+        const size_t ende = stelle + grad.size();
+        EXPECT_TRUE(ende == text.size() || text[ende] == ' ') << gruppe << ": " << text << " / " << grad;
+    }
 }
 
 }  // namespace

@@ -494,13 +494,28 @@ Zuordnungsergebnis sstufezuordnen(const Umstiegseingaben& e, const Sozialtabelle
     const std::array<int, 5> jahrebis{1, 4, 8, s8 ? 16 : 12, s8 ? 26 : 17};
     if (s < 5) r.stufestexte[9] = jahrespaeter(basis, jahrebis[static_cast<size_t>(s)]);
     r.nachstufe = s == 5 ? std::string("Endstufe") : "nach " + r.stufe0texte[static_cast<size_t>(s + 1)];
-    if (s <= 3 && V(s + 1) < C) {
-        // The individual amount outlasts the next step: the rise comes with the one after.
-        r.stufestexte[9] = jahrespaeter(basis, jahrebis[static_cast<size_t>(s + 1)]);
-        N = V(s + 2);
-        r.nachstufe = "nach " + r.stufe0texte[static_cast<size_t>(s + 2)];
-        r.stufenbetraegeS[static_cast<size_t>(s + 1)] = r.stufenbetraegeS[static_cast<size_t>(s)];
+    // § 28a Abs. 4 Satz 2 TVÜ-VKA (Änderungstarifvertrag Nr. 3 vom 27. Juli 2009): the comparison
+    // pay is kept until a step of the ladder is reached whose table pay reaches it. Every step that
+    // pays less passes without a rise, however many there are; when none reaches it, it stays as
+    // the individual end step and no rise is due.
+    const int endstufe = kurz ? 3 : 5;
+    if (s < endstufe && V(s + 1) < C) {
+        int k = s + 1;
+        while (k <= endstufe && V(k) < C) ++k;
+        for (int j = s + 1; j < k && j <= 5; ++j)
+            r.stufenbetraegeS[static_cast<size_t>(j)] = r.stufenbetraegeS[static_cast<size_t>(s)];
+        if (k <= endstufe) {
+            r.stufestexte[9] = jahrespaeter(basis, jahrebis[static_cast<size_t>(k - 1)]);
+            N = V(k);
+            r.nachstufe = "nach " + r.stufe0texte[static_cast<size_t>(k)];
+        } else {
+            r.stufestexte[9].clear();
+            N = C;
+            r.nachstufe = "nach individueller Endstufe";
+        }
     }
+    // Step 4 ends the short ladders: from it no rise is due, as from step 6 of the others.
+    if (kurz && s == 3) r.stufestexte[9].clear();
     if (s == 5 && V(5) < C) {
         N = C;
         r.nachstufe = "nach individueller Endstufe";
@@ -529,7 +544,9 @@ Zuordnungsergebnis sstufezuordnen(const Umstiegseingaben& e, const Sozialtabelle
         merken(r.satzmerker[4] == 4 ? 6 : 3);
     } else {
         r.neueindividuell = "Neue individ. Zwischenstufe";
-        merken(2);
+        // § 28a Abs. 4 TVÜ-VKA: a table pay that reaches the comparison pay is paid as it stands
+        // (Satz 1); a comparison pay above it is kept as the individual intermediate step (Satz 2).
+        merken(D > 0 ? 2 : 1);
     }
 
     if (D < 0) {

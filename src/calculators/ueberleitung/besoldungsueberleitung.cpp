@@ -1,9 +1,11 @@
 #include "calculators/ueberleitung/besoldungsueberleitung.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 #include "calculators/dienstzeiten/zeitraum.h"
@@ -17,10 +19,19 @@ namespace {
 // The transfer day: June steps reached by then count, July rows begin then.
 constexpr std::string_view stichtag = "01.07.2009";
 
-// The grade of each group of the lists (grade A 0..20, grade R 0..1), as the tables name it.
-constexpr std::array<const char*, 21> gradea = {"A 1", "A 2", "A 3",  "A 4",  "A 5",  "A 5",  "A 6",
+// The grade of each group of the lists (grade A 0..20, grade R 0..1), as the program's pay-group
+// list of sheet row 5 and the pay tables place them: A 2 to A 4, A 5 and A 6 of the einfacher
+// Dienst, A 5 and A 6 with the raising amount of the mittlerer Dienst, A 7, A 8, A 9 and A 10,
+// A 9 and A 10 of the gehobener Dienst, A 11, A 12, A 13 three times, A 14 to A 16. There is no
+// A 1: it was abolished in 2002.
+constexpr std::array<const char*, 21> gradea = {"A 2", "A 3", "A 4",  "A 5",  "A 6",  "A 5",  "A 6",
                                                 "A 7", "A 8", "A 9",  "A 10", "A 9",  "A 10", "A 11",
                                                 "A 12", "A 13", "A 13", "A 13", "A 14", "A 15", "A 16"};
+// The number of the grade A of a group ("A 5" -> 5); 0 for grade R or no group.
+int gradnummer(int schema, int gruppe) {
+    if (schema != besschemaa || gruppe < 0 || gruppe >= int(gradea.size())) return 0;
+    return std::atoi(gradea[size_t(gruppe)] + 2);
+}
 constexpr std::array<const char*, 2> grader = {"R 1", "R 2"};
 
 // June steps per group of grade A (the old table's length of each grade).
@@ -34,14 +45,14 @@ struct Annexluecke {
     std::initializer_list<int> spalten;
 };
 const Annexluecke annexluecken[] = {
-    {"A 1", {8, 9, 10, 14}}, {"A 2", {8, 9, 10, 14}}, {"A 3", {8, 9, 10, 14}}, {"A 4", {8, 9, 10, 14}},
+    {"A 2", {8, 9, 10, 14}}, {"A 3", {8, 9, 10, 14}}, {"A 4", {8, 9, 10, 14}},
     {"A 5", {8, 9, 10, 14}}, {"A 6", {14}},           {"R 2", {8, 9}},
 };
 
 // Years a step lasts before the next one (index 1 to 7), from 1 July 2009.
 constexpr std::array<int, 8> dauerr = {0, 2, 3, 3, 3, 4, 4, 4};
-constexpr std::array<int, 8> dauerniedrig = {0, 2, 2, 3, 3, 3, 3, 3};  // A 1 to A 5 m.D.
-constexpr std::array<int, 8> dauerhoch = {0, 2, 2, 3, 3, 4, 4, 4};     // A 6 to A 16
+constexpr std::array<int, 8> dauerniedrig = {0, 2, 2, 3, 3, 3, 3, 3};  // list places 0 to 5
+constexpr std::array<int, 8> dauerhoch = {0, 2, 2, 3, 3, 4, 4, 4};     // list places 6 to 20
 
 // Grade A: years from the start of the pay seniority to June steps 2 to 12.
 constexpr std::array<int, 12> dienstalterjahre = {0, 2, 4, 6, 8, 11, 14, 17, 20, 24, 28, 32};
@@ -61,7 +72,10 @@ std::vector<Rfolge> rfolge(int m, int gruppe, int altstufe) {
             if (altstufe == 4) return {{6, 2}, {8, 2}, {10, 4}, {12, 4}, {14, 4}};
             return {{6, 3}, {8, 3}, {10, 4}, {12, 4}, {14, 4}};
         }
-        if (altstufe >= 2 && altstufe <= 4) return {{6, 2}, {8, 2}, {10, 3}, {12, 4}, {14, 4}};
+        // § 5 Abs. 1 Satz 4 BesÜG (Fassung vom 5. Februar 2009): from the age steps 3, 4 and 5 of R 2
+        // only the rises into steps 3, 4 and 5 come a year sooner; step 6 follows after its full
+        // four years, as in R 1.
+        if (altstufe >= 2 && altstufe <= 4) return {{6, 2}, {8, 2}, {10, 4}, {12, 4}, {14, 4}};
         if (altstufe >= 6) return {{6, 3}, {8, 3}, {10, 4}, {12, 4}, {14, 4}};
         return {};
     case 4:
@@ -118,6 +132,13 @@ std::optional<Kalenderdatum> datumlesen(std::string_view text) {
 }
 
 bool schaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
+
+// Whether date `a` lies before date `b`, to the day; false when either is no date.
+bool datumvor(std::string_view a, std::string_view b) {
+    const auto x = datumlesen(a), y = datumlesen(b);
+    if (!x || !y) return false;
+    return std::tuple(x->jahr, x->monat, x->tag) < std::tuple(y->jahr, y->monat, y->tag);
+}
 
 }  // namespace
 
@@ -200,7 +221,8 @@ Bestabelle bestabellebilden(int schema, int gruppe, const Tarifsatz& juni, const
 
     std::array<int32_t, 15> spalte{};
     for (size_t k = 0; k < 15; ++k) spalte[k] = euroganz(std::max(0, n.betraege[k]));
-    // The lowest grades have no transitional steps to steps 2, 3, 4 and 8 (A 5 e.D.: to step 8).
+    // A 2 to A 5 of the einfacher Dienst have no transitional steps to steps 2, 3, 4 and 8, A 6 of
+    // the einfacher Dienst none to step 8.
     std::array<bool, 15> gestrichen{};
     if (schema == besschemaa && gruppe <= 3)
         for (int k : {8, 9, 10, 14}) gestrichen[size_t(k)] = true;
@@ -209,7 +231,11 @@ Bestabelle bestabellebilden(int schema, int gruppe, const Tarifsatz& juni, const
         if (gestrichen[k]) spalte[k] = 0;
     for (size_t k = 0; k < 8; ++k) t.juli[2 * k] = spalte[k];
     for (size_t k = 0; k < 7; ++k) t.juli[2 * k + 1] = spalte[k + 8];
-    t.aufstockung = schema == besschemaa && gruppe <= 8 ? Festkomma::ausroh(104200) : Festkomma{};
+    // § 2 Abs. 2 Satz 3 BesÜG (Fassung vom 5. Februar 2009): "In den Besoldungsgruppen A 2 bis A 8
+    // ist zusätzlich ein Betrag von 10,42 Euro hinzuzurechnen." Decided by the grade, not by the
+    // place in the list.
+    const int nummer = gradnummer(schema, gruppe);
+    t.aufstockung = nummer >= 2 && nummer <= 8 ? Festkomma::ausroh(104200) : Festkomma{};
 
     const int stufen = besstufenzahl(schema, gruppe);
     for (int i = 0; i < stufen; ++i)
@@ -370,10 +396,15 @@ void datenbilden(const Beseingabe& e, Besergebnis& r) {
     // The date on which the next June step would have been reached. After the group's final step
     // there is none: its date past the group's steps belongs to no step.
     const std::string naechster = alt + 1 < std::clamp(e.stufenzahl, 1, 12) ? e.junidaten[size_t(alt + 1)] : std::string();
-    // A transitional step leads to its step when the June pay would have risen, at the latest when
-    // the experience time allows it; without a further June step only the latter is left.
-    const std::string ueberleitungsziel =
-        !naechster.empty() || m % 2 == 0 ? naechster : besdatumplusjahre(stichtag, dauer[size_t((m + 1) / 2)]);
+    // § 3 Abs. 2 Satz 1 BesÜG (Fassung vom 5. Februar 2009): a transitional step leads to its step
+    // when the June pay would have risen, at the latest when an ordinary rise from 1 July 2009
+    // allows it (the experience time of the step it leads from). The cap holds whether or not a
+    // further June step exists; without one only the cap is left.
+    std::string ueberleitungsziel = naechster;
+    if (m % 2 == 1) {
+        const std::string spaetestens = besdatumplusjahre(stichtag, dauer[size_t((m + 1) / 2)]);
+        if (naechster.empty() || datumvor(spaetestens, naechster)) ueberleitungsziel = spaetestens;
+    }
     auto datum = [&](int zeile) -> std::string& { return z[size_t(zeile)].datum; };
     auto plus = [&](int zeile, int jahre) { datum(zeile) = besdatumplusjahre(datum(zeile - 2), jahre); };
     auto voll = [&](int zeile) {
@@ -409,12 +440,16 @@ void datenbilden(const Beseingabe& e, Besergebnis& r) {
         for (const Rfolge& f : rfolge(m, g, alt)) plus(f.zeile, f.jahre);
     }
     if (!gradr && m <= 12) {
-        if ((g <= 3 || g == 5) && stufe) {
+        // § 3 Abs. 1 Satz 3 BesÜG (Fassung vom 5. Februar 2009): from any step of A 2 to A 5 (both
+        // services), and from step 7 of A 6, the next step comes on the old-law date when that is
+        // earlier.
+        const int grad = gradnummer(e.schema, g);
+        if (grad >= 2 && grad <= 5 && stufe) {
             if (besmonatsdifferenz(naechster, datum(m + 2)) > 0) {
                 datum(m + 2) = naechster;
                 for (int k = m + 4; k <= 14; k += 2) plus(k, dauer[size_t(k / 2)]);
             }
-        } else if ((g == 4 || g == 6) && m == 12) {
+        } else if (grad == 6 && m == 12) {
             if (besmonatsdifferenz(naechster, datum(14)) > 0) datum(14) = naechster;
         } else if (g >= 7 && g <= 14 && m == 8) {
             // Paid from the day the June pay would have risen: without such a day, never.

@@ -26,7 +26,7 @@ namespace soldara {
 // Pay schemes the transfer serves (`Fallkopf` element 4).
 inline constexpr int besschemaa = 0;
 inline constexpr int besschemar = 4;
-// The groups of the window's list: grade A 0 (A 1) to 20 (A 16), grade R 0 (R 1) and 1 (R 2).
+// The groups of the window's list: grade A 0 (A 2) to 20 (A 16), grade R 0 (R 1) and 1 (R 2).
 int besgruppenanzahl(int schema);
 // Whether a case month of this scheme and group can be transferred (scheme 0, or 4 with group 0/1).
 bool besueberleitbar(int schema, int gruppe);
@@ -44,7 +44,7 @@ struct Bestabelle {
     // July 2009 amounts in the order of the window's third column (`neuetabelle`): row 2k step
     // k + 1, row 2k + 1 the transitional step to step k + 2; whole euros, in cents. 0: no such step.
     std::array<int32_t, 15> juli{};
-    Festkomma aufstockung;            // euros: 10,42 for A 1 to A 8, else 0
+    Festkomma aufstockung;            // euros: 10,42 for A 2 to A 8, else 0
     // Empty when both rows hold what the transfer needs; otherwise the German message, e.g.
     // "Die Besoldungstabelle Juni 2009 (Tarife/20096.ttt) enthält keine Werte für A 9.".
     std::string fehler;
@@ -53,7 +53,7 @@ struct Bestabelle {
 
 // Builds the rows from the two records: the June steps (grade R from column 3), the job allowance
 // of column 25, the July steps and transitional steps rounded to whole euros (half a euro up),
-// the transitional steps the law does not give to A 1 to A 5 e.D. cleared. A row lacking a June
+// the transitional steps the law does not give to A 2 to A 6 e.D. cleared. A row lacking a June
 // step of the group, a July step or a transitional step the group has gives `fehler`.
 Bestabelle bestabellebilden(int schema, int gruppe, const Tarifsatz& juni, const Tarifsatz& juli);
 // The same from "Tarife/20096.ttt" and "Tarife/20097.ttt" under `datenpfad`, read only: a missing

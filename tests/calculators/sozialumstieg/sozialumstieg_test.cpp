@@ -307,7 +307,8 @@ TEST(SStufe, VergleichsentgeltGleichDemStufenwert) {
     EXPECT_EQ(z.neueindividuell, "Neue individ. Zwischenstufe");
     EXPECT_TRUE(z.neueindividuellsichtbar);
     EXPECT_TRUE(z.naechstersichtbar);
-    EXPECT_EQ(z.begruendung, "gemäß TVÜ-VKA § 28a Abs. 4 Satz 2");
+    // A table pay that reaches the comparison pay is paid as it stands: sentence 1, not 2.
+    EXPECT_EQ(z.begruendung, "gemäß TVÜ-VKA § 28a Abs. 4 Satz 1");
     EXPECT_EQ(z.stufestexte[9], "01.05.2010");
     EXPECT_EQ(z.nachstufe, "nach Stufe 3 (ab 5. Jahr)");
     EXPECT_EQ(z.stufestexte[10], "2.600,00");
@@ -329,12 +330,54 @@ TEST(SStufe, VerbesserungZeigtDenNaechstenAufstieg) {
     EXPECT_EQ(z.stufestexte[7], "    100,00");
     EXPECT_FALSE(z.neueindividuellsichtbar);
     EXPECT_TRUE(z.naechstersichtbar);
-    EXPECT_EQ(z.begruendung, "gemäß TVÜ-VKA § 28a Abs. 4 Satz 2");
+    EXPECT_EQ(z.begruendung, "gemäß TVÜ-VKA § 28a Abs. 4 Satz 1");
     // An improvement whose next rise falls in 2010 counts from the fictitious hiring date.
     const auto u = uebertragungswerteberechnen(z, 13, 7);
     EXPECT_EQ(u.datumsart, 0);
     EXPECT_EQ(u.datum, "01.05.2006");
     EXPECT_EQ(u.stufenerhoehungcent, 0);
+}
+
+TEST(SStufe, VergleichsentgeltBleibtBisEineStufeMehrZahlt) {
+    // Figures of our own: comparison pay 2.463,60 (old EG 8 step 3, hired 01.10.2008), placed in
+    // step 2 of a row paying 2.000,00, 2.200,00, 2.300,00, 2.400,00, 2.500,00 and 2.600,00. Steps 3
+    // and 4 pay less than the comparison pay: it stays until step 5 (2.500,00), due after 12 years.
+    Fall f = sfall(13, 246360, {200000, 220000, 230000, 240000, 250000, 260000}, "01.10.2008");
+    auto z = f.z();
+    ASSERT_TRUE(z.gueltig);
+    EXPECT_EQ(z.stufeS, 1);
+    EXPECT_EQ(z.stufestexte[7], "    263,60");
+    EXPECT_EQ(z.neueindividuell, "Neue individ. Zwischenstufe");
+    EXPECT_TRUE(z.naechstersichtbar);
+    EXPECT_EQ(z.stufestexte[9], "01.10.2020");
+    EXPECT_EQ(z.nachstufe, "nach Stufe 5 (ab 13. Jahr)");
+    EXPECT_EQ(z.stufestexte[10], "2.500,00");
+    EXPECT_EQ(z.begruendung, "gemäß TVÜ-VKA § 28a Abs. 4 Satz 2");
+    // The check grid pays the comparison pay through steps 2, 3 and 4.
+    for (int k : {1, 2, 3}) EXPECT_FLOAT_EQ(z.stufenbetraegeS[size_t(k)], 246360.0f) << k;
+    EXPECT_FLOAT_EQ(z.stufenbetraegeS[4], 250000.0f);
+    // The carry pays the increase up to step 5, not from the step 4 rise of 01.10.2016 on.
+    auto u = uebertragungswerteberechnen(z, 13, 7);
+    EXPECT_EQ(u.stufe, 1);
+    EXPECT_EQ(u.datumsart, 3);
+    EXPECT_EQ(u.datum, "01.10.2020");
+    EXPECT_EQ(u.stufenerhoehungcent, 26360);
+
+    // Step 6 (2.460,00) below it as well: the comparison pay stays as the individual end step, no
+    // rise is due and the increase is carried without an end.
+    f.neu(13, {200000, 220000, 230000, 240000, 245000, 246000});
+    z = f.z();
+    EXPECT_EQ(z.stufeS, 1);
+    EXPECT_EQ(z.neueindividuell, "Neue individ. Endstufe");
+    EXPECT_FALSE(z.naechstersichtbar);
+    EXPECT_EQ(z.stufestexte[9], "");
+    EXPECT_EQ(z.stufestexte[10], "2.463,60");
+    EXPECT_EQ(z.begruendung, "gemäß TVÜ-VKA § 28a Abs. 4 Satz 3");
+    for (int k = 1; k <= 5; ++k) EXPECT_FLOAT_EQ(z.stufenbetraegeS[size_t(k)], 246360.0f) << k;
+    u = uebertragungswerteberechnen(z, 13, 7);
+    EXPECT_EQ(u.datum, "");
+    EXPECT_EQ(u.stufenerhoehungcent, 26360);
+    EXPECT_EQ(stufenerhoehungimmonat(u, 11), 26360);
 }
 
 TEST(SStufe, IndividuelleEndstufeOhneNaechstenAufstieg) {
@@ -402,6 +445,9 @@ TEST(SStufe, KurzeLeiterAuchNachDemWiederherstellen) {
     EXPECT_FALSE(z.stufe0sichtbar[4]);
     EXPECT_FALSE(z.stufe0sichtbar[5]);
     EXPECT_FALSE(z.naechstersichtbar);
+    // Step 4 ends this ladder: no rise into a step 5 it has not, and the carry writes no date.
+    EXPECT_EQ(z.stufestexte[9], "");
+    EXPECT_EQ(uebertragungswerteberechnen(z, 10, 7).datum, "");
     EXPECT_TRUE(z.wahlrechtmeldung);
     EXPECT_FALSE(z.abwahl);
     // The first case group of S 8 runs the whole ladder.

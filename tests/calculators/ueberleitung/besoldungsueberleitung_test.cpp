@@ -184,7 +184,7 @@ TEST(Besoldungsueberleitung, TabellenzeilenJuniUndJuli) {
          "Die Besoldungstabelle Juni 2009 (Tarife/20096.ttt) enthält keine Werte für A 9."},
         // The annexes give A 2 to A 5 no transitional steps to steps 2, 3, 4 and 8, A 6 none to step 8,
         // R 2 none to steps 2 and 3: their zeros are no gap.
-        {"A 3 ohne Ü-Stufen 2, 3, 4, 8", 0, 2,
+        {"A 4 ohne Ü-Stufen 2, 3, 4, 8", 0, 2,
          [](Tarifsatz&, Tarifsatz& n) { for (int k : {8, 9, 10, 14}) n.betraege[size_t(k)] = 0; }, ""},
         {"A 5 m.D. ohne Ü-Stufen 2, 3, 4, 8", 0, 5,
          [](Tarifsatz&, Tarifsatz& n) { for (int k : {8, 9, 10, 14}) n.betraege[size_t(k)] = 0; }, ""},
@@ -211,7 +211,7 @@ TEST(Besoldungsueberleitung, TabellenzeilenJuniUndJuli) {
         EXPECT_EQ(bestabellebilden(f.schema, f.gruppe, j, n).fehler, f.fehler) << f.name;
     }
 
-    // A 3: the transitional steps it has not are cleared even where the table holds amounts; the top-up.
+    // A 4: the transitional steps it has not are cleared even where the table holds amounts; the top-up.
     t = bestabellebilden(besschemaa, 2, juni, juli);
     EXPECT_TRUE(t.brauchbar());
     for (int r : {1, 3, 5, 13}) EXPECT_EQ(t.juli[size_t(r)], 0) << r;
@@ -223,6 +223,37 @@ TEST(Besoldungsueberleitung, TabellenzeilenJuniUndJuli) {
     EXPECT_EQ(t.juni[0], 400000);
     EXPECT_EQ(t.juni[11], 411000);
     EXPECT_EQ(t.juniallgemeine, 0);
+}
+
+TEST(Besoldungsueberleitung, AufstockungNurFuerA2BisA8) {
+    // The list places name the grades of the program's pay-group list (sheet row 5): place 0 is
+    // A 2 (there is no A 1), 3 and 4 are A 5 and A 6 of the einfacher Dienst, 5 and 6 the same
+    // grades of the mittlerer Dienst.
+    const std::pair<int, const char*> namen[] = {{0, "A 2"}, {2, "A 4"}, {3, "A 5"}, {4, "A 6"}, {5, "A 5"},
+                                                 {6, "A 6"}, {8, "A 8"}, {9, "A 9"}, {20, "A 16"}};
+    for (auto [gruppe, grad] : namen) EXPECT_EQ(besgradtext(besschemaa, gruppe), grad) << gruppe;
+    EXPECT_EQ(bestabellebilden(besschemaa, 0, Tarifsatz{}, Tarifsatz{}).fehler,
+              "Die Besoldungstabelle Juni 2009 (Tarife/20096.ttt) enthält keine Werte für A 2.");
+
+    // § 2 Abs. 2 Satz 3 BesÜG adds 10,42 in A 2 to A 8: June 1.500,00 is 1.537,50 with the 2,5 %,
+    // 1.548 euros with the 10,42 (1.547,92), 1.538 without.
+    Tarifsatz juni, juli;
+    for (int i = 0; i < 12; ++i) juni.betraege[size_t(i)] = 150000;
+    for (int k = 0; k < 15; ++k) juli.betraege[size_t(k)] = 150000 + 500 * k;
+    struct Fall {
+        int gruppe;
+        int64_t aufstockung;  // ten-thousandths of a euro
+        int64_t betrag;       // euros
+    };
+    const Fall faelle[] = {{0, 104200, 1548}, {4, 104200, 1548}, {8, 104200, 1548}, {9, 0, 1538}, {11, 0, 1538}};
+    for (const Fall& f : faelle) {
+        const Bestabelle t = bestabellebilden(besschemaa, f.gruppe, juni, juli);
+        ASSERT_TRUE(t.brauchbar()) << t.fehler;
+        EXPECT_EQ(t.aufstockung.roh(), f.aufstockung) << f.gruppe;
+        const Besergebnis r = besberechnung(eingabe(besschemaa, f.gruppe, "", t));
+        EXPECT_EQ(r.ueberleitungsbetragohne, Festkomma::ausganzzahl(f.betrag)) << f.gruppe;
+    }
+    EXPECT_EQ(bestabellebilden(besschemar, 0, juni, juli).aufstockung, Festkomma{});
 }
 
 TEST(Besoldungsueberleitung, TabellenAusDenDateienNurLesen) {
@@ -259,7 +290,7 @@ TEST(Besoldungsueberleitung, JunistufeAusDemDatum) {
     const Fall faelle[] = {
         // 01.01.1992, 1994, 1996, 1998, 2001, 2004, 2007, 2010 ...: step 8
         {0, 16, "01.01.1990", 7, "01.01.1992", "01.01.2022"},
-        // ... but A 3 has only 7 steps
+        // ... but A 4 has only 7 steps
         {0, 2, "01.01.1990", 6, "01.01.1992", "01.01.2022"},
         // a step that begins in July 2009 is not reached in June
         {0, 16, "01.07.2007", 0, "01.07.2009", "01.07.2039"},
@@ -312,11 +343,11 @@ TEST(Besoldungsueberleitung, DatenDerJulizeilen) {
     const Fall faelle[] = {
         {"A 13 h.D. Zeile 0", 0, 16, "01.01.2009", ab(0), 0,
          {s, "-", "01.07.2011", "-", "01.07.2013", "-", "01.07.2016", "-", "01.07.2019", "-", "01.07.2023", "-", "01.07.2027", "-", "01.07.2031"}},
-        // A 3, the next June step (01.08.2011) after row 2's date: the standard durations
-        {"A 3 Zeile 0", 0, 2, "01.08.2009", ab(0), 0,
+        // A 4, the next June step (01.08.2011) after row 2's date: the standard durations
+        {"A 4 Zeile 0", 0, 2, "01.08.2009", ab(0), 0,
          {s, "-", "01.07.2011", "-", "01.07.2013", "-", "01.07.2016", "-", "01.07.2019", "-", "01.07.2022", "-", "01.07.2025", "-", "01.07.2028"}},
         // ... the next June step (01.01.2011) earlier: row 2 takes it, the later rows follow from it
-        {"A 3 Zeile 0, Juni früher", 0, 2, "01.01.2009", ab(0), 0,
+        {"A 4 Zeile 0, Juni früher", 0, 2, "01.01.2009", ab(0), 0,
          {s, "-", "01.01.2011", "-", "01.01.2013", "-", "01.01.2016", "-", "01.01.2019", "-", "01.01.2022", "-", "01.01.2025", "-", "01.01.2028"}},
         // A transitional step in grade A: the next June date, then 3, 3 years and the standard ones
         {"A 13 h.D. Ü-Stufe 1", 0, 16, "01.01.2009", ab(1), 1,
@@ -333,12 +364,32 @@ TEST(Besoldungsueberleitung, DatenDerJulizeilen) {
         // Grade R at step 1: row 2 the next June date, then 3, 3, 3, 4, 4, 4 years
         {"R 2 Zeile 0", 4, 1, "15.03.1980", ab(0), 0,
          {s, "-", "01.03.2011", "-", "01.03.2014", "-", "01.03.2017", "-", "01.03.2020", "-", "01.03.2024", "-", "01.03.2028", "-", "01.03.2032"}},
+        // R 2 from age step 3 (from 31, reached 01.03.2008) placed in step 2: step 3 on the next June
+        // date, steps 4 and 5 a year sooner (§ 5 Abs. 1 Satz 4 BesÜG), step 6 after its full four
+        // years, not three
+        {"R 2 Lebensaltersstufe 3, Zeile 2", 4, 1, "15.03.1977", ab(2), 2,
+         {"-", "-", s, "-", "01.03.2010", "-", "01.03.2012", "-", "01.03.2014", "-", "01.03.2018", "-", "01.03.2022", "-", "01.03.2026"}},
+        // A 5 einfacher Dienst (place 3) placed in step 3, its June step 8 due on 01.02.2010: step 4
+        // comes then, not three years on (§ 3 Abs. 1 Satz 3 BesÜG: A 2 to A 5 in any step) ...
+        {"A 5 e.D. Zeile 4, Juni früher", 0, 3, "01.02.1993", ab(4), 4,
+         {"-", "-", "-", "-", s, "-", "01.02.2010", "-", "01.02.2013", "-", "01.02.2016", "-", "01.02.2019", "-", "01.02.2022"}},
+        // ... A 6 einfacher Dienst (place 4) only from step 7: from step 3 the ordinary three years
+        {"A 6 e.D. Zeile 4, Juni früher", 0, 4, "01.02.1993", ab(4), 4,
+         {"-", "-", "-", "-", s, "-", "01.07.2012", "-", "01.07.2015", "-", "01.07.2018", "-", "01.07.2021", "-", "01.07.2024"}},
+        // A transitional step whose next June step (01.05.2013) lies beyond what an ordinary rise from
+        // 1 July 2009 allows (step 1: two years): its step comes on 01.07.2011 at the latest
+        // (§ 3 Abs. 2 Satz 1 BesÜG)
+        {"A 13 h.D. Ü-Stufe 1, spätestens", 0, 16, "01.05.1989", ab(1), 1,
+         {"-", s, "01.07.2011", "-", "01.07.2013", "-", "01.07.2016", "-", "01.07.2019", "-", "01.07.2023", "-", "01.07.2027", "-", "01.07.2031"}},
+        // ... the same cap where A 15 skips the step after its transitional step (step 3: three years)
+        {"A 15 Ü-Stufe 5, spätestens", 0, 19, "01.05.1989", ab(5), 5,
+         {"-", "-", "-", "-", "-", s, "-", "-", "01.07.2012", "-", "01.07.2016", "-", "01.07.2020", "-", "01.07.2024"}},
         // From the final June step no further June step dates a transitional step: its step follows
-        // when the experience time allows it (A 13: four years, A 3: three), not on a date past
+        // when the experience time allows it (A 13: four years, A 4: three), not on a date past
         // the group's steps.
         {"A 13 h.D. Endstufe Juni, Ü-Stufe 8", 0, 16, "01.01.1970", ab(13), 13,
          {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", s, "01.07.2013"}},
-        {"A 3 Endstufe Juni, Ü-Stufe 7", 0, 2, "01.01.1990", ab(11), 11,
+        {"A 4 Endstufe Juni, Ü-Stufe 7", 0, 2, "01.01.1990", ab(11), 11,
          {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", s, "01.07.2012", "-", "01.07.2015"}},
         // ... and an A 9 at its final June step never reaches the transitional step to step 6
         {"A 9 Endstufe Juni, Zeile 8", 0, 9, "01.01.1970", ab(8), 8,

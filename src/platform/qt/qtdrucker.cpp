@@ -67,9 +67,22 @@ struct Malausgabe::Druckfont {
         }();
         return flaeche;
     }
+    // The font as the painter draws it: Qt sizes a point font for the device's resolution, and the
+    // painter's scale to twips would shrink it once more (10 pt to 8.3 pt at 1200 dpi). Sized
+    // for 1440 dpi, it comes out at the size the job names on every device.
+    const QFont& zeichenfont(double skala) {
+        if (skala != zeichenskala) {
+            zeichen = font;
+            zeichen.setPointSizeF(font.pointSizeF() / skala);
+            zeichenskala = skala;
+        }
+        return zeichen;
+    }
     Schrift schrift;
     QFont font;
     QFontMetricsF messung;
+    QFont zeichen;
+    double zeichenskala = 0;
     // Widths measured so far: a batch prints the same captions on every page, and measuring
     // shapes the text anew each time.
     std::unordered_map<std::string, int32_t, Texthash, std::equal_to<>> breiten;
@@ -94,9 +107,9 @@ int32_t Malausgabe::textbreite(const Schrift& schrift, std::string_view text) {
 
 void Malausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_view text) {
     if (!maler_) return;
-    const Druckfont& f = druckfont(schrift);
+    Druckfont& f = druckfont(schrift);
     if (gesetzt_ != &f) {
-        maler_->setFont(f.font);
+        maler_->setFont(f.zeichenfont(skala_));
         gesetzt_ = &f;
     }
     maler_->setPen(Qt::black);

@@ -6,6 +6,7 @@
 // yearly settings open. Each benchmark so sets up what it needs, whichever ran before it.
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +36,14 @@
 #endif
 
 namespace soldara::bench {
+
+// Processor time of this thread, user and system, in seconds: on a shared machine a ratio of two
+// measurements in it says more than one of the clock.
+inline double prozessorsekunden() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 // What a fresh process holds: no form registered, no hook set, every value at its start.
 inline void frischerprozess() {

@@ -2,11 +2,13 @@
 // cases, and a year of them, printed by the batch into one PDF file (case switch, calculation and
 // layout included), and the month through QPrinter printing into a file; the top-up sheet of a
 // civil servant in part-time retirement from page 200; the statutory statements of a month over
-// 1,000 cases on the recording and into one PDF, and a year statement of one case.
+// 1,000 cases on the recording and into one PDF, and a year statement of one case; the batch
+// against a plain PDF of the same pages.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +18,7 @@
 #include "calc/monatsberechnung.h"
 #include "calculators/altersteilzeit/aufstockungsblatt.h"
 #include "calculators/altersteilzeit/aufstockungsdruck.h"
+#include "common/satzkodierung.h"
 #include "mainwindow/form1.h"
 #include "panel/tablett.h"
 #include "platform/fenster.h"
@@ -180,6 +183,24 @@ void monatedrucken(int anzahl, int erstermonat, int letztermonat) {
     benchmark::DoNotOptimize(serie.beenden());
 }
 
+// The March batch on the recording: its pages as the output receives them.
+Druckauftrag monataufzeichnen(int anzahl) {
+    drucker().ausgabesetzen(nullptr);
+    drucker().aufzeichnung().leeren();
+    monatedrucken(anzahl, 3, 3);
+    Druckauftrag auftrag = drucker().aufzeichnung().auftraege().at(0);
+    drucker().aufzeichnung().leeren();
+    return auftrag;
+}
+
+// The March batch into one PDF file.
+void monatindiepdf(int anzahl, const std::filesystem::path& datei) {
+    qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
+    drucker().ausgabesetzen(&pdf);
+    monatedrucken(anzahl, 3, 3);
+    drucker().ausgabesetzen(nullptr);
+}
+
 // Range 0: cases; range 1: months (1: March alone, 12: the whole year, twelve batches in one series).
 void BM_FaelleInEinePdf(benchmark::State& state) {
     qtanwendung();
@@ -218,23 +239,14 @@ void BM_FaelleInEinePdfGegenBoden(benchmark::State& state) {
     Druckordner ordner(anzahl);
     ausdruckvariante = 3;
     befehlscode = 12;
-    drucker().ausgabesetzen(nullptr);
-    drucker().aufzeichnung().leeren();
-    monatedrucken(anzahl, 3, 3);
-    const Druckauftrag auftrag = drucker().aufzeichnung().auftraege().at(0);
-    drucker().aufzeichnung().leeren();
+    const Druckauftrag auftrag = monataufzeichnen(anzahl);
     const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-serie.pdf";
     const auto bodendatei = std::filesystem::temp_directory_path() / "soldara-bench-boden.pdf";
     using Uhr = std::chrono::steady_clock;
     double zeit = 0, boden = 0;
     for (auto _ : state) {
         const auto beginn = Uhr::now();
-        {
-            qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
-            drucker().ausgabesetzen(&pdf);
-            monatedrucken(anzahl, 3, 3);
-            drucker().ausgabesetzen(nullptr);
-        }
+        monatindiepdf(anzahl, datei);
         const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
         state.SetIterationTime(sekunden);
         zeit += sekunden;
@@ -267,6 +279,107 @@ void BM_FaelleInEinePdfGegenBoden(benchmark::State& state) {
     std::filesystem::remove(bodendatei);
 }
 BENCHMARK(BM_FaelleInEinePdfGegenBoden)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+
+// A plain PDF of recorded pages, written with nothing but the file format: one text operator a
+// string in the standard faces (not embedded), one line operator a line, each page's content
+// uncompressed. The floor a PDF batch is measured against.
+void schlichtepdfschreiben(const Druckauftrag& auftrag, const std::filesystem::path& datei) {
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> orte;
+    auto objekt = [&](const std::string& inhalt) {
+        orte.push_back(pdf.size());
+        pdf += std::to_string(orte.size()) + " 0 obj\n" + inhalt + "\nendobj\n";
+    };
+    // 1 catalogue, 2 page tree, 3 and 4 the faces; then content and page of each page.
+    const size_t seiten = auftrag.seiten.size();
+    std::string kinder;
+    for (size_t i = 0; i < seiten; ++i) kinder += std::to_string(6 + 2 * i) + " 0 R ";
+    objekt("<< /Type /Catalog /Pages 2 0 R >>");
+    objekt("<< /Type /Pages /Count " + std::to_string(seiten) + " /Kids [" + kinder + "] >>");
+    objekt("<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
+    objekt("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    char zahl[64];
+    for (const Druckseite& seite : auftrag.seiten) {
+        const bool quer = seite.ausrichtung == Ausrichtung::querformat;
+        const double hoehe = quer ? 595 : 842;
+        std::string inhalt = "BT\n";
+        for (const Drucktext& t : seite.texte) {
+            const bool fest = schriftmetrik(t.schrift.name).festbreite;
+            std::snprintf(zahl, sizeof zahl, "/F%d %.1f Tf 1 0 0 1 %.2f %.2f Tm (", fest ? 1 : 2, t.schrift.groesse,
+                          18 + t.x / 20.0, hoehe - 18 - t.y / 20.0 - t.schrift.groesse * 0.8);
+            inhalt += zahl;
+            for (char c : nachwindows1252(t.text)) {
+                if (c == '(' || c == ')' || c == '\\') inhalt += '\\';
+                inhalt += c;
+            }
+            inhalt += ") Tj\n";
+        }
+        inhalt += "ET\n";
+        for (const Drucklinie& l : seite.linien) {
+            std::snprintf(zahl, sizeof zahl, "%.2f %.2f m %.2f %.2f l S\n", 18 + l.x1 / 20.0, hoehe - 18 - l.y1 / 20.0,
+                          18 + l.x2 / 20.0, hoehe - 18 - l.y2 / 20.0);
+            inhalt += zahl;
+        }
+        objekt("<< /Length " + std::to_string(inhalt.size()) + " >>\nstream\n" + inhalt + "endstream");
+        objekt(std::string("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ") + (quer ? "842 595" : "595 842") +
+               "] /Resources << /Font << /F1 3 0 R /F2 4 0 R >> >> /Contents " + std::to_string(orte.size()) + " 0 R >>");
+    }
+    const size_t verzeichnis = pdf.size();
+    pdf += "xref\n0 " + std::to_string(orte.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t ort : orte) {
+        std::snprintf(zahl, sizeof zahl, "%010zu 00000 n \n", ort);
+        pdf += zahl;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(orte.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(verzeichnis) + "\n%%EOF\n";
+    std::FILE* f = std::fopen(datei.c_str(), "wb");
+    if (!f || std::fwrite(pdf.data(), 1, pdf.size(), f) != pdf.size() || std::fclose(f) != 0) std::abort();
+}
+
+// The batch of a month of 1,000 cases into one PDF against a plain PDF of the same pages, in the
+// same process and interleaved: each round times the batch (case switch, calculation, layout and
+// the PDF), then the pages recorded once from the batch written as a plain PDF (no case, no
+// calculation, no layout, no embedded face). The reported time is the batch's; "Boden_ms" the
+// floor's, "Verhaeltnis" their ratio; the same in processor time as "CPU_ms", "Boden_CPU_ms" and
+// "Verhaeltnis_CPU".
+void BM_FaelleInEinePdfGegenSchlichtePdf(benchmark::State& state) {
+    qtanwendung();
+    constexpr int anzahl = 1000;
+    Druckordner ordner(anzahl);
+    ausdruckvariante = 3;
+    befehlscode = 12;
+    const Druckauftrag auftrag = monataufzeichnen(anzahl);
+    const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-serie.pdf";
+    const auto bodendatei = std::filesystem::temp_directory_path() / "soldara-bench-schlicht.pdf";
+    using Uhr = std::chrono::steady_clock;
+    double zeit = 0, boden = 0, rechenzeit = 0, bodenrechenzeit = 0;
+    for (auto _ : state) {
+        const double rechenbeginn = bench::prozessorsekunden();
+        const auto beginn = Uhr::now();
+        monatindiepdf(anzahl, datei);
+        const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
+        state.SetIterationTime(sekunden);
+        zeit += sekunden;
+        const double bodenrechenbeginn = bench::prozessorsekunden();
+        rechenzeit += bodenrechenbeginn - rechenbeginn;
+        const auto bodenbeginn = Uhr::now();
+        schlichtepdfschreiben(auftrag, bodendatei);
+        boden += std::chrono::duration<double>(Uhr::now() - bodenbeginn).count();
+        bodenrechenzeit += bench::prozessorsekunden() - bodenrechenbeginn;
+    }
+    state.counters["Seiten"] = static_cast<double>(auftrag.seiten.size());
+    state.counters["Boden_ms"] = benchmark::Counter(boden * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["Verhaeltnis"] = boden > 0 ? zeit / boden : 0;
+    // On a shared machine the processor time of this thread says more than the clock.
+    state.counters["CPU_ms"] = benchmark::Counter(rechenzeit * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["Boden_CPU_ms"] = benchmark::Counter(bodenrechenzeit * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["Verhaeltnis_CPU"] = bodenrechenzeit > 0 ? rechenzeit / bodenrechenzeit : 0;
+    state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
+    state.counters["Boden_MB"] = static_cast<double>(std::filesystem::file_size(bodendatei)) / (1024.0 * 1024.0);
+    std::filesystem::remove(datei);
+    std::filesystem::remove(bodendatei);
+}
+BENCHMARK(BM_FaelleInEinePdfGegenSchlichtePdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 // The same month through the system printer's path, QPrinter printing into a file.
 void BM_FaelleUeberQPrinterInEineDatei(benchmark::State& state) {

@@ -36,7 +36,9 @@ namespace {
 // A half-time municipal employee with one allowance, computed for the whole year.
 class Benutzerordner : public bench::Benchordner {
 public:
-    Benutzerordner() {
+    // `hauptfenster`: the main window registered and loaded, so that every recalculation draws
+    // the sheet as in the program.
+    explicit Benutzerordner(bool hauptfenster = false) : Benchordner({.hauptfenster = hauptfenster}) {
         fallmonatladen();
         fallanlegen();
     }
@@ -121,9 +123,10 @@ BENCHMARK(BM_AenderungFortschreiben)->Unit(benchmark::kMicrosecond);
 // watch. Which records the carry writes is counted once through the file seam. The reported time
 // is the carry's; "Boden_us" the floor's, of which "Schreiben_us" the writes, "Verhaeltnis" the
 // ratio of carry and floor, "Saetze" the records written.
+// Range 0: 1 with the main window registered and shown, as the program carries a change.
 void BM_FortschreibenGegenBoden(benchmark::State& state) {
     namespace fs = std::filesystem;
-    Benutzerordner ordner;
+    Benutzerordner ordner(state.range(0) == 1);
     folgemonate = true;
     auto januarladen = [] {
         monatsnummer = 1;
@@ -156,14 +159,17 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
     }
     std::vector<std::byte> satz(stammsatzlaenge, std::byte{0x41});
     using Uhr = std::chrono::steady_clock;
-    double zeit = 0, boden = 0, schreiben = 0;
+    double zeit = 0, boden = 0, schreiben = 0, rechenzeit = 0, bodenrechenzeit = 0;
     for (auto _ : state) {
         januarladen();
+        const double rechenbeginn = bench::prozessorsekunden();
         const auto beginn = Uhr::now();
         zulagefortschreiben();
         const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
         state.SetIterationTime(sekunden);
         zeit += sekunden;
+        const double bodenrechenbeginn = bench::prozessorsekunden();
+        rechenzeit += bodenrechenbeginn - rechenbeginn;
         const auto bodenbeginn = Uhr::now();
         for (int monat = 1; monat <= 12; ++monat) {
             monatsnummer = monat;
@@ -176,6 +182,7 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
                 if (::pwrite(s.fd, satz.data(), s.laenge, 0) != static_cast<ssize_t>(s.laenge)) std::abort();
         const auto bodenende = Uhr::now();
         boden += std::chrono::duration<double>(bodenende - bodenbeginn).count();
+        bodenrechenzeit += bench::prozessorsekunden() - bodenrechenbeginn;
         schreiben += std::chrono::duration<double>(bodenende - schreibbeginn).count();
         benchmark::DoNotOptimize(Rechenspalte[45]);
     }
@@ -184,8 +191,12 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
     state.counters["Schreiben_us"] = benchmark::Counter(schreiben * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["Verhaeltnis"] = boden > 0 ? zeit / boden : 0;
     state.counters["Saetze"] = saetze;
+    // On a shared machine the processor time of this thread says more than the clock.
+    state.counters["Verhaeltnis_CPU"] = bodenrechenzeit > 0 ? rechenzeit / bodenrechenzeit : 0;
+    state.counters["CPU_us"] = benchmark::Counter(rechenzeit * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["Boden_CPU_us"] = benchmark::Counter(bodenrechenzeit * 1e6, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FortschreibenGegenBoden)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20000)->Repetitions(5);
+BENCHMARK(BM_FortschreibenGegenBoden)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20000)->Repetitions(5);
 
 }  // namespace
 }  // namespace soldara

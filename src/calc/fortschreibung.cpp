@@ -260,12 +260,15 @@ void monatstagesetzen() {
 
 void monatneuberechnen() {
     monatberechnen();
-    dienstaufrufen(rechendienste.rechenblattanzeigen);
+    const bool tagesaenderung = aenderungscode == 202 || aenderungscode == 203;
+    const bool fortschreiben = fk(20) < 11 && rueckrechnungsmodus == 0 && folgemonate &&
+                               (!tagesaenderung || (fk(22) > 1 && stammwerte.atzaltvereinbarung == -1));
+    // The carry ends with the month loaded, computed and shown again: shown here as well, the sheet
+    // was drawn twice for one change. Only a carry that ends on a page of the panel leaves the
+    // buffers at December, so the month is shown before it then.
+    if (!fortschreiben || seitencode >= 2000) dienstaufrufen(rechendienste.rechenblattanzeigen);
     if (fk(20) < 11 && rueckrechnungsmodus == 0) {
-        if (folgemonate) {
-            const bool tagesaenderung = aenderungscode == 202 || aenderungscode == 203;
-            if (!tagesaenderung || (fk(22) > 1 && stammwerte.atzaltvereinbarung == -1)) aenderungfortschreiben();
-        }
+        if (fortschreiben) aenderungfortschreiben();
         stammsatzspeichern();
     }
     programmaenderung = false;

@@ -34,6 +34,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace soldara {
@@ -872,8 +873,14 @@ private:
     bool geladen_ = false, laedt_ = false, sichtbar_ = false, modal_ = false;
     Eigenschaften e_;
     std::vector<std::unique_ptr<Steuerelement>> steuer_;
-    // Name and index to control: window code looks controls up by name in its loops.
-    std::map<std::string, std::map<int, Steuerelement*>, std::less<>> verzeichnis_;
+    // Name and index to control: window code looks controls up by name in its loops, the sheet's
+    // display and a payslip some thousand times a case, so the name is hashed, not compared
+    // along a tree of several hundred names.
+    struct Namenshash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::map<int, Steuerelement*>, Namenshash, std::equal_to<>> verzeichnis_;
     std::map<std::string, Ereignisse, std::less<>> feldereignisse_;
     Formularereignisse ereignisse_;
     Steuerelement* fokus_ = nullptr;

@@ -8,9 +8,9 @@
 
 namespace soldara::test {
 
-inline std::string pdftext(const std::filesystem::path& datei) {
+// What a command of the poppler tools writes to its standard output.
+inline std::string befehlsausgabe(const std::string& befehl) {
     std::string aus;
-    const std::string befehl = "pdftotext -layout '" + datei.string() + "' - 2>/dev/null";
     if (FILE* p = ::popen(befehl.c_str(), "r")) {
         std::array<char, 4096> puffer{};
         size_t n;
@@ -18,6 +18,10 @@ inline std::string pdftext(const std::filesystem::path& datei) {
         ::pclose(p);
     }
     return aus;
+}
+
+inline std::string pdftext(const std::filesystem::path& datei) {
+    return befehlsausgabe("pdftotext -layout '" + datei.string() + "' - 2>/dev/null");
 }
 
 }  // namespace soldara::test

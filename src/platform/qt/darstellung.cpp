@@ -569,6 +569,11 @@ void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
     bool umgebaut = false;
     for (Steuerelement* s : steuer) {
         vorhanden.insert(s->kennnummer());
+        // A control not to be seen (hidden, or on a hidden frame or page) gets its widget when it
+        // is first shown: the pages a window keeps hidden at its start cost the start nothing.
+        // Timers have no widget and run hidden too.
+        if (s->art() != Steuerart::zeitgeber && !e.steuer.contains(s->kennnummer()) && !s->tatsaechlichsichtbar())
+            continue;
         auto& se = e.steuer[s->kennnummer()];
         QWidget* eltern = e.fenster;
         if (s->behaelter()) {

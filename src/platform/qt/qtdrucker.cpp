@@ -8,17 +8,12 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <unordered_map>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "platform/qt/qthilfen.h"
 
@@ -35,6 +30,7 @@ QPageLayout::Orientation qtausrichtung(Ausrichtung a) {
 
 }  // namespace
 
+Malausgabe::Malausgabe() = default;
 Malausgabe::~Malausgabe() = default;
 
 int32_t Malausgabe::seitenbreite(Ausrichtung a) const { return a == Ausrichtung::querformat ? a4hoehe : a4breite; }
@@ -71,9 +67,22 @@ struct Malausgabe::Druckfont {
         }();
         return flaeche;
     }
+    // The font as the painter draws it: Qt sizes a point font for the device's resolution, and the
+    // painter's scale to twips would shrink it once more (10 pt to 8.3 pt at 1200 dpi). Sized
+    // for 1440 dpi, it comes out at the size the job names on every device.
+    const QFont& zeichenfont(double skala) {
+        if (skala != zeichenskala) {
+            zeichen = font;
+            zeichen.setPointSizeF(font.pointSizeF() / skala);
+            zeichenskala = skala;
+        }
+        return zeichen;
+    }
     Schrift schrift;
     QFont font;
     QFontMetricsF messung;
+    QFont zeichen;
+    double zeichenskala = 0;
     // Widths measured so far: a batch prints the same captions on every page, and measuring
     // shapes the text anew each time.
     std::unordered_map<std::string, int32_t, Texthash, std::equal_to<>> breiten;
@@ -98,9 +107,9 @@ int32_t Malausgabe::textbreite(const Schrift& schrift, std::string_view text) {
 
 void Malausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_view text) {
     if (!maler_) return;
-    const Druckfont& f = druckfont(schrift);
+    Druckfont& f = druckfont(schrift);
     if (gesetzt_ != &f) {
-        maler_->setFont(f.font);
+        maler_->setFont(f.zeichenfont(skala_));
         gesetzt_ = &f;
     }
     maler_->setPen(Qt::black);
@@ -153,77 +162,6 @@ void Malausgabe::abbrechen() {
     maler_->end();
     maler_.reset();
     geraetschliessen(true);
-}
-
-// ---------------------------------------------------------------- PDF
-
-// The PDF engine compresses each finished page through two buffers of sixteen megabytes, taken and
-// given back page by page. The allocator gave their memory back to the system after every page
-// and took it anew for the next, so that each page paid for page faults, clearing and a flush of
-// the address tables over thirty-two megabytes: most of a batch's time. While a PDF job
-// runs, blocks of that size come from the heap and freed memory at its top is kept (up to 64
-// megabytes), so every page reuses the memory of the one before; the job's end gives it back and
-// leaves the thresholds where the allocator's own adjustment puts them after such a block.
-class Seitenspeicher {
-public:
-    Seitenspeicher() {
-#if defined(__GLIBC__)
-        if (auftraege_++ > 0) return;
-        ::mallopt(M_MMAP_THRESHOLD, mappgrenze);
-        ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
-    }
-    ~Seitenspeicher() {
-#if defined(__GLIBC__)
-        if (--auftraege_ > 0) return;
-        ::mallopt(M_TRIM_THRESHOLD, 2 * mappgrenze);
-        ::malloc_trim(0);
-#endif
-    }
-    Seitenspeicher(const Seitenspeicher&) = delete;
-    Seitenspeicher& operator=(const Seitenspeicher&) = delete;
-
-private:
-    static constexpr int mappgrenze = 17 << 20;  // above the engine's sixteen megabytes and their header
-    static inline int auftraege_ = 0;
-};
-
-Pdfausgabe::Pdfausgabe(QString datei) : datei_(std::move(datei)) {}
-Pdfausgabe::~Pdfausgabe() { abbrechen(); }
-
-std::optional<std::string> Pdfausgabe::beginnen(Ausrichtung a) {
-    QFileInfo info(datei_);
-    if (!info.absoluteDir().exists())
-        return "Der Ordner für die Druckdatei " + datei_.toStdString() + " existiert nicht.";
-    seitenspeicher_ = std::make_unique<Seitenspeicher>();
-    auto schreiber = std::make_unique<QPdfWriter>(datei_);
-    schreiber->setResolution(1440);
-    schreiber->setCreator(QStringLiteral("Soldara"));
-    schreiber->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qtausrichtung(a), druckrand, QPageLayout::Millimeter));
-    schreiber_ = std::move(schreiber);
-    if (auto f = malenbeginnen(*schreiber_, 1440)) {
-        schreiber_.reset();
-        seitenspeicher_.reset();
-        return "Die Druckdatei " + datei_.toStdString() + " kann nicht geschrieben werden.";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> Pdfausgabe::beenden() {
-    if (auto f = Malausgabe::beenden()) return f;
-    // The writer reports no failed write of its own: a file that is not there afterwards is one.
-    QFileInfo info(datei_);
-    if (!info.exists() || info.size() == 0)
-        return "Die Druckdatei " + datei_.toStdString() + " konnte nicht geschrieben werden.";
-    return std::nullopt;
-}
-
-QPagedPaintDevice* Pdfausgabe::geraet() { return schreiber_.get(); }
-
-void Pdfausgabe::geraetschliessen(bool abgebrochen) {
-    schreiber_.reset();
-    seitenspeicher_.reset();
-    if (abgebrochen) QFile::remove(datei_);
 }
 
 // ---------------------------------------------------------------- system printer

@@ -1,6 +1,6 @@
 #pragma once
-// Printer outputs through Qt: a PDF file (A4) and the system printer with its set-up dialog.
-// Both draw with a painter at 1440 dots an inch, so that one device unit is one twip, and place
+// Printer outputs: a PDF file (A4) and the system printer with its set-up dialog through Qt.
+// The printer draws with a painter at 1440 dots an inch, so that one device unit is one twip, and places
 // text with the metric-compatible faces of the fonts the reports name.
 
 #include <QString>
@@ -15,10 +15,9 @@ class QPrinter;
 
 namespace soldara::qt {
 
-class Seitenspeicher;
-
 class Malausgabe : public Druckausgabe {
 public:
+    Malausgabe();
     ~Malausgabe() override;
     int32_t seitenbreite(Ausrichtung ausrichtung) const override;
     int32_t seitenhoehe(Ausrichtung ausrichtung) const override;
@@ -48,23 +47,30 @@ private:
     double skala_ = 1;  // device units per twip
 };
 
-// Writes each job to one PDF file.
-class Pdfausgabe : public Malausgabe {
+// Writes each job to one PDF file through libharu: each text is one string of one text operator
+// in its face's Windows-1252 encoding (the program's own code page), each face embedded once,
+// so that a batch of a thousand payslips costs near a plain PDF of the same pages. The faces are
+// the metric-compatible ones the screen and the system printer use, found through fontconfig.
+class Pdfausgabe : public Druckausgabe {
 public:
     explicit Pdfausgabe(QString datei);
     ~Pdfausgabe() override;
     std::optional<std::string> beginnen(Ausrichtung ausrichtung) override;
+    int32_t seitenbreite(Ausrichtung ausrichtung) const override;
+    int32_t seitenhoehe(Ausrichtung ausrichtung) const override;
+    int32_t textbreite(const Schrift& schrift, std::string_view text) override;
+    void text(int32_t x, int32_t y, const Schrift& schrift, std::string_view text) override;
+    void linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) override;
+    void bild(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) override;
+    void neueseite() override;
+    std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) override;
     std::optional<std::string> beenden() override;
-
-protected:
-    QPagedPaintDevice* geraet() override;
-    void geraetschliessen(bool abgebrochen) override;
+    void abbrechen() override;
 
 private:
+    struct Dokument;
     QString datei_;
-    std::unique_ptr<QPagedPaintDevice> schreiber_;
-    // Keeps the engine's page buffers in memory while the job runs.
-    std::unique_ptr<Seitenspeicher> seitenspeicher_;
+    std::unique_ptr<Dokument> dokument_;
 };
 
 // The system printer; druckereinrichten of the dialog service shows its set-up dialog.

@@ -220,6 +220,42 @@ TEST_F(Darstellungsprobe, LeichteSteuerelementeLiegenUnterFensterSteuerelementen
     EXPECT_EQ(w->childAt(QPoint(pixelaustwips(2500), pixelaustwips(400))), widget(f.steuer("Knopf")));
 }
 
+// A page kept hidden costs the window's first drawing nothing: its controls get their widgets when
+// it is first shown, complete, in the stacking of their creation and under the window's buttons.
+TEST_F(Darstellungsprobe, VerborgeneSeiteBekommtIhreWidgetsBeimErstenZeigen) {
+    formularanmelden("seiten", [](Formular& f) {
+        Steuerelement& seite = f.anlegen(Steuerart::rahmen, "Seite");
+        seite.lagesetzen(0, 0, 4000, 3000);
+        seite.sichtbarsetzen(false);
+        Steuerelement& text = f.anlegen(Steuerart::beschriftung, "Text");
+        text.behaeltersetzen(&seite);
+        text.lagesetzen(300, 300, 3000, 600);
+        text.beschriftungsetzen("Zulage für Lehrkräfte");
+        f.anlegen(Steuerart::knopf, "Knopf").lagesetzen(200, 200, 1500, 600);
+    });
+    Formular& f = formular("seiten");
+    f.zeigen();
+    QWidget* w = fenster(f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(widget(f.steuer("Seite")), nullptr);
+    EXPECT_EQ(widget(f.steuer("Text")), nullptr);
+    ASSERT_NE(widget(f.steuer("Knopf")), nullptr);
+    f.steuer("Seite").sichtbarsetzen(true);
+    QWidget* seite = widget(f.steuer("Seite"));
+    auto* text = qobject_cast<QLabel*>(widget(f.steuer("Text")));
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->parentWidget(), seite);
+    EXPECT_TRUE(text->isVisibleTo(w));
+    EXPECT_EQ(text->text(), QStringLiteral("Zulage für Lehrkräfte"));
+    // The button, created after the page, still lies above it.
+    EXPECT_EQ(w->childAt(QPoint(pixelaustwips(300), pixelaustwips(300))), widget(f.steuer("Knopf")));
+    // Hidden again, the widgets stay and only hide.
+    f.steuer("Seite").sichtbarsetzen(false);
+    EXPECT_EQ(widget(f.steuer("Text")), text);
+    EXPECT_FALSE(seite->isVisible());
+}
+
 TEST_F(Darstellungsprobe, RechteMaustasteMeldetKnopfOhneKlickUndZellwahl) {
     formularanmelden("maus", [this](Formular& f) {
         protokollieren(f.anlegen(Steuerart::knopf, "Knopf"));

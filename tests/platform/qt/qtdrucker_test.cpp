@@ -12,6 +12,7 @@
 #include "platform/qt/qtanwendung.h"
 #include "platform/qt/qtdrucker.h"
 #include "platform/qt/qthilfen.h"
+#include "testhilfe/pdftext.h"
 #include "testhilfe/tempordner.h"
 
 namespace soldara {
@@ -127,6 +128,60 @@ TEST(Druckdatei, JederDruckBehaeltDieFruehererDrucke) {
     d.ausgabesetzen(nullptr);
     EXPECT_TRUE(std::filesystem::exists(ordner / "neu.pdf"));
     EXPECT_FALSE(std::filesystem::exists(ordner / "lohn (4).pdf"));
+}
+
+// The words of a one-page PDF file with the width and height of their boxes, in points, as
+// pdftotext finds them.
+std::map<std::string, std::pair<double, double>> wortboxen(const std::filesystem::path& pdf) {
+    const std::string xml = test::befehlsausgabe("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    static const std::regex wort(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::map<std::string, std::pair<double, double>> boxen;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), wort); it != std::sregex_iterator(); ++it)
+        boxen[(*it)[5]] = {std::stod((*it)[3]) - std::stod((*it)[1]), std::stod((*it)[4]) - std::stod((*it)[2])};
+    return boxen;
+}
+
+// The system printer paints at its own resolution through a painter scaled to twips: the glyphs
+// have the size the job names, as wide as measured for the layout and as high as in the PDF file.
+TEST(Druckdatei, SystemdruckerDrucktDieSchriftInIhrerGroesse) {
+    test::qtanwendung();
+    test::Tempordner ordner;
+    const Schrift schriften[] = {
+        {"Arial", 10, false, false, false},
+        {"Courier New", 12, true, false, false},
+        {"Times New Roman", 8.5, false, false, false},
+    };
+    const std::string woerter[] = {"Grundgehalt", "1.234,56"};
+    const Schrift vorher = drucker().schrift();
+    int nummer = 0;
+    for (const Schrift& s : schriften) {
+        const std::string was = s.name + " " + std::to_string(s.groesse);
+        const auto druckdatei = ordner / ("drucker" + std::to_string(++nummer) + ".pdf");
+        const auto pdfdatei = ordner / ("datei" + std::to_string(nummer) + ".pdf");
+        qt::Systemdruckerausgabe ausgabe;
+        ausgabe.qtdrucker().setOutputFormat(QPrinter::PdfFormat);
+        ausgabe.qtdrucker().setOutputFileName(QString::fromStdString(druckdatei.string()));
+        // A printer's resolution, not the twips the layout counts in.
+        ASSERT_NE(ausgabe.qtdrucker().resolution(), 1440);
+        qt::Pdfausgabe pdf(QString::fromStdString(pdfdatei.string()));
+        Drucker& d = drucker();
+        for (Druckausgabe* a : {static_cast<Druckausgabe*>(&ausgabe), static_cast<Druckausgabe*>(&pdf)}) {
+            d.ausgabesetzen(a);
+            d.schriftsetzen(s);
+            d.drucken({woerter[0] + " " + woerter[1]});
+            ASSERT_TRUE(d.dokumentbeenden().ok) << was;
+            d.ausgabesetzen(nullptr);
+        }
+        const auto gedruckt = wortboxen(druckdatei), datei = wortboxen(pdfdatei);
+        for (const std::string& w : woerter) {
+            ASSERT_TRUE(gedruckt.count(w) && datei.count(w)) << was << " " << w;
+            const double breite = ausgabe.textbreite(s, w) / 20.0;
+            EXPECT_NEAR(gedruckt.at(w).first, breite, breite * 0.02) << was << " " << w;
+            EXPECT_NEAR(gedruckt.at(w).first, datei.at(w).first, breite * 0.02) << was << " " << w;
+            EXPECT_NEAR(gedruckt.at(w).second, datei.at(w).second, datei.at(w).second * 0.03) << was << " " << w;
+        }
+    }
+    drucker().schriftsetzen(vorher);
 }
 
 // A struck-through font reaches Qt's font on paper and on screen; the plain one stays plain.

@@ -1,0 +1,309 @@
+// The PDF output through libharu.
+
+#include <fontconfig/fontconfig.h>
+#include <hpdf.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "common/satzkodierung.h"
+#include "platform/qt/qtdrucker.h"
+#include "platform/qt/qthilfen.h"
+
+namespace soldara::qt {
+
+namespace {
+
+// A4 in whole points and the quarter inch a common office printer cannot reach, as the system
+// printer's path lays out the page: the model's twips start at the top left of that margin.
+constexpr double a4punktebreite = 595, a4punktehoehe = 842;
+constexpr double randpunkte = 18;
+
+double punkte(int32_t twips) { return twips / 20.0; }
+
+// The face file fontconfig chooses for a family, weight and slant: the choice Qt makes for the
+// screen and the system printer.
+std::string schriftdatei(const std::string& familie, bool fett, bool kursiv) {
+    static std::map<std::tuple<std::string, bool, bool>, std::string> bekannt;
+    const auto schluessel = std::make_tuple(familie, fett, kursiv);
+    if (auto b = bekannt.find(schluessel); b != bekannt.end()) return b->second;
+    std::string datei;
+    if (FcPattern* muster = FcPatternCreate()) {
+        FcPatternAddString(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(familie.c_str()));
+        FcPatternAddInteger(muster, FC_WEIGHT, fett ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(muster, FC_SLANT, kursiv ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        // Only faces libharu embeds: TrueType outlines.
+        FcPatternAddString(muster, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("TrueType"));
+        FcConfigSubstitute(nullptr, muster, FcMatchPattern);
+        FcDefaultSubstitute(muster);
+        FcResult ergebnis = FcResultNoMatch;
+        if (FcPattern* treffer = FcFontMatch(nullptr, muster, &ergebnis)) {
+            FcChar8* pfad = nullptr;
+            if (FcPatternGetString(treffer, FC_FILE, 0, &pfad) == FcResultMatch && pfad)
+                datei = reinterpret_cast<const char*>(pfad);
+            FcPatternDestroy(treffer);
+        }
+        FcPatternDestroy(muster);
+    }
+    if (!datei.ends_with(".ttf") && !datei.ends_with(".TTF")) datei.clear();
+    bekannt.emplace(schluessel, datei);
+    return datei;
+}
+
+void fehlermerken(HPDF_STATUS, HPDF_STATUS, void* daten) { *static_cast<bool*>(daten) = true; }
+
+struct Texthash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+}  // namespace
+
+struct Pdfausgabe::Dokument {
+    // A face of the reports: the libharu font in Windows-1252 and the horizontal scale of a
+    // narrow face drawn from its normal one (percent).
+    struct Face {
+        Schrift schrift;
+        HPDF_Font font = nullptr;
+        double dehnung = 100;
+        // Widths in 1/1000 em per text: the captions of a batch repeat on every page.
+        std::unordered_map<std::string, int64_t, Texthash, std::equal_to<>> breiten;
+    };
+
+    Dokument() : pdf(HPDF_New(fehlermerken, &gescheitert)) {
+        if (!pdf) {
+            gescheitert = true;
+            return;
+        }
+        HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+        HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, "Soldara");
+        HPDF_SetInfoAttr(pdf, HPDF_INFO_PRODUCER, "Soldara");
+    }
+    ~Dokument() {
+        if (pdf) HPDF_Free(pdf);
+    }
+    Dokument(const Dokument&) = delete;
+    Dokument& operator=(const Dokument&) = delete;
+
+    Face& face(const Schrift& s) {
+        for (Face& f : faces)
+            if (f.schrift == s) return f;
+        Face& f = faces.emplace_back();
+        f.schrift = s;
+        const QFont q = druckschrift(s);
+        f.dehnung = q.stretch() > 0 ? q.stretch() : 100;
+        const std::string familie = q.family().toStdString();
+        const std::string pfad = schriftdatei(familie, s.fett, s.kursiv);
+        // A face loaded once is the same font object for every size and decoration.
+        auto geladen = fontnamen.find(pfad);
+        if (geladen == fontnamen.end() && !pfad.empty()) {
+            const char* name = HPDF_LoadTTFontFromFile(pdf, pfad.c_str(), HPDF_TRUE);
+            geladen = fontnamen.emplace(pfad, name ? std::string(name) : std::string()).first;
+        }
+        const std::string name = geladen != fontnamen.end() ? geladen->second : std::string();
+        f.font = name.empty() ? nullptr : HPDF_GetFont(pdf, name.c_str(), "WinAnsiEncoding");
+        // Without a TrueType face on the system a standard face keeps the page readable.
+        if (!f.font) f.font = HPDF_GetFont(pdf, s.fett ? "Helvetica-Bold" : "Helvetica", "WinAnsiEncoding");
+        return f;
+    }
+
+    // Width in 1/1000 em of the scaled face.
+    int64_t tausendstel(Face& f, std::string_view utf8) {
+        if (auto b = f.breiten.find(utf8); b != f.breiten.end()) return b->second;
+        const std::string text = nachwindows1252(utf8);
+        int64_t breite = 0;
+        if (f.font && !text.empty()) {
+            HPDF_TextWidth w = HPDF_Font_TextWidth(f.font, reinterpret_cast<const HPDF_BYTE*>(text.data()),
+                                                   static_cast<HPDF_UINT>(text.size()));
+            breite = static_cast<int64_t>(w.width);
+        }
+        // Bounded: the amounts of a long batch differ from case to case.
+        if (f.breiten.size() >= 16384) f.breiten.clear();
+        f.breiten.emplace(std::string(utf8), breite);
+        return breite;
+    }
+
+    void seiteanlegen(Ausrichtung a) {
+        textende();
+        seite = HPDF_AddPage(pdf);
+        ausrichtung = a;
+        const bool quer = a == Ausrichtung::querformat;
+        HPDF_Page_SetWidth(seite, static_cast<HPDF_REAL>(quer ? a4punktehoehe : a4punktebreite));
+        HPDF_Page_SetHeight(seite, static_cast<HPDF_REAL>(quer ? a4punktebreite : a4punktehoehe));
+        hoehe = quer ? a4punktebreite : a4punktehoehe;
+        gesetzt = nullptr;
+        stiftbreite = -1;
+    }
+    void textanfang() {
+        if (imtext) return;
+        HPDF_Page_BeginText(seite);
+        imtext = true;
+        gesetzt = nullptr;
+    }
+    void textende() {
+        if (!imtext) return;
+        HPDF_Page_EndText(seite);
+        imtext = false;
+    }
+    // Page coordinates in points of a model position in twips.
+    double xpunkte(double twips) const { return randpunkte + twips / 20.0; }
+    double ypunkte(double twips) const { return hoehe - randpunkte - twips / 20.0; }
+    void strich(double x1, double y1, double x2, double y2, double breite) {
+        textende();
+        if (breite != stiftbreite) {
+            HPDF_Page_SetLineWidth(seite, static_cast<HPDF_REAL>(breite));
+            stiftbreite = breite;
+        }
+        HPDF_Page_MoveTo(seite, static_cast<HPDF_REAL>(x1), static_cast<HPDF_REAL>(y1));
+        HPDF_Page_LineTo(seite, static_cast<HPDF_REAL>(x2), static_cast<HPDF_REAL>(y2));
+        HPDF_Page_Stroke(seite);
+    }
+
+    bool gescheitert = false;
+    HPDF_Doc pdf;
+    HPDF_Page seite = nullptr;
+    Ausrichtung ausrichtung = Ausrichtung::hochformat;
+    double hoehe = a4punktehoehe;
+    bool imtext = false;
+    const Face* gesetzt = nullptr;  // the face and size the text object holds
+    double stiftbreite = -1;
+    std::deque<Face> faces;  // stays in place as faces are added: the text object points at one
+    std::map<std::string, std::string> fontnamen;  // face file to libharu's font name
+};
+
+Pdfausgabe::Pdfausgabe(QString datei) : datei_(std::move(datei)) {}
+Pdfausgabe::~Pdfausgabe() { abbrechen(); }
+
+int32_t Pdfausgabe::seitenbreite(Ausrichtung a) const { return a == Ausrichtung::querformat ? a4hoehe : a4breite; }
+int32_t Pdfausgabe::seitenhoehe(Ausrichtung a) const { return a == Ausrichtung::querformat ? a4breite : a4hoehe; }
+
+std::optional<std::string> Pdfausgabe::beginnen(Ausrichtung a) {
+    QFileInfo info(datei_);
+    if (!info.absoluteDir().exists())
+        return "Der Ordner für die Druckdatei " + datei_.toStdString() + " existiert nicht.";
+    // The faces measured before the job are in the document already; a finished job's are not.
+    if (!dokument_ || dokument_->seite) dokument_ = std::make_unique<Dokument>();
+    if (dokument_->gescheitert) {
+        dokument_.reset();
+        return "Die Druckdatei " + datei_.toStdString() + " kann nicht geschrieben werden.";
+    }
+    dokument_->seiteanlegen(a);
+    return std::nullopt;
+}
+
+int32_t Pdfausgabe::textbreite(const Schrift& schrift, std::string_view text) {
+    if (!dokument_) dokument_ = std::make_unique<Dokument>();
+    Dokument::Face& f = dokument_->face(schrift);
+    const double em = static_cast<double>(dokument_->tausendstel(f, text)) / 1000.0;
+    return static_cast<int32_t>(std::lround(em * schrift.groesse * 20.0 * f.dehnung / 100.0));
+}
+
+void Pdfausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_view text) {
+    Dokument* d = dokument_.get();
+    if (!d || !d->seite || text.empty()) return;
+    Dokument::Face& f = d->face(schrift);
+    // The model places the top of the line; the face's ascent in the model's metrics gives the
+    // base line, so that texts of mixed faces on one line share their base line.
+    const Schriftmetrik& m = schriftmetrik(schrift.name);
+    const double grundlinie = y + schrift.groesse * 20.0 * m.oberlaenge;
+    d->textanfang();
+    if (d->gesetzt != &f) {
+        HPDF_Page_SetFontAndSize(d->seite, f.font, static_cast<HPDF_REAL>(schrift.groesse));
+        if (!d->gesetzt || d->gesetzt->dehnung != f.dehnung)
+            HPDF_Page_SetHorizontalScalling(d->seite, static_cast<HPDF_REAL>(f.dehnung));
+        d->gesetzt = &f;
+    }
+    const std::string zeichen = nachwindows1252(text);
+    const double xp = d->xpunkte(x), yp = d->ypunkte(grundlinie);
+    HPDF_Page_TextOut(d->seite, static_cast<HPDF_REAL>(xp), static_cast<HPDF_REAL>(yp), zeichen.c_str());
+    if (schrift.unterstrichen || schrift.durchgestrichen) {
+        // The decorations at the places and in the thickness of the metric-compatible faces'
+        // own tables (post and OS/2), in em of the size.
+        const double breite = punkte(textbreite(schrift, text));
+        const double groesse = schrift.groesse;
+        if (schrift.unterstrichen) d->strich(xp, yp - 0.106 * groesse, xp + breite, yp - 0.106 * groesse, 0.073 * groesse);
+        if (schrift.durchgestrichen) d->strich(xp, yp + 0.259 * groesse, xp + breite, yp + 0.259 * groesse, 0.05 * groesse);
+    }
+}
+
+void Pdfausgabe::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) {
+    Dokument* d = dokument_.get();
+    if (!d || !d->seite) return;
+    if (d->stiftbreite < 0) {
+        // Lines end square past their end point, as the system printer's pen draws them.
+        d->textende();
+        HPDF_Page_SetLineCap(d->seite, HPDF_PROJECTING_SCUARE_END);
+    }
+    // Line widths count printer pixels of a 600 dpi office printer: 2.4 twips each.
+    d->strich(d->xpunkte(x1), d->ypunkte(y1), d->xpunkte(x2), d->ypunkte(y2), punkte(1) * 2.4 * std::max(1, breite));
+}
+
+void Pdfausgabe::bild(const Bild& b, int32_t x, int32_t y, int32_t breite, int32_t hoehe) {
+    Dokument* d = dokument_.get();
+    if (!d || !d->seite || b.breite <= 0 || b.hoehe <= 0) return;
+    const size_t punkte_ = static_cast<size_t>(b.breite) * static_cast<size_t>(b.hoehe);
+    if (b.pixel.size() < punkte_) return;
+    std::vector<HPDF_BYTE> farbe(punkte_ * 3), deckung(punkte_);
+    bool durchsichtig = false;
+    for (size_t i = 0; i < punkte_; ++i) {
+        const uint32_t p = b.pixel[i];
+        farbe[3 * i] = static_cast<HPDF_BYTE>((p >> 16) & 0xFF);
+        farbe[3 * i + 1] = static_cast<HPDF_BYTE>((p >> 8) & 0xFF);
+        farbe[3 * i + 2] = static_cast<HPDF_BYTE>(p & 0xFF);
+        deckung[i] = static_cast<HPDF_BYTE>(p >> 24);
+        durchsichtig = durchsichtig || deckung[i] != 0xFF;
+    }
+    const auto w = static_cast<HPDF_UINT>(b.breite), h = static_cast<HPDF_UINT>(b.hoehe);
+    HPDF_Image bild = HPDF_LoadRawImageFromMem(d->pdf, farbe.data(), w, h, HPDF_CS_DEVICE_RGB, 8);
+    if (!bild) return;
+    if (durchsichtig) {
+        if (HPDF_Image maske = HPDF_LoadRawImageFromMem(d->pdf, deckung.data(), w, h, HPDF_CS_DEVICE_GRAY, 8))
+            HPDF_Image_AddSMask(bild, maske);
+    }
+    d->textende();
+    HPDF_Page_DrawImage(d->seite, bild, static_cast<HPDF_REAL>(d->xpunkte(x)), static_cast<HPDF_REAL>(d->ypunkte(y + hoehe)),
+                        static_cast<HPDF_REAL>(punkte(breite)), static_cast<HPDF_REAL>(punkte(hoehe)));
+}
+
+void Pdfausgabe::neueseite() {
+    if (dokument_ && dokument_->seite) dokument_->seiteanlegen(dokument_->ausrichtung);
+}
+
+std::optional<std::string> Pdfausgabe::neuesdokument(Ausrichtung a) {
+    if (!dokument_ || !dokument_->seite) return std::nullopt;
+    dokument_->seiteanlegen(a);
+    if (dokument_->gescheitert) return std::string("Der Drucker konnte keine neue Seite beginnen.");
+    return std::nullopt;
+}
+
+std::optional<std::string> Pdfausgabe::beenden() {
+    if (!dokument_ || !dokument_->seite) return std::string("Es wurde kein Druckauftrag begonnen.");
+    std::unique_ptr<Dokument> d = std::move(dokument_);
+    d->textende();
+    const std::string pfad = QFile::encodeName(datei_).toStdString();
+    const bool ok = !d->gescheitert && HPDF_SaveToFile(d->pdf, pfad.c_str()) == HPDF_OK && !d->gescheitert;
+    d.reset();
+    QFileInfo info(datei_);
+    if (!ok || !info.exists() || info.size() == 0) {
+        // Half a file is no print: nothing of a failed job stays.
+        QFile::remove(datei_);
+        return "Die Druckdatei " + datei_.toStdString() + " konnte nicht geschrieben werden.";
+    }
+    return std::nullopt;
+}
+
+void Pdfausgabe::abbrechen() {
+    // Only a running job is abandoned: a finished file stays, also when the output goes away.
+    if (!dokument_ || !dokument_->seite) return;
+    dokument_.reset();
+}
+
+}  // namespace soldara::qt

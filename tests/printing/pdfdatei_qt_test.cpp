@@ -1,0 +1,202 @@
+// The PDF file of a batch against the same batch drawn by Qt's PDF writer: the same texts at the
+// same places, every face embedded once as a one-byte Windows-1252 face, umlauts intact.
+
+#include <gtest/gtest.h>
+
+#ifdef SOLDARA_MIT_QT
+
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "app/programmfixture.h"
+#include "common/stammsatz.h"
+#include "platform/qt/qtanwendung.h"
+#include "platform/qt/qtdrucker.h"
+#include "printing/beitragsnachweis.h"
+#include "printing/gehaltsdruck.h"
+#include "testhilfe/pdftext.h"
+
+namespace soldara {
+namespace {
+
+struct Wort {
+    double x, y;  // left edge and base of the box, in points
+    std::string text;
+};
+// Every word of every page with its box, as pdftotext finds it.
+std::vector<std::vector<Wort>> woerter(const std::filesystem::path& pdf) {
+    const std::string xml = test::befehlsausgabe("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    static const std::regex wort(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>|<page )re");
+    std::vector<std::vector<Wort>> seiten;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), wort); it != std::sregex_iterator(); ++it) {
+        if ((*it)[0].str() == "<page ") {
+            seiten.emplace_back();
+            continue;
+        }
+        if (seiten.empty()) seiten.emplace_back();
+        seiten.back().push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+    }
+    // In reading order: the writers put a page's texts into the file in orders of their own.
+    for (auto& seite : seiten)
+        std::stable_sort(seite.begin(), seite.end(), [](const Wort& a, const Wort& b) {
+            return std::lround(a.y) != std::lround(b.y) ? a.y < b.y : a.x < b.x;
+        });
+    return seiten;
+}
+
+// The PDF file as Qt's own PDF writer draws it at 1440 dots an inch (one device unit a twip): the
+// pages as they were before the files went through libharu.
+class Qtpdf : public qt::Malausgabe {
+public:
+    explicit Qtpdf(const std::filesystem::path& datei) : datei_(QString::fromStdString(datei.string())) {}
+    ~Qtpdf() override { abbrechen(); }
+    std::optional<std::string> beginnen(Ausrichtung a) override {
+        schreiber_ = std::make_unique<QPdfWriter>(datei_);
+        schreiber_->setResolution(1440);
+        schreiber_->setPageLayout(layout(a));
+        return malenbeginnen(*schreiber_, 1440);
+    }
+    std::optional<std::string> neuesdokument(Ausrichtung a) override {
+        schreiber_->setPageLayout(layout(a));
+        schreiber_->newPage();
+        return std::nullopt;
+    }
+
+protected:
+    QPagedPaintDevice* geraet() override { return schreiber_.get(); }
+    void geraetschliessen(bool) override { schreiber_.reset(); }
+
+private:
+    static QPageLayout layout(Ausrichtung a) {
+        return QPageLayout(QPageSize(QPageSize::A4), a == Ausrichtung::querformat ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+    }
+    QString datei_;
+    std::unique_ptr<QPdfWriter> schreiber_;
+};
+
+// The layout's text with each run of blanks one blank and no empty lines.
+std::string woertlich(const std::string& text) {
+    std::string aus;
+    for (char c : text) {
+        if (c == ' ' && (aus.empty() || aus.back() == ' ' || aus.back() == '\n')) continue;
+        if (c == '\n' && (aus.empty() || aus.back() == '\n')) continue;
+        if (c == '\n' && aus.back() == ' ') aus.pop_back();
+        aus += c;
+    }
+    return aus;
+}
+
+class Pdfdatei : public test::Programmtest {
+protected:
+    void SetUp() override {
+        test::qtanwendung();
+        Programmtest::SetUp();
+        for (int fall = 1; fall <= 4; ++fall) {
+            fallwaehlen(fall);
+            fallnamen[static_cast<size_t>(fall - 1)] = "Jürgen Müßig-Öztürk " + std::to_string(fall);
+            stammsatz.fallname = fallnamen[static_cast<size_t>(fall - 1)];
+            monatzeigen(3);
+        }
+        fallwaehlen(1);
+        monatzeigen(3);
+    }
+    void TearDown() override {
+        drucker().ausgabesetzen(nullptr);
+        seriendruckart = 16;
+        Programmtest::TearDown();
+    }
+    // The batch of one print type over the cases, into the output given.
+    static void seriedrucken(Druckausgabe& ausgabe, int art) {
+        drucker().ausgabesetzen(&ausgabe);
+        Formular& f = formular("Seriendruck");
+        f.zeigen();
+        f.steuer("Druckart", art).klicken();
+        f.steuer("Druckbefehl").klicken();
+        f.steuer("Schließen").klicken();
+        drucker().ausgabesetzen(nullptr);
+    }
+    // The same print through both outputs: the layouts alike, each word where Qt put it.
+    static void vergleichen(const std::filesystem::path& qtdatei, const std::filesystem::path& datei, const std::string& was) {
+        const std::string text = test::pdftext(datei);
+        ASSERT_FALSE(text.empty()) << was;
+        // pdftotext rounds each word to a column of its own: a few hundredths of a point decide
+        // whether a word lands one column off. The words, lines and pages must match; the places
+        // are checked below, word by word.
+        EXPECT_EQ(woertlich(text), woertlich(test::pdftext(qtdatei))) << was;
+        const auto seiten = woerter(datei), qtseiten = woerter(qtdatei);
+        ASSERT_EQ(seiten.size(), qtseiten.size()) << was;
+        for (size_t s = 0; s < seiten.size(); ++s) {
+            ASSERT_EQ(seiten[s].size(), qtseiten[s].size()) << was << " Seite " << s + 1;
+            for (size_t w = 0; w < seiten[s].size(); ++w) {
+                const Wort &a = seiten[s][w], &b = qtseiten[s][w];
+                EXPECT_EQ(a.text, b.text) << was << " Seite " << s + 1;
+                // Within half a point: a word later in a long string moves by the rounding of
+                // its glyphs' widths, nothing more.
+                EXPECT_NEAR(a.x, b.x, 0.5) << was << " Seite " << s + 1 << " \"" << a.text << "\"";
+                EXPECT_NEAR(a.y, b.y, 0.1) << was << " Seite " << s + 1 << " \"" << a.text << "\"";
+            }
+        }
+    }
+};
+
+TEST_F(Pdfdatei, SerieWieUeberQtMitEingebettetenWindows1252Schriften) {
+    for (int art : {0, 1, 2, 3}) {
+        const auto datei = ordner.pfad() / ("serie" + std::to_string(art) + ".pdf");
+        const auto qtdatei = ordner.pfad() / ("qt" + std::to_string(art) + ".pdf");
+        qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
+        seriedrucken(pdf, art);
+        Qtpdf qtpdf(qtdatei);
+        seriedrucken(qtpdf, art);
+        vergleichen(qtdatei, datei, "Druckart " + std::to_string(art));
+        if (art == 2) {
+            EXPECT_NE(test::pdftext(datei).find("Jürgen Müßig-Öztürk 3"), std::string::npos);
+        }
+        // Each face once, embedded, one byte a character in the program's code page.
+        const std::string fonts = test::befehlsausgabe("pdffonts '" + datei.string() + "' 2>/dev/null");
+        std::istringstream zeilen(fonts);
+        std::string zeile;
+        int faces = 0;
+        std::set<std::string> namen;
+        while (std::getline(zeilen, zeile)) {
+            if (zeile.starts_with("name") || zeile.starts_with("----")) continue;
+            ++faces;
+            EXPECT_NE(zeile.find("TrueType "), std::string::npos) << zeile;
+            EXPECT_NE(zeile.find("WinAnsi"), std::string::npos) << zeile;
+            EXPECT_NE(zeile.find(" yes "), std::string::npos) << "embedded: " << zeile;
+            namen.insert(zeile.substr(0, zeile.find(' ')));
+        }
+        EXPECT_GT(faces, 0);
+        EXPECT_EQ(namen.size(), static_cast<size_t>(faces)) << fonts;
+    }
+}
+
+TEST_F(Pdfdatei, MonatsnachweisWieUeberQt) {
+    const auto datei = ordner.pfad() / "nachweis.pdf";
+    const auto qtdatei = ordner.pfad() / "qtnachweis.pdf";
+    {
+        qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
+        drucker().ausgabesetzen(&pdf);
+        beitragsnachweisealledrucken();
+        drucker().ausgabesetzen(nullptr);
+    }
+    {
+        Qtpdf qtpdf(qtdatei);
+        drucker().ausgabesetzen(&qtpdf);
+        beitragsnachweisealledrucken();
+        drucker().ausgabesetzen(nullptr);
+    }
+    vergleichen(qtdatei, datei, "Beitragsnachweis");
+}
+
+}  // namespace
+}  // namespace soldara
+
+#endif

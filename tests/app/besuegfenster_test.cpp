@@ -226,6 +226,7 @@ TEST_F(Besuegfenster, A5EinfacherDienstTraegtDenFruehenStufentermin) {
         Satzdatei datei(ordner.pfad() / "Tarife" / ("2009" + std::to_string(monat) + ".ttt"), tarifsatzlaenge);
         datei.schreiben(size_t(satz), tarifsatzkodieren(werte));
     }
+    tarifstandmerken();  // the test stands for this program here
     for (int fall : {1, 2})
         fallerfassen(fall, [fall](int) {
             test::optionwaehlen(2, 3);

@@ -41,6 +41,11 @@ void allefalschen(Steuerelement& feld, Steuerelement& weiter, Pruefen pruefen, b
     for (bool verlassen : {false, true})
         for (const auto& f : falschebetraege) {
             if (grossefelder && std::string_view(f.text) == "100000") continue;
+            // A field of few characters cuts the text while it is typed: "1.2.3" reaches a
+            // two-character field as "1.", a number it takes.
+            if (feld.maxlaenge() != 0 && std::string_view(f.text).size() > feld.maxlaenge() &&
+                std::string_view(f.text).find('.') != std::string_view::npos)
+                continue;
             feld.fokussetzen();
             feld.textsetzen(f.text);
             dialogskript().antworten(Antwort::ok, f.meldung);

@@ -41,9 +41,10 @@ void fensterzeigen(const char* name) {
 }
 
 void datummelden() {
-    meldung("Der Überleitungsrechner funktioniert nur,\nwenn Sie in Programmzeile 06 den Beginn des\nBesoldungsdienstalters "
-            "angegeben haben.\nSie können es mit \"DA\" in Zeile 6 berechnen",
-            "Bitte Zeile 6 ergänzen");
+    // The date stands on the sheet's line 07; its calculator is the icon at the end of that line.
+    meldung("Der Überleitungsrechner funktioniert nur,\nwenn Sie in Zeile 07 den Beginn des\nBesoldungsdienstalters "
+            "angegeben haben.\nSie können ihn mit dem Symbol am Ende der Zeile 07 berechnen.",
+            "Bitte Zeile 07 ergänzen");
 }
 
 // The pay-transfer window switches the case to June while it loads; June's pay scheme decides

@@ -105,15 +105,17 @@ TEST_F(Jubilaeumsfenster, WerkzeugiconOeffnetAusDemStammsatz) {
     EXPECT_EQ(datum(32), "01.08.1990");
     EXPECT_EQ(datum(33), "01.08.2015");
     EXPECT_EQ(datum(34), "01.08.2030");
-    EXPECT_EQ(datum(38), "15.07.2026");
+    EXPECT_EQ(datum(38), "14.07.2026");  // the 66 years 4 months end with the day before the birthday
+    EXPECT_EQ(datum(39), "01.08.2026");  // retired at the end of that month
     EXPECT_FALSE(s("Text", 5).sichtbar());
     EXPECT_TRUE(s("Text", 6).sichtbar());  // 2030 lies after the retirement in 2026
     EXPECT_EQ(zeile(15), "21/3/15");
     EXPECT_EQ(jda().beschriftung().find("Wann erhält"), 0u);
     EXPECT_FALSE(s("Aufkleber").sichtbar());
     EXPECT_EQ(s("Kündigung", 6).hintergrundfarbe(), rgbfarbe(255, 255, 192));  // 21 years, over 40, West
-    EXPECT_EQ(s("Termin").beschriftung(), "30.06.2011 *)");
-    EXPECT_EQ(s("Ziel").beschriftung(), "31.12.2011");
+    // Six months to a quarter's end: 30.06. and 30.09.2011 have passed on 15.11.2011.
+    EXPECT_EQ(s("Termin").beschriftung(), "31.12.2011 *)");
+    EXPECT_EQ(s("Ziel").beschriftung(), "30.06.2012");
     EXPECT_TRUE(dialogskript().protokoll().empty());
     EXPECT_TRUE(satzbytes(1).empty());
     // Closing the main window closes the helper window too, without storing.
@@ -136,7 +138,8 @@ TEST_F(Jubilaeumsfenster, OhneGeburtstagBleibtDasRuhestandsalterLeer) {
     EXPECT_EQ(s("Alter").beschriftung(), "66");
     EXPECT_EQ(s("month").beschriftung(), "4");
     EXPECT_EQ(s("Text", 13).beschriftung(), "Erreichen der Regelaltersgrenze");
-    EXPECT_EQ(datum(38), "10.09.2026");
+    EXPECT_EQ(datum(38), "09.09.2026");
+    EXPECT_EQ(datum(39), "01.10.2026");
     jda().entladen();
 
     // The first click on the empty age sets the general limit of 65 years; a stored record without
@@ -244,6 +247,21 @@ TEST_F(Jubilaeumsfenster, DatumspruefungenBeimVerlassen) {
     EXPECT_EQ(s("month").beschriftung(), "0");
 }
 
+// Born on the 1st: the 66 years 4 months are completed at the end of 31.01.2027 (§ 187 Abs. 2,
+// § 188 Abs. 2 BGB), retirement follows at the end of January (§ 51 Abs. 1 BBG), and a 25-year
+// jubilee on 15.02.2027 falls in retirement.
+TEST_F(Jubilaeumsfenster, GeborenAmErstenErreichtDieGrenzeEinenMonatFrueher) {
+    angestelltenfall(1, "01.10.1960", "15.02.2002");
+    oeffnen();
+    EXPECT_EQ(s("Text", 13).beschriftung(), "Erreichen der Regelaltersgrenze");
+    EXPECT_EQ(datum(38), "31.01.2027");
+    EXPECT_EQ(datum(39), "01.02.2027");
+    EXPECT_EQ(datum(33), "15.02.2027");
+    EXPECT_TRUE(s("Text", 5).sichtbar()) << "(wird nicht erreicht)";
+    tippen(1, "31.01.2002", 2);
+    EXPECT_FALSE(s("Text", 5).sichtbar()) << "31.01.2027, the last day of service";
+}
+
 // Every date field a clerk types into takes only what the sheet's date field takes: a text that
 // is no date is refused with the sheet's message, the field shows the date taken before, and the
 // rows, the jubilees and the record keep it. Only an emptied field deletes a date.
@@ -257,7 +275,7 @@ TEST_F(Jubilaeumsfenster, FelderNehmenNurWasDasBlattNimmt) {
                datum(38) + " " + s("Alter").beschriftung() + "/" + s("month").beschriftung();
     };
     const std::string vorher = ergebnis();
-    ASSERT_EQ(vorher, "0/2/0 21/3/15 0/2/0 21/5/15 01.06.1990 01.06.2015 15.07.2026 66/4");
+    ASSERT_EQ(vorher, "0/2/0 21/3/15 0/2/0 21/5/15 01.06.1990 01.06.2015 14.07.2026 66/4");
     for (const auto& [i, gespeichert] : {std::pair{0, "15.03.1960"}, std::pair{1, "01.08.1990"}, std::pair{2, "01.05.1986"},
                                          std::pair{3, "30.06.1986"}, std::pair{31, "15.11.2011"}, std::pair{4, "__.__.____"}})
         test::allefalschendaten(s("Datum", i), s("Eingabe", 1), [&, i = i, gespeichert = gespeichert](const char* text) {
@@ -375,7 +393,7 @@ TEST_F(Jubilaeumsfenster, BriefUndBescheinigung) {
     for (const char* teil : {"Stadt Musterhausen 15.11.2011", "Frau", "Lindenweg 4", "53111 Bonn",
                              "Festsetzung des Beginns Ihres Jubiläumsdienstalters", "festgesetzt auf 01.08.1989 .",
                              "01.01.1985  - 31.12.1985 Stadtwerke 0 0 1", "4. Beginn des Jubiläumsdienstalters 01.08.1989",
-                             "5. Erreichen der Regelaltersgrenze 15.07.2026", "im Alter von 66 Jahren und 4 Monaten",
+                             "5. Erreichen der Regelaltersgrenze 14.07.2026", "im Alter von 66 Jahren und 4 Monaten", "Ruhestand ab 01.08.2026",
                              "25-jähriges Dienstjubiläum 01.08.2014", "40-jähriges Dienstjubiläum (wird nicht erreicht)  01.08.2029"})
         EXPECT_TRUE(hat(text, teil)) << teil << "\n" << text;
     EXPECT_FALSE(hat(text, "Nicht angerechnet")) << text;

@@ -178,6 +178,27 @@ TEST_F(Urlaubsfenster, GrundurlaubNurOhneTarif) {
     EXPECT_NE(url(3), "24");
 }
 
+// A TVöD case of 2011: the base days by the year of life completed in 2011 (§ 26 Abs. 1 TVöD:
+// 26 "bis zum vollendeten 30. Lebensjahr"), and five months of 29 days rounded as § 26 Abs. 1
+// Satz 4 TVöD says, a fraction below half a day left out.
+TEST_F(Urlaubsfenster, TvoedAltersstaffelUndRundung) {
+    geburtstag("15.06.1981");  // completes the 30th year in 2011
+    oeffnen();
+    EXPECT_EQ(url(1), "30");
+    EXPECT_EQ(url(3), "26");
+    s("SSCommand4").klicken();
+
+    geburtstag("15.06.1980");  // the 31st: 29 days
+    oeffnen();
+    EXPECT_EQ(url(3), "29");
+    EXPECT_EQ(s("Label63").beschriftung(), "(Rundung nach § 26 Abs. 1 TVöD)");
+    tippen("TDBNumber4", "5");
+    EXPECT_EQ(url(8), "12,083");
+    EXPECT_EQ(url(11), "12") << "29 x 5/12 = 12.083: the fraction is left out";
+    EXPECT_EQ(url(13), "12");
+    s("SSCommand4").klicken();
+}
+
 // Every day and amount field takes what the sheet takes: letters, "1e9", a negative figure,
 // twenty nines and more than the field holds are refused with the sheet's message, confirmed
 // with Enter or left; the figure taken before stays in the field, the computation and the record.

@@ -19,23 +19,20 @@ Zeitraum zeitraumsumme(const Zeitraum* anfang, const Zeitraum* ende) {
   return {int16_t(jahre), int16_t(monate), int16_t(tage)};
 }
 
-// Rows 5 to 7 of a frame from rows 0 to 4.
-void rahmenauswerten(Bdarahmen& rahmen, bool viertel) {
+// Rows 5 to 7 of a frame from rows 0 to 4; the result is the frame's postponement in quarter days,
+// exact: § 28 Abs. 2 BBesG (version up to 30 June 2009) postpones by a quarter and a half of the
+// exceeding time and only then cuts the postponement to full months, so no fraction of a day may be
+// rounded up on the way (3 months 29 days give a quarter of 29.75 days: no month). Row 7 shows the
+// whole days of the frame's share.
+int32_t rahmenauswerten(Bdarahmen& rahmen, bool viertel) {
   auto& z = rahmen.zeilen;
   z[5] = zeitraumsumme(&z[1], &z[5]);
   // Creditable periods never move the date before the regular one: a remainder below 0 counts 0.
   int32_t rest = std::max(0, zeitraumtage(z[0]) - zeitraumtage(z[5]));
   z[6] = zeitraumaustagen(rest);
-  int32_t anteil;
-  if (viertel) {
-    // A quarter to the nearest whole day, a half to the even day (10 gives 2, 14 gives 4).
-    anteil = rest / 4;
-    int32_t ueber = rest % 4;
-    if (ueber == 3 || (ueber == 2 && anteil % 2 == 1)) ++anteil;
-  } else {
-    anteil = rest / 2;  // the half of an odd day count is rounded down
-  }
-  z[7] = zeitraumaustagen(anteil);
+  const int32_t vierteltage = viertel ? rest : 2 * rest;
+  z[7] = zeitraumaustagen(vierteltage / 4);
+  return vierteltage;
 }
 
 void zeilenberechnen(Bdarahmen& rahmen, const std::array<Anrechnungszeit, 4>& zeiten) {
@@ -110,10 +107,8 @@ Bdaergebnis dienstalterberechnen(const Bdaeingabe& e) {
   // Periods count in their frame whether it shows or not.
   zeilenberechnen(r.rahmen1, e.rahmen1);
   zeilenberechnen(r.rahmen2, e.rahmen2);
-  rahmenauswerten(r.rahmen1, true);
-  rahmenauswerten(r.rahmen2, false);
-  Zeitraum siebte[2] = {r.rahmen1.zeilen[7], r.rahmen2.zeilen[7]};
-  r.verschiebung = zeitraumsumme(siebte, siebte + 2);
+  const int32_t viertel = rahmenauswerten(r.rahmen1, true) + rahmenauswerten(r.rahmen2, false);
+  r.verschiebung = zeitraumaustagen(viertel / 4);
 
   // The days of the postponement are dropped: the date starts on the first of a month.
   Kalenderdatum beginn = *kalenderdatumlesen(r.regulaer);

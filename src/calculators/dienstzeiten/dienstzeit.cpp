@@ -48,6 +48,21 @@ int monatsabstand(const std::string& von, const std::string& bis) {
     return 12 * (b->jahr - a->jahr) + (b->monat - a->monat);
 }
 
+std::string altersgrenzeerreicht(const std::string& geburtstag, Rentenalter alter) {
+    auto d = kalenderdatumlesen(geburtstag);
+    if (!d) return {};
+    const int index = d->jahr * 12 + (d->monat - 1) + 12 * alter.jahre + alter.monate;
+    const int j = index / 12, m = index % 12 + 1;
+    if (d->tag > letztertag(j, m)) return kalenderdatumschreiben({letztertag(j, m), m, j});
+    return datumverschieben(kalenderdatumschreiben({d->tag, m, j}), -1);
+}
+
+std::string ruhestandsbeginn(const std::string& geburtstag, Rentenalter alter) {
+    auto d = kalenderdatumlesen(altersgrenzeerreicht(geburtstag, alter));
+    if (!d) return {};
+    return datumverschieben(monatsende(d->jahr, d->monat, 0), 1);
+}
+
 std::optional<Jubilaeen> jubilaeenberechnen(const std::string& geburtstag, const std::string& zahlbeginn,
                                             Zeitraum anrechenbar, Rentenalter alter) {
     if (!kalenderdatumlesen(geburtstag) || !kalenderdatumlesen(zahlbeginn)) return std::nullopt;
@@ -57,13 +72,14 @@ std::optional<Jubilaeen> jubilaeenberechnen(const std::string& geburtstag, const
     arbeitsdatum = jahreverschieben(monatezurueck(arbeitsdatum, anrechenbar.monate), -anrechenbar.jahre);
     Jubilaeen j;
     j.beginn = arbeitsdatum;
-    const int grenze = 12 * alter.jahre + alter.monate;
+    j.grenze = altersgrenzeerreicht(geburtstag, alter);
+    j.ruhestand = ruhestandsbeginn(geburtstag, alter);
     constexpr int jubilaeumsjahre[3] = {25, 40, 50};
     for (size_t k = 0; k < 3; ++k) {
         j.tage[k] = jahreverschieben(arbeitsdatum, jubilaeumsjahre[k]);
-        j.erreicht[k] = monatsabstand(geburtstag, j.tage[k]) <= grenze;
+        // A jubilee on the last day of service is still reached.
+        j.erreicht[k] = kalendertage(j.tage[k], j.ruhestand) > 0;
     }
-    j.ruhestand = jahreverschieben(monatezurueck(geburtstag, -alter.monate), alter.jahre);
     return j;
 }
 
@@ -77,32 +93,69 @@ std::optional<Kuendigungsfrist> quartalsfrist(const std::string& stichtag, int m
     return f;
 }
 
-std::optional<Kuendigungsfrist> kuendigungsfristberechnen(int jahre, const std::string& stichtag,
-                                                         const std::string& geburtstag, bool ost) {
+namespace {
+
+// Ends every `schritt` months (1: month ends, 3: quarter ends) from the one holding the reference
+// date on; the first whose latest notice day has not passed. The latest day lies `monate` months'
+// ends or `tage` days before the end.
+Kuendigungsfrist ersteerreichbare(const Kalenderdatum& stichtag, int schritt, int monate, int tage) {
+    const std::string heute = kalenderdatumschreiben(stichtag);
+    int jahr = stichtag.jahr, monat = (stichtag.monat - 1) / schritt * schritt + schritt;
+    for (;;) {
+        Kuendigungsfrist f;
+        f.wirksam = monatsende(jahr, monat, 0);
+        f.letztertag = tage > 0 ? datumverschieben(f.wirksam, -tage) : monatsende(jahr, monat, -monate);
+        if (kalendertage(heute, f.letztertag) >= 0) return f;
+        monat += schritt;
+        if (monat > 12) {
+            monat -= 12;
+            ++jahr;
+        }
+    }
+}
+
+bool hoechstens(Zeitraum z, Zeitraum grenze) {
+    return z.jahre != grenze.jahre ? z.jahre < grenze.jahre
+                                   : (z.monate != grenze.monate ? z.monate < grenze.monate : z.tage <= grenze.tage);
+}
+
+}  // namespace
+
+std::optional<Kuendigungsfrist> kuendigungsfristberechnen(Zeitraum beschaeftigungszeit, Zeitraum arbeitsverhaeltnis,
+                                                         const std::string& stichtag, const std::string& geburtstag,
+                                                         bool ost) {
     auto d = kalenderdatumlesen(stichtag);
-    if (!d || jahre < 0) return std::nullopt;
+    if (!d || beschaeftigungszeit.jahre < 0) return std::nullopt;
     Kuendigungsfrist f;
-    if (jahre == 0) {
-        f.zeile = 0;
-        f.wirksam = monatsende(d->jahr, d->monat, 0);
-        f.letztertag = monatsende(d->jahr, d->monat, -1);
+    // § 34 Abs. 1 Satz 1: "Bis zum Ende des sechsten Monats seit Beginn des Arbeitsverhältnisses"
+    // two weeks to the month's end.
+    if (arbeitsverhaeltnis.jahre >= 0 && hoechstens(arbeitsverhaeltnis, {0, 6, 0})) {
+        f = ersteerreichbare(*d, 1, 0, 14);
+        f.zeile = probezeitzeile;
         return f;
     }
-    if (jahre < 5) {
+    // Satz 2: "bis zu einem Jahr ein Monat zum Monatsschluss, von mehr als einem Jahr 6 Wochen".
+    if (hoechstens(beschaeftigungszeit, {1, 0, 0})) {
+        f = ersteerreichbare(*d, 1, 1, 0);
+        f.zeile = 0;
+        return f;
+    }
+    if (beschaeftigungszeit.jahre < 5) {
+        f = ersteerreichbare(*d, 3, 0, 42);
         f.zeile = 1;
-        f.wirksam = quartalsfrist(stichtag, 0)->wirksam;
-        f.letztertag = datumverschieben(f.wirksam, -42);
         return f;
     }
     struct Stufe {
         int abjahren, zeile, monate;
     };
-    constexpr Stufe stufen[] = {{15, 5, 6}, {12, 5, 6}, {10, 4, 5}, {8, 3, 4}, {5, 2, 3}};
+    constexpr Stufe stufen[] = {{12, 5, 6}, {10, 4, 5}, {8, 3, 4}, {5, 2, 3}};
     for (const Stufe& s : stufen) {
-        if (jahre < s.abjahren) continue;
-        f = *quartalsfrist(stichtag, s.monate);
+        if (beschaeftigungszeit.jahre < s.abjahren) continue;
+        f = ersteerreichbare(*d, 3, s.monate, 0);
         f.zeile = s.zeile;
-        if (s.abjahren == 15 && !ost) {
+        // § 34 Abs. 2: "nach einer Beschäftigungszeit von mehr als 15 Jahren", the 40th year
+        // completed, in the West.
+        if (s.abjahren == 12 && !ost && !hoechstens(beschaeftigungszeit, {15, 0, 0})) {
             const std::string vierzig = geburtstagimjahr(geburtstag, 40);
             if (!vierzig.empty() && kalendertage(vierzig, stichtag) >= 0) f.zeile = 6;
         }

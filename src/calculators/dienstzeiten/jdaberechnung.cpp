@@ -51,7 +51,7 @@ Jdaergebnis jdaberechnen(const Jdaeingabe& e) {
     // date never leaves the total on an older one.
     if (istdatum(e.stichtag)) r.beschaeftigung = datumsdifferenz(e.zahlbeginn, e.stichtag);
     r.gesamt = zeitraumsummieren(r.vorzeiten, r.beschaeftigung);
-    if (istdatum(e.stichtag)) r.frist = kuendigungsfristberechnen(r.gesamt.jahre, e.stichtag, e.geburtstag, e.ost);
+    if (istdatum(e.stichtag)) r.frist = kuendigungsfristberechnen(r.gesamt, r.beschaeftigung, e.stichtag, e.geburtstag, e.ost);
     r.jubilaeen = jubilaeenberechnen(e.geburtstag, e.zahlbeginn, r.vorzeiten, e.alter);
     return r;
 }

@@ -167,6 +167,9 @@ void jdabriefdrucken(const Jdabrief& b) {
             spalte(15, "im Alter von " + std::to_string(b.alter.jahre) + " Jahren und " + std::to_string(b.alter.monate) +
                            (b.alter.monate == 1 ? " Monat" : " Monaten"));
             zeile();
+            spalte(15, "Ruhestand ab");
+            bei(7000, b.datum[39]);
+            zeile();
         }
         leer();
         spalte(12, "6. Nachrichtlich und vorbehaltlich zu berücksichtigender künftiger Umstände:");

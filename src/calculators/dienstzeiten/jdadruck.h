@@ -14,7 +14,7 @@ namespace soldara {
 
 struct Jdabrief {
     bool jubilaeum = true;                  // the jubilee letter, else the service-time statement
-    std::array<std::string, 39> datum{};    // the window's date fields as shown, empty when empty
+    std::array<std::string, 40> datum{};    // the window's date fields as shown, empty when empty
     std::array<std::string, 15> texte{};    // 1 to 14: the period descriptions
     std::array<bool, 15> angerechnet{};     // 1 to 14: the rows' ticks
     struct Zeit {

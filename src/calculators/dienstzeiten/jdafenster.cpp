@@ -35,15 +35,17 @@ constexpr const char* fenstername = "JDA";
 constexpr const char* titel = "Jubiläumsdienstalter";
 constexpr int32_t gelb = rgbfarbe(255, 255, 0), blassgelb = rgbfarbe(255, 255, 192), weiss = rgbfarbe(255, 255, 255);
 
-constexpr const char* kuendigungstexte[7] = {
+// § 34 Abs. 1 and 2 TVöD/TV-L; line 7, the first six months, stands above the others.
+constexpr const char* kuendigungstexte[8] = {
     "bis zu                   1 Jahr           ein Monat zum Monatsschluss",
     "von mehr als        1 Jahr           6 Wochen zum Schluss des Kalendervierteljahres",
     "von mindestens    5 Jahren      3 Monate zum Schluss des Kalendervierteljahres",
     "von mindestens    8 Jahren      4 Monate zum Schluss des Kalendervierteljahres",
     "von mindestens  10 Jahren      5 Monate zum Schluss des Kalendervierteljahres",
     "von mindestens  12 Jahren      6 Monate zum Schluss des Kalendervierteljahres",
-    "von mindestens  15 Jahren und 40. Lj. vollendet und Tarifgebiet West = nur kündbar bei wichtigem Grund "
-    "(übergeleitete unkündbare BAT-Angestellte bleiben unkündbar)."};
+    "von mehr als      15 Jahren und 40. Lj. vollendet und Tarifgebiet West = nur kündbar bei wichtigem Grund "
+    "(übergeleitete unkündbare BAT-Angestellte bleiben unkündbar).",
+    "bis zum Ende des 6. Monats seit Beginn des Arbeitsverhältnisses   zwei Wochen zum Monatsschluss"};
 
 // The window works on the case, level and year it was opened for, with its own file handle: the
 // seniority window may be open at the same time.
@@ -53,7 +55,7 @@ struct Fensterstand {
     Jdasatz satz;  // as read: its spare room goes back unchanged
     // The dates as taken, "TT.MM.JJJJ" or empty: the computation, the record and the letter read
     // these, never the text a user is still typing.
-    std::array<std::string, 39> daten;
+    std::array<std::string, 40> daten;
     // None while the case has no birthday: the statutory age follows the year of birth (§ 51 BBG,
     // § 235 SGB VI), so without it there is no age to preset and the window asks for the birthday.
     std::optional<Rentenalter> alter;
@@ -145,7 +147,7 @@ void neuberechnen() {
     zeitraumzeigen(17, r.gesamt);
     el("Label9").beschriftungsetzen(datum(1));
     el("Label14").beschriftungsetzen(datum(31));
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < 8; ++k)
         el("Kündigung", k).hintergrundfarbesetzen(r.frist && r.frist->zeile == k ? blassgelb : weiss);
     datumsetzen(36, r.frist ? r.frist->letztertag : std::string());
     datumsetzen(37, r.frist ? r.frist->wirksam : std::string());
@@ -159,7 +161,8 @@ void neuberechnen() {
         el("Text", 5 + k).sichtbarsetzen(j && !erreicht);
         el("Datum", 33 + k).hintergrundfarbesetzen(erreicht ? gelb : weiss);
     }
-    datumsetzen(38, j ? j->ruhestand : std::string());
+    datumsetzen(38, j ? j->grenze : std::string());
+    datumsetzen(39, j ? j->ruhestand : std::string());
     alterzeigen();
 }
 
@@ -302,7 +305,7 @@ void laden() {
     if (gespeichert && (geb != stammgeb || beginn != stammbeginn))
         meldung("Geburtstag und Einstellungstag werden nicht den Stammdaten des Bediensteten (Icon Zeile 6) entnommen, "
                 "weil in der Berechnung des Jubiläumsdienstalters abweichende Daten gespeichert sind.");
-    for (int i = 0; i <= 38; ++i) datumsetzen(i, {});
+    for (int i = 0; i <= 39; ++i) datumsetzen(i, {});
     if (gespeichert) {
         datumsetzen(0, geb);
         datumsetzen(1, beginn);
@@ -366,7 +369,7 @@ void hilfetexte() {
 Jdabrief briefbilden() {
     Jdabrief b;
     b.jubilaeum = stand.rechenart == 0;
-    for (int i = 0; i <= 38; ++i) b.datum[size_t(i)] = datum(i);
+    for (int i = 0; i <= 39; ++i) b.datum[size_t(i)] = datum(i);
     for (int i = 1; i <= jdazeilen; ++i) {
         b.texte[size_t(i)] = el("Eingabe", i).text();
         b.angerechnet[size_t(i)] = el("box", i).wert() != 0;
@@ -409,7 +412,7 @@ constexpr int32_t zeilenoben = 1440, zeilenabstand = 270;
 
 void entwerfen(Formular& f) {
     f.beschriftungsetzen("Wann erhält    eine Jubiläumszuwendung?");
-    f.lagesetzen(0, 0, 12120, 10980);
+    f.lagesetzen(0, 0, 12120, 11175);
     f.tastenvorschausetzen(true);
     escapeschliesst(f);
 
@@ -466,7 +469,9 @@ void entwerfen(Formular& f) {
     }
     anlegen(f, Steuerart::beschriftung, "Text", 13, 120, j + 1350, 3600, 255, "Vorauss. Erreichen der Regelaltersgrenze");
     anlegen(f, Steuerart::datumsfeld, "Datum", 38, 3780, j + 1320, 1200, 300);
-    for (int i : {32, 33, 34, 35, 38}) f.steuer("Datum", i).gesperrtsetzen(true);
+    anlegen(f, Steuerart::beschriftung, "Label15", -1, 5040, j + 1350, 1200, 255, "Ruhestand ab");
+    anlegen(f, Steuerart::datumsfeld, "Datum", 39, 6280, j + 1320, 1200, 300);
+    for (int i : {32, 33, 34, 35, 38, 39}) f.steuer("Datum", i).gesperrtsetzen(true);
 
     const int32_t r = 7000;
     anlegen(f, Steuerart::optionsknopf, "Opt", 0, r, j, 255, 255);
@@ -485,7 +490,7 @@ void entwerfen(Formular& f) {
 
     // The service-time part: the current employment, the total and the notice lines.
     const int32_t a = j + 1680;
-    Steuerelement& auf = anlegen(f, Steuerart::rahmen, "Aufkleber", -1, 60, a, 11880, 2730);
+    Steuerelement& auf = anlegen(f, Steuerart::rahmen, "Aufkleber", -1, 60, a, 11880, 2925);
     anlegen(f, Steuerart::beschriftung, "Text", 11, 2740, 60, 2000, 255, "+ Beschäftigungszeit vom", &auf);
     anlegen(f, Steuerart::beschriftung, "Label9", -1, 4800, 60, 1000, 255, {}, &auf);
     anlegen(f, Steuerart::beschriftung, "Label13", -1, 5850, 60, 300, 255, "bis", &auf);
@@ -500,15 +505,17 @@ void entwerfen(Formular& f) {
                                   "Kündigungsfristen (abweichend von § 622 BGB):",
                                   &auf);
     kopf.wortumbruchsetzen(true);
-    for (int k = 0; k < 7; ++k) {
-        // The last line is long: it wraps onto a second line.
-        Steuerelement& zeile = anlegen(f, Steuerart::beschriftung, "Kündigung", k, 60, 1110 + 195 * k, 11700, k < 6 ? 195 : 390,
+    for (int k = 0; k < 8; ++k) {
+        // The first six months stand first; the line of § 34 Abs. 2 is long: it wraps onto a
+        // second line.
+        const int32_t oben = k == probezeitzeile ? 1110 : 1110 + 195 * (k + 1);
+        Steuerelement& zeile = anlegen(f, Steuerart::beschriftung, "Kündigung", k, 60, oben, 11700, k != 6 ? 195 : 390,
                                        kuendigungstexte[k], &auf);
         zeile.hintergrundfarbesetzen(weiss);
         zeile.wortumbruchsetzen(k == 6);
     }
 
-    const int32_t t = a + 2790;
+    const int32_t t = a + 2985;
     anlegen(f, Steuerart::beschriftung, "Label10", -1, 120, t, 2100, 255, "spätestens zu kündigen am");
     anlegen(f, Steuerart::beschriftung, "Termin", -1, 2250, t, 1300, 255).fettsetzen(true);
     anlegen(f, Steuerart::beschriftung, "Label11", -1, 3600, t, 400, 255, "zum");

@@ -21,12 +21,30 @@ double halbtaggehoben(double x) { return tausendstel(x) >= 500 ? std::trunc(x) +
 // Cut to thousandths, toward zero.
 double tausendstelgekuerzt(double x) { return std::trunc(x * 1000) / 1000; }
 
-// 26 days up to age 29, then `danach`; a table of the base entitlement, one row per scheme set.
-int altersstaffel(int lebensjahr, int ab30, int ab40) {
-    if (lebensjahr >= 0 && lebensjahr <= 29) return 26;
-    if (lebensjahr >= 30 && lebensjahr <= 39) return ab30;
-    return ab40;
+// The age scales give 26 days "bis zum vollendeten 30. Lebensjahr", the middle figure "bis zum
+// vollendeten 40. Lebensjahr" and the last one after it, counting the year of life completed in
+// the calendar year (§ 26 Abs. 1 TVöD/TV-L in the version up to February 2012, § 48 BAT
+// alike): one who completes the 30th year in the year still has 26 days, one who
+// completes the 40th the middle figure.
+int altersstaffel(int lebensjahr, int bis40, int danach) {
+    if (lebensjahr >= 0 && lebensjahr <= 30) return 26;
+    if (lebensjahr >= 31 && lebensjahr <= 40) return bis40;
+    return danach;
 }
+
+// The years in which the age scale of § 26 Abs. 1 Satz 2 no longer decides, after the Federal
+// Labour Court held it discriminatory (BAG 20.03.2012, 9 AZR 529/10) and granted 30 days:
+// - TVöD: the amending agreement no. 7 of 31.03.2012 keeps for 2012 every claim beyond the old
+//   wording (§ 38a Abs. 1 Satz 2 TVöD (Bund), likewise for the municipalities), so every employee
+//   has 30 days in 2012; its new scale of 29 and 30 days first decides the year 2013.
+// - TV-L: the members' meeting of the Länder employers (TdL, 19.04.2012) grants 30 days
+//   regardless of age for the leave year 2012, the trainees included. Its grant for 2011 came
+//   after that year had been paid and was made on claim, outside the agreement: a month of 2011
+//   is computed by the agreement's wording, as for the TVöD.
+constexpr struct {
+    Urlaubstarif tarif;
+    int vonjahr, bisjahr;
+} dreissigtage[] = {{Urlaubstarif::tvoed, 2012, 2012}, {Urlaubstarif::tvl, 2012, 2012}};
 
 enum class Staffel { dreissig, bis29, bis30 };
 
@@ -47,7 +65,18 @@ float hundertstel(double x) { return static_cast<float>(std::round(x * 100) / 10
 
 }  // namespace
 
-int grundurlaubberechnen(int schema, int gruppe, int lebensjahr) {
+Urlaubstarif urlaubstarif(int schema) {
+    switch (schema) {
+        case 10: case 12: case 13: case 14: case 16: case 18: case 20: case 21: return Urlaubstarif::tvoed;
+        case 11: case 17: case 19: return Urlaubstarif::tvl;
+        default: return Urlaubstarif::keiner;
+    }
+}
+
+int grundurlaubberechnen(int schema, int gruppe, int lebensjahr, int jahr) {
+    const Urlaubstarif tarif = urlaubstarif(schema);
+    for (const auto& z : dreissigtage)
+        if (tarif != Urlaubstarif::keiner && z.tarif == tarif && jahr >= z.vonjahr && jahr <= z.bisjahr) return 30;
     switch (staffelfuer(schema, gruppe)) {
         case Staffel::bis29: return altersstaffel(lebensjahr, 29, 30);
         case Staffel::bis30: return altersstaffel(lebensjahr, 30, 30);
@@ -82,8 +111,15 @@ Urlaubsergebnis urlaubberechnen(const Urlaubseingabe& e) {
     r.zeile10 = static_cast<float>(tausendstelgekuerzt(-e.rentenmonate * zwoelftel));
     r.zeile11 = static_cast<float>(tausendstelgekuerzt(-e.sonderurlaubsmonate * zwoelftel));
     double z12 = double(r.zeile10) + r.zeile9 + r.zeile11;
-    // BUrlG § 5 (2): a half day and more is a whole day, for employees only.
-    if (angestellt && rundengerade(z12 * 10000) % 10000 >= 5000) z12 = std::trunc(z12) + 1;
+    // BUrlG § 5 (2): a half day and more is a whole day, for employees only; a smaller fraction
+    // stays owed. § 26 Abs. 1 Satz 4 TVöD (and the same sentence of the TV-L) rounds a fraction of
+    // at least half a day up and leaves a smaller one out; line 13 still keeps the statutory
+    // minimum when that is more.
+    const int64_t zehntausendstel = rundengerade(z12 * 10000);
+    if (urlaubstarif(e.schema) != Urlaubstarif::keiner)
+        z12 = double(zehntausendstel / 10000 + (zehntausendstel % 10000 >= 5000 ? 1 : 0));
+    else if (angestellt && zehntausendstel % 10000 >= 5000)
+        z12 = std::trunc(z12) + 1;
     r.zeile12 = static_cast<float>(z12);
 
     // BUrlG § 3: 24 Werktage of a six-day week.

@@ -12,9 +12,15 @@
 
 namespace soldara {
 
-// Base days of line 3 for the pay scheme and group of the first month with pay and the age
-// reached in the working year.
-int grundurlaubberechnen(int schema, int gruppe, int lebensjahr);
+// The agreement whose § 26 governs the leave of a pay scheme: the TVöD (federation and
+// municipalities, with the trainees' and interns' agreements that follow it), the TV-L (the
+// Länder, their hospitals and drivers), or neither.
+enum class Urlaubstarif { keiner, tvoed, tvl };
+Urlaubstarif urlaubstarif(int schema);
+
+// Base days of line 3 for the pay scheme and group of the first month with pay, the year of life
+// completed in the working year and the working year.
+int grundurlaubberechnen(int schema, int gruppe, int lebensjahr, int jahr);
 
 // JArbSchG § 19 (2): 30 Werktage under 16, 27 under 17, 25 under 18, by the age at the start
 // of the calendar year; 0 from 18. A year of life ends with the day before the birthday, so one

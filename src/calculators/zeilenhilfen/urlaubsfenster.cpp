@@ -76,6 +76,16 @@ double wert(std::string_view name, int index = -1) {
 
 bool freiesschema(int schema) { return schema >= 24 && schema <= 27; }
 
+// The rounding rule that line 12 follows (see `urlaubberechnen`).
+const char* rundungshinweis(int schema) {
+    switch (urlaubstarif(schema)) {
+        case Urlaubstarif::tvoed: return "(Rundung nach § 26 Abs. 1 TVöD)";
+        case Urlaubstarif::tvl: return "(Rundung nach § 26 Abs. 1 TV-L)";
+        case Urlaubstarif::keiner: break;
+    }
+    return schema < 6 ? "(bitte noch evtl. Rundungsvorschrift beachten)" : "(Rundung nach § 5 Abs. 2 BUrlG)";
+}
+
 void feldsetzen(std::string_view name, int index, double w) {
     Steuerelement& s = el(name, index);
     s.textsetzen(zahlformatieren(w, s.format()));
@@ -297,7 +307,7 @@ void laden(Formular& f) {
     stand.lebensjahr = arbeitsjahr - geburtsjahr;
     stand.jugendwerktage = tag ? jugendwerktage({tag->jahr, tag->monat, tag->tag}, arbeitsjahr) : 0;
     el("url", 1).beschriftungsetzen(std::to_string(stand.lebensjahr));
-    stand.grundurlaub = grundurlaubberechnen(schema, gruppe, stand.lebensjahr);
+    stand.grundurlaub = grundurlaubberechnen(schema, gruppe, stand.lebensjahr, arbeitsjahr);
 
     satzlesen();
     const Urlaubssatz& s = stand.satz;
@@ -331,7 +341,7 @@ void laden(Formular& f) {
         el("Text1", i).textsetzen(ohneendblanks(s.zeitraeume[size_t(i - 1)]));
     }
     feldsetzen("tdbnumber7", Rechenspalte[22] / 100.0);
-    el("Label63").beschriftungsetzen(Fallkopf[4] < 6 ? "(bitte noch evtl. Rundungsvorschrift beachten)" : "(Rundung nach § 5 Abs. 2 BUrlG)");
+    el("Label63").beschriftungsetzen(rundungshinweis(Fallkopf[4]));
     stand.fuellt = false;
     urlaubsberechnung();
 }

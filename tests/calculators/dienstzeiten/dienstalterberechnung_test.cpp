@@ -113,12 +113,27 @@ TEST(Dienstalterberechnung, EingangsaemterUndAltersgrenzen) {
   EXPECT_EQ(r.rahmen2bis, "30.09.1997");
 }
 
+// § 28 Abs. 2 BBesG (version up to 30 June 2009): the quarter and the half of the exceeding time
+// exactly, the postponement then cut to full months. Born 15.03.1960, the 31st year is completed on
+// 14.03.1991; appointed on 13.07.1991 the exceeding time is 3 months 28 days, its quarter 29.5
+// days: no month. Rounding the quarter to whole days first moved the date a month too late.
+TEST(Dienstalterberechnung, ViertelGenauDannGanzeMonate) {
+  struct Fall { const char* ernennung; const char* beginn; };
+  constexpr Fall faelle[] = {
+      {"13.07.1991", "01.03.1981"},  // 3 months 28 days: a quarter of 29.5 days
+      {"14.07.1991", "01.03.1981"},  // 3 months 29 days: 29.75 days
+      {"15.07.1991", "01.04.1981"},  // 4 months: 30 days, a month
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(dienstalterberechnen(eingabe(f.ernennung, Eingangsamt::a1bisa12)).beginn, f.beginn) << f.ernennung;
+}
+
 // Remainders built from creditable periods against a known frame share.
-TEST(Dienstalterberechnung, ViertelGeradeHalbeAbgerundetUndMonatsuebertrag) {
-  // Quarter frame share 2 years 6 months 16 days (916 days): credit all but 10, 14 and 6 days.
+TEST(Dienstalterberechnung, ViertelUndHalbeAbgerundetUndMonatsuebertrag) {
+  // Quarter frame share 2 years 6 months 16 days (916 days): credit all but 10, 14 and 6 days;
+  // row 7 shows the whole days of the quarter.
   struct Rest { const char* bis; int16_t viertel; };
   // 15.03.1991 to the end date credited leaves the days after it.
-  const Rest viertel[] = {{"20.09.1993", 2}, {"16.09.1993", 4}, {"24.09.1993", 2}};
+  const Rest viertel[] = {{"20.09.1993", 2}, {"16.09.1993", 3}, {"24.09.1993", 1}};
   for (auto f : viertel) {
     Bdaeingabe e = eingabe("01.10.1993", Eingangsamt::a1bisa12);
     e.rahmen1[0] = {"15.03.1991", f.bis};

@@ -49,7 +49,8 @@ TEST(Jdaberechnung, ZeilenUndJubilaeumsbeginn) {
     // 01.08.1990 less one day is 31.07., counted as the 30th; then 2 months and 3 years back.
     EXPECT_EQ(r.jubilaeen->beginn, "30.05.1987");
     EXPECT_EQ(r.jubilaeen->tage[0], "30.05.2012");
-    EXPECT_EQ(r.jubilaeen->ruhestand, "10.09.2026");
+    EXPECT_EQ(r.jubilaeen->grenze, "09.09.2026");
+    EXPECT_EQ(r.jubilaeen->ruhestand, "01.10.2026");
     EXPECT_EQ(r.beschaeftigung, (Zeitraum{21, 3, 15}));
     EXPECT_EQ(r.gesamt, (Zeitraum{24, 5, 16}));
     ASSERT_TRUE(r.frist);
@@ -67,20 +68,29 @@ TEST(Jdaberechnung, KuendigungNachGesamtzeit) {
         int zeile;
         const char* letztertag;
         const char* wirksam;
+        const char* geburt = "20.06.1980";
     };
+    // § 34 TVöD/TV-L: the first six months of the employment, one year exactly, fifteen years
+    // exactly and a latest notice day already passed (then the next end that can be reached).
     constexpr Fall faelle[] = {
-        {"01.03.2011", "15.01.2012", 0, "31.12.2011", "31.01.2012"},
-        {"01.03.2011", "15.02.2012", 0, "31.01.2012", "29.02.2012"},
+        {"15.01.2011", "14.04.2011", 7, "16.04.2011", "30.04.2011"},  // three months: two weeks
+        {"01.01.2010", "31.12.2010", 0, "31.12.2010", "31.01.2011"},  // "bis zu einem Jahr"
+        {"01.01.2010", "01.01.2011", 1, "17.02.2011", "31.03.2011"},  // a year and a day
+        {"01.01.1996", "31.12.2010", 5, "31.12.2010", "30.06.2011", "15.03.1960"},  // 15 years exactly, 50, West
+        {"01.01.1996", "01.01.2011", 6, "31.03.2011", "30.09.2011", "15.03.1960"},  // "mehr als 15 Jahren"
+        {"15.05.2005", "15.05.2011", 2, "30.06.2011", "30.09.2011"},  // six years: 31.03.2011 has passed
+        {"01.03.2011", "15.01.2012", 0, "31.01.2012", "29.02.2012"},
+        {"01.03.2011", "31.01.2012", 0, "31.01.2012", "29.02.2012"},
         {"01.01.2008", "15.11.2011", 1, "19.11.2011", "31.12.2011"},
         {"01.01.2007", "15.11.2011", 1, "19.11.2011", "31.12.2011"},  // 4 years 10 months 15 days
-        {"01.11.2006", "15.11.2011", 2, "30.09.2011", "31.12.2011"},
-        {"01.05.2002", "15.05.2012", 4, "31.01.2012", "30.06.2012"},
-        {"01.05.2002", "15.05.2011", 3, "28.02.2011", "30.06.2011"},
-        {"01.05.1999", "15.05.2011", 5, "31.12.2010", "30.06.2011"},
-        {"01.05.2003", "15.05.2012", 3, "29.02.2012", "30.06.2012"},  // the leap year's February
+        {"01.11.2006", "15.11.2011", 2, "31.12.2011", "31.03.2012"},
+        {"01.05.2002", "15.05.2012", 4, "31.07.2012", "31.12.2012"},
+        {"01.05.2002", "15.05.2011", 3, "31.05.2011", "30.09.2011"},
+        {"01.05.1999", "15.05.2011", 5, "30.06.2011", "31.12.2011"},
+        {"01.05.2003", "15.01.2012", 3, "29.02.2012", "30.06.2012"},  // the leap year's February
     };
     for (const Fall& f : faelle) {
-        const Jdaergebnis r = jdaberechnen(fall("20.06.1980", f.beginn, f.stichtag));
+        const Jdaergebnis r = jdaberechnen(fall(f.geburt, f.beginn, f.stichtag));
         ASSERT_TRUE(r.frist) << f.beginn;
         EXPECT_EQ(r.frist->zeile, f.zeile) << f.beginn << " " << f.stichtag;
         EXPECT_EQ(r.frist->letztertag, f.letztertag) << f.beginn << " " << f.stichtag;

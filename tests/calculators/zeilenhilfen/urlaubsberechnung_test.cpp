@@ -13,15 +13,32 @@
 namespace soldara {
 namespace {
 
+// The base days by scheme, group, the year of life completed in the working year and the year.
+// § 26 Abs. 1 TVöD/TV-L up to February 2012: 26 days "bis zum vollendeten 30. Lebensjahr", 29 "bis
+// zum vollendeten 40. Lebensjahr", 30 after it. For 2012 the TVöD parties kept every claim beyond
+// that scale (30 days for all), and the Länder employers granted 30 days for 2012.
 TEST(Urlaubsberechnung, Grundurlaub) {
-    struct Fall { int schema, gruppe, alter, tage; };
+    struct Fall { int schema, gruppe, alter, jahr, tage; };
     constexpr Fall faelle[] = {
-        {0, 5, 25, 26},  {0, 5, 35, 29},  {0, 5, 40, 30},  {0, 19, 35, 30}, {0, 21, 20, 30}, {1, 0, 29, 26}, {1, 0, 30, 30},
-        {2, 0, 31, 29},  {2, 1, 20, 30},  {3, 4, 20, 26},  {3, 2, 20, 30},  {8, 1, 35, 30},  {8, 2, 35, 29}, {12, 7, 29, 26},
-        {31, 0, 45, 30}, {25, 0, 20, 30}, {6, 0, 20, 30},  {12, 3, -2, 30},  // born after the working year
+        {0, 5, 25, 2010, 26},  {0, 5, 35, 2010, 29},  {0, 5, 41, 2010, 30},  {0, 19, 35, 2010, 30},
+        {0, 21, 20, 2010, 30}, {1, 0, 29, 2010, 26},  {1, 0, 31, 2010, 30},  {2, 0, 31, 2010, 29},
+        {2, 1, 20, 2010, 30},  {3, 4, 20, 2010, 26},  {3, 2, 20, 2010, 30},  {8, 1, 35, 2010, 30},
+        {8, 2, 35, 2010, 29},  {12, 7, 29, 2010, 26}, {31, 0, 45, 2010, 30}, {25, 0, 20, 2010, 30},
+        {6, 0, 20, 2010, 30},  {12, 3, -2, 2010, 30},  // born after the working year
+        {10, 0, 30, 2011, 26},  // TVöD: the 30th year completed in 2011
+        {12, 0, 31, 2011, 29},  {12, 0, 40, 2011, 29}, {12, 0, 41, 2011, 30},
+        {11, 0, 30, 2010, 26},  // TV-L
+        {11, 0, 30, 2011, 26},  {19, 0, 41, 2011, 30},
+        {17, 0, 40, 2010, 29},
+        {12, 0, 25, 2012, 30},  // TVöD 2012: 30 for all, trainees included
+        {20, 0, 19, 2012, 30},
+        {11, 0, 30, 2012, 30},  // TV-L 2012
+        {28, 0, 30, 2012, 26},  // BAT and civil servants keep their scales
+        {0, 0, 40, 2012, 29},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(grundurlaubberechnen(f.schema, f.gruppe, f.alter), f.tage) << f.schema << "/" << f.gruppe << "/" << f.alter;
+        EXPECT_EQ(grundurlaubberechnen(f.schema, f.gruppe, f.alter, f.jahr), f.tage)
+            << f.schema << "/" << f.gruppe << "/" << f.alter << "/" << f.jahr;
 }
 
 // JArbSchG § 19 by the age at the start of 2011; one born on 1 January has completed the year.
@@ -57,7 +74,13 @@ TEST(Urlaubsberechnung, Anspruch) {
         {"1.5-day week: 8.7 whole-day rounded", ein(29, 12, 12, 2), 9, 9, 6, 0, 9, true, false, false},
         {"7 months employee: 17.5 becomes 18", ein(30, 12, 7), 30, 18, 20, 0, 20, false, true, false},
         {"7 months civil servant keeps 17.5", ein(30, 0, 7), 30, 17.5f, 20, 0, 17.5f, true, false, false},
-        {"29 with 5 months stays 12.083", ein(29, 12, 5), 29, 12.083f, 8.333f, 0, 12.083f, true, false, false},
+        {"29 with 5 months: the BUrlG alone keeps 12.083", ein(29, 24, 5), 29, 12.083f, 8.333f, 0, 12.083f, true, false, false},
+        // § 26 Abs. 1 Satz 4 TVöD: less than half a day is left out, half a day and more is a day.
+        {"29 with 5 months under the TVöD: 12", ein(29, 12, 5), 29, 12, 8.333f, 0, 12, true, false, false},
+        {"29 with 5 months under the TV-L: 12", ein(29, 11, 5), 29, 12, 8.333f, 0, 12, true, false, false},
+        {"26 with 7 months under the TVöD: 15.166 is 15", ein(26, 12, 7), 26, 15, 20, 0, 20, false, true, false},
+        {"29 with 7 months under the TVöD: 16.916 is 17", ein(29, 12, 7), 29, 17, 20, 0, 20, false, true, false},
+        {"civil servant with 5 months keeps 12.083", ein(29, 0, 5), 29, 12.083f, 8.333f, 0, 12.083f, true, false, false},
         {"3 months: line 13 = 5", ein(30, 12, 3), 30, 7.5f + 0.5f, 5, 0, 8, true, false, false},
         {"under 16 (30 Werktage): 25 below 26", ein(26, 12, 12, 9, 30), 26, 26, 20, 25, 26, true, false, false},
         {"six-day week: 31 over 30", ein(26, 12, 12, 11, 30), 31, 31, 24, 30, 31, true, false, false},

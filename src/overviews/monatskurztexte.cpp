@@ -156,8 +156,8 @@ std::optional<std::string> gruppekuerzen(int schema, int g, int land, int jahr, 
     case 25:
         // Pay by agreement has no pay group: its row 5 names the agreed pay 1 to 5 or the pay
         // outside the agreements.
-        if (g >= 0 && g <= 4) return "Vereinbarung " + zahl(g + 1);
-        if (g == 16) return std::string("außertariflich");
+        if (g >= 0 && g <= 4) return "Vereinb. " + zahl(g + 1);
+        if (g == 16) return std::string("außertarifl.");
         return std::nullopt;
     case 26:
         if (g == 0) return std::string("Geringf.B. ");

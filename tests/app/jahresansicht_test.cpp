@@ -450,7 +450,7 @@ TEST_F(Jahresansicht, VerguetungNachVereinbarungInDerGleitzone) {
         {17, "Vergütung"}, {19, "Familienzuschlag"}, {24, "Kostenstelle"}};
     for (const auto& [zeile, kopf] : zeilen) EXPECT_EQ(gitter().textmatrix(zeile, 0), kopf);
     for (int m = 1; m <= 12; ++m) {
-        EXPECT_EQ(gitter().textmatrix(17, m), "Vereinbarung 1") << m;
+        EXPECT_EQ(gitter().textmatrix(17, m), "Vereinb. 1") << m;
         EXPECT_EQ(gitter().textmatrix(19, m), "ohne") << m;
         EXPECT_EQ(gitter().textmatrix(24, m), "Kostenstelle 1") << m;
     }

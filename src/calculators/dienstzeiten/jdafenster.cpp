@@ -135,8 +135,9 @@ void alterzeigen() {
                                                                                           : "Eintritt in den Ruhestand");
 }
 
-// A civil servant is appointed, not employed: § 34 TVöD/TV-L gives him no notice periods.
-bool beamter() { return Fallkopf[4] >= 0 && Fallkopf[4] <= 7; }
+// A civil servant or candidate (pay schemes of the civil-service pay acts) is appointed, not
+// employed: § 34 TVöD/TV-L gives him no notice periods.
+bool beamter() { return Fallkopf[4] >= 0 && Fallkopf[4] <= 5; }
 
 // The notice lines stand for an employee's service time only; the date line only when a notice
 // can still be given (none once ordinary notice has ended).

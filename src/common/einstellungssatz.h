@@ -24,8 +24,9 @@ struct Einstellungssatz {
     std::string frei330;         // 330, 8
     std::string frei338;         // 338, 12
     std::string frei350;         // 350, 20
-    std::string frei370;         // 370, 40
-    std::string frei410;         // 410, 40
+    // 370, 80: the printer chosen in the printer set-up, as the platform names it (a printer's
+    // name, or "Datei:" and the path of the print file); blank = the system's default printer.
+    std::string druckerwahl;
     std::array<int16_t, 3> reserve450{};  // 450, 452, 454
     int16_t internetsperre = 0;  // 456: 1 = web pages are not opened
     int16_t druckerart = 0;      // 458: 0 laser, 1 line printer
@@ -60,8 +61,7 @@ struct Einstellungssatz {
         v.text(frei330, 8);
         v.text(frei338, 12);
         v.text(frei350, 20);
-        v.text(frei370, 40);
-        v.text(frei410, 40);
+        v.text(druckerwahl, 80);
         v.i16(reserve450);
         v.i16(internetsperre);
         v.i16(druckerart);

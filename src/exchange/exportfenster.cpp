@@ -225,9 +225,13 @@ std::string exportnamevorschlagen(int code, int tag, int monat, int jahr, int st
     case 300: vorsilbe = "Vgl_"; break;
     default: break;
     }
+    const std::string am = "__am_" + zweistellig(tag) + "_" + zweistellig(monat) + "_" + zweistellig(jahr) + "_um_" + zweistellig(stunde) +
+                           "_" + zweistellig(minute);
+    // The annual totals are a table of every case over the year: the case and month on screen
+    // have no part in it.
+    if (code == 205) return vorsilbe + "Jahr_" + std::to_string(arbeitsjahr) + "_alle_Personalfälle" + am;
     return vorsilbe + zeichenteil(monatsnamen[static_cast<size_t>(zeile)], 0, 3) + "_" + std::to_string(arbeitsjahr) + "_" +
-           dateinamenteil(getrimmt(fallname())) + "__am_" + zweistellig(tag) + "_" + zweistellig(monat) + "_" + zweistellig(jahr) + "_um_" +
-           zweistellig(stunde) + "_" + zweistellig(minute);
+           dateinamenteil(getrimmt(fallname())) + am;
 }
 
 bool tabelleexportieren() {

@@ -242,7 +242,20 @@ void summenexport205(Exportblock& b, const Gitter& g, std::string_view titel, bo
     b.zeile();
     b.zeile().rohzelle("davon", false);
     b.leerzeilen(2);
-    for (int z = 22; z <= g.zeilen() - 2; ++z) summenform(z);
+    // Below "davon" every grid row keeps a line of its own, the first block's name row 21 too: an
+    // empty row stays empty, a cost centre's name row carries its name alone (the "." that marks
+    // a later block on screen and sum formulas over nothing stay out), cases and sums get their
+    // formulas.
+    auto leer = [&](int z, int von) {
+        for (int s = von; s < g.spalten(); ++s)
+            if (!getrimmt(g.textmatrix(z, s)).empty()) return false;
+        return true;
+    };
+    for (int z = 21; z <= g.zeilen() - 2; ++z) {
+        if (leer(z, 1)) b.zeile();
+        else if (leer(z, 2)) b.zeile().leer().zelle(g.textmatrix(z, 1), false);
+        else summenform(z);
+    }
 }
 
 void vergleichsexport300(Exportblock& b, const Gitter& g, const std::array<std::string, 6>& wahl) {

@@ -17,12 +17,20 @@
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/fallbestand.h"
+#include "storage/fallverwaltung.h"
+#include "storage/speicherdienste.h"
 
 namespace soldara {
 
 namespace {
 
 constexpr int gesperrteicons[] = {0, 1, 3, 4, 7, 8, 10, 11};
+
+// What the wizard started from and what it took: the case and month shown before, and the spare
+// case it took into use (0: none), so that Escape can put things back.
+int vorherfall = 0;
+int vorhermonat = 1;
+int assistentfall = 0;
 
 void fensterzeigen(const char* name) {
     if (!formularangemeldet(name)) {
@@ -33,9 +41,10 @@ void fensterzeigen(const char* name) {
 }
 
 void datummelden() {
-    meldung("Der Überleitungsrechner funktioniert nur,\nwenn Sie in Programmzeile 06 den Beginn des\nBesoldungsdienstalters "
-            "angegeben haben.\nSie können es mit \"DA\" in Zeile 6 berechnen",
-            "Bitte Zeile 6 ergänzen");
+    // The date stands on the sheet's line 07; its calculator is the icon at the end of that line.
+    meldung("Der Überleitungsrechner funktioniert nur,\nwenn Sie in Zeile 07 den Beginn des\nBesoldungsdienstalters "
+            "angegeben haben.\nSie können ihn mit dem Symbol am Ende der Zeile 07 berechnen.",
+            "Bitte Zeile 07 ergänzen");
 }
 
 // The pay-transfer window switches the case to June while it loads; June's pay scheme decides
@@ -103,6 +112,8 @@ void schrittleistezeigen(int knopf) {
 
 void assistentstarten() {
     Formular& f = form1();
+    vorherfall = fallnummer;
+    vorhermonat = monatsnummer;
     f.steuer("Wizard").sichtbarsetzen(false);
     f.steuer("wiz", 2).sichtbarsetzen(false);
     f.steuer("wiz", 3).sichtbarsetzen(false);
@@ -122,8 +133,10 @@ void assistentstarten() {
     // The spare case at the end of the list is chosen: it is taken into use and a new spare follows.
     Gitter& g = f.steuer("zgrid").gitter();
     if (g.zeilen() < fallanzahl) g.zeilensetzen(fallanzahl);
+    const int reserve = fallanzahl;
     g.zellewaehlen(fallanzahl - 1, 1);
     auswahlgridklicken();
+    assistentfall = fallnummer == reserve && fallanzahl == reserve + 1 ? reserve : 0;
     f.steuer("Eingabefeld").sichtbarsetzen(true);
     zeilenwahl = 0;
     umbenennungszeile = 0;
@@ -181,6 +194,29 @@ void assistentschrittklicken(int i) {
     assistentschritt = r;
     zeilenwahl = r == 100 ? 0 : r;
     dateivorgang(auswahlanwenden);
+}
+
+void assistentabbrechen() {
+    const int fall = assistentfall;
+    assistentfall = 0;
+    assistentschrittklicken(13);
+    // Only the case the wizard took goes, through the one deletion of cases (all levels of the
+    // year, in one journalled swap); the spare behind it moves up into its place.
+    if (fall < 1 || fall != fallnummer || fall + 1 != fallanzahl) return;
+    const int vorher = fallanzahl;
+    fallloeschen(fall);
+    if (fallanzahl == vorher) return;  // refused or failed; its message has been shown
+    const int zurueck = std::clamp(vorherfall, 1, std::max(1, fallanzahl));
+    fallnummer = fallnummereingabe = zurueck;
+    Fallkopf[0] = static_cast<int16_t>(zurueck - 1);
+    monatsnummer = std::clamp(vorhermonat, 1, 13);
+    Fallkopf[20] = static_cast<int16_t>(monatsnummer - 1);
+    const bool bisherigeaenderung = programmaenderung;
+    programmaenderung = true;
+    dienstaufrufen(speicherdienste.fallnummerfeldsetzen, zurueck);
+    programmaenderung = bisherigeaenderung;
+    monatsreiterwahl = monatsnummer - 1;
+    dateivorgang(monatwaehlen);
 }
 
 void tvdklicken() {

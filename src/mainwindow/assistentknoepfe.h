@@ -9,6 +9,9 @@ class Formular;
 void assistentknoepfeanlegen(Formular& f);
 void assistentstarten();            // "Einen neuen Fall anlegen"
 void assistentschrittklicken(int i);  // step button wiz(i), 2 to 13
+// Escape in the wizard: the sheet back as the end button leaves it, the case the wizard took
+// deleted again, and the case and month shown before the wizard shown again.
+void assistentabbrechen();
 void tvdklicken();
 void ueberleitenklicken();
 

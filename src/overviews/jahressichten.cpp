@@ -141,7 +141,11 @@ void mittelteilbeschriften(Gitter& g, const Jahressicht& j, bool teila) {
                                  {"Verg.Gruppe", "Altersstufe", "Ortsz.-Stufe"},
                                  {"Lohngruppe", "Lohnstufe", "Kinderzuschl."},
                                  {"Verg.Gruppe", "Altersstufe", "Verh.Z."}};
-    if (c >= 0) {
+    // Pay by agreement has no pay group and a family allowance, no protected amount for children.
+    constexpr const char* vereinbarung[3] = {"Vergütung", "Entgeltstufe", "Familienzuschlag"};
+    if (c == 25) {
+        for (int z = 0; z < 3; ++z) g.textmatrixsetzen(17 + z, 0, vereinbarung[z]);
+    } else if (c >= 0) {
         const int k = c <= 9 ? 0 : c <= 27 ? 1 : c <= 32 ? 2 : c <= 35 ? 3 : 4;
         for (int z = 0; z < 3; ++z) g.textmatrixsetzen(17 + z, 0, spalten[k][z]);
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/kvcode.h"
+#include "calc/rechenstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/zeilen/listenladen.h"
@@ -49,18 +50,6 @@ std::string basistext(double wert) {
     std::string t = puffer;
     if (t.rfind("0.", 0) == 0) t.erase(0, 1);
     return (wert < 0 ? "-" : " ") + t;
-}
-
-// The last `n` characters of a UTF-8 text.
-std::string zeichenende(const std::string& text, size_t n) {
-    size_t anzahl = zeichenanzahl(text);
-    if (anzahl <= n) return text;
-    size_t i = 0;
-    for (size_t weg = anzahl - n; weg > 0; --weg) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    }
-    return text.substr(i);
 }
 
 std::string stufetext(int s) { return "Stufe " + zahl(s + 1); }
@@ -122,7 +111,6 @@ std::optional<std::string> gruppekuerzen(int schema, int g, int land, int jahr, 
     case 22:
     case 23:
     case 24:
-    case 25:
     zehn:
         if (g >= 0 && g <= 14) return eg(15 - g);
         if (g == 15) return std::string("EG. 2Ü");
@@ -165,6 +153,12 @@ std::optional<std::string> gruppekuerzen(int schema, int g, int land, int jahr, 
         if (g >= 0 && g <= 9) return std::string(t[static_cast<size_t>(g)]);
         return std::nullopt;
     }
+    case 25:
+        // Pay by agreement has no pay group: its row 5 names the agreed pay 1 to 5 or the pay
+        // outside the agreements.
+        if (g >= 0 && g <= 4) return "Vereinb. " + zahl(g + 1);
+        if (g == 16) return std::string("außertarifl.");
+        return std::nullopt;
     case 26:
         if (g == 0) return std::string("Geringf.B. ");
         if (g == 1) return std::string("kurzfr.B. ");
@@ -277,9 +271,11 @@ std::optional<std::string> familienstandkuerzen(int schema, int f) {
         if (f < 0) return std::nullopt;
         return std::string(f >= 18 ? "k.D." : t[static_cast<size_t>(f)]);
     }
-    if (schema >= 6 && schema <= 9) {
+    if ((schema >= 6 && schema <= 9) || schema == 25) {
         if (f == 0) return std::string("ohne");
         if (f >= 1 && f <= 6) return zahl(f) + " K.";
+        // Pay by agreement lists the family allowance by entry last, not first.
+        if (schema == 25 && f == 7) return std::string("lt.Eing.");
         return std::nullopt;
     }
     if (schema >= 10 && schema <= 27) {
@@ -338,7 +334,7 @@ std::string kassekuerzen(int kasse) {
     return zeichenanfang(auswahleintrag(46, kasse), 10);
 }
 
-std::optional<float> kvsatzermitteln(int schema, int code, int jahr, int monat) {
+std::optional<float> kvsatzermitteln(int schema, int code, int jahr, int monat, int kasse) {
     if (schema == 26) {
         if (jahr < 2006) return std::nullopt;
         if (jahr == 2006) return monat <= 6 ? 11.0f : 13.0f;
@@ -348,6 +344,10 @@ std::optional<float> kvsatzermitteln(int schema, int code, int jahr, int monat) 
     if (code <= 121) return static_cast<float>(kvcodesatz(code).alsdouble());
     if (code == 122) return 10.0f;
     if (code == 126) return 13.0f;
+    // The sliding zone charges the fund's general rate of the month (the base is reduced, not
+    // the rate).
+    if (code == kvcodegleitzone && kasse >= 0 && kasse <= 35 && monat >= 1 && monat <= 12)
+        return static_cast<float>((kvsatztabelle[0][static_cast<size_t>(monat - 1)][static_cast<size_t>(kasse)] / 100).alsdouble());
     return 0.0f;
 }
 
@@ -368,10 +368,10 @@ std::array<Kurztexte, 13> monatskurztextebilden(const std::array<Monatssatz, 12>
         setzen(arbeit.arbeitszeit, teilzeitkuerzen(e(21), s.zeilen[0], s.zeilen[1]), 10);
         setzen(arbeit.tage, tagekuerzen(e(22), s.zeilen[2], s.zeilen[3]), 10);
         arbeit.kasse = kassekuerzen(e(46));
-        if (auto satz = kvsatzermitteln(schema, e(37), jahr, m)) arbeit.kvsatz = *satz;
-        // Entry 0 names no cost centre: cut to its last twelve characters "Keine Kostenstelle" would
-        // read as one.
-        arbeit.kostenstelle = e(27) == 0 ? std::string("keine") : zeichenende(kostenstellentext(e(27)), 12);
+        if (auto satz = kvsatzermitteln(schema, e(37), jahr, m, e(46))) arbeit.kvsatz = *satz;
+        // Entry 0 names no cost centre: "Keine Kostenstelle" would read as one. A name is kept
+        // from its start: cut from the left "Kostenstelle 1" read "stenstelle 1".
+        arbeit.kostenstelle = e(27) == 0 ? std::string("keine") : zeichenanfang(trimmen(kostenstellentext(e(27))), 20);
         t[static_cast<size_t>(m)] = arbeit;
     }
     return t;

@@ -16,7 +16,7 @@ namespace soldara {
 struct Kurztexte {
     std::string gruppe, stufe, familie, steuerklasse;  // 20 characters each
     std::string arbeitszeit, tage, kasse;              // 10 characters each
-    std::string kostenstelle;                          // 12 characters
+    std::string kostenstelle;                          // 20 characters
     float kvsatz = 0;                                  // per cent
 };
 
@@ -31,7 +31,9 @@ std::optional<std::string> steuerklassekuerzen(int klasse, int freibetrag);
 std::optional<std::string> teilzeitkuerzen(int art, int32_t vollzeit, int32_t teilzeit);
 std::optional<std::string> tagekuerzen(int art, int32_t kalendertage, int32_t arbeitstage);
 std::string kassekuerzen(int kasse);
-std::optional<float> kvsatzermitteln(int schema, int code, int jahr, int monat);
+// The rate charged in percent; the sliding zone's code takes fund `kasse`'s general rate of the
+// loaded year.
+std::optional<float> kvsatzermitteln(int schema, int code, int jahr, int monat, int kasse = -1);
 std::string besoldungsgruppekuerzen(int gruppe);
 
 // The twelve months of a year (slots 1 to 12) from the stored records, January at 0.

@@ -2,6 +2,7 @@
 
 #include "platform/dialoge.h"
 
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 
 namespace soldara {
@@ -125,10 +126,11 @@ Dialogskript& Dialogskript::farbe(std::optional<int32_t> farbe) {
     return *this;
 }
 
-Dialogskript& Dialogskript::druckereinrichtung(bool ok) {
+Dialogskript& Dialogskript::druckereinrichtung(bool ok, std::optional<std::string> wahl) {
     Skriptantwort s;
     s.art = Dialogart::druckereinrichtung;
     s.antwort = ok ? Antwort::ok : Antwort::abbrechen;
+    s.text = std::move(wahl);
     warteschlange_.push_back(std::move(s));
     return *this;
 }
@@ -209,6 +211,8 @@ std::optional<int32_t> Dialogskript::farbewaehlen(const Dialogaufruf& aufruf) {
 
 bool Dialogskript::druckereinrichten(const Dialogaufruf& aufruf) {
     auto s = naechste(aufruf);
+    // The printer the user picks in the dialog, as the real dialog sets it on the device.
+    if (s && s->antwort == Antwort::ok && s->text) drucker().ausgabe().druckerwahlsetzen(*s->text);
     return s && s->antwort == Antwort::ok;
 }
 

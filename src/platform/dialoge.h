@@ -88,7 +88,8 @@ public:
     Dialogskript& modal(std::string formularname, std::function<void(Formular&)> aktion);
     Dialogskript& ordner(std::optional<std::string> pfad);
     Dialogskript& farbe(std::optional<int32_t> farbe);
-    Dialogskript& druckereinrichtung(bool ok);
+    // `wahl`: the printer the user picks (as Druckausgabe::druckerwahl names it); none: unchanged.
+    Dialogskript& druckereinrichtung(bool ok, std::optional<std::string> wahl = std::nullopt);
 
     const std::vector<Dialogaufruf>& protokoll() const { return protokoll_; }
     const std::vector<std::string>& fehler() const { return fehler_; }

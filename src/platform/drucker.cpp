@@ -82,6 +82,7 @@ std::string Druckseite::klartext() const {
 }
 
 void Druckaufzeichnung::leeren() {
+    wahl_.clear();
     auftraege_.clear();
     laufend_ = {};
     laeuft_ = false;

@@ -71,6 +71,11 @@ public:
     // Closes the job; a German message when the pages could not be written or handed on.
     virtual std::optional<std::string> beenden() = 0;
     virtual void abbrechen() = 0;
+    // The printer chosen in the set-up dialog as one text the settings can keep (a printer's
+    // name, or "Datei:" and the path of the print file), and that choice given back at the next
+    // start; empty: the device's default. A device without a choice keeps none.
+    virtual std::string druckerwahl() const { return {}; }
+    virtual void druckerwahlsetzen(std::string_view wahl) { (void)wahl; }
 };
 
 // ---------------------------------------------------------------- the recording
@@ -130,8 +135,12 @@ public:
     std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) override;
     std::optional<std::string> beenden() override;
     void abbrechen() override;
+    // The recording keeps the choice as it is given, as a device of its own would.
+    std::string druckerwahl() const override { return wahl_; }
+    void druckerwahlsetzen(std::string_view wahl) override { wahl_ = wahl; }
 
 private:
+    std::string wahl_;
     std::vector<Druckauftrag> auftraege_;
     Druckauftrag laufend_;
     bool laeuft_ = false;

@@ -5,6 +5,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
+#include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "storage/falldateien.h"
 
@@ -107,6 +108,24 @@ void einstellungenladen() {
     form3geometrie = lagepruefen(lagelesen(s, 8), schirmhoehe(), schirmbreite());
     geometriereserve = {s.geometrie[12], s.geometrie[13]};
     startbenutzer = (s.startbenutzer >= 1 && s.startbenutzer <= 100) ? s.startbenutzer : 1;
+    // The printer chosen at an earlier start; a folder that kept none leaves the one in use.
+    if (const std::string wahl = trimmen(s.druckerwahl); !wahl.empty()) drucker().ausgabe().druckerwahlsetzen(wahl);
+}
+
+std::string druckerwahlmerken() {
+    const std::string wahl = drucker().ausgabe().druckerwahl();
+    if (zeichenanzahl(wahl) > druckerwahllaenge || !windows1252darstellbar(wahl))
+        return "Die Druckerwahl \"" + wahl + "\" ist zu lang oder enthält Zeichen, die die Einstellungen nicht aufnehmen "
+               "können (höchstens " + std::to_string(druckerwahllaenge) + " Zeichen). Sie gilt bis zum Programmende; "
+               "beim nächsten Start ist der bisherige Drucker eingestellt.";
+    try {
+        einstellungssatz.druckerwahl = wahl;
+        einstellungenspeichern();
+    } catch (const std::exception& e) {
+        return std::string("Die Druckerwahl konnte nicht in den Einstellungen gespeichert werden:\r") + e.what() +
+               "\rSie gilt bis zum Programmende.";
+    }
+    return {};
 }
 
 void einstellungenspeichern() {

@@ -174,6 +174,27 @@ TEST_F(Atzprogression, Erstattungsansicht) {
     }
 }
 
+// Later in the phase the row "bis einschl. lfd. Monat verbeitragt" holds one sum in both columns:
+// the pay contributed in the months of the phase so far, regular and additional (May: three months
+// of 2,000.00 + 1,600.00), not the additional bases of the months before beside this month's pay.
+TEST_F(Atzprogression, ErstattungsansichtZaehltDasVerbeitragteDerMonateBisher) {
+    erfassen(2011);
+    monatzeigen(5);
+    seiteoeffnen(199);
+    // The 20 % top-up is a share of the Regelarbeitsentgelt, not of the part-time gross, and the
+    // page and the view say so.
+    EXPECT_EQ(tablett().steuer("MSFlexGrid1").gitter().textmatrix(45, 1), " + 20 %-Aufstockung v.Regelarbeitsentgelt (AtG)");
+    tablett().steuer("SSCommand6").klicken();
+    tablett().steuer("SSCommand1").klicken();
+    const Gitter& g = raster();
+    ASSERT_EQ(g.zeilen(), 37);
+    EXPECT_EQ(g.textmatrix(22, 2), "10.800,00 EURO  ");
+    EXPECT_EQ(g.textmatrix(22, 3), "10.800,00 EURO  ");
+    EXPECT_EQ(g.textmatrix(33, 1), " a) Aufstockung um 20 % des Regelarbeitsentgelts");
+    // Maximum B of the reimbursement column is the frame less that same sum.
+    EXPECT_NEAR(wert(g.textmatrix(23, 2)), wert(g.textmatrix(21, 2)) - wert(g.textmatrix(22, 2)), 0.005);
+}
+
 // Page 200's "Progression" for the 20 % supplement: no guaranteed net, so rows 12 and 13 stay
 // empty. The page closing takes the window with it.
 TEST_F(Atzprogression, BeamterMitZwanzigProzentZuschlag) {

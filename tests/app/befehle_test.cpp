@@ -615,5 +615,22 @@ TEST_F(Befehle, DruckereinrichtungSagtWasGilt) {
     for (const auto& aufruf : dialogskript().protokoll()) EXPECT_EQ(aufruf.text.find("Neustart"), std::string::npos);
 }
 
+// The printer chosen with Y07 is there again at the next start, from the folder's settings; a
+// choice too long for them is said to hold until the end only, and the kept one stays.
+TEST_F(Befehle, DruckerwahlGiltNachDemNeustart) {
+    const std::string datei = "Datei:" + (ordner.pfad() / "druck.pdf").string();
+    dialogskript().druckereinrichtung(true, datei).antworten(Antwort::ok, "ab dem nächsten Druck");
+    menue("Y07");
+    const std::string zulang = "Datei:/" + std::string(90, 'x') + ".pdf";
+    dialogskript().druckereinrichtung(true, zulang).antworten(Antwort::ok, "gilt bis zum Programmende");
+    menue("Y07");
+    EXPECT_EQ(drucker().ausgabe().druckerwahl(), zulang);
+    programmbeenden();
+    drucker().aufzeichnung().leeren();  // a new process begins with the system's default
+    programmstarten(2011);
+    EXPECT_EQ(drucker().ausgabe().druckerwahl(), datei);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
 }  // namespace
 }  // namespace soldara

@@ -274,5 +274,31 @@ TEST_F(Blattzeilen, Zeile32NenntDenVersorgungsaufwandDenSieZeigt) {
     }
 }
 
+// Lines 18 and 19 count the same children: the number picked on line 19 is taken over by line 18,
+// and each caption names the number it counts. A candidate's line 18 kept "Einmalzahlung
+// (0 Kinder)" beside "Jährliche Sonderzahlung (2 Kinder)".
+TEST_F(Blattzeilen, Zeilen18Und19NennenDieKinderzahlDieSieRechnen) {
+    int fall = 1;
+    for (int schema : {0, 1, 5, 6, 7}) {
+        SCOPED_TRACE(schema);
+        fallerfassen(fall++, [schema](int) {
+            test::optionwaehlen(2, 3);
+            test::optionwaehlen(4, schema);
+        });
+        monatzeigen(4);
+        s("z", 18).klicken();
+        ASSERT_TRUE(s("Kcombo").sichtbar());
+        int zeile = -1;
+        for (int i = 0; i < gitter().zeilen(); ++i)
+            if (gitter().zeilenhoehe(i) > 0 && gitter().textmatrix(i, 1).find("(2 Kinder)") != std::string::npos) zeile = i;
+        ASSERT_GE(zeile, 0) << testing::PrintToString(eintraege());
+        test::gitterzeileklicken(s("zgrid"), zeile);
+        EXPECT_EQ(Fallkopf[18], 2);
+        EXPECT_EQ(Fallkopf[17], 2);
+        EXPECT_EQ(s("z", 18).beschriftung(), auswahleintrag(18, 2));
+        EXPECT_EQ(s("z", 17).beschriftung(), auswahleintrag(17, Fallkopf[17])) << s("z", 17).beschriftung();
+    }
+}
+
 }  // namespace
 }  // namespace soldara

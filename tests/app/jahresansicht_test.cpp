@@ -378,7 +378,7 @@ TEST_F(Jahresansicht, ArbeitnehmersichtAusDenGespeichertenFeldern) {
     EXPECT_EQ(gitter().textmatrix(18, 7), "Stufe 5");
     EXPECT_EQ(gitter().textmatrix(21, 0), "Sachbezug Zeile 26");
     EXPECT_EQ(gitter().textmatrix(22, 1), "38,5/38,5");
-    EXPECT_EQ(gitter().textmatrix(24, 1), trimmen(kostenstellennamen[2]).substr(0, 12 <= trimmen(kostenstellennamen[2]).size() ? trimmen(kostenstellennamen[2]).size() - 12 : 0));
+    EXPECT_EQ(gitter().textmatrix(24, 1), zeichenanfang(trimmen(kostenstellennamen[2]), 20));
     // The mode switch rebuilds with part B kept; accumulated December is the year.
     f3().steuer("SSCommand4").klicken();
     EXPECT_EQ(gitter().textmatrix(17, 0), "Entg.Gruppe");
@@ -415,6 +415,44 @@ TEST_F(Jahresansicht, KrankenkasseUndKostenstelleNennenDieDesFalls) {
         EXPECT_EQ(gitter().textmatrix(24, 0), "Kostenstelle");
         for (int m = 1; m <= 12; ++m) EXPECT_EQ(gitter().textmatrix(24, m), f.kostenstelle) << m;
         f3().tastedruecken(taste::escape);
+    }
+}
+
+// Pay by agreement in the sliding zone with its health contribution charged: part B named the
+// agreed pay "EG. 15", the absent family allowance "lt.Eing." and the cost centre cut from the
+// left ("stenstelle 1"); part A showed the rate 0,00 in every month although the fund's rate was
+// charged on the reduced base.
+TEST_F(Jahresansicht, VerguetungNachVereinbarungInDerGleitzone) {
+    kostenstellennamenladen();
+    kostenstellennamen[1] = "Kostenstelle 1";  // as named in the folder's texts
+    fallerfassen(1, [](int) {
+        test::optionwaehlen(4, 25);
+        Fallkopf[33] = 35;
+        test::optionwaehlen(27, 1);
+        test::optionwaehlen(52, 2);
+        kvcodesetzen();  // the row's box sets the code from the kind as the month is computed
+        Eingabespalte[7] = 60000;
+    });
+    fallwaehlen(1);
+    monatzeigen(3);
+    ASSERT_EQ(Fallkopf[37], kvcodegleitzone);
+    ASSERT_NE(monatssatzvon(1, 3).zeilen[37], 0);  // the contribution is charged
+    oeffnen(46);
+    ASSERT_TRUE(f3().sichtbar());
+    EXPECT_EQ(gitter().textmatrix(24, 0), "KV-Beitragssatz");
+    for (int m = 1; m <= 12; ++m) {
+        const float satz = static_cast<float>((kvsatztabelle[0][static_cast<size_t>(m - 1)][static_cast<size_t>(Fallkopf[46])] / 100).alsdouble());
+        ASSERT_GT(satz, 10.0f);
+        EXPECT_EQ(gitter().textmatrix(24, m), zahlformatieren(satz, "###,##0.00")) << m;
+    }
+    f3().steuer("SSCommand7").klicken();
+    const std::pair<int, std::string> zeilen[] = {
+        {17, "Vergütung"}, {19, "Familienzuschlag"}, {24, "Kostenstelle"}};
+    for (const auto& [zeile, kopf] : zeilen) EXPECT_EQ(gitter().textmatrix(zeile, 0), kopf);
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(gitter().textmatrix(17, m), "Vereinb. 1") << m;
+        EXPECT_EQ(gitter().textmatrix(19, m), "ohne") << m;
+        EXPECT_EQ(gitter().textmatrix(24, m), "Kostenstelle 1") << m;
     }
 }
 

@@ -40,6 +40,7 @@
 #include "programmfixture.h"
 #include "storage/falldateien.h"
 #include "../printing/druckprobe.h"
+#include "../exchange/tabellenlesen.h"
 
 namespace soldara {
 namespace {
@@ -352,6 +353,42 @@ TEST_F(Jahressummen, KostenstellenBloeckeUndEinzelauswahl) {
     EXPECT_NE(f2().steuer("Umrandung").hintergrundfarbe(), grundfarbe(12));
     f2().entladen();
     EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+}
+
+// The export of the cost-centre order: every block's name row goes out, the first one too, as a
+// name alone (no "." from the screen, no formula); empty rows stay empty; the cases and sums
+// compute. The proposed name speaks of the year and all cases, not of the case on screen.
+TEST_F(Jahressummen, ExportBehaeltJedenKostenstellenkopf) {
+    faelleanlegen();
+    oeffnen();
+    f2().steuer("sortierenopt", 1).klicken();
+    f2().steuer("Exportieren").klicken();
+    ASSERT_TRUE(formulargeladen("Export"));
+    Formular& dialog = formular("Export");
+    const std::string vorschlag = dialog.steuer("Text1").text();
+    EXPECT_TRUE(vorschlag.starts_with("K_Jahr_2011_alle_Personalfälle__am_")) << vorschlag;
+    dialog.steuer("Text1").textsetzen("Summen");
+    dialogskript().antworten(Antwort::ok, "wurde exportiert in die Datei");
+    dialog.steuer("SSCommand1").klicken();
+    const test::Tabelle t = test::tabellelesen(benutzer() / "Summen.csv");
+    ASSERT_GT(t.zeilen, 0) << t.fehler;
+    std::vector<std::string> koepfe;
+    int davon = 0;
+    for (int r = 1; r <= t.zeilen; ++r) {
+        if (t.zelle(r, 0) == "davon") davon = r;
+        if (davon == 0) continue;
+        EXPECT_NE(t.zelle(r, 0), ".") << r;
+        bool formel = false;
+        for (int c = 0; c < 16; ++c) formel = formel || t.wert.contains({r, c});
+        const std::string& name = t.zelle(r, 1);
+        if (name.empty() || name == "Keine Kostenstelle" || name == "Bau" || name == "Bauamt") {
+            EXPECT_FALSE(formel) << "row " << r << " '" << name << "'";
+            if (!name.empty()) koepfe.push_back(name);
+        } else {
+            EXPECT_TRUE(formel) << "row " << r << " '" << name << "'";
+        }
+    }
+    EXPECT_EQ(koepfe, (std::vector<std::string>{"Keine Kostenstelle", "Bau", "Bauamt"}));
 }
 
 TEST_F(Jahressummen, ZeilenklickOeffnetDasJahrDesFalls) {

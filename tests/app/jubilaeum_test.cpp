@@ -113,15 +113,58 @@ TEST_F(Jubilaeumsfenster, WerkzeugiconOeffnetAusDemStammsatz) {
     EXPECT_EQ(jda().beschriftung().find("Wann erhält"), 0u);
     EXPECT_FALSE(s("Aufkleber").sichtbar());
     EXPECT_EQ(s("Kündigung", 6).hintergrundfarbe(), rgbfarbe(255, 255, 192));  // 21 years, over 40, West
-    // Six months to a quarter's end: 30.06. and 30.09.2011 have passed on 15.11.2011.
-    EXPECT_EQ(s("Termin").beschriftung(), "31.12.2011 *)");
-    EXPECT_EQ(s("Ziel").beschriftung(), "30.06.2012");
     EXPECT_TRUE(dialogskript().protokoll().empty());
     EXPECT_TRUE(satzbytes(1).empty());
     // Closing the main window closes the helper window too, without storing.
     formular("form1").entladen();
     EXPECT_FALSE(formulargeladen("JDA"));
     EXPECT_TRUE(satzbytes(1).empty());
+}
+
+// The notice lines of § 34 TVöD/TV-L in the service-time view: an employee past 15 years and 40 in
+// the West can no longer be given ordinary notice, so no date stands beside "nur kündbar bei
+// wichtigem Grund" (it showed six months to a quarter's end); one under 40 gets the six months'
+// date. A federal civil servant has no notice periods: neither the caption of § 34 nor its lines.
+TEST_F(Jubilaeumsfenster, KuendigungsfristenNurWoEsSieGibt) {
+    struct Fall {
+        const char* wer;
+        int schema;
+        const char* geburtstag;
+        bool fristen;
+        int zeile;
+        const char* termin;
+        const char* ziel;
+    };
+    const Fall faelle[] = {
+        {"Angestellter über 40", 10, "15.03.1960", true, 6, "", ""},
+        // Six months to a quarter's end: 30.06. and 30.09.2011 have passed on 15.11.2011.
+        {"Angestellter unter 40", 10, "15.03.1975", true, 5, "31.12.2011 *)", "30.06.2012"},
+        {"Bundesbeamter", 0, "15.03.1960", false, -1, "", ""},
+    };
+    int nummer = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wer);
+        fallerfassen(nummer, [&f](int) {
+            test::optionwaehlen(2, 3);
+            test::optionwaehlen(4, f.schema);
+        });
+        angestelltenfall(nummer++, f.geburtstag, "01.08.1990");
+        oeffnen();
+        s("Opt", 1).klicken();
+        EXPECT_EQ(jda().beschriftung().find("§ 34") != std::string::npos, f.fristen) << jda().beschriftung();
+        EXPECT_TRUE(s("Aufkleber").sichtbar());
+        EXPECT_EQ(s("Label8").sichtbar(), f.fristen);
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(s("Kündigung", k).sichtbar(), f.fristen) << k;
+            EXPECT_EQ(s("Kündigung", k).hintergrundfarbe() == rgbfarbe(255, 255, 192), k == f.zeile) << k;
+        }
+        EXPECT_EQ(s("Termin").beschriftung(), f.termin);
+        EXPECT_EQ(s("Ziel").beschriftung(), f.ziel);
+        const bool termin = *f.termin != 0;
+        for (const char* name : {"Label10", "Label11", "Label12", "Termin", "Ziel"}) EXPECT_EQ(s(name).sichtbar(), termin) << name;
+        s("Schließen").klicken();
+        ASSERT_FALSE(formulargeladen("JDA"));
+    }
 }
 
 // A case without a birthday has no statutory retirement age yet: the age stays empty and asks for

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stammsatz.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
@@ -248,13 +249,50 @@ TEST_F(Neufallassistent, StammdatenVerlassenFuehrtWeiterUndDerNameBleibt) {
     }
 }
 
-// Escape leaves the wizard as its end button "X" does, at the name as at a later step: the whole
-// sheet comes back and nothing of the step strip or the name editor stays.
-TEST_F(Neufallassistent, EscapeVerlaesstDenAssistentenWieDasX) {
+// A birthday the calendar does not have is refused on the master-data page: the message, then
+// the clerk stays on the field with the page open; a date typed right then goes on, and leaving
+// the page goes on with the Land.
+TEST_F(Neufallassistent, AbgelehnterGeburtstagHaeltAufDemFeld) {
+    s("Wizard").klicken();
+    Steuerelement& text = s("Text1");
+    text.markierungsetzen(0, 35);
+    text.tippen("Datum, Doris");
+    text.tastedruecken(taste::eingabe);
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    Steuerelement& geburt = tablett().steuer("Datumsfeld", 0);
+    geburt.fokussetzen();
+    geburt.tippen("31.02.1955");
+    dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
+    geburt.tastedruecken(taste::eingabe);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    EXPECT_TRUE(tablett().sichtbar());
+    EXPECT_TRUE(geburt.hatfokus()) << "the clerk stays on the refused field";
+    EXPECT_EQ(assistentschritt, 0);
+    geburt.markierungsetzen(0, 10);
+    geburt.tippen("28.02.1955");
+    geburt.tastedruecken(taste::eingabe);
+    EXPECT_EQ(stammsatz.geburtsdatum, "28.02.1955");
+    tablett().steuer("SSCommand1").klicken();
+    EXPECT_EQ(assistentschritt, 2);
+    EXPECT_TRUE(s("Kcombo").tatsaechlichsichtbar());
+}
+
+// Escape cancels the wizard, at the name as at a later step: the whole sheet comes back with
+// nothing of the step strip or the name editor, the case the wizard took is deleted again (the
+// list is as before, also after a restart) and the case and month shown before are shown again.
+TEST_F(Neufallassistent, EscapeBrichtAbUndLoeschtDenBegonnenenFall) {
     for (const bool beimnamen : {true, false}) {
         SCOPED_TRACE(beimnamen ? "beim Namen" : "bei der Auswahlbox der Zeile 2");
+        fallwaehlen(2);  // a case in use before the spare
+        fallwaehlen(1);
+        monatzeigen(3);
+        const int anzahl = fallanzahl;
+        const std::vector<std::string> namen(fallnamen.begin(), fallnamen.begin() + anzahl);
+        const auto vorher = test::ordnerinhalt(benutzer());
         s("Wizard").klicken();
         ASSERT_TRUE(s("Eingabefeld").sichtbar());
+        ASSERT_EQ(fallanzahl, anzahl + 1);
         if (!beimnamen) {
             Steuerelement& text = s("Text1");
             text.markierungsetzen(0, 35);
@@ -269,7 +307,18 @@ TEST_F(Neufallassistent, EscapeVerlaesstDenAssistentenWieDasX) {
         EXPECT_FALSE(s("Eingabefeld").sichtbar());
         ganzesblattpruefen();
         EXPECT_TRUE(s("z", 0).tatsaechlichsichtbar());
+        EXPECT_EQ(fallanzahl, anzahl);
+        EXPECT_EQ(fallnummer, 1);
+        EXPECT_EQ(monatsnummer, 3);
+        // The cases before the spare keep their names; the spare's month records are as before.
+        EXPECT_EQ(std::vector<std::string>(fallnamen.begin(), fallnamen.begin() + fallanzahl - 1),
+                  std::vector<std::string>(namen.begin(), namen.end() - 1));
+        for (const std::string& datei : test::unterschiede(vorher, test::ordnerinhalt(benutzer())))
+            EXPECT_TRUE(datei == "soldara11.dim" || datei.ends_with(".13")) << "changed: " << datei;
     }
+    programmbeenden();
+    programmstarten(2011);
+    for (const std::string& name : fallnamen) EXPECT_EQ(name.find("Escape"), std::string::npos) << name;
 }
 
 }  // namespace

@@ -215,16 +215,25 @@ TEST_F(Exportlayout, Summen205SchreibtJedenFallAufSeineZeile) {
     Gitter& g = gitter(26, 16);
     g.textmatrixsetzen(22, 1, "Fall 1");
     g.textmatrixsetzen(24, 1, "Fall 3");
+    g.textmatrixsetzen(22, 2, "1,00");
+    g.textmatrixsetzen(24, 2, "3,00");
+    g.textmatrixsetzen(21, 1, "Kostenstelle 1");
+    g.textmatrixsetzen(23, 0, ".");
+    g.textmatrixsetzen(23, 1, "Kostenstelle 2");
     Exportblock b;
     exportkopf(b, 2011, "d", "t");
     summenexport205(b, g, "Jahressummen", true);
     const auto z = zeilen(b);
-    ASSERT_EQ(z.size(), 30u);
+    ASSERT_EQ(z.size(), 31u);
     EXPECT_EQ(z[11], ";;;;;;;;;;=summe(c12:J12);;;=summe(k12:M12);;");
     EXPECT_EQ(z[22].substr(0, 19), ";;=summe(c10:c21);=");
     EXPECT_EQ(z[24], "davon");
-    EXPECT_EQ(z[27], ";Fall 1;;;;;;;;;=summe(c28:J28);;;=summe(k28:M28);;");
-    EXPECT_EQ(z[29], ";Fall 3;;;;;;;;;=summe(c30:J30);;;=summe(k30:M30);;");
+    // Grid row 21 on its own line: the first block's name; a later name without the screen's
+    // "."; names and empty rows carry no formula.
+    EXPECT_EQ(z[27], ";Kostenstelle 1");
+    EXPECT_EQ(z[28], ";Fall 1;1,00;;;;;;;;=summe(c29:J29);;;=summe(k29:M29);;");
+    EXPECT_EQ(z[29], ";Kostenstelle 2");
+    EXPECT_EQ(z[30], ";Fall 3;3,00;;;;;;;;=summe(c31:J31);;;=summe(k31:M31);;");
 }
 
 TEST_F(Exportlayout, Vergleich300UndAtz199) {

@@ -52,9 +52,11 @@ TEST_F(Assistentknoepfe, NameMitEnterFuehrtZumErstenSchritt) {
 TEST_F(Assistentknoepfe, UeberleitungOhneDienstalterFragtNachDemDatum) {
     Fallkopf[4] = 0;
     stammsatz.stufenbeginn.clear();
-    skript().antworten(Antwort::ok, "Der Überleitungsrechner funktioniert nur,");
+    // The date is asked for where the sheet shows it, line 07, by what the screen shows there.
+    skript().antworten(Antwort::ok, "wenn Sie in Zeile 07 den Beginn des");
     s("TVD").sichtbarsetzen(true);
     s("TVD").klicken();
+    EXPECT_EQ(skript().protokoll().back().text.find("\"DA\""), std::string::npos);
     Fallkopf[4] = 12;
     skript().antworten(Antwort::ok, "nicht enthalten");
     s("TVD").klicken();

@@ -232,7 +232,7 @@ void angestelltenblattzeigen() {
         for (int r = 38; r <= 41; ++r) beide(g, r, " - " + knopftext(r));
         g.textmatrixsetzen(42, 1, " - " + knopftext(26));
         beide(g, 43, " = NETTOGEHALT :");
-        beide(g, 45, " + 20 %-Aufstockung v.Teilzeit-Bruttogehalts (AtG)");
+        beide(g, 45, " + 20 %-Aufstockung v.Regelarbeitsentgelt (AtG)");
         beide(g, 46, " + Aufstockung -> 70% d. Vollzeit-Nettogehalts(AtG)");
         beide(g, 47, " + Aufstockung -> " + std::to_string(pct) + "% d. Vollzeit-Nettogehalts (TV)");
         beide(g, 49, " = A U S Z A H L U N G");

@@ -293,7 +293,7 @@ void rentenaufstockung(double satz, int32_t regelarbeitsentgelt) {
     }
 
     // The year so far: the case's own months in part-time retirement, from its stored records.
-    V(11, 2) = V(11, 0) = V(13, 4) = Festkomma{};
+    V(11, 2) = V(11, 0) = Festkomma{};
     const int monat = std::clamp<int>(fk(20), 0, 11);
     for (int m = 1; m <= monat; ++m) {
         const Monatsauszug a = monatsauszuglesen(m);
@@ -302,7 +302,6 @@ void rentenaufstockung(double satz, int32_t regelarbeitsentgelt) {
         if (a.fallkopf[22] > 1) {
             V(11, 0) += grenze;
             V(11, 2) += cent(a.arbeitgeberanteile[24]);
-            V(13, 4) += cent(stammsatz.atzbetraege[static_cast<size_t>(m - 1)]);
         }
     }
     // Maximum A takes no one-time share: the one-time payments do not raise the additional base.
@@ -317,7 +316,9 @@ void rentenaufstockung(double satz, int32_t regelarbeitsentgelt) {
     V(11, 8) = std::min(V(11, 3), V(11, 7));
     V(13, 2) = V(11, 0);
     V(13, 3) = V(11, 1);
-    V(13, 4) = V(13, 4) / 100 + V(10, 2) + V(10, 3);
+    // What was contributed so far is one sum for both frames: the regular and the additional
+    // pay of the months of the phase, this month included (row 2 of column 11).
+    V(13, 4) = V(11, 2);
     V(13, 5) = V(13, 3) - V(13, 4);
     V(13, 6) = std::max(std::min(V(11, 7), V(13, 5)), Festkomma{});
     V(13, 7) = V(10, 3) + V(13, 6);

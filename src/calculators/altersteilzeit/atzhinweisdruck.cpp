@@ -123,7 +123,7 @@ Druckergebnis briefdrucken() {
     abschnitt("2. Erstattungen nach dem Altersteilzeitgesetz (AtG)",
               {"Unter den im AtG genannten Voraussetzungen ergeben sich folgende Erstattungsansprüche",
                "des Arbeitgebers an das Arbeitsamt:"});
-    for (const auto& [label, betrag] : Betraege{{"a) Aufstockung um 20 % des Teilzeit-Bruttoentgelts = ", V(10, 6)},
+    for (const auto& [label, betrag] : Betraege{{"a) Aufstockung um 20 % des Regelarbeitsentgelts = ", V(10, 6)},
                                                 {"b) Aufstockung auf 70 % des Vollzeit-Nettoentgelts =", V(10, 7)},
                                                 {"c) Zusätzliche Beiträge zur Rentenversicherung ", V(13, 8)},
                                                 {"Summe", V(10, 8)}})

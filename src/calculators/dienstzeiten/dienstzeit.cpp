@@ -157,7 +157,8 @@ std::optional<Kuendigungsfrist> kuendigungsfristberechnen(Zeitraum beschaeftigun
         // completed, in the West.
         if (s.abjahren == 12 && !ost && !hoechstens(beschaeftigungszeit, {15, 0, 0})) {
             const std::string vierzig = geburtstagimjahr(geburtstag, 40);
-            if (!vierzig.empty() && kalendertage(vierzig, stichtag) >= 0) f.zeile = 6;
+            // No ordinary notice is left: no date to give it by.
+            if (!vierzig.empty() && kalendertage(vierzig, stichtag) >= 0) f = {6, {}, {}};
         }
         return f;
     }

@@ -64,7 +64,7 @@ std::optional<Kuendigungsfrist> quartalsfrist(const std::string& stichtag, int m
 // the whole employment time: "bis zu einem Jahr" (one year exactly included) one month to a month's
 // end, "von mehr als einem Jahr" six weeks, from 5, 8, 10 and 12 years three to six months to a
 // quarter's end. After "mehr als 15 Jahren" and with the completed 40th year ordinary notice ends
-// (line 6), but not in the East pay area, where that protection does not exist. The dates are
+// (line 6, without dates), but not in the East pay area, where that protection does not exist. The dates are
 // those of the first end that a notice given on the reference date still reaches: when the latest
 // day for the end of the current month or quarter has passed, the next end. Nothing for a
 // negative time or a missing reference date.

@@ -135,6 +135,20 @@ void alterzeigen() {
                                                                                           : "Eintritt in den Ruhestand");
 }
 
+// A civil servant or candidate (pay schemes of the civil-service pay acts) is appointed, not
+// employed: § 34 TVöD/TV-L gives him no notice periods.
+bool beamter() { return Fallkopf[4] >= 0 && Fallkopf[4] <= 5; }
+
+// The notice lines stand for an employee's service time only; the date line only when a notice
+// can still be given (none once ordinary notice has ended).
+void fristenzeigen() {
+    const bool fristen = stand.rechenart == 1 && !beamter();
+    el("Label8").sichtbarsetzen(fristen);
+    for (int k = 0; k < 8; ++k) el("Kündigung", k).sichtbarsetzen(fristen);
+    const bool termin = fristen && !el("Termin").beschriftung().empty();
+    for (const char* name : {"Label10", "Label11", "Label12", "Termin", "Ziel"}) el(name).sichtbarsetzen(termin);
+}
+
 // Computes everything from the fields and shows it.
 void neuberechnen() {
     if (!datum(0).empty() && !datum(1).empty() && datum(31).empty()) datumsetzen(31, kurzdatum(heutigertag()));
@@ -147,12 +161,14 @@ void neuberechnen() {
     zeitraumzeigen(17, r.gesamt);
     el("Label9").beschriftungsetzen(datum(1));
     el("Label14").beschriftungsetzen(datum(31));
+    const std::optional<Kuendigungsfrist> frist = beamter() ? std::nullopt : r.frist;
     for (int k = 0; k < 8; ++k)
-        el("Kündigung", k).hintergrundfarbesetzen(r.frist && r.frist->zeile == k ? blassgelb : weiss);
-    datumsetzen(36, r.frist ? r.frist->letztertag : std::string());
-    datumsetzen(37, r.frist ? r.frist->wirksam : std::string());
-    el("Termin").beschriftungsetzen(r.frist ? r.frist->letztertag + " *)" : std::string());
-    el("Ziel").beschriftungsetzen(r.frist ? r.frist->wirksam : std::string());
+        el("Kündigung", k).hintergrundfarbesetzen(frist && frist->zeile == k ? blassgelb : weiss);
+    datumsetzen(36, frist ? frist->letztertag : std::string());
+    datumsetzen(37, frist ? frist->wirksam : std::string());
+    el("Termin").beschriftungsetzen(frist && !frist->letztertag.empty() ? frist->letztertag + " *)" : std::string());
+    el("Ziel").beschriftungsetzen(frist ? frist->wirksam : std::string());
+    fristenzeigen();
     const std::optional<Jubilaeen>& j = r.jubilaeen;
     datumsetzen(32, j ? j->beginn : std::string());
     for (int k = 0; k < 3; ++k) {
@@ -168,10 +184,11 @@ void neuberechnen() {
 
 void umschalten() {
     const bool dienstzeit = stand.rechenart == 1;
-    fenster().beschriftungsetzen(dienstzeit ? "Beschäftigungszeit von  " + fallname() + "  nach § 34 TVöD/TV-L"
+    const std::string vorschrift = beamter() ? "" : "  nach § 34 TVöD/TV-L";
+    fenster().beschriftungsetzen(dienstzeit ? "Beschäftigungszeit von  " + fallname() + vorschrift
                                             : "Wann erhält  " + fallname() + "  eine Jubiläumszuwendung?");
-    for (const char* name : {"Aufkleber", "Label10", "Label11", "Label12", "Termin", "Ziel"})
-        el(name).sichtbarsetzen(dienstzeit);
+    el("Aufkleber").sichtbarsetzen(dienstzeit);
+    fristenzeigen();
 }
 
 void fokuszurueck(int i) {

@@ -17,6 +17,7 @@
 #include "platform/fenster.h"
 #include "platform/systemdienste.h"
 #include "storage/benutzerregister.h"
+#include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
 #include "storage/jahresabschluss.h"
@@ -83,7 +84,13 @@ constexpr int minijobkasse = 34;  // insurer index of the mini-job statement's l
 void druckereinrichtungzeigen() {
     // The printer and its settings apply from the next print on; no restart is needed, and a
     // cancelled dialog has changed nothing to report.
-    if (druckereinrichten()) meldung("Die geänderten Druckereinstellungen gelten ab dem nächsten Druck.", "Druckereinrichtung");
+    // The printer chosen is kept in the folder's settings, so that the next start prints to it.
+    if (!druckereinrichten()) return;
+    if (const std::string fehler = druckerwahlmerken(); !fehler.empty()) {
+        meldung(fehler, "Druckereinrichtung", Knoepfe::ok, Symbol::ausruf);
+        return;
+    }
+    meldung("Die geänderten Druckereinstellungen gelten ab dem nächsten Druck.", "Druckereinrichtung");
 }
 
 // Protection of the pay tables and texts for the administrator: true when the command may go on.

@@ -5,6 +5,7 @@
 
 #include "common/arbeitsstand.h"
 #include "mainwindow/zeilen/beschriftungseditor.h"
+#include "mainwindow/assistentknoepfe.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/form1.h"
@@ -275,15 +276,15 @@ void tastenauswertung() {
 void tasteab(int code) {
     if (code == taste::strg) return;
     if (code == taste::escape) {
-        // The caption editor and the new-case wizard are left as their end button leaves them:
-        // the editor without storing the text, the wizard by its end button "X".
+        // The caption editor is left without storing the text; the new-case wizard is cancelled:
+        // the case it took is deleted again (its end button "X" keeps it).
         Steuerelement* editor = steuer("Eingabefeld");
         Steuerelement* ende = steuer("wiz", 13);
         const bool editoroffen = editor && editor->sichtbar();
         const bool assistentlaeuft = ende && ende->sichtbar();
         if (editoroffen || assistentlaeuft) {
             if (editoroffen) beschriftungseditorverlassen();
-            if (assistentlaeuft) klicken("wiz", 13);
+            if (assistentlaeuft) assistentabbrechen();
             tastenstatus = 0;
             anzeigen("");
             if (Steuerelement* z0 = steuer("z", 0); z0 && z0->tatsaechlichsichtbar()) fokussieren("z", 0);

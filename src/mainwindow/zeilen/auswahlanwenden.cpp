@@ -485,7 +485,9 @@ Weiter regelanwenden(int zeile) {
     case 17: look(17, fk(17) != 0); return Weiter::tail;
     case 18:
         look(18, fk(18) == 7);
-        if (zwischen(s, 0, 4) || zwischen(s, 6, 8)) regelzeile18();
+        // Candidates count the children of line 18's payment as every civil servant does: left
+        // out, line 18 kept "(0 Kinder)" beside line 19's number.
+        if (zwischen(s, 0, 8)) regelzeile18();
         return Weiter::tail;
     case 19:
         merkersetzen(zvkmerker, "zvk", 19, true);

@@ -1045,6 +1045,18 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (teil && ereignis->type() != QEvent::MouseButtonDblClick) return false;
     switch (ereignis->type()) {
         case QEvent::FocusIn: {
+            // Right after a dialog or a window change the program made, the desktop may hand the
+            // focus to another window (the main window behind a panel page whose message box
+            // just closed): that window is not made active, which would close the page; the
+            // window the program made active gets the focus back.
+            if (Formular* aktiv = aktivesformular();
+                aktiv && aktiv != f && aktiv->sichtbar() && fensterwechselkuerzlich() && !s->hatfokus()) {
+                auto it = fenster_.find(aktiv);
+                if (it != fenster_.end() && it->second.fenster && it->second.fenster->isVisible()) {
+                    it->second.fenster->activateWindow();
+                    return false;
+                }
+            }
             // An amount field entered by a click takes the whole amount on that first click, so a
             // new figure replaces it, as amount fields do everywhere. A text field whose own entry
             // handler selects what it shows (a preset "0,00" to be typed over) keeps that

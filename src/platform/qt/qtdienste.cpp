@@ -1,5 +1,7 @@
 // The Qt dialog service and the hard copy of a window.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QPushButton>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QTimer>
@@ -102,6 +105,14 @@ public:
         if (auto* k = box.button(QMessageBox::No)) k->setText(QStringLiteral("Nein"));
         if (auto* k = box.button(QMessageBox::Cancel)) k->setText(QStringLiteral("Abbrechen"));
         titelplatzschaffen(box);
+        // The label is as tall as its font's ascent: the dots of a capital Ä, Ö or Ü in the first
+        // line stand above it in the default font and were cut ("BesÜG" read "BesUG"). The text
+        // gets the room its highest glyphs need.
+        if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            const QFontMetrics masse(text->font());
+            const int ueberstand = -masse.tightBoundingRect(QStringLiteral("ÄÖÜÂÉ")).top() - masse.ascent();
+            if (ueberstand > -2) text->setContentsMargins(0, std::max(ueberstand, 0) + 2, 0, 0);
+        }
         switch (box.exec()) {
             case QMessageBox::Yes: return Antwort::ja;
             case QMessageBox::No: return Antwort::nein;

@@ -179,6 +179,35 @@ std::optional<std::string> Systemdruckerausgabe::beginnen(Ausrichtung a) {
     return malenbeginnen(*drucker_, drucker_->resolution());
 }
 
+namespace {
+constexpr std::string_view dateivorsilbe = "Datei:";
+}
+
+std::string Systemdruckerausgabe::druckerwahl() const {
+    if (!drucker_->outputFileName().isEmpty()) return std::string(dateivorsilbe) + dateiwahl().toStdString();
+    return drucker_->printerName().toStdString();
+}
+
+void Systemdruckerausgabe::druckerwahlsetzen(std::string_view wahl) {
+    if (wahl.starts_with(dateivorsilbe)) {
+        const QString datei = QString::fromUtf8(wahl.substr(dateivorsilbe.size()));
+        drucker_->setOutputFileName(datei);
+        dateiwahl_ = letztedatei_ = datei;
+        return;
+    }
+    // A printer kept from an earlier start that is no longer set up leaves the default in use.
+    const QString name = QString::fromUtf8(wahl);
+    if (name.isEmpty() || QPrinterInfo::printerInfo(name).isNull()) return;
+    drucker_->setOutputFileName(QString());
+    drucker_->setPrinterName(name);
+}
+
+QString Systemdruckerausgabe::dateiwahl() const {
+    // The file the user chose, not the "(2)" beside it that the last print went to.
+    const QString jetzt = drucker_->outputFileName();
+    return jetzt == letztedatei_ && !dateiwahl_.isEmpty() ? dateiwahl_ : jetzt;
+}
+
 QString Systemdruckerausgabe::freiedatei() {
     // A file chosen in the set-up dialog is the first print's; each later print gets "(2)",
     // "(3)", ... beside it, so that no print overwrites an earlier one unasked.

@@ -79,6 +79,8 @@ public:
     Systemdruckerausgabe();
     ~Systemdruckerausgabe() override;
     std::optional<std::string> beginnen(Ausrichtung ausrichtung) override;
+    std::string druckerwahl() const override;
+    void druckerwahlsetzen(std::string_view wahl) override;
     QPrinter& qtdrucker() { return *drucker_; }
 
 protected:
@@ -87,6 +89,7 @@ protected:
 
 private:
     QString freiedatei();
+    QString dateiwahl() const;
     std::unique_ptr<QPrinter> drucker_;
     QString dateiwahl_;    // the print file the user chose
     QString letztedatei_;  // the file the last print went to

@@ -19,6 +19,7 @@
 
 #include "app/falscheeingaben.h"
 #include "app/programmfixture.h"
+#include "printing/druckfaelle.h"
 #include "testhilfe/pdftext.h"
 #include "common/stammsatz.h"
 #include "mainwindow/form1.h"
@@ -37,26 +38,10 @@ using test::pdftext;
 
 size_t seitenzahl(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\f')); }
 
-class Druckdateien : public test::Programmtest {
+class Druckdateien : public test::Druckfaelle {
 protected:
-    void SetUp() override {
-        test::qtanwendung();
-        Programmtest::SetUp();
-        // Ten cases and the spare record after them.
-        for (int fall = 1; fall <= 11; ++fall) {
-            fallwaehlen(fall);
-            fallnamen[static_cast<size_t>(fall - 1)] = "Bedienstete " + std::to_string(fall);
-            stammsatz.fallname = fallnamen[static_cast<size_t>(fall - 1)];
-            monatzeigen(3);
-        }
-        fallwaehlen(1);
-        monatzeigen(3);
-    }
-    void TearDown() override {
-        drucker().ausgabesetzen(nullptr);
-        seriendruckart = 16;
-        Programmtest::TearDown();
-    }
+    // Ten cases and the spare record after them.
+    Druckdateien() : Druckfaelle(11, "Bedienstete") {}
 };
 
 TEST_F(Druckdateien, JedeVarianteAlsPdfFuerMonatUndJahr) {

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "app/programmfixture.h"
+#include "printing/druckfaelle.h"
 #include "common/stammsatz.h"
 #include "platform/qt/qtanwendung.h"
 #include "platform/qt/qtdrucker.h"
@@ -94,25 +95,9 @@ std::string woertlich(const std::string& text) {
     return aus;
 }
 
-class Pdfdatei : public test::Programmtest {
+class Pdfdatei : public test::Druckfaelle {
 protected:
-    void SetUp() override {
-        test::qtanwendung();
-        Programmtest::SetUp();
-        for (int fall = 1; fall <= 4; ++fall) {
-            fallwaehlen(fall);
-            fallnamen[static_cast<size_t>(fall - 1)] = "Jürgen Müßig-Öztürk " + std::to_string(fall);
-            stammsatz.fallname = fallnamen[static_cast<size_t>(fall - 1)];
-            monatzeigen(3);
-        }
-        fallwaehlen(1);
-        monatzeigen(3);
-    }
-    void TearDown() override {
-        drucker().ausgabesetzen(nullptr);
-        seriendruckart = 16;
-        Programmtest::TearDown();
-    }
+    Pdfdatei() : Druckfaelle(4, "Jürgen Müßig-Öztürk") {}
     // The batch of one print type over the cases, into the output given.
     static void seriedrucken(Druckausgabe& ausgabe, int art) {
         drucker().ausgabesetzen(&ausgabe);

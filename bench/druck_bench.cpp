@@ -228,12 +228,32 @@ BENCHMARK(BM_FaelleInEinePdf)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The batch of a month of 1,000 cases into one PDF against its floor, in the same process and
-// interleaved: each round times the batch (case switch, calculation, layout and the PDF), then the
-// same pages' texts and lines, recorded once from the batch, drawn straight into one PDF through
-// the print layer's output (no case, no calculation, no layout). The reported time is the
-// batch's; "Boden_ms" the floor's, "Verhaeltnis" their ratio.
-void BM_FaelleInEinePdfGegenBoden(benchmark::State& state) {
+// The recorded pages drawn straight into one PDF through the print layer's output.
+void ueberdieausgabeschreiben(const Druckauftrag& auftrag, const std::filesystem::path& datei) {
+    qt::Pdfausgabe pdf(QString::fromStdString(datei.string()));
+    if (pdf.beginnen(auftrag.seiten.at(0).ausrichtung)) std::abort();
+    size_t dokument = 1;
+    for (size_t i = 0; i < auftrag.seiten.size(); ++i) {
+        const Druckseite& seite = auftrag.seiten[i];
+        if (i > 0 && dokument < auftrag.dokumentanfaenge.size() && auftrag.dokumentanfaenge[dokument] == i) {
+            ++dokument;
+            if (pdf.neuesdokument(seite.ausrichtung)) std::abort();
+        } else if (i > 0) {
+            pdf.neueseite();
+        }
+        for (const Drucktext& t : seite.texte) pdf.text(t.x, t.y, t.schrift, t.text);
+        for (const Drucklinie& l : seite.linien) pdf.linie(l.x1, l.y1, l.x2, l.y2, l.breite);
+    }
+    if (pdf.beenden()) std::abort();
+}
+
+// The batch of a month of 1,000 cases into one PDF against a floor that writes the same pages,
+// recorded once from the batch, into a file of its own: interleaved in one process, each round
+// times the batch (case switch, calculation, layout and the PDF), then the floor. The reported
+// time is the batch's; "Boden_ms" the floor's, "Verhaeltnis" their ratio; the same in processor
+// time as "CPU_ms", "Boden_CPU_ms" and "Verhaeltnis_CPU".
+void gegenbodenmessen(benchmark::State& state, const char* bodenname,
+                      void (*bodenschreiben)(const Druckauftrag&, const std::filesystem::path&)) {
     qtanwendung();
     constexpr int anzahl = 1000;
     Druckordner ordner(anzahl);
@@ -241,42 +261,39 @@ void BM_FaelleInEinePdfGegenBoden(benchmark::State& state) {
     befehlscode = 12;
     const Druckauftrag auftrag = monataufzeichnen(anzahl);
     const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-serie.pdf";
-    const auto bodendatei = std::filesystem::temp_directory_path() / "soldara-bench-boden.pdf";
+    const auto bodendatei = std::filesystem::temp_directory_path() / bodenname;
     using Uhr = std::chrono::steady_clock;
-    double zeit = 0, boden = 0;
+    double zeit = 0, boden = 0, rechenzeit = 0, bodenrechenzeit = 0;
     for (auto _ : state) {
+        const double rechenbeginn = bench::prozessorsekunden();
         const auto beginn = Uhr::now();
         monatindiepdf(anzahl, datei);
         const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
         state.SetIterationTime(sekunden);
         zeit += sekunden;
+        const double bodenrechenbeginn = bench::prozessorsekunden();
+        rechenzeit += bodenrechenbeginn - rechenbeginn;
         const auto bodenbeginn = Uhr::now();
-        {
-            qt::Pdfausgabe pdf(QString::fromStdString(bodendatei.string()));
-            if (pdf.beginnen(auftrag.seiten.at(0).ausrichtung)) std::abort();
-            size_t dokument = 1;
-            for (size_t i = 0; i < auftrag.seiten.size(); ++i) {
-                const Druckseite& seite = auftrag.seiten[i];
-                if (i > 0 && dokument < auftrag.dokumentanfaenge.size() && auftrag.dokumentanfaenge[dokument] == i) {
-                    ++dokument;
-                    if (pdf.neuesdokument(seite.ausrichtung)) std::abort();
-                } else if (i > 0) {
-                    pdf.neueseite();
-                }
-                for (const Drucktext& t : seite.texte) pdf.text(t.x, t.y, t.schrift, t.text);
-                for (const Drucklinie& l : seite.linien) pdf.linie(l.x1, l.y1, l.x2, l.y2, l.breite);
-            }
-            if (pdf.beenden()) std::abort();
-        }
+        bodenschreiben(auftrag, bodendatei);
         boden += std::chrono::duration<double>(Uhr::now() - bodenbeginn).count();
+        bodenrechenzeit += bench::prozessorsekunden() - bodenrechenbeginn;
     }
     state.counters["Seiten"] = static_cast<double>(auftrag.seiten.size());
     state.counters["Boden_ms"] = benchmark::Counter(boden * 1000, benchmark::Counter::kAvgIterations);
     state.counters["Verhaeltnis"] = boden > 0 ? zeit / boden : 0;
+    // On a shared machine the processor time of this thread says more than the clock.
+    state.counters["CPU_ms"] = benchmark::Counter(rechenzeit * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["Boden_CPU_ms"] = benchmark::Counter(bodenrechenzeit * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["Verhaeltnis_CPU"] = bodenrechenzeit > 0 ? rechenzeit / bodenrechenzeit : 0;
     state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
     state.counters["Boden_MB"] = static_cast<double>(std::filesystem::file_size(bodendatei)) / (1024.0 * 1024.0);
     std::filesystem::remove(datei);
     std::filesystem::remove(bodendatei);
+}
+
+// The floor: the same pages through the print layer's output (no case, no calculation, no layout).
+void BM_FaelleInEinePdfGegenBoden(benchmark::State& state) {
+    gegenbodenmessen(state, "soldara-bench-boden.pdf", ueberdieausgabeschreiben);
 }
 BENCHMARK(BM_FaelleInEinePdfGegenBoden)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
@@ -336,48 +353,9 @@ void schlichtepdfschreiben(const Druckauftrag& auftrag, const std::filesystem::p
     if (!f || std::fwrite(pdf.data(), 1, pdf.size(), f) != pdf.size() || std::fclose(f) != 0) std::abort();
 }
 
-// The batch of a month of 1,000 cases into one PDF against a plain PDF of the same pages, in the
-// same process and interleaved: each round times the batch (case switch, calculation, layout and
-// the PDF), then the pages recorded once from the batch written as a plain PDF (no case, no
-// calculation, no layout, no embedded face). The reported time is the batch's; "Boden_ms" the
-// floor's, "Verhaeltnis" their ratio; the same in processor time as "CPU_ms", "Boden_CPU_ms" and
-// "Verhaeltnis_CPU".
+// The floor: the same pages as a plain PDF (no case, no calculation, no layout, no embedded face).
 void BM_FaelleInEinePdfGegenSchlichtePdf(benchmark::State& state) {
-    qtanwendung();
-    constexpr int anzahl = 1000;
-    Druckordner ordner(anzahl);
-    ausdruckvariante = 3;
-    befehlscode = 12;
-    const Druckauftrag auftrag = monataufzeichnen(anzahl);
-    const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-serie.pdf";
-    const auto bodendatei = std::filesystem::temp_directory_path() / "soldara-bench-schlicht.pdf";
-    using Uhr = std::chrono::steady_clock;
-    double zeit = 0, boden = 0, rechenzeit = 0, bodenrechenzeit = 0;
-    for (auto _ : state) {
-        const double rechenbeginn = bench::prozessorsekunden();
-        const auto beginn = Uhr::now();
-        monatindiepdf(anzahl, datei);
-        const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
-        state.SetIterationTime(sekunden);
-        zeit += sekunden;
-        const double bodenrechenbeginn = bench::prozessorsekunden();
-        rechenzeit += bodenrechenbeginn - rechenbeginn;
-        const auto bodenbeginn = Uhr::now();
-        schlichtepdfschreiben(auftrag, bodendatei);
-        boden += std::chrono::duration<double>(Uhr::now() - bodenbeginn).count();
-        bodenrechenzeit += bench::prozessorsekunden() - bodenrechenbeginn;
-    }
-    state.counters["Seiten"] = static_cast<double>(auftrag.seiten.size());
-    state.counters["Boden_ms"] = benchmark::Counter(boden * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["Verhaeltnis"] = boden > 0 ? zeit / boden : 0;
-    // On a shared machine the processor time of this thread says more than the clock.
-    state.counters["CPU_ms"] = benchmark::Counter(rechenzeit * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["Boden_CPU_ms"] = benchmark::Counter(bodenrechenzeit * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["Verhaeltnis_CPU"] = bodenrechenzeit > 0 ? rechenzeit / bodenrechenzeit : 0;
-    state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
-    state.counters["Boden_MB"] = static_cast<double>(std::filesystem::file_size(bodendatei)) / (1024.0 * 1024.0);
-    std::filesystem::remove(datei);
-    std::filesystem::remove(bodendatei);
+    gegenbodenmessen(state, "soldara-bench-schlicht.pdf", schlichtepdfschreiben);
 }
 BENCHMARK(BM_FaelleInEinePdfGegenSchlichtePdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 

@@ -19,6 +19,7 @@
 # seen in the groups above.
 
 import os
+import signal
 import sys
 from collections import defaultdict
 
@@ -95,6 +96,7 @@ def unterraum(datei, raum):
 
 
 def main():
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # quiet when the output is cut (| head)
     wurzel = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     src = os.path.join(wurzel, "src")
     dateien = list(quellen(src))

@@ -281,6 +281,10 @@ TEST(Satzdatei, AnderesProgrammGleichNachEigenemSchreiben) {
     dateischreiben(pfad, "AAAABBBB");
     Satzdatei a(pfad, 4);
     Satzdatei zweite(ordner / "g", 4);  // written in turn with `a`, as a month file and the master file
+    // Notices of folders that earlier tests of this process removed are taken in by a round of
+    // their own: read together with an own write they would rightly make every file compared.
+    dateienneupruefen();
+    a.abgleichen();
     for (int runde = 0; runde < 3; ++runde) {
         a.schreiben(2, satzaus("SSSS"));
         zweite.schreiben(1, satzaus("GGGG"));

@@ -27,36 +27,39 @@ constexpr const char* minijobname = "Beitragsnachweis der Minijob-Zentrale";
 
 struct Feld {
     int spalte, breite;
-    bool blockende;  // " ||" follows
+    const char* schluss;  // printed right after the field: a block's " ||", the frame's last "|"
 };
-constexpr Feld beitragsfelder[15] = {{22, 10, false},  {35, 10, true},  {48, 10, false}, {60, 10, false}, {72, 10, true},
-                                     {85, 10, false},  {97, 10, false}, {109, 10, true}, {123, 10, false}, {136, 10, true},
-                                     {150, 10, false}, {163, 10, true}, {176, 8, false}, {184, 8, false},  {192, 8, false}};
+constexpr Feld beitragsfelder[15] = {{22, 10, ""},  {35, 10, " ||"}, {48, 10, ""},  {60, 10, ""},  {72, 10, " ||"},
+                                     {85, 10, ""},  {97, 10, ""},    {109, 10, " ||"}, {123, 10, ""}, {136, 10, " ||"},
+                                     {150, 10, ""}, {163, 10, " ||"}, {176, 8, ""},  {184, 8, ""},  {192, 8, " |"}};
 
+// The frame closes on the right in column 201, a blank after U3 (which ends in column 199): with
+// the last bar in column 192 the levy U3 would stand outside the table.
 constexpr const char* trennlinie =
     "___________________|____________|____________||___________|___________|___________||___________|___________|___________||"
-    "____________|____________||____________|____________||________|_______|_______";
+    "____________|____________||____________|____________||________|_______|________|";
 constexpr const char* rahmenlinie =
     "                   |            |            ||           |           |           ||           |           |           ||"
-    "            |            ||            |            ||        |       |";
+    "            |            ||            |            ||        |       |        |";
 
 constexpr const char* kopf1 =
-    "|                         ||                                   ||                                   ||                         ||                         ||";
+    "|                         ||                                   ||                                   ||                         ||                         ||"
+    "                         |";
 constexpr const char* kopf2 =
     "N A M E            |      E N T G E L T      ||         Krankenversicherung       ||        Pflegeversicherung         ||"
-    "   Rentenversicherung    || Arbeitslosenversicherung||    U m l a g e n";
+    "   Rentenversicherung    || Arbeitslosenversicherung||    U m l a g e n        |";
 // The column heads of the month and the year statement: each head and its "EURO" end in the
 // column where the amounts below them end (the last column of each field), so that every figure
 // stands under its head and inside the frame; the bars stand on the bars of the frame.
 constexpr const char* kopf3 =
     "|    KV-pfl.      RV-pfl. || AG-Anteil   AN-Anteil   AN-Zusatz || AG-Anteil   AN-Anteil   AN-Zusatz ||  AG-Anteil    AN-Anteil ||"
-    "  AG-Anteil    AN-Anteil ||      U1      U2      U3";
+    "  AG-Anteil    AN-Anteil ||      U1      U2      U3 |";
 constexpr const char* kopf4 =
     "|       EURO         EURO ||      EURO        EURO        EURO ||      EURO        EURO        EURO ||       EURO         EURO ||"
-    "       EURO         EURO ||    EURO    EURO    Euro";
+    "       EURO         EURO ||    EURO    EURO    Euro |";
 
 // The width of the table in columns: the top rule runs as far as the frame.
-constexpr int tabellenbreite = 199;
+constexpr int tabellenbreite = 201;
 
 constexpr const char* zuschussnotiz =
     "In dieser Aufstellung sind die AG-Anteile, die an die Arbeitnehmer als Zuschüsse zur Soz.Vers. ausgezahlt worden sind, "
@@ -80,7 +83,7 @@ void beitragsfelderdrucken(Drucker& d, const std::array<std::optional<int64_t>, 
         if (!felder[i]) continue;
         const Feld& f = beitragsfelder[i];
         betragbisspalte(d, f.spalte + f.breite - 1, *felder[i]);
-        if (f.blockende) d.drucken(" ||");
+        d.drucken(f.schluss);
     }
 }
 
@@ -186,6 +189,18 @@ void schmaldrucken(Drucker& d, std::string_view text, double groesse) {
     schriftsetzen("courier new", groesse, d.schrift().fett);
 }
 
+// The case name in the narrow face before the bar in column `strich`: its first 22 characters,
+// as many of them as end before that bar's column. A name in wide capitals would otherwise run
+// through the bar into the first amount.
+void namedrucken(Drucker& d, std::string_view name, double groesse, int strich) {
+    const int32_t bis = (strich - 1) * d.spaltenbreite();
+    schriftsetzen("Arial narrow", groesse, d.schrift().fett);
+    size_t n = zeichenanzahl(name);
+    while (n > 0 && d.x() + d.textbreite(zeichenanfang(name, n)) > bis) --n;
+    d.drucken(zeichenanfang(name, n));
+    schriftsetzen("courier new", groesse, d.schrift().fett);
+}
+
 // One insurer's statement after the title; ejects the page at its end.
 void kassenachweisdrucken(Drucker& d, const Beitragsnachweis& n) {
     d.xsetzen(5000);
@@ -195,7 +210,7 @@ void kassenachweisdrucken(Drucker& d, const Beitragsnachweis& n) {
     d.zeilenende();
     tabellenkopfdrucken(d);
     for (const Beitragszeile& z : n.zeilen) {
-        schmaldrucken(d, z.text, 6.5);
+        namedrucken(d, z.text, 6.5, 20);
         textanspalte(d, 20, "|");
         beitragsfelderdrucken(d, z.felder);
         d.zeilenende();
@@ -210,27 +225,29 @@ struct Minijobfeld {
     int spalte, breite;
     const char* bar;  // closing bar after the field
 };
-// The insolvency levy ends in column 168 under its key "0050", where the frame ends.
+// The insolvency levy ends in column 168 under its key "0050"; the frame closes after it in
+// column 170, where the table's top rule ends.
 constexpr Minijobfeld minijobfelder[12] = {{21, 10, " |"}, {33, 10, "  |"}, {47, 10, " |"}, {60, 10, ""},
                                            {73, 10, ""},   {85, 10, "  |"}, {99, 10, ""},   {113, 10, ""},
-                                           {127, 10, "  |"}, {140, 8, ""},  {150, 8, ""},   {161, 8, ""}};
+                                           {127, 10, "  |"}, {140, 8, ""},  {150, 8, ""},   {161, 8, " |"}};
 
 constexpr const char* minijobtrennlinie =
     "__________________|____________|____________|____________|____________|____________|____________|_____________|____________|"
-    "______________|_________|_________|_________";
+    "______________|_________|_________|__________|";
 constexpr const char* minijobrahmenlinie =
     "                  |                         |                                      |                                       |"
-    "              |         |         |";
+    "              |         |         |          |";
 constexpr const char* minijobkopf[5] = {
-    "                  |            |            |            |                                      |                                         |",
+    "                  |            |            |            |                                      |                                         |"
+    "                              |",
     "N A M E           |    ENTGELT |   Pausch-  |   Kranken- | A r b e i t e r -Rentenversicherung  |  A n g e s t e l l t e n "
-    "-Versicherung  |  U m l a g e n  für",
+    "-Versicherung  |  U m l a g e n  für          |",
     "                  |            |    steuer  |  versiche- |    befreit | versicherungspflichtig  |    befreit  |   "
-    "versicherungspflichtig  |  Krank-   Mutter-  Insolvenz-",
+    "versicherungspflichtig  |  Krank-   Mutter-  Insolvenz-|",
     "                  |            |       2 %  |       rung | AG-Beitrag | AG-Beitrag |AN-Beitrag  | AG-Beitrag  | AG-Beitrag |"
-    "  AN-Beitrag  |    heit    schaft       geld",
+    "  AN-Beitrag  |    heit    schaft       geld |",
     "Schlüssel-Nr.     |            |        St  |       6000 |       0500 |       0100 |      0100  |       0600  |       0200 |"
-    "        0200  |     U 1       U 2       0050"};
+    "        0200  |     U 1       U 2       0050 |"};
 
 // The mini-job table prints at 7.5 pt: at 8 pt its widest head lines would pass the right edge of
 // a landscape A4 page.
@@ -270,7 +287,7 @@ void minijobdrucken(Drucker& d, const Minijobnachweis& n) {
     zeiledrucken(d, 1, minijobrahmenlinie);
     d.fettsetzen(false);
     for (const Minijobzeile& z : n.zeilen) {
-        schmaldrucken(d, z.name, minijobgroesse);
+        namedrucken(d, z.name, minijobgroesse, 19);
         textanspalte(d, 19, "|");
         minijobfelderdrucken(d, z.felder);
         d.zeilenende();

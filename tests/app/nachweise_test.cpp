@@ -782,6 +782,127 @@ TEST_F(Nachweise, KeinTextUeberSpalteOderSeite) {
     EXPECT_TRUE(test::enthaelt(jahr, "U3= Umlage Insolvenzgeld 0,000 %"));
 }
 
+// What of a framed statement table lies outside its cells: every text from the head to the last
+// frame line stands between two bars of the frame (the name column at the left edge has none on
+// its left); a head's word crosses none of its own line's bars (a group's caption spans the
+// cells of its group) and has the frame's right edge beyond it; every rule of the table, and
+// every head line, reaches the frame's last bar.
+std::vector<std::string> rahmenverletzungen(const std::vector<test::Gesetztseite>& seiten) {
+    std::vector<std::string> fehler;
+    constexpr int32_t spiel = 3;
+    for (size_t s = 0; s < seiten.size(); ++s) {
+        const auto& texte = seiten[s].texte;
+        std::vector<int32_t> striche;
+        int32_t oben = INT32_MAX, unten = INT32_MIN, halb = 0;
+        for (const test::Gesetzttext& t : texte) {
+            if (!test::satz::rahmen(t)) continue;
+            oben = std::min(oben, t.y);
+            unten = std::max(unten, t.y);
+            halb = t.strichbreite / 2;
+            for (int32_t x : t.striche)
+                if (std::none_of(striche.begin(), striche.end(), [&](int32_t b) { return std::abs(b - x) <= halb; }))
+                    striche.push_back(x);
+        }
+        if (striche.empty()) continue;
+        std::sort(striche.begin(), striche.end());
+        // The head: the lines with bars just above the frame.
+        int32_t kopf = oben;
+        for (const test::Gesetzttext& t : texte)
+            if (!t.striche.empty() && t.y < kopf && t.y > oben - 6 * t.hoehe) kopf = t.y;
+        const auto frei = [&](const std::vector<int32_t>& bars, int32_t links, int32_t rechts) {
+            return std::none_of(bars.begin(), bars.end(), [&](int32_t b) { return b + halb > links + spiel && b - halb < rechts - spiel; });
+        };
+        const auto innen = [&](int32_t rechts) { return striche.back() - halb >= rechts - spiel; };
+        for (const test::Gesetzttext& t : texte) {
+            if (t.y < kopf || t.y > unten || test::satz::nuraus(t.text, " ")) continue;
+            const std::string ort = "Seite " + std::to_string(s + 1) + ": \"" + t.text + "\"";
+            if (test::satz::regel(t) || t.striche.size() >= 3) {
+                if (t.x + t.breite < striche.back() + halb - spiel) fehler.push_back(ort + " endet vor dem letzten Strich des Rahmens");
+            }
+            if (test::satz::regel(t) || test::satz::rahmen(t)) continue;
+            if (t.striche.empty()) {
+                if (!frei(striche, t.x, t.x + t.breite) || !innen(t.x + t.breite))
+                    fehler.push_back(ort + " steht nicht zwischen zwei Strichen des Rahmens");
+                continue;
+            }
+            for (const auto& [l, r] : t.woerter)
+                if (!frei(t.striche, l, r) || !innen(r)) fehler.push_back(ort + " hat ein Wort außerhalb der Spalten des Rahmens");
+        }
+    }
+    return fehler;
+}
+
+// Below the first rule of a page no text reaches past the end of the rules.
+std::vector<std::string> regelnzukurz(const std::vector<test::Gesetztseite>& seiten) {
+    std::vector<std::string> fehler;
+    for (size_t s = 0; s < seiten.size(); ++s) {
+        int32_t erste = INT32_MAX, ende = INT32_MAX;
+        for (const test::Gesetzttext& t : seiten[s].texte)
+            if (test::satz::regel(t)) {
+                erste = std::min(erste, t.y);
+                ende = std::min(ende, t.x + t.breite);
+            }
+        for (const test::Gesetzttext& t : seiten[s].texte)
+            if (t.y > erste && !test::satz::regel(t) && t.x + t.breite > ende + 3)
+                fehler.push_back("Seite " + std::to_string(s + 1) + ": \"" + t.text + "\" reicht über die Linien hinaus");
+    }
+    return fehler;
+}
+
+// On every output (the recording, the PDF file, the system printer printing to a file) the
+// statements keep inside their frames: the contribution statements' frame closes on the right
+// after U3, a name in wide capitals stays left of its bar, and the wage-tax statement's rules run
+// under the child-benefit column. Names keep the widths the statements give them: 22 characters
+// on the contribution statements, 15 on the wage-tax statement.
+TEST_F(Nachweise, TabellenInIhremRahmen) {
+    test::qtanwendung();
+    ebeneerfassen();
+    fallerfassen(6, benannt("HANS-WOLFGANG MAMMENGA-WOHLMUTH", [](int) {
+        person({.kvkasse = 3});
+        stammsatz.umlage3pflicht = -1;
+    }));
+    fallerfassen(7, benannt("KARL-HEINZ WOLLENWEBER-MÜHLHAUSEN", [](int) {
+        person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
+        minijob();
+        Eingabespalte[12] = 40000;
+    }));
+    abschliessen();
+    struct Fall {
+        const char* code;
+        bool gerahmt;  // a framed table; otherwise rules over the columns
+    };
+    constexpr Fall faelle[] = {{"Y50", true}, {"Y51", true}, {"Y55", true}, {"Y52", false}, {"Y56", false}};
+    for (const Fall& f : faelle) {
+        qt::Pdfausgabe pdf(QString::fromStdString((ordner.pfad() / (std::string(f.code) + ".pdf")).string()));
+        qt::Systemdruckerausgabe system;
+        system.druckerwahlsetzen("Datei:" + (ordner.pfad() / (std::string(f.code) + "-drucker.pdf")).string());
+        test::Messausgabe aufgezeichnet(drucker().aufzeichnung()), inpdf(pdf), imsystem(system);
+        for (auto [ausgabe, name] : {std::pair{&aufgezeichnet, "Aufzeichnung"}, std::pair{&inpdf, "PDF"}, std::pair{&imsystem, "Systemdrucker"}}) {
+            drucker().ausgabesetzen(ausgabe);
+            menue(f.code);
+            drucker().ausgabesetzen(nullptr);
+            ASSERT_FALSE(ausgabe->seiten.empty()) << f.code << " " << name;
+            for (const std::string& fehler : f.gerahmt ? rahmenverletzungen(ausgabe->seiten) : regelnzukurz(ausgabe->seiten))
+                ADD_FAILURE() << f.code << " (" << name << ") " << fehler;
+        }
+    }
+    // The names as the recording printed them, by statement.
+    std::map<bool, std::vector<std::string>> namen;  // true: the wage-tax statement
+    for (const Druckauftrag& a : auftraege())
+        for (const Druckseite& seite : a.seiten)
+            for (const Drucktext& t : seite.texte)
+                if (t.text.starts_with("Anna Evang") || t.text.starts_with("HANS-WOLF") || t.text.starts_with("KARL-HEINZ"))
+                    namen[seite.klartext().find("L O H N S T E U E R") != std::string::npos].push_back(t.text);
+    const auto& beitrag = namen[false];
+    EXPECT_NE(std::find(beitrag.begin(), beitrag.end(), "Anna Evangelisch-Katho"), beitrag.end());
+    for (const std::string& n : beitrag) {
+        EXPECT_GE(zeichenanzahl(n), 15u) << n;  // cut where its bar stands, not far before it
+        EXPECT_LE(zeichenanzahl(n), 22u) << n;
+    }
+    for (const char* n : {"Anna Evangelisc", "HANS-WOLFGANG M"})
+        EXPECT_NE(std::find(namen[true].begin(), namen[true].end(), n), namen[true].end()) << n;
+}
+
 }  // namespace
 }  // namespace soldara
 

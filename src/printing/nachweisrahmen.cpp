@@ -37,7 +37,7 @@ bool anminijobstelle(const Monatssatz& s) {
 
 int64_t einheitlichepauschsteuerag(const Monatssatz& s) { return einheitlichepauschsteuervon(s); }
 
-int nachweisfallanzahl() { return std::max(0, fallanzahl - 1); }
+int nachweisfallanzahl() { return std::max(0, fallanzahl); }
 
 std::vector<Monatssatz> monatssaetzelesen(int monat) {
     std::vector<Monatssatz> saetze;

@@ -37,7 +37,9 @@ bool anminijobstelle(const Monatssatz& s);
 int64_t einheitlichepauschsteuerag(const Monatssatz& s);
 inline int64_t paragraph40pauschsteuer(const Monatssatz& s) { return agbetrag(s, 4) - einheitlichepauschsteuerag(s); }
 
-// The cases of the level: records 1 to `fallanzahl` - 1 (the last record is the spare).
+// The cases of the level: records 1 to `fallanzahl`, the last one included. It is mostly the
+// blank spare, which no statement lists for want of pay; but a folder's first case before the
+// clerk chose it from the list, and the last case carried into a new year, are that record too.
 int nachweisfallanzahl();
 // Month `monat` (1 to 12) of every case, element k - 1 for case k.
 std::vector<Monatssatz> monatssaetzelesen(int monat);

@@ -266,8 +266,9 @@ TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
     druckenunveraendert("Y50");
     ASSERT_EQ(auftraege().size(), 1u);
     const Druckauftrag& a = auftraege()[0];
-    // Insurers 3 and 7 and the mini-job office, each on a page of its own, no empty page.
-    ASSERT_EQ(a.seiten.size(), 3u);
+    // Insurers 3 and 7 and the mini-job office, each on a page of its own. The blank spare behind
+    // the last case is read as every record is: its insurer 0 gets a statement without a case line.
+    ASSERT_EQ(a.seiten.size(), 4u);
     for (const auto& seite : a.seiten) {
         EXPECT_EQ(seite.ausrichtung, Ausrichtung::querformat);
         EXPECT_NE(seite.klartext().find("Beitragsnachweis M Ä R Z   2011"), std::string::npos);
@@ -279,16 +280,18 @@ TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
             }
         }
     }
-    EXPECT_NE(a.seiten[0].klartext().find(trimmen(auswahleintrag(46, 3))), std::string::npos);
-    EXPECT_NE(a.seiten[1].klartext().find(trimmen(auswahleintrag(46, 7))), std::string::npos);
-    EXPECT_NE(a.seiten[2].klartext().find("hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)"), std::string::npos);
-    EXPECT_NE(a.seiten[0].klartext().find("Anna Evangelisch-Kath"), std::string::npos);
-    EXPECT_EQ(a.seiten[1].klartext().find("Anna"), std::string::npos);
+    EXPECT_NE(a.seiten[0].klartext().find(trimmen(auswahleintrag(46, 0))), std::string::npos);
+    EXPECT_NE(a.seiten[1].klartext().find(trimmen(auswahleintrag(46, 3))), std::string::npos);
+    EXPECT_NE(a.seiten[2].klartext().find(trimmen(auswahleintrag(46, 7))), std::string::npos);
+    EXPECT_NE(a.seiten[3].klartext().find("hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)"), std::string::npos);
+    EXPECT_NE(a.seiten[1].klartext().find("Anna Evangelisch-Kath"), std::string::npos);
+    EXPECT_EQ(a.seiten[2].klartext().find("Anna"), std::string::npos);
 
     // Every total is the sum of the stored fields of the listed cases; together they cover all
     // cases with pay but the mini-job.
     const Beitragslauf lauf = beitragslaufbilden(3);
-    ASSERT_EQ(lauf.kassen.size(), 2u);
+    ASSERT_EQ(lauf.kassen.size(), 3u);
+    EXPECT_TRUE(lauf.kassen[0].zeilen.empty());  // the spare's insurer
     std::array<int64_t, 15> alle{}, erwartet{};
     for (const Beitragsnachweis& n : lauf.kassen)
         for (size_t i = 0; i < 15; ++i) alle[i] += n.summen[i];
@@ -300,7 +303,7 @@ TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
     }
     EXPECT_EQ(alle, erwartet);
     EXPECT_GT(erwartet[8], 0);
-    EXPECT_EQ(lauf.kassen[1].zeilen.size(), 2u);  // the civil servant and the top-up case of insurer 7
+    EXPECT_EQ(lauf.kassen[2].zeilen.size(), 2u);  // the civil servant and the top-up case of insurer 7
     ASSERT_TRUE(lauf.minijob);
     EXPECT_EQ(lauf.minijob->zeilen.size(), 1u);
 
@@ -419,8 +422,9 @@ TEST_F(Nachweise, ZvkMonatUndJahr) {
     druckenunveraendert("Y53");
     ASSERT_EQ(auftraege().size(), 1u);
     const Zvknachweis n = zvknachweismonat(3);
-    ASSERT_EQ(n.eintraege.size(), 3u);
+    ASSERT_EQ(n.eintraege.size(), 4u);
     EXPECT_FALSE(n.eintraege[2]);  // the civil servant has no line but keeps his bar line
+    EXPECT_FALSE(n.eintraege[3]);  // so does the blank spare
     std::array<int64_t, 8> erwartet{};
     int64_t an = 0;
     for (int fall = 1; fall <= 2; ++fall) {
@@ -533,7 +537,10 @@ TEST_F(Nachweise, LangeListeLaeuftAufDieZweiteSeite) {
             }
         }
     }
-    EXPECT_NE(seiten[0].klartext().find("Fall 1 "), std::string::npos);
+    // The record behind the last case was never written: read as a blank spare of insurer 0,
+    // whose statement without a case line comes first.
+    EXPECT_EQ(seiten[0].klartext().find("Fall "), std::string::npos);
+    EXPECT_NE(seiten[1].klartext().find("Fall 1 "), std::string::npos);
     EXPECT_NE(seiten.back().klartext().find("Gesamtsumme:"), std::string::npos);
     EXPECT_NE(seiten.back().klartext().find("In dieser Aufstellung"), std::string::npos);
     const Beitragsnachweis n = beitragsnachweiskasse(3, 35);
@@ -588,7 +595,7 @@ TEST_F(Nachweise, SpaltenSchriftenUndBriefkopfdatum) {
             EXPECT_FALSE(t.schrift.fett);
         }
     }
-    const Druckseite& bn = auftraege()[1].seiten.at(0);
+    const Druckseite& bn = auftraege()[1].seiten.at(1);  // after the spare's insurer 0
     bool schmal = false, vorgabe = false;
     for (const auto& t : bn.texte) {
         if (t.text.rfind("Anna", 0) == 0) schmal = t.schrift.name == "Arial narrow";
@@ -611,7 +618,7 @@ TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
     menue("Y50");
     ASSERT_EQ(auftraege().size(), 1u);
     const auto& seiten = auftraege()[0].seiten;
-    ASSERT_EQ(seiten.size(), 2u);
+    ASSERT_EQ(seiten.size(), 3u);  // insurers 3 and 7, and 0 of the blank spare
     for (const auto& seite : seiten) {
         EXPECT_NE(seite.klartext().find("Gesamtsumme:"), std::string::npos);
         EXPECT_EQ(seite.klartext().find("Ohne Entgelt"), std::string::npos);
@@ -625,6 +632,25 @@ TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
     EXPECT_NE(text.find("Gesamtsumme:"), std::string::npos);
 }
 
+
+// The last record is a case like every other: after a roll-over the new year's files end with the
+// last case carried, with no spare behind it. That case is on the month's statements.
+TEST_F(Nachweise, LetzterSatzIstEinFallWieJederAndere) {
+    ebeneerfassen();
+    fallanzahl = 5;  // Emil is the last record, as the roll-over leaves a year
+    fallwaehlen(1);
+    monatzeigen(3);
+    menue("Y50");
+    menue("Y52");
+    ASSERT_EQ(auftraege().size(), 2u);
+    EXPECT_NE(seitentext(auftraege()[0]).find("Emil Kindergeld"), std::string::npos);
+    EXPECT_NE(seitentext(auftraege()[1]).find("Emil Kinder"), std::string::npos);
+    const Beitragslauf lauf = beitragslaufbilden(3);
+    ASSERT_FALSE(lauf.kassen.empty());
+    size_t zeilen = 0;
+    for (const Beitragsnachweis& n : lauf.kassen) zeilen += n.zeilen.size();
+    EXPECT_EQ(zeilen, 4u);  // all but the mini-job, Emil included
+}
 
 // A mini-job's employer pays the flat health contribution of 13 % (§ 249b SGB V) and the employee
 // no share: on 400.00 a month 52.00, which the year statement of the case lists every month and

@@ -438,7 +438,9 @@ void ueberlagenanlegen(Formular& f) {
     g.gitter().spaltensetzen(5);
     g.gitter().zeilensetzen(31);
     anlegen(f, Steuerart::beschriftung, "Label21", -1, &tabelle, 60, 60, 2000, 240).beschriftungsetzen("Altersteilzeit");
-    Steuerelement& l22 = anlegen(f, Steuerart::beschriftung, "Label22", -1, &tabelle, 60, 6420, rechtebreite - 120, 480);
+    // The hint heads the table: the table is laid out below it and would be squeezed into the
+    // panel's last strip if the hint stood at the foot.
+    Steuerelement& l22 = anlegen(f, Steuerart::beschriftung, "Label22", -1, &tabelle, 60, 330, rechtebreite - 120, 480);
     l22.beschriftungsetzen("Klicken Sie in Spalte A die roten Buchstaben an, um für jeden Gehaltsbestandteil die Kategorie festzulegen.");
     l22.wortumbruchsetzen(true);
 }

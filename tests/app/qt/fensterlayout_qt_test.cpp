@@ -201,6 +201,8 @@ protected:
         } else if (auto* k = qobject_cast<QAbstractButton*>(w)) {
             gezeigt = k->text();
             if (!k->icon().isNull()) return;
+            // Check boxes and option buttons wrap their captions beside the indicator.
+            umbruch = s.art() != Steuerart::knopf;
         } else {
             return;
         }
@@ -277,8 +279,9 @@ protected:
                 zs.fett = g.zellfett(z, sp) || s.schrift().fett;
                 QFontMetrics m(qt::bildschirmschrift(zs));
                 const QRect platz(0, 0, pixelaustwips(breite) - 4, 10000);
+                // A carriage return breaks the line, as the grid draws it.
                 const QRect braucht = m.boundingRect(platz, (g.mehrzeilig() ? Qt::TextWordWrap : 0) | Qt::AlignLeft,
-                                                     QString::fromStdString(text));
+                                                     QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
                 if (braucht.width() > platz.width() + 1 || braucht.height() > pixelaustwips(hoehe) + 1)
                     mangel(wo, name(s) + " Zelle " + std::to_string(z) + "/" + std::to_string(sp) + " schneidet ab: \"" +
                                    text + "\"");
@@ -360,6 +363,42 @@ TEST_P(Fensterlayout, AltersteilzeitblattUndProgressfensterPassen) {
     for (const char* knopf : {"SSCommand6", "SSCommand1"}) {
         tablett().steuer(knopf).klicken();
         pruefen(formular("Progress"), std::string("Progress nach ") + knopf);
+    }
+    melden();
+}
+
+// Windows in the states that show their longest captions, each checked whole: every caption of
+// the window fits its control, no two controls overlap, and every grid shows each cell whole.
+struct Fensterfall {
+    const char* name;
+    std::function<Formular&()> oeffnen;
+};
+
+TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
+    const Fensterfall faelle[] = {
+        // A student as temporary help: the two check boxes beside the kinds of employment, whose
+        // captions showed only "über 20 Std." and "AN zahlt auch".
+        {"SV Student als Aushilfe",
+         [] () -> Formular& {
+             formular("form1").steuer("extra", 37).klicken();
+             formular("SV").steuer("HBOpt", 4).klicken();
+             return formular("SV");
+         }},
+        // The part-time-retirement category table in place of the sheet's right half: it was laid
+        // out below its hint at the panel's foot, in a strip too low for one line a row.
+        {"Kategorientabelle der Altersteilzeit",
+         [this] () -> Formular& {
+             erfassen(2011);
+             formular("form1").steuer("SSCommand2").klicken();
+             return formular("form1");
+         }},
+    };
+    for (const Fensterfall& fall : faelle) {
+        Formular& f = fall.oeffnen();
+        pruefen(f, fall.name);
+        for (Steuerelement* s : f.steuerelemente())
+            if (s->art() == Steuerart::gitter && s->tatsaechlichsichtbar()) pruefengitter(*s, fall.name);
+        if (f.name() != "form1") f.entladen();
     }
     melden();
 }

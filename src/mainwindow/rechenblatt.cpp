@@ -293,10 +293,16 @@ void lehrertext() {
 }
 
 void optionsbreiten() {
-    if (fk(50) > 3)
+    // A flat tax or a class without child allowances takes the whole caption: the allowances'
+    // button beside it then goes, as line 39's rate does, or it covered the caption
+    // ("Pauschalsteuer A" beside "0,0 KFB").
+    if (fk(50) > 3) {
         Z(50).breitesetzen(Z(35).breite());
-    else
+        zeigen(Z(51), false);
+    } else {
         Z(50).breitesetzen(breitebis(Z(50), Z(51)));
+        zeigen(Z(51), Z(50).sichtbar());
+    }
     if (zwischen(fk(52), 2, 9)) {
         Z(52).breitesetzen(Z(39).breite());
         zeigen(Z(53), false);

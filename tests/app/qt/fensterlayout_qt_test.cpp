@@ -29,6 +29,7 @@
 #include "app/besuegfall.h"
 #include "app/programmfixture.h"
 #include "calc/monatsberechnung.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/beschriftungseditor.h"
 #include "mainwindow/hauptdienste.h"
@@ -384,6 +385,18 @@ TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
              formular("SV").steuer("HBOpt", 4).klicken();
              return formular("SV");
          }},
+        // Line 34 with the employer's flat tax: the allowances' button stood over the caption.
+        {"Hauptfenster mit Pauschalsteuer",
+         [this] () -> Formular& {
+             // A mini-job's pay, which the flat tax takes.
+             Eingabespalte[7] = 40000;
+             monatberechnen();
+             Fallkopf[50] = 8;
+             zeilenwahl = 50;
+             auswahlanwenden();
+             EXPECT_EQ(trimmen(formular("form1").steuer("z", 50).text()), "Pauschalsteuer AG=2%, AN=0%");
+             return formular("form1");
+         }},
         // The part-time-retirement category table in place of the sheet's right half: it was laid
         // out below its hint at the panel's foot, in a strip too low for one line a row.
         {"Kategorientabelle der Altersteilzeit",
@@ -392,12 +405,23 @@ TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
              formular("form1").steuer("SSCommand2").klicken();
              return formular("form1");
          }},
+        // The net-to-gross panel of the payment's row.
+        {"Rückwärtsrechnung",
+         [] () -> Formular& {
+             befehlscode = 45;
+             zeileniconauswerten();
+             return formular("form1");
+         }},
     };
     for (const Fensterfall& fall : faelle) {
         Formular& f = fall.oeffnen();
         pruefen(f, fall.name);
-        for (Steuerelement* s : f.steuerelemente())
-            if (s->art() == Steuerart::gitter && s->tatsaechlichsichtbar()) pruefengitter(*s, fall.name);
+        for (Steuerelement* s : f.steuerelemente()) {
+            if (!s->tatsaechlichsichtbar()) continue;
+            if (s->art() == Steuerart::gitter) pruefengitter(*s, fall.name);
+            if (s->art() == Steuerart::textfeld || s->art() == Steuerart::betragsfeld || s->art() == Steuerart::datumsfeld)
+                pruefenfeld(*s, fall.name);
+        }
         if (f.name() != "form1") f.entladen();
     }
     melden();

@@ -350,7 +350,13 @@ protected:
                 int sk = g.zellsenkrecht(b.zeile1, b.spalte1);
                 Qt::Alignment senk = sk == Gitter::oben ? Qt::AlignTop : sk == Gitter::unten ? Qt::AlignBottom : Qt::AlignVCenter;
                 int flags = int(waag | senk) | (g.mehrzeilig() ? Qt::TextWordWrap : 0);
-                p.drawText(r.adjusted(2, 0, -2, 0), flags, qtext(g.textmatrix(b.zeile1, b.spalte1)));
+                const QString zelltext = qtext(g.textmatrix(b.zeile1, b.spalte1));
+                const QRect textfeld = r.adjusted(2, 0, -2, 0);
+                // A single line too wide for its cell takes a smaller font rather than losing its
+                // ends.
+                if (!g.mehrzeilig() && !zelltext.contains(QLatin1Char('\n')))
+                    p.setFont(zellschrift(p.font(), textfeld.width(), zelltext));
+                p.drawText(textfeld, flags, zelltext);
             }
         }
         if (hasFocus() && g.zeilenoben(g.zeile()) >= 0 && g.spaltenlinks(g.spalte()) >= 0) {

@@ -29,6 +29,7 @@
 #include "app/besuegfall.h"
 #include "app/programmfixture.h"
 #include "calc/monatsberechnung.h"
+#include "common/auswahllisten.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/beschriftungseditor.h"
@@ -278,11 +279,14 @@ protected:
                 Schrift zs = s.schrift();
                 if (g.zellschriftgroesse(z, sp) > 0) zs.groesse = g.zellschriftgroesse(z, sp);
                 zs.fett = g.zellfett(z, sp) || s.schrift().fett;
-                QFontMetrics m(qt::bildschirmschrift(zs));
                 const QRect platz(0, 0, pixelaustwips(breite) - 4, 10000);
-                // A carriage return breaks the line, as the grid draws it.
-                const QRect braucht = m.boundingRect(platz, (g.mehrzeilig() ? Qt::TextWordWrap : 0) | Qt::AlignLeft,
-                                                     QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+                // A carriage return breaks the line, as the grid draws it; a single line too
+                // wide takes the smaller font the grid draws it in.
+                const QString zeilen = QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                QFont schrift = qt::bildschirmschrift(zs);
+                if (!g.mehrzeilig() && !zeilen.contains(QLatin1Char('\n'))) schrift = qt::zellschrift(schrift, platz.width(), zeilen);
+                QFontMetrics m(schrift);
+                const QRect braucht = m.boundingRect(platz, (g.mehrzeilig() ? Qt::TextWordWrap : 0) | Qt::AlignLeft, zeilen);
                 if (braucht.width() > platz.width() + 1 || braucht.height() > pixelaustwips(hoehe) + 1)
                     mangel(wo, name(s) + " Zelle " + std::to_string(z) + "/" + std::to_string(sp) + " schneidet ab: \"" +
                                    text + "\"");
@@ -375,6 +379,14 @@ struct Fensterfall {
     std::function<Formular&()> oeffnen;
 };
 
+Formular& jahresuebersicht(int icon) {
+    // Health funds named as the shipped catalogue names them.
+    for (int kasse = 0; kasse < 35; ++kasse) auswahleintragsetzen(46, kasse, "Krankenkasse " + std::to_string(kasse + 1));
+    befehlscode = icon;
+    zeileniconauswerten();
+    return formular("Form3");
+}
+
 TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
     const Fensterfall faelle[] = {
         // A student as temporary help: the two check boxes beside the kinds of employment, whose
@@ -412,6 +424,12 @@ TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
              zeileniconauswerten();
              return formular("form1");
          }},
+        // The year overview's views, as the row icons of lines 47 to 50 open them: the insurer's
+        // name in each month's cell of "Krankenkasse" was cut on the small screen.
+        {"Jahresübersicht 46", [] () -> Formular& { return jahresuebersicht(46); }},
+        {"Jahresübersicht 47", [] () -> Formular& { return jahresuebersicht(47); }},
+        {"Jahresübersicht 48", [] () -> Formular& { return jahresuebersicht(48); }},
+        {"Jahresübersicht 49", [] () -> Formular& { return jahresuebersicht(49); }},
     };
     for (const Fensterfall& fall : faelle) {
         Formular& f = fall.oeffnen();

@@ -424,6 +424,13 @@ TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
              zeileniconauswerten();
              return formular("form1");
          }},
+        // The experience periods of a federal civil servant, with its note below the periods.
+        {"Erfahrungszeiten",
+         [] () -> Formular& {
+             Formular& f = formular("EDZeit");
+             f.zeigen(Anzeigeart::nichtmodal, &formular("form1"));
+             return f;
+         }},
         // The year overview's views, as the row icons of lines 47 to 50 open them: the insurer's
         // name in each month's cell of "Krankenkasse" was cut on the small screen.
         {"Jahresübersicht 46", [] () -> Formular& { return jahresuebersicht(46); }},

@@ -431,6 +431,16 @@ TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
              f.zeigen(Anzeigeart::nichtmodal, &formular("form1"));
              return f;
          }},
+        // The caption editor over a row of the sheet's right half: it took the least width there.
+        {"Namenseditor Zeile 43",
+         [] () -> Formular& {
+             zeilenwahl = 43;
+             Linkerklick();
+             Formular& f = formular("form1");
+             EXPECT_TRUE(f.steuer("Eingabefeld").sichtbar());
+             f.steuer("Text1").textsetzen("Einbehalt Mustermann-Lüdenscheid");
+             return f;
+         }},
         // The year overview's views, as the row icons of lines 47 to 50 open them: the insurer's
         // name in each month's cell of "Krankenkasse" was cut on the small screen.
         {"Jahresübersicht 46", [] () -> Formular& { return jahresuebersicht(46); }},
@@ -448,6 +458,7 @@ TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
                 pruefenfeld(*s, fall.name);
         }
         if (f.name() != "form1") f.entladen();
+        else if (f.steuer("Eingabefeld").sichtbar()) beschriftungseditorverlassen();
     }
     melden();
 }

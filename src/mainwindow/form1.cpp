@@ -167,8 +167,15 @@ void zeileanlegen(Formular& f, Steuerelement* bereich, int32_t oben, const Blatt
         case 22: {
             int a = k == 21 ? 0 : 2;
             knopf.breitesetzen(1100);
-            betragsfeldanlegen(f, a, bereich, 1800, oben, 450);
-            betragsfeldanlegen(f, a + 1, bereich, 2500, oben, 450);
+            // Two rates between the caption and the row icon: a narrow "%" before each leaves
+            // the fields the room of "100,00", which the part-time-retirement phases show.
+            constexpr int32_t prozentbreite = 130, feldbreite = (extralinks - 50 - 1550) / 2 - prozentbreite;
+            for (int i = 0; i < 2; ++i) {
+                const int32_t links = 1550 + (i + 1) * prozentbreite + i * feldbreite;
+                betragsfeldanlegen(f, a + i, bereich, links, oben, feldbreite);
+                Steuerelement& prozent = f.steuer("dem", a + i);
+                prozent.lagesetzen(links - prozentbreite, prozent.oben(), prozentbreite, prozent.hoehe());
+            }
             break;
         }
         case 11:
@@ -438,7 +445,9 @@ void ueberlagenanlegen(Formular& f) {
     g.gitter().spaltensetzen(5);
     g.gitter().zeilensetzen(31);
     anlegen(f, Steuerart::beschriftung, "Label21", -1, &tabelle, 60, 60, 2000, 240).beschriftungsetzen("Altersteilzeit");
-    Steuerelement& l22 = anlegen(f, Steuerart::beschriftung, "Label22", -1, &tabelle, 60, 6420, rechtebreite - 120, 480);
+    // The hint heads the table: the table is laid out below it and would be squeezed into the
+    // panel's last strip if the hint stood at the foot.
+    Steuerelement& l22 = anlegen(f, Steuerart::beschriftung, "Label22", -1, &tabelle, 60, 330, rechtebreite - 120, 480);
     l22.beschriftungsetzen("Klicken Sie in Spalte A die roten Buchstaben an, um für jeden Gehaltsbestandteil die Kategorie festzulegen.");
     l22.wortumbruchsetzen(true);
 }

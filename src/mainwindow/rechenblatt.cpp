@@ -293,10 +293,16 @@ void lehrertext() {
 }
 
 void optionsbreiten() {
-    if (fk(50) > 3)
+    // A flat tax or a class without child allowances takes the whole caption: the allowances'
+    // button beside it then goes, as line 39's rate does, or it covered the caption
+    // ("Pauschalsteuer A" beside "0,0 KFB").
+    if (fk(50) > 3) {
         Z(50).breitesetzen(Z(35).breite());
-    else
+        zeigen(Z(51), false);
+    } else {
         Z(50).breitesetzen(breitebis(Z(50), Z(51)));
+        zeigen(Z(51), Z(50).sichtbar());
+    }
     if (zwischen(fk(52), 2, 9)) {
         Z(52).breitesetzen(Z(39).breite());
         zeigen(Z(53), false);
@@ -1073,11 +1079,15 @@ void atzspalteanzeigen() {
     const int p = fk(4);
     Steuerelement& kopf = S("SSCommand2");
     if ((fk(22) == 2 || fk(22) == 3) && p > 7) {
+        // The bold letters take a wider button, but only up to the performance-pay column beside
+        // them (its heading `Label11`): drawn over that column they left a sliver of its "N".
+        const Steuerelement* nachbar = f().suchen("Label11");
+        const int32_t breite = nachbar && nachbar->links() > kopf.links() ? std::min<int32_t>(210, nachbar->links() - kopf.links()) : 210;
         for (int n = 7; n <= 19; ++n) {
             Steuerelement& b = f().steuer("bru", n);
             std::string text = atzkategorietext(atzmerker[static_cast<size_t>(n - 7)]);
             if (!text.empty()) b.beschriftungsetzen(text);
-            b.breitesetzen(210);
+            b.breitesetzen(breite);
             b.fettsetzen(true);
             if (atzkategoriezeile(n)) {
                 b.vordergrundfarbesetzen(rot());
@@ -1090,7 +1100,7 @@ void atzspalteanzeigen() {
         kopf.hintergrundfarbesetzen(rot());
         kopf.vordergrundfarbesetzen(weiss());
         kopf.beschriftungsetzen("A");
-        kopf.breitesetzen(210);
+        kopf.breitesetzen(breite);
         kopf.fettsetzen(true);
         kopf.mauszeigersetzen(Mauszeiger::hand);
         return;

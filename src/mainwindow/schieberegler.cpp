@@ -5,6 +5,7 @@
 #include "calc/rechenstand.h"
 #include "calc/rueckwaertsrechnung.h"
 #include "common/arbeitsstand.h"
+#include "common/betrag.h"
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattstand.h"
@@ -34,8 +35,13 @@ constexpr const char* aufwandtexte[10] = {"BRUTTOGEHALT",
 
 int stellung(const char* name) { return static_cast<int>(blattsteuer(name).wert()); }
 
+// Each amount in the sheet's form, two decimals and thousands points: the shortest form showed
+// "612,5" and a lone "0" beside amounts in cents.
 void aufwandzeigen(const Arbeitgeberaufwand& a) {
-    for (int i = 0; i <= 9; ++i) blattsteuer("TNetto", i).textsetzen(schlichtbetrag(a[static_cast<size_t>(i)]));
+    for (int i = 0; i <= 9; ++i) {
+        const Betragtext b = betragtextbilden(a[static_cast<size_t>(i)]);
+        blattsteuer("TNetto", i).textsetzen(b.vorzeichen == "-" ? "-" + b.text : b.text);
+    }
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ bool teilagezeigt() { return knopf(7).beschriftung() == "Mittelteil A"; }
 void knopfleisteanordnen() {
     Formular& f = fenster();
     const auto h = static_cast<int32_t>(std::lround(f.hoehe() * 0.03));
-    const auto w = static_cast<int32_t>(std::lround(f.breite() / 8.0));
+    // Eighths of the inside: eighths of the outer width put the last button's end under the
+    // window's right border.
+    const auto w = static_cast<int32_t>(std::lround(f.innenbreite() / 8.0));
     f.steuer("HScroll1").lagesetzen(0, 0, w * 3 / 2, h);
     struct Platz {
         int knopf;

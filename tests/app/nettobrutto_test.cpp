@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "common/betrag.h"
 #include "mainwindow/rechenblatt.h"
 #include "programmfixture.h"
 
@@ -41,12 +42,14 @@ TEST_F(Nettobrutto, BlattZeigtDenGespeichertenMonatBisEinReglerRechnet) {
     s("extra", 45).klicken();
     ASSERT_TRUE(s("SSPanel5").tatsaechlichsichtbar());
     EXPECT_EQ(blatt(), vorher);
-    EXPECT_EQ(s("TNetto", 0).text(), schlichtbetrag(brutto));
+    EXPECT_EQ(s("TNetto", 0).text(), betragtextbilden(brutto).text);
 
     // 3,000.00 € by the coarse slider: the month of that gross on the sheet and the panel.
     s("HScroll1").wertsetzen(30);
     EXPECT_EQ(Rechenspalte[22], 300000);
-    EXPECT_EQ(s("TNetto", 0).text(), schlichtbetrag(300000));
+    // Every amount with its two decimals, as on the sheet: "3000" and "0" read as other figures.
+    EXPECT_EQ(s("TNetto", 0).text(), "3.000,00");
+    for (int i = 1; i <= 9; ++i) EXPECT_NE(s("TNetto", i).text().find(','), std::string::npos) << s("TNetto", i).text();
     EXPECT_NE(s("t", 22).text(), vorher.at(22));
 
     // Closed: the month as stored, on the sheet and on disk.

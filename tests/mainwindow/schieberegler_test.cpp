@@ -2,6 +2,7 @@
 // take-over into line 7.
 #include "calc/rechenstand.h"
 #include "calc/rueckwaertsrechnung.h"
+#include "common/betrag.h"
 #include "hauptfensterprobe.h"
 #include "mainwindow/rechenblatt.h"
 #include "mainwindow/schieberegler.h"
@@ -43,7 +44,7 @@ TEST_F(Nettobrutto, ReglerRechnenOhneZuSpeichernUndUebernehmenInZeile7) {
     schieben(25, 40, 99);
     EXPECT_EQ(Rechenspalte[20], 254099);
     EXPECT_EQ(Rechenspalte[7], 254099);
-    EXPECT_EQ(hauptfenster().steuer("TNetto", 0).text(), schlichtbetrag(Rechenspalte[22]));
+    EXPECT_EQ(hauptfenster().steuer("TNetto", 0).text(), betragtextbilden(Rechenspalte[22]).text);
     alledateienschliessen();
     EXPECT_EQ(dateien(), vorher);
     arbeitsdateienoeffnen();

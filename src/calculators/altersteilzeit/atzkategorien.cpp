@@ -70,29 +70,39 @@ void kategorientabellezeigen() {
     t.festfarbesetzen(grund);
     g.hintergrundfarbesetzen(grund);
     g.schriftnamesetzen("Arial Narrow");
-    t.verbindungsartsetzen(Gitter::verbinden_nie);
+    // The heads name a group of columns once: "Aufstockung nach" over all four, "A t G" and
+    // "TV  ATZ" over their two, "Kategorie" down the three head rows. Unmerged, each narrow
+    // column cut its copy of the head.
+    t.verbindungsartsetzen(Gitter::verbinden_frei);
     g.hinweistextsetzen("Anklicken schließt die Tabelle");
     g.wortumbruchsetzen(true);
     const Steuerelement& hinweis = blattsteuer("Label22");
     const int32_t oben = hinweis.oben() + hinweis.hoehe() + 20;
-    // The table stays inside its panel whatever the hint's place.
-    g.lagesetzen(50, oben, tafel.breite() - 20, std::max<int32_t>(0, tafel.hoehe() - oben - 20));
+    // The table stays inside its panel whatever the hint's place, with the same margin on the
+    // right as on the left.
+    g.lagesetzen(50, oben, std::max<int32_t>(0, tafel.breite() - 100), std::max<int32_t>(0, tafel.hoehe() - oben - 20));
 
     t.zeilensetzen(23);
     t.spaltensetzen(5);
     t.festzeilensetzen(9);
     t.festspaltensetzen(0);
-    for (int s = 0; s <= 4; ++s) t.spalteverbindensetzen(s, false);
+    for (int s = 0; s <= 4; ++s) t.spalteverbindensetzen(s, s == 0);
+    for (int z : {0, 1}) t.zeileverbindensetzen(z, true);
 
-    const double u = static_cast<double>(g.hoehe()) / 37.0 + 3.0;
+    // The rows add up to 31 units: a unit of a 31st of the grid fills it and gives the seven lines
+    // of category A and the column heads the height of their lines (a 37th left them cut).
+    const double u = static_cast<double>(g.hoehe()) / 31.0;
     auto hoehe = [u](int vielfaches) { return static_cast<int32_t>(rundengerade(u * vielfaches)); };
     for (int z = 0; z <= 22; ++z) t.zeilenhoehesetzen(z, hoehe(1));
     t.zeilenhoehesetzen(2, hoehe(7));
     for (int z = 3; z <= 7; ++z) t.zeilenhoehesetzen(z, 0);
     t.zeilenhoehesetzen(9, hoehe(7));
     t.zeilenhoehesetzen(18, hoehe(2));
-    t.spaltenbreitesetzen(0, static_cast<int32_t>(rundengerade(g.breite() / 2.0)));
-    for (int s = 1; s <= 4; ++s) t.spaltenbreitesetzen(s, static_cast<int32_t>(rundengerade(g.breite() / 8.0)));
+    // Half the width for the names, an eighth for each mark; rounded down, so that the columns
+    // never need a scroll bar.
+    const int32_t achtel = g.breite() / 8;
+    t.spaltenbreitesetzen(0, g.breite() - 4 * achtel);
+    for (int s = 1; s <= 4; ++s) t.spaltenbreitesetzen(s, achtel);
 
     for (int z = 0; z <= 2; ++z) t.textmatrixsetzen(z, 0, "Kategorie");
     for (int s = 1; s <= 4; ++s) t.textmatrixsetzen(0, s, "Aufstockung nach");

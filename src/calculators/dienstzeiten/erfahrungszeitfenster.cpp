@@ -1,5 +1,6 @@
 #include "calculators/dienstzeiten/erfahrungszeitfenster.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -29,6 +30,11 @@ namespace soldara {
 namespace {
 
 constexpr const char* fenstername = "EDZeit";
+// The periods' descriptions (up to 80 characters, "Auszugleichende Zeit nach dem ASchG wegen
+// Verzögerung durch Wehrdienst") take `mehr` twips more than the window first gave them; the
+// columns right of them move over by as much.
+constexpr int32_t mehr = 3300;
+constexpr int32_t entwurfsbreite = 10515 + mehr;
 constexpr const char* fallgewechselt = "Der Fall wurde inzwischen gewechselt. Bitte öffnen Sie das Fenster erneut.";
 constexpr const char* korrigieren = "Bitte korrigieren";
 
@@ -247,7 +253,10 @@ void laden() {
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
         Formular& f = fenster();
-        f.lagesetzen(haupt.links(), haupt.oben() + haupt.hoehe() - f.hoehe(), haupt.breite(), f.hoehe());
+        // As wide as the main window, but never narrower than its own columns, and on the screen.
+        const int32_t breite = std::max(haupt.breite(), entwurfsbreite);
+        f.lagesetzen(std::clamp(haupt.links(), 0, std::max(0, bildschirmbreite() - breite)), haupt.oben() + haupt.hoehe() - f.hoehe(),
+                     breite, f.hoehe());
     }
     try {
         stand.datei.oeffnen(dateisuchen(benutzerpfad(), "EDZ.ttt"), edzsatzlaenge);
@@ -277,7 +286,7 @@ Steuerelement& anlegen(Formular& f, Steuerart art, std::string_view name, int in
 
 void entwerfen(Formular& f) {
     f.beschriftungsetzen("Berechnung der Stufenlaufzeiten nach § 27 BBesG n.F.");
-    f.lagesetzen(0, 0, 10515, 4050);
+    f.lagesetzen(0, 0, entwurfsbreite, 4050);
     f.hintergrundfarbesetzen(rgbfarbe(255, 255, 255));
     f.tastenvorschausetzen(true);
     escapeschliesst(f);
@@ -296,23 +305,24 @@ void entwerfen(Formular& f) {
             "Erste Ernennung mit Anspruch auf Dienstbezüge nach dem BBesG am");
     anlegen(f, Steuerart::datumsfeld, "Ernennung", -1, 6120, 420, 1300, 315);
     anlegen(f, Steuerart::beschriftung, "Label3", -1, 60, 780, 4500, 255, "Anrechenbare Zeiten davor nach § 28 Abs. 1 BBesG");
-    anlegen(f, Steuerart::beschriftung, "Proz", -1, 4800, 780, 450, 255, "%");
+    anlegen(f, Steuerart::beschriftung, "Proz", -1, 4800 + mehr, 780, 450, 255, "%");
     constexpr const char* koepfe[] = {"von", "bis", "   J. ", " M. ", " T. "};
     constexpr int32_t kopflinks[] = {5400, 6600, 7900, 8600, 9300};
-    for (int k = 0; k < 5; ++k) anlegen(f, Steuerart::beschriftung, "Vormonate", 8 + k, kopflinks[k], 780, 650, 255, koepfe[k]);
+    for (int k = 0; k < 5; ++k)
+        anlegen(f, Steuerart::beschriftung, "Vormonate", 8 + k, kopflinks[k] + mehr, 780, 650, 255, koepfe[k]);
     for (int i = 0; i < 6; ++i) {
         const int32_t y = 1050 + 300 * i;
-        anlegen(f, Steuerart::textfeld, "Vorzeiten", i, 60, y, 4650, 285).maxlaengesetzen(80);
-        anlegen(f, Steuerart::textfeld, "Prozent", i, 4760, y, 500, 285, "100").ausrichtungsetzen(2);
-        anlegen(f, Steuerart::datumsfeld, "von", i, 5300, y, 1200, 285);
-        anlegen(f, Steuerart::datumsfeld, "bis", i, 6520, y, 1200, 285);
+        anlegen(f, Steuerart::textfeld, "Vorzeiten", i, 60, y, 4650 + mehr, 285).maxlaengesetzen(80);
+        anlegen(f, Steuerart::textfeld, "Prozent", i, 4760 + mehr, y, 500, 285, "100").ausrichtungsetzen(2);
+        anlegen(f, Steuerart::datumsfeld, "von", i, 5300 + mehr, y, 1200, 285);
+        anlegen(f, Steuerart::datumsfeld, "bis", i, 6520 + mehr, y, 1200, 285);
     }
     for (int i = 0; i <= 6; ++i) {
         const int32_t y = i < 6 ? 1050 + 300 * i : 2900;
         for (auto [name, links] : {std::pair{"Jahre", 7800}, std::pair{"Vormonate", 8500}, std::pair{"Tage", 9200}})
-            anlegen(f, Steuerart::beschriftung, name, i, links, y, 600, 255, "0").ausrichtungsetzen(1);
+            anlegen(f, Steuerart::beschriftung, name, i, links + mehr, y, 600, 255, "0").ausrichtungsetzen(1);
     }
-    anlegen(f, Steuerart::linie, "Line1", -1, 7800, 2880, 2000, 15);
+    anlegen(f, Steuerart::linie, "Line1", -1, 7800 + mehr, 2880, 2000, 15);
     anlegen(f, Steuerart::beschriftung, "Label4", -1, 60, 3200, 6400, 255,
             "Der fiktive Beginn der Stufe 1 ist um diese Zeiten vorzuverlegen und zwar um");
     anlegen(f, Steuerart::beschriftung, "Vormonate", 7, 6500, 3200, 450, 255).ausrichtungsetzen(1);

@@ -110,14 +110,17 @@ void beschriftungseditoroeffnen() {
     for (const char* name : {"Label3", "label2"}) f.steuer(name).hintergrundfarbesetzen(farbe);
     panel.hintergrundfarbesetzen(farbe);
     f.steuer("z", r).hintergrundfarbesetzen(farbe);
-    // Over the row's caption, from the option buttons to the right edge of the left half. The
+    // Over the row's caption, from the option buttons to the right edge of its half. The
     // window may be grown or shrunk: the panel's measures are those of the design scaled as the
     // window's controls are, or it lies half off the window's left edge and cuts the name.
     const double sx = f.groessenanpassung() ? f.skalax() : 1.0, sy = f.groessenanpassung() ? f.skalay() : 1.0;
     const auto x = [sx](int32_t twips) { return static_cast<int32_t>(std::lround(twips * sx)); };
     const auto y = [sy](int32_t twips) { return static_cast<int32_t>(std::lround(twips * sy)); };
     Steuerelement& knopf = f.steuer("z", r);
-    Steuerelement& blatt = f.steuer("SSPanel2");
+    // The half of the sheet the row lies in: measured against the left half, a row of the right
+    // half got the least width, and its counter and hint were cut.
+    Steuerelement& rechtehaelfte = f.steuer("SSPanel1");
+    Steuerelement& blatt = knopf.formlinks() >= rechtehaelfte.formlinks() ? rechtehaelfte : f.steuer("SSPanel2");
     int32_t links = knopf.formlinks();
     const int32_t breite = std::max<int32_t>(x(2000), blatt.formlinks() + blatt.breite() - links);
     if (links + breite > f.innenbreite()) links = std::max<int32_t>(0, f.innenbreite() - breite - x(120));

@@ -81,6 +81,9 @@ void kvlisten() {
     liste(37, 122, {"KV. AN=0%, AG=10%", "Befreit von der KV-Pflicht", "KV-Beitrag laut Eingabe",
                     "KV-AG-Zuschuß laut Eingabe", "KV. AN=0%, AG=13%", "KV. AN=0%, AG=0%",
                     "KV-Gleitzone - einzige Beschäftigung", "KV-Gleitzone lt. bes. Berechnung"});
+    // The cut to 35 characters is the width of the catalogue's records; this name is the
+    // program's own and one character longer: it stands whole, not as "... Beschäftigun".
+    auswahleintragsetzen(37, 128, "KV-Gleitzone - einzige Beschäftigung");
     liste(52, 0, {"KV-Beitrag", "KV-AG-Zuschuss", "KV-Gleitzonenbeitrag", "Befreit von der KV-Pflicht",
                   "KV. AN=0%, AG=10%", "KV. AN=0%, AG=13%", "KV. AN=0%, AG=0%", "KV-Beitrag laut Eingabe",
                   "KV-AG-Zuschuß laut Eingabe", "KV-Gleitzonenbeitrag lt. Eing.", "Ermäß.KV-Beitrag",

@@ -530,9 +530,11 @@ void svassistententwerfen(Formular& f) {
         const bool nebenkasten = i <= 3 || (i >= 7 && i <= 10);
         anlegen(f, Steuerart::optionsknopf, "HBOpt", i, x[0], 1300 + i * 250, nebenkasten ? 2300 : 3600, 250, hauptarten[i]);
     }
-    anlegen(f, Steuerart::kontrollkasten, "HBCheck", -1, x[0] + 2320, 1300, 1280, 900,
+    // Each box takes the height of the four short kinds beside it: its caption wraps into as many
+    // lines.
+    anlegen(f, Steuerart::kontrollkasten, "HBCheck", -1, x[0] + 2320, 1300, 1280, 1000,
             "über 20 Std. pro Woche an mehr als 26 Wochen (182 T.)");
-    anlegen(f, Steuerart::kontrollkasten, "HR", -1, x[0] + 2320, 3050, 1280, 900,
+    anlegen(f, Steuerart::kontrollkasten, "HR", -1, x[0] + 2320, 3050, 1280, 1000,
             "AN zahlt auch in der Gleit- zone die vollen RV-Beiträge");
     Steuerelement& kvtafel = anlegen(f, Steuerart::rahmen, "KVTafel", -1, x[0], 4600, 3600, 1150, "Krankenversicherung");
     for (int i = 0; i < 4; ++i) anlegen(f, Steuerart::optionsknopf, "HBKV", i, 100, 220 + i * 225, 3400, 225, kvarten[i], &kvtafel);

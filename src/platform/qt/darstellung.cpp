@@ -23,6 +23,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <set>
@@ -210,6 +213,45 @@ protected:
     }
 };
 
+// A check box or option button whose caption wraps inside its width, as the forms' boxes do: the
+// widget set's own draws one line and cuts it at the edge ("AN zahlt auch"). The indicator stands
+// beside the first line; a click anywhere on the caption toggles the box.
+template <class Knopf, QStyle::PrimitiveElement Zeichen, QStyle::SubElement Anzeiger>
+class Umbruchknopf : public Knopf {
+public:
+    using Knopf::Knopf;
+
+protected:
+    bool hitButton(const QPoint& punkt) const override { return this->rect().contains(punkt); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const QRect anzeiger = this->style()->subElementRect(Anzeiger, &option, this);
+        const int abstand = this->style()->pixelMetric(Zeichen == QStyle::PE_IndicatorCheckBox ? QStyle::PM_CheckBoxLabelSpacing
+                                                                                              : QStyle::PM_RadioButtonLabelSpacing,
+                                                       &option, this);
+        const QFontMetrics m(this->font());
+        const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+        QRect textfeld = this->rect().adjusted(anzeiger.width() + abstand, 0, 0, 0);
+        const int hoehe = std::min(textfeld.height(), m.boundingRect(textfeld, flags, this->text()).height());
+        textfeld.setTop((this->height() - hoehe) / 2);
+        QStyleOptionButton zeichen = option;
+        zeichen.rect = QRect(anzeiger.left(), textfeld.top() + (m.height() - anzeiger.height()) / 2, anzeiger.width(), anzeiger.height());
+        this->style()->drawPrimitive(Zeichen, &zeichen, &p, this);
+        p.setPen(this->palette().color(this->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textfeld, flags, this->text());
+        if (this->hasFocus()) {
+            QStyleOptionFocusRect fokus;
+            fokus.initFrom(this);
+            fokus.rect = m.boundingRect(textfeld, flags, this->text()).adjusted(-1, 0, 1, 0) & this->rect();
+            this->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
+        }
+    }
+};
+using Kontrollkastenwidget = Umbruchknopf<QCheckBox, QStyle::PE_IndicatorCheckBox, QStyle::SE_CheckBoxIndicator>;
+using Optionsknopfwidget = Umbruchknopf<QRadioButton, QStyle::PE_IndicatorRadioButton, QStyle::SE_RadioButtonIndicator>;
+
 class Linienwidget : public QWidget {
 public:
     using QWidget::QWidget;
@@ -308,7 +350,13 @@ protected:
                 int sk = g.zellsenkrecht(b.zeile1, b.spalte1);
                 Qt::Alignment senk = sk == Gitter::oben ? Qt::AlignTop : sk == Gitter::unten ? Qt::AlignBottom : Qt::AlignVCenter;
                 int flags = int(waag | senk) | (g.mehrzeilig() ? Qt::TextWordWrap : 0);
-                p.drawText(r.adjusted(2, 0, -2, 0), flags, qtext(g.textmatrix(b.zeile1, b.spalte1)));
+                const QString zelltext = qtext(g.textmatrix(b.zeile1, b.spalte1));
+                const QRect textfeld = r.adjusted(2, 0, -2, 0);
+                // A single line too wide for its cell takes a smaller font rather than losing its
+                // ends.
+                if (!g.mehrzeilig() && !zelltext.contains(QLatin1Char('\n')))
+                    p.setFont(zellschrift(p.font(), textfeld.width(), zelltext));
+                p.drawText(textfeld, flags, zelltext);
             }
         }
         if (hasFocus() && g.zeilenoben(g.zeile()) >= 0 && g.spaltenlinks(g.spalte()) >= 0) {
@@ -649,9 +697,9 @@ QWidget* Darstellung::widgeterzeugen(Formular& f, Steuerelement& s, QWidget* elt
         case Steuerart::tafel: w = new Tafelwidget(eltern); break;
         case Steuerart::rahmen: w = new Rahmenwidget(eltern); break;
         case Steuerart::knopf: w = new QPushButton(eltern); break;
-        case Steuerart::kontrollkasten: w = new QCheckBox(eltern); break;
+        case Steuerart::kontrollkasten: w = new Kontrollkastenwidget(eltern); break;
         case Steuerart::optionsknopf: {
-            auto* r = new QRadioButton(eltern);
+            auto* r = new Optionsknopfwidget(eltern);
             r->setAutoExclusive(false);
             w = r;
             break;

@@ -84,14 +84,13 @@ QFont druckschrift(const Schrift& schrift) {
     return f;
 }
 
-QFont tafelschrift(const QFont& schrift, const QRect& innen, const QString& text, int& flags) {
-    flags = Qt::TextWordWrap;
-    if (QFontMetrics(schrift).boundingRect(innen, flags, text).height() <= innen.height()) return schrift;
-    flags = 0;
+namespace {
+// Smaller step by step until `text` fits `breite` on one line, down to a size still read at a
+// glance (7 pixels, 6 points).
+QFont einzeilig(const QFont& schrift, int breite, const QString& text) {
     QFont f = schrift;
-    // Smaller step by step, down to a size still read at a glance (7 pixels, 6 points).
     const bool pixel = f.pixelSize() > 0;
-    while (QFontMetrics(f).horizontalAdvance(text) > innen.width()) {
+    while (QFontMetrics(f).horizontalAdvance(text) > breite) {
         if (pixel ? f.pixelSize() <= 7 : f.pointSizeF() <= 6.0) break;
         if (pixel)
             f.setPixelSize(f.pixelSize() - 1);
@@ -100,6 +99,16 @@ QFont tafelschrift(const QFont& schrift, const QRect& innen, const QString& text
     }
     return f;
 }
+}  // namespace
+
+QFont tafelschrift(const QFont& schrift, const QRect& innen, const QString& text, int& flags) {
+    flags = Qt::TextWordWrap;
+    if (QFontMetrics(schrift).boundingRect(innen, flags, text).height() <= innen.height()) return schrift;
+    flags = 0;
+    return einzeilig(schrift, innen.width(), text);
+}
+
+QFont zellschrift(const QFont& schrift, int breite, const QString& text) { return einzeilig(schrift, breite, text); }
 
 int tastencode(const QKeyEvent& e) {
     int k = e.key();

@@ -32,6 +32,11 @@ QFont druckschrift(const Schrift& schrift);
 // main window's chart has room for one line only). `flags` receives the wrap flag or none.
 QFont tafelschrift(const QFont& schrift, const QRect& innen, const QString& text, int& flags);
 
+// The font of a grid cell's single line of `breite` pixels: the cell's own, or smaller where the
+// text is wider (a fund's name in a month column of the small screen), down to the same least
+// size as a panel's caption.
+QFont zellschrift(const QFont& schrift, int breite, const QString& text);
+
 // A Qt key event as the model's key code (0 for keys the model does not know) and shift state.
 int tastencode(const QKeyEvent& e);
 int umschaltzustand(Qt::KeyboardModifiers m);

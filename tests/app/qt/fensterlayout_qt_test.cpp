@@ -29,6 +29,8 @@
 #include "app/besuegfall.h"
 #include "app/programmfixture.h"
 #include "calc/monatsberechnung.h"
+#include "common/auswahllisten.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/beschriftungseditor.h"
 #include "mainwindow/hauptdienste.h"
@@ -201,6 +203,8 @@ protected:
         } else if (auto* k = qobject_cast<QAbstractButton*>(w)) {
             gezeigt = k->text();
             if (!k->icon().isNull()) return;
+            // Check boxes and option buttons wrap their captions beside the indicator.
+            umbruch = s.art() != Steuerart::knopf;
         } else {
             return;
         }
@@ -275,10 +279,14 @@ protected:
                 Schrift zs = s.schrift();
                 if (g.zellschriftgroesse(z, sp) > 0) zs.groesse = g.zellschriftgroesse(z, sp);
                 zs.fett = g.zellfett(z, sp) || s.schrift().fett;
-                QFontMetrics m(qt::bildschirmschrift(zs));
                 const QRect platz(0, 0, pixelaustwips(breite) - 4, 10000);
-                const QRect braucht = m.boundingRect(platz, (g.mehrzeilig() ? Qt::TextWordWrap : 0) | Qt::AlignLeft,
-                                                     QString::fromStdString(text));
+                // A carriage return breaks the line, as the grid draws it; a single line too
+                // wide takes the smaller font the grid draws it in.
+                const QString zeilen = QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                QFont schrift = qt::bildschirmschrift(zs);
+                if (!g.mehrzeilig() && !zeilen.contains(QLatin1Char('\n'))) schrift = qt::zellschrift(schrift, platz.width(), zeilen);
+                QFontMetrics m(schrift);
+                const QRect braucht = m.boundingRect(platz, (g.mehrzeilig() ? Qt::TextWordWrap : 0) | Qt::AlignLeft, zeilen);
                 if (braucht.width() > platz.width() + 1 || braucht.height() > pixelaustwips(hoehe) + 1)
                     mangel(wo, name(s) + " Zelle " + std::to_string(z) + "/" + std::to_string(sp) + " schneidet ab: \"" +
                                    text + "\"");
@@ -360,6 +368,97 @@ TEST_P(Fensterlayout, AltersteilzeitblattUndProgressfensterPassen) {
     for (const char* knopf : {"SSCommand6", "SSCommand1"}) {
         tablett().steuer(knopf).klicken();
         pruefen(formular("Progress"), std::string("Progress nach ") + knopf);
+    }
+    melden();
+}
+
+// Windows in the states that show their longest captions, each checked whole: every caption of
+// the window fits its control, no two controls overlap, and every grid shows each cell whole.
+struct Fensterfall {
+    const char* name;
+    std::function<Formular&()> oeffnen;
+};
+
+Formular& jahresuebersicht(int icon) {
+    // Health funds named as the shipped catalogue names them.
+    for (int kasse = 0; kasse < 35; ++kasse) auswahleintragsetzen(46, kasse, "Krankenkasse " + std::to_string(kasse + 1));
+    befehlscode = icon;
+    zeileniconauswerten();
+    return formular("Form3");
+}
+
+TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
+    const Fensterfall faelle[] = {
+        // A student as temporary help: the two check boxes beside the kinds of employment, whose
+        // captions showed only "über 20 Std." and "AN zahlt auch".
+        {"SV Student als Aushilfe",
+         [] () -> Formular& {
+             formular("form1").steuer("extra", 37).klicken();
+             formular("SV").steuer("HBOpt", 4).klicken();
+             return formular("SV");
+         }},
+        // Line 34 with the employer's flat tax: the allowances' button stood over the caption.
+        {"Hauptfenster mit Pauschalsteuer",
+         [this] () -> Formular& {
+             // A mini-job's pay, which the flat tax takes.
+             Eingabespalte[7] = 40000;
+             monatberechnen();
+             Fallkopf[50] = 8;
+             zeilenwahl = 50;
+             auswahlanwenden();
+             EXPECT_EQ(trimmen(formular("form1").steuer("z", 50).text()), "Pauschalsteuer AG=2%, AN=0%");
+             return formular("form1");
+         }},
+        // The part-time-retirement category table in place of the sheet's right half: it was laid
+        // out below its hint at the panel's foot, in a strip too low for one line a row.
+        {"Kategorientabelle der Altersteilzeit",
+         [this] () -> Formular& {
+             erfassen(2011);
+             formular("form1").steuer("SSCommand2").klicken();
+             return formular("form1");
+         }},
+        // The net-to-gross panel of the payment's row.
+        {"Rückwärtsrechnung",
+         [] () -> Formular& {
+             befehlscode = 45;
+             zeileniconauswerten();
+             return formular("form1");
+         }},
+        // The experience periods of a federal civil servant, with its note below the periods.
+        {"Erfahrungszeiten",
+         [] () -> Formular& {
+             Formular& f = formular("EDZeit");
+             f.zeigen(Anzeigeart::nichtmodal, &formular("form1"));
+             return f;
+         }},
+        // The caption editor over a row of the sheet's right half: it took the least width there.
+        {"Namenseditor Zeile 43",
+         [] () -> Formular& {
+             zeilenwahl = 43;
+             Linkerklick();
+             Formular& f = formular("form1");
+             EXPECT_TRUE(f.steuer("Eingabefeld").sichtbar());
+             f.steuer("Text1").textsetzen("Einbehalt Mustermann-Lüdenscheid");
+             return f;
+         }},
+        // The year overview's views, as the row icons of lines 47 to 50 open them: the insurer's
+        // name in each month's cell of "Krankenkasse" was cut on the small screen.
+        {"Jahresübersicht 46", [] () -> Formular& { return jahresuebersicht(46); }},
+        {"Jahresübersicht 47", [] () -> Formular& { return jahresuebersicht(47); }},
+        {"Jahresübersicht 48", [] () -> Formular& { return jahresuebersicht(48); }},
+        {"Jahresübersicht 49", [] () -> Formular& { return jahresuebersicht(49); }},
+    };
+    for (const Fensterfall& fall : faelle) {
+        Formular& f = fall.oeffnen();
+        pruefen(f, fall.name);
+        for (Steuerelement* s : f.steuerelemente()) {
+            if (!s->tatsaechlichsichtbar()) continue;
+            if (s->art() == Steuerart::gitter) pruefengitter(*s, fall.name);
+            if (s->art() == Steuerart::textfeld || s->art() == Steuerart::betragsfeld || s->art() == Steuerart::datumsfeld)
+                pruefenfeld(*s, fall.name);
+        }
+        if (f.name() != "form1") f.entladen();
+        else if (f.steuer("Eingabefeld").sichtbar()) beschriftungseditorverlassen();
     }
     melden();
 }

@@ -36,7 +36,7 @@ TEST_F(Auswahllisten, ListenDesJahres) {
         {2011, 37, 19, "KV-AG-Zuschuß 17 % / 2"},
         {2011, 37, 20, "KV-Beitrag           11 % / 2"},
         {2011, 37, 121, "KV-AG-Zuschuß 16 % / 2"},
-        {2011, 37, 128, "KV-Gleitzone - einzige Beschäftigun"},
+        {2011, 37, 128, "KV-Gleitzone - einzige Beschäftigung"},  // the program's own name, whole
         {2011, 53, 0, "16,1 % / 2"},
         {2011, 53, 60, "16 % / 2"},
         {2011, 26, 3, "Zusatzbetr.KV=0,9%, PV=0,25%"},

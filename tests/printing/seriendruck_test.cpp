@@ -10,6 +10,7 @@
 #include "druckprobe.h"
 #include "printing/druckrahmen.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/rechenblatt.h"
 #include "printing/gehaltsdruck.h"
 #include "printing/seriendruck.h"
 
@@ -225,6 +226,12 @@ TEST_F(Seriendruck, FaelleUngezeichnetWieEinzelnGedrucktUndNurDerLetzteGezeichne
     for (const Art& a : arten) {
         fallwaehlen(a.fall);
         monatzeigen(3);
+        // The captions the payslip takes from the case are those the drawn sheet shows.
+        for (int k = 2; k <= 53; ++k) {
+            Steuerelement* knopf = form1().suchen("z", k);
+            if (!knopf || k == 32 || k == 48 || k == 49) continue;
+            EXPECT_EQ(knopfbeschriftung(k), trimmen(knopf->beschriftung())) << "case " << a.fall << " row " << k;
+        }
         ASSERT_TRUE(gehaltsberechnungdrucken().ok);
         einzeln.push_back(test::druckzeilen(auftraege().back()));
     }

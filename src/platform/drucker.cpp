@@ -55,9 +55,18 @@ const Schriftmetrik& schriftmetrik(std::string_view name) {
                    return std::tolower(static_cast<unsigned char>(a)) == b;
                });
     };
+    // A print asks for the same face many times in a row.
+    static std::string letzter;
+    static const Schriftmetrik* letzte = nullptr;
+    if (letzte && name == letzter) return *letzte;
+    letzte = &bekannte[2].metrik;
     for (const auto& b : bekannte)
-        if (gleich(b.name)) return b.metrik;
-    return bekannte[2].metrik;
+        if (gleich(b.name)) {
+            letzte = &b.metrik;
+            break;
+        }
+    letzter = name;
+    return *letzte;
 }
 
 int32_t durchschnittsbreite(const Schrift& schrift) {

@@ -20,11 +20,13 @@
 #include "calculators/altersteilzeit/aufstockungsdruck.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/monatsanzeige.h"
 #include "panel/tablett.h"
 #include "platform/fenster.h"
 #include "printing/beitragsnachweis.h"
 #include "printing/gehaltsdruck.h"
 #include "printing/lohnsteuernachweis.h"
+#include "printing/seriendruck.h"
 #include "printing/zvknachweis.h"
 #include "storage/fallverwaltung.h"
 #include "storage/speicherdienste.h"
@@ -169,14 +171,29 @@ BENCHMARK(BM_JahresnachweisAufDerAufzeichnung)->Unit(benchmark::kMicrosecond);
 #ifdef SOLDARA_MIT_QT
 using bench::qtanwendung;
 
-// The batch's loop: for each month, switch the case (loaded and computed) and lay the payslip
-// out; all documents in one series, so one job and one file.
+// A month's batch as the clerk prints it: the batch window opened on every case, print type
+// "Brutto, Netto und Arbeitgeberaufwand", its print command's batch (each case loaded and
+// computed, the last one shown, one job). Several months: the same loop in one series, the
+// month shown first.
 void monatedrucken(int anzahl, int erstermonat, int letztermonat) {
+    if (erstermonat == letztermonat) {
+        Druckordner::monatzeigen(erstermonat);
+        Formular& fenster = formular("Seriendruck");
+        fenster.steuer("Druckart", 2).klicken();
+        benchmark::DoNotOptimize(seriedrucken());
+        fenster.entladen();
+        return;
+    }
     Druckserie serie(drucker());
     for (int monat = erstermonat; monat <= letztermonat; ++monat) {
         Druckordner::monatzeigen(monat);
         for (int fall = 1; fall <= anzahl; ++fall) {
-            Druckordner::fallzeigen(fall);
+            if (fall < anzahl) {
+                fallnummereingabe = fall;
+                fallungezeigtwechseln(monatungezeigtrechnen);
+            } else {
+                Druckordner::fallzeigen(fall);
+            }
             gehaltsberechnungdrucken();
         }
     }

@@ -78,13 +78,11 @@ void eingabenabgleichen() {
     }
 }
 
-void svspaltezeigen() {
+void svspalteabgleichen() {
     if (fk(4) < 8) {
         zvkmerker[10] = -1;
-        blattsteuer("zvk", 17).beschriftungsetzen("x");
     } else {
         if (fk(25) == 1) Fallkopf[25] = 0;
-        blattsteuer("com", 46).sichtbarsetzen(true);
         int64_t voll = 2 * rvhalbsatz.roh();  // 1/10000 percent
         std::string zahl = std::to_string(voll / 10000);
         if (voll % 10000 != 0) {
@@ -95,27 +93,22 @@ void svspaltezeigen() {
         }
         auswahleintragsetzen(39, 0, "Rentenvers. " + zahl + " % / 2");
     }
-    for (int n = 7; n <= 19; ++n) blattsteuer("soz", n).beschriftungsetzen(svmerker[static_cast<size_t>(n - 7)] == -1 ? "x" : "-");
     zulagenbenennen();
+}
+
+void svspaltezeigen() {
+    svspalteabgleichen();
+    if (fk(4) < 8) blattsteuer("zvk", 17).beschriftungsetzen("x");
+    else blattsteuer("com", 46).sichtbarsetzen(true);
+    for (int n = 7; n <= 19; ++n) blattsteuer("soz", n).beschriftungsetzen(svmerker[static_cast<size_t>(n - 7)] == -1 ? "x" : "-");
     entgeltartanzeigen();
 }
 
-void monatanzeigen() {
-    if (assistentschritt >= 1 && assistentschritt <= 99) dienstaufrufen(hauptdienste.assistentbeenden);
-    // No step of the display writes the field of row 5: left alone it showed, on every case and
-    // month opened after, the text last typed there (a refused one as well).
-    blattsteuer("t", 5).textsetzen("");
-    markierungsauswahl = 100;
-    programmaenderung = true;
-    monatsnummer = fk(20) + 1;
-    if (monatsnummer == 13) {
-        jahressummebilden();
-        if (monatsnummer == 13) {
-            jahreswertezeigen();
-            schlussschritte();
-            return;
-        }
-    }
+namespace {
+
+// The month of the case loaded with its lists and computed; `zeigen` also puts the option
+// buttons' captions and the marker columns on the sheet.
+void monatladenundrechnen(bool zeigen) {
     fallmonatladen();
     if (stammsatz.rentenmonate > 12 || stammsatz.rentenmonate < 0) {
         stammsatz.rentenmonate = 12;
@@ -134,7 +127,7 @@ void monatanzeigen() {
     sonderzahlungslistenladen();
     eingabenabgleichen();
     if (seitencode == 48 || seitencode == 49) seitencode = 0;
-    svspaltezeigen();
+    zeigen ? svspaltezeigen() : svspalteabgleichen();
     batbezeichnungensetzen();
     falltexteuebernehmen();
     sonderregelnzerlegen();
@@ -146,11 +139,44 @@ void monatanzeigen() {
     if (Fallkopf[7] < 0) Fallkopf[7] = 0;
     steuerklassezerlegen();
     kvartableiten();
-    auswahlknoepfebeschriften();
+    zeigen ? auswahlknoepfebeschriften() : auswahllistenabgleichen();
     kirchensteuersatzsetzen();
     datumsfeldbereinigen();
     leistungslisteladen();
     monatberechnen();
+}
+
+// The steps before the month is loaded; false when the year view is shown, which is summed, not
+// computed.
+bool monatbeginnen(bool zeigen) {
+    if (assistentschritt >= 1 && assistentschritt <= 99) dienstaufrufen(hauptdienste.assistentbeenden);
+    // No step of the display writes the field of row 5: left alone it showed, on every case and
+    // month opened after, the text last typed there (a refused one as well).
+    if (zeigen) blattsteuer("t", 5).textsetzen("");
+    markierungsauswahl = 100;
+    programmaenderung = true;
+    monatsnummer = fk(20) + 1;
+    if (monatsnummer != 13) return true;
+    jahressummebilden();
+    return monatsnummer != 13;
+}
+
+}  // namespace
+
+void monatungezeigtrechnen() {
+    if (!monatbeginnen(false)) return;
+    monatladenundrechnen(false);
+    rechenblattabgleichen();
+    programmaenderung = false;
+}
+
+void monatanzeigen() {
+    if (!monatbeginnen(true)) {
+        jahreswertezeigen();
+        schlussschritte();
+        return;
+    }
+    monatladenundrechnen(true);
     rechenblattanzeigen();
     steuerspalteanzeigen();
     sozialspalteanzeigen();

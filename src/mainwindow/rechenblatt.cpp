@@ -119,11 +119,50 @@ int32_t farbe(int eintrag) { return Farbtabelle[static_cast<size_t>(eintrag)]; }
 
 void soldatenkasten() { zeigen(S("Soldat"), false); }
 
-void stufenwechseltext() {
+// The captions the drawing gives some buttons in place of their option's text; none where the
+// option's text stands.
+std::optional<std::string> stufenwechselbeschriftung() {
     int p = fk(4);
-    if (zwischen(p, 10, 17) || zwischen(p, 20, 24))
-        Z(3).beschriftungsetzen(R(53) < 1 ? "Mon.(Stufenverkürzung)" : "Mon.(Stufenverlängerung)");
+    if (zwischen(p, 10, 17) || zwischen(p, 20, 24)) return R(53) < 1 ? "Mon.(Stufenverkürzung)" : "Mon.(Stufenverlängerung)";
+    return std::nullopt;
 }
+
+std::optional<std::string> einmalzahlungbeschriftung() {
+    if ((fk(4) == 8 || fk(4) == 9) && arbeitsjahr == 2009 && fk(20) == 0) return "Tarifliche Einmalzahlung";
+    return std::nullopt;
+}
+
+std::optional<std::string> kassenbeschriftungost() {
+    int g = fk(5);
+    if (fk(4) == 11 && ostschalter == 1 && arbeitsjahr > 2007) {
+        if (zwischen(g, 0, 5) || zwischen(g, 15, 21) || g == 23) return trimmen(auswahleintrag(25, 37));
+        if (zwischen(g, 6, 14) || g == 22) return trimmen(auswahleintrag(25, 29));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> bundesgebietbeschriftung() {
+    int p = fk(4), l = fk(2);
+    if (arbeitsjahr < 2009 || p == 8 || p == 9) return std::nullopt;
+    if (l == 3) {
+        if (p == 10) return "Bund-West";
+        if (p == 17) return "Postnachf.Untern./Bund-Ost";
+        return "Bund (West und Ost)";
+    }
+    if (l == 17) return p == 0 || p == 1 ? "Postnachfolgeunternehmen" : "Bund-Ost";
+    return std::nullopt;
+}
+
+std::optional<std::string> tarifvertragbeschriftung() {
+    if (fk(4) != 11) return std::nullopt;
+    return arbeitsjahr >= 2010 && fk(2) == 7 ? "TV-Hessen" : "TV-Länder";
+}
+
+void beschriften(int k, const std::optional<std::string>& text) {
+    if (text) Z(k).beschriftungsetzen(*text);
+}
+
+void stufenwechseltext() { beschriften(3, stufenwechselbeschriftung()); }
 
 void umlagebeschriftung() {
     int e = fk(41);
@@ -283,13 +322,17 @@ void ueberleitknopf() {
     }
 }
 
-void lehrertext() {
+bool lehrerzeile() {
     int p = fk(4), g = fk(5);
-    if ((p == 8 || p == 11 || p == 12) && (g == 23 || g < 12) && fk(6) == 4) {
-        std::string text = "Lehrer (Tab.-Entgelt - " + zahlformatieren(tarifwerte[23] / 100.0, "##0.00") + " €)";
-        auswahleintragsetzen(6, 4, text);
-        Z(6).beschriftungsetzen(text);
-    }
+    return (p == 8 || p == 11 || p == 12) && (g == 23 || g < 12) && fk(6) == 4;
+}
+
+void lehrerlisteabgleichen() {
+    if (lehrerzeile()) auswahleintragsetzen(6, 4, "Lehrer (Tab.-Entgelt - " + zahlformatieren(tarifwerte[23] / 100.0, "##0.00") + " €)");
+}
+
+void lehrertext() {
+    if (lehrerzeile()) Z(6).beschriftungsetzen(auswahleintrag(6, 4));
 }
 
 void optionsbreiten() {
@@ -316,19 +359,14 @@ void dienstverhaeltnisbreite() {
     Z(4).breitesetzen(fk(4) < 8 ? breitebis(Z(4), extra(5)) : breitebis(Z(4), extra(28)));
 }
 
-void einmalzahlungtext() {
+void einmalzahlunglisteabgleichen() {
     int p = fk(4);
-    if ((p == 8 || p == 9) && arbeitsjahr == 2009) {
-        if (fk(20) != 0) {
-            auswahleintragsetzen(17, 0, "Urlaubsgeld");
-        } else {
-            auswahleintragsetzen(17, 0, "Tarifliche Einmalzahlung");
-            Z(17).beschriftungsetzen("Tarifliche Einmalzahlung");
-        }
-    }
+    if ((p == 8 || p == 9) && arbeitsjahr == 2009) auswahleintragsetzen(17, 0, fk(20) != 0 ? "Urlaubsgeld" : "Tarifliche Einmalzahlung");
 }
 
-void leistungstext() {
+void einmalzahlungtext() { beschriften(17, einmalzahlungbeschriftung()); }
+
+void leistungslisteabgleichen() {
     int p = fk(4), y = arbeitsjahr;
     const char* text = nullptr;
     if (y == 2007) {
@@ -340,6 +378,9 @@ void leistungstext() {
         else if (zwischen(p, 12, 15)) text = "Leist.Entg. Dez (6 % Tab.Entg.Sep.)";
     }
     if (text) auswahleintragsetzen(19, 1, text);
+}
+
+void leistungstext() {
     if (fk(19) == 1) Z(19).beschriftungsetzen(trimmen(auswahleintrag(19, 1)));
 }
 
@@ -373,7 +414,6 @@ void westkasten() {
     } else if (l == 2) {
         if (y == 2009 && (g == 11 || g < 10)) {
             zeigen(w, false);
-            leistungsmerker[1] = 0;
         } else {
             anzeigen("O s t");
         }
@@ -382,7 +422,19 @@ void westkasten() {
     }
 }
 
-void pflegetexte() {
+// Without the box of the eastern performance pay, its mark is off.
+void westmerkerabgleichen() {
+    if (arbeitsjahr == 2009 && fk(4) <= 4 && ostschalter != 1 && fk(2) == 2 && (fk(5) == 11 || fk(5) < 10)) leistungsmerker[1] = 0;
+}
+
+// What the cells of line 11 fix for two kinds of employment: set in the working state, so that
+// a case computed without being drawn prints as a drawn one.
+void dienstverhaeltnisabgleichen() {
+    if (fk(4) == 26) steuermerker[4] = svmerker[4] = -1;
+    if (fk(4) == 3) Fallkopf[11] = 13;
+}
+
+void pflegelisteabgleichen() {
     int64_t h = pvhalbsatz.roh() * 10;  // 1/100000 percent
     int64_t voll = 2 * h;
     int64_t sachsen = (voll - 100000) / 2;
@@ -390,20 +442,13 @@ void pflegetexte() {
     auswahleintragsetzen(38, 1, "PV-AG-Zusch. " + dezimaltext(voll) + " % / 2");
     auswahleintragsetzen(38, 2, "PV Sachsen " + dezimaltext(sachsen + 100000) + " von " + dezimaltext(voll) + " %");
     auswahleintragsetzen(38, 3, "PV-AG-Zusch. " + dezimaltext(sachsen) + " von " + dezimaltext(voll) + " %");
-    Z(38).beschriftungsetzen(optionstext(38));
 }
+
+void pflegetexte() { Z(38).beschriftungsetzen(optionstext(38)); }
 
 void traeger49() { zeigen(S("Träger49"), fk(46) == 33); }
 
-void kassentextost() {
-    int g = fk(5);
-    if (fk(4) == 11 && ostschalter == 1 && arbeitsjahr > 2007) {
-        if (zwischen(g, 0, 5) || zwischen(g, 15, 21) || g == 23)
-            Z(25).beschriftungsetzen(trimmen(auswahleintrag(25, 37)));
-        else if (zwischen(g, 6, 14) || g == 22)
-            Z(25).beschriftungsetzen(trimmen(auswahleintrag(25, 29)));
-    }
-}
+void kassentextost() { beschriften(25, kassenbeschriftungost()); }
 
 void tarifefehlend() {
     if (tarifefehlen == -1) {
@@ -428,28 +473,9 @@ void datumsartbreite() {
     Z(1).breitesetzen(extra(1).sichtbar() ? breitebis(Z(1), extra(1)) : breitebis(Z(1), S("bdabeginn")));
 }
 
-void bundesgebiet() {
-    int p = fk(4), l = fk(2);
-    if (arbeitsjahr < 2009 || p == 8 || p == 9) return;
-    if (l == 3) {
-        if (p == 10)
-            Z(2).beschriftungsetzen("Bund-West");
-        else if (p == 17)
-            Z(2).beschriftungsetzen("Postnachf.Untern./Bund-Ost");
-        else
-            Z(2).beschriftungsetzen("Bund (West und Ost)");
-    } else if (l == 17) {
-        if (p == 0 || p == 1)
-            Z(2).beschriftungsetzen("Postnachfolgeunternehmen");
-        else
-            Z(2).beschriftungsetzen("Bund-Ost");
-    }
-}
+void bundesgebiet() { beschriften(2, bundesgebietbeschriftung()); }
 
-void tarifvertragtext() {
-    if (fk(4) != 11) return;
-    Z(4).beschriftungsetzen(arbeitsjahr >= 2010 && fk(2) == 7 ? "TV-Hessen" : "TV-Länder");
-}
+void tarifvertragtext() { beschriften(4, tarifvertragbeschriftung()); }
 
 void zeile40text() {
     if (arbeitsjahr == 2010) Z(40).beschriftungsetzen(optionstext(40));
@@ -587,12 +613,12 @@ void abfindungszeilen() {
 void abzugszeilenbeschriften() {
     const Steuerklassenteile teile = steuerklassenteile(fk(33));
     if (teile.kategorie >= 0) {
-        Z(50).beschriftungsetzen(trimmen(auswahleintrag(50, teile.kategorie)));
-        if (teile.kategorie <= 3) Z(51).beschriftungsetzen(trimmen(auswahleintrag(51, teile.freibetraege)));
+        Z(50).beschriftungsetzen(knopfbeschriftung(50));
+        if (teile.kategorie <= 3) Z(51).beschriftungsetzen(knopfbeschriftung(51));
     }
     for (int k : {33, 37}) {
         Steuerelement& knopf = Z(k);
-        knopf.beschriftungsetzen(trimmen(auswahleintrag(k, fk(k))));
+        knopf.beschriftungsetzen(knopfbeschriftung(k));
         knopf.aktivsetzen(false);
         knopf.sichtbarsetzen(f().steuer("com", k).sichtbar());
     }
@@ -728,6 +754,28 @@ void zeile7einstellen() {
 
 bool blattzeichnetgerade() { return zeichnet; }
 
+std::string knopfbeschriftung(int k) {
+    std::optional<std::string> sonder;
+    switch (k) {
+        case 2: sonder = bundesgebietbeschriftung(); break;
+        case 3: sonder = stufenwechselbeschriftung(); break;
+        case 4: sonder = tarifvertragbeschriftung(); break;
+        case 17: sonder = einmalzahlungbeschriftung(); break;
+        case 25: sonder = kassenbeschriftungost(); break;
+        case 33:
+        case 37: sonder = optionstext(k); break;
+        case 50:
+        case 51: {
+            const Steuerklassenteile teile = steuerklassenteile(fk(33));
+            if (k == 50 && teile.kategorie >= 0) sonder = trimmen(auswahleintrag(50, teile.kategorie));
+            if (k == 51 && teile.kategorie >= 0 && teile.kategorie <= 3) sonder = trimmen(auswahleintrag(51, teile.freibetraege));
+            break;
+        }
+        default: break;
+    }
+    return sonder ? *sonder : trimmen(auswahlknopftext(k));
+}
+
 Anteile anteilebilden(int32_t brutto, int32_t lohnsteuer, int32_t soli, int32_t kirchensteuer, int32_t kv, int32_t pv,
                       int32_t rv, int32_t av, int32_t zvk, int32_t zeile26) {
     Anteile a;
@@ -764,19 +812,29 @@ void wertebereichmelden() {
             "Eingabefehler");
 }
 
+void rechenblattabgleichen() {
+    arbeitszeitgrenzen();
+    Eingabespalte[3] = R(3);
+    for (int n = 0; n <= 3; ++n)
+        if (R(n) > 20000000) R(n) = 20000000;
+    if (R(24) > 10000000) R(24) = 10000000;
+    sonderregelcodesbilden();
+    lehrerlisteabgleichen();
+    einmalzahlunglisteabgleichen();
+    leistungslisteabgleichen();
+    westmerkerabgleichen();
+    pflegelisteabgleichen();
+    dienstverhaeltnisabgleichen();
+}
+
 void rechenblattanzeigen() {
     Zeichenklammer klammer;
     Neuzeichnensperre sperre;
+    rechenblattabgleichen();
     soldatenkasten();
     zvkspalteanzeigen();
-    arbeitszeitgrenzen();
-    for (int n = 0; n <= 3; ++n) {
-        Eingabespalte[3] = R(3);
-        if (R(n) > 20000000) R(n) = 20000000;
-        wertzeigen(n, R(n) / 100000.0);
-    }
+    for (int n = 0; n <= 3; ++n) wertzeigen(n, R(n) / 100000.0);
     for (int n = 7; n <= 23; ++n) wertzeigen(n, R(n) / 100.0);
-    if (R(24) > 10000000) R(24) = 10000000;
     wertzeigen(24, R(24) / 100.0);
     for (int n : {25, 26, 27, 28, 29, 31}) wertzeigen(n, R(n) / 100.0);
     for (int n = 33; n <= 44; ++n) wertzeigen(n, R(n) / 100.0);
@@ -804,7 +862,6 @@ void rechenblattanzeigen() {
     umlagebeschriftung();
     versorgungszeilebeschriften();
     besoldungsgesetzknopf();
-    sonderregelcodesbilden();
     tipplatz();
     wertzeigen(51, R(51) / 100.0);
     wertzeigen(60, R(60) / 100.0);
@@ -988,9 +1045,8 @@ void betragsfeldereinstellen() {
         for (const char* s : spaltenohnezvk) setzen(s, 11, 19, an);
     };
     int s = fk(4);
+    dienstverhaeltnisabgleichen();
     if (s == 26) {
-        steuermerker[4] = -1;
-        svmerker[4] = -1;
         dem(11).hintergrundfarbesetzen(farbe(15));
         dem(11).mauszeigersetzen(Mauszeiger::hand);
         geringfuegigverbergen(false);
@@ -1008,10 +1064,7 @@ void betragsfeldereinstellen() {
             if (e == 6) dem(11).hintergrundfarbesetzen(weiss());
         }
         dem(11).mauszeigersetzen(Mauszeiger::kreuz);
-        if (s == 3) {
-            Fallkopf[11] = 13;
-            dem(11).hintergrundfarbesetzen(weiss());
-        }
+        if (s == 3) dem(11).hintergrundfarbesetzen(weiss());
         Z(11).beschriftungsetzen(optionstext(11));
     }
     zeigen(T(51), true);

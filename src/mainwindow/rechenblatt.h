@@ -11,6 +11,13 @@ namespace soldara {
 
 // Fills the whole sheet from `Rechenspalte` and `Fallkopf`.
 void rechenblattanzeigen();
+// What drawing the sheet settles in the working state (limits of the working-time lines, option
+// texts that follow the month's rates, the special-rule codes, marks of some kinds of
+// employment): the first step of `rechenblattanzeigen`, and all a computed month needs to be
+// printed without being drawn.
+void rechenblattabgleichen();
+// The caption of row k's option button after the month is drawn, from the case and the lists.
+std::string knopfbeschriftung(int k);
 // The message of a payout beyond the program's range.
 void wertebereichmelden();
 

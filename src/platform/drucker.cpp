@@ -27,12 +27,6 @@ constexpr Benannte bekannte[] = {
     {"times new roman", {821.0 / 2048, 1825.0 / 2048, 443.0 / 2048, false}},
 };
 
-std::string klein(std::string_view s) {
-    std::string k;
-    for (char c : s) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return trimmen(k);
-}
-
 double punktinTwips(double punkte) { return punkte * 20.0; }
 
 // Width of a character in em for the recording: a coarse table of the proportional faces that
@@ -51,10 +45,28 @@ double zeichenem(char32_t c) {
 }  // namespace
 
 const Schriftmetrik& schriftmetrik(std::string_view name) {
-    std::string k = klein(name);
+    // Asked for every text a print places: compared in place, blanks and case aside, without
+    // building a lower-case copy of the name each time.
+    auto leer = [](char c) { return c == ' ' || c == '\0'; };
+    while (!name.empty() && leer(name.front())) name.remove_prefix(1);
+    while (!name.empty() && leer(name.back())) name.remove_suffix(1);
+    auto gleich = [name](std::string_view bekannt) {
+        return name.size() == bekannt.size() && std::equal(name.begin(), name.end(), bekannt.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    // A print asks for the same face many times in a row.
+    static std::string letzter;
+    static const Schriftmetrik* letzte = nullptr;
+    if (letzte && name == letzter) return *letzte;
+    letzte = &bekannte[2].metrik;
     for (const auto& b : bekannte)
-        if (k == b.name) return b.metrik;
-    return bekannte[2].metrik;
+        if (gleich(b.name)) {
+            letzte = &b.metrik;
+            break;
+        }
+    letzter = name;
+    return *letzte;
 }
 
 int32_t durchschnittsbreite(const Schrift& schrift) {

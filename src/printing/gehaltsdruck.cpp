@@ -20,6 +20,7 @@
 #include "common/stammsatz.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/rechenblatt.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
@@ -40,10 +41,11 @@ int fk(int n) { return Fallkopf[static_cast<size_t>(n)]; }
 int32_t zl(int n) { return Rechenspalte[static_cast<size_t>(n)]; }
 int64_t cent(Festkomma f) { return rundengerade(f); }
 
-// Captions of the main window's option buttons and marker columns.
-std::string z(int n) { return blattsteuer("z", n).beschriftung(); }
+// The option buttons' captions and the gross lines' marks as the drawn sheet shows them, taken
+// from the case and the lists: a batch prints cases it does not draw.
+std::string z(int n) { return knopfbeschriftung(n); }
 std::string zt(int n) { return trimmen(z(n)); }
-std::string spalte(const char* name, int n) { return blattsteuer(name, n).beschriftung(); }
+std::string marke(const Zeilenmerker& merker, int n) { return merker[static_cast<size_t>(n - 7)] == -1 ? "x" : "-"; }
 
 std::string anfang(const std::string& text, size_t n) { return zeichenanfang(text, n); }
 std::string aufbreite(std::string text, size_t breite) {
@@ -111,7 +113,7 @@ void grundlagenbilden(Abrechnung& a) {
     if (!trimmen(stammsatz.zusatzzeile).empty()) g[static_cast<size_t>(--k)] = stammsatz.zusatzzeile;
     g[static_cast<size_t>(--k)] = z(6);
     int32_t anteilzeile = zl(51);
-    std::string anteiltext = blattsteuer("t", 51).text();
+    std::string anteiltext = zahlformatieren(anteilzeile / 100.0, "###,##0.00");
     if (a.jahr) {
         // The year sum holds no share in line 51 (its 0 would print "zu 0,00 %"): the share the
         // months have, where they all have one, else none. A month without a share (below 10 %)
@@ -375,9 +377,9 @@ void bruttoblockdrucken(Abrechnung& a, Bruttolayout l) {
         }
         rechtsbuendigdrucken(d + 72, betrag(cent(monatsbetraege[i])));
         if (!ohnemarken) {
-            a.text(d + 74, spalte("lst", n));
-            a.text(d + 75, spalte("soz", n));
-            a.text(d + 76, spalte("zvk", n));
+            a.text(d + 74, marke(steuermerker, n));
+            a.text(d + 75, marke(svmerker, n));
+            a.text(d + 76, marke(zvkmerker, n));
         }
         a.ende();
     }

@@ -14,11 +14,13 @@
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/monatsanzeige.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "printing/druckrahmen.h"
 #include "printing/gehaltsdruck.h"
+#include "storage/fallbestand.h"
 #include "storage/fallverwaltung.h"
 #include "storage/speicherdienste.h"
 
@@ -274,6 +276,14 @@ void fallumschalten(int fall) {
     }
 }
 
+// Case `fall` loaded and computed for the print, the main window left as it stands: the batch
+// shows only the case it ends on. False when a file failed (the user has been told).
+bool fallungezeigtumschalten(int fall) {
+    if (fallnummer == fall) return true;
+    fallnummereingabe = fall;
+    return dateivorgang([] { fallungezeigtwechseln(monatungezeigtrechnen); });
+}
+
 void periodesetzen(int monat) {
     blattsteuer("z", 20).beschriftungsetzen(zeichenanfang(auswahleintrag(20, monat - 1), 35));
     Fallkopf[20] = static_cast<int16_t>(monat - 1);
@@ -361,8 +371,16 @@ bool seriedrucken() {
                 continue;
             }
             if (faelle) {
-                fallumschalten(position);
                 erreicht = "bei Fall " + std::to_string(position) + " (" + fallname(position) + ")";
+                // Payslips print from the case alone; the annex still reads the drawn sheet.
+                if (position < bis && art <= 2) {
+                    if (!fallungezeigtumschalten(position)) {
+                        fehler = {false, "Der Fall konnte nicht geladen werden."};
+                        break;
+                    }
+                } else {
+                    fallumschalten(position);
+                }
                 if (jahr) jahressummebilden();
             } else {
                 periodesetzen(position);
@@ -374,6 +392,8 @@ bool seriedrucken() {
         const Druckergebnis ende = serie.beenden();
         if (fehler.ok) fehler = ende;
     }
+    // A batch stopped before its last case shows the case it reached, once.
+    if (faelle && art <= 2 && fallnummer >= von && fallnummer <= bis) fallumschalten(fallnummer);
     if (fehler.ok) return true;
     meldung("Der Seriendruck wurde " + erreicht + " abgebrochen; es wurde nichts gedruckt.\n" + fehler.meldung, "Seriendruck",
             Knoepfe::ok, Symbol::ausruf);

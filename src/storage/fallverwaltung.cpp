@@ -615,7 +615,9 @@ void fallmonatpacken() {
     if (!stammzuerst) stammsatzsichern();
 }
 
-void fallwechseln() {
+namespace {
+
+void fallwechselnund(const std::function<void()>& monatbringen) {
     if (programmaenderung) return;
     const int bisherigerfall = fallnummer;
     fallnummer = fallnummereingabe;
@@ -652,8 +654,16 @@ void fallwechseln() {
     }
     fallmonatladen();
     dienstaufrufen(speicherdienste.atzmodusbeenden);
-    dienstaufrufen(speicherdienste.monatanzeigen);
+    monatbringen();
 }
+
+}  // namespace
+
+void fallwechseln() {
+    fallwechselnund([] { dienstaufrufen(speicherdienste.monatanzeigen); });
+}
+
+void fallungezeigtwechseln(const std::function<void()>& monatrechnen) { fallwechselnund(monatrechnen); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 // option indices outside their lists), saving, switching case, the list of case names, new cases
 // from the folder's template case, the blank-case values and the per-month law marks.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ void fallverwaltungzuruecksetzen();
 void fallmonatladen();
 void fallmonatpacken();
 void fallwechseln();
+// Switches to case `fallnummereingabe` as `fallwechseln` does, with `monatrechnen` in place of
+// showing its month: a batch print computes the cases it does not show.
+void fallungezeigtwechseln(const std::function<void()>& monatrechnen);
 void vorlagefallladen();
 void leerfallvorbelegen();
 void fallanlegen();

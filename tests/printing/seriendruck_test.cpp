@@ -10,6 +10,7 @@
 #include "druckprobe.h"
 #include "printing/druckrahmen.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/rechenblatt.h"
 #include "printing/gehaltsdruck.h"
 #include "printing/seriendruck.h"
 
@@ -187,6 +188,89 @@ TEST_F(Seriendruck, AusfallInDerMitteBrichtMitMeldungAb) {
     EXPECT_NE(text.find("bei Fall 3 (Fall Nummer 3)"), std::string::npos) << text;
     EXPECT_NE(text.find("nichts gedruckt"), std::string::npos) << text;
     EXPECT_EQ(fallnummer, 3);  // it stopped there
+}
+
+// What the main window shows: the case number, every amount field and every option button.
+std::vector<std::string> blattbild() {
+    Formular& f = form1();
+    std::vector<std::string> bild{f.steuer("tdbnumber1").text()};
+    for (int n = 0; n <= 60; ++n) {
+        if (Steuerelement* t = f.suchen("t", n)) bild.push_back("t" + std::to_string(n) + " " + t->text());
+        if (Steuerelement* z = f.suchen("z", n)) bild.push_back("z" + std::to_string(n) + " " + z->beschriftung());
+    }
+    return bild;
+}
+
+// Cases of several pay schemes, regions and rows whose captions the drawn sheet sets apart from
+// their option's text: the batch computes them without drawing them, and prints what the cases
+// printed one by one from the drawn sheet print. Only the case it ends on is drawn, once.
+TEST_F(Seriendruck, FaelleUngezeichnetWieEinzelnGedrucktUndNurDerLetzteGezeichnet) {
+    struct Art {
+        int fall, dienstverhaeltnis, land;
+        const char* betrag;  // typed into line 7 where the pay is by agreement or entered
+    };
+    constexpr Art arten[] = {{1, 25, 2, "3000"},  {2, 26, 2, "400"},  {3, 11, 7, "2500"}, {4, 10, 3, "2800"},
+                             {5, 0, 17, "3100"},  {6, 3, 2, "800"},   {7, 12, 2, "3500"}};
+    for (const Art& a : arten) {
+        fallwaehlen(a.fall);
+        monatzeigen(3);
+        test::optionwaehlen(2, a.land);
+        test::optionwaehlen(4, a.dienstverhaeltnis);
+        monatberechnen();
+        monatzeigen(3);
+        test::eingeben(form1().steuer("t", 7), a.betrag);
+    }
+    ausdruckvariante = 3;
+    befehlscode = 12;
+    std::vector<std::vector<std::string>> einzeln;
+    for (const Art& a : arten) {
+        fallwaehlen(a.fall);
+        monatzeigen(3);
+        // The captions the payslip takes from the case are those the drawn sheet shows.
+        for (int k = 2; k <= 53; ++k) {
+            Steuerelement* knopf = form1().suchen("z", k);
+            if (!knopf || k == 32 || k == 48 || k == 49) continue;
+            EXPECT_EQ(knopfbeschriftung(k), trimmen(knopf->beschriftung())) << "case " << a.fall << " row " << k;
+        }
+        ASSERT_TRUE(gehaltsberechnungdrucken().ok);
+        einzeln.push_back(test::druckzeilen(auftraege().back()));
+    }
+    fallwaehlen(9);
+    monatzeigen(3);
+    drucker().aufzeichnung().leeren();
+
+    int gezeichnet = 0;
+    const auto zeichnen = speicherdienste.monatanzeigen;
+    speicherdienste.monatanzeigen = [&] {
+        ++gezeichnet;
+        zeichnen();
+    };
+    fenster();
+    feld("Druckart", 2).klicken();
+    test::eingeben(feld("Anfang"), "1");
+    test::eingeben(feld("Ende"), "7");
+    feld("Druckbefehl").klicken();
+    speicherdienste.monatanzeigen = zeichnen;
+    EXPECT_EQ(gezeichnet, 1) << "the sheet drawn for every case of the batch";
+
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto docs = test::dokumente(auftraege()[0]);
+    ASSERT_EQ(docs.size(), std::size(arten));
+    for (size_t i = 0; i < docs.size(); ++i) EXPECT_EQ(docs[i], einzeln[i]) << "case " << arten[i].fall;
+    // Captions the drawing gives in place of the option's text.
+    EXPECT_TRUE(test::enthaelt(docs[2], "TV-Hessen"));
+    EXPECT_TRUE(test::enthaelt(docs[3], "Bund-West"));
+    EXPECT_TRUE(test::enthaelt(docs[4], "Postnachfolgeunternehmen"));
+
+    // The main window shows the case the batch ended on as showing that case shows it.
+    EXPECT_EQ(fallnummer, 7);
+    EXPECT_EQ(Fallkopf[20], 2);
+    const std::vector<std::string> nachher = blattbild();
+    formular("Seriendruck").entladen();
+    fallwaehlen(1);
+    fallwaehlen(7);
+    monatzeigen(3);
+    EXPECT_EQ(nachher, blattbild());
 }
 
 }  // namespace

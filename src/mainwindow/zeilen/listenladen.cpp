@@ -285,11 +285,15 @@ std::string zusatzumlagebeschriftung() {
     return "AG-Umlage zur Zusatzversorgung";
 }
 
-void auswahlknoepfebeschriften() {
+void auswahllistenabgleichen() {
     if (arbeitsjahr == 2010) avtexteaufbauen();
     if (fk(51) > 12) fksetzen(51, 0);
     // An employee's option 4 of row 25 names another pension promise; the list says so too.
     if (fk(25) == 4 && fk(4) > 7) eintrag(25, 4, "Anderweitig mit Versorgungszusage");
+}
+
+void auswahlknoepfebeschriften() {
+    auswahllistenabgleichen();
     if (!auswahlanzeige.knopfbeschriften) return;
     for (int k = 0; k <= 53; ++k) {
         if (k == 32 || k == 33 || k == 37 || k == 48 || k == 49) continue;

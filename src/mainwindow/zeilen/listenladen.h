@@ -69,8 +69,10 @@ std::string versorgungsbeschriftung();
 // An employee's line 32 named by what it holds, the employer's supplementary-pension levy; empty
 // where the case has none (a civil servant's line is named by `versorgungsbeschriftung`).
 std::string zusatzumlagebeschriftung();
-// Every option button's caption (row 51 above 12 is reset to 0 first; an employee's option 4 of
-// row 25 renames entry 4 of its list).
+// Row 51 above 12 reset to 0 and the lists' texts that follow the case (an employee's option 4
+// of row 25 renames entry 4 of its list).
+void auswahllistenabgleichen();
+// Every option button's caption, after `auswahllistenabgleichen`.
 void auswahlknoepfebeschriften();
 
 }  // namespace soldara

@@ -83,7 +83,9 @@ struct Pdfausgabe::Dokument {
             gescheitert = true;
             return;
         }
-        HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+        // The pages' text stays as it is written: deflating a thousand payslips' pages took as
+        // long as laying them out. The faces and pictures, written once, are compressed.
+        HPDF_SetCompressionMode(pdf, HPDF_COMP_IMAGE | HPDF_COMP_METADATA);
         HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, "Soldara");
         HPDF_SetInfoAttr(pdf, HPDF_INFO_PRODUCER, "Soldara");
     }

@@ -24,6 +24,7 @@
 #include "common/satzdatei.h"
 #include "common/stammsatz.h"
 #include "common/tarifsatz.h"
+#include "platform/fenster.h"
 #include "storage/einstellungen.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
@@ -98,14 +99,18 @@ BENCHMARK(BM_MonatLadenUndBerechnen)->Unit(benchmark::kMicrosecond);
 // The amount of row 12, an allowance the clerk enters, reaches every later month's record, so each
 // run writes the eleven months and the master record again. A change of row 7 left every record of
 // this case as it was, so no write was measured.
-// The allowance of row 12 typed anew, switching between two amounts, and carried forward.
+// The allowance of row 12 typed anew, switching between two amounts, and carried forward. The
+// program carries a change inside the clerk's event (the Enter of the amount field): its start
+// compares the files with the disk once, and events the sheet's redraw raises run inside it.
 void zulagefortschreiben() {
     static int32_t betrag = 265000;
     betrag = betrag == 265000 ? 270000 : 265000;
-    Eingabespalte[12] = betrag;
-    aenderungscode = 212;
-    aenderungsbetrag = betrag;
-    monatneuberechnen();
+    ereignisausfuehren([] {
+        Eingabespalte[12] = betrag;
+        aenderungscode = 212;
+        aenderungsbetrag = betrag;
+        monatneuberechnen();
+    });
     benchmark::DoNotOptimize(Rechenspalte[45]);
 }
 
@@ -121,7 +126,9 @@ BENCHMARK(BM_AenderungFortschreiben)->Unit(benchmark::kMicrosecond);
 // computed, their records unchanged) and the record writes the carry made, each as one pwrite of
 // a record of its length at its place into a copy of its file in a folder the program does not
 // watch. Which records the carry writes is counted once through the file seam. The reported time
-// is the carry's; "Boden_us" the floor's, of which "Schreiben_us" the writes, "Verhaeltnis" the
+// is the carry's; both run inside one event, as the program runs them, so that both compare the
+// files with the disk and look for another program's change of the pay tables once at its start.
+// "Boden_us" the floor's, of which "Schreiben_us" the writes, "Verhaeltnis" the
 // ratio of carry and floor, "Saetze" the records written.
 // Range 0: 1 with the main window registered and shown, as the program carries a change.
 void BM_FortschreibenGegenBoden(benchmark::State& state) {
@@ -171,11 +178,13 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
         const double bodenrechenbeginn = bench::prozessorsekunden();
         rechenzeit += bodenrechenbeginn - rechenbeginn;
         const auto bodenbeginn = Uhr::now();
-        for (int monat = 1; monat <= 12; ++monat) {
-            monatsnummer = monat;
-            fallmonatladen();
-            monatberechnen();
-        }
+        ereignisausfuehren([] {
+            for (int monat = 1; monat <= 12; ++monat) {
+                monatsnummer = monat;
+                fallmonatladen();
+                monatberechnen();
+            }
+        });
         const auto schreibbeginn = Uhr::now();
         for (const Schreiben& s : bodenschreiben)
             for (int i = 0; i < s.anzahl; ++i)

@@ -161,6 +161,17 @@ void optionsfolge(int code) {
     }
 }
 
+// The run through the later months, also when a month's save fails on the way: a flag left set
+// would keep the rows' rules and the sheet's captions silent for every later change.
+class Folgemonatslauf {
+public:
+    Folgemonatslauf() { folgemonatslauf = 1; }
+    ~Folgemonatslauf() { beenden(); }
+    Folgemonatslauf(const Folgemonatslauf&) = delete;
+    Folgemonatslauf& operator=(const Folgemonatslauf&) = delete;
+    void beenden() { folgemonatslauf = 0; }
+};
+
 void merkersetzen(Zeilenmerker& merker, int code, int basis, int16_t wert) {
     const int zeile = code - basis;
     if (zeile >= 7 && zeile <= 19) merker[static_cast<size_t>(zeile - 7)] = wert;
@@ -283,7 +294,7 @@ void aenderungfortschreiben() {
     const int32_t kinder = zaehlkinderkennung;
     // The later months are computed, not shown: a row's rule speaks to the clerk once, for the
     // month on the screen, not once more for every month it is carried into.
-    folgemonatslauf = 1;
+    Folgemonatslauf lauf;
     for (monatsnummer = index + 2; monatsnummer <= 12; ++monatsnummer) {
         for (int n = 0; n <= 46; ++n) eingabe(n) = 0;
         monatladen();
@@ -304,7 +315,7 @@ void aenderungfortschreiben() {
         monatberechnen();
         monatsnummer = monat;
     }
-    folgemonatslauf = 0;
+    lauf.beenden();
     if (seitencode >= 2000) return;
     fkref(20) = static_cast<int16_t>(index);
     monatsnummer = index + 1;
@@ -323,7 +334,7 @@ void aenderungfortschreiben() {
 
 void folgemonateberechnen() {
     if (!folgemonate) return;
-    folgemonatslauf = 1;
+    Folgemonatslauf lauf;
     const int16_t index = Fallkopf[20];
     const int16_t stufe = Fallkopf[7];
     const int16_t zeile9option = Fallkopf[9];
@@ -363,7 +374,7 @@ void folgemonateberechnen() {
     eingabe(2) = gemerkt[2];
     eingabe(3) = gemerkt[3];
     tagefaktor = tage;
-    folgemonatslauf = 0;
+    lauf.beenden();
     for (int n : {9, 15, 16, 17, 18, 19}) beidespalten(n, gemerkt[static_cast<size_t>(n)]);
     if (fk(4) <= 9 || fk(4) >= 28) stufenaufstiegberechnen();
     kvcodeallgemeinableiten();

@@ -4,6 +4,7 @@
 
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 
@@ -58,7 +59,9 @@ void kirchensteuersatzsetzen() {
         int16_t v = werte[pauschalsatzfeld];
         kirchensteuersatz = v <= 10 ? Festkomma::ausganzzahl(v) : Festkomma::ausroh(int64_t{v} * 1000);
     }
-    if (rechendienste.pauschalkirchensteueranzeigen)
+    // The sheet names the rate of the month it shows: the later months a change is carried into are
+    // computed behind it, and the carry's end computes the shown month again.
+    if (rechendienste.pauschalkirchensteueranzeigen && folgemonatslauf == 0)
         rechendienste.pauschalkirchensteueranzeigen("P " + satztext(kirchensteuersatz) + " %");
     mindestkirchensteuersetzen();
 }

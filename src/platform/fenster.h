@@ -881,6 +881,10 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::map<int, Steuerelement*>, Namenshash, std::equal_to<>> verzeichnis_;
+    // The name looked up last: the sheet's display sets one array's fields one after the other, so
+    // most lookups find their name here without hashing it. An entry of the map stays where it is
+    // until the map is cleared.
+    std::pair<const std::string, std::map<int, Steuerelement*>>* letztername_ = nullptr;
     std::map<std::string, Ereignisse, std::less<>> feldereignisse_;
     Formularereignisse ereignisse_;
     Steuerelement* fokus_ = nullptr;

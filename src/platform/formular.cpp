@@ -71,6 +71,7 @@ void Formular::zuruecksetzen() {
     }
     steuer_.clear();
     verzeichnis_.clear();
+    letztername_ = nullptr;
     feldereignisse_.clear();
     ereignisse_ = {};
     e_ = {};
@@ -151,10 +152,14 @@ void Formular::entfernen(std::string_view name, int index) {
 
 Steuerelement* Formular::suchen(std::string_view name, int index) {
     if (!geladen_ && !laedt_) laden();
-    auto v = verzeichnis_.find(name);
-    if (v == verzeichnis_.end()) return nullptr;
-    auto s = v->second.find(index);
-    return s == v->second.end() ? nullptr : s->second;
+    auto* eintrag = letztername_;
+    if (eintrag == nullptr || eintrag->first != name) {
+        auto v = verzeichnis_.find(name);
+        if (v == verzeichnis_.end()) return nullptr;
+        eintrag = letztername_ = &*v;
+    }
+    auto s = eintrag->second.find(index);
+    return s == eintrag->second.end() ? nullptr : s->second;
 }
 
 Steuerelement& Formular::steuer(std::string_view name, int index) {

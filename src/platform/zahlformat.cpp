@@ -3,13 +3,22 @@
 #include "platform/zahlformat.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 namespace soldara {
+
+namespace {
+// The powers of ten a pattern's places need, exact as std::pow gives them.
+constexpr std::array<double, 16> zehnerpotenzen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+}  // namespace
 
 std::string zahlformatieren(double wert, std::string_view format) {
     if (format.empty()) {
@@ -35,18 +44,32 @@ std::string zahlformatieren(double wert, std::string_view format) {
     for (char c : ganz)
         if (c == '0') ++mindeststellen;
 
-    double faktor = std::pow(10.0, nachkomma);
+    double faktor = nachkomma < static_cast<int>(zehnerpotenzen.size()) ? zehnerpotenzen[static_cast<size_t>(nachkomma)]
+                                                                          : std::pow(10.0, nachkomma);
     // Round half away from zero on the shown digits; the small nudge absorbs binary noise such
     // as 0.125 stored as 0.12499999. Beyond 2^53 a double has no fraction left to round (and the
     // scaling could overflow to infinity).
     double skaliert = std::fabs(wert) * faktor * (1 + 1e-15);
     double gerundet = skaliert < 9e15 ? std::round(skaliert) / faktor : std::fabs(wert);
     bool negativ = wert < 0 && gerundet != 0;
-    // As long as the value needs: a large one has more than 300 digits.
-    std::string ziffern(static_cast<size_t>(std::max(0, std::snprintf(nullptr, 0, "%.*f", nachkomma, gerundet))), '\0');
-    std::snprintf(ziffern.data(), ziffern.size() + 1, "%.*f", nachkomma, gerundet);
-    std::string ganzteil = ziffern.substr(0, ziffern.find('.'));
-    std::string bruch = nachkomma > 0 ? ziffern.substr(ziffern.find('.') + 1) : "";
+    std::string ganzteil, bruch;
+    if (skaliert < 1e14) {
+        // The shown digits are those of the rounded count of the last place: below 10^14 of them the
+        // quotient misses its decimal by less than a hundredth of that place, so printing it gave
+        // exactly these digits. Every field of the sheet takes this way at each display.
+        char puffer[24];
+        const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, static_cast<uint64_t>(std::round(skaliert)));
+        std::string ziffern(puffer, ende);
+        if (static_cast<int>(ziffern.size()) <= nachkomma) ziffern.insert(0, static_cast<size_t>(nachkomma + 1) - ziffern.size(), '0');
+        ganzteil = ziffern.substr(0, ziffern.size() - static_cast<size_t>(nachkomma));
+        bruch = ziffern.substr(ziffern.size() - static_cast<size_t>(nachkomma));
+    } else {
+        // As long as the value needs: a large one has more than 300 digits.
+        std::string ziffern(static_cast<size_t>(std::max(0, std::snprintf(nullptr, 0, "%.*f", nachkomma, gerundet))), '\0');
+        std::snprintf(ziffern.data(), ziffern.size() + 1, "%.*f", nachkomma, gerundet);
+        ganzteil = ziffern.substr(0, ziffern.find('.'));
+        bruch = nachkomma > 0 ? ziffern.substr(ziffern.find('.') + 1) : "";
+    }
     // "#" decimals show only when they are not zero.
     while (static_cast<int>(bruch.size()) > pflichtnachkomma && bruch.back() == '0') bruch.pop_back();
     // Leading zeros only as the pattern asks for them ("#.##" shows ",5").

@@ -1,7 +1,12 @@
 // A change typed into January and carried into the later months: the sheet is drawn once, when
-// the carry is done, and shows the month typed into with the change in place.
+// the carry is done, and shows the month typed into with the change in place; the window hears of
+// no month computed behind it, and the months are those typed by hand.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "mainwindow/form1.h"
 #include "programmfixture.h"
@@ -23,6 +28,14 @@ protected:
         feld.markierungsetzen(0, feld.text().size() + 8);
         feld.tippen(text);
         feld.tastedruecken(taste::eingabe);
+    }
+    // What the clerk sees of the main window: every control's text, caption, visibility and colour.
+    static std::vector<std::string> blatt() {
+        std::vector<std::string> zeilen;
+        for (Steuerelement* s : form1().steuerelemente())
+            zeilen.push_back(s->name() + "(" + std::to_string(s->index()) + ") '" + s->text() + "' '" + s->beschriftung() +
+                             "' " + (s->sichtbar() ? "an " : "aus ") + std::to_string(s->vordergrundfarbe()));
+        return zeilen;
     }
 };
 
@@ -51,6 +64,75 @@ TEST_F(Fortschreibungsanzeige, BlattEinmalNachDemUebertrag) {
         EXPECT_EQ(monatssatzvon(1, 7).zeilen[12], 26500) << "carried into July only with the later months";
     }
     rechendienste.rechenblattanzeigen = zeichnen;
+}
+
+// The main window shows one month: its hooks are called for that month only, not for the eleven
+// months a change is carried into behind it (the flat church-tax caption was set for each).
+TEST_F(Fortschreibungsanzeige, FensterHoertNurVomGezeigtenMonat) {
+    fallerfassen(1, [](int) {});
+    fallwaehlen(1);
+    monatzeigen(1);
+    std::vector<std::string> fremd;
+    int kirchensteuertexte = 0;
+    Rechendienste gemerkt = rechendienste;
+    auto zaehlen = [&](const char* name) {
+        if (Fallkopf[20] != 0) fremd.push_back(std::string(name) + " im Monat " + std::to_string(Fallkopf[20] + 1));
+    };
+    rechendienste.rechenblattanzeigen = [&] { zaehlen("Blatt"); gemerkt.rechenblattanzeigen(); };
+    rechendienste.pauschalkirchensteueranzeigen = [&](const std::string& text) {
+        ++kirchensteuertexte;
+        zaehlen("Kirchensteuersatz");
+        gemerkt.pauschalkirchensteueranzeigen(text);
+    };
+    rechendienste.auswahllisteladen = [&](int zeile) { zaehlen("Auswahlliste"); gemerkt.auswahllisteladen(zeile); };
+    rechendienste.statuszeilezeigen = [&](const std::string& text) { zaehlen("Statuszeile"); gemerkt.statuszeilezeigen(text); };
+    eingeben(12, "265,00");
+    rechendienste = gemerkt;
+    EXPECT_TRUE(fremd.empty()) << fremd.size() << " Aufrufe, zuerst: " << fremd.front();
+    EXPECT_GT(kirchensteuertexte, 0) << "the shown month names its rate";
+    EXPECT_EQ(monatssatzvon(1, 12).zeilen[12], 26500);
+}
+
+// The carry gives every month what the clerk gets by typing the amount into each month by hand,
+// and leaves the sheet as showing January afresh draws it.
+TEST_F(Fortschreibungsanzeige, UebertragWieVonHand) {
+    fallerfassen(1, [](int) {});
+    fallerfassen(2, [](int) {});
+    fallwaehlen(1);
+    monatzeigen(1);
+    eingeben(12, "265,00");
+    const std::vector<std::string> nachuebertrag = blatt();
+    monatzeigen(2);
+    monatzeigen(1);
+    EXPECT_EQ(blatt(), nachuebertrag);
+
+    folgemonate = false;
+    fallwaehlen(2);
+    for (int monat = 1; monat <= 12; ++monat) {
+        monatzeigen(monat);
+        eingeben(12, "265,00");
+    }
+    for (int monat = 1; monat <= 12; ++monat)
+        EXPECT_EQ(test::monatsunterschied(monatsbytes(1, monat), monatsbytes(2, monat)), "") << "Monat " << monat;
+}
+
+// A month's save that fails on the way ends the run through the later months all the same: the
+// next change's rules and captions speak again.
+TEST_F(Fortschreibungsanzeige, FehlgeschlagenerUebertragEndetDenLauf) {
+    fallerfassen(1, [](int) {});
+    fallwaehlen(1);
+    monatzeigen(1);
+    const std::filesystem::path juni = benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 6);
+    dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+        if (art == Dateiaufruf::schreiben && pfad.filename() == juni.filename()) throw Dateifehler("Datenträger voll");
+        return true;
+    };
+    dialogskript().antworten(Antwort::ok, "Datenträger voll");
+    eingeben(12, "265,00");
+    dateiaufrufpruefung = nullptr;
+    EXPECT_EQ(dialogskript().offen(), 0u) << "the failed save is told";
+    EXPECT_EQ(folgemonatslauf, 0);
+    EXPECT_EQ(monatssatzvon(1, 5).zeilen[12], 26500) << "the months before the failed one are saved";
 }
 
 }  // namespace

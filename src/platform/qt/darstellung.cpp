@@ -351,7 +351,11 @@ public:
 protected:
     void initStyleOption(QStyleOptionButton* option) const override {
         QPushButton::initStyleOption(option);
-        if (gemeinsam && option->palette == *gemeinsam) option->palette = *gemeinsam;
+        if (!gemeinsam || !(option->palette == *gemeinsam)) return;
+        // The group (a button switched off, a window not active) is the option's own.
+        const QPalette::ColorGroup gruppe = option->palette.currentColorGroup();
+        option->palette = *gemeinsam;
+        option->palette.setCurrentColorGroup(gruppe);
     }
 };
 

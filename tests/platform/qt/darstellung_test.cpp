@@ -318,6 +318,14 @@ TEST_F(Darstellungsprobe, GleicheKnoepfeTeilenIhrGezeichnetesGesicht) {
     EXPECT_NE(gelb1.cacheKey(), stil.gezeichnet[k["Gruen"]].cacheKey());
     EXPECT_EQ(gelb1.color(QPalette::Button), QColor(255, 255, 0));
     EXPECT_EQ(stil.gezeichnet[k["Gruen"]].color(QPalette::Button), QColor(0, 160, 0));
+    // A button switched off keeps its grey text on the shared face.
+    f.steuer("Gelb1").aktivsetzen(false);
+    darstellung->abgleichen(true);
+    zeichnen();
+    EXPECT_EQ(stil.gezeichnet[k["Gelb1"]].currentColorGroup(), QPalette::Disabled);
+    EXPECT_EQ(stil.gezeichnet[k["Gelb1"]].color(QPalette::ButtonText), QColor(128, 128, 128));
+    EXPECT_NE(stil.gezeichnet[k["Gelb2"]].currentColorGroup(), QPalette::Disabled);
+    EXPECT_EQ(stil.gezeichnet[k["Gelb2"]].color(QPalette::ButtonText), QColor(0, 0, 0));
     // A button given another colour is drawn in it, with the face of its new colour.
     f.steuer("Gelb2").hintergrundfarbesetzen(rgbfarbe(0, 160, 0));
     darstellung->abgleichen(true);

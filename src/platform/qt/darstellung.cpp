@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
@@ -386,6 +387,26 @@ private:
     uint64_t kennung_;
 };
 
+// A command button. The style keeps a drawn button face by the palette's identity, not its
+// colours, and every widget's palette is its own: the sheet's some hundred buttons of a few sizes
+// and colours would each be drawn afresh. A button whose colours are those of a palette the
+// renderer shares hands the style that one, so buttons alike are drawn once.
+class Knopfwidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    const QPalette* gemeinsam = nullptr;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QPushButton::initStyleOption(option);
+        if (!gemeinsam || !(option->palette == *gemeinsam)) return;
+        // The group (a button switched off, a window not active) is the option's own.
+        const QPalette::ColorGroup gruppe = option->palette.currentColorGroup();
+        option->palette = *gemeinsam;
+        option->palette.setCurrentColorGroup(gruppe);
+    }
+};
+
 // Light-weight controls: drawn on their container, beneath every windowed control in it.
 bool istleicht(Steuerart a) {
     return a == Steuerart::beschriftung || a == Steuerart::linie || a == Steuerart::bild;
@@ -417,6 +438,25 @@ bool istbearbeitungswidget(Steuerart a) {
 }
 
 }  // namespace
+
+const QPalette& Darstellung::farbpalette(QWidget* w, const QColor& hg, const QColor& vg) {
+    auto [it, neu] = paletten_.try_emplace({w->metaObject(), hg.rgba(), vg.rgba()});
+    if (neu) {
+        QPalette& pal = it->second;
+        pal = w->palette();
+        pal.setColor(QPalette::Window, hg);
+        pal.setColor(QPalette::Button, hg);
+        pal.setColor(QPalette::Base, hg);
+        pal.setColor(QPalette::WindowText, vg);
+        pal.setColor(QPalette::ButtonText, vg);
+        pal.setColor(QPalette::Text, vg);
+        // A control switched off shows it: its text greyed as the desktop greys it, not in the
+        // colour of one that takes a click.
+        for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            pal.setColor(QPalette::Disabled, rolle, grautext);
+    }
+    return it->second;
+}
 
 Darstellung::Darstellung(QObject* eltern) : QObject(eltern) {
     takt_.setInterval(25);
@@ -696,7 +736,7 @@ QWidget* Darstellung::widgeterzeugen(Formular& f, Steuerelement& s, QWidget* elt
         }
         case Steuerart::tafel: w = new Tafelwidget(eltern); break;
         case Steuerart::rahmen: w = new Rahmenwidget(eltern); break;
-        case Steuerart::knopf: w = new QPushButton(eltern); break;
+        case Steuerart::knopf: w = new Knopfwidget(eltern); break;
         case Steuerart::kontrollkasten: w = new Kontrollkastenwidget(eltern); break;
         case Steuerart::optionsknopf: {
             auto* r = new Optionsknopfwidget(eltern);
@@ -822,19 +862,10 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
     w->setEnabled(s.aktiv());
     w->setFont(bildschirmschrift(s.schrift()));
     w->setToolTip(QString::fromStdString(s.hinweistext()));
-    QPalette pal = w->palette();
     QColor hg = qtfarbe(s.hintergrundfarbe()), vg = qtfarbe(s.vordergrundfarbe());
-    pal.setColor(QPalette::Window, hg);
-    pal.setColor(QPalette::Button, hg);
-    pal.setColor(QPalette::Base, hg);
-    pal.setColor(QPalette::WindowText, vg);
-    pal.setColor(QPalette::ButtonText, vg);
-    pal.setColor(QPalette::Text, vg);
-    // A control switched off shows it: its text greyed as the desktop greys it, not in the colour
-    // of one that takes a click.
-    for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        pal.setColor(QPalette::Disabled, rolle, grautext);
+    const QPalette& pal = farbpalette(w, hg, vg);
     w->setPalette(pal);
+    if (auto* k = dynamic_cast<Knopfwidget*>(w)) k->gemeinsam = &pal;
     zeigersetzen(w, s.mauszeiger(), s.mauszeigerbild());
     QString text = qtext(s.text());
     switch (s.art()) {
@@ -1040,6 +1071,23 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
 
 bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (abgleichend_) return false;
+    // Most events a widget gets (paint, polish, show, move, resize, layout) are Qt's own: they
+    // pass before the control is looked up, which the first painting of a window with some
+    // hundred controls would otherwise do for every one of them.
+    switch (ereignis->type()) {
+        case QEvent::FocusIn:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::KeyPress: break;
+        default: return false;
+    }
     auto* f = static_cast<Formular*>(objekt->property(eigenschaftformular).value<void*>());
     if (!f || !formularlebt(f)) return false;
     bool istfenster = !objekt->property(eigenschaftkennung).isValid();

@@ -5,12 +5,14 @@
 // typed keys go to the model, which decides what the field shows.
 
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "platform/fenster.h"
@@ -73,12 +75,16 @@ private:
     void steuerabgleichen(Formular& f, Fenstereintrag& e);
     QWidget* widgeterzeugen(Formular& f, Steuerelement& s, QWidget* eltern);
     void eigenschaftenuebertragen(Steuerelement& s, QWidget* w);
+    // The palette of a control's colours, one for each kind of widget and pair of colours: the
+    // style caches a button's drawn face by its palette, so buttons alike share one face.
+    const QPalette& farbpalette(QWidget* w, const QColor& hg, const QColor& vg);
     void verbinden(Formular& f, Steuerelement& s, QWidget* w);
     // Runs a user action on the control behind a widget and brings the screen in step.
     template <typename F>
     void handeln(QObject* quelle, F aktion);
 
     std::map<Formular*, Fenstereintrag> fenster_;
+    std::map<std::tuple<const QMetaObject*, QRgb, QRgb>, QPalette> paletten_;
     std::function<void()> beimende_;
     QTimer takt_;
     uint64_t zuletzt_ = 0;

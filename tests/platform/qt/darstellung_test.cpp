@@ -1,6 +1,6 @@
 // The Qt renderer offscreen: the grid's row 0 and scroll bars, the start-up window's place and
-// caption bar, the stacking of light-weight controls, the mouse buttons, pointers, pictures,
-// the "draw now" service and German in Qt's own widgets.
+// caption bar, the stacking of light-weight controls, buttons alike drawn once, the mouse buttons,
+// pointers, pictures, the "draw now" service and German in Qt's own widgets.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,12 +11,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolButton>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/bilder.h"
 #include "platform/qt/darstellung.h"
@@ -254,6 +260,79 @@ TEST_F(Darstellungsprobe, VerborgeneSeiteBekommtIhreWidgetsBeimErstenZeigen) {
     f.steuer("Seite").sichtbarsetzen(false);
     EXPECT_EQ(widget(f.steuer("Text")), text);
     EXPECT_FALSE(seite->isVisible());
+}
+
+// Notes the palette each command button is drawn with: the style keeps a drawn button face by the
+// palette's identity.
+class Knopfprotokoll : public QProxyStyle {
+public:
+    Knopfprotokoll() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    std::map<const QWidget*, QPalette> gezeichnet;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p, const QWidget* w) const override {
+        if (element == CE_PushButton) const_cast<Knopfprotokoll*>(this)->gezeichnet[w] = option->palette;
+        QProxyStyle::drawControl(element, option, p, w);
+    }
+};
+
+// The main window's sheet has some hundred buttons of a few sizes and colours: buttons alike are
+// drawn with one palette, so the style draws their face once, and each still in its own colours.
+TEST_F(Darstellungsprobe, GleicheKnoepfeTeilenIhrGezeichnetesGesicht) {
+    formularanmelden("knoepfe", [](Formular& f) {
+        struct Knopf {
+            const char* name;
+            int32_t links, farbe;
+        };
+        for (const Knopf& k : {Knopf{"Gelb1", 200, rgbfarbe(255, 255, 0)}, Knopf{"Gelb2", 1600, rgbfarbe(255, 255, 0)},
+                               Knopf{"Gruen", 3000, rgbfarbe(0, 160, 0)}}) {
+            auto& s = f.anlegen(Steuerart::knopf, k.name);
+            s.lagesetzen(k.links, 200, 1200, 400);
+            s.hintergrundfarbesetzen(k.farbe);
+        }
+    });
+    Formular& f = formular("knoepfe");
+    f.zeigen();
+    QWidget* w = fenster(f);
+    ASSERT_NE(w, nullptr);
+    Knopfprotokoll stil;
+    std::map<std::string, QWidget*> k;
+    struct Stilzurueck {
+        std::map<std::string, QWidget*>& k;
+        ~Stilzurueck() {
+            for (auto& [name, knopf] : k)
+                if (knopf) knopf->setStyle(nullptr);
+        }
+    } zurueck{k};
+    for (const char* name : {"Gelb1", "Gelb2", "Gruen"}) {
+        k[name] = widget(f.steuer(name));
+        ASSERT_NE(k[name], nullptr);
+        k[name]->setStyle(&stil);
+    }
+    auto zeichnen = [&] {
+        stil.gezeichnet.clear();
+        (void)w->grab();
+        for (auto& [name, knopf] : k) ASSERT_TRUE(stil.gezeichnet.contains(knopf)) << name;
+    };
+    zeichnen();
+    const QPalette gelb1 = stil.gezeichnet[k["Gelb1"]];
+    EXPECT_EQ(gelb1.cacheKey(), stil.gezeichnet[k["Gelb2"]].cacheKey());
+    EXPECT_NE(gelb1.cacheKey(), stil.gezeichnet[k["Gruen"]].cacheKey());
+    EXPECT_EQ(gelb1.color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_EQ(stil.gezeichnet[k["Gruen"]].color(QPalette::Button), QColor(0, 160, 0));
+    // A button switched off keeps its grey text on the shared face.
+    f.steuer("Gelb1").aktivsetzen(false);
+    darstellung->abgleichen(true);
+    zeichnen();
+    EXPECT_EQ(stil.gezeichnet[k["Gelb1"]].currentColorGroup(), QPalette::Disabled);
+    EXPECT_EQ(stil.gezeichnet[k["Gelb1"]].color(QPalette::ButtonText), QColor(128, 128, 128));
+    EXPECT_NE(stil.gezeichnet[k["Gelb2"]].currentColorGroup(), QPalette::Disabled);
+    EXPECT_EQ(stil.gezeichnet[k["Gelb2"]].color(QPalette::ButtonText), QColor(0, 0, 0));
+    // A button given another colour is drawn in it, with the face of its new colour.
+    f.steuer("Gelb2").hintergrundfarbesetzen(rgbfarbe(0, 160, 0));
+    darstellung->abgleichen(true);
+    zeichnen();
+    EXPECT_EQ(stil.gezeichnet[k["Gelb2"]].color(QPalette::Button), QColor(0, 160, 0));
+    EXPECT_EQ(stil.gezeichnet[k["Gelb2"]].cacheKey(), stil.gezeichnet[k["Gruen"]].cacheKey());
+    EXPECT_NE(stil.gezeichnet[k["Gelb2"]].cacheKey(), stil.gezeichnet[k["Gelb1"]].cacheKey());
 }
 
 TEST_F(Darstellungsprobe, RechteMaustasteMeldetKnopfOhneKlickUndZellwahl) {

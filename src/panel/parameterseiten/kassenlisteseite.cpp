@@ -7,7 +7,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 
 namespace soldara {

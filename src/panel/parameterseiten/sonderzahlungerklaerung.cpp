@@ -14,7 +14,7 @@
 #include "mainwindow/blattstand.h"
 #include "mainwindow/monatsanzeige.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"
 #include "platform/zahlformat.h"

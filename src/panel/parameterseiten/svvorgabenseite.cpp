@@ -12,7 +12,7 @@
 #include "common/arbeitsstand.h"
 #include "mainwindow/betragseingabe.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"

@@ -11,7 +11,7 @@
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "storage/benutzerregister.h"
 #include "storage/fallbestand.h"

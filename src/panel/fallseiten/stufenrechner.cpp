@@ -19,7 +19,7 @@
 #include "common/satzkodierung.h"
 #include "common/tarifsatz.h"
 #include "mainwindow/hauptdienste.h"
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

@@ -12,7 +12,7 @@
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
 #include "common/tarifsatz.h"
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
 

@@ -9,7 +9,7 @@
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "panel/feldhandler.h"
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
 #include "storage/speicherdienste.h"

@@ -1,5 +1,7 @@
 #include "panel/fallseiten/fallseiten.h"
 
+#include "panel/seitenverteiler.h"
+
 namespace soldara {
 
 void fallseitenregistrieren() {
@@ -9,16 +11,18 @@ void fallseitenregistrieren() {
     benutzerseiteregistrieren();
     jahresausgleichseiteregistrieren();
     teilzeitgehaltseiteregistrieren();
-    svvorgabenseiteregistrieren();
     druckangabenseiteregistrieren();
     familienzuschlagseiteregistrieren();
     linkseitenregistrieren();
-    kassenlisteseiteregistrieren();
-    tarifeinsatzseiteregistrieren();
     gehaltsfaktorenseiteregistrieren();
     verwaltungskostenseiteregistrieren();
     voreinstellungseiteregistrieren();
-    sonderzahlungerklaerungregistrieren();
+    seitenbauerregistrieren("stufenseitezeigen", stufenseitezeigen);
+    stufenseiteregistrieren();
+    seitenbauerregistrieren("stufenrechnerseitezeigen", stufenrechnerseitezeigen);
+    stufenrechnerregistrieren();
+    seitenbauerregistrieren("versorgungsbeginnseitezeigen", versorgungsbeginnseitezeigen);
+    versorgungsbeginnregistrieren();
 }
 
 }  // namespace soldara

@@ -20,7 +20,7 @@
 #include "common/tarifsatz.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/seitengitter.h"
-#include "panel/parameterseiten/parameterseiten.h"
+#include "panel/fallseiten/fallseiten.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/zahlformat.h"

@@ -13,7 +13,7 @@
 #include "common/betrag.h"
 #include "common/tarifsatz.h"
 #include "panel/seitengitter.h"
-#include "panel/parameterseiten/parameterseiten.h"
+#include "panel/fallseiten/fallseiten.h"
 #include "panel/tablett.h"
 
 namespace soldara {

@@ -10,7 +10,7 @@
 #include "common/stammsatz.h"
 #include "panel/feldhandler.h"
 #include "panel/seitengitter.h"
-#include "panel/parameterseiten/parameterseiten.h"
+#include "panel/fallseiten/fallseiten.h"
 #include "panel/tablett.h"
 #include "storage/speicherdienste.h"
 

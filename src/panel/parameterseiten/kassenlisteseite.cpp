@@ -6,7 +6,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
-#include "panel/fallseiten/fallseiten.h"
+#include "panel/parameterseiten/parameterseiten.h"
 #include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 

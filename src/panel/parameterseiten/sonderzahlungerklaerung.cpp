@@ -13,7 +13,7 @@
 #include "common/satzkodierung.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/monatsanzeige.h"
-#include "panel/fallseiten/fallseiten.h"
+#include "panel/parameterseiten/parameterseiten.h"
 #include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"

@@ -11,7 +11,7 @@
 #include "calc/jahreswerte.h"
 #include "common/arbeitsstand.h"
 #include "mainwindow/betragseingabe.h"
-#include "panel/fallseiten/fallseiten.h"
+#include "panel/parameterseiten/parameterseiten.h"
 #include "panel/fallseitenhilfe.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/seitenzweige.h"

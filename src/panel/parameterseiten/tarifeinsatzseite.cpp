@@ -10,7 +10,7 @@
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
-#include "panel/fallseiten/fallseiten.h"
+#include "panel/parameterseiten/parameterseiten.h"
 #include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "storage/benutzerregister.h"

@@ -32,9 +32,6 @@ void fallloeschenseitezeigen();
 
 // --- User areas (pages 207 to 209) ---------------------------------------------------------------
 void benutzerseitezeigen();
-// A password typed on the pages belongs to whoever typed it: the administrator's first entry is
-// forgotten when the page closes and when the user area changes.
-void benutzerseiteverlassen();
 
 // --- Employer and print data (page 62) -----------------------------------------------------------
 void druckangabenseitezeigen();

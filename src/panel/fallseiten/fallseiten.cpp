@@ -1,5 +1,6 @@
 #include "panel/fallseiten/fallseiten.h"
 
+#include "panel/fallseiten/svassistent.h"
 #include "panel/seitenverteiler.h"
 
 namespace soldara {
@@ -23,6 +24,7 @@ void fallseitenregistrieren() {
     stufenrechnerregistrieren();
     seitenbauerregistrieren("versorgungsbeginnseitezeigen", versorgungsbeginnseitezeigen);
     versorgungsbeginnregistrieren();
+    svassistentanmelden();
 }
 
 }  // namespace soldara

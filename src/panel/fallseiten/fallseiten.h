@@ -12,8 +12,8 @@
 
 namespace soldara {
 
-// Registers every page of this group (builders, refreshers, branches); called by the program's
-// one registration function.
+// Registers every page of this group (builders, refreshers, branches) and the marginal-job
+// assistant's window `SV`; called by the program's one registration function.
 void fallseitenregistrieren();
 
 // --- Master data (page 23) ---------------------------------------------------------------------

@@ -9,7 +9,7 @@
 
 #include "benchordner.h"
 #include "calculators/dienstzeiten/dienstalterberechnung.h"
-#include "calculators/dienstzeiten/zeitraum.h"
+#include "calculators/zeitraum.h"
 #include "common/jdasatz.h"
 #include "common/satzdatei.h"
 #include "common/stammsatz.h"

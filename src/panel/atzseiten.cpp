@@ -19,7 +19,7 @@
 #include "common/festkomma.h"
 #include "common/monatssatz.h"
 #include "mainwindow/rechenblatt.h"
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/dienste.h"
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/fenster.h"

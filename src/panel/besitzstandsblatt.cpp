@@ -9,7 +9,7 @@
 #include "common/stammsatz.h"
 #include "panel/arbeitsblattseiten.h"
 #include "panel/feldhandler.h"
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

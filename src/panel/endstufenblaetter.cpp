@@ -11,7 +11,7 @@
 #include "common/tarifsatz.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/endstufenketten.h"
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/dialoge.h"

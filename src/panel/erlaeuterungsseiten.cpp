@@ -4,7 +4,7 @@
 
 #include "panel/erlaeuterungsseiten.h"
 
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"
 

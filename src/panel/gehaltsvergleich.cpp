@@ -15,7 +15,7 @@
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "panel/arbeitsblattseiten.h"
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

@@ -17,6 +17,11 @@ std::map<Schluessel, Seitenzweig>& zweigregister() {
     return zweige;
 }
 
+std::map<int, std::function<void()>>& verlassenregister() {
+    static std::map<int, std::function<void()>> zweige;
+    return zweige;
+}
+
 const Seitenzweig* zweigzu(int seite, std::string_view feld, Poolereignis art) {
     auto& zweige = zweigregister();
     auto it = zweige.find(Schluessel{seite, std::string(feld), art});
@@ -47,6 +52,22 @@ bool seitenzweigvorhanden(int seite, std::string_view feld, Poolereignis art) {
     return zweigzu(seite, feld, art) != nullptr;
 }
 
-void seitenzweigeleeren() { zweigregister().clear(); }
+void seitenverlassenregistrieren(int seite, std::function<void()> zweig) {
+    verlassenregister()[seite] = std::move(zweig);
+}
+
+bool seitenverlassenausfuehren(int seite) {
+    auto& zweige = verlassenregister();
+    auto it = zweige.find(seite);
+    if (it == zweige.end() || !it->second) return false;
+    const std::function<void()> laufend = it->second;
+    laufend();
+    return true;
+}
+
+void seitenzweigeleeren() {
+    zweigregister().clear();
+    verlassenregister().clear();
+}
 
 }  // namespace soldara

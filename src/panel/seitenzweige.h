@@ -43,6 +43,12 @@ bool seitenzweigausfuehren(int seite, Steuerelement& feld, Poolereignis art);
 // Whether page `seite` has any branch for `feld` and `art` (tests, and handlers that fall back).
 bool seitenzweigvorhanden(int seite, std::string_view feld, Poolereignis art);
 
+// What page `seite` does when the panel closes while it is open, by whatever way (a page that
+// must forget what was typed on it). A later registration replaces an earlier one.
+void seitenverlassenregistrieren(int seite, std::function<void()> zweig);
+// Runs the leave branch of page `seite`; false when it has none.
+bool seitenverlassenausfuehren(int seite);
+
 // Forgets every branch (with `seitenregisterleeren`).
 void seitenzweigeleeren();
 

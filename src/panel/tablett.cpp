@@ -8,7 +8,6 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/monatsanzeige.h"
-#include "panel/fallseiten/fallseiten.h"
 #include "panel/seitenzweige.h"
 #include "panel/feldhandler.h"
 #include "panel/tablettdienste.h"
@@ -98,7 +97,7 @@ void beientladen(Formular& f, int&) {
         verteilen(*feld, Poolereignis::fokusverlust, keine, 0);
     }
     if (Steuerelement* uhr = hauptsteuer("Timer2")) uhr->aktivsetzen(true);
-    if (seitencode >= 207 && seitencode <= 209) benutzerseiteverlassen();
+    seitenverlassenausfuehren(seitencode);
     if (seitencode == 207 || seitencode == 208) return;
     if (formulargeladen("Progress")) formular("Progress").entladen();
 }

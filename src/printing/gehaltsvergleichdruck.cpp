@@ -7,7 +7,7 @@
 #include "common/uhr.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "panel/gehaltsvergleich.h"
-#include "panel/parameterseiten/parametergitter.h"
+#include "panel/seitengitter.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"

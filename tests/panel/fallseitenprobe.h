@@ -1,7 +1,7 @@
 #pragma once
-// The program with the case and service pages registered as it registers them, on a fresh folder
-// with its cases. Tests act on the panel as the user does (clicks, keys, Enter) and read back what
-// the pages show and what they stored.
+// The program with the case and service pages and the parameter pages registered as it registers
+// them, on a fresh folder with its cases. Tests act on the panel as the user does (clicks, keys,
+// Enter) and read back what the pages show and what they stored.
 
 #include <array>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "panel/fallseiten/fallseiten.h"
+#include "panel/parameterseiten/parameterseiten.h"
 #include "panel/seitenzweige.h"
 #include "storage/falldateien.h"
 #include "tablettprobe.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         Tablettprobe::SetUp();
         starten();
+        parameterseitenregistrieren();
         fallseitenregistrieren();
     }
     Steuerelement& feld(const char* name, int index = -1) { return tablett().steuer(name, index); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/dienste.h"
+#include "panel/seitenzweige.h"
 #include "tablettprobe.h"
 
 namespace soldara {
@@ -129,6 +130,22 @@ TEST_F(Tablettleben, Seite334SchliesstBeimFokusverlustUndLoestDieSperre) {
     hauptfenster().aktivieren();
     EXPECT_FALSE(formulargeladen("Tablett"));
     EXPECT_FALSE(Neuzeichnensperre::aktiv());
+}
+
+TEST_F(Tablettleben, SchliessenRuftDenVerlassenzweigNurDerOffenenSeite) {
+    // The panel knows no page by its number here: the page registers what closing it does.
+    int verlassen22 = 0, verlassen23 = 0;
+    seitenverlassenregistrieren(22, [&] { ++verlassen22; });
+    seitenverlassenregistrieren(23, [&] { ++verlassen23; });
+    seiteoeffnen(22);
+    EXPECT_EQ(verlassen22, 0);
+    tablettschliessen();
+    EXPECT_EQ(verlassen22, 1);
+    EXPECT_EQ(verlassen23, 0);
+    seiteoeffnen(207);  // a page without a leave branch closes as before
+    tablettschliessen();
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    EXPECT_EQ(verlassen22 + verlassen23, 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // 21st year of life was completed, postponed by a quarter of the time an appointment came after
 // the age of 31 up to the 35th birthday and by half of the time after that, less creditable periods.
 
-#include "calculators/dienstzeiten/zeitraum.h"
+#include "calculators/zeitraum.h"
 
 #include <array>
 #include <string>

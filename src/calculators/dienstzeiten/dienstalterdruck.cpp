@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "calculators/dienstzeiten/jdadruck.h"
+#include "calculators/bescheiddruck.h"
 #include "common/arbeitsstand.h"
 #include "common/belehrungstext.h"
 #include "common/satzdatei.h"

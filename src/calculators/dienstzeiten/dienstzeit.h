@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "calculators/dienstzeiten/zeitraum.h"
+#include "calculators/zeitraum.h"
 
 namespace soldara {
 

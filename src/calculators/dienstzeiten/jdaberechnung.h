@@ -10,7 +10,7 @@
 #include <string>
 
 #include "calculators/dienstzeiten/dienstzeit.h"
-#include "calculators/dienstzeiten/zeitraum.h"
+#include "calculators/zeitraum.h"
 
 namespace soldara {
 

@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "calculators/bescheiddruck.h"
 #include "common/satzkodierung.h"
-#include "common/stammsatz.h"
-#include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "printing/druckrahmen.h"
-#include "storage/einstellungen.h"
 
 namespace soldara {
 
@@ -20,14 +18,6 @@ void spalte(int n, std::string_view text) { druckenspalte(n, text); }
 void leer(int zeilen = 1) { leerzeilen(zeilen); }
 void zeile() { d().zeilenende(); }
 
-std::string anrede() {
-    const std::string& c = stammsatz.anrede;
-    if (c == "b") return "Herrn";
-    if (c == "c") return "Frau";
-    if (c == "d") return "Fräulein";
-    return {};
-}
-
 // Days, months and years of a result row in the three value columns.
 void werte(const Jdabrief::Zeit& z) {
     bei(9500, z.tage);
@@ -36,45 +26,6 @@ void werte(const Jdabrief::Zeit& z) {
 }
 
 }  // namespace
-
-void druckenbei(int32_t x, std::string_view text) {
-    d().xsetzen(x);
-    d().drucken(text);
-}
-void druckenspalte(int spalte, std::string_view text) { d().drucken({Tab(spalte), text}, true); }
-void leerzeilen(int zeilen) {
-    for (int i = 0; i < zeilen; ++i) d().zeilenende();
-}
-
-void bescheidkopfdrucken() {
-    spalte(8, briefkopf[0]);
-    bei(7000, briefkopfdatum(true));
-    zeile();
-    spalte(8, briefkopf[1]);
-    zeile();
-}
-
-void bescheidanschriftdrucken(const std::string& name) {
-    const std::string dienst = trimmen(stammsatz.zusatzzeile);
-    if (const std::string a = anrede(); !a.empty()) {
-        spalte(12, a);
-        zeile();
-    }
-    spalte(12, name);
-    if (!dienst.empty()) bei(7000, "Dienstanschrift:");
-    zeile();
-    spalte(12, stammsatz.namenszeile1);
-    if (!dienst.empty()) bei(7000, stammsatz.zusatzzeile);
-    zeile();
-    leer();
-    spalte(12, stammsatz.namenszeile2);
-    zeile();
-}
-
-void bescheidbeenden(const char* was) {
-    const Druckergebnis e = d().dokumentbeenden();
-    if (!e.ok) meldung(std::string(was) + " wurde nicht gedruckt.\n" + e.meldung, "Drucken", Knoepfe::ok, Symbol::ausruf);
-}
 
 void jdabriefdrucken(const Jdabrief& b) {
     berichtbeginnen();

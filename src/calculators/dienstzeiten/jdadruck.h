@@ -31,20 +31,3 @@ struct Jdabrief {
 void jdabriefdrucken(const Jdabrief& brief);
 
 }  // namespace soldara
-
-namespace soldara {
-
-// The pieces the decision letters of the calculators share, on the printer in use: the letterhead
-// (employer at column 8 with the letter date at 7000, the paying office below) and the address
-// block (salutation, name, postal address and the service address beside them).
-void bescheidkopfdrucken();
-void bescheidanschriftdrucken(const std::string& name);
-// Ends the document; a failed print shows its message.
-void bescheidbeenden(const char* was);
-// Print statements of the letters: text at a position in twips, text at a text column (both keep
-// the line), and line ends.
-void druckenbei(int32_t x, std::string_view text);
-void druckenspalte(int spalte, std::string_view text);
-void leerzeilen(int zeilen = 1);
-
-}  // namespace soldara

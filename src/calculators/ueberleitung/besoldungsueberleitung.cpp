@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "calculators/dienstzeiten/zeitraum.h"
+#include "calculators/zeitraum.h"
 #include "common/betrag.h"
 #include "tables/tariftabellen.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calculators/dienstzeiten/jdadruck.h"
+#include "calculators/bescheiddruck.h"
 #include "calculators/ueberleitung/strukturausgleich.h"
 #include "common/satzkodierung.h"
 #include "platform/drucker.h"

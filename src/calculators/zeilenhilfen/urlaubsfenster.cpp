@@ -13,7 +13,7 @@
 #include "calculators/fensterbindung.h"
 #include "calculators/zeilenhilfen/urlaubsberechnung.h"
 #include "calculators/zeilenhilfen/urlaubssatz.h"
-#include "calculators/dienstzeiten/zeitraum.h"
+#include "calculators/zeitraum.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzdatei.h"

@@ -10,7 +10,7 @@
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
@@ -331,12 +331,14 @@ void schliessen() {
 
 void hilfe(const char* pfad) { tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, std::string("111"), std::string(pfad)); }
 
-}  // namespace
-
+// A password typed on the pages belongs to whoever typed it: the administrator's first entry is
+// forgotten when the page closes and when the user area changes.
 void benutzerseiteverlassen() {
     adminentwurf.clear();
     adminentwurfwartet = false;
 }
+
+}  // namespace
 
 void benutzerseitezeigen() {
     aufbau = true;
@@ -416,6 +418,7 @@ void benutzerseiteregistrieren() {
     seitenbauerregistrieren("benutzerseitezeigen", benutzerseitezeigen);
     ordnerstandanmelden(benutzerseiteverlassen);
     for (int seite : {207, 208, 209}) {
+        seitenverlassenregistrieren(seite, benutzerseiteverlassen);
         seitenzweigregistrieren(seite, "combo", Poolereignis::klick, [](Steuerelement& s, int&, int) { listenwahl(s); });
         seitenzweigregistrieren(seite, "Text", Poolereignis::tastendruck, texttaste);
         for (const char* name : {"Eingabe1", "Eingabe2", "Eingabe3"})

@@ -7,7 +7,7 @@
 #include "common/satzkodierung.h"
 #include "panel/fallseiten/fallordnung.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "platform/dialoge.h"
 #include "storage/fallbestand.h"

@@ -1,5 +1,8 @@
 #include "panel/fallseiten/fallseiten.h"
 
+#include "panel/fallseiten/svassistent.h"
+#include "panel/seitenverteiler.h"
+
 namespace soldara {
 
 void fallseitenregistrieren() {
@@ -9,16 +12,19 @@ void fallseitenregistrieren() {
     benutzerseiteregistrieren();
     jahresausgleichseiteregistrieren();
     teilzeitgehaltseiteregistrieren();
-    svvorgabenseiteregistrieren();
     druckangabenseiteregistrieren();
     familienzuschlagseiteregistrieren();
     linkseitenregistrieren();
-    kassenlisteseiteregistrieren();
-    tarifeinsatzseiteregistrieren();
     gehaltsfaktorenseiteregistrieren();
     verwaltungskostenseiteregistrieren();
     voreinstellungseiteregistrieren();
-    sonderzahlungerklaerungregistrieren();
+    seitenbauerregistrieren("stufenseitezeigen", stufenseitezeigen);
+    stufenseiteregistrieren();
+    seitenbauerregistrieren("stufenrechnerseitezeigen", stufenrechnerseitezeigen);
+    stufenrechnerregistrieren();
+    seitenbauerregistrieren("versorgungsbeginnseitezeigen", versorgungsbeginnseitezeigen);
+    versorgungsbeginnregistrieren();
+    svassistentanmelden();
 }
 
 }  // namespace soldara

@@ -1,9 +1,9 @@
 #pragma once
-// The panel's case and service pages: a case's master data and family allowance, the year's
-// social-insurance values, the employer's print data, the user areas, the web links and the
-// support contact, the case search, the employer's annual tax adjustment, the part-time pay of a
-// month, the fund list, the use of pay tables, the pay factors, the cost reimbursement, the
-// defaults for new cases, the deletion of single cases and the special-payment explanation.
+// The panel's case and service pages: a case's master data and family allowance, the employer's
+// print data, the user areas, the web links and the support contact, the case search, the
+// employer's annual tax adjustment, the part-time pay of a month, the pay factors, the cost
+// reimbursement, the defaults for new cases, the deletion of single cases, the steps of the case's
+// pay group with the step calculator, and the start of the pension payments.
 // Each page registers its builder under the name the page table gives it and its branches of the
 // pool's events; `fallseitenregistrieren` does it for all of them.
 
@@ -12,8 +12,8 @@
 
 namespace soldara {
 
-// Registers every page of this group (builders, refreshers, branches); called by the program's
-// one registration function.
+// Registers every page of this group (builders, refreshers, branches) and the marginal-job
+// assistant's window `SV`; called by the program's one registration function.
 void fallseitenregistrieren();
 
 // --- Master data (page 23) ---------------------------------------------------------------------
@@ -32,16 +32,6 @@ void fallloeschenseitezeigen();
 
 // --- User areas (pages 207 to 209) ---------------------------------------------------------------
 void benutzerseitezeigen();
-// A password typed on the pages belongs to whoever typed it: the administrator's first entry is
-// forgotten when the page closes and when the user area changes.
-void benutzerseiteverlassen();
-
-// --- Social-insurance values (page 63) -----------------------------------------------------------
-void svvorgabenseitezeigen();
-void svsaetzeanzeigen();
-// Enter on cell (zeile, spalte) of the page's grid with its text: stored and true when the value
-// fits the cell's range, else a message naming the range and false.
-bool svzelleuebernehmen(int zeile, int spalte, const std::string& text);
 
 // --- Employer and print data (page 62) -----------------------------------------------------------
 void druckangabenseitezeigen();
@@ -61,17 +51,15 @@ void teilzeitgehaltseitezeigen();
 // The 9-character factor text of the part-time factor ("0,75     ", " 1.25    ").
 std::string teilzeitfaktortext(float faktor);
 
-// --- Fund list, pay-table use, pay factors, cost reimbursement, new-case defaults (77, 47, 147, 66, 61)
-void krankenkassenseitezeigen();
-void tarifeinsatzseitezeigen();
-// Fills the lists of the open page 47 (the multipliers) or 65 (the supplementary pension).
-void auswahllistenfuellen();
+// --- Pay factors, cost reimbursement, new-case defaults (pages 147, 66, 61) -------------------------
 void gehaltsfaktorenseitezeigen();
 void verwaltungskostenseitezeigen();
 void voreinstellungseitezeigen();
 
-// --- Special-payment explanation (page 118) -----------------------------------------------------------
-void sonderzahlungzeigen();
+// --- Steps of the pay group, the step calculator, the start of the pension (pages 111, 273, 230) ---
+void stufenseitezeigen();
+void stufenrechnerseitezeigen();
+void versorgungsbeginnseitezeigen();
 
 // Registration of each page (called by `fallseitenregistrieren`).
 void stammdatenseiteregistrieren();
@@ -80,15 +68,14 @@ void fallloeschseiteregistrieren();
 void benutzerseiteregistrieren();
 void jahresausgleichseiteregistrieren();
 void teilzeitgehaltseiteregistrieren();
-void svvorgabenseiteregistrieren();
 void druckangabenseiteregistrieren();
 void familienzuschlagseiteregistrieren();
 void linkseitenregistrieren();
-void kassenlisteseiteregistrieren();
-void tarifeinsatzseiteregistrieren();
 void gehaltsfaktorenseiteregistrieren();
 void verwaltungskostenseiteregistrieren();
 void voreinstellungseiteregistrieren();
-void sonderzahlungerklaerungregistrieren();
+void stufenseiteregistrieren();
+void stufenrechnerregistrieren();
+void versorgungsbeginnregistrieren();
 
 }  // namespace soldara

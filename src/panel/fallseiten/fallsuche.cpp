@@ -10,7 +10,7 @@
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"
 #include "storage/speicherdienste.h"

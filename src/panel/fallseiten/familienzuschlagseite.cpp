@@ -11,7 +11,7 @@
 #include "common/festkomma.h"
 #include "common/tarifsatz.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 
 namespace soldara {

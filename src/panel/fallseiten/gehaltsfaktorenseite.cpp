@@ -8,7 +8,7 @@
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 
 namespace soldara {

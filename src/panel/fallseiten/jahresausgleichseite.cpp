@@ -13,7 +13,7 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"
 

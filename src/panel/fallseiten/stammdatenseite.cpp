@@ -18,7 +18,7 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/regeln.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/feldhandler.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablettdienste.h"

@@ -12,8 +12,8 @@
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
 #include "common/tarifsatz.h"
-#include "panel/parameterseiten/parametergitter.h"
-#include "panel/parameterseiten/parameterseiten.h"
+#include "panel/seitengitter.h"
+#include "panel/fallseiten/fallseiten.h"
 #include "panel/tablett.h"
 
 namespace soldara {

@@ -9,8 +9,8 @@
 #include "common/arbeitsstand.h"
 #include "common/stammsatz.h"
 #include "panel/feldhandler.h"
-#include "panel/parameterseiten/parametergitter.h"
-#include "panel/parameterseiten/parameterseiten.h"
+#include "panel/seitengitter.h"
+#include "panel/fallseiten/fallseiten.h"
 #include "panel/tablett.h"
 #include "storage/speicherdienste.h"
 

@@ -6,7 +6,7 @@
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "platform/dialoge.h"
 

@@ -9,7 +9,7 @@
 #include "common/stammsatz.h"
 #include "common/textsatz.h"
 #include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"

@@ -6,8 +6,8 @@
 
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
-#include "panel/fallseiten/fallseiten.h"
-#include "panel/fallseiten/fallseitenhilfe.h"
+#include "panel/parameterseiten/parameterseiten.h"
+#include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
 
 namespace soldara {

@@ -19,14 +19,15 @@ void parameterseitenregistrieren() {
         {"wochenarbeitszeitseitezeigen", wochenarbeitszeitseitezeigen, wochenarbeitszeitregistrieren},
         {"sonderzahlungsvorgabenseitezeigen", sonderzahlungsvorgabenseitezeigen, sonderzahlungsvorgabenregistrieren},
         {"sonderzahlungsmonateseitezeigen", sonderzahlungsmonateseitezeigen, sonderzahlungsmonateregistrieren},
-        {"stufenseitezeigen", stufenseitezeigen, stufenseiteregistrieren},
-        {"stufenrechnerseitezeigen", stufenrechnerseitezeigen, stufenrechnerregistrieren},
-        {"versorgungsbeginnseitezeigen", versorgungsbeginnseitezeigen, versorgungsbeginnregistrieren},
     };
     for (const Bauer& b : bauer) {
         seitenbauerregistrieren(b.name, b.bauen);
         b.zweige();
     }
+    svvorgabenseiteregistrieren();
+    kassenlisteseiteregistrieren();
+    tarifeinsatzseiteregistrieren();
+    sonderzahlungerklaerungregistrieren();
 }
 
 }  // namespace soldara

@@ -3,7 +3,6 @@
 #include "panel/parameterseiten/abzugsseite.h"
 #include "panel/parameterseiten/atvseiten.h"
 #include "panel/parameterseiten/kv.h"
-#include "panel/fallseiten/svassistent.h"
 #include "panel/parameterseiten/umlagekassen.h"
 
 namespace soldara {
@@ -11,7 +10,6 @@ namespace soldara {
 void umlagenregistrieren() {
     kvfensteranmelden();
     umlagekassenanmelden();
-    svassistentanmelden();
     atvseitenregistrieren();
     abzugsseiteregistrieren();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers the case and service pages share to lay out the panel's pool.
+// Small helpers the case and service pages and the parameter pages beside them share to lay out
+// the panel's pool.
 
 #include <cstdio>
 #include <initializer_list>

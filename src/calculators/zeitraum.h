@@ -1,7 +1,8 @@
 #pragma once
 // Periods of service in years, months and days as the pay law counts them: every month has 30 days
 // and both end days of a period count. The seniority, jubilee and experience-period calculators
-// all measure with these functions.
+// all measure with these functions, and the pay transfer and the leave helper count with them too,
+// so they live beside the calculator families rather than in one of them.
 
 #include <cstdint>
 #include <optional>

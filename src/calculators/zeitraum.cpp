@@ -1,4 +1,4 @@
-#include "calculators/dienstzeiten/zeitraum.h"
+#include "calculators/zeitraum.h"
 
 #include <chrono>
 

@@ -23,6 +23,7 @@
 #include "mainwindow/zeilen/regeln.h"
 #include "storage/fallverwaltung.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
 
 namespace soldara {

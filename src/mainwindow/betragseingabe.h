@@ -1,13 +1,10 @@
 #pragma once
 // Typed amounts and dates of the sheet: one routine takes the text of an amount field into the
 // case month, whether the user pressed Enter or Tab or left the field, applies the field's own
-// rules, marks the change for carrying forward and recalculates.
-
-#include "platform/eingaberegeln.h"
+// rules, marks the change for carrying forward and recalculates. The reading of the typed text
+// and the rules every window shares are in platform/eingaberegeln.h.
 
 namespace soldara {
-
-class Steuerelement;
 
 // How the amount reached the routine.
 enum class Eingabeweg { taste, verlassen };

@@ -8,10 +8,10 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
-#include "mainwindow/betragseingabe.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 
 namespace soldara {
 

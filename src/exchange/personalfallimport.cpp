@@ -50,6 +50,7 @@ Formatangaben angaben(Importformat f) { return f == Importformat::ab2007 ? Forma
 
 // The leading decimal number of a text: sign, digits, one decimal point; blanks inside are
 // skipped, reading stops at any other character. Nothing when the text holds no number.
+// Apart from zahleingabelesen: the import file writes a decimal point and no thousands points ("38.5" hours, "1234").
 std::optional<long double> fuehrendezahl(std::string_view t) {
     std::string zahl;
     bool ziffern = false, punkt = false;

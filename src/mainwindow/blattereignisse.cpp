@@ -27,6 +27,7 @@
 #include "mainwindow/rechenblatt.h"
 #include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 #include "storage/falldateien.h"

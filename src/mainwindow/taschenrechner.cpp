@@ -13,6 +13,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/rechenblatt.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
 
 namespace soldara {

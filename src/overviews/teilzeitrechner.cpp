@@ -10,8 +10,8 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehle/befehlsstand.h"
-#include "mainwindow/betragseingabe.h"
 #include "mainwindow/form1.h"
+#include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 

@@ -7,10 +7,10 @@
 
 #include "common/arbeitsstand.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
-#include "mainwindow/betragseingabe.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 

@@ -5,8 +5,8 @@
 
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
-#include "mainwindow/betragseingabe.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
 #include "tables/batkatalog.h"
 #include "tables/batkr.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/satzkodierung.h"
-#include "mainwindow/betragseingabe.h"
+#include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
 
 namespace soldara {

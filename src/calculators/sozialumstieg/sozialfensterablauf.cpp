@@ -13,9 +13,9 @@
 #include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
-#include "mainwindow/betragseingabe.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 

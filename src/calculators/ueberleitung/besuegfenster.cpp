@@ -32,6 +32,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/monatsanzeige.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 #include "storage/fallbestand.h"

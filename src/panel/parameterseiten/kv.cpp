@@ -212,6 +212,7 @@ void formularladen(Formular& f) {
 
 }  // namespace
 
+// Apart from zahleingabelesen: a rate box reads the point as decimal mark ("14.950" is 14,95 %) and corrects, not refuses.
 double kvtextwert(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;

@@ -7,8 +7,8 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
-#include "mainwindow/betragseingabe.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 
 namespace soldara {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "mainwindow/betragseingabe.h"
+#include "platform/eingaberegeln.h"
 
 namespace soldara {
 namespace {

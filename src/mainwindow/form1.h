@@ -16,6 +16,7 @@ class Steuerelement;
 
 inline constexpr int blattbreite = 11145;  // design size, twips
 inline constexpr int blatthoehe = 9450;
+inline constexpr int leistenhoehe = 810;  // toolbar and menu bar together, twips
 
 // Lays out the main window's own controls in their design state: the selectors, the sheet with
 // its lines, the option box, caption editor and category table over it, and the footer line. The

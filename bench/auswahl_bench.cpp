@@ -12,6 +12,7 @@
 #include "mainwindow/zeilen/auswahlbox.h"
 #include "mainwindow/zeilen/auswahlboxfenster.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1bindung.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "mainwindow/zeilen/regeln.h"
 #include "storage/falldateien.h"

@@ -27,6 +27,7 @@
 #include "storage/ordnerwechsel.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1bindung.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

@@ -11,6 +11,7 @@
 #include "calc/monatsberechnung.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1bindung.h"
 #include "overviews/teilzeitvergleich.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"

@@ -20,6 +20,7 @@
 #include "common/satzdatei.h"
 #include "common/stammsatz.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1bindung.h"
 #include "overviews/jahressummen.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"

@@ -29,6 +29,7 @@
 #include "mainwindow/blattstand.h"
 #include "mainwindow/befehle/farbenanwenden.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1bindung.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilen/regeln.h"
 #include "mainwindow/befehle/tastenmaschine.h"

@@ -6,6 +6,7 @@
 #include "calc/rechenstand.h"
 #include "calc/zusatzversorgung.h"
 #include "common/arbeitsstand.h"
+#include "common/blattzeilen.h"
 #include "platform/zahlformat.h"
 
 namespace soldara {
@@ -51,7 +52,8 @@ std::array<std::string, atvzeilenanzahl> atvzeilentexte(const std::string& bishe
     z[21] = "20. entspricht Entgelt bei " + r(arbeitgeberumlagesatz) + " % Umlagesatz";
     z[22] = "21. davon sind 2,5 zu verbeitragen";
     z[23] = "22. - Freibetrag";
-    z[24] = Fallkopf[33] == steuerklasse6 ? "23. Insgesamt zu verbeitragen (18+29)" : "23. Insgesamt zu verbeitragen (18+21-22)";
+    z[24] = Fallkopf[zeilesteuerklasse] == steuerklasse6 ? "23. Insgesamt zu verbeitragen (18+29)"
+                                                         : "23. Insgesamt zu verbeitragen (18+21-22)";
     z[25] = "A U F W E N D U N G E N  des  A G";
     z[26] = "24. Umlage lt. Nr. 13";
     z[27] = "25. 20 % Lohnsteuer aus Nr. 16";

@@ -19,6 +19,7 @@
 #include "calc/zeitanteile.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
+#include "common/blattzeilen.h"
 #include "common/stammsatz.h"
 
 namespace soldara {
@@ -212,7 +213,7 @@ void zusatzversorgung() {
 
 void lohnsteuerzeile() {
     const Festkomma steuerbrutto = Festkomma::ausganzzahl(steuerzeilen[7]);
-    switch (fk(33)) {
+    switch (fk(zeilesteuerklasse)) {
     case 52:
         ergebnisspalte[33] = ergebnisspalte[35] = ergebnisspalte[36] = Festkomma{};
         break;
@@ -237,11 +238,11 @@ void lohnsteuerzeile() {
 // payment) keeps the tax.
 void pauschsteuerpruefen() {
     pauschsteuerbefund = {};
-    if (fk(33) != 53 && fk(33) != 54) return;
+    if (fk(zeilesteuerklasse) != 53 && fk(zeilesteuerklasse) != 54) return;
     const int64_t grenze = geringfuegigkeitsgrenzecent();
     const int64_t regel = regelmaessigesentgelt();
     if (regel > grenze) {
-        if (fk(33) == 53) arbeitgeberanteile[4] = 0;
+        if (fk(zeilesteuerklasse) == 53) arbeitgeberanteile[4] = 0;
         ergebnisspalte[33] = Festkomma{};
         eingabe(33) = 0;
         pauschsteuerbefund = {1, regel, grenze};
@@ -414,7 +415,7 @@ void monatberechnen() {
     }
 
     // Element 4 holds the uniform 2 % alone until the flat taxes of the special rows join it.
-    einheitlichepauschsteuer = fk(33) == 53 ? arbeitgeberanteile[4] : 0;
+    einheitlichepauschsteuer = fk(zeilesteuerklasse) == 53 ? arbeitgeberanteile[4] : 0;
     pauschalsteuern();
     if (rueckrechnungsmodus != 1) septemberbasisspeichern();
     if (rueckrechnungsmodus == 0) dienstaufrufen(rechendienste.fallmonatpacken);

@@ -12,6 +12,7 @@
 #include "calc/zusatzversorgung.h"
 #include "common/anteil.h"
 #include "common/arbeitsstand.h"
+#include "common/blattzeilen.h"
 #include "common/stammsatz.h"
 
 namespace soldara {
@@ -206,9 +207,9 @@ void pauschsteuerminijob(int32_t basis) {
     // Marginal jobs: the 2 % flat tax, borne by the employer (option 53) or the employee (54). A
     // tax, not a contribution: whole cents, a half to the even cent.
     const int64_t steuer = anteilgerade(cent(basis), prozent(200), 100);
-    if (Fallkopf[33] == 53) {
+    if (Fallkopf[zeilesteuerklasse] == 53) {
         arbeitgeberanteile[4] = static_cast<int32_t>(steuer);
-    } else if (Fallkopf[33] == 54) {
+    } else if (Fallkopf[zeilesteuerklasse] == 54) {
         ergebnisspalte[33] = -cent(steuer);
         Eingabespalte[33] = -static_cast<int32_t>(steuer);
     }
@@ -274,7 +275,7 @@ void kvberechnen() {
             arbeitgeberanteile[0] = 0;
             zeile37 = {};
             pauschsteuerminijob(s[14]);
-            if (Fallkopf[33] == 54) arbeitgeberanteile[4] = 0;
+            if (Fallkopf[zeilesteuerklasse] == 54) arbeitgeberanteile[4] = 0;
             break;
         case kvcodegleitzone: {
             const int kasse = std::clamp<int>(Fallkopf[46], 0, 35);

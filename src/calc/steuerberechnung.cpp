@@ -12,6 +12,7 @@
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
+#include "common/blattzeilen.h"
 #include "common/dezimal.h"
 #include "common/ganzzahlteilung.h"
 #include "common/monatssatz.h"
@@ -26,27 +27,6 @@ int32_t steuerpflichtigeeinmalzahlung = 0;
 namespace {
 
 namespace ls = lohnsteuer;
-
-// Sheet rows (elements of `Fallkopf`).
-constexpr int zeileland = 2;
-constexpr int zeiledienstverhaeltnis = 4;
-constexpr int zeilemonat = 20;
-constexpr int zeileminderung = 22;   // 0 none; 2 and 3 part-time retirement
-constexpr int zeilefreibetrag = 23;  // 0 monthly allowance, 1 add-on, 2 and above pensions
-constexpr int zeilesachbezug = 24;   // option 15: line 24 is an allowance
-constexpr int zeilepvzuschlag = 26;
-constexpr int zeilekonfession = 28;
-constexpr int zeilesvpflicht = 29;   // before 2010: 1 not liable to social insurance (civil servants)
-constexpr int zeilevorgabe = 32;       // option 2: line 23 holds pension payments
-constexpr int zeilejahresausgleich = 30;  // 0 with the employer's adjustment in December
-constexpr int zeilejahrgang = 31;
-constexpr int zeilesteuerklasse = 33;
-constexpr int zeilesoli = 35;
-constexpr int zeilekirchensteuer = 36;
-constexpr int zeilepv = 38;
-constexpr int zeilerv = 39;
-constexpr int zeilezvkanteil = 41;
-constexpr int zeilekv = 52;
 
 constexpr int freibetragsachbezug = 15;
 constexpr int steuerlauteingabe = 51;

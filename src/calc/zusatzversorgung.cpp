@@ -9,6 +9,7 @@
 #include "calc/rechenstand.h"
 #include "common/anteil.h"
 #include "common/arbeitsstand.h"
+#include "common/blattzeilen.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
 
@@ -65,7 +66,7 @@ void pauschalgrenzesetzen(double tage) {
         if (bekannt) pauschalierungsgrenze = modell == 4 ? 0 : ganz(tage * grundgrenze.alsdouble());
         svevfreibetrag = ganz(tage * svevgrundfreibetrag);
     }
-    if (Fallkopf[33] == steuerklassesechs) svevfreibetrag = 0;
+    if (Fallkopf[zeilesteuerklasse] == steuerklassesechs) svevfreibetrag = 0;
 }
 
 // The levy-liable pay and the ceiling of the month.
@@ -119,7 +120,7 @@ void verteilmodell() {
     z[13] = std::max(0, z[12] - z[0]);
     z[14] = z[0] + pauschalierungsgrenze < z[12] ? pauschalierungsgrenze : std::max(0, z[12] - z[0]);
     z[15] = z[13] - z[14];
-    if (Fallkopf[33] == steuerklassesechs) {
+    if (Fallkopf[zeilesteuerklasse] == steuerklassesechs) {
         z[0] = 0;
         arbeitgeberanteile[22] = 0;
         z[13] = z[12];
@@ -268,7 +269,7 @@ void zvkberechnen() {
     ergebnisspalte[32] = cent(z[22]);
 
     if (kapitalbeitragssatzarbeitnehmer.roh() > 0) z[30] = -beitrag(z[7], kapitalbeitragssatzarbeitnehmer);
-    if (Fallkopf[33] == steuerklassesechs) {
+    if (Fallkopf[zeilesteuerklasse] == steuerklassesechs) {
         z[32] = beitrag(z[7], kapitalbeitragssatz - kapitalbeitragssatzarbeitnehmer);
         z[18] += z[32];
     }

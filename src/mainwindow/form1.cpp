@@ -6,23 +6,8 @@
 #include <vector>
 
 #include "common/arbeitsstand.h"
-#include "mainwindow/assistentknoepfe.h"
-#include "mainwindow/zeilen/auswahlstand.h"
-#include "mainwindow/zeilen/beschriftungseditor.h"
-#include "mainwindow/befehle/bildschirmkopie.h"
-#include "mainwindow/blattereignisse.h"
-#include "mainwindow/blattknoepfe.h"
-#include "mainwindow/blattstand.h"
-#include "mainwindow/fensterleben.h"
-#include "mainwindow/befehle/kleinedialoge.h"
-#include "mainwindow/schieberegler.h"
-#include "mainwindow/taschenrechner.h"
-#include "mainwindow/befehle/tastenmaschine.h"
-#include "mainwindow/befehle/werkzeugleiste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
-#include "storage/einstellungen.h"
-#include "storage/speicherdienste.h"
 
 namespace soldara {
 
@@ -476,7 +461,7 @@ std::string nummertext(const std::array<int, 61>& tabelle, int n) {
 std::string zeilennummertext(int n) { return nummertext(nummern, n); }
 std::string betragsnummertext(int n) { return nummertext(betragsnummern, n); }
 
-void form1entwerfen(Formular& f) {
+void form1anlegen(Formular& f) {
     if (nummern[0] < 0) nummernbilden();
     f.beschriftungsetzen("SOLDARA 2011");
     f.lagesetzen(0, 0, blattbreite, blatthoehe);
@@ -486,50 +471,6 @@ void form1entwerfen(Formular& f) {
     sheetanlegen(f);
     ueberlagenanlegen(f);
     fussanlegen(f);
-    taschenrechneranlegen(f);
-    schiebereglerpanelanlegen(f);
-    beschriftungseditoranlegen(f);
-    assistentknoepfeanlegen(f);
-    kopiertitelanlegen(f);
-    werkzeugleisteanlegen(f);
-    tastenmaschinesetzen(f);
-    f.groessenanpassungsetzen(true);
-    blattereignissesetzen(f);
-    blattknoepfesetzen(f);
-    fensterlebensetzen(f);
-}
-
-void hauptfensteranmelden() {
-    formularanmelden("form1", form1entwerfen);
-    kleinedialogeanmelden();
-    hauptfensterdiensteverbinden();
-}
-
-void hauptfensterdienstetrennen() {
-    Speicherdienste& s = speicherdienste;
-    for (auto* h : {&s.monatanzeigen, &s.monatwaehlen, &s.markierungenanzeigen, &s.hauptfensterzeigen, &s.hauptfensterverbergen})
-        *h = nullptr;
-    s.fenstertitelanzeigen = nullptr;
-    s.fusszeileanzeigen = nullptr;
-    s.fallnummerfeldsetzen = nullptr;
-    s.fallnummerfeldwert = nullptr;
-    s.hauptfensterlage = nullptr;
-    s.hauptfensterlagesetzen = nullptr;
-    rechendienste.rechenblattanzeigen = nullptr;
-    rechendienste.statuszeilezeigen = nullptr;
-    rechendienste.pauschalkirchensteueranzeigen = nullptr;
-    Auswahlanzeige& a = auswahlanzeige;
-    a.knopfbeschriften = nullptr;
-    a.knopfsichtbar = nullptr;
-    a.datumsfeldanzeigen = nullptr;
-    a.zvkmerkeranzeigen = nullptr;
-    a.tvdknopfsichtbar = nullptr;
-    a.zeileniconsichtbar = nullptr;
-    a.zeile3anordnen = nullptr;
-    a.betragsfeldereinstellen = nullptr;
-    a.svspaltezeigen = nullptr;
-    a.tablettseitezeigen = nullptr;
-    a.schrittleistezeigen = nullptr;
 }
 
 Formular& form1() { return formular("form1"); }

@@ -1,8 +1,9 @@
 #pragma once
-// The main window `form1`: the numbered sheet of one case month with its option buttons, amount
-// fields and marker columns, the year, level and month selectors, the case-number field, the
-// bar chart, the footer line and the panels that lie over the sheet (option box, caption editor,
-// net-to-gross sliders, category table).
+// The layout of the main window `form1`: the numbered sheet of one case month with its option
+// buttons, amount fields and marker columns, the year, level and month selectors, the case-number
+// field, the bar chart, the footer line and the panels that lie over the sheet (option box,
+// caption editor, category table), and the access to its controls. A leaf: it includes no handler
+// module, so every handler module may include it.
 
 #include <array>
 #include <cstdint>
@@ -15,14 +16,12 @@ class Steuerelement;
 
 inline constexpr int blattbreite = 11145;  // design size, twips
 inline constexpr int blatthoehe = 9450;
+inline constexpr int leistenhoehe = 810;  // toolbar and menu bar together, twips
 
-// Registers the design of `form1` and connects the storage and calculation hooks that the main
-// window owns. Call once when the program is put together.
-void hauptfensteranmelden();
-// Takes the main window's hooks out of storage and calculation again (tests that end the program).
-void hauptfensterdienstetrennen();
-// The design function (creates every control in its design state and sets the handlers).
-void form1entwerfen(Formular& f);
+// Lays out the main window's own controls in their design state: the selectors, the sheet with
+// its lines, the option box, caption editor and category table over it, and the footer line. The
+// handlers and the parts the handler modules add are set by the binding (`form1bindung.h`).
+void form1anlegen(Formular& f);
 
 // The printed number of sheet row or line n (the caption of its help button `com`(n)), "" for an
 // index that has no line of its own.

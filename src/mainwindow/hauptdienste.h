@@ -103,4 +103,9 @@ void befehlausfuehren(const Befehl& befehl, [[maybe_unused]] std::string_view wa
         entschuldigung();
 }
 
+// Shows the window `name` modeless over the main window when it is part of the program, else
+// `entschuldigung`; true when it was shown. The windows of the calculators and tables register
+// themselves by name, so the sheet's rows and commands open them without knowing their owners.
+bool fensteroeffnen(const char* name);
+
 }  // namespace soldara

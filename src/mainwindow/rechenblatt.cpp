@@ -15,6 +15,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
+#include "common/blattzeilen.h"
 #include "common/festkomma.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -611,7 +612,7 @@ void abfindungszeilen() {
 // rule moved row 33 last. Lines 35 and 38 belong to rows 33 and 37, which are set on lines 34
 // and 39: their buttons take no choice but name what the line holds.
 void abzugszeilenbeschriften() {
-    const Steuerklassenteile teile = steuerklassenteile(fk(33));
+    const Steuerklassenteile teile = steuerklassenteile(fk(zeilesteuerklasse));
     if (teile.kategorie >= 0) {
         Z(50).beschriftungsetzen(knopfbeschriftung(50));
         if (teile.kategorie <= 3) Z(51).beschriftungsetzen(knopfbeschriftung(51));
@@ -633,7 +634,7 @@ void privatzeilen() {
         zeigen(T(59), false);
         return;
     }
-    if (zwischen(fk(33), 34, 46)) {
+    if (zwischen(fk(zeilesteuerklasse), 34, 46)) {
         bereich.beschriftungsetzen("Faktor für StKl. IV:");
         zeigen(T(57), true);
         wertzeigen(57, R(57) / 1000.0);
@@ -766,7 +767,7 @@ std::string knopfbeschriftung(int k) {
         case 37: sonder = optionstext(k); break;
         case 50:
         case 51: {
-            const Steuerklassenteile teile = steuerklassenteile(fk(33));
+            const Steuerklassenteile teile = steuerklassenteile(fk(zeilesteuerklasse));
             if (k == 50 && teile.kategorie >= 0) sonder = trimmen(auswahleintrag(50, teile.kategorie));
             if (k == 51 && teile.kategorie >= 0 && teile.kategorie <= 3) sonder = trimmen(auswahleintrag(51, teile.freibetraege));
             break;
@@ -1006,7 +1007,7 @@ void betragsfeldeinstellen(int n) {
             return;
         }
         case 26: wenn(fk(26) > 3); return;
-        case 33: wenn(fk(33) == 51); return;
+        case 33: wenn(fk(zeilesteuerklasse) == 51); return;
         case 34: wenn(fk(34) == 7 || fk(34) == 10 || fk(22) == 4); return;
         case 35: wenn(fk(35) == 1); return;
         case 36: wenn(fk(36) == 2); return;

@@ -17,6 +17,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/textsatz.h"
+#include "mainwindow/rechenblatt.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "panel/parameterseiten/abzugsseite.h"
@@ -54,12 +55,6 @@ int32_t feld(int64_t wert) {
 
 Steuerelement& zeile(int i) { return tablett().steuer("zeile", i); }
 Steuerelement& kasten(int i) { return tablett().steuer("Kasten", i); }
-
-std::string hauptknopf(int n) {
-    if (!formulargeladen("form1")) return {};
-    Steuerelement* z = formular("form1").suchen("z", n);
-    return z ? trimmen(z->beschriftung()) : std::string();
-}
 
 // A record of the year's text catalogue with its full 35 characters; empty when it cannot be read.
 std::string katalog(int nummer) {
@@ -334,7 +329,7 @@ void svableitungaufbauen() {
     texte[0] = trimmen(texte[0]) + " " + zeichenanfang(monatsnamen[monat], 3) + ". " + std::to_string(arbeitsjahr);
 
     const std::string kvbasis = euro(svzeilen[14]), rvbasis = euro(svzeilen[17]);
-    texte[20] = Fallkopf[52] > 1 ? hauptknopf(52) : hauptknopf(52) + " " + hauptknopf(53) + " aus " + kvbasis;
+    texte[20] = Fallkopf[52] > 1 ? knopfbeschriftung(52) : knopfbeschriftung(52) + " " + knopfbeschriftung(53) + " aus " + kvbasis;
     texte[21] = optionstext(38, Fallkopf[38]);
     if (Fallkopf[38] <= 1) texte[21] += " aus             " + kvbasis;
     texte[22] = optionstext(39, Fallkopf[39]);

@@ -6,6 +6,7 @@
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/rechenblatt.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
@@ -25,12 +26,6 @@ namespace {
 std::string atvzelle(const std::string& text, int zeile) { return zeile <= 1 ? "   | " + text : feldrechts(text, 10) + " |"; }
 
 std::string euro(int64_t cent) { return zahlformatieren(static_cast<double>(cent) / 100.0, "###,##0.00"); }
-
-std::string hauptknopf(int n) {
-    if (!formulargeladen("form1")) return {};
-    Steuerelement* z = formular("form1").suchen("z", n);
-    return z ? z->beschriftung() : std::string();
-}
 
 std::string seitenzeile(int i) { return tablett().steuer("zeile", i).beschriftung(); }
 std::string seitenkasten(int i) { return tablett().steuer("Kasten", i).beschriftung(); }
@@ -78,7 +73,7 @@ void bruttozeiledrucken(const std::string& text, int64_t cent, int32_t x, size_t
 void bruttozeilendrucken(int32_t x, size_t breite, int32_t statusx, const std::function<const char*(int)>& status) {
     for (int zeile = 7; zeile <= 19; ++zeile) {
         const int64_t cent = rundengerade(monatsbetraege[static_cast<size_t>(zeile - 7)]);
-        if (cent > 0) bruttozeiledrucken(hauptknopf(zeile), cent, x, breite, statusx, status(zeile));
+        if (cent > 0) bruttozeiledrucken(knopfbeschriftung(zeile), cent, x, breite, statusx, status(zeile));
     }
 }
 
@@ -205,7 +200,7 @@ void sozialversicherungsanlagedrucken() {
     for (int zeile = 20; zeile <= 24; ++zeile) ableitungszeile(zeile, 5500, 13);
     zeileenden(2);
     schriftsetzen("Times New Roman", 12);
-    amrand(1000, "Die Beiträge werden an die " + trimmen(hauptknopf(46)) + " abgeführt.");
+    amrand(1000, "Die Beiträge werden an die " + knopfbeschriftung(46) + " abgeführt.");
     zeileenden();
     courierregel();
     zeileenden();
@@ -213,11 +208,7 @@ void sozialversicherungsanlagedrucken() {
     briefbeenden();
 }
 
-std::string anlagemonatstext() {
-    if (!formulargeladen("form1")) return {};
-    Steuerelement* z = formular("form1").suchen("z", 20);
-    return z ? trimmen(z->beschriftung()) : std::string();
-}
+std::string anlagemonatstext() { return knopfbeschriftung(20); }
 
 std::string anlagefallname() {
     const auto fall = static_cast<size_t>(std::max<int>(0, Fallkopf[0]));

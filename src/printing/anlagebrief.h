@@ -42,7 +42,8 @@ struct Briefrahmen {
 // Letterhead, date and bold title block in "Times New Roman" 12; leaves bold on for the rule.
 void briefrahmendrucken(const Briefrahmen& rahmen);
 
-// The month caption of the main window (option button of row 20), trimmed.
+// The month as the option button of row 20 names it, taken from the case (a batch prints cases
+// it does not draw).
 std::string anlagemonatstext();
 // The case's name as stored.
 std::string anlagefallname();

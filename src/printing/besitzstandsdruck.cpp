@@ -4,6 +4,7 @@
 
 #include "common/satzkodierung.h"
 #include "common/uhr.h"
+#include "mainwindow/rechenblatt.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
@@ -20,12 +21,6 @@ namespace {
 constexpr int zeilen = 12;
 
 Steuerelement& s(const char* name, int index = -1) { return tablett().steuer(name, index); }
-
-std::string hauptknopftext(int zeile) {
-    if (!formulargeladen("form1")) return {};
-    const Steuerelement* z = formular("form1").suchen("z", zeile);
-    return z ? trimmen(z->beschriftung()) : std::string();
-}
 
 std::string betragtext(double euro) { return zahlformatieren(euro, "###,##0.00") + " Euro"; }
 
@@ -44,7 +39,7 @@ void besitzstandsblattdrucken() {
     d.zeilenende();
     d.zeilenende();
     d.drucken({Tab(10), "Anpassung von BDA-Besitzständen"});
-    d.drucken({Tab(10), hauptknopftext(2) + " (" + s("zeile", 3).beschriftung() + ")"});
+    d.drucken({Tab(10), knopfbeschriftung(2) + " (" + s("zeile", 3).beschriftung() + ")"});
     d.fettsetzen(false);
     d.zeilenende();
 

@@ -15,6 +15,7 @@
 #include "common/aufstockung.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
+#include "common/blattzeilen.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
@@ -620,7 +621,7 @@ void abzuegedrucken(Abrechnung& a) {
         if (zl(54) != 0) feldbetragdrucken(d + 75, int64_t{zl(sonstigezeile)} * 100);
         a.ende();
     };
-    steuerzeile(aufbreite(auswahleintrag(33, fk(33)), 35), true, int64_t{zl(33)} - s[25], 54);
+    steuerzeile(aufbreite(auswahleintrag(zeilesteuerklasse, fk(zeilesteuerklasse)), 35), true, int64_t{zl(33)} - s[25], 54);
     steuerzeile(z(35), tagefaktor == 1.0f, int64_t{zl(35)} - s[26], 55);
     steuerzeile(z(36), tagefaktor == 1.0f, int64_t{zl(36)} - s[27], 56);
     if (s[25] < 0) {

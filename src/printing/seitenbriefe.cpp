@@ -10,6 +10,7 @@
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
 #include "common/tarifsatz.h"
+#include "mainwindow/rechenblatt.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "platform/dialoge.h"
 #include "common/satzkodierung.h"
@@ -37,12 +38,6 @@ std::string zellbetrag(const std::string& zelle) {
 
 std::string seitenzeile(int i) { return tablett().steuer("zeile", i).beschriftung(); }
 const Gitter& seitengitter() { return tablett().steuer("MSFlexGrid1").gitter(); }
-
-std::string hauptknopf(int n) {
-    if (!formulargeladen("form1")) return {};
-    Steuerelement* z = formular("form1").suchen("z", n);
-    return z ? trimmen(z->beschriftung()) : std::string();
-}
 
 // How the letters and lists of the pages open: `leer` empty lines in `schrift` 12, letterhead
 // lines 1 and 2 with the date between them, then `danach` line ends.
@@ -147,14 +142,14 @@ void besoldungsmitteilungdrucken(const std::string& dienstalter) {
 
     schriftsetzen("Arial", 14, true);
     zeileenden(2);
-    amrand(1800, "B e s o l d u n g    in " + hauptknopf(5));
+    amrand(1800, "B e s o l d u n g    in " + knopfbeschriftung(5));
     zeileenden(2);
-    amrand(1800, hauptknopf(0));
+    amrand(1800, knopfbeschriftung(0));
     zeileenden();
     schriftsetzen("Arial", 12);
-    amrand(1800, hauptknopf(2));
+    amrand(1800, knopfbeschriftung(2));
     zeileenden();
-    amrand(1800, hauptknopf(5));
+    amrand(1800, knopfbeschriftung(5));
     zeileenden();
     amrand(1800, "Besoldungsdienstalter");
     amrand(5000, dienstalter);
@@ -319,7 +314,7 @@ void jahressonderzahlungdrucken() {
         zeileenden();
     }
     const std::string dienstanschrift = trimmen(stammsatz.zusatzzeile);
-    amrand(1000, hauptknopf(0));
+    amrand(1000, knopfbeschriftung(0));
     if (!dienstanschrift.empty()) amrand(7000, "Dienstanschrift:");
     zeileenden();
     amrand(1000, trimmen(stammsatz.namenszeile1));

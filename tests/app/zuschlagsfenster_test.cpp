@@ -28,6 +28,7 @@
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/befehle/menuebefehle.h"
 #include "mainwindow/befehle/zeileniconverteiler.h"
+#include "mainwindow/hauptdienste.h"
 #include "platform/drucker.h"
 #include "platform/qt/qtanwendung.h"
 #include "printing/druckrahmen.h"

@@ -14,6 +14,7 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1bindung.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/zeilen/regeln.h"
 #include "platform/fenster.h"

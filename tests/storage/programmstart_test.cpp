@@ -5,6 +5,7 @@
 
 #include "common/dateisperren.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1bindung.h"
 #include "platform/fenster.h"
 #include "speicherfixture.h"
 #include "storage/benutzerregister.h"

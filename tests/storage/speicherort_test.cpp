@@ -1,5 +1,6 @@
 // Another parent folder for the user area, and the program folders of office servers.
 #include "mainwindow/form1.h"
+#include "mainwindow/form1bindung.h"
 #include "platform/fenster.h"
 #include "speicherfixture.h"
 #include "storage/benutzerregister.h"

@@ -6,7 +6,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/uhr.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/rechenblatt.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
@@ -111,9 +111,8 @@ void kopfdrucken() {
     zeile(rand, briefkopf[1]);
     zeile();
     zeile();
-    const bool haupt = formulargeladen("form1");
-    const std::string zeitraum = haupt ? grossschreiben(trimmen(form1().steuer("z", 20).beschriftung())) : std::string();
-    const std::string fall = haupt ? form1().steuer("z", 0).beschriftung() : std::string();
+    const std::string zeitraum = grossschreiben(knopfbeschriftung(20));
+    const std::string fall = knopfbeschriftung(0);
     schriftsetzen("courier new", 14, true);
     zeile(rand, "Anlage zu: " + zeitraum + " für " + fall);
     d.fettsetzen(false);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "common/arbeitsstand.h"
+#include "common/blattzeilen.h"
 #include "common/farbvorgaben.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/befehle/form14.h"
@@ -132,7 +133,7 @@ void segment7() {
     m.faerben("extra", 33).faerben("z", {50, 51});
     for (int k : {35, 36}) m.knoepfe(k).weisseszelle(k);
     m.faerben("extra", 51);
-    m.editierbarwenn(fk(33) == 51, 33, 16).editierbarwenn(fk(35) == 1, 35, 16).editierbarwenn(fk(36) == 2, 36, 16);
+    m.editierbarwenn(fk(zeilesteuerklasse) == 51, 33, 16).editierbarwenn(fk(35) == 1, 35, 16).editierbarwenn(fk(36) == 2, 36, 16);
 }
 
 void segment8() {

@@ -232,15 +232,6 @@ void seitezeigen(int seite) {
     befehlausfuehren(hauptdienste.tablettseitezeigen, "Seite der Tafel", seite);
 }
 
-bool fensteroeffnen(const char* name) {
-    if (!formularangemeldet(name)) {
-        entschuldigung();
-        return false;
-    }
-    formular(name).zeigen(Anzeigeart::nichtmodal, &form1());
-    return true;
-}
-
 void linkoeffnen(const std::string& linkcode, int nummer, const std::string& pfad) {
     linknummer = nummer;
     zwischentext = pfad;

@@ -14,9 +14,6 @@ std::string menuecode(int zahl);
 
 // Opens panel page `seite`, or `entschuldigung` when the panel is not part of the program.
 void seitezeigen(int seite);
-// Shows the window `name` modeless when it is part of the program, else `entschuldigung`;
-// true when it was shown.
-bool fensteroeffnen(const char* name);
 // Opens a web page through the link opener: `linkcode`, with `linknummer` or a path.
 void linkoeffnen(const std::string& linkcode, int nummer, const std::string& pfad = {});
 

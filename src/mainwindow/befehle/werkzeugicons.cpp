@@ -11,7 +11,6 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/befehle/menuebefehle.h"
 #include "mainwindow/taschenrechner.h"
-#include "mainwindow/befehle/werkzeugleiste.h"
 #include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"

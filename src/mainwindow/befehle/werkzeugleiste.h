@@ -10,8 +10,6 @@ namespace soldara {
 
 class Formular;
 
-inline constexpr int leistenhoehe = 810;  // toolbar and menu bar together, twips
-
 // Creates both bars on `form1`, moves the sheet below them and sets their handlers.
 void werkzeugleisteanlegen(Formular& f);
 

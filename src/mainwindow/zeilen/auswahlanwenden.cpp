@@ -14,6 +14,7 @@
 #include "calc/stufenaufstieg.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
+#include "common/blattzeilen.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
@@ -395,11 +396,11 @@ int steuercode(int kategorie, int halbe, int alt) {
 }
 
 Weiter steuerklassewaehlen() {
-    const int bisher = fk(33);
-    fksetzen(33, steuercode(fk(50), fk(51), bisher));
+    const int bisher = fk(zeilesteuerklasse);
+    fksetzen(zeilesteuerklasse, steuercode(fk(50), fk(51), bisher));
     if (pauschsteuerabgelehnt()) {
         // Refused: the class and its category stay as they were, nothing to compute.
-        fksetzen(33, bisher);
+        fksetzen(zeilesteuerklasse, bisher);
         steuerklassezerlegen();
         beschriften("z", 50, auswahleintrag(50, fk(50)));
         auswahlknoepfebeschriften();
@@ -416,7 +417,7 @@ Weiter steuerklassewaehlen() {
 Weiter kinderfreibetraegewaehlen() {
     beschriften("z", 50, auswahleintrag(50, fk(50)));
     if (fk(50) == 1 && fk(51) <= 0) fksetzen(51, 1);
-    fksetzen(33, steuercode(fk(50), fk(51), fk(33)));
+    fksetzen(zeilesteuerklasse, steuercode(fk(50), fk(51), fk(zeilesteuerklasse)));
     zeilenwahl = 33;
     regelzeile33();
     return Weiter::tail;

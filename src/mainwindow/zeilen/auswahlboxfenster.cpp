@@ -12,7 +12,6 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
-#include "mainwindow/befehle/menuebefehle.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/blattstand.h"

@@ -24,6 +24,7 @@
 #include "calc/zusatzversorgung.h"
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
+#include "common/blattzeilen.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
@@ -103,7 +104,7 @@ Steuerklassenteile steuerklassenteile(int o) {
 }
 
 void steuerklassezerlegen() {
-    const Steuerklassenteile t = steuerklassenteile(fk(33));
+    const Steuerklassenteile t = steuerklassenteile(fk(zeilesteuerklasse));
     if (t.kategorie < 0) return;
     fksetzen(50, t.kategorie);
     fksetzen(51, t.freibetraege);
@@ -300,9 +301,9 @@ void regelzeile03() {
     }
     if ((zwischen(s, 0, 9) || zwischen(s, 28, 37)) && fk(3) == 1) {
         if (fk(8) == 0 && s <= 32) fksetzen(8, 1);
-        const int o = fk(33);
-        if (zwischen(o, 0, 8)) fksetzen(33, o + 34);
-        else if (zwischen(o, 9, 20)) fksetzen(33, o + 26);
+        const int o = fk(zeilesteuerklasse);
+        if (zwischen(o, 0, 8)) fksetzen(zeilesteuerklasse, o + 34);
+        else if (zwischen(o, 9, 20)) fksetzen(zeilesteuerklasse, o + 26);
         steuerklassezerlegen();
     }
 }
@@ -346,7 +347,7 @@ void regelzeile04() {
         // The kind of the marginal job first; the flat-rate tax, church tax and health code of a
         // new marginal job then stand, or its kind would put it back under a tax class.
         geringfuegigregelsetzen();
-        if (fk(33) != 53 && fk(33) != 54) fksetzen(33, 53);
+        if (fk(zeilesteuerklasse) != 53 && fk(zeilesteuerklasse) != 54) fksetzen(zeilesteuerklasse, 53);
         fksetzen(35, 3);
         fksetzen(36, 8);
         fksetzen(37, kvcodeminijob13);
@@ -482,13 +483,13 @@ void regelzeile05() {
         familienzuschlagbenennen();
         tarifzeilenbenennen();
         if (g == 0) {
-            if (fk(33) != 53 && fk(33) != 54) fksetzen(33, 0);
+            if (fk(zeilesteuerklasse) != 53 && fk(zeilesteuerklasse) != 54) fksetzen(zeilesteuerklasse, 0);
             fksetzen(37, kvcodeminijob10);
             fksetzen(38, 4);
             fksetzen(39, 2);
             fksetzen(40, 2);
         } else {
-            fksetzen(33, 0);
+            fksetzen(zeilesteuerklasse, 0);
             fksetzen(37, kvcodebefreit);
             fksetzen(52, 3);
             fksetzen(38, 4);
@@ -593,13 +594,13 @@ constexpr Steuerzug arbeitersteuer[] = {{{0, 0, 21, 34}},   {{23, 10, 23, 36}}, 
                                         {{29, 16, 29, 42}}, {{31, 18, 31, 44}}, {{33, 20, 33, 46}}};
 
 void steuerklasseziehen(const Steuerzug& zug) {
-    const int o = fk(33);
+    const int o = fk(zeilesteuerklasse);
     int klasse = -1;
     if (zwischen(o, 0, 8)) klasse = 0;
     else if (zwischen(o, 9, 20)) klasse = 1;
     else if (zwischen(o, 21, 33)) klasse = 2;
     else if (zwischen(o, 34, 46)) klasse = 3;
-    if (klasse >= 0 && zug.klasse[klasse] >= 0) fksetzen(33, zug.klasse[klasse]);
+    if (klasse >= 0 && zug.klasse[klasse] >= 0) fksetzen(zeilesteuerklasse, zug.klasse[klasse]);
     // The buttons of line 34 show the class and allowances of row 33: the month is computed in
     // the class row 33 holds, so they must not keep the one the family status had before.
     steuerklassezerlegen();
@@ -721,7 +722,7 @@ void geringfuegigregelsetzen() {
         fksetzen(26, 1);
     } else if (art == 3) {
         fksetzen(26, 0);
-        fksetzen(33, 54);
+        fksetzen(zeilesteuerklasse, 54);
         fksetzen(50, 9);
         fksetzen(51, 0);
         fksetzen(35, 3);
@@ -732,7 +733,7 @@ void geringfuegigregelsetzen() {
         fksetzen(39, 1);
         fksetzen(40, 2);
     } else {
-        fksetzen(33, 54);
+        fksetzen(zeilesteuerklasse, 54);
         fksetzen(50, 9);
         fksetzen(51, 0);
         fksetzen(35, 3);
@@ -918,7 +919,7 @@ bool pauschsteuerabgelehnt() {
     // pension contribution), judged on the regular monthly pay: a one-time payment that lifts one
     // month above the limit keeps the job marginal. Above it the job is taxed by the employee's
     // tax class; the month's calculation judges carried choices by the same rule.
-    if (fk(33) != 53 && fk(33) != 54) return false;
+    if (fk(zeilesteuerklasse) != 53 && fk(zeilesteuerklasse) != 54) return false;
     const int64_t grenze = geringfuegigkeitsgrenzecent();
     const int64_t entgelt = regelmaessigesentgelt();
     if (entgelt <= grenze) return false;
@@ -935,11 +936,11 @@ void regelzeile33() {
     // The later months carry row 33 alone; its category and allowance index follow from it.
     steuerklassezerlegen();
     if (fk(50) == 1 && fk(51) == 0) fksetzen(51, 2);
-    if (fk(33) == 49 || fk(33) == 50) {
+    if (fk(zeilesteuerklasse) == 49 || fk(zeilesteuerklasse) == 50) {
         fksetzen(35, 2);
         fksetzen(36, 4);
     }
-    if (fk(33) <= 48) {
+    if (fk(zeilesteuerklasse) <= 48) {
         fksetzen(35, 0);
         if (fk(36) < 2) kirchensteuersatzsetzen();
     }

@@ -8,6 +8,7 @@
 #include "calc/monatsstand.h"
 #include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
+#include "common/blattzeilen.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
@@ -190,7 +191,7 @@ void seitefuellen(int d) {
     text(3, l, gruppenbezeichnung(fk(4), fk(5)));
     text(4, l, stufenbezeichnung(fk(4), fk(7)));
     text(1, r, fk(29) == 0 ? "Allgem." : "Besond.");
-    text(2, r, steuerklassenbezeichnung(fk(33)));
+    text(2, r, steuerklassenbezeichnung(fk(zeilesteuerklasse)));
     text(6, r, "AEB " + std::to_string(fk(31)));
     text(7, r, fk(30) == 0 ? "Ja" : "Nein");
     text(8, r, zwischen(fk(36), 0, 5) ? std::optional<std::string>(kirche[fk(36)]) : std::nullopt);

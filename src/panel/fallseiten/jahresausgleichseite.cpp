@@ -10,6 +10,7 @@
 #include "calc/steuerberechnung.h"
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
+#include "common/blattzeilen.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "panel/fallseiten/fallseiten.h"
@@ -24,9 +25,6 @@ namespace {
 using namespace fallseite;
 
 constexpr int seite = 130;
-constexpr int zeilefreibetrag = 23;    // kind of line 23: 0 allowance, 1 add-on, others nothing here
-constexpr int zeilevorgabe = 32;
-constexpr int zeilejahresausgleich = 30;  // option 0: December carries the adjustment
 constexpr int32_t summenfarbe = 0xC0FFFF;
 constexpr int32_t jahresfarbe = 0x80FFFF;
 constexpr int32_t dezemberfarbe = 0x00FFFF;

@@ -8,6 +8,7 @@
 #include "calc/monatsstand.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
+#include "common/blattzeilen.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/hauptdienste.h"
@@ -158,7 +159,7 @@ void anzeigen() {
 
 // Reclassifies from the state; the one write into the case is row 37 for fund 34.
 void einordnen() {
-    Svfall fall{Fallkopf[33], Fallkopf[37], Fallkopf[46], Fallkopf[20] <= 11 ? Fallkopf[20] : 0};
+    Svfall fall{Fallkopf[zeilesteuerklasse], Fallkopf[37], Fallkopf[46], Fallkopf[20] <= 11 ? Fallkopf[20] : 0};
     svzentrum(svzustand, anzeige, fall);
     Fallkopf[37] = static_cast<int16_t>(fall.kvoption);
     anzeigen();
@@ -449,9 +450,9 @@ void svuebertragen(int j) {
     if (j < 0 || j > 3) return;
     const auto& codes = svzustand.svcodes[static_cast<size_t>(j + 1)];
     svuebertragspalte = j;
-    Fallkopf[33] = static_cast<int16_t>(codes[36]);
+    Fallkopf[zeilesteuerklasse] = static_cast<int16_t>(codes[36]);
     steuerklassezerlegen();
-    if (Fallkopf[33] > 52) {
+    if (Fallkopf[zeilesteuerklasse] > 52) {
         Fallkopf[35] = 3;  // "Soli.Z. in Pauschalstr. enth."
         Fallkopf[36] = 8;  // "Ki.Str. in Pauschalstr. enth."
     } else {

@@ -7,6 +7,7 @@
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
+#include "common/blattzeilen.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
@@ -187,7 +188,7 @@ void abzugsseitebauen() {
     betonen(17, 1, 1);
     betonen(18, 1, 1);
     betonen(25, 1, 2);
-    if (Fallkopf[33] == 48) betonen(32, 1, 1);
+    if (Fallkopf[zeilesteuerklasse] == 48) betonen(32, 1, 1);
     betonen(4, 4, 1);
     betonen(5, 4, 1);
     betonen(4, 7, 2);

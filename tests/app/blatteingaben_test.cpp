@@ -37,21 +37,12 @@ protected:
         monatzeigen(1);
     }
     static Steuerelement& st(const char* name, int index = -1) { return form1().steuer(name, index); }
-    // The user clicks into field n, selects what it holds, types the text and presses the key.
-    void eingeben(int n, const std::string& text, int taste = taste::eingabe) {
-        Steuerelement& feld = st("t", n);
-        feld.fokussetzen();
-        feld.klicken();
-        feld.markierungsetzen(0, feld.text().size() + 8);
-        feld.tippen(text);
-        feld.tastedruecken(taste);
-    }
 };
 
 TEST_F(Blatteingaben, NachAbgelehnterEingabeWirdDieNaechsteGanzGelesen) {
     dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
-    eingeben(7, "abc");
-    eingeben(7, "1234,56");
+    test::blattfeldeingeben(7, "abc");
+    test::blattfeldeingeben(7, "1234,56");
     EXPECT_EQ(Eingabespalte[7], 123456);
     EXPECT_EQ(st("t", 7).text(), "1.234,56");
     EXPECT_EQ(monatssatzvon(1, 1).zeilen[7], 123456) << "line 7 on disk";
@@ -61,10 +52,10 @@ TEST_F(Blatteingaben, NachAbgelehnterEingabeWirdDieNaechsteGanzGelesen) {
 // refused text too, stood on every case and month opened after it.
 TEST_F(Blatteingaben, FeldDerZeile5ZeigtNichtsVomVorigenFall) {
     dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
-    eingeben(5, "12a3,4x");
+    test::blattfeldeingeben(5, "12a3,4x");
     fallwaehlen(2);
     EXPECT_EQ(st("t", 5).text(), "") << "abgelehnter Text auf dem nächsten Fall";
-    eingeben(5, "3000");
+    test::blattfeldeingeben(5, "3000");
     fallwaehlen(1);
     EXPECT_EQ(st("t", 5).text(), "") << "Eingabe des Falles 2 auf Fall 1";
     monatzeigen(2);
@@ -88,30 +79,30 @@ TEST_F(Blatteingaben, UnzulaessigeWerteWerdenAbgelehntUndNichtsGespeichert) {
         {2, ",5", "mindestens 1"},
         {1, "-3", "kein negativer Wert"},
     };
-    eingeben(7, "150");
-    eingeben(31, "20");
+    test::blattfeldeingeben(7, "150");
+    test::blattfeldeingeben(31, "20");
     for (const Fall& f : faelle) {
         const auto vorher = test::ordnerinhalt(benutzer());
         const int32_t eingabe = Eingabespalte[static_cast<size_t>(f.zeile)];
         dialogskript().antworten(Antwort::ok, f.meldung);
-        eingeben(f.zeile, f.text);
+        test::blattfeldeingeben(f.zeile, f.text);
         EXPECT_EQ(dialogskript().offen(), 0u) << f.text;
         EXPECT_EQ(Eingabespalte[static_cast<size_t>(f.zeile)], eingabe) << f.zeile << " " << f.text;
         EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << f.zeile << " " << f.text;
     }
     // The sheet's own limit stays: hours above 200 are taken as 100.
-    eingeben(0, "250");
+    test::blattfeldeingeben(0, "250");
     EXPECT_EQ(Eingabespalte[0], 10000000);
 }
 
 // After the message of a refused entry the field shows what stays stored, not the refused text.
 TEST_F(Blatteingaben, AbgelehnteEingabeZeigtDenGespeichertenWert) {
     for (const test::Abgelehnteeingabe& f : test::abgelehnteeingaben) {
-        eingeben(f.zeile, f.gut);
+        test::blattfeldeingeben(f.zeile, f.gut);
         const int32_t gespeichert = Eingabespalte[static_cast<size_t>(f.zeile)];
         ASSERT_EQ(st("t", f.zeile).text(), f.gezeigt) << f.zeile;
         dialogskript().antworten(Antwort::ok, f.meldung);
-        eingeben(f.zeile, f.falsch);
+        test::blattfeldeingeben(f.zeile, f.falsch);
         EXPECT_EQ(dialogskript().offen(), 0u) << f.zeile << " " << f.falsch;
         EXPECT_EQ(st("t", f.zeile).text(), f.gezeigt) << f.zeile << " " << f.falsch;
         EXPECT_EQ(Eingabespalte[static_cast<size_t>(f.zeile)], gespeichert) << f.zeile << " " << f.falsch;
@@ -375,7 +366,7 @@ TEST_F(Blatteingaben, AltersteilzeitSechzigProzentFuerBeamteMitSchalter) {
         formular("Tablett").entladen();
         ASSERT_EQ(stammwerte.atzaltvereinbarung == -1, f.schalter) << f.schema;
         test::optionwaehlen(22, 2);  // "% ATZ Arbeitsph."
-        eingeben(1, "40");
+        test::blattfeldeingeben(1, "40");
         EXPECT_EQ(Eingabespalte[3], f.zeile3) << f.schema << " " << f.schalter;
         EXPECT_EQ(monatssatzvon(1, 1).zeilen[3], f.zeile3) << f.schema << " " << f.schalter;
         if (f.zeile3 == 6000000) {
@@ -394,7 +385,7 @@ namespace {
 // spare computes it. When the choice is then refused (here the 2 % flat tax on 1,000.00, above the
 // marginal limit), the sheet showed the empty spare's zeros in every line of the month chosen.
 TEST_F(Blatteingaben, AbgelehnteWahlZeigtDenMonatUndNichtDenNeuenErsatzfall) {
-    eingeben(11, "1000");
+    test::blattfeldeingeben(11, "1000");
     std::vector<std::pair<int, std::string>> vorher;
     for (int i = 0; i < 60; ++i)
         if (form1().suchen("t", i)) vorher.emplace_back(i, st("t", i).text());
@@ -412,7 +403,7 @@ TEST_F(Blatteingaben, AbgelehnteWahlZeigtDenMonatUndNichtDenNeuenErsatzfall) {
 // 1,000.00 pays 14.39 tax and church tax, 1 % of the gross: a bar that thin cut "Steuer 1%" in
 // half. It shows no caption then, and the mouse-over still names the share.
 TEST_F(Blatteingaben, ZuDuennerBalkenZeigtKeineHalbeBeschriftung) {
-    eingeben(11, "1000");
+    test::blattfeldeingeben(11, "1000");
     Steuerelement& steuer = st("SSPanel10");
     EXPECT_EQ(steuer.beschriftung(), "");
     EXPECT_EQ(steuer.hinweistext(), "Steuer 1%");

@@ -53,16 +53,6 @@ protected:
         dialogdienstsetzen(nullptr);
     }
 
-    // The clerk types `text` into the amount field of line n and presses Enter.
-    static void eingeben(int n, const std::string& text) {
-        Steuerelement& feld = form1().steuer("t", n);
-        feld.fokussetzen();
-        feld.klicken();
-        feld.markierungsetzen(0, feld.text().size() + 8);
-        feld.tippen(text);
-        feld.tastedruecken(taste::eingabe);
-    }
-
     // A federal civil servant of pay order A entered into every month of case `fall`.
     void beamtererfassen(int fall, int land, int gruppe, int stufe, int familie) {
         fallerfassen(fall, [=](int) {
@@ -140,7 +130,7 @@ TEST_F(Fehlbetraege, FamilienzuschlagLtEingabe) {
     Fallkopf[8] = 15;  // "Familienzuschlag lt. Eingabe"
     zeilenwahl = 8;
     auswahlanwenden();
-    eingeben(8, "123,45");
+    test::blattfeldeingeben(8, "123,45");
     monatzeigen(4);
     monatzeigen(3);
     EXPECT_EQ(meldungen(kopf).size(), 1u);

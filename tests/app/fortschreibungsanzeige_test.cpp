@@ -20,15 +20,6 @@ protected:
         folgemonate = true;
         test::Programmtest::TearDown();
     }
-    // The user clicks into field n, selects what it holds, types the text and presses Enter.
-    static void eingeben(int n, const std::string& text) {
-        Steuerelement& feld = form1().steuer("t", n);
-        feld.fokussetzen();
-        feld.klicken();
-        feld.markierungsetzen(0, feld.text().size() + 8);
-        feld.tippen(text);
-        feld.tastedruecken(taste::eingabe);
-    }
     // What the clerk sees of the main window: every control's text, caption, visibility and colour.
     static std::vector<std::string> blatt() {
         std::vector<std::string> zeilen;
@@ -55,7 +46,7 @@ TEST_F(Fortschreibungsanzeige, BlattEinmalNachDemUebertrag) {
         monatzeigen(1);
         gezeichnet = 0;
         const std::string betrag = folge ? "265,00" : "270,00";
-        eingeben(12, betrag);
+        test::blattfeldeingeben(12, betrag);
         EXPECT_EQ(gezeichnet, 1) << (folge ? "mit" : "ohne") << " Folgemonate";
         // What the sheet shows is January with the change, not the last month carried into.
         EXPECT_EQ(Fallkopf[20], 0);
@@ -86,7 +77,7 @@ TEST_F(Fortschreibungsanzeige, FensterHoertNurVomGezeigtenMonat) {
     };
     rechendienste.auswahllisteladen = [&](int zeile) { zaehlen("Auswahlliste"); gemerkt.auswahllisteladen(zeile); };
     rechendienste.statuszeilezeigen = [&](const std::string& text) { zaehlen("Statuszeile"); gemerkt.statuszeilezeigen(text); };
-    eingeben(12, "265,00");
+    test::blattfeldeingeben(12, "265,00");
     rechendienste = gemerkt;
     EXPECT_TRUE(fremd.empty()) << fremd.size() << " Aufrufe, zuerst: " << fremd.front();
     EXPECT_GT(kirchensteuertexte, 0) << "the shown month names its rate";
@@ -100,7 +91,7 @@ TEST_F(Fortschreibungsanzeige, UebertragWieVonHand) {
     fallerfassen(2, [](int) {});
     fallwaehlen(1);
     monatzeigen(1);
-    eingeben(12, "265,00");
+    test::blattfeldeingeben(12, "265,00");
     const std::vector<std::string> nachuebertrag = blatt();
     monatzeigen(2);
     monatzeigen(1);
@@ -110,7 +101,7 @@ TEST_F(Fortschreibungsanzeige, UebertragWieVonHand) {
     fallwaehlen(2);
     for (int monat = 1; monat <= 12; ++monat) {
         monatzeigen(monat);
-        eingeben(12, "265,00");
+        test::blattfeldeingeben(12, "265,00");
     }
     for (int monat = 1; monat <= 12; ++monat)
         EXPECT_EQ(test::monatsunterschied(monatsbytes(1, monat), monatsbytes(2, monat)), "") << "Monat " << monat;
@@ -128,7 +119,7 @@ TEST_F(Fortschreibungsanzeige, FehlgeschlagenerUebertragEndetDenLauf) {
         return true;
     };
     dialogskript().antworten(Antwort::ok, "Datenträger voll");
-    eingeben(12, "265,00");
+    test::blattfeldeingeben(12, "265,00");
     dateiaufrufpruefung = nullptr;
     EXPECT_EQ(dialogskript().offen(), 0u) << "the failed save is told";
     EXPECT_EQ(folgemonatslauf, 0);

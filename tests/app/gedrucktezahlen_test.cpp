@@ -36,15 +36,6 @@ protected:
         aenderungswert = static_cast<int16_t>(wert);
         auswahlanwenden();
     }
-    // The clerk types `text` into the amount field of line n and presses Enter.
-    static void eingeben(int n, const std::string& text) {
-        Steuerelement& feld = st("t", n);
-        feld.fokussetzen();
-        feld.klicken();
-        feld.markierungsetzen(0, feld.text().size() + 8);
-        feld.tippen(text);
-        feld.tastedruecken(taste::eingabe);
-    }
 };
 
 // § 40a Abs. 2 EStG allows the uniform 2 % for a job of marginal pay only, and § 8 Abs. 1 Nr. 1
@@ -69,7 +60,7 @@ TEST_F(Gedrucktezahlen, EinheitlichePauschsteuerNachDemRegelmaessigenEntgelt) {
     });
     monatzeigen(1);
     dialogskript().antworten(Antwort::ok, "regelmäßige Arbeitsentgelt von 720,00 EURO");
-    eingeben(7, "720");
+    test::blattfeldeingeben(7, "720");
     EXPECT_EQ(dialogskript().offen(), 0u);
     for (int monat = 1; monat <= 12; ++monat) {
         const Monatssatz m = monatssatzvon(1, monat);
@@ -182,7 +173,7 @@ TEST_F(Gedrucktezahlen, JahresabrechnungMitDemAnteilDerMonate) {
         Fallkopf[33] = 0;
     });
     monatzeigen(1);
-    eingeben(51, "80");
+    test::blattfeldeingeben(51, "80");
     ASSERT_EQ(monatssatzvon(1, 12).zeilen[51], 8000);
     auto jahresgruppe = [&]() {
         monatzeigen(13);
@@ -197,7 +188,7 @@ TEST_F(Gedrucktezahlen, JahresabrechnungMitDemAnteilDerMonate) {
     EXPECT_NE(mit.find(" zu 80,00 %"), std::string::npos) << mit;
     EXPECT_EQ(mit.find("0,00 %"), mit.find("80,00 %") + 1) << mit;
     monatzeigen(7);
-    eingeben(51, "100");
+    test::blattfeldeingeben(51, "100");
     EXPECT_EQ(jahresgruppe(), "");
 }
 

@@ -29,6 +29,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/tarifsatz.h"
+#include "mainwindow/form1.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
@@ -63,6 +64,17 @@ inline void volletarifeschreiben(const std::filesystem::path& datenwurzel, int j
                           std::ios::binary | std::ios::trunc);
         aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     }
+}
+
+// The clerk clicks into the sheet's amount field of line n, selects what it holds, types `text`
+// and leaves the field with key `schluss` (Enter unless told).
+inline void blattfeldeingeben(int n, const std::string& text, int schluss = taste::eingabe) {
+    Steuerelement& feld = form1().steuer("t", n);
+    feld.fokussetzen();
+    feld.klicken();
+    feld.markierungsetzen(0, feld.text().size() + 8);
+    feld.tippen(text);
+    feld.tastedruecken(schluss);
 }
 
 // What a user enters into one month of a case: options, amounts, markers.

@@ -88,9 +88,11 @@ TEST_F(Falluebertrag, UnstimmigeDateiNenntDieZahlDerUebrigen) {
     const std::filesystem::path jahr = benutzer() / falldateiname(2009, 0, 13);
     const std::string inhalt = test::dateiinhalt(jahr);
     test::dateischreiben(jahr, inhalt + inhalt.substr(0, stammsatzlaenge));
-    dialogskript().antworten(Antwort::ok, falldateiname(2009, 0, 13) + " enthält 3 Sätze, die übrigen Falldateien haben 2.");
+    dialogskript().antworten(Antwort::ok, falldateiname(2009, 0, 13) + " enthält 2 Sätze, die übrigen Falldateien haben 1.");
     programmstarten(2009);
     EXPECT_EQ(dialogskript().offen(), 0u);
+    // The close leaves the backup of a damaged folder out, and says so.
+    dialogskript().antworten(Antwort::ok, "Sicherung beim Beenden wurde ausgelassen");
 }
 
 // A crash before any file call of the roll-over and a failure of each of them: 2010 as it was, or

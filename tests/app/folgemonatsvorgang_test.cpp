@@ -1,6 +1,7 @@
-// An amount typed into a month and carried into every later month writes the month, each later
-// month and the master record: beside failures and crashes of the disk all of them are changed or
-// none, also after the next start, and a failure says that nothing was changed.
+// An amount (an allowance of line 12) typed into a month and carried into every later month writes
+// the month, each later month and the master record: beside failures and crashes of the disk all
+// of them are changed or none, also after the next start, and a failure says that nothing was
+// changed.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ namespace {
 
 class Folgemonatsvorgang : public test::Programmtest {
 protected:
-    // Three cases, a civil servant's basic pay in each month.
+    // Three cases computed in every month.
     void faelleerfassen() {
-        for (int fall = 1; fall <= 3; ++fall) fallerfassen(fall, [](int) { test::optionwaehlen(4, 0); });
+        for (int fall = 1; fall <= 3; ++fall) fallerfassen(fall, [](int) {});
     }
     // Case 3 in May, its month tab clicked.
     void oeffnen() {
@@ -39,13 +40,13 @@ TEST_F(Folgemonatsvorgang, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
             programmstarten(2011);
             oeffnen();
         },
-        [&] { programmbeenden(); }, [] { test::blattfeldeingeben(8, "4321,55"); }, [&] { programmstarten(2011); });
+        [&] { programmbeenden(); }, [] { test::blattfeldeingeben(12, "4321,55"); }, [&] { programmstarten(2011); });
     EXPECT_GT(bilanz.absturzstellen, 8);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
     programmstarten(2011);
-    for (int monat = 5; monat <= 12; ++monat) EXPECT_EQ(monatssatzvon(3, monat).zeilen[8], 432155) << monat;
-    EXPECT_EQ(monatssatzvon(3, 4).zeilen[8], 0);
-    EXPECT_EQ(monatssatzvon(2, 12).zeilen[8], 0);
+    for (int monat = 5; monat <= 12; ++monat) EXPECT_EQ(monatssatzvon(3, monat).zeilen[12], 432155) << monat;
+    EXPECT_EQ(monatssatzvon(3, 4).zeilen[12], 0);
+    EXPECT_EQ(monatssatzvon(2, 12).zeilen[12], 0);
 }
 
 // A write that fails in August stops the carry: no month of the case is changed, the message names
@@ -54,7 +55,7 @@ TEST_F(Folgemonatsvorgang, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
 TEST_F(Folgemonatsvorgang, FehlschlagAendertKeinenMonatUndSagtEs) {
     faelleerfassen();
     oeffnen();
-    const std::string gezeigt = formular("form1").steuer("t", 8).text();
+    const std::string gezeigt = formular("form1").steuer("t", 12).text();
     const test::Ordnerinhalt vorher = test::fallstand(benutzer());
     const std::string august = falldateiname(2011, arbeitsebene, 8);
     dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
@@ -63,7 +64,7 @@ TEST_F(Folgemonatsvorgang, FehlschlagAendertKeinenMonatUndSagtEs) {
         return true;
     };
     dialogskript().antworten(Antwort::ok, "Es wurde nichts geändert");
-    test::blattfeldeingeben(8, "4321,55");
+    test::blattfeldeingeben(12, "4321,55");
     dateiaufrufpruefung = nullptr;
     EXPECT_EQ(dialogskript().offen(), 0u);
     ASSERT_FALSE(dialogskript().protokoll().empty());
@@ -72,12 +73,12 @@ TEST_F(Folgemonatsvorgang, FehlschlagAendertKeinenMonatUndSagtEs) {
     EXPECT_EQ(test::standunterschied(test::fallstand(benutzer()), vorher), "");
     EXPECT_EQ(monatsnummer, 5);
     EXPECT_EQ(Fallkopf[20], 4);
-    EXPECT_EQ(formular("form1").steuer("t", 8).text(), gezeigt);
+    EXPECT_EQ(formular("form1").steuer("t", 12).text(), gezeigt);
     EXPECT_EQ(folgemonatslauf, 0);
 
-    test::blattfeldeingeben(8, "4321,55");
-    for (int monat = 5; monat <= 12; ++monat) EXPECT_EQ(monatssatzvon(3, monat).zeilen[8], 432155) << monat;
-    EXPECT_EQ(formular("form1").steuer("t", 8).text(), "4.321,55");
+    test::blattfeldeingeben(12, "4321,55");
+    for (int monat = 5; monat <= 12; ++monat) EXPECT_EQ(monatssatzvon(3, monat).zeilen[12], 432155) << monat;
+    EXPECT_EQ(formular("form1").steuer("t", 12).text(), "4.321,55");
 }
 
 }  // namespace

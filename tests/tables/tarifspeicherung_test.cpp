@@ -32,6 +32,7 @@ protected:
         programmbeenden();
         // Small tables of 2011 alone: the crash test copies the folder before every file call.
         fs::remove_all(tarife());
+        fs::create_directories(tarife());
         for (int m = 1; m <= 12; ++m)
             test::dateischreiben(tarife() / ("2011" + std::to_string(m) + ".ttt"), test::tabellenbytes(800, 100000 * m));
         programmstarten(2011);

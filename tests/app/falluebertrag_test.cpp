@@ -96,7 +96,9 @@ TEST_F(Falluebertrag, UnstimmigeDateiNenntDieZahlDerUebrigen) {
 }
 
 // A crash before any file call of the roll-over and a failure of each of them: 2010 as it was, or
-// with the case carried; the next start changes nothing of it.
+// with the case carried; the next start changes nothing of it. The clerk has the later months
+// switched off, so that the roll-over computes January alone: its files and their swap are the
+// same, at a quarter of the file calls.
 TEST_F(Falluebertrag, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
     faelleerfassen(3);
     programmbeenden();
@@ -104,6 +106,7 @@ TEST_F(Falluebertrag, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
         benutzer(),
         [&] {
             programmstarten(2009);
+            folgemonate = false;
             fallwaehlen(1);
             formular("form1").steuer("mon", 11).klicken();
         },
@@ -116,6 +119,7 @@ TEST_F(Falluebertrag, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
         [&] { programmstarten(2009); }, false);
     EXPECT_GT(bilanz.absturzstellen, 20);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
+    folgemonate = true;
     programmstarten(2010);
     for (const auto& [name, anzahl] : satzanzahlen(2010)) EXPECT_EQ(anzahl, 2u) << name;
 }

@@ -9,7 +9,6 @@
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
-#include "calc/gleitzone.h"
 #include "common/arbeitsstand.h"
 #include "common/arbeitgebersteuern.h"
 #include "common/aufstockung.h"
@@ -652,12 +651,21 @@ void abzuegedrucken(Abrechnung& a) {
     if (zl(41) != 0) beitragszeile(z(41), 30, 41);
     if (zl(26) != 0) {
         if (fk(26) == 3) {
-            const Festkomma g = fk(37) > 127 ? gleitzonenbemessung(Festkomma::ausganzzahl(zl(29)), arbeitsjahr)
-                                             : Festkomma::ausganzzahl(zl(29));
-            // 0.9 % of the base, to the cent as the formatted text rounds it.
-            const int64_t kv = rundenhalbauf(g * 90 / 10000);
+            // The two surcharges as the calculation split line 26, the split the sheet shows and
+            // the contribution statement reports. Recomputed here from line 29, which in the
+            // sliding zone already is the reduced base, the zone's formula reduced it twice; and
+            // a remainder for the care part moved the cent of another rounding into it.
+            int64_t kv = arbeitgeberanteile[26], pv = arbeitgeberanteile[27];
+            if (a.jahr) {
+                kv = pv = 0;
+                for (int monat = 1; monat <= 12; ++monat) {
+                    const Monatsauszug m = monatsauszuglesen(monat);
+                    kv += m.arbeitgeberanteile[26];
+                    pv += m.arbeitgeberanteile[27];
+                }
+            }
             const std::array<std::pair<const char*, int64_t>, 2> zeilen = {
-                {{"Zusatzbeitrag zur Krankenvers. 0,90%", -kv}, {"Zusatzbeitrag zur Pflegevers.  0,25%", int64_t{zl(26)} + kv}}};
+                {{"Zusatzbeitrag zur Krankenvers. 0,90%", kv}, {"Zusatzbeitrag zur Pflegevers.  0,25%", pv}}};
             for (const auto& [text, betrag] : zeilen) {
                 a.text(d, text);
                 a.basis(zl(29));

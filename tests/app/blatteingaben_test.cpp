@@ -37,6 +37,13 @@ protected:
         monatzeigen(1);
     }
     static Steuerelement& st(const char* name, int index = -1) { return form1().steuer(name, index); }
+    // The clerk types a date into the step-start field and confirms it with Enter.
+    static void datumeingeben(const std::string& text) {
+        Steuerelement& feld = st("bdabeginn");
+        feld.fokussetzen();
+        feld.textsetzen(text);
+        feld.tastedruecken(taste::eingabe);
+    }
 };
 
 TEST_F(Blatteingaben, NachAbgelehnterEingabeWirdDieNaechsteGanzGelesen) {
@@ -265,11 +272,6 @@ TEST_F(Blatteingaben, RechnerInsMemofeldUndInZeilenMitIhrenRegeln) {
 // and the master record, and says so; only an emptied field deletes it, with the warning.
 TEST_F(Blatteingaben, UngueltigesDatumBehaeltDasGespeicherte) {
     Steuerelement& feld = st("bdabeginn");
-    auto datumeingeben = [&](const std::string& text) {
-        feld.fokussetzen();
-        feld.textsetzen(text);
-        feld.tastedruecken(taste::eingabe);
-    };
     auto stammdatum = [&] {
         const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
         std::array<std::byte, stammsatzlaenge> roh{};
@@ -297,6 +299,30 @@ TEST_F(Blatteingaben, UngueltigesDatumBehaeltDasGespeicherte) {
     EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(stammdatum(), "");
     EXPECT_EQ(trimmen(monatssatzvon(1, 1).datumsfeld), "");
+}
+
+// A dash or slash between day, month and year is read as the point, and the date is stored as
+// TT.MM.JJJJ; a letter between them is no date and keeps the stored one.
+TEST_F(Blatteingaben, DatumMitAnderemTrennzeichen) {
+    Steuerelement& feld = st("bdabeginn");
+    datumeingeben("15.03.1990");
+    const std::string punkt = trimmen(datumsfeld);
+    datumeingeben("15.04.1991");
+    datumeingeben("15-03-1990");
+    EXPECT_EQ(trimmen(datumsfeld), punkt);
+    EXPECT_EQ(feld.text(), punkt);
+    EXPECT_EQ(trimmen(monatssatzvon(1, 12).datumsfeld), punkt);
+    datumeingeben("15.04.1991");
+    datumeingeben("15/03/1990");
+    EXPECT_EQ(trimmen(datumsfeld), punkt);
+    const std::string gespeichert = trimmen(datumsfeld);
+    for (const char* falsch : {"01x01y1996", "01-01/1996"}) {
+        dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
+        datumeingeben(falsch);
+        EXPECT_EQ(dialogskript().offen(), 0u) << falsch;
+        EXPECT_EQ(trimmen(datumsfeld), gespeichert) << falsch;
+        EXPECT_EQ(feld.text(), gespeichert) << falsch;
+    }
 }
 
 // I03 and I07 set the West switch by the case's mark; while the box is hidden (from 2010, and

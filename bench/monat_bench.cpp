@@ -256,7 +256,9 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
     state.counters["CPU_us"] = benchmark::Counter(rechenzeit * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["Boden_CPU_us"] = benchmark::Counter(bodenrechenzeit * 1e6, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FortschreibenGegenBoden)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20000)->Repetitions(5);
+BENCHMARK(BM_FortschreibenGegenBoden)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20000)->Repetitions(5);
+// On the screen each round also paints: fewer rounds.
+BENCHMARK(BM_FortschreibenGegenBoden)->Name("BM_FortschreibenBisGemaltGegenBoden")->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(2000)->Repetitions(5);
 
 }  // namespace
 }  // namespace soldara

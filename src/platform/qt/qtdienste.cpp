@@ -164,6 +164,7 @@ public:
     bool druckereinrichten(const Dialogaufruf&) override {
         Dialogende ende(darstellung_);
         auto* s = dynamic_cast<Systemdruckerausgabe*>(&drucker().ausgabe());
+        if (auto* wahl = dynamic_cast<Druckwahlausgabe*>(&drucker().ausgabe())) s = &wahl->system();
         if (!s) return false;
         QPrintDialog dialog(&s->qtdrucker(), elternfenster());
         dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));

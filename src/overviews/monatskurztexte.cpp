@@ -295,7 +295,8 @@ std::optional<std::string> steuerklassekuerzen(int k, int c) {
     const std::string x = basistext(halbe / 2.0);
     constexpr std::array<const char*, 12> t = {"I / ", "II / ", "III / ", "IV / ", "V", "VI", "P 20 %", "P 25 %", "2% / 0 %", "0 % / 2 %", "NV", "lt.Eing."};
     if (k < 0 || k > 11) return std::nullopt;
-    return k <= 3 ? std::string(t[static_cast<size_t>(k)]) + x : std::string(t[static_cast<size_t>(k)]);
+    // The allowances' number follows the class with one blank ("I / 0", not "I /  0").
+    return k <= 3 ? std::string(t[static_cast<size_t>(k)]) + trimmen(x) : std::string(t[static_cast<size_t>(k)]);
 }
 
 std::optional<std::string> teilzeitkuerzen(int art, int32_t vollzeit, int32_t teilzeit) {
@@ -331,7 +332,9 @@ std::string kassekuerzen(int kasse) {
     // Entry 35 is no fund but the rate typed on the sheet: its first ten characters would read
     // "KV-Beitrag" where a fund's name belongs.
     if (kasse == 35) return "keine";
-    return zeichenanfang(auswahleintrag(46, kasse), 10);
+    // The whole name: the year table's cell takes a smaller font where it is long, and cut to ten
+    // characters every "Krankenkasse" read "Krankenkas".
+    return trimmen(auswahleintrag(46, kasse));
 }
 
 std::optional<float> kvsatzermitteln(int schema, int code, int jahr, int monat, int kasse) {

@@ -59,16 +59,7 @@ void kastenlegen(int index, int32_t links, int32_t oben, int64_t cent) {
 }  // namespace
 
 void gehaltsfaktorenseitezeigen() {
-    // The page's boxes stand level with the sheet's rows, which count from the top of the sheet's
-    // halves: the panel starts there, below the year buttons and month tabs that stay in reach,
-    // not under the icon bar, where it covered the tabs and stood a row and more too high.
-    if (formulargeladen("form1"))
-        if (const Steuerelement* haelfte = formular("form1").suchen("SSPanel1")) {
-            Formular& t = tablett();
-            const int32_t oben = formular("form1").innenoben() + haelfte->formoben();
-            const int32_t unten = t.oben() + t.hoehe();
-            if (oben > t.oben() && oben < unten) t.lagesetzen(t.links(), oben, t.breite(), unten - oben);
-        }
+    tablettaufblatthoehe();
     const int art = Fallkopf[22];
     const Kopf kopf = kopfzeilen(art);
     // The headings stand above line 8's boxes.

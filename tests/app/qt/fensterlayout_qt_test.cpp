@@ -354,6 +354,10 @@ TEST_P(Fensterlayout, NamenseditorLiegtFreiUndZeigtDenNamenGanz) {
             continue;
         }
         f.steuer("Text1").textsetzen("Mustermann-Lüdenscheid, Erika");
+        // What is edited is said in the counter line; as the panel's own caption it lay under the
+        // field with only its first letter beside it (a lone "N").
+        EXPECT_EQ(f.steuer("Eingabefeld").beschriftung(), "") << wo;
+        if (zeile == 0) EXPECT_TRUE(f.steuer("label2").beschriftung().starts_with("Name des Beschäftigten: ")) << wo;
         pruefen(f, wo);
         darstellung->abgleichen(true);
         for (const char* name : {"label2", "Text1", "Label3"}) pruefenobenauf(f.steuer(name), wo);
@@ -487,6 +491,28 @@ TEST_P(Fensterlayout, ErfahrungszeitenfensterBleibtAufDemSchirm) {
         f.entladen();
     }
     h.fensterzustandsetzen(Fensterzustand::normal);
+    melden();
+}
+
+// The part-time page and the day-factor page stand level with the sheet's rows, below the month
+// tabs: they lay under the icon bar over the tabs, a row and more above the lines they explain.
+TEST_P(Fensterlayout, ZeilenseitenLassenDieMonatsreiterFrei) {
+    Formular& h = formular("form1");
+    Eingabespalte[1] = Rechenspalte[1] = 1925000;  // half the full-time hours
+    monatberechnen();
+    for (int seite : {35, 147}) {
+        seitencode = seite;
+        tablettseitezeigen();
+        ASSERT_TRUE(formulargeladen("Tablett")) << seite;
+        const Steuerelement& reiter = h.steuer("mon", 12);
+        const int32_t reiterunten = h.innenoben() + reiter.formoben() + reiter.hoehe();
+        if (tablett().oben() < reiterunten)
+            mangel("Seite " + std::to_string(seite), "liegt über den Monatsreitern (" + std::to_string(tablett().oben()) + " < " +
+                                                           std::to_string(reiterunten) + ")");
+        pruefen(tablett(), "Seite " + std::to_string(seite));
+        tablett().entladen();
+        seitencode = 0;
+    }
     melden();
 }
 

@@ -357,7 +357,9 @@ TEST_P(Fensterlayout, NamenseditorLiegtFreiUndZeigtDenNamenGanz) {
         // What is edited is said in the counter line; as the panel's own caption it lay under the
         // field with only its first letter beside it (a lone "N").
         EXPECT_EQ(f.steuer("Eingabefeld").beschriftung(), "") << wo;
-        if (zeile == 0) EXPECT_TRUE(f.steuer("label2").beschriftung().starts_with("Name des Beschäftigten: ")) << wo;
+        if (zeile == 0) {
+            EXPECT_TRUE(f.steuer("label2").beschriftung().starts_with("Name des Beschäftigten: ")) << wo;
+        }
         pruefen(f, wo);
         darstellung->abgleichen(true);
         for (const char* name : {"label2", "Text1", "Label3"}) pruefenobenauf(f.steuer(name), wo);

@@ -332,9 +332,7 @@ std::string kassekuerzen(int kasse) {
     // Entry 35 is no fund but the rate typed on the sheet: its first ten characters would read
     // "KV-Beitrag" where a fund's name belongs.
     if (kasse == 35) return "keine";
-    // The whole name: the year table's cell takes a smaller font where it is long, and cut to ten
-    // characters every "Krankenkasse" read "Krankenkas".
-    return trimmen(auswahleintrag(46, kasse));
+    return zeichenanfang(auswahleintrag(46, kasse), 10);
 }
 
 std::optional<float> kvsatzermitteln(int schema, int code, int jahr, int monat, int kasse) {

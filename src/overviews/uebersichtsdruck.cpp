@@ -66,9 +66,7 @@ void jahressichtzeiledrucken(const Gitter& g, int z, int ansicht) {
     d().fettsetzen(true);
     d().drucken({Tab(druckrand), zelle(g, z, 0)}, true);
     if (ansicht == 41 && z != 15 && z != 42) d().fettsetzen(false);
-    // Each month has 13 columns on paper: a longer text (an insurer's whole name) keeps its first
-    // 12 and a blank before the next month.
-    for (int s = 1; s <= 13; ++s) rechtsbuendigdrucken(druckrand + 44 + 13 * (s - 1) + 1, zeichenanfang(zelle(g, z, s), 12));
+    for (int s = 1; s <= 13; ++s) rechtsbuendigdrucken(druckrand + 44 + 13 * (s - 1) + 1, zelle(g, z, s));
     d().zeilenende();
 }
 

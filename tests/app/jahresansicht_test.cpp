@@ -402,8 +402,7 @@ TEST_F(Jahresansicht, KrankenkasseUndKostenstelleNennenDieDesFalls) {
         int fall;
         std::string kasse, kostenstelle;
     };
-    // The insurer's whole name, not its first ten characters ("Krankenkas").
-    const Fall faelle[] = {{1, trimmen(auswahleintrag(46, 0)), "keine"}, {4, "keine", "keine"}};
+    const Fall faelle[] = {{1, zeichenanfang(trimmen(auswahleintrag(46, 0)), 10), "keine"}, {4, "keine", "keine"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fall);
         fallwaehlen(f.fall);

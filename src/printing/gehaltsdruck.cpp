@@ -248,6 +248,17 @@ void legende(Abrechnung& a, const char* text) {
     a.ende();
 }
 
+// "Kalendertage" at column 53 where it ends a column and a blank before the word behind it;
+// otherwise moved left so far: in bold it is wider than the columns it is given and ran into
+// that word ("Kalendertagevon").
+void kalendertagedrucken(Abrechnung& a, int naechstespalte) {
+    constexpr std::string_view text = "Kalendertage";
+    const int32_t spalte = a.p.spaltenbreite();
+    const int32_t bis = (naechstespalte - 2) * spalte - a.p.textbreite(" ");
+    a.p.xsetzen(std::max<int32_t>(0, std::min<int32_t>((53 - 1) * spalte, bis - a.p.textbreite(text))));
+    a.p.drucken(text);
+}
+
 void bruttokopfdrucken(Abrechnung& a, Bruttolayout l) {
     const int d = a.d;
     // Line 1: the column titles.
@@ -295,12 +306,12 @@ void bruttokopfdrucken(Abrechnung& a, Bruttolayout l) {
     switch (l) {
         case Bruttolayout::vollzeit: a.text(68, "Kalendertage"); break;
         case Bruttolayout::tage:
-            a.text(53, "Kalendertage");
+            kalendertagedrucken(a, d + 57);
             a.text(d + 57, "von");
             rechtsbuendigdrucken(d + 72, stunden(zl(2)));
             break;
         case Bruttolayout::teilzeit:
-            a.text(53, "Kalendertage");
+            kalendertagedrucken(a, d + 60);
             a.text(d + 60, "von ");
             rechtsbuendigdrucken(d + 72, stunden(zl(0)));
             break;
@@ -810,7 +821,7 @@ void aufwanddrucken(Abrechnung& a) {
         std::string fussnote = "*) Mit Aufstockung des RV-Beitrags um den Beitrag für 80 % des Regelarbeitsentgelts";
         const bool basisgerechnet = fk(22) == 2 || fk(22) == 3 || fk(22) == 7;
         const int64_t basis = basisgerechnet ? rundengerade(variantenzelle(12, 5) * 100) : 0;
-        if (!a.jahr && basis > 0) fussnote += " (" + betrag(basis) + " EURO )";
+        if (!a.jahr && basis > 0) fussnote += " (" + betrag(basis) + " EURO)";
         a.text(10, fussnote);
         a.ende();
         a.groesse(10);

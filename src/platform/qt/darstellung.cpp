@@ -998,6 +998,15 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, Steuereintrag& se) 
             auto* d = static_cast<QSpinBox*>(w);
             d->setRange(static_cast<int>(std::min(s.minimum(), s.maximum())), static_cast<int>(std::max(s.minimum(), s.maximum())));
             d->setValue(static_cast<int>(s.wert()));
+            // The text typed into the field is the model's, with its cursor and selection: the
+            // model reads it digit by digit, and Ctrl+A then a digit replaces it as in any field.
+            if (auto* e = d->findChild<QLineEdit*>()) {
+                const QString t = qtext(s.text());
+                if (e->text() != t) e->setText(t);
+                const int anfang = static_cast<int>(s.markierungsanfang()), laenge = static_cast<int>(s.markierungslaenge());
+                if (laenge > 0) e->setSelection(anfang, laenge);
+                else e->setCursorPosition(anfang);
+            }
             break;
         }
         case Steuerart::auswahlliste: {
@@ -1321,7 +1330,7 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
             return false;
         case QEvent::ShortcutOverride:
             // Keys are the model's, not Qt's shortcuts, while a field has the focus.
-            if (istbearbeitungswidget(s->art())) {
+            if (istbearbeitungswidget(s->art()) || s->art() == Steuerart::drehfeld) {
                 ereignis->accept();
                 return true;
             }
@@ -1381,6 +1390,16 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
                 // the control with it: it is looked up again, not touched.
                 if (knopf && code == taste::eingabe && formularlebt(f))
                     if (Steuerelement* noch = aufloesen(f, kennung)) noch->klicken();
+                abgleichen();
+                return true;
+            }
+            // A spin field's text is edited by the model alone (Qt's copy in its line edit would
+            // part from it: "2" typed after "2" read "22"); its arrows still step through Qt.
+            if (s->art() == Steuerart::drehfeld &&
+                (zeichen || code == taste::rueck || code == taste::entf || code == taste::links || code == taste::rechts ||
+                 code == taste::pos1 || code == taste::ende || ((umschalt & umschalt_strg) && code == 'A'))) {
+                if (zeichen) s->tippen(text.toStdString());
+                else s->tastedruecken(code, umschalt);
                 abgleichen();
                 return true;
             }

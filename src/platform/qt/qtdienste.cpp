@@ -85,7 +85,7 @@ public:
         QMessageBox box(elternfenster());
         box.setWindowTitle(QString::fromStdString(a.titel));
         box.setTextFormat(Qt::PlainText);
-        box.setText(zeilen(a.text));
+        box.setText(meldungstext(a.text));
         switch (a.symbol) {
             case Symbol::kritisch: box.setIcon(QMessageBox::Critical); break;
             case Symbol::frage: box.setIcon(QMessageBox::Question); break;

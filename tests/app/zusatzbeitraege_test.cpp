@@ -92,7 +92,7 @@ protected:
 // The two surcharge lines of the payslip carry the split the month stored, which the sheet shows
 // beside each other in line 26's cell and the contribution statement reports; together they are
 // line 26. The care part is 0.25 % of the printed base. In the sliding zone (600.00) the printed
-// base is the reduced one, 551,95, and the health part 0.9 % of it: reduced a second time it was
+// base is the reduced one, 551,95, and the health share 0,9 % of that: reduced a second time it was
 // 4,41 for 4,97, the care line 1,94 for 1,38. On a health base of 2,992.53 the employee's 8.2 %
 // health share, rounded once, is 0.9 % by one cent more than 0.9 % rounded alone (26,94 for
 // 26,93 beside line 37's 7.3 %): the care line took that cent (7,49 for 7,48).

@@ -156,4 +156,22 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     return bilanz;
 }
 
+// A fixture for the usual run of the check: the program started on a year and brought by
+// `oeffnen` to where the user begins the operation; with `mitneustart` every crash state is
+// started again on that year.
+class Altoderneutest : public Programmtest {
+protected:
+    Altoderneu imjahrpruefen(int jahr, const std::function<void()>& oeffnen, const std::function<void()>& vorgang,
+                             bool mitneustart = false) {
+        return altoderneupruefen(
+            benutzer(),
+            [&] {
+                programmstarten(jahr);
+                oeffnen();
+            },
+            [&] { programmbeenden(); }, vorgang,
+            mitneustart ? std::function<void()>([&] { programmstarten(jahr); }) : std::function<void()>());
+    }
+};
+
 }  // namespace soldara::test

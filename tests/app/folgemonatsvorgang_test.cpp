@@ -15,7 +15,7 @@
 namespace soldara {
 namespace {
 
-class Folgemonatsvorgang : public test::Programmtest {
+class Folgemonatsvorgang : public test::Altoderneutest {
 protected:
     // Three cases computed in every month.
     void faelleerfassen() {
@@ -34,13 +34,7 @@ protected:
 TEST_F(Folgemonatsvorgang, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
     faelleerfassen();
     programmbeenden();
-    const auto bilanz = test::altoderneupruefen(
-        benutzer(),
-        [&] {
-            programmstarten(2011);
-            oeffnen();
-        },
-        [&] { programmbeenden(); }, [] { test::blattfeldeingeben(12, "4321,55"); }, [&] { programmstarten(2011); });
+    const auto bilanz = imjahrpruefen(2011, [&] { oeffnen(); }, [] { test::blattfeldeingeben(12, "4321,55"); }, true);
     EXPECT_GT(bilanz.absturzstellen, 8);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
     programmstarten(2011);

@@ -14,7 +14,6 @@
 #include "panel/tablett.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
-#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
@@ -27,15 +26,6 @@ namespace {
 class Gedrucktezahlen : public test::Programmtest {
 protected:
     static Steuerelement& st(const char* name, int index = -1) { return form1().steuer(name, index); }
-    // The clerk chooses entry `wert` of row `zeile` in its option box: the row's rules, the
-    // calculation and the carry into the later months run as the box runs them.
-    static void waehlen(int zeile, int wert) {
-        Fallkopf[static_cast<size_t>(zeile)] = static_cast<int16_t>(wert);
-        zeilenwahl = zeile;
-        aenderungscode = static_cast<int16_t>(100 + zeile);
-        aenderungswert = static_cast<int16_t>(wert);
-        auswahlanwenden();
-    }
 };
 
 // § 40a Abs. 2 EStG allows the uniform 2 % for a job of marginal pay only, and § 8 Abs. 1 Nr. 1
@@ -120,15 +110,15 @@ TEST_F(Gedrucktezahlen, ZeileFuenfundzwanzigBehaeltDieMerker) {
             Fallkopf[33] = 0;
         });
         monatzeigen(3);
-        waehlen(25, f.art);
+        test::optionboxwaehlen(25, f.art);
         const Monatssatz vorher = monatssatzvon(1, 3);
         ASSERT_GT(vorher.zeilen[31], 0);
         // A mark of the clerk's own: line 10 counted too.
-        waehlen(25, 4);
+        test::optionboxwaehlen(25, 4);
         const Monatssatz vier = monatssatzvon(1, 3);
         EXPECT_EQ(vier.zvkmerker == vorher.zvkmerker, !f.leert);
         EXPECT_EQ(vier.svmerker == vorher.svmerker, !f.leert);
-        waehlen(25, f.art);
+        test::optionboxwaehlen(25, f.art);
         const Monatssatz nachher = monatssatzvon(1, 3);
         EXPECT_EQ(nachher.zvkmerker, vorher.zvkmerker);
         EXPECT_EQ(nachher.svmerker, vorher.svmerker);
@@ -158,7 +148,7 @@ TEST_F(Gedrucktezahlen, ZeileZweiunddreissigNenntDieUmlage) {
     EXPECT_NE(hinweis.find("Altersfreibetrag"), std::string::npos) << hinweis;
     EXPECT_NE(hinweis.find(trimmen(auswahleintrag(31, Fallkopf[31]))), std::string::npos) << hinweis;
     // Without a fund the line holds nothing of a levy, and the button names the choice.
-    waehlen(25, 39);
+    test::optionboxwaehlen(25, 39);
     EXPECT_EQ(st("z", 31).beschriftung().find("Umlage"), std::string::npos);
 }
 

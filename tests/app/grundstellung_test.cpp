@@ -17,7 +17,7 @@ namespace {
 
 using test::dateiinhalt;
 
-class Grundstellung : public test::Programmtest {
+class Grundstellung : public test::Altoderneutest {
 protected:
     // Two cases with a typed amount in every month, and a stored pay transfer for each.
     void faelleerfassen() {
@@ -59,13 +59,7 @@ protected:
 TEST_F(Grundstellung, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
     faelleerfassen();
     programmbeenden();
-    const auto bilanz = test::altoderneupruefen(
-        benutzer(),
-        [&] {
-            programmstarten(2011);
-            oeffnen();
-        },
-        [&] { programmbeenden(); }, [&] { zuruecksetzen(); });
+    const auto bilanz = imjahrpruefen(2011, [&] { oeffnen(); }, [&] { zuruecksetzen(); });
     EXPECT_GT(bilanz.absturzstellen, 10);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
     // What the reset left: the months from July on from the template, the months before and the

@@ -30,6 +30,7 @@
 #include "common/stammsatz.h"
 #include "common/tarifsatz.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
@@ -86,6 +87,16 @@ inline void optionwaehlen(int zeile, int wert) {
     zeilenwahl = zeile;
     aenderungswert = static_cast<int16_t>(wert);
     if (rechendienste.regelzeileanwenden) rechendienste.regelzeileanwenden(zeile);
+}
+
+// The user clicks entry `wert` of row `zeile` in its option box: the row's rules, the month
+// computed and the choice carried into the later months, as the box runs them.
+inline void optionboxwaehlen(int zeile, int wert) {
+    Fallkopf[static_cast<size_t>(zeile)] = static_cast<int16_t>(wert);
+    zeilenwahl = zeile;
+    aenderungscode = static_cast<int16_t>(100 + zeile);
+    aenderungswert = static_cast<int16_t>(wert);
+    auswahlanwenden();
 }
 
 // Every file of a folder and its bytes.

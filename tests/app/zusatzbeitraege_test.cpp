@@ -16,7 +16,6 @@
 #include "common/satzkodierung.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
-#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "pdfdruck.h"
 #include "platform/qt/qtanwendung.h"
 #include "printing/beitragsnachweis.h"
@@ -61,26 +60,17 @@ protected:
         ASSERT_EQ(arbeitsjahr, 2012);
     }
     static Steuerelement& st(const char* name, int index = -1) { return form1().steuer(name, index); }
-    // The clerk picks entry `wert` of row `zeile` in the month shown: the row's rules, the month
-    // computed and the choice carried into the later months, as the option box runs them.
-    static void waehlen(int zeile, int wert) {
-        Fallkopf[static_cast<size_t>(zeile)] = static_cast<int16_t>(wert);
-        zeilenwahl = zeile;
-        aenderungscode = static_cast<int16_t>(100 + zeile);
-        aenderungswert = static_cast<int16_t>(wert);
-        auswahlanwenden();
-    }
     // An employee of Land 2 paid by agreement (pay scheme 25), `betrag` typed into line 7 in
     // January and carried to December, both surcharges in row 26; in the sliding zone by the
     // health-insurance kind of row 52.
     void vereinbarungerfassen(int fall, const char* betrag, bool gleitzone) {
         fallwaehlen(fall);
         monatzeigen(1);
-        waehlen(2, 2);
-        waehlen(4, 25);
-        waehlen(33, 0);
-        if (gleitzone) waehlen(52, 2);
-        waehlen(26, 3);
+        test::optionboxwaehlen(2, 2);
+        test::optionboxwaehlen(4, 25);
+        test::optionboxwaehlen(33, 0);
+        if (gleitzone) test::optionboxwaehlen(52, 2);
+        test::optionboxwaehlen(26, 3);
         test::blattfeldeingeben(7, betrag);
     }
     // The payslip of the month shown, printed into a PDF and read back.
@@ -173,12 +163,12 @@ TEST_F(Zusatzbeitraege, JahresansichtSummiertBeideTeile) {
 TEST_F(Zusatzbeitraege, ArtVierUndZurueckGibtDieKasseZurueck) {
     fallwaehlen(1);
     monatzeigen(1);
-    waehlen(2, 2);
-    waehlen(4, 12);
-    waehlen(5, 8);
-    waehlen(33, 0);
-    waehlen(46, 10);
-    waehlen(25, 5);
+    test::optionboxwaehlen(2, 2);
+    test::optionboxwaehlen(4, 12);
+    test::optionboxwaehlen(5, 8);
+    test::optionboxwaehlen(33, 0);
+    test::optionboxwaehlen(46, 10);
+    test::optionboxwaehlen(25, 5);
     const std::vector<Monatssatz> vorher = [&] {
         std::vector<Monatssatz> v;
         for (int monat = 1; monat <= 12; ++monat) v.push_back(monatssatzvon(1, monat));
@@ -188,11 +178,11 @@ TEST_F(Zusatzbeitraege, ArtVierUndZurueckGibtDieKasseZurueck) {
     ASSERT_EQ(vorher[0].fallkopf[25 - 1], 5);
     ASSERT_EQ(beitragsnachweiskasse(1, 10).zeilen.size(), 1u);
 
-    waehlen(25, 4);
+    test::optionboxwaehlen(25, 4);
     for (int monat = 1; monat <= 12; ++monat) ASSERT_EQ(monatssatzvon(1, monat).fallkopf[46 - 1], 35) << monat;
     EXPECT_EQ(st("soz", 7).beschriftung(), "-");
 
-    waehlen(25, 5);
+    test::optionboxwaehlen(25, 5);
     for (int monat = 1; monat <= 12; ++monat) {
         const Monatssatz m = monatssatzvon(1, monat);
         const Monatssatz& v = vorher[static_cast<size_t>(monat - 1)];

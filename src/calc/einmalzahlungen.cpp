@@ -104,9 +104,11 @@ void jahre2006bis2008() {
 // "the entry", a child count left a married civil servant with one child at 0,00.
 //
 // Federal civil servants: § 85 BBesG in the wording of Art. 2 BBVAnpG 2008/2009 (BGBl. I 2008
-// S. 1582) pays 225 euros with the pay for January 2009 to "Beamte, Richter und Soldaten"; the
-// BBVAnpG 2010/2011 (BGBl. I 2010 S. 1552) pays 240 euros to every holder of Dienstbezüge and 50
-// euros to candidates for January 2011. Both federal areas, West and East, pay under these acts.
+// S. 1582) pays 225 euros with the pay for January 2009 to "Beamte, Richter und Soldaten" (both
+// federal areas); the BBVAnpG 2010/2011 (BGBl. I 2010 S. 1552) pays 240 euros to every holder of
+// Dienstbezüge and 50 euros to candidates for January 2011 (area 3: the civil servants at the
+// postal successor companies of area 17 are paid by the rules of § 10 PostPersRG and § 78 BBesG,
+// and their line takes the clerk's entry).
 bool bund() { return land() == 3 || land() == 17; }
 
 void jahr2009() {
@@ -157,7 +159,7 @@ void jahr2011() {
             beamte2011(betrag, 3);
             break;
         }
-        case 3: case 17: beamte2011(24000, 0); break;
+        case 3: beamte2011(24000, 0); break;
         case 4: case 8: case 9: case 10: case 11: case 15: beamte2011(36000, 3); break;
         case 5: beamte2011(g < 6 ? 36000 : 0, 3); break;
         case 13: beamte2011(36000, 5); break;
@@ -175,7 +177,7 @@ void jahr2011() {
         return;
     }
     if (s == 5) {
-        if (bund()) beamte2011(5000, 0);
+        if (l == 3) beamte2011(5000, 0);
         switch (l) {
         case 0: {
             int32_t betrag = 0;

@@ -135,7 +135,9 @@ void jahr2009() {
 }
 
 // Civil servants' one-off payments of 2011 by Land, paid in month `zahlmonat` (element 17 below 7
-// here: the entry has been taken before).
+// here: the entry has been taken before). The Länder's acts pay them per holder of pay, not by
+// children either: e.g. § 18 Abs. 1 SächsBesG as worded by the Seventh Act amending it of 16 June
+// 2011 (SächsGVBl. S. 170) pays 360 euros with the pay for June 2011, 120 euros to candidates.
 void beamte2011(int betrag, int zahlmonat) {
     if (monat() == zahlmonat && betrag > 0) zeile(17) = betrag;
 }

@@ -95,6 +95,31 @@ TEST_F(Einmalzahlungkinder, BundZahltDieEinmalzahlungJederKinderzahl) {
     EXPECT_EQ(monatssatzvon(fall, 1).zeilen[17], 10000);
 }
 
+// "Bund A9 verh 1K" as the clerk reads it on the sheet in January: the one-time payment line
+// shows the law's amount beside its child count, the gross of January exceeds February's by it and
+// the payout rises with it (on main the line showed 0,00 and the payout lacked it).
+TEST_F(Einmalzahlungkinder, BundA9Verheiratet1KindZeigtDenBetragAufDemBlatt) {
+    struct Fall {
+        int jahr;
+        int32_t betrag;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{2011, 24000, "240,00"}, Fall{2009, 22500, "225,00"}}) {
+        SCOPED_TRACE(f.jahr);
+        jahreinstellen(f.jahr);
+        beamtereingeben(1, 3, 0);
+        boxwaehlen(8, 2);
+        EXPECT_NE(beschriftung(5, 1).find("A 9"), std::string::npos) << beschriftung(5, 1);
+        EXPECT_NE(beschriftung(8, 1).find("1 Kind"), std::string::npos) << beschriftung(8, 1);
+        EXPECT_NE(beschriftung(17, 1).find("Einmalzahlung (1 Kind)"), std::string::npos) << beschriftung(17, 1);
+        EXPECT_EQ(s("t", 17).text(), f.text);
+        const Monatssatz januar = monatssatzvon(1, 1), februar = monatssatzvon(1, 2);
+        EXPECT_EQ(januar.zeilen[17], f.betrag);
+        EXPECT_EQ(januar.zeilen[20] - februar.zeilen[20], f.betrag);
+        EXPECT_GT(januar.zeilen[45], februar.zeilen[45]);
+    }
+}
+
 // Lines 18 and 19 count the children line 09 counts, for every way of entering them: typing the
 // family allowance keeps the children the case had ("Einmalzahlung (0 Kinder)" stood beside
 // "Jährliche Sonderzahlung (1 Kind)"), the counting children of the children's window count as

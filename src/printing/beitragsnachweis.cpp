@@ -229,9 +229,11 @@ constexpr const char* minijobempfaenger[2] = {"hier: Deutsche Rentenversicherung
 // Contribution groups of the statement: since 2005 one pension insurance with the flat
 // contribution of a marginal job (0500) and the full contribution of one who waived the
 // exemption (0100); the workers' and salaried employees' groups ended with the merger. The flat
-// health contribution is 6000. The insolvency levy goes with the contributions from 2009 under
+// health contribution is 6000 (the Geringfügigkeits-Richtlinien key a marginal job's health
+// group 6 and its pension group 5 when exempt, 1 when liable). The insolvency levy goes with the contributions from 2009 under
 // 0050 (§ 359 SGB III as the UVMG worded it, BGBl. I 2008 S. 2130); in 2008 the accident
-// insurers still raised it, and the statement has no column for it.
+// insurers still raised it, and the statement has no column for it. The office collects it for
+// marginal jobs under key 0050 (Geringfügigkeits-Richtlinien, H.3 Abs. 2).
 bool minijobmitu3() { return arbeitsjahr >= 2009; }
 
 // Every cell of the table 12 columns wide behind its bar: the name ends a blank before the bar in

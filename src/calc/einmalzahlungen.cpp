@@ -98,13 +98,26 @@ void jahre2006bis2008() {
         zeile(19) = anteilvon(Festkomma::ausganzzahl(monatsauszuglesen(9).monatsbetraege[0]), 0.12);
 }
 
+// For civil servants, options 0 to 6 of row 17 are the number of children the family status
+// counts for the special payment, and only option 7 is an amount typed by the clerk. The one-off
+// payments of 2009 and 2011 are due per holder of pay whatever the number of children: read as
+// "the entry", a child count left a married civil servant with one child at 0,00.
+//
+// Federal civil servants: § 85 BBesG in the wording of Art. 2 BBVAnpG 2008/2009 (BGBl. I 2008
+// S. 1582) pays 225 euros with the pay for January 2009 to "Beamte, Richter und Soldaten" (both
+// federal areas); the BBVAnpG 2010/2011 (BGBl. I 2010 S. 1552) pays 240 euros to every holder of
+// Dienstbezüge and 50 euros to candidates for January 2011 (area 3: the civil servants at the
+// postal successor companies of area 17 are paid by the rules of § 10 PostPersRG and § 78 BBesG,
+// and their line takes the clerk's entry).
+bool bund() { return land() == 3 || land() == 17; }
+
 void jahr2009() {
     const int s = schema();
     const int g = gruppe();
     if (fk(17) >= 7) {
         eingabe17();
     } else if (s <= 5) {
-        if ((land() == 3 || land() == 17) && monat() == 0) zeile(17) = 22500;
+        if (bund() && monat() == 0) zeile(17) = 22500;
         einmalzahlungsbetrag = zeile(17);
     } else if (s == 8 || s == 9 || s == 10 || s == 12 || s == 14 || s == 16 || s == 18 || s == 13) {
         const bool gruppepasst = s == 13 ? (g <= 14 || g == 19) : g <= 16;
@@ -121,13 +134,12 @@ void jahr2009() {
     }
 }
 
-// Civil servants' one-off payments of 2011 by Land; `eingabemonat` is the month the entry is paid.
+// Civil servants' one-off payments of 2011 by Land, paid in month `zahlmonat` (element 17 below 7
+// here: the entry has been taken before). The Länder's acts pay them per holder of pay, not by
+// children either: e.g. § 18 Abs. 1 SächsBesG as worded by the Seventh Act amending it of 16 June
+// 2011 (SächsGVBl. S. 170) pays 360 euros with the pay for June 2011, 120 euros to candidates.
 void beamte2011(int betrag, int zahlmonat) {
-    if (fk(17) == 0) {
-        if (monat() == zahlmonat && betrag > 0) zeile(17) = betrag;
-    } else if (monat() == zahlmonat) {
-        eingabe17();
-    }
+    if (monat() == zahlmonat && betrag > 0) zeile(17) = betrag;
 }
 
 void jahr2011() {
@@ -149,10 +161,7 @@ void jahr2011() {
             beamte2011(betrag, 3);
             break;
         }
-        case 3:
-            if (fk(17) == 0) { if (monat() == 0) zeile(17) = 24000; }
-            else eingabe17();
-            break;
+        case 3: beamte2011(24000, 0); break;
         case 4: case 8: case 9: case 10: case 11: case 15: beamte2011(36000, 3); break;
         case 5: beamte2011(g < 6 ? 36000 : 0, 3); break;
         case 13: beamte2011(36000, 5); break;
@@ -170,24 +179,14 @@ void jahr2011() {
         return;
     }
     if (s == 5) {
-        if (l == 3) {
-            if (fk(17) == 0) { if (monat() == 0) zeile(17) = 5000; }
-            else eingabe17();
-        }
+        if (l == 3) beamte2011(5000, 0);
         switch (l) {
         case 0: {
-            if (fk(17) == 0) {
-                int32_t betrag = 0;
-                if (monat() == 3 && tabellenwert(einmal2011anwaerter, g, betrag)) zeile(17) = betrag;
-            } else {
-                eingabe17();
-            }
+            int32_t betrag = 0;
+            if (monat() == 3 && tabellenwert(einmal2011anwaerter, g, betrag)) zeile(17) = betrag;
             break;
         }
-        case 4: case 8: case 9: case 10: case 11: case 15:
-            if (fk(17) == 0) { if (monat() == 3) zeile(17) = 12000; }
-            else eingabe17();
-            break;
+        case 4: case 8: case 9: case 10: case 11: case 15: beamte2011(12000, 3); break;
         case 7:
             if (fk(18) < 7) {
                 if (monat() == 11 && g < 14) zeile(18) = 12000;
@@ -195,12 +194,8 @@ void jahr2011() {
                 zeile(18) = eingabe(18);
             }
             break;
-        case 13:
-            if (monat() == 5) { if (fk(17) == 0) zeile(17) = 12000; else eingabe17(); }
-            break;
-        case 14:
-            if (monat() == 4) { if (fk(17) == 0) zeile(17) = 12000; else eingabe17(); }
-            break;
+        case 13: beamte2011(12000, 5); break;
+        case 14: beamte2011(12000, 4); break;
         default: break;
         }
         return;
@@ -254,7 +249,7 @@ void nach2008() {
     } else if (s == 25) {
         eingabe17();
     } else if (s <= 7) {
-        if (fk(17) > 0) eingabe17();
+        if (fk(17) >= 7) eingabe17();
     } else {
         if (fk(17) == 1) eingabe17();
     }

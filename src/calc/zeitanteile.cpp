@@ -151,7 +151,7 @@ void stufe1teilzeit() {
             if (fk(17) < 7 && einmalzahlungsbetrag > 0 && sonderzahlungssatzpuffer.teilzeitkuerzung[3] == 1)
                 t(17) = P(betrag(einmalzahlungsbetrag));
         }
-        if (schema <= 5 && arbeitsjahr == 2009 && fk(17) == 0 && (fk(2) == 3 || fk(2) == 17)) {
+        if (schema <= 5 && arbeitsjahr == 2009 && fk(17) < 7 && (fk(2) == 3 || fk(2) == 17)) {
             t(17) = fk(20) == 0 ? anteil(17) : Festkomma{};
         }
         if (fk(17) == 7) t(17) = markiert(17) ? P(betrag(zeile(17))) : betrag(eingabe(17));

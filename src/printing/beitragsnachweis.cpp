@@ -189,16 +189,14 @@ void schmaldrucken(Drucker& d, std::string_view text, double groesse) {
     schriftsetzen("courier new", groesse, d.schrift().fett);
 }
 
-// The case name in the narrow face before the bar in column `strich`: its first 22 characters,
-// as many of them as end before that bar's column. A name in wide capitals would otherwise run
-// through the bar into the first amount.
-void namedrucken(Drucker& d, std::string_view name, double groesse, int strich) {
+// The case name in the table's own face before the bar in column `strich`: as many of its first
+// characters as end before that bar's column, so that no name runs through the bar into the
+// first amount. A second, narrow face beside the fixed columns made the names look set apart.
+void namedrucken(Drucker& d, std::string_view name, int strich) {
     const int32_t bis = (strich - 1) * d.spaltenbreite();
-    schriftsetzen("Arial narrow", groesse, d.schrift().fett);
     size_t n = zeichenanzahl(name);
     while (n > 0 && d.x() + d.textbreite(zeichenanfang(name, n)) > bis) --n;
     d.drucken(zeichenanfang(name, n));
-    schriftsetzen("courier new", groesse, d.schrift().fett);
 }
 
 // One insurer's statement after the title; ejects the page at its end.
@@ -210,7 +208,7 @@ void kassenachweisdrucken(Drucker& d, const Beitragsnachweis& n) {
     d.zeilenende();
     tabellenkopfdrucken(d);
     for (const Beitragszeile& z : n.zeilen) {
-        namedrucken(d, z.text, 6.5, 20);
+        namedrucken(d, z.text, 20);
         textanspalte(d, 20, "|");
         beitragsfelderdrucken(d, z.felder);
         d.zeilenende();
@@ -221,37 +219,55 @@ void kassenachweisdrucken(Drucker& d, const Beitragsnachweis& n) {
 
 // --- the mini-job statement ----------------------------------------------------------------------
 
-struct Minijobfeld {
-    int spalte, breite;
-    const char* bar;  // closing bar after the field
+// The statement goes to the office that collects the contributions, levies and uniform flat tax of
+// marginal jobs (§ 28i Satz 5 SGB IV): the Minijob-Zentrale of the Deutsche Rentenversicherung
+// Knappschaft-Bahn-See, whose finance centre in Essen takes in its post. The Bundesknappschaft
+// became part of it on 1 October 2005 (RVOrgG, BGBl. I 2004 S. 3242).
+constexpr const char* minijobempfaenger[2] = {"hier: Deutsche Rentenversicherung Knappschaft-Bahn-See,",
+                                              "Minijob-Zentrale, 45115 Essen, (für sog. Mini-Jobs)"};
+
+// Contribution groups of the statement: since 2005 one pension insurance with the flat
+// contribution of a marginal job (0500) and the full contribution of one who waived the
+// exemption (0100); the workers' and salaried employees' groups ended with the merger. The flat
+// health contribution is 6000 (the Geringfügigkeits-Richtlinien key a marginal job's health
+// group 6 and its pension group 5 when exempt, 1 when liable). The insolvency levy goes with the contributions from 2009 under
+// 0050 (§ 359 SGB III as the UVMG worded it, BGBl. I 2008 S. 2130); in 2008 the accident
+// insurers still raised it, and the statement has no column for it. The office collects it for
+// marginal jobs under key 0050 (Geringfügigkeits-Richtlinien, H.3 Abs. 2).
+bool minijobmitu3() { return arbeitsjahr >= 2009; }
+
+// Every cell of the table 12 columns wide behind its bar: the name ends a blank before the bar in
+// column 23, each amount a blank before its cell's bar. The head's group captions span their
+// cells; every bar of the head's last lines stands in each row as well.
+constexpr int minijobstriche[10] = {23, 36, 49, 62, 75, 88, 101, 114, 127, 140};
+constexpr const char* minijobkopfmitu3[5] = {
+    "                      |            |            |            |                                      |                                      |",
+    "N A M E               |    ENTGELT |    Pausch- |   Kranken- |          Rentenversicherung          |          U m l a g e n  für          |",
+    "                      |            |     steuer |  versiche- |    befreit | versicherungspflichtig  |     Krank- |    Mutter- | Insolvenz- |",
+    "                      |            |        2 % |       rung | AG-Beitrag | AG-Beitrag | AN-Beitrag |       heit |     schaft |       geld |",
+    "Schlüssel-Nr.         |            |         St |       6000 |       0500 |       0100 |       0100 |        U 1 |        U 2 |       0050 |",
 };
-// The insolvency levy ends in column 168 under its key "0050"; the frame closes after it in
-// column 170, where the table's top rule ends.
-constexpr Minijobfeld minijobfelder[12] = {{21, 10, " |"}, {33, 10, "  |"}, {47, 10, " |"}, {60, 10, ""},
-                                           {73, 10, ""},   {85, 10, "  |"}, {99, 10, ""},   {113, 10, ""},
-                                           {127, 10, "  |"}, {140, 8, ""},  {150, 8, ""},   {161, 8, " |"}};
+constexpr const char* minijobkopfohneu3[5] = {
+    "                      |            |            |            |                                      |                         |",
+    "N A M E               |    ENTGELT |    Pausch- |   Kranken- |          Rentenversicherung          |   U m l a g e n  für    |",
+    "                      |            |     steuer |  versiche- |    befreit | versicherungspflichtig  |     Krank- |    Mutter- |",
+    "                      |            |        2 % |       rung | AG-Beitrag | AG-Beitrag | AN-Beitrag |       heit |     schaft |",
+    "Schlüssel-Nr.         |            |         St |       6000 |       0500 |       0100 |       0100 |        U 1 |        U 2 |",
+};
 
-constexpr const char* minijobtrennlinie =
-    "__________________|____________|____________|____________|____________|____________|____________|_____________|____________|"
-    "______________|_________|_________|__________|";
-constexpr const char* minijobrahmenlinie =
-    "                  |                         |                                      |                                       |"
-    "              |         |         |          |";
-constexpr const char* minijobkopf[5] = {
-    "                  |            |            |            |                                      |                                         |"
-    "                              |",
-    "N A M E           |    ENTGELT |   Pausch-  |   Kranken- | A r b e i t e r -Rentenversicherung  |  A n g e s t e l l t e n "
-    "-Versicherung  |  U m l a g e n  für          |",
-    "                  |            |    steuer  |  versiche- |    befreit | versicherungspflichtig  |    befreit  |   "
-    "versicherungspflichtig  |  Krank-   Mutter-  Insolvenz-|",
-    "                  |            |       2 %  |       rung | AG-Beitrag | AG-Beitrag |AN-Beitrag  | AG-Beitrag  | AG-Beitrag |"
-    "  AN-Beitrag  |    heit    schaft       geld |",
-    "Schlüssel-Nr.     |            |        St  |       6000 |       0500 |       0100 |      0100  |       0600  |       0200 |"
-    "        0200  |     U 1       U 2       0050 |"};
+// The fields of a mini-job line (Minijobzeile::felder) and the last column of the table.
+size_t minijobfeldanzahl() { return minijobmitu3() ? 9 : 8; }
+int minijobletzterstrich() { return minijobstriche[minijobfeldanzahl()]; }
 
-// The mini-job table prints at 7.5 pt: at 8 pt its widest head lines would pass the right edge of
-// a landscape A4 page.
-constexpr double minijobgroesse = 7.5;
+// A rule over the table: `zeichen` between the bars, a bar in every cell's column.
+std::string minijoblinie(char zeichen) {
+    std::string linie(static_cast<size_t>(minijobletzterstrich()), zeichen);
+    for (size_t i = 0; i <= minijobfeldanzahl(); ++i) linie[static_cast<size_t>(minijobstriche[i] - 1)] = '|';
+    return linie;
+}
+
+// The mini-job table prints at 8 pt: with one pension insurance it fits a landscape A4 page.
+constexpr double minijobgroesse = 8;
 
 bool arbeiter(int schema) { return schema == 18 || schema == 19 || schema == 26 || (schema >= 33 && schema <= 35); }
 bool angestellter(int schema) {
@@ -259,70 +275,74 @@ bool angestellter(int schema) {
            schema == 37;
 }
 
-void minijobfelderdrucken(Drucker& d, const std::array<std::optional<int64_t>, 12>& felder) {
-    for (size_t i = 0; i < 12; ++i) {
-        if (!felder[i]) continue;
-        const Minijobfeld& f = minijobfelder[i];
-        betragbisspalte(d, f.spalte + f.breite - 1, *felder[i]);
-        d.drucken(f.bar);
+// The fields after the name, each cell closed by its bar also where it stays empty.
+void minijobfelderdrucken(Drucker& d, const std::array<std::optional<int64_t>, 9>& felder) {
+    for (size_t i = 0; i < minijobfeldanzahl(); ++i) {
+        const int strich = minijobstriche[i + 1];
+        if (felder[i]) betragbisspalte(d, strich - 2, *felder[i]);
+        textanspalte(d, strich, "|");
     }
+    d.zeilenende();
 }
 
-void minijobsummenzeile(Drucker& d, std::string_view label, int64_t ag, std::optional<int64_t> an) {
+void minijobsummenzeile(Drucker& d, std::string_view label, int64_t ag, std::optional<int64_t> an, std::string_view gruppe) {
     textanspalte(d, 1, label);
     betragbisspalte(d, 54, ag);
     if (an) betragbisspalte(d, 78, *an);
     betragbisspalte(d, 108, ag + an.value_or(0));
+    if (!gruppe.empty()) textanspalte(d, 116, gruppe);
     d.zeilenende();
 }
 
 // The body after the title; ends the document.
 void minijobdrucken(Drucker& d, const Minijobnachweis& n) {
-    zeiledrucken(d, 25, "hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)");
+    zeiledrucken(d, 25, minijobempfaenger[0]);
+    zeiledrucken(d, 31, minijobempfaenger[1]);
     d.schriftgroessesetzen(minijobgroesse);
     d.zeilenende();
-    linie(d, 170);
-    for (const char* kopf : minijobkopf) zeiledrucken(d, 1, kopf);
-    zeiledrucken(d, 1, minijobtrennlinie);
-    zeiledrucken(d, 1, minijobrahmenlinie);
+    const int breite = minijobletzterstrich();
+    linie(d, breite);
+    for (const char* kopf : minijobmitu3() ? minijobkopfmitu3 : minijobkopfohneu3) zeiledrucken(d, 1, kopf);
+    zeiledrucken(d, 1, minijoblinie('_'));
+    zeiledrucken(d, 1, minijoblinie(' '));
     d.fettsetzen(false);
     for (const Minijobzeile& z : n.zeilen) {
-        namedrucken(d, z.name, minijobgroesse, 19);
-        textanspalte(d, 19, "|");
+        namedrucken(d, z.name, minijobstriche[0]);
+        textanspalte(d, minijobstriche[0], "|");
         minijobfelderdrucken(d, z.felder);
-        d.zeilenende();
     }
-    zeiledrucken(d, 1, minijobtrennlinie);
-    zeiledrucken(d, 1, minijobrahmenlinie);
+    zeiledrucken(d, 1, minijoblinie('_'));
+    zeiledrucken(d, 1, minijoblinie(' '));
     d.fettsetzen(true);
-    textanspalte(d, 1, "Summe             |");
-    std::array<std::optional<int64_t>, 12> summen;
-    for (size_t i = 0; i < 12; ++i) summen[i] = n.summen[i];
+    textanspalte(d, 1, "Summe");
+    textanspalte(d, minijobstriche[0], "|");
+    std::array<std::optional<int64_t>, 9> summen;
+    for (size_t i = 0; i < 9; ++i) summen[i] = n.summen[i];
     minijobfelderdrucken(d, summen);
-    d.zeilenende();
-    zeiledrucken(d, 1, minijobtrennlinie);
+    zeiledrucken(d, 1, minijoblinie('_'));
     d.zeilenende();
     d.zeilenende();
     textanspalte(d, 1, "Zusammenstellung:");
     textanspalte(d, 47, "Arbeitgeber");
     textanspalte(d, 70, "Arbeitnehmer");
-    zeiledrucken(d, 100, "Quersumme");
-    linie(d, 170);
+    textanspalte(d, 100, "Quersumme");
+    zeiledrucken(d, 116, "Beitragsgruppe");
+    linie(d, breite);
     d.fettsetzen(false);
     const auto& t = n.summen;
-    minijobsummenzeile(d, "G  = Krankenversicherung", t[2], 0);
-    minijobsummenzeile(d, "K  = Arbeiter-Rentenversicherung", t[3] + t[4], t[5]);
-    minijobsummenzeile(d, "L  = Angest.-Rentenversicherung", t[6] + t[7], t[8]);
-    minijobsummenzeile(d, "St = Pauschsteuer (2 %)", n.pauschalag, n.pauschalan);
-    minijobsummenzeile(d, "U1= Umlage für Krankheitsaufwendungen", t[9], std::nullopt);
-    minijobsummenzeile(d, "U2= Umlage für Mutterschaftsaufwendungen", t[10], std::nullopt);
-    minijobsummenzeile(d, "U3= Umlage für Insolvenzgeld", t[11], std::nullopt);
-    linie(d, 170);
+    minijobsummenzeile(d, "G  = Krankenversicherung", t[2], 0, "6000");
+    minijobsummenzeile(d, "L  = Rentenversicherung, pauschal", t[3], 0, "0500");
+    minijobsummenzeile(d, "L  = Rentenversicherung, voller Beitrag", t[4], t[5], "0100");
+    minijobsummenzeile(d, "St = Pauschsteuer (2 %)", n.pauschalag, n.pauschalan, "");
+    minijobsummenzeile(d, "U1= Umlage für Krankheitsaufwendungen", t[6], std::nullopt, "U1");
+    minijobsummenzeile(d, "U2= Umlage für Mutterschaftsaufwendungen", t[7], std::nullopt, "U2");
+    if (minijobmitu3()) minijobsummenzeile(d, "U3= Umlage für Insolvenzgeld", t[8], std::nullopt, "0050");
+    linie(d, breite);
     d.zeilenende();
-    const int64_t g1 = t[2] + n.pauschalag + t[3] + t[4] + t[6] + t[7] + t[9] + t[10] + t[11];
-    const int64_t g2 = t[8] + t[5] + n.pauschalan;
-    minijobsummenzeile(d, "Gesamtsumme:", g1, g2);
-    linie(d, 170);
+    const int64_t g1 = t[2] + n.pauschalag + t[3] + t[4] + t[6] + t[7] + t[8];
+    const int64_t g2 = t[5] + n.pauschalan;
+    minijobsummenzeile(d, "Gesamtsumme:", g1, g2, "");
+    linie(d, breite);
     d.zeilenende();
 }
 
@@ -382,26 +402,27 @@ Minijobzeile minijobbetraege(const Monatssatz& s, bool u3pflicht) {
     const int schema = kopffeld(s, 4);
     const bool befreit = kopffeld(s, 39) == 2;
     const int64_t e = agbetrag(s, 2), a = -zeilenbetrag(s, 39);
+    // Workers and salaried employees pay into the one pension insurance alike.
     if (arbeiter(schema) || angestellter(schema)) {
-        for (size_t i = 3; i <= 8; ++i) f[i] = 0;
-        const size_t basis = arbeiter(schema) ? 3 : 6;
+        for (size_t i = 3; i <= 5; ++i) f[i] = 0;
         if (befreit) {
-            f[basis] = e;
+            f[3] = e;
         } else {
-            f[basis + 1] = e;
-            f[basis + 2] = a;
+            f[4] = e;
+            f[5] = a;
         }
     }
-    f[9] = agbetrag(s, 29);
-    f[10] = agbetrag(s, 30);
-    f[11] = insolvenzumlage(s, u3pflicht);
+    f[6] = agbetrag(s, 29);
+    f[7] = agbetrag(s, 30);
+    // Not the office's before 2009: the field stays empty and adds nothing.
+    if (minijobmitu3()) f[8] = insolvenzumlage(s, u3pflicht);
     return z;
 }
 
 namespace {
 
 void minijobhinzufuegen(Minijobnachweis& n, Minijobzeile z) {
-    for (size_t i = 0; i < 12; ++i)
+    for (size_t i = 0; i < 9; ++i)
         if (z.felder[i]) n.summen[i] += *z.felder[i];
     n.pauschalag += z.pauschalag;
     n.pauschalan += z.pauschalan;

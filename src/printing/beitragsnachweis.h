@@ -33,18 +33,18 @@ struct Beitragsnachweis {
     std::array<int64_t, 15> summen{};
 };
 
-// Mini-job fields 0 to 11: pay, flat-rate tax, health (6000), workers' pension exempt (0500),
-// liable AG and AN (0100), salaried exempt (0600), liable AG and AN (0200), U1, U2, U3.
+// Mini-job fields 0 to 8: pay, flat-rate tax, health (6000), pension of one exempt (0500),
+// pension of one liable AG and AN (0100), U1, U2, U3 (from 2009; empty before).
 struct Minijobzeile {
     std::string name;
-    std::array<std::optional<int64_t>, 12> felder{};
+    std::array<std::optional<int64_t>, 9> felder{};
     int64_t pauschalag = 0, pauschalan = 0;  // the flat-rate tax borne by the employer / employee
 };
 
 struct Minijobnachweis {
     int monat = 0;
     std::vector<Minijobzeile> zeilen;
-    std::array<int64_t, 12> summen{};
+    std::array<int64_t, 9> summen{};
     int64_t pauschalag = 0, pauschalan = 0;
 };
 

@@ -183,7 +183,7 @@ TEST_F(Befehle, MinijobnachweisQuerUndDruckerDanachWieVorher) {
     menue("Y51");
     EXPECT_EQ(monat, 4);
     EXPECT_EQ(kasse, 34);
-    EXPECT_EQ(name, "Bundesknappschaft");
+    EXPECT_EQ(name, "Minijob-Zentrale");
     EXPECT_EQ(drucker().ausrichtung(), Ausrichtung::hochformat);
     EXPECT_EQ(drucker().schrift(), vorher);
     ASSERT_FALSE(drucker().aufzeichnung().auftraege().empty());

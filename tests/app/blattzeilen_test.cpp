@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -177,6 +178,32 @@ TEST_F(Blattzeilen, MinijobHilfeNenntDieSaetzeDesJahres) {
         EXPECT_NE(hilfe().find("pauschalen KV-Beitrag in Höhe von 13 %"), std::string::npos) << hilfe();
         // The month charges what the help says: 13 % of the gross to the employer.
         EXPECT_EQ(arbeitgeberanteile[0], (int64_t{Rechenspalte[22]} * 13 + 50) / 100) << Rechenspalte[22];
+    }
+}
+
+// Line 48 of a mini-job names the office its contributions go to, also where the folder's
+// catalogue dates from before the office was named there and still holds the numbered
+// placeholder of the 35th insurer.
+TEST_F(Blattzeilen, Zeile48EinesMinijobsNenntDieMinijobZentrale) {
+    for (bool alterkatalog : {false, true}) {
+        SCOPED_TRACE(alterkatalog ? "Katalog mit \"Krankenkasse 35\"" : "ausgelieferter Katalog");
+        if (alterkatalog) {
+            programmbeenden();
+            const std::filesystem::path datei = ordner.pfad() / "Texte" / "MyText11.txt";
+            std::string inhalt = test::dateiinhalt(datei);
+            const size_t stelle = inhalt.find("Minijob-Zentrale");
+            ASSERT_NE(stelle, std::string::npos);
+            inhalt.replace(stelle, 16, "Krankenkasse 35 ");
+            std::ofstream(datei, std::ios::binary) << inhalt;
+            programmstarten(2011);
+        }
+        fallerfassen(1, [](int) {
+            test::optionwaehlen(2, 9);
+            test::optionwaehlen(4, 26);
+        });
+        monatzeigen(2);
+        ASSERT_EQ(Fallkopf[46], 34);
+        EXPECT_EQ(trimmen(s("z", 46).beschriftung()), "Minijob-Zentrale");
     }
 }
 

@@ -24,6 +24,7 @@
 #include "printing/lohnsteuernachweis.h"
 #include "printing/nachweisrahmen.h"
 #include "printing/zvknachweis.h"
+#include "pdfdruck.h"
 #include "programmfixture.h"
 #include "satzpruefung.h"
 #include "storage/einstellungen.h"
@@ -283,8 +284,8 @@ TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
     EXPECT_NE(a.seiten[0].klartext().find(trimmen(auswahleintrag(46, 0))), std::string::npos);
     EXPECT_NE(a.seiten[1].klartext().find(trimmen(auswahleintrag(46, 3))), std::string::npos);
     EXPECT_NE(a.seiten[2].klartext().find(trimmen(auswahleintrag(46, 7))), std::string::npos);
-    EXPECT_NE(a.seiten[3].klartext().find("hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)"), std::string::npos);
-    EXPECT_NE(a.seiten[1].klartext().find("Anna Evangelisch-Kath"), std::string::npos);
+    EXPECT_NE(a.seiten[3].klartext().find("hier: Deutsche Rentenversicherung Knappschaft-Bahn-See,"), std::string::npos);
+    EXPECT_NE(a.seiten[1].klartext().find("Anna Evangelisch-Ka"), std::string::npos);
     EXPECT_EQ(a.seiten[2].klartext().find("Anna"), std::string::npos);
 
     // Every total is the sum of the stored fields of the listed cases; together they cover all
@@ -588,20 +589,20 @@ TEST_F(Nachweise, SpaltenSchriftenUndBriefkopfdatum) {
     ASSERT_EQ(enden.size(), 11u);
     const int letzte[] = {29, 41, 53, 65, 77, 91, 103, 115, 127, 139, 157};
     for (size_t i = 0; i < 11; ++i) EXPECT_EQ(enden[i], letzte[i] * spalte8) << i;
-    // Case lines regular; names on the contribution statement in the narrow face; the trimmed
-    // preset date there.
+    // Case lines regular; names on the contribution statement in the table's own face; the
+    // trimmed preset date there.
     for (const auto& t : lst.texte) {
         if (t.text.rfind("Anna", 0) == 0) {
             EXPECT_FALSE(t.schrift.fett);
         }
     }
     const Druckseite& bn = auftraege()[1].seiten.at(1);  // after the spare's insurer 0
-    bool schmal = false, vorgabe = false;
+    bool tabellenschrift = false, vorgabe = false;
     for (const auto& t : bn.texte) {
-        if (t.text.rfind("Anna", 0) == 0) schmal = t.schrift.name == "Arial narrow";
+        if (t.text.rfind("Anna", 0) == 0) tabellenschrift = t.schrift.name == "courier new";
         if (t.text == "31.03.2011") vorgabe = true;
     }
-    EXPECT_TRUE(schmal);
+    EXPECT_TRUE(tabellenschrift);
     EXPECT_TRUE(vorgabe);
 }
 
@@ -628,10 +629,89 @@ TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
     ASSERT_EQ(auftraege().size(), 1u);
     ASSERT_EQ(auftraege()[0].seiten.size(), 1u);
     const std::string text = auftraege()[0].seiten[0].klartext();
-    EXPECT_NE(text.find("hier: Bundesknappschaft, 45115 Essen, (für sog. Mini-Jobs)"), std::string::npos);
+    EXPECT_NE(text.find("hier: Deutsche Rentenversicherung Knappschaft-Bahn-See,"), std::string::npos);
+    EXPECT_NE(text.find("Minijob-Zentrale, 45115 Essen, (für sog. Mini-Jobs)"), std::string::npos);
     EXPECT_NE(text.find("Gesamtsumme:"), std::string::npos);
 }
 
+
+// The columns of the bars of a printed line, counted in characters.
+std::vector<size_t> strichspalten(const std::string& zeile) {
+    std::vector<size_t> spalten;
+    size_t spalte = 0;
+    for (size_t i = 0; i < zeile.size(); ++spalte)
+        if (utf8lesen(zeile, i) == U'|') spalten.push_back(spalte);
+    return spalten;
+}
+
+// The mini-job statement goes to the office by its name since 2005 and lists the contribution
+// groups of the working year: one pension insurance, 0500 for the flat contribution and 0100 for
+// one who waived the exemption, workers and salaried employees alike; the insolvency levy under
+// 0050 from 2009 only, when the office began to collect it. Every bar of the head's key line
+// stands in each case line and in the totals, and the names are set in the table's own face, on
+// the insurers' statements as on the office's.
+TEST_F(Nachweise, MinijobnachweisNachDenBeitragsgruppenDesJahres) {
+    test::qtanwendung();
+    for (int jahr : {2011, 2008}) {
+        SCOPED_TRACE(jahr);
+        if (jahr != arbeitsjahr) {
+            test::volletarifeschreiben(ordner.pfad(), jahr);
+            programmbeenden();
+            programmstarten(jahr);
+        }
+        fallerfassen(1, benannt("Carla Minijob", [](int) {
+            person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
+            minijob();
+            Eingabespalte[12] = 40000;
+            stammsatz.umlage3pflicht = -1;
+        }));
+        fallerfassen(2, benannt("Sabine Angestellt-Pflichtig", [](int) {
+            person({.schema = 12, .kirche = 3, .kvkasse = 34});
+            minijob();
+            Fallkopf[39] = 0;  // the exemption from pension insurance waived
+            stammsatz.umlage3pflicht = -1;
+        }));
+        fallerfassen(3, benannt("Anna Evangelisch-Katholisch", [](int) { person({.kirche = 1, .kvkasse = 3, .bekenntnis = 3}); }));
+        abschliessen();
+
+        const Monatssatz carla = monatssatzvon(1, 3), sabine = monatssatzvon(2, 3);
+        const Minijobnachweis m = minijobnachweis(3);
+        ASSERT_EQ(m.zeilen.size(), 2u);
+        EXPECT_EQ(m.summen[3], carla.arbeitgeberblock[2]);   // 0500
+        EXPECT_EQ(m.summen[4], sabine.arbeitgeberblock[2]);  // 0100, employer
+        EXPECT_EQ(m.summen[5], -int64_t{sabine.zeilen[39]});  // 0100, employee
+        EXPECT_GT(m.summen[4], 0);
+
+        const std::string pdf = test::indiepdf(ordner.pfad() / ("y51-" + std::to_string(jahr) + ".pdf"), [&] { menue("Y51"); });
+        for (const char* da : {"Deutsche Rentenversicherung Knappschaft-Bahn-See", "Minijob-Zentrale, 45115 Essen", "Rentenversicherung",
+                               "6000", "0500", "0100", "Carla Minijob"})
+            EXPECT_NE(pdf.find(da), std::string::npos) << da << "\n" << pdf;
+        for (const char* weg : {"Bundesknappschaft", "A r b e i t e r", "A n g e s t e l l t e n", "0600", "0200"})
+            EXPECT_EQ(pdf.find(weg), std::string::npos) << weg << "\n" << pdf;
+        EXPECT_EQ(pdf.find("0050") != std::string::npos, jahr >= 2009) << pdf;
+        EXPECT_EQ(pdf.find("Insolvenzgeld") != std::string::npos, jahr >= 2009) << pdf;
+
+        drucker().aufzeichnung().leeren();
+        menue("Y51");
+        menue("Y50");
+        ASSERT_EQ(auftraege().size(), 2u);
+        const std::vector<std::string> zeilen = test::druckzeilen(auftraege()[0]);
+        const auto schluessel = test::zeilemit(zeilen, "Schlüssel-Nr.");
+        ASSERT_TRUE(schluessel);
+        for (const char* zeile : {"Carla Minijob", "Sabine Angestellt", "Summe"}) {
+            const auto z = test::zeilemit(zeilen, zeile);
+            ASSERT_TRUE(z) << zeile;
+            EXPECT_EQ(strichspalten(*z), strichspalten(*schluessel)) << *z << "\n" << *schluessel;
+        }
+        for (const Druckauftrag& a : auftraege())
+            for (const Druckseite& seite : a.seiten)
+                for (const Drucktext& t : seite.texte) {
+                    if (t.text.starts_with("Carla") || t.text.starts_with("Sabine") || t.text.starts_with("Anna Evang")) {
+                        EXPECT_EQ(t.schrift.name, "courier new") << t.text;
+                    }
+                }
+    }
+}
 
 // The last record is a case like every other: after a roll-over the new year's files end with the
 // last case carried, with no spare behind it. That case is on the month's statements.
@@ -878,8 +958,9 @@ std::vector<std::string> regelnzukurz(const std::vector<test::Gesetztseite>& sei
 // On every output (the recording, the PDF file, the system printer printing to a file) the
 // statements keep inside their frames: the contribution statements' frame closes on the right
 // after U3, a name in wide capitals stays left of its bar, and the wage-tax statement's rules run
-// under the child-benefit column. Names keep the widths the statements give them: 22 characters
-// on the contribution statements, 15 on the wage-tax statement.
+// under the child-benefit column. Names keep the widths their columns give them in the table's
+// face: 19 characters on the insurers' statements, 22 on the mini-job office's, 15 on the
+// wage-tax statement.
 TEST_F(Nachweise, TabellenInIhremRahmen) {
     test::qtanwendung();
     ebeneerfassen();
@@ -920,7 +1001,8 @@ TEST_F(Nachweise, TabellenInIhremRahmen) {
                 if (t.text.starts_with("Anna Evang") || t.text.starts_with("HANS-WOLF") || t.text.starts_with("KARL-HEINZ"))
                     namen[seite.klartext().find("L O H N S T E U E R") != std::string::npos].push_back(t.text);
     const auto& beitrag = namen[false];
-    EXPECT_NE(std::find(beitrag.begin(), beitrag.end(), "Anna Evangelisch-Katho"), beitrag.end());
+    EXPECT_NE(std::find(beitrag.begin(), beitrag.end(), "Anna Evangelisch-Ka"), beitrag.end());
+    EXPECT_NE(std::find(beitrag.begin(), beitrag.end(), "KARL-HEINZ WOLLENWEBER"), beitrag.end());
     for (const std::string& n : beitrag) {
         EXPECT_GE(zeichenanzahl(n), 15u) << n;  // cut where its bar stands, not far before it
         EXPECT_LE(zeichenanzahl(n), 22u) << n;

@@ -269,8 +269,8 @@ TEST_F(Svfenster, MinijobDesAssistentenGehtAnDieMinijobzentrale) {
     ASSERT_TRUE(lauf.minijob);
     ASSERT_EQ(lauf.minijob->zeilen.size(), 1u);
     EXPECT_EQ(lauf.minijob->summen[2], 5200);
-    EXPECT_EQ(lauf.minijob->summen[9], 280);
-    EXPECT_EQ(lauf.minijob->summen[10], 56);
+    EXPECT_EQ(lauf.minijob->summen[6], 280);
+    EXPECT_EQ(lauf.minijob->summen[7], 56);
     EXPECT_EQ(lauf.minijob->pauschalag, 800);
     const Lohnsteuernachweis l = lohnsteuernachweismonat(3);
     EXPECT_EQ(l.arbeitgeberseite(), 0);

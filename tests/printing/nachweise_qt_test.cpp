@@ -73,7 +73,7 @@ TEST_F(Nachweisdatei, AlleKassenUndMinijobInEinerPdfDatei) {
     size_t p = 0;
     // By insurer index: 0, 3, 7, then the mini-job office (34).
     for (const char* erwartet : {"Erste Kasse Null", "Gesamtsumme:", "Zweite Kasse Drei", "Gesamtsumme:", "Vierte Kasse Sieben",
-                                 "Gesamtsumme:", "hier: Bundesknappschaft", "Dritte Minijob", "Gesamtsumme:"}) {
+                                 "Gesamtsumme:", "hier: Deutsche Rentenversicherung", "Dritte Minijob", "Gesamtsumme:"}) {
         const size_t q = text.find(erwartet, p);
         ASSERT_NE(q, std::string::npos) << erwartet;
         p = q + 1;

@@ -90,18 +90,19 @@ TEST(Nachweiswerte, BeitragszeileJeArtUndSchema) {
     insolvenzumlagesatz = satz;
 }
 
-// The mini-job line: the flat-rate tax by who bears it, pension columns by group and exemption.
+// The mini-job line: the flat-rate tax by who bears it, the one pension insurance by exemption
+// (0500 for the flat contribution, 0100 for the full one), workers and salaried employees alike.
 TEST(Nachweiswerte, MinijobzeileJeSchemaUndOption) {
     struct Fall {
         int schema, rv, steuer;
-        std::array<std::optional<int64_t>, 6> rente;
+        std::array<std::optional<int64_t>, 3> rente;
         int64_t ag, an;
     };
     const Fall faelle[] = {
-        {26, 2, 54, {6000, 0, 0, 0, 0, 0}, 0, 800},
-        {26, 0, 53, {0, 6000, 1960, 0, 0, 0}, 800, 0},
-        {12, 2, 0, {0, 0, 0, 6000, 0, 0}, 0, 0},
-        {12, 3, 0, {0, 0, 0, 0, 6000, 1960}, 0, 0},
+        {26, 2, 54, {6000, 0, 0}, 0, 800},
+        {26, 0, 53, {0, 6000, 1960}, 800, 0},
+        {12, 2, 0, {6000, 0, 0}, 0, 0},
+        {12, 3, 0, {0, 6000, 1960}, 0, 0},
         {2, 2, 54, {}, 0, 800},
     };
     for (const Fall& f : faelle) {
@@ -114,7 +115,7 @@ TEST(Nachweiswerte, MinijobzeileJeSchemaUndOption) {
         s.zeilen[39] = -1960;
         s.zeilen[33] = -800;
         const Minijobzeile z = minijobbetraege(s, false);
-        for (size_t i = 0; i < 6; ++i) EXPECT_EQ(z.felder[3 + i], f.rente[i]) << f.schema << "/" << f.rv << " " << i;
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(z.felder[3 + i], f.rente[i]) << f.schema << "/" << f.rv << " " << i;
         EXPECT_EQ(z.pauschalag, f.ag);
         EXPECT_EQ(z.pauschalan, f.an);
         EXPECT_EQ(z.felder[1], f.ag + f.an);

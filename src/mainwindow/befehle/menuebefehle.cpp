@@ -151,7 +151,7 @@ void minijobnachweisdrucken() {
     const Schrift schrift = d.schrift();
     d.ausrichtungsetzen(Ausrichtung::querformat);
     d.schriftnamesetzen("Courier New");
-    hauptdienste.beitragsnachweiskassedrucken(Fallkopf[20] + 1, minijobkasse, "Bundesknappschaft");
+    hauptdienste.beitragsnachweiskassedrucken(Fallkopf[20] + 1, minijobkasse, "Minijob-Zentrale");
     const Druckergebnis ergebnis = d.dokumentbeenden();
     d.ausrichtungsetzen(ausrichtung);
     d.schriftsetzen(schrift);

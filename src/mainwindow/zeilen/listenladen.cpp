@@ -167,6 +167,9 @@ void auswahllistenladen() {
     geburtsjahrgaengeladen();
     saetze(28, 0, 3538, 3544);
     for (int n = 4921; n <= 4955; ++n) eintrag(46, n - 4921, zeichenanfang(satz(n), 30));
+    // Entry 34 is the mini-job office whatever its text (the statement Y51 goes to it); a folder's
+    // catalogue from before it was named there still holds the numbered placeholder.
+    if (trimmen(satz(4955)) == "Krankenkasse 35") eintrag(46, 34, "Minijob-Zentrale");
     eintrag(46, 35, "KV-Beitragssatz lt.Eing. in Z. 37");
     if (arbeitsjahr < 2010) liste(29, 0, {"SV-pflichtig", "Nicht SV-pflichtig (z.B. Beamte)"});
     else liste(29, 0, {"SV-Beiträge lt. Zeilen 37 bis 40", "AG trägt alle SV-Beiträge"});

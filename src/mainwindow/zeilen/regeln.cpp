@@ -607,6 +607,43 @@ void steuerklasseziehen(const Steuerzug& zug) {
     steuerklassezerlegen();
 }
 
+// The children a civil servant's family allowance counts, by the family status of row 8: the
+// count rows 17 and 18 take for the special and one-off payments. Nothing where the allowance is
+// typed ("Familienzuschlag lt. Eingabe"): the case's children stay as the rows counted them.
+std::optional<int> familienkinder() {
+    const int s = schema();
+    const int f = fk(8);
+    if (zwischen(s, 0, 5)) {
+        static constexpr int kinder[] = {0, 0, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 0};
+        if (zwischen(f, 0, 14)) return kinder[f];
+        if (f == 16) {
+            // The counting children ticked in the children's window: digit k + 2 of the code is k.
+            const std::string ziffern = std::to_string(zaehlkinderkennung);
+            int n = 0;
+            for (size_t kind = 1; kind <= 6; ++kind)
+                if (kind + 2 <= ziffern.size() && ziffern[kind + 1] - '0' == static_cast<int>(kind)) ++n;
+            return n;
+        }
+        return std::nullopt;
+    }
+    // "Kein Familienzuschlag", "Familienzuschlag für 1 Kind" to "für 6 Kinder".
+    if ((s == 6 || s == 7) && zwischen(f, 0, 6)) return f;
+    return std::nullopt;
+}
+
+// One child count on lines 9, 18 and 19: the special payment of row 18 and the one-off payment
+// of row 17 count the children the family allowance counts, whichever way they were entered. A
+// row standing on its own typed amount (option 7) keeps it.
+void kinderzahlangleichen() {
+    if (!zwischen(schema(), 0, 7)) return;
+    if (const std::optional<int> n = familienkinder()) {
+        if (fk(17) < 7) fksetzen(17, *n);
+        if (fk(18) < 7) fksetzen(18, *n);
+    } else if (zwischen(fk(17), 0, 6) && zwischen(fk(18), 0, 6)) {
+        fksetzen(17, fk(18));
+    }
+}
+
 }  // namespace
 
 void regelzeile08() {
@@ -637,8 +674,6 @@ void regelzeile08() {
             k(0);
             if (fk(18) < 7) fksetzen(18, 0);
             fksetzen(3, 0);
-        } else if (f == 15) {
-            if (fk(17) <= 6) k(0);
         }
         if (zwischen(f, 0, 16)) steuerklasseziehen(familiensteuer[f]);
         static constexpr int kindergeld[] = {0, 0, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 0};
@@ -656,6 +691,7 @@ void regelzeile08() {
     } else if (s == 26) {
         geringfuegigkvsetzen();
     }
+    kinderzahlangleichen();
     if (fk(51) < 2 * fk(34)) fksetzen(51, 2 * fk(34));
 }
 

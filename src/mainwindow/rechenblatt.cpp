@@ -323,13 +323,11 @@ void ueberleitknopf() {
     }
 }
 
-bool lehrerzeile() {
-    int p = fk(4), g = fk(5);
-    return (p == 8 || p == 11 || p == 12) && (g == 23 || g < 12) && fk(6) == 4;
-}
+bool lehrerzeile() { return lehrerkuerzungsliste() && fk(6) == 4; }
 
+// The entry that cuts the pay says so in the list before it is chosen, not only on line 06 after.
 void lehrerlisteabgleichen() {
-    if (lehrerzeile()) auswahleintragsetzen(6, 4, "Lehrer (Tab.-Entgelt - " + zahlformatieren(tarifwerte[23] / 100.0, "##0.00") + " €)");
+    if (lehrerkuerzungsliste()) auswahleintragsetzen(6, 4, lehrereintrag());
 }
 
 void lehrertext() {

@@ -7,6 +7,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenhilfe.h"
 #include "platform/zahlformat.h"
@@ -167,9 +168,13 @@ void auswahllistenladen() {
     geburtsjahrgaengeladen();
     saetze(28, 0, 3538, 3544);
     for (int n = 4921; n <= 4955; ++n) eintrag(46, n - 4921, zeichenanfang(satz(n), 30));
-    eintrag(46, 35, "KV-Beitragssatz lt.Eing. in Z. 37");
-    if (arbeitsjahr < 2010) liste(29, 0, {"SV-pflichtig", "Nicht SV-pflichtig (z.B. Beamte)"});
-    else liste(29, 0, {"SV-Beiträge lt. Zeilen 37 bis 40", "AG trägt alle SV-Beiträge"});
+    eintrag(46, 35, "KV-Beitragssatz lt.Eing. in Z. " + zeilenverweis(Verweis::kvart));
+    if (arbeitsjahr < 2010) {
+        liste(29, 0, {"SV-pflichtig", "Nicht SV-pflichtig (z.B. Beamte)"});
+    } else {
+        eintrag(29, 0, "SV-Beiträge lt. Zeilen " + zeilenverweis(Verweis::kvbeitrag) + " bis " + zeilenverweis(Verweis::avbeitrag));
+        eintrag(29, 1, "AG trägt alle SV-Beiträge");
+    }
     liste(30, 0, {"Mit LSt.J.Ausgl.d.AG i.Dez.", "Ohne LSt.J.Ausgl.d.AG i.Dez."});
     saetze(32, 0, 4120, 4123);
     steuerlisten();

@@ -195,7 +195,6 @@ void jahresknopfklicken(int i) {
     }
     Neuzeichnensperre sperre;
     auswahlboxschliessen();
-    blattsteuer("extra", 32).beschriftungsetzen(i > 0 ? "U1-U3" : "U1,U2");
     jahrknopf = i;
     jahresindex = i;
     dateivorgang(jahrwechseln);

@@ -246,6 +246,12 @@ void zeilenicons() {
     }
 }
 
+// The levy funds' icon names the levies of the year shown: the insolvency levy (U3) is collected
+// by the collecting offices with the total social-insurance contribution from 1 January 2009
+// (§ 359 SGB III as amended by the UVMG, BGBl. I 2008 S. 2130). Drawn with every sheet, the first
+// after the start included.
+void umlagenknopf() { extra(32).beschriftungsetzen(arbeitsjahr >= 2009 ? "U1-U3" : "U1,U2"); }
+
 void zeile23breite() {
     Z(23).breitesetzen(Z(28).breite());
     if (fk(23) > 1) {
@@ -867,6 +873,7 @@ void rechenblattanzeigen() {
     sonderregelknoepfe();
     kopfbreiten();
     zeilenicons();
+    umlagenknopf();
     zeile23breite();
     tarifknopf();
     ueberleitknopf();

@@ -25,7 +25,7 @@ TEST_F(Lehrereintrag, PositionFuenfNenntDieKuerzungSchonInDerListe) {
     ASSERT_NE(Fallkopf[6], 4);
     ASSERT_EQ(tarifwerte[23], 17000);
     EXPECT_EQ(auswahleintrag(6, 4), "Lehrer (Tab.-Entgelt - 170,00 €)");
-    EXPECT_EQ(auswahlboxbilden(6, 9000).hilfetext.find("keinen Kürzungs"), std::string::npos);
+    EXPECT_EQ(auswahlboxbilden(6, 9000).hilfetext.find("keinen Betrag"), std::string::npos);
 
     // Chosen, line 06 shows the same name.
     test::optionwaehlen(6, 4);
@@ -38,8 +38,9 @@ TEST_F(Lehrereintrag, PositionFuenfNenntDieKuerzungSchonInDerListe) {
     tarifwerte[23] = 0;
     EXPECT_EQ(lehrereintrag(), "Lehrer (ohne Tabellenkürzung)");
     const std::string hilfe = auswahlboxbilden(6, 9000).hilfetext;
-    EXPECT_NE(hilfe.find("keinen Kürzungs-\rbetrag für Lehrer (0,00 €)"), std::string::npos) << hilfe;
-    EXPECT_NE(hilfe.find("Ein in Zeile 08 eingegebenes"), std::string::npos) << hilfe;
+    EXPECT_NE(hilfe.find("keinen Betrag (0,00 €): Position 5\rkürzt derzeit nicht, ein in Zeile 08 eingegebenes Entgelt nie."),
+              std::string::npos)
+        << hilfe;
 
     // Other schemes keep their own position 5.
     test::optionwaehlen(4, 10);

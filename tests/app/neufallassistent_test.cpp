@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/stammsatz.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
@@ -94,6 +95,11 @@ protected:
                 }
             if (assistentschritt != 2) {
                 EXPECT_GT(markiert, 0) << "Zeile " << zeilenwahl;
+                // The open step's button carries the number of the line whose box is open.
+                if (markiert > 0) {
+                    const std::string nummer = zeilennummertext(zeilenwahl);
+                    EXPECT_EQ(s("wiz", markiert).beschriftung(), nummer.substr(nummer[0] == '0' ? 1 : 0));
+                }
                 // The end button stands right after the open step.
                 if (markiert > 0) {
                     EXPECT_NEAR(s("wiz", 13).links(), s("wiz", markiert).links() + s("wiz", markiert).breite(), 30);

@@ -355,10 +355,9 @@ void zeile6(Auswahlbox& b) {
     b.hinweisvisible = 1;
     b.hilfetext = lehrerhinweis();
     if (!b.hilfetext.empty() && lehrerkuerzungsliste() && tarifwerte[23] == 0)
-        b.hilfetext += "\r\r" + zeilen({"Die Tariftabelle dieses Monats nennt keinen Kürzungs-",
-                                         "betrag für Lehrer (0,00 €): Position 5 kürzt das",
-                                         "Entgelt derzeit nicht. Ein in Zeile " + zeilenverweis(Verweis::grundgehalt) + " eingegebenes",
-                                         "Entgelt wird nie gekürzt."});
+        b.hilfetext += "\r" + zeilen({"Die Tariftabelle nennt keinen Betrag (0,00 €): Position 5",
+                                       "kürzt derzeit nicht, ein in Zeile " + zeilenverweis(Verweis::grundgehalt) +
+                                           " eingegebenes Entgelt nie."});
 }
 
 std::string besoldungsneuregelung() {

@@ -1,16 +1,15 @@
 #pragma once
 // The sheet lines that the program's own texts name (help texts of the option boxes, option
-// entries, mouse-over explanations, messages). A text takes the number of a line from here and
-// never writes it by hand: the sheet's lines are numbered by their place on the screen, which is
-// not the row index of `Fallkopf`, and a number typed into a text drifts from the screen unseen.
-// The test of the sheet's layout holds every number here to the line the sheet shows for the row.
+// entries, mouse-over explanations, messages), by the row each means. A text that names such a
+// line takes its number from here: the sheet's lines are numbered by their place on the screen,
+// not by the row index of `Fallkopf`, and a number typed into a text drifts from the screen unseen.
+// A test holds every number here to the line the sheet shows for the row.
 
 #include <string>
 
 namespace soldara {
 
 enum class Verweis {
-    fall,                // the case's name, its master data and its icons
     land,                // the Land or tariff area
     familienstand,       // the family status (the married share)
     dienststelle,        // the office, on the family status's line where the scheme has none
@@ -29,11 +28,8 @@ enum class Verweis {
     urlaubsgeld,         // holiday pay, one-time and special payments of the year
     jahressonderzahlung, // annual special payment
     einmalzahlung,       // one-time payments
-    teilzeit,            // working time against full time
-    minderung,           // part-time reduction and part-time retirement
     zusatzkasse,         // supplementary-pension fund
     kostenstelle,        // cost centre
-    svpflicht,           // liability to social insurance
     steuerklasse,        // tax class
     lohnsteuer,          // wage tax
     soli,                // solidarity surcharge
@@ -58,7 +54,6 @@ struct Zeilenverweis {
 
 // Rows 51 and 53 sit on the lines of rows 50 and 52 (second button) and are named by these.
 inline constexpr Zeilenverweis zeilenverweise[] = {
-    {Verweis::fall, 0, 1},
     {Verweis::land, 2, 2},
     {Verweis::familienstand, 3, 3},
     {Verweis::dienststelle, 3, 3},
@@ -77,11 +72,8 @@ inline constexpr Zeilenverweis zeilenverweise[] = {
     {Verweis::urlaubsgeld, 17, 18},
     {Verweis::jahressonderzahlung, 18, 19},
     {Verweis::einmalzahlung, 19, 20},
-    {Verweis::teilzeit, 21, 22},
-    {Verweis::minderung, 22, 23},
     {Verweis::zusatzkasse, 25, 27},
     {Verweis::kostenstelle, 27, 28},
-    {Verweis::svpflicht, 29, 30},
     {Verweis::steuerklasse, 50, 34},
     {Verweis::lohnsteuer, 33, 35},
     {Verweis::soli, 35, 36},
@@ -112,7 +104,7 @@ inline std::string zeilenverweis(Verweis v) {
 
 // The menu commands the texts send the clerk to: the toolbar button as it is captioned and the
 // command's entry in its menu. The same test holds them to the toolbar.
-enum class Menueverweis { programmtexte, zuschlaege, kirchensteuer, kvbeitraege, zusatzversorgung, pensionsumlage };
+enum class Menueverweis { programmtexte, zuschlaege, kirchensteuer, kvbeitraege, zusatzversorgung, pensionsumlage, neudurchrechnen };
 
 struct Menuepfad {
     Menueverweis verweis;
@@ -128,6 +120,7 @@ inline constexpr Menuepfad menuepfade[] = {
     {Menueverweis::kvbeitraege, "Abzüge", "Y42", "KV-Beiträge, Umlagen"},
     {Menueverweis::zusatzversorgung, "Abzüge", "Y44", "VBL, ZVK, ATV"},
     {Menueverweis::pensionsumlage, "Abzüge", "Y45", "Pensionsumlage"},
+    {Menueverweis::neudurchrechnen, "Personaldaten", "Y60", "Alle Fälle neu durchrechnen"},
 };
 
 // `"Abzüge / VBL, ZVK, ATV"`, with the quotation marks.

@@ -12,7 +12,6 @@
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
-#include "common/zeilenverweise.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
@@ -185,9 +184,8 @@ void jahressonderzahlungseitezeigen() {
     liste.eintraghinzufuegen("TV-Hessen");
     liste.sichtbarsetzen(true);
 
-    const std::string hinweis[] = {"Klicken Sie nach einer Änderung ", " in der Menüzeile auf",
-                                   menueverweis(Menueverweis::neudurchrechnen), "Ansonsten wird die Änderung erst",
-                                   "bei neu angelegten Fällen wirksam."};
+    const char* hinweis[] = {"Klicken Sie nach einer Änderung ", " in der Menüzeile auf", "\"Daten/Alle Fälle neu durchrechnen\"",
+                             "Ansonsten wird die Änderung erst", "bei neu angelegten Fällen wirksam."};
     for (int i = 0; i < 5; ++i) {
         Steuerelement& z = zeilesetzen(i + 2, hinweis[i], 300, 3600 + 300 * i, w * 4 / 10, 300);
         z.schriftgroessesetzen(11);

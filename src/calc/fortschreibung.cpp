@@ -269,7 +269,9 @@ void monatstagesetzen() {
     beidespalten(3, tage * 100000);
 }
 
-void monatneuberechnen() {
+namespace {
+
+void neuberechnenundfortschreiben() {
     monatberechnen();
     const bool tagesaenderung = aenderungscode == 202 || aenderungscode == 203;
     const bool fortschreiben = fk(20) < 11 && rueckrechnungsmodus == 0 && folgemonate &&
@@ -282,6 +284,19 @@ void monatneuberechnen() {
         if (fortschreiben) aenderungfortschreiben();
         stammsatzspeichern();
     }
+}
+
+}  // namespace
+
+void monatneuberechnen() {
+    // Carried into the later months, a change writes the month, each later month and the master
+    // record: a failure or a crash halfway must not leave the year half changed, so storage runs
+    // it as one change of those files.
+    const bool mitfolgemonaten = fk(20) < 11 && rueckrechnungsmodus == 0 && folgemonate;
+    if (mitfolgemonaten && rechendienste.fortschreibungsvorgang)
+        rechendienste.fortschreibungsvorgang(neuberechnenundfortschreiben);
+    else
+        neuberechnenundfortschreiben();
     programmaenderung = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "calc/sonderzahlung.h"
 #include "common/arbeitsstand.h"
+#include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "platform/fenster.h"
 #include "storage/benutzerregister.h"
@@ -46,6 +47,8 @@ void benutzerbereichwechseln() {
             benutzernummer = std::stoi(bisher);
         throw;
     }
+    // An area whose place was set after the start is made private as the start does the others.
+    ordnerprivatmachen(ordner);
     // Nothing of the user area left behind may reach the next one.
     ordnerschliessen();
     benutzerordner = benutzerordnername(benutzernummer);

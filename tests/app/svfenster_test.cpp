@@ -253,7 +253,7 @@ TEST_F(Svfenster, FelderNehmenNurWasDasBlattNimmt) {
     EXPECT_EQ(satz->weihnachtsgeld[0], Festkomma::ausganzzahl(250));
 }
 
-// A named case of pay by agreement at 400.00 a month, insured with "Krankenkasse 1".
+// A named case of pay by agreement at 400.00 a month, insured with "Kasse 1".
 void vereinbarung() {
     stammsatz.fallname = "Mini Vereinbarung";
     Fallkopf[2] = 2;

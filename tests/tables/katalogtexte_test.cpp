@@ -89,8 +89,8 @@ TEST_F(Katalogtexte, EbenenKassenUndSteuernSindBenannt) {
     mitkatalog(2011);
     EXPECT_EQ(ebenenbeschriftungen[0], "INFO");
     EXPECT_EQ(ebenenbeschriftungen[2], "REAL");
-    EXPECT_EQ(trimmen(auswahleintrag(46, 0)), "Krankenkasse 1");
-    EXPECT_EQ(trimmen(auswahleintrag(46, 34)), "Krankenkasse 35");
+    EXPECT_EQ(trimmen(auswahleintrag(46, 0)), "Kasse 1");
+    EXPECT_EQ(trimmen(auswahleintrag(46, 34)), "Kasse 35");
     EXPECT_EQ(trimmen(auswahleintrag(50, 0)), "Steuerklasse I");
     EXPECT_EQ(trimmen(auswahleintrag(36, 1)), "Kirchensteuer 9 %");
     EXPECT_EQ(trimmen(auswahleintrag(34, 2)), "Kindergeld für 2 Kinder");

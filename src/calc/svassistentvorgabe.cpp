@@ -16,11 +16,13 @@ int16_t svassistentjahreskennung(int jahr, int monatsindex) {
 void svassistentvorgabeschreiben(Svstatussatz& puffer) {
     Svstatussatz s;
     s.arbeitgeber.fill("Arbeitgeber");
-    s.hauptentgelt = Festkomma::ausganzzahl(1000);
-    s.monatslohn = {Festkomma::ausganzzahl(380), Festkomma{}};
+    // The amounts start empty: a figure of no case would be taken for the case's own. The window
+    // fills in the pay of the month shown.
+    s.hauptentgelt = Festkomma{};
+    s.monatslohn = {Festkomma{}, Festkomma{}};
     s.monate = {12, 12};
-    s.urlaubsgeld = {Festkomma::ausganzzahl(40), Festkomma{}};
-    s.weihnachtsgeld = {Festkomma::ausganzzahl(200), Festkomma{}};
+    s.urlaubsgeld = {Festkomma{}, Festkomma{}};
+    s.weihnachtsgeld = {Festkomma{}, Festkomma{}};
     s.uebertragspalte = 5;  // no result panel marked
     // Fields the assistant neither shows nor changes; its save keeps them as started here.
     s.reserve294 = {43, 7};

@@ -129,6 +129,14 @@ void assistentweiterfuehren() {
         }
 }
 
+void assistentohneauswahlweiter() {
+    if (assistentschritt < 1 || assistentschritt > 11) return;
+    // The step's value is the row whose box it opened; with no choice that row keeps its entry.
+    zeilenwahl = assistentschritt;
+    assistentweiterfuehren();
+    if (assistentschritt == 12) assistentbeenden();
+}
+
 void assistentbeenden() {
     if (assistentschritt != 12) return;
     assistentschritt = 100;

@@ -1,6 +1,7 @@
 #include "mainwindow/assistentknoepfe.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "common/arbeitsstand.h"
@@ -23,6 +24,9 @@
 namespace soldara {
 
 namespace {
+
+// The row whose box the wizard opens at step button i (2 to 12), as its step table walks them.
+constexpr std::array<int, 13> schrittzeilen = {-1, -1, 2, 4, 5, 6, 1, 3, 7, 9, 8, 11, 10};
 
 constexpr int gesperrteicons[] = {0, 1, 3, 4, 7, 8, 10, 11};
 
@@ -280,8 +284,11 @@ void assistentknoepfeanlegen(Formular& f) {
             w.bildnamesetzen("schliessen");
             w.hinweistextsetzen("Assistenten beenden und das ganze Blatt zeigen");
         } else {
-            w.beschriftungsetzen(std::to_string(i));
-            w.hinweistextsetzen("Zurück zu Zeile " + std::to_string(i));
+            // The button of a step carries the number the sheet prints on the line whose box the
+            // step opens: the wizard walks the rows in its own order, not in the sheet's.
+            const std::string nummer = zeilennummertext(schrittzeilen[static_cast<size_t>(i)]);
+            w.beschriftungsetzen(nummer.substr(nummer[0] == '0' ? 1 : 0));
+            w.hinweistextsetzen("Zurück zu Zeile " + nummer);
         }
         w.sichtbarsetzen(false);
     }

@@ -14,6 +14,7 @@
 #include "common/satzkodierung.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
@@ -76,7 +77,7 @@ bool stufenmonateannehmen(Steuerelement& feld, Zahleingabe z) {
     if (datumsfeld.empty()) {
         R(52) = 0;
         R(53) = 0;
-        meldung("Wenn in Zeile 6 kein Einstellungsdatum vorhanden ist, fehlt der Bezugspunkt für Stufenverkürzungen bzw. "
+        meldung("Wenn in Zeile " + zeilenverweis(Verweis::datumsfeld) + " kein Einstellungsdatum vorhanden ist, fehlt der Bezugspunkt für Stufenverkürzungen bzw. "
                 "Stufenverlängerungen.",
                 "Einstellungsdatum fehlt ...");
         return true;
@@ -283,7 +284,7 @@ void datumsfeldannehmen() {
         if (tagerster) datum = "01" + datum.substr(2);
         if ((p == 11 || p == 19) && arbeitsjahr == 2008 && fk(20) > 9) stammsatz.gruppestufe2008 = {100, 100};
     } else {
-        meldung("Aus dem Datum in Programmzeile 6\nwird u.a. die Einstellung in Programmzeile 8 berechnet.\nDies ist nach "
+        meldung("Aus dem Datum in Programmzeile " + zeilenverweis(Verweis::datumsfeld) + "\nwird u.a. die Einstellung in Programmzeile " + zeilenverweis(Verweis::grundgehalt) + " berechnet.\nDies ist nach "
                 "dem Löschen nicht mehr möglich.",
                 "Berechnung der Altersstufe", Knoepfe::ok, Symbol::ausruf);
         stammsatz.stufenbeginn.clear();

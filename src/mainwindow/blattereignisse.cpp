@@ -15,6 +15,8 @@
 #include "common/auswahllisten.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
+#include "common/zeilenverweise.h"
+#include "mainwindow/assistent.h"
 #include "mainwindow/atztabelle.h"
 #include "mainwindow/zeilen/beschriftungseditor.h"
 #include "mainwindow/betragseingabe.h"
@@ -74,8 +76,8 @@ std::string betragstip(Steuerelement& t) {
                    " Bitte benutzen Sie zur Eingabe der Mehrarbeitsvergütung und der Zeitzuschläge den Assistenten A oder B "
                    "(z.B. A für Angestellte, B für Beamte).";
         case 25:
-            return " e" + l + ". Prozentsatz der Umlage zur ATV-Betriebsrente (AG- und AN-Anteil zusammen). Einstellung unter "
-                              "DATEN / VBL-ZVK-ATV.";
+            return " e" + l + ". Prozentsatz der Umlage zur ATV-Betriebsrente (AG- und AN-Anteil zusammen). Einstellung im Menü " +
+                   menueverweis(Menueverweis::zusatzversorgung) + ".";
         case 42:
         case 43:
         case 44:
@@ -84,7 +86,7 @@ std::string betragstip(Steuerelement& t) {
             return " e" + l + ". Der Betrag wird vom Programm berechnet nach der Vorgabe in Zeile " + betragsnummertext(45) + ".";
         case 50:
             return " e" + l + ". Prozentsatz des Kapitalbeitrags zur ATV-Betriebsrente (AG- und AN-Anteil zusammen). "
-                              "Einstellung unter DATEN / VBL-ZVK-ATV.";
+                              "Einstellung im Menü " + menueverweis(Menueverweis::zusatzversorgung) + ".";
         case 51:
             return "  " + l + ". Prozentsatz, um den die aus Tabellen entnommenen Werte verändert werden; lt-Eingabe-Beträge "
                               "bleiben unverändert!";
@@ -172,6 +174,19 @@ void auswahlboxschliessen() {
     blattsteuer("Kcombo").sichtbarsetzen(false);
 }
 
+namespace {
+
+// A click beside the open box (its free area, its instructions, the sheet) chooses nothing. In
+// the wizard it is the way past a row that offers nothing for the case: the step goes on, as the
+// status line promises, instead of leaving the later lines hidden and their step button grey.
+void auswahlboxdanebenschliessen() {
+    const bool offen = formulargeladen("form1") && blattsteuer("Kcombo").sichtbar();
+    auswahlboxschliessen();
+    if (offen && zeilenwahl == assistentschritt) assistentohneauswahlweiter();
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- selectors
 
 void jahresknopfklicken(int i) {
@@ -181,7 +196,6 @@ void jahresknopfklicken(int i) {
     }
     Neuzeichnensperre sperre;
     auswahlboxschliessen();
-    blattsteuer("extra", 32).beschriftungsetzen(i > 0 ? "U1-U3" : "U1,U2");
     jahrknopf = i;
     jahresindex = i;
     dateivorgang(jahrwechseln);
@@ -365,8 +379,10 @@ void auswahlgridklicken() {
                         Fallkopf[41] = 0;
                         Rechenspalte[41] = 0;
                     } else {
-                        meldung("Die Einstellung in Zeile 41 ist mit Zeile 27 fest verknüpft.\nBitte stellen Sie die Vorgaben "
-                                "für die ZVK in Zeile 27 korrekt ein\nund zwar in der Menüzeile unter Vorgaben/VBL,ZVK,ATV.\n"
+                        meldung("Die Einstellung in Zeile " + zeilenverweis(Verweis::atvbeitrag) + " ist mit Zeile " +
+                                    zeilenverweis(Verweis::zusatzkasse) + " fest verknüpft.\nBitte stellen Sie die Vorgaben "
+                                    "für die ZVK in Zeile " + zeilenverweis(Verweis::zusatzkasse) +
+                                    " korrekt ein\nund zwar im Menü " + menueverweis(Menueverweis::zusatzversorgung) + ".\n"
                                 "oder wählen Sie die Option \"lt.Eingabe\"",
                                 "Leider ist die gewählte Auswahl nicht möglich.");
                     }
@@ -653,7 +669,7 @@ void blattereignissesetzen(Formular& f) {
         // the box as a click on the box's free area does.
         const int getroffen = std::exchange(auswahlgridgetroffen, -1);
         if (getroffen == 0) {
-            auswahlboxschliessen();
+            auswahlboxdanebenschliessen();
             return;
         }
         auswahlgridklicken();
@@ -682,10 +698,10 @@ void blattereignissesetzen(Formular& f) {
         befehlscode = s.index();
         befehlausfuehren(hauptdienste.zeileniconauswerten, "Zeilensymbol " + zeilennummertext(s.index()));
     });
-    f.feld("Abereich").beiMausab([](Steuerelement&, const Mausdaten&) { auswahlboxschliessen(); });
+    f.feld("Abereich").beiMausab([](Steuerelement&, const Mausdaten&) { auswahlboxdanebenschliessen(); });
     // A click on the box's free area or on its instructions closes it.
     for (const char* name : {"Kcombo", "Anleitungstext", "Anleitungstext1"})
-        f.steuer(name).beiKlick([](Steuerelement&) { auswahlboxschliessen(); });
+        f.steuer(name).beiKlick([](Steuerelement&) { auswahlboxdanebenschliessen(); });
     f.steuer("CheckNr63").beiKlick([](Steuerelement& s) {
         if (programmaenderung || blattzeichnetgerade() || realgesperrt() || jahresansicht()) return;
         aenderungscode = 906;

@@ -9,6 +9,7 @@
 #include "calc/stufenaufstieg.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/blattereignisse.h"
 #include "mainwindow/blattstand.h"
@@ -158,7 +159,7 @@ void blattknoepfesetzen(Formular& f) {
             "weiterhin Westtarife.");
     f.steuer("Stufenbewegung").beiKlick([](Steuerelement&) {
         if (datumsfeld.empty()) {
-            meldung("Ohne Datum in Zeile 6 ohne Funktion", "Einstellungsdatum nicht vorhanden.");
+            meldung("Ohne Datum in Zeile " + zeilenverweis(Verweis::datumsfeld) + " ohne Funktion", "Einstellungsdatum nicht vorhanden.");
             return;
         }
         seitencode = 273;
@@ -170,16 +171,18 @@ void blattknoepfesetzen(Formular& f) {
             "Zeilennummern, §§ oder \"Handbuch\".");
     hinweis(f, "SSPanel1", "  Rechte Seite = Nettoseite");
     hinweis(f, "SSPanel2", "  LinkeSeite = Bruttoseite.");
-    constexpr std::pair<const char*, const char*> balken[] = {
+    const std::pair<const char*, std::string> balken[] = {
         {"SSPanel10", "  Der Anteil der Steuern (Lohnsteuer, Soli und Kirchensteuer) am Bruttogehalt in Zeile 23: "},
-        {"SSPanel11", "  Anteil der Sozialversicherungsbeiträge (Zeile 38 bis 41) am Bruttogehalt in Zeile 23: "},
+        {"SSPanel11", "  Anteil der Sozialversicherungsbeiträge (Zeile " + zeilenverweis(Verweis::kvbeitrag) + " bis " +
+                          zeilenverweis(Verweis::avbeitrag) + ") am Bruttogehalt in Zeile 23: "},
         {"SSPanel12", ""}};
     for (auto [name, text] : balken) {
         std::string vorsatz = text;
         // The bar's share stands in its hint: a bar too low for its caption shows none.
         f.steuer(name).beiMauseintritt([vorsatz](Steuerelement& s) {
-            tipzeigen(vorsatz.empty() ? "  Anteil des Nettogehalts am Bruttogehalt in Zeile 23 dar. Die Beträge in den Zeilen 42 bis "
-                                        "46 werden dabei nicht berücksichtigt."
+            tipzeigen(vorsatz.empty() ? "  Anteil des Nettogehalts am Bruttogehalt in Zeile 23 dar. Die Beträge in den Zeilen " +
+                                            zeilenverweis(Verweis::atvbeitrag) + " bis " + zeilenverweis(Verweis::einbehalteende) +
+                                            " werden dabei nicht berücksichtigt."
                                       : vorsatz + s.hinweistext());
         });
     }

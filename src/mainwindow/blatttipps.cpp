@@ -5,6 +5,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/atztabelle.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
@@ -101,7 +102,8 @@ std::optional<std::string> brutip(int n) {
 std::optional<std::string> leitip(int n) {
     if (n == 7)
         return " l" + zeile(7) +
-               ". \" L \" kennzeichnet den Betrag, der auf die Stufenbewegung in Zeile 07 entfällt, als Leistungsentgelt.";
+               ". \" L \" kennzeichnet den Betrag, der auf die Stufenbewegung in Zeile " + zeilenverweis(Verweis::stufenmonate) +
+               " entfällt, als Leistungsentgelt.";
     return " l" + zeile(n) +
            ". \" L \" kennzeichnet den Betrag als Leistungsentgelt, \" N \" entfernt diese Eigenschaft. Aufsummierung in AG-Sicht "
            "und Kostenstellenübersicht.";
@@ -109,9 +111,9 @@ std::optional<std::string> leitip(int n) {
 
 std::optional<std::string> demtip(int n) {
     if (n == 50)
-        return std::string(
-            " 43. U = Umlageanteil aus versteuertem und verbeitragtem Gehalt, K = Anteil am Kapitalbeitrag = steuer- und "
-            "SV-beitragsfrei. Siehe unter DATEN/VBL-ZVK-ATV");
+        return "  " + zeile(25) +
+               ". U = Umlageanteil aus versteuertem und verbeitragtem Gehalt, K = Anteil am Kapitalbeitrag = steuer- und "
+               "SV-beitragsfrei. Siehe im Menü " + menueverweis(Menueverweis::zusatzversorgung);
     if (n < 0 || n >= 48) return std::nullopt;
     Steuerelement* d = form1().suchen("dem", n);
     if (!d) return std::nullopt;
@@ -129,9 +131,12 @@ std::optional<std::string> icontext(int n) {
     case 0: return "i00. Hilft beim Suchen in der Namensliste der Zeile 1.";
     case 1: return "i06. Assistent für die Berechnung der Lebensaltersstufe in Zeile 8.";
     case 3:
-        if (zwischen(s, 0, 5)) return "i07. Zeigt wie sich Zeile 7 bei Teilzeitarbeit auf den Familienzuschlag auswirkt.";
+        if (zwischen(s, 0, 5))
+            return "i07. Zeigt wie sich Zeile " + zeilenverweis(Verweis::familienstand) +
+                   " bei Teilzeitarbeit auf den Familienzuschlag auswirkt.";
         if (s == 8 || s == 9 || zwischen(s, 28, 31) || s == 36)
-            return "i07. Zeigt wie sich Zeile 7 bei Teilzeitarbeit auf den Ortszuschlag auswirkt.";
+            return "i07. Zeigt wie sich Zeile " + zeilenverweis(Verweis::familienstand) +
+                   " bei Teilzeitarbeit auf den Ortszuschlag auswirkt.";
         if (zwischen(s, 10, 19)) return "i07 Art der gegenwärtigen TVöD-Eingruppierung";
         if (zwischen(s, 20, 27)) return "i07 Für dieses Dienstverhältnis ohne Bedeutung";
         if (zwischen(s, 33, 35)) return "i07. Diese Zeile hat nur für Beamte und Angestelle Bedeutung.";
@@ -200,7 +205,8 @@ std::optional<std::string> icontext(int n) {
         return "i52. Liste für die Überweisung aller Monatsgehälter mit Namen, Bankverbindung, Nettobetrag und Fälligkeit. "
                "(Bankverb. aus Stammdaten Icon Zeile 6)";
     case 51:
-        return "51. Kirchensteuersatz für die Pauschalbesteuerung lt. Vorgabe unter DATEN / KIRCHENSTEUER (z.B. für ATV-Umlage)";
+        return "51. Kirchensteuersatz für die Pauschalbesteuerung lt. Vorgabe im Menü " +
+               menueverweis(Menueverweis::kirchensteuer) + " (z.B. für ATV-Umlage)";
     default: return std::nullopt;
     }
 }

@@ -246,6 +246,12 @@ void zeilenicons() {
     }
 }
 
+// The levy funds' icon names the levies of the year shown: the insolvency levy (U3) is collected
+// by the collecting offices with the total social-insurance contribution from 1 January 2009
+// (§ 359 SGB III as amended by the UVMG, BGBl. I 2008 S. 2130). Drawn with every sheet, the first
+// after the start included.
+void umlagenknopf() { extra(32).beschriftungsetzen(arbeitsjahr >= 2009 ? "U1-U3" : "U1,U2"); }
+
 void zeile23breite() {
     Z(23).breitesetzen(Z(28).breite());
     if (fk(23) > 1) {
@@ -323,13 +329,11 @@ void ueberleitknopf() {
     }
 }
 
-bool lehrerzeile() {
-    int p = fk(4), g = fk(5);
-    return (p == 8 || p == 11 || p == 12) && (g == 23 || g < 12) && fk(6) == 4;
-}
+bool lehrerzeile() { return lehrerkuerzungsliste() && fk(6) == 4; }
 
+// The entry that cuts the pay says so in the list before it is chosen, not only on line 06 after.
 void lehrerlisteabgleichen() {
-    if (lehrerzeile()) auswahleintragsetzen(6, 4, "Lehrer (Tab.-Entgelt - " + zahlformatieren(tarifwerte[23] / 100.0, "##0.00") + " €)");
+    if (lehrerkuerzungsliste()) auswahleintragsetzen(6, 4, lehrereintrag());
 }
 
 void lehrertext() {
@@ -869,6 +873,7 @@ void rechenblattanzeigen() {
     sonderregelknoepfe();
     kopfbreiten();
     zeilenicons();
+    umlagenknopf();
     zeile23breite();
     tarifknopf();
     ueberleitknopf();

@@ -179,7 +179,9 @@ void faelledarstellen(const Kostenbestand& bestand) {
 void blockdarstellen(const Kostenblock& block, int& zeiger, Fallzeilen& zeilen) {
     Gitter& g = gitter();
     zeiger += 3;
-    g.textmatrixsetzen(zeiger, 1, kostenstellennamen[static_cast<size_t>(block.kostenstelle)]);
+    // Trimmed: the catalogue pads the name to 35 characters, and the padding made the grid draw
+    // the head in a smaller font where its column is narrow.
+    g.textmatrixsetzen(zeiger, 1, trimmen(kostenstellennamen[static_cast<size_t>(block.kostenstelle)]));
     g.zellfettsetzen(zeiger, 1, true);
     for (const Kostenreihe& r : block.reihen) zeilen.hinzufuegen(++zeiger, r);
     g.textmatrixsetzen(zeiger + 1, 1, "Summe");

@@ -223,6 +223,9 @@ void starten() {
     fallnummer = std::clamp(fallnummer, 1, fallanzahl);
     fallnummereingabe = fallnummer;
     fallnamenladen();
+    // The cost centres' names belong to the year's catalogue as the names of the cases do: the
+    // first sheet shows line 28 named, not only after a change of year.
+    kostenstellennamenladen();
     if (speicherdienste.monatanzeigen)
         speicherdienste.monatanzeigen();
     else

@@ -13,6 +13,7 @@
 #include "calc/monatsberechnung.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/befehle/kleinedialoge.h"
@@ -385,6 +386,24 @@ TEST_F(Befehle, WerkzeugleisteErklaertUndRuft) {
     EXPECT_EQ(s("Tip").beschriftung(), " ");
     s("men", 4).mausbetreten();
     EXPECT_EQ(s("Tip").beschriftung().substr(0, 5), "  f19");
+}
+
+// The menu commands the texts send a clerk to are where the texts say: the toolbar button so
+// captioned holds the entry so named.
+TEST_F(Befehle, MenueverweiseDerTexteStehenInDerLeiste) {
+    const auto& knoepfe = s("Coolbar1").werkzeugknoepfe();
+    for (const Menuepfad& m : menuepfade) {
+        bool gefunden = false;
+        for (const Werkzeugknopf& k : knoepfe) {
+            if (trimmen(k.text) != m.knopf) continue;
+            for (const Menueeintrag& e : k.menue)
+                if (e.schluessel == m.code) {
+                    EXPECT_EQ(e.text, m.eintrag) << m.code;
+                    gefunden = true;
+                }
+        }
+        EXPECT_TRUE(gefunden) << m.knopf << " / " << m.code;
+    }
 }
 
 TEST_F(Befehle, FolgemonateZweimalGeschaltet) {

@@ -62,7 +62,7 @@ TEST_F(Blatthinweise, JedesBlattelementErklaertSichInDerStatuszeile) {
          "schaltet um eine Kategorie weiter."},
         {12, 2, "bru", 8, "  09. Unveränderliche Einstellung für die Berechnung des Altersteilzeitgehalts."},
         {0, 0, "lei", 7,
-         " l08. \" L \" kennzeichnet den Betrag, der auf die Stufenbewegung in Zeile 07 entfällt, als Leistungsentgelt."},
+         " l08. \" L \" kennzeichnet den Betrag, der auf die Stufenbewegung in Zeile 03 entfällt, als Leistungsentgelt."},
         {0, 0, "com", 35, " h36. Öffnet die Hilfe zur Funktion der Zeile 36."},
         {0, 0, "extra", 1, "  i06. Assistent für die Berechnung der Lebensaltersstufe in Zeile 8."},
         {0, 0, "extra", 8, "  i10. Erläutert die Zusammensetzung des Familienzuschlags."},

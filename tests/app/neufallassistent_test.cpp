@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/stammsatz.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
@@ -17,7 +18,8 @@
 namespace soldara {
 namespace {
 
-// The entry a clerk picks in the box of a row; empty: the first entry the box offers.
+// The entry a clerk picks in the box of a row; empty: the first entry the box offers; none: the
+// clerk clicks beside the entries, on the box's free area.
 struct Wahl {
     int zeile;
     const char* text;
@@ -56,8 +58,14 @@ protected:
         ASSERT_TRUE(s("Kcombo").tatsaechlichsichtbar()) << "Zeile " << zeile;
         ASSERT_TRUE(s("zgrid").tatsaechlichsichtbar()) << "Zeile " << zeile;
         std::string gesucht;
-        for (const Wahl& w : wahlen)
-            if (w.zeile == zeile) gesucht = w.text;
+        for (const Wahl& w : wahlen) {
+            if (w.zeile != zeile) continue;
+            if (!w.text) {
+                s("Kcombo").klicken();
+                return;
+            }
+            gesucht = w.text;
+        }
         int eintrag = -1;
         for (int i = 0; i < gitter().zeilen() && eintrag < 0; ++i) {
             if (gitter().zeilenhoehe(i) == 0) continue;
@@ -92,6 +100,11 @@ protected:
                 }
             if (assistentschritt != 2) {
                 EXPECT_GT(markiert, 0) << "Zeile " << zeilenwahl;
+                // The open step's button carries the number of the line whose box is open.
+                if (markiert > 0) {
+                    const std::string nummer = zeilennummertext(zeilenwahl);
+                    EXPECT_EQ(s("wiz", markiert).beschriftung(), nummer.substr(nummer[0] == '0' ? 1 : 0));
+                }
                 // The end button stands right after the open step.
                 if (markiert > 0) {
                     EXPECT_NEAR(s("wiz", 13).links(), s("wiz", markiert).links() + s("wiz", markiert).breite(), 30);
@@ -168,6 +181,25 @@ TEST_F(Neufallassistent, TarifbeschaeftigteTvl) {
     EXPECT_NE(s("z", 4).beschriftung().find("TV-Länder"), std::string::npos) << s("z", 4).beschriftung();
     EXPECT_NE(s("z", 5).beschriftung().find("Entgeltgruppe 9"), std::string::npos) << s("z", 5).beschriftung();
     EXPECT_GT(Rechenspalte[22], 0);
+}
+
+// Line 10 of the negotiated schemes offers no "none": a click beside the entries passes it over,
+// and the wizard goes on with the family status instead of leaving lines 09 to 12 hidden and
+// waiting on a step button it has greyed.
+TEST_F(Neufallassistent, KlickNebenDieEintraegeGehtZumNaechstenSchritt) {
+    beginnen("Beispiel, Erika");
+    std::vector<int> zeilen;
+    durchlaufen({{2, "Niedersachsen"}, {4, "TV-Länder / TV-Hessen"}, {5, "Entgeltgruppe 9"}, {1, "Einstellungsdatum"},
+                 {9, nullptr}, {8, "Kein Besitzstand"}, {11, "Leistungszulage lt. Eingabe"}},
+                zeilen, "01.04.2006");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(zeilen, (std::vector<int>{2, 4, 5, 6, 1, 3, 9, 8, 11, 10}));
+    ganzesblattpruefen();
+    EXPECT_EQ(Fallkopf[9], 0);  // nothing chosen: the row keeps what the new case had
+    for (int k = 8; k <= 11; ++k) {
+        EXPECT_TRUE(s("z", k).sichtbar()) << "z " << k;
+        EXPECT_FALSE(s("z", k).beschriftung().empty()) << "z " << k;
+    }
 }
 
 // A marginal job offers nothing to choose in line 12 and nothing to compute in line 11: the

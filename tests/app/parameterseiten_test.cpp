@@ -401,6 +401,16 @@ TEST_F(Parameterseiten, JahressonderzahlungJeBereich) {
     }
 }
 
+// The hint after a change sends the clerk to the recalculation where the toolbar holds it: under
+// "Personaldaten", not under a menu "Daten" that the program does not have.
+TEST_F(Parameterseiten, JahressonderzahlungNenntDenMenuepunktWieDieLeiste) {
+    seiteoeffnen(117);
+    std::string hinweis;
+    for (int z = 2; z <= 6; ++z) hinweis += feld("zeile", z).beschriftung() + " ";
+    EXPECT_NE(hinweis.find("Menüzeile auf \"Personaldaten / Alle Fälle neu durchrechnen\". Ansonsten"), std::string::npos)
+        << hinweis;
+}
+
 TEST_F(Parameterseiten, JahressonderzahlungEnterSchreibtDenSatz) {
     Fallkopf[4] = 11;
     Fallkopf[2] = 7;

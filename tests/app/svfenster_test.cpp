@@ -61,20 +61,26 @@ TEST_F(Svfenster, ErstesOeffnenSchreibtNurDenSatzDesFalls) {
     ASSERT_EQ(inhalt.size(), 7 * svstatussatzlaenge);
     EXPECT_EQ(inhalt.substr(0, 6 * svstatussatzlaenge), std::string(6 * svstatussatzlaenge, '\0'));
     EXPECT_EQ(f.steuer("Arbeitgeber", 3).text(), "Arbeitgeber");
-    EXPECT_EQ(f.steuer("HBEuro").text(), "1.000,00");
-    EXPECT_EQ(f.steuer("JaSum", 1).text(), "4.800,00");
-    EXPECT_EQ(f.steuer("MoDurch", 1).text(), "400,00");
+    // The columns open with the case's pay or empty, not with a sample of no case.
+    EXPECT_EQ(f.steuer("HBEuro").text(), zahlformatieren(std::max(Rechenspalte[22], 0) / 100.0, "###,##0.00"));
+    for (int i = 1; i <= 2; ++i)
+        for (const char* name : {"loh", "Url", "Wei", "JaSum", "MoDurch"}) EXPECT_EQ(f.steuer(name, i).text(), "0,00") << name << i;
+    EXPECT_EQ(f.steuer("Mon", 1).text(), "12");
 
-    // A field left without typing keeps its value; a typed one is taken with Enter.
+    // A typed amount is taken with Enter; a field reached again shows it, and left without typing
+    // keeps it.
     Steuerelement& loh = f.steuer("loh", 1);
-    loh.fokussetzen();
-    EXPECT_EQ(loh.text(), "0,00");
-    f.steuer("Url", 1).fokussetzen();
-    EXPECT_EQ(loh.text(), "380,00");
     eingeben(loh, "450");
     EXPECT_TRUE(f.steuer("Url", 1).hatfokus());
     EXPECT_EQ(f.steuer("AllMo", 1).text(), "5.400,00");
-    EXPECT_EQ(f.steuer("MoDurch", 1).text(), "470,00");
+    EXPECT_EQ(f.steuer("MoDurch", 1).text(), "450,00");
+    loh.fokussetzen();
+    EXPECT_EQ(loh.text(), "450,00");
+    Steuerelement& monate = f.steuer("Mon", 1);
+    monate.fokussetzen();
+    EXPECT_EQ(monate.text(), "12");
+    EXPECT_EQ(loh.text(), "450,00");
+    EXPECT_EQ(f.steuer("AllMo", 1).text(), "5.400,00");
     Steuerelement& mon = f.steuer("Mon", 2);
     mon.fokussetzen();
     mon.tippen("15");
@@ -100,11 +106,9 @@ TEST_F(Svfenster, UebertragDerMinijobSpalteInDenFall) {
     fallwaehlen(1);
     monatzeigen(4);
     Formular& f = oeffnen();
+    eingeben(f.steuer("loh", 1), "400");
+    EXPECT_EQ(f.steuer("loh", 1).text(), "400,00");
     f.steuer("HBOpt", 12).klicken();  // no main job: the minor job at 400.00 is a mini-job
-    // The choice judges the total with the main-job pay it clears; the next entry sees it gone.
-    EXPECT_EQ(svzustand.svcodes[3][36], Fallkopf[33] < 47 ? Fallkopf[33] : 0);
-    eingeben(f.steuer("loh", 1), "");
-    EXPECT_EQ(f.steuer("loh", 1).text(), "380,00");
     EXPECT_EQ(svzustand.svcodes[3][36], 53);
     f.steuer("Übertrag", 2).klicken();
     EXPECT_FALSE(formulargeladen("SV"));
@@ -123,6 +127,42 @@ TEST_F(Svfenster, UebertragDerMinijobSpalteInDenFall) {
     EXPECT_EQ(oeffnen().steuer("Übertrag", 2).hintergrundfarbe(), rgbfarbe(255, 255, 0));
 }
 
+// The kind of the main job and of a short job are two choices: the one does not clear the other,
+// on screen or in the record.
+TEST_F(Svfenster, HauptbeschaeftigungUndKurzfristigeWahlBleibenNebeneinander) {
+    fallwaehlen(1);
+    monatzeigen(1);
+    Formular& f = oeffnen();
+    EXPECT_EQ(f.steuer("HBOpt", 0).wert(), 1);  // "Angestellter oder Arbeiter"
+    EXPECT_EQ(f.steuer("KBopt", 0).wert(), 1);
+    f.steuer("KBopt", 1).klicken();
+    EXPECT_EQ(f.steuer("HBOpt", 0).wert(), 1);
+    f.steuer("HBOpt", 3).klicken();
+    EXPECT_EQ(f.steuer("KBopt", 1).wert(), 1);
+    f.steuer("Speichern").klicken();
+    Formular& wieder = oeffnen();
+    EXPECT_EQ(wieder.steuer("HBOpt", 3).wert(), 1);
+    EXPECT_EQ(wieder.steuer("HBOpt", 0).wert(), 0);
+    EXPECT_EQ(wieder.steuer("KBopt", 1).wert(), 1);
+    EXPECT_EQ(svstatuslesen(1)->hauptart, 3);
+    EXPECT_EQ(svstatuslesen(1)->kurzart, 1);
+}
+
+// A marginal job's own pay opens its column; the main job stays empty.
+TEST_F(Svfenster, MinijobOeffnetMitSeinemLohn) {
+    fallerfassen(1, [](int) {
+        test::optionwaehlen(2, 9);
+        test::optionwaehlen(4, 26);
+        Eingabespalte[7] = 30000;
+    });
+    monatzeigen(2);
+    ASSERT_EQ(Fallkopf[4], 26);
+    ASSERT_GT(Rechenspalte[22], 0);
+    Formular& f = oeffnen();
+    EXPECT_EQ(f.steuer("loh", 1).text(), zahlformatieren(Rechenspalte[22] / 100.0, "###,##0.00"));
+    EXPECT_EQ(f.steuer("HBEuro").text(), "0,00");
+}
+
 TEST_F(Svfenster, GleitzoneMehrererBeschaeftigungenGibtDenHinweis) {
     fallwaehlen(1);
     monatzeigen(1);
@@ -132,6 +172,7 @@ TEST_F(Svfenster, GleitzoneMehrererBeschaeftigungenGibtDenHinweis) {
     eingeben(f.steuer("Url", 1), "0");
     eingeben(f.steuer("Wei", 1), "0");
     eingeben(f.steuer("loh", 2), "200");
+    eingeben(f.steuer("Mon", 2), "12");  // the second column opens with the first, its months empty
     ASSERT_EQ(svzustand.svcodes[4][37], 129);
     dialogskript().antworten(Antwort::ok, "besondere Berechnung");
     f.steuer("Übertrag", 3).klicken();
@@ -212,7 +253,7 @@ TEST_F(Svfenster, FelderNehmenNurWasDasBlattNimmt) {
     EXPECT_EQ(satz->weihnachtsgeld[0], Festkomma::ausganzzahl(250));
 }
 
-// A named case of pay by agreement at 400.00 a month, insured with "Krankenkasse 1".
+// A named case of pay by agreement at 400.00 a month, insured with "Kasse 1".
 void vereinbarung() {
     stammsatz.fallname = "Mini Vereinbarung";
     Fallkopf[2] = 2;

@@ -32,12 +32,10 @@ TEST(Svassistentvorgabe, FuelltDenPufferAnDenStellenDesSatzes) {
     auto text = [&](size_t offset, size_t laenge) { return std::string(reinterpret_cast<const char*>(d.data()) + offset, laenge); };
     EXPECT_EQ(text(0, 35), "Arbeitgeber" + std::string(24, ' '));
     EXPECT_EQ(text(105, 11), "Arbeitgeber");
-    EXPECT_EQ(feld64(d, 150), 1000LL * 10000);
-    EXPECT_EQ(feld64(d, 184), 380LL * 10000);
+    // The amounts start empty (no sample of no case); a year has twelve months.
+    for (size_t o : {150, 184, 192, 204, 212, 220, 228}) EXPECT_EQ(feld64(d, o), 0) << o;
     EXPECT_EQ(feld16(d, 200), 12);
     EXPECT_EQ(feld16(d, 202), 12);
-    EXPECT_EQ(feld64(d, 204), 40LL * 10000);
-    EXPECT_EQ(feld64(d, 220), 200LL * 10000);
     EXPECT_EQ(feld16(d, 268), 5);
     EXPECT_EQ(feld16(d, 294), 43);
     EXPECT_EQ(feld16(d, 296), 7);

@@ -73,13 +73,14 @@ TEST_F(Zeilenerklaerung, TextNachZeileUndDienstverhaeltnis) {
                   ". Beschäftigungsdienststelle. 1. Zeile der Auswahlbox editierbar nach Klick mit rechter Maustaste.");
     EXPECT_EQ(z(3).mauszeiger(), Mauszeiger::hand);
     z(52).mausbetreten();
-    EXPECT_EQ(hauptfenster().steuer("Tip").beschriftung().substr(0, 6), " a37. ");
+    // Row 52 sits on line 39, and its explanation names the insurer's line 48.
+    EXPECT_EQ(hauptfenster().steuer("Tip").beschriftung().substr(0, 6), " a" + zeilennummertext(52) + ". ");
     // A row without its own text repeats the explanation built last.
     Fallkopf[4] = 5;
     z(1).mausbetreten();
     EXPECT_EQ(hauptfenster().steuer("Tip").beschriftung(),
               " a" + zeilennummertext(1) +
-                  ". Bestimmt die Art des KV-Beitragssatz der Kasse in Zeile 33. A74 öffnet die Auswahl des Beitragssatzes.");
+                  ". Bestimmt die Art des KV-Beitragssatz der Kasse in Zeile 48. A74 öffnet die Auswahl des Beitragssatzes.");
 }
 
 }  // namespace

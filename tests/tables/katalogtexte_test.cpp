@@ -89,8 +89,8 @@ TEST_F(Katalogtexte, EbenenKassenUndSteuernSindBenannt) {
     mitkatalog(2011);
     EXPECT_EQ(ebenenbeschriftungen[0], "INFO");
     EXPECT_EQ(ebenenbeschriftungen[2], "REAL");
-    EXPECT_EQ(trimmen(auswahleintrag(46, 0)), "Krankenkasse 1");
-    EXPECT_EQ(trimmen(auswahleintrag(46, 33)), "Krankenkasse 34");
+    EXPECT_EQ(trimmen(auswahleintrag(46, 0)), "Kasse 1");
+    EXPECT_EQ(trimmen(auswahleintrag(46, 33)), "Kasse 34");
     EXPECT_EQ(trimmen(auswahleintrag(46, 34)), "Minijob-Zentrale");  // the office of the mini-jobs
     EXPECT_EQ(trimmen(auswahleintrag(50, 0)), "Steuerklasse I");
     EXPECT_EQ(trimmen(auswahleintrag(36, 1)), "Kirchensteuer 9 %");

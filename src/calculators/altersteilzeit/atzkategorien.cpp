@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/festkomma.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/form1.h"
 #include "platform/fenster.h"
 
@@ -11,9 +12,9 @@ namespace soldara {
 namespace {
 
 // Multi-line cells hold their lines joined by a carriage return.
-std::string zeilen(std::initializer_list<const char*> teile) {
+std::string zeilen(std::initializer_list<std::string> teile) {
     std::string text;
-    for (const char* t : teile) {
+    for (const std::string& t : teile) {
         if (!text.empty()) text += '\r';
         text += t;
     }
@@ -114,8 +115,12 @@ void kategorientabellezeigen() {
     t.textmatrixsetzen(2, 4, zeilen({"auf", "83 %", "des", "Voll-", "zeit-", "Netto-", "gehalts"}));
     t.textmatrixsetzen(8, 0, "M i t  K ü r z u n g   auf  50 %");
     t.textmatrixsetzen(15, 0, "O h n e   K ü r z u n g  auf 50 %");
-    t.textmatrixsetzen(9, 0, zeilen({"A) Lfd.Bezüge (8 - 12)", "    verm.wirks. Leistungen (16)", "    Urlaubsgeld (18)",
-                                     "    Zuwendung (19))", "    Einmalzahlungen (20)", "    Pflege-, Sicherheits-",
+    const auto z = [](Verweis v) { return zeilenverweis(v); };
+    t.textmatrixsetzen(9, 0, zeilen({"A) Lfd.Bezüge (" + z(Verweis::grundgehalt) + " - " + z(Verweis::leistungszulage) + ")",
+                                     "    verm.wirks. Leistungen (" + z(Verweis::vwl) + ")",
+                                     "    Urlaubsgeld (" + z(Verweis::urlaubsgeld) + ")",
+                                     "    Zuwendung (" + z(Verweis::jahressonderzahlung) + ")",
+                                     "    Einmalzahlungen (" + z(Verweis::einmalzahlung) + ")", "    Pflege-, Sicherheits-",
                                      "    u.a. ständige Zulagen"}));
     t.textmatrixsetzen(18, 0, zeilen({"c) Dienst-, Arb.-, Rufbereitschaft", "   (ohne Entgelt f. Arbeitsleist.)"}));
     for (const Kategorie& k : kategorien) {

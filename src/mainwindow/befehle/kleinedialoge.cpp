@@ -6,6 +6,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/monatssatz.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/blattstand.h"
@@ -120,12 +121,13 @@ void bremenentwerfen(Formular& f) {
         l.transparentsetzen(true);
         l.schriftsetzen(Schrift{"Arial", 12, false, false, false});
     };
-    text("Label1", 240, 120, 9000, 330, "Positionswechsel in der Auswahlbox der Programmzeile  4:");
+    text("Label1", 240, 120, 9000, 330, "Positionswechsel in der Auswahlbox der Programmzeile " + zeilenverweis(Verweis::besoldungsgruppe) + ":");
     text("Label2", 240, 600, 3000, 330, "bis Februar 2009");
     text("Label3", 4200, 600, 3000, 330, "ab März 2009");
     text("Label4", 240, 4500, 9000, 600,
          "z.B. steht auf Position 17 statt A 13 nun A 16. Diese Umstellungen sind  im März manuell vorzunehmen.");
-    text("Label5", 240, 5150, 9000, 330, "Bitte achten Sie bei der Umstellung auch auf die Allg. Stellenzulage in Zeile 7.");
+    text("Label5", 240, 5150, 9000, 330,
+         "Bitte achten Sie bei der Umstellung auch auf die Allg. Stellenzulage in Zeile " + zeilenverweis(Verweis::stellenzulage) + ".");
     // The pay-group lists on either side of the change: until February 2009 as the year's
     // catalogue names the grades, from March 2009 by career group; position 17 shows the move.
     const std::vector<std::string> listen[2] = {besoldungsgruppentexte(), laufbahngruppentexte()};

@@ -115,7 +115,7 @@ constexpr Erklaerung eintragtexte[] = {
     {"Y25", "y25  Die Stundensätze für die Zeitzuschläge in den Zeilen 16 und 17 können hier vorgegeben werden."},
     {"Y26", "y25  Die Stundensätze für die Zeitzuschläge in den Zeilen 16 und 17 können hier vorgegeben werden."},
     {"Y27", "y27  Die Inhalte der Schlüsselfelder für die einzelnen Sachbezüge in den Zeilen 25 und 26 können vorgegeben werden."},
-    {"Y28", "y28  Die in Zeile 43 einstellbaren Beträge für das Kindergeld können hier vorgegeben werden."},
+    {"Y28", "y28  Die in Zeile 51 einstellbaren Beträge für das Kindergeld können hier vorgegeben werden."},
     {"Y29", "y29  Der Prozentsatz des tariflich garantierten Mindestnettogehalts bei ATZ kann hier verändert werden."},
     {"Y40", "y40  Die Inhalte der Schlüsselfelder für die einzelnen Einbehalte in den Zeilen 44 bis 46 können vorgegeben "
             "werden."},

@@ -16,6 +16,7 @@
 #include "common/auswahllisten.h"
 #include "common/blattzeilen.h"
 #include "common/monatssatz.h"
+#include "common/zeilenverweise.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/assistent.h"
@@ -183,10 +184,11 @@ void altersstufenabschalten() {
         return;
     }
     if (trimmen(datumsfeld).empty()) return;
-    const Antwort a = meldung("Das Programm berechnet die Altersstufe in Zeile 8 nach dem Datum in Zeile 6.\r"
-                              "Wenn Sie die Altersstufe in Zeile 8 ändern,\r"
-                              "wird die automatische Berechnung der Altersstufe ausgeschaltet\r"
-                              "und das Datum in Zeile 6 wird gelöscht.\rWollen Sie das?",
+    const std::string stufe = zeilenverweis(Verweis::grundgehalt), datum = zeilenverweis(Verweis::datumsfeld);
+    const Antwort a = meldung("Das Programm berechnet die Altersstufe in Zeile " + stufe + " nach dem Datum in Zeile " + datum +
+                                  ".\rWenn Sie die Altersstufe in Zeile " + stufe +
+                                  " ändern,\rwird die automatische Berechnung der Altersstufe ausgeschaltet\r"
+                                  "und das Datum in Zeile " + datum + " wird gelöscht.\rWollen Sie das?",
                               "Berechnung der Altersstufen ausschalten?", Knoepfe::janein);
     if (a != Antwort::ja) return;
     datumsfeld.clear();
@@ -282,7 +284,7 @@ Weiter zeile22waehlen() {
             hinweis("Bitte beachten Sie, dass bei ATZ die Jahresarbeitsentgeltgrenze i.d.R. unterschritten wird\r"
                     "und dann nach § 6 Abs. 1 Nr. 1 SGB V sofort KV-Versicherungspflicht eintritt.\r"
                     "Ausnahmen für über 55-Jährige sind in § 6 Abs. 3a SGB V geregelt.  ",
-                    "Programmzeile 37 ist ggfl. manuell anzupassen!");
+                    "Programmzeile " + zeilenverweis(Verweis::kvart) + " ist ggfl. manuell anzupassen!");
         if (s == 5 || s == 36 || s == 37) {
             hinweis("Keine Altersteilzeitarbeit", "zu jung");
             return Weiter::ende;

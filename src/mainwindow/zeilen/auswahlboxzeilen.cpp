@@ -7,6 +7,7 @@
 #include "calc/besoldungsindex.h"
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
+#include "common/zeilenverweise.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -46,7 +47,7 @@ std::string hoeherstufungshinweis() {
     if (arbeitsjahr != 2008) return {};
     std::string t;
     if (schema() == 11) t += "\rDie tarifliche Höherstufung zum 1. November 2008\r";
-    if (zwischen(schema(), 10, 23)) t += "unterbleibt, wenn im Januar " + std::to_string(arbeitsjahr) + "\rdas Datumfeld in Zeile 06 leer ist.";
+    if (zwischen(schema(), 10, 23)) t += "unterbleibt, wenn im Januar " + std::to_string(arbeitsjahr) + "\rdas Datumfeld in Zeile " + zeilenverweis(Verweis::datumsfeld) + " leer ist.";
     return t;
 }
 
@@ -96,7 +97,7 @@ std::string datumshilfe() {
     if (zwischen(s, 10, 24)) {
         std::string t =
             "Das Programm berechnet nach dem Einstellungsdatum die Entgeltstufe in Zeile 8 und berücksichtigt dabei die in "
-            "Zeile 7 eingestellten Stufenverkürzungen bzw. -verlängerungen.\r\rWenn wegen der Berücksichtigung von "
+            "Zeile " + zeilenverweis(Verweis::stufenmonate) + " eingestellten Stufenverkürzungen bzw. -verlängerungen.\r\rWenn wegen der Berücksichtigung von "
             "einschlägiger Berufserfahrung nicht in Entgeltstufe 1 eingestellt worden ist, ist ein fiktives "
             "Einstellungsdatum einzutragen, von dem ausgehend die Zeitpunkte für folgende Stufenaufstiege berechnet werden "
             "können. \r\rBitte lassen Sie das Feld für das Einstellungsdatum leer, wenn kein maßgebliches Einstellungsdatum "
@@ -161,17 +162,20 @@ void zeile3(Auswahlbox& b) {
                               "dann aber mit der Teilzeitkürzung, also", "auch der Teilzeitkürzung."});
     } else if (s == 6 || s == 7 || zwischen(s, 18, 21) || zwischen(s, 25, 27) || s == 36 || s == 37) {
         eintraegefuellen(b, 11);
-        b.hilfetext = "Die Bezeichnungen der Dienststellen dienen nur der Information und können in der Menüzeile unter TEXTE "
-                      "geändert werden. Die Bezeichnung auf Position 01 kann individuell für den eingestellten Personalfall "
-                      "eingegeben werden. Klicken Sie dazu mit der rechten Maustaste auf die Auswahlbox der Programmzeile 7.";
+        b.hilfetext = "Die Bezeichnungen der Dienststellen dienen nur der Information und können im Menü " + menueverweis(Menueverweis::programmtexte) +
+                      " geändert werden. Die Bezeichnung auf Position 01 kann individuell für den eingestellten Personalfall "
+                      "eingegeben werden. Klicken Sie dazu mit der rechten Maustaste auf die Auswahlbox der Programmzeile " +
+                      zeilenverweis(Verweis::dienststelle) + ".";
     } else {
         eintraegefuellen(b, 1);
-        b.hilfetext = zeilen({"Wenn in Zeile 6 ein Datum für den Dienstantritt vorhanden ist, berechnet das Programm die "
-                              "Entgeltstufe in Zeile 8 automatisch.",
-                              "Ab der Entgeltstufe 3 wird dabei die Anzahl der Monate berücksichtigt, die in Zeile 7 als "
+        b.hilfetext = zeilen({"Wenn in Zeile " + zeilenverweis(Verweis::datumsfeld) +
+                                  " ein Datum für den Dienstantritt vorhanden ist, berechnet das Programm die "
+                                  "Entgeltstufe in Zeile " + zeilenverweis(Verweis::grundgehalt) + " automatisch.",
+                              "Ab der Entgeltstufe 3 wird dabei die Anzahl der Monate berücksichtigt, die in Zeile " +
+                                  zeilenverweis(Verweis::stufenmonate) + " als "
                               "Stufenverkürzung (-) oder als Stufenverlängerung (+) angegeben ist.",
                               "Die Wirkung der Stufenverkürzung/verlängerung im laufenden Monat wird im rechten Zahlenfeld "
-                              "der Zeile 7 nachrichtlich in Euro angezeigt.",
+                              "der Zeile " + zeilenverweis(Verweis::stufenmonate) + " nachrichtlich in Euro angezeigt.",
                               "Überdurchschnittliche Leistungen können durch eine Verkürzung der Stufenlaufzeit honoriert "
                               "werden. Bei unterdurchschnittlichen Leistungen können die Stufen verlängert werden."});
     }
@@ -263,11 +267,11 @@ void zeile5(Auswahlbox& b) {
         eintraegeverbergen(b, 14, 14, 1);
     }
     if (s <= 7)
-        b.hilfetext = "Diese Einstellung wirkt auf Grundgehalt(8), Familienzuschlag(9), Allg.Stellenzulage(10), "
-                      "Stundenvergütung(17), Urlaubsgeld(18).";
+        b.hilfetext = "Diese Einstellung wirkt auf Grundgehalt(" + zeilenverweis(Verweis::grundgehalt) + "), Familienzuschlag(" + zeilenverweis(Verweis::familienzuschlag) + "), Allg.Stellenzulage(" + zeilenverweis(Verweis::stellenzulage) + "), "
+                      "Stundenvergütung(" + zeilenverweis(Verweis::stundenverguetung) + "), Urlaubsgeld(" + zeilenverweis(Verweis::urlaubsgeld) + ").";
     else if (s == 8 || s == 9 || zwischen(s, 28, 37))
-        b.hilfetext = "Diese Einstellung wirkt auf Grundvergütung(8), Ortszuschlag(9), Allg.Stellenzulage(10), "
-                      "Stundenvergütung(17), Urlaubsgeld(18).";
+        b.hilfetext = "Diese Einstellung wirkt auf Grundvergütung(" + zeilenverweis(Verweis::grundgehalt) + "), Ortszuschlag(" + zeilenverweis(Verweis::familienzuschlag) + "), Allg.Stellenzulage(" + zeilenverweis(Verweis::stellenzulage) + "), "
+                      "Stundenvergütung(" + zeilenverweis(Verweis::stundenverguetung) + "), Urlaubsgeld(" + zeilenverweis(Verweis::urlaubsgeld) + ").";
 }
 
 int sozialdiensttitelzahl(int fallback) {
@@ -347,9 +351,13 @@ void zeile6(Auswahlbox& b) {
     b.hinweistext = zeilen({"Die Auswahl einer Dienstbezeichnung ist derzeit noch nicht mit weiteren Funktionen verbunden.",
                             "Wenn keine der angebotenen Dienstbezeichnungen zutrifft, können Sie auf Position 1 eine "
                             "Dienstbezeichnung frei eingeben. Klicken Sie dazu mit der rechten Maustaste auf Position 1 "
-                            "der Auswahlbox oder auf Programmzeile 5."});
+                            "der Auswahlbox oder auf Programmzeile " + zeilenverweis(Verweis::dienstbezeichnung) + "."});
     b.hinweisvisible = 1;
     b.hilfetext = lehrerhinweis();
+    if (!b.hilfetext.empty() && lehrerkuerzungsliste() && tarifwerte[23] == 0)
+        b.hilfetext += "\r" + zeilen({"Die Tariftabelle nennt keinen Betrag (0,00 €): Position 5",
+                                       "kürzt derzeit nicht, ein in Zeile " + zeilenverweis(Verweis::grundgehalt) +
+                                           " eingegebenes Entgelt nie."});
 }
 
 std::string besoldungsneuregelung() {
@@ -358,7 +366,7 @@ std::string besoldungsneuregelung() {
                             "Die Stufen ab der Zeile 09 gelten für übergeleitete Beamte.",
                             "Übergeleitete Beamte verbleiben in der Überleitungsstufe "}) + "\r";
     if (schema() == 0)
-        t += zeilen({"bis zum Aufstiegszeitpunkt nach altem Recht (Zeile 6).",
+        t += zeilen({"bis zum Aufstiegszeitpunkt nach altem Recht (Zeile " + zeilenverweis(Verweis::datumsfeld) + ").",
                      "\"Dann\" steigen sie in die unten speziell genannte Stufe auf.",
                      "* = hier nicht dargestellte Aufstiegs-Besonderheit"});
     else if (schema() == 4)
@@ -385,21 +393,24 @@ void zeile7(Auswahlbox& b) {
                               "zu 2.: Beide Jobs wie 1.",
                               "zu 3.: Alle gf. Beschäftigungen sind voll SV-pflichtig.",
                               "zu 4.: Die zuerst aufgen. Beschäftigung ist versicherungsfrei.", "zu 5.: voll versicherungspflichtig.",
-                              "Überprüfen Sie die Einstellungen in den Programmzeilen 37 bis 41 anhand der Hilfetexte für "
-                              "Geringverdiener und mit dem Assistenten SV in Zeile 38."});
+                              "Überprüfen Sie die Einstellungen in den Programmzeilen " + zeilenverweis(Verweis::kvbeitrag) + " bis " +
+                                  zeilenverweis(Verweis::atvbeitrag) + " anhand der Hilfetexte für "
+                                  "Geringverdiener und mit dem Assistenten SV in Zeile " + zeilenverweis(Verweis::kvbeitrag) + "."});
         return;
     }
     if (trimmen(datumsfeld).empty()) {
         b.hilfetext = hoeherstufungshinweis();
         return;
     }
-    std::string t = "Das Programm hat die Dienstaltersstufe bereits aufgrund des in Zeile 6 eingegebenen Datums berechnet. "
-                    "Wenn Sie jetzt die Stufe manuell ändern, wird das Datum in Zeile 6 gelöscht und die automatische "
-                    "Berechnung wird abgeschaltet. Später kann durch Eingabe eines Datums in Zeile 6 die automatische "
+    const std::string datum = zeilenverweis(Verweis::datumsfeld);
+    std::string t = "Das Programm hat die Dienstaltersstufe bereits aufgrund des in Zeile " + datum +
+                    " eingegebenen Datums berechnet. Wenn Sie jetzt die Stufe manuell ändern, wird das Datum in Zeile " + datum +
+                    " gelöscht und die automatische Berechnung wird abgeschaltet. Später kann durch Eingabe eines Datums in Zeile " +
+                    datum + " die automatische "
                     "Berechnung wieder aktiviert werden.\r";
     if (fk(1) == 0) {
         if (zwischen(s, 0, 5) || zwischen(s, 27, 37)) {
-            t = "Sie können die Gehaltsstufe durch den Assistenten in Zeile 6 berechnen lassen.";
+            t = "Sie können die Gehaltsstufe durch den Assistenten in Zeile " + datum + " berechnen lassen.";
             if (land() == 14 && ab(2011, 3)) {
                 t.clear();
                 b.hinweistext = besoldungsneuregelung();
@@ -408,17 +419,17 @@ void zeile7(Auswahlbox& b) {
             }
         } else if (zwischen(s, 10, 14) || zwischen(s, 16, 23)) {
             t = zeilen({"Bei durchschnittlicher Leistung (also in der Mehrzahl", "der Fälle) richtet sich der Stufenaufstieg nach der ",
-                        "regelmäßigen Stufenlaufzeit. Wenn Sie in Zeile 6", "das Eintrittsdatum eingeben, berechnet das Programm ",
+                        "regelmäßigen Stufenlaufzeit. Wenn Sie in Zeile " + datum, "das Eintrittsdatum eingeben, berechnet das Programm ",
                         "davon ausgehend die Entgeltstufe."}) + "\r";
         } else if (s == 15 && zwischen(gruppe(), 12, 15)) {
             t = zeilen({"Ä R Z T E", "Für Ärzte nach § 42 TV-L gelten   k e i n e   besonderen",
-                        "Eingruppierungsvorschriften und Entgelttabellen.", "Verwenden Sie deshalb in Zeile 3 das Dienstverhältnis",
+                        "Eingruppierungsvorschriften und Entgelttabellen.", "Verwenden Sie deshalb in Zeile " + zeilenverweis(Verweis::dienstverhaeltnis) + " das Dienstverhältnis",
                         "\"TV-Länder\"", "", "Nur wenn Ihnen der Betrag des Grundentgelts bekannt ist,",
                         "können Sie diese Einstellung verwenden und dann den", "Betrag des Grundentgelts manuell eintragen.",
-                        "Die Grundentgelttabelle ist mit dem Tabellen-Icon", "am Ende der Zeile 8 aufrufbar."});
+                        "Die Grundentgelttabelle ist mit dem Tabellen-Icon", "am Ende der Zeile " + zeilenverweis(Verweis::grundgehalt) + " aufrufbar."});
         } else if (s == 24 || s == 25) {
-            t = std::string("Die Bezeichnungen der Entgeltstufen können in der Menüzeile unter TEXTE angepasst werden "
-                            "(Datensätze ") + (s == 24 ? "6051 - 6065)" : "6066 - 6080)");
+            t = "Die Bezeichnungen der Entgeltstufen können im Menü " + menueverweis(Menueverweis::programmtexte) + " angepasst werden (Datensätze " +
+                (s == 24 ? "6051 - 6065)" : "6066 - 6080)");
         } else if (s >= 6 && s <= 8) {
             t.clear();
         }
@@ -439,10 +450,14 @@ void zeile8(Auswahlbox& b) {
     else if (s == 32) n = 12;
     eintraegefuellen(b, n);
     if (zwischen(s, 0, 5) || zwischen(s, 27, 37))
-        b.hilfetext = zeilen({"Die Einstellung wirkt auf diese Zeile (10) und zusätzlich auf die Kinderzahl bei der "
-                              "Jahressonderzahlung (19) und der Steuerklasse (35).",
-                              "Für Zählkinder wählen Sie Zeile 17."});
-    else if (zwischen(s, 10, 25))
+        b.hilfetext = zeilen({"Die Einstellung wirkt auf diese Zeile (" + zeilenverweis(Verweis::familienzuschlag) +
+                                  ") und zusätzlich auf die Kinderzahl bei der Jahressonderzahlung (" +
+                                  zeilenverweis(Verweis::jahressonderzahlung) + ") und der Steuerklasse (" +
+                                  zeilenverweis(Verweis::steuerklasse) + ").",
+                              "Für Zählkinder wählen Sie Position 17."});
+    // The note on the protected allowances for children belongs to the schemes transferred from the
+    // BAT; negotiated pay (scheme 25) has no such allowance in its list.
+    else if (zwischen(s, 10, 24))
         b.hilfetext = zeilen({"A C H T U N G", "Änderung ab Version vom 12.02.2008", "Die Besitzstandszulage wird nicht mehr aus den",
                               "Stammdaten entnommen, sondern durch Auswahl", "der Kinderanzahl aus der hinterlegten",
                               "Tariftabelle geholt. Bitte updaten Sie ", "deshalb auch Ihre Tariftabellen."});
@@ -450,7 +465,7 @@ void zeile8(Auswahlbox& b) {
         b.hilfetext = "Geringfügig Beschäftigte sind von KV-Beiträgen befreit. Jedoch muß der Arbeitgeber einen pauschalen "
                       "KV-Beitrag in Höhe von " + prozenttext(minijobpauschalen(arbeitsjahr).kv) +
                       " entrichten. Dieser AG-Anteil entfällt, wenn der Beschäftigte nicht "
-                      "gesetzlich krankenversichert ist. Siehe Programmzeile 37.";
+                      "gesetzlich krankenversichert ist. Siehe Programmzeile " + zeilenverweis(Verweis::kvart) + ".";
     if (zwischen(s, 10, 19)) {
         b.hinweistext = zeilen({"EGr. 1 bis 5 bitte   m a n u e l l   !", "Der eingespeiste Tabellenwert ist bei den Entgelt-",
                                 "gruppen 1 bis 5 zu gering, wenn zuvor in der", "BAT-Verg.Gr. X bis VIII bzw. KR I und KR II",
@@ -474,7 +489,7 @@ std::string strukturausgleichtext() {
                    (s == 11 || s == 19) ? "Ab 2009 kann der Betrag des Strukturausgleichs"
                                         : "Ab 2008 kann der Betrag des Strukturausgleichs",
                    "in den Stammdaten hinterlegt werden und wird ", "dann in den Folgejahren fortgeführt.", "",
-                   "Wenn neben einem Strukturausgleich auch eine", "individuelle Endstufe zusteht, ist die Zeile 9 für",
+                   "Wenn neben einem Strukturausgleich auch eine", "individuelle Endstufe zusteht, ist die Zeile " + zeilenverweis(Verweis::stellenzulage) + " für",
                    "die individuelle Entstufe zu verwenden und der", "Strukturausgleich ist in einer Zulagenzeile einzugeben."});
 }
 
@@ -521,7 +536,7 @@ void zeilen10bis19(Auswahlbox& b) {
     case 10:
         b.gitteroben = bereichoben(3);
         eintraegefuellen(b, 8);
-        b.hilfetext = "Diese Einstellung wirkt nur auf diese Zeile (12).";
+        b.hilfetext = "Diese Einstellung wirkt nur auf diese Zeile (" + zeilenverweis(Verweis::vwl) + ").";
         break;
     case 11: {
         b.gitteroben = neben(11, 2);
@@ -536,7 +551,7 @@ void zeilen10bis19(Auswahlbox& b) {
             b.hilfetext = zeilen({"Bundesbeamten kann für den Zeitraum bis zum Erreichen", "der nächsten Stufe das Grundgehalt der nächsthöheren",
                                   "Stufe gezahlt werden, wenn sie dauerhaft", "herausragende Leistungen erbringen.",
                                   "(Leistungsstufe nach § 3 der", "Bundesleistungsbesoldungsverordnung)"});
-        else if (zwischen(s, 10, 25))
+        else if (zwischen(s, 10, 24))
             b.hilfetext = zeilen({"Hat sich bei der Überleitung vom BAT in den TVöD/TV-L", "ergeben, dass eine Leistungszulage als Besitzstandszulage",
                                   "weiter zu zahlen ist, kann dieser Betrag in den Stammdaten",
                                   "(Icon Büroklammer in Programmzeile 1) hinterlegt werden. ",
@@ -551,9 +566,11 @@ void zeilen10bis19(Auswahlbox& b) {
         b.gitteroben = neben(k, 3);
         eintraegefuellen(b, k == 15 ? 4 : 2);
         b.hilfetext = zeilen({"Pos. 1 = Der Eingabewert gilt nur für den aktuellen Monat. Bei der Berechnung helfen die Assistenten "
-                              "A und B. Jeder Assistent bedient die Zeilen 16 und 17 gleichzeitig. Unter "
-                              "\"Daten/Zuschlagsassistent\" können für die einzelnen Zuschlagsassistenten unterschiedliche "
-                              "Vorgabewerte eingegeben werden.",
+                              "A und B. Jeder Assistent bedient die Zeilen " + zeilenverweis(Verweis::stundenverguetung) + " und " +
+                                  zeilenverweis(Verweis::zeitzuschlaege) + " gleichzeitig. Unter " +
+                                  menueverweis(Menueverweis::zuschlaege) +
+                                  " und \"Zuschläge B\" können für die einzelnen Zuschlagsassistenten unterschiedliche "
+                                  "Vorgabewerte eingegeben werden.",
                               "Pos.2 = Die Pauschale wird automatisch in die Folgemonate übertragen."});
         break;
     case 17:
@@ -625,7 +642,7 @@ void zeilen21bis25(Auswahlbox& b, int fensterhoehe) {
         else
             b.hinweistext = zeilen({"A C H T U N G   bei A T Z - Freizeitphase", "Nach § 243 SGB V ist der KV-Beitrag zu kürzen,",
                                     "wenn kein Anspruch auf Krankengeld besteht.", "Dies ist in der Freizeitphase der Fall.",
-                                    "Die Kürzung wird in Programmzeile 37 vorgenommen."});
+                                    "Die Kürzung wird in Programmzeile " + zeilenverweis(Verweis::kvart) + " vorgenommen."});
         break;
     }
     case 23:
@@ -661,8 +678,8 @@ void zeilen21bis25(Auswahlbox& b, int fensterhoehe) {
             b.eintraege[4].text = "Anderweitig mit Versorgungszusage";
         }
         if (fk(25) <= 4 && fk(25) >= 0) {
-            b.hilfetext = zeilen({"Die Umlagesätze für die Versorgungskassen", "können in der Menüzeile unter",
-                                  "\"Vorgaben / Pensionsumlage\" für jedes", "Land und den Bund festgelegt werden.",
+            b.hilfetext = zeilen({"Die Umlagesätze für die Versorgungskassen", "können im Menü",
+                                  menueverweis(Menueverweis::pensionsumlage) + " für jedes", "Land und den Bund festgelegt werden.",
                                   "Die dort als Vorgabewerte hinterlegten Werte", "sind nicht korrekt und müssen noch angepasst werden.",
                                   "Das Programm nimmt nur eine Multiplikation", "der in der Spalte \"Z\" markierten Bruttobeträge",
                                   "mit dem Umlagesatz vor ohne spezielle Berechnungs-", "vorschriften zu beachten. Das Ergebnis kann deshalb",
@@ -670,8 +687,8 @@ void zeilen21bis25(Auswahlbox& b, int fensterhoehe) {
                                   "Versorgungskasse (Internetlink siehe unten).", "", "Zu Zeile 05 ",
                                   "Ab 2008 lautet die Berechnungsformel:", "((Endst. + St.Z) * 0,984 + FZ) * %"});
             b.hinweistext = zeilen({"Der hier berechnete Versorgungsaufwand", "hat Auswirkungen   n u r   auf den Arbeitgeberaufwand,",
-                                    "der in der AG-Sicht (Schalter unter Zeile 47) und in der",
-                                    "Kostenstellenübersicht (Icon Zeile 28) dargestellt wird."});
+                                    "der in der AG-Sicht (Schalter unter Zeile " + zeilenverweis(Verweis::arbeitgebersicht) + ") und in der",
+                                    "Kostenstellenübersicht (Icon Zeile " + zeilenverweis(Verweis::kostenstelle) + ") dargestellt wird."});
         }
         break;
     default: break;
@@ -694,9 +711,11 @@ void zeilen26bis41(Auswahlbox& b) {
     case 27:
         b.gitteroben = fest(60);
         eintraegefuellen(b, 121);
-        b.hilfetext = "Sie können die Personalkosten Ihres Amtes mit dem Icon in Zeile 28 nach Kostenstellen und Kostenarten "
+        b.hilfetext = "Sie können die Personalkosten Ihres Amtes mit dem Icon in Zeile " + zeilenverweis(Verweis::kostenstelle) +
+                      " nach Kostenstellen und Kostenarten "
                       "gliedern, wenn Sie hier jeden Bediensteten mit einer Kostenstelle kennzeichnen. Näheres dazu finden Sie "
-                      "in der Bedienungsanleitung. Die Namen der Kostenstellen ändern Sie in der Menüzeile unter \"Texte\" in "
+                      "in der Bedienungsanleitung. Die Namen der Kostenstellen ändern Sie im Menü " + menueverweis(Menueverweis::programmtexte) +
+                      " in "
                       "den Textsätzen 4801 bis 4920; dort können die Namen auch in die Folgejahre übernommen werden.";
         break;
     case 28:
@@ -810,7 +829,8 @@ void zeilen26bis41(Auswahlbox& b) {
                               zahlformatieren(anteil, "0.00") + " %";
         b.hilfetext = zeilen({"Nach dem TV Altersversorgung (ATV) haben sich die", "Beschäftigten mit einem bestimmten Prozentsatz des ",
                               "ZVK-pflichtigen Entgelts an der Umlage oder/und des", "Beitrags zu beteiligen. ",
-                              "Bei Auswahl der obigen Zeile 2 wird der Prozentsatz", "verwendet, der für die in Programmzeile 27 ",
+                              "Bei Auswahl der obigen Zeile 2 wird der Prozentsatz",
+                              "verwendet, der für die in Programmzeile " + zeilenverweis(Verweis::zusatzkasse) + " ",
                               "eingestellte Versorgungskasse hinterlegt ist. ",
                               "\"U\" = Beteiligung an Umlage (vorgelagerte Besteuerung)",
                               "\"K\" = Beteiligung am Kapitalbeitrag (nachgelagerte Best.)"});
@@ -830,7 +850,7 @@ void zeilen42bis53(Auswahlbox& b, int fensterhoehe) {
             b.hinweistext = "Sie können die Bezeichnung des Einbehalts auf Pos. 1 der Liste für den Bediensteten individuell "
                             "mit Wirkung einheitlich für alle 12 Monate ändern. Klicken Sie dazu eine Zeile mit der rechten "
                             "Maustaste an. Allgemeine Änderungen der Bezeichnungen auf den anderen Positionen der Liste nehmen "
-                            "Sie unter \"Texte\" vor.";
+                            "Sie im Menü " + menueverweis(Menueverweis::programmtexte) + " vor.";
         break;
     case 45:
         b.gitteroben = bereichoben(8);
@@ -839,11 +859,16 @@ void zeilen42bis53(Auswahlbox& b, int fensterhoehe) {
     case 46:
         b.gitteroben = fest(400);
         eintraegefuellen(b, 36);
-        b.hinweistext = "Durch Einstellung eines Bundeslandes in Zeile 2 wird die zugehörige AOK in Zeile 33 mit dem "
-                        "KV-Beitragssatz in Zeile 37 voreingestellt. Mit der Auswahl einer anderen Kasse in Zeile 33 wird auch "
-                        "der KV-Beitrag in Zeile 37 geändert. Die Namen der Kassen und ihre Beitragssätze passen Sie unter "
-                        "\"Vorgaben/KV-Beiträge\" an.\r\rNur wenn \"36. KV-Beitrag lt. Eing.\" gewählt ist, kann in Zeile 37 "
-                        "der KV-Beitragssatz losgelöst von Zeile 33 eingestellt werden.";
+    {
+        const std::string land = zeilenverweis(Verweis::land), kasse = zeilenverweis(Verweis::krankenkasse),
+                          satz = zeilenverweis(Verweis::kvart);
+        b.hinweistext = "Durch Einstellung eines Bundeslandes in Zeile " + land + " wird die zugehörige AOK in Zeile " + kasse +
+                        " mit dem KV-Beitragssatz in Zeile " + satz + " voreingestellt. Mit der Auswahl einer anderen Kasse in Zeile " +
+                        kasse + " wird auch der KV-Beitrag in Zeile " + satz +
+                        " geändert. Die Namen der Kassen und ihre Beitragssätze passen Sie im Menü " + menueverweis(Menueverweis::kvbeitraege) +
+                        " an.\r\rNur wenn \"36. KV-Beitrag lt. Eing.\" gewählt ist, kann in Zeile " + satz +
+                        " der KV-Beitragssatz losgelöst von Zeile " + kasse + " eingestellt werden.";
+    }
         break;
     case 47:
         b.gitteroben = neben(47, 6);
@@ -896,16 +921,20 @@ void zeilen42bis53(Auswahlbox& b, int fensterhoehe) {
                                 "09: für Korrekturen (AN-Anteil = AG-Anteil)", "10: bei mehreren Entgelten mit zusammen unter 800 Euro",
                                 "       (Nicht korrigierbarer Fehler: AN-Anteil = AG-Anteil)",
                                 "11/12: wenn kein Anspruch auf Krankengeld besteht", "            z.B. in der ATZ-Freizeitphase"});
-        b.hilfetext = "Zusatzbeitrag zur Krankenvers. in Programmzeile 42";
+        b.hilfetext = "Zusatzbeitrag zur Krankenvers. in Programmzeile " + zeilenverweis(Verweis::kvzusatz);
         b.hilfefarbe = hellrot;
         break;
     case 53:
         b.zeilenhoehe = rundezeilenhoehe(fensterhoehe, 52);
         b.gitteroben = fest(0);
         eintraegefuellen(b, 61);
-        b.hinweistext = "Die Einstellung in Zeile 2 bestimmt die AOK in Zeile 34 und dies bestimmt den Beitragssatz in Zeile "
-                        "39. In Zeile 39 kann der Beitragssatz nur dann dauerhaft geändert werden, wenn zuvor in Zeile 34 die "
-                        "Einstellung >KV-Beitrag lt. Eingabe in Zeile 39< gewählt worden ist.";
+    {
+        const std::string kasse = zeilenverweis(Verweis::krankenkasse), satz = zeilenverweis(Verweis::kvart);
+        b.hinweistext = "Die Einstellung in Zeile " + zeilenverweis(Verweis::land) + " bestimmt die AOK in Zeile " + kasse +
+                        " und dies bestimmt den Beitragssatz in Zeile " + satz + ". In Zeile " + satz +
+                        " kann der Beitragssatz nur dann dauerhaft geändert werden, wenn zuvor in Zeile " + kasse +
+                        " die Einstellung >KV-Beitrag lt. Eingabe in Zeile " + satz + "< gewählt worden ist.";
+    }
         break;
     default: break;
     }

@@ -7,15 +7,18 @@
 
 #include "calc/monatsstand.h"
 #include "calc/optionstexte.h"
+#include "calc/rechenstand.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenhilfe.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "platform/dialoge.h"
+#include "platform/zahlformat.h"
 
 namespace soldara {
 
@@ -318,7 +321,7 @@ void leistungslisteladen() {
         saetze(11, 0, 4154, 4164);
         eintrag(11, 11, satz(4153));
         if (s <= 4) {
-            eintrag(11, 11, "4 % Absenkung der Zeile 8 und 9");
+            eintrag(11, 11, "4 % Absenkung der Zeile " + zeilenverweis(Verweis::grundgehalt) + " und " + zeilenverweis(Verweis::stellenzulage));
             eintrag(11, 12, "Ballungsraumzulage");
             eintrag(11, 13, "% Grundgehalt als Leist.Bezug");
         }
@@ -553,6 +556,18 @@ void dienstbezeichnungenladen() {
         if (g == 14) eintrag(6, 3, "Erzieher/in m.staatl.Anerk.");
         if (g == 10) eintrag(6, 9, "Soz.Arb.,Soz.Pädag.m.staatl.Anerk.");
     }
+}
+
+bool lehrerkuerzungsliste() {
+    const int s = schema(), g = gruppe();
+    return (s == 8 || s == 11 || s == 12) && (g == 23 || g < 12);
+}
+
+std::string lehrereintrag() {
+    // A table without the deduction, or none at all (a basic pay typed by hand), cuts nothing: a
+    // deduction of 0,00 € would read as one the program forgot.
+    if (tarifwerte[23] == 0) return "Lehrer (ohne Tabellenkürzung)";
+    return "Lehrer (Tab.-Entgelt - " + zahlformatieren(tarifwerte[23] / 100.0, "##0.00") + " €)";
 }
 
 std::string eigenedienstbezeichnung() {

@@ -7,6 +7,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenhilfe.h"
 #include "platform/zahlformat.h"
@@ -170,9 +171,13 @@ void auswahllistenladen() {
     // Entry 34 is the mini-job office whatever its text (the statement Y51 goes to it); a folder's
     // catalogue from before it was named there still holds the numbered placeholder.
     if (trimmen(satz(4955)) == "Krankenkasse 35") eintrag(46, 34, "Minijob-Zentrale");
-    eintrag(46, 35, "KV-Beitragssatz lt.Eing. in Z. 37");
-    if (arbeitsjahr < 2010) liste(29, 0, {"SV-pflichtig", "Nicht SV-pflichtig (z.B. Beamte)"});
-    else liste(29, 0, {"SV-Beiträge lt. Zeilen 37 bis 40", "AG trägt alle SV-Beiträge"});
+    eintrag(46, 35, "KV-Beitragssatz lt.Eing. in Z. " + zeilenverweis(Verweis::kvart));
+    if (arbeitsjahr < 2010) {
+        liste(29, 0, {"SV-pflichtig", "Nicht SV-pflichtig (z.B. Beamte)"});
+    } else {
+        eintrag(29, 0, "SV-Beiträge lt. Zeilen " + zeilenverweis(Verweis::kvbeitrag) + " bis " + zeilenverweis(Verweis::avbeitrag));
+        eintrag(29, 1, "AG trägt alle SV-Beiträge");
+    }
     liste(30, 0, {"Mit LSt.J.Ausgl.d.AG i.Dez.", "Ohne LSt.J.Ausgl.d.AG i.Dez."});
     saetze(32, 0, 4120, 4123);
     steuerlisten();

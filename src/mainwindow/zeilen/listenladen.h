@@ -36,6 +36,10 @@ void dienstbezeichnungenladen();    // row 6
 // The case's own job title (entry 0 of row 6), "Dienstbezeichnung lt. Eingabe" while it has none.
 std::string eigenedienstbezeichnung();
 void laufbahngruppentitelladen();
+// Position 5 of the job titles of a teacher in the schemes whose tables carry a teachers'
+// deduction (t[23]): whether the case has such a list, and the entry's name with the deduction.
+bool lehrerkuerzungsliste();
+std::string lehrereintrag();
 void gebietslisteladen();           // row 2
 void batbezeichnungensetzen();      // entries 29 to 31 of row 4
 void arbeiterbezeichnungsetzen();   // entry 33 of row 4 by `ostgebiet`

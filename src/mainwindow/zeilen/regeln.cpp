@@ -28,6 +28,7 @@
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenhilfe.h"
 #include "mainwindow/zeilen/listenladen.h"
@@ -293,7 +294,7 @@ void regelzeile03() {
             // in line 53): choosing it needs no date, and a message would call the clerk's only
             // choice an error.
             if (folgemonatslauf == 0 && fk(3) != 0)
-                meldung("Eine Stufenkürzung oder -verlängerung benötigt ein Bezugsdatum in Programmzeile 6",
+                meldung("Eine Stufenkürzung oder -verlängerung benötigt ein Bezugsdatum in Programmzeile " + zeilenverweis(Verweis::datumsfeld),
                         "Einstellungsdatum fehlt");
             fksetzen(3, 0);
         }

@@ -1,8 +1,11 @@
 #include "mainwindow/zeilen/zeilenerklaerung.h"
 
+#include <vector>
+
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "platform/fenster.h"
@@ -16,14 +19,19 @@ namespace {
 // Row, pay schemes von..bis (-1: any), text.
 struct Erklaerung {
     int zeile, von, bis;
-    const char* text;
+    std::string text;
 };
 
-constexpr Erklaerung erklaerungen[] = {
+// The number of the line a text names, as the sheet shows it.
+std::string z(Verweis v) { return zeilenverweis(v); }
+
+// Built once: the texts take the line numbers they name from the table of line references.
+const std::vector<Erklaerung>& erklaerungen() {
+    static const std::vector<Erklaerung> tabelle = {
     {0, -1, -1, "(n01) Bestimmt, welche der gespeicherten Berechnungen angezeigt werden soll. Ermöglicht das Hinzufügen einer Berechnung."},
-    {1, 0, 4, "Im benachbarten Datumsfeld können Sie den Beginn der Stufenlaufzeit für die Bestimmung der Grundgehaltsstufe in Zeile 8 eingeben."},
-    {1, 8, 9, "Im benachbarten Datumsfeld können Sie den Beginn der Stufenlaufzeit für die Bestimmung der Grundgehaltsstufe in Zeile 8 eingeben."},
-    {1, 28, 36, "Im benachbarten Datumsfeld können Sie den Beginn der Stufenlaufzeit für die Bestimmung der Grundgehaltsstufe in Zeile 8 eingeben."},
+    {1, 0, 4, "Im benachbarten Datumsfeld können Sie den Beginn der Stufenlaufzeit für die Bestimmung der Grundgehaltsstufe in Zeile " + z(Verweis::grundgehalt) + " eingeben."},
+    {1, 8, 9, "Im benachbarten Datumsfeld können Sie den Beginn der Stufenlaufzeit für die Bestimmung der Grundgehaltsstufe in Zeile " + z(Verweis::grundgehalt) + " eingeben."},
+    {1, 28, 36, "Im benachbarten Datumsfeld können Sie den Beginn der Stufenlaufzeit für die Bestimmung der Grundgehaltsstufe in Zeile " + z(Verweis::grundgehalt) + " eingeben."},
     {1, 6, 7, "Keine Auswahlbox."},
     {1, 20, 21, "Keine Auswahlbox."},
     {1, 10, 19, "Ausgehend vom benachbarten Datum wird die Entgeltstufe in Programmzeile 8 bei durchschnittlicher Leistung berechnet."},
@@ -31,32 +39,32 @@ constexpr Erklaerung erklaerungen[] = {
     {1, 25, 27, "Bedeutung des Datums im benachbarten Datumsfeld. Das Datum dient nur der Information und wird bei keiner Berechnung verwendet."},
     {1, 37, 37, "Bedeutung des Datums im benachbarten Datumsfeld. Das Datum dient nur der Information und wird bei keiner Berechnung verwendet."},
     {2, -1, -1, "Stellt nachfolgende Zeilen mit landesspezifischen Funktionen (West/Ost-Tarife, Krankenkasse, Kirchensteuersatz u.a.) entsprechend ein."},
-    {3, 0, 7, "Bestimmt die Höhe der familienbezogenen Anteile im Familienzuschlag in Zeile 10, insbes. bei Teilzeit."},
-    {3, 8, 9, "Bestimmt die Höhe der familienbezogenen Anteile im Ortszuschlag in Zeile 10, insbes. bei Teilzeit."},
-    {3, 28, 32, "Bestimmt die Höhe der familienbezogenen Anteile im Ortszuschlag in Zeile 10, insbes. bei Teilzeit."},
+    {3, 0, 7, "Bestimmt die Höhe der familienbezogenen Anteile im Familienzuschlag in Zeile " + z(Verweis::familienzuschlag) + ", insbes. bei Teilzeit."},
+    {3, 8, 9, "Bestimmt die Höhe der familienbezogenen Anteile im Ortszuschlag in Zeile " + z(Verweis::familienzuschlag) + ", insbes. bei Teilzeit."},
+    {3, 28, 32, "Bestimmt die Höhe der familienbezogenen Anteile im Ortszuschlag in Zeile " + z(Verweis::familienzuschlag) + ", insbes. bei Teilzeit."},
     {3, 10, 24, "\"-\" Monate = Stufenverkürzung bei überdurchschnittl. Leistung; \"+\" Monate = Stufenverlängerung bei schlechter Leistung."},
     {3, 25, 27, "Beschäftigungsdienststelle. 1. Zeile der Auswahlbox editierbar nach Klick mit rechter Maustaste."},
-    {3, 33, 35, "Legt die Anzahl der Kinder fest für die Berechnung des Sozialzuschlags in Zeile 10."},
+    {3, 33, 35, "Legt die Anzahl der Kinder fest für die Berechnung des Sozialzuschlags in Zeile " + z(Verweis::familienzuschlag) + "."},
     {4, -1, -1, "Wählt die Art des Dienstverhältnisses und füllt die nachfolgenden Zeilen mit den entsprechenden Vorgaben."},
     {5, 5, 5, ""},
     {5, 20, 21, ""},
     {5, 25, 27, ""},
     {5, 36, 37, ""},
-    {5, 0, 4, "Wählt die Besoldungsgruppe aus und schlägt in Zeile 5 eine Amtsbezeichnung vor."},
-    {5, 6, 8, "Wählt die Besoldungsgruppe aus und schlägt in Zeile 5 eine Amtsbezeichnung vor."},
-    {5, 9, 9, "Wählt die Vergütungsgruppe aus und schlägt in Zeile 5 eine Dienstbezeichnung vor."},
-    {5, 28, 32, "Wählt die Vergütungsgruppe aus und schlägt in Zeile 5 eine Dienstbezeichnung vor."},
-    {5, 10, 19, "Wählt die Entgeltgruppe aus und schlägt in Zeile 5 eine Dienstbezeichnung vor."},
-    {5, 22, 24, "Wählt die Entgeltgruppe aus und schlägt in Zeile 5 eine Dienstbezeichnung vor."},
-    {5, 33, 35, "Wählt die Lohngruppe aus und schlägt in Zeile 5 eine Dienstbezeichnung vor."},
+    {5, 0, 4, "Wählt die Besoldungsgruppe aus und schlägt in Zeile " + z(Verweis::dienstbezeichnung) + " eine Amtsbezeichnung vor."},
+    {5, 6, 8, "Wählt die Besoldungsgruppe aus und schlägt in Zeile " + z(Verweis::dienstbezeichnung) + " eine Amtsbezeichnung vor."},
+    {5, 9, 9, "Wählt die Vergütungsgruppe aus und schlägt in Zeile " + z(Verweis::dienstbezeichnung) + " eine Dienstbezeichnung vor."},
+    {5, 28, 32, "Wählt die Vergütungsgruppe aus und schlägt in Zeile " + z(Verweis::dienstbezeichnung) + " eine Dienstbezeichnung vor."},
+    {5, 10, 19, "Wählt die Entgeltgruppe aus und schlägt in Zeile " + z(Verweis::dienstbezeichnung) + " eine Dienstbezeichnung vor."},
+    {5, 22, 24, "Wählt die Entgeltgruppe aus und schlägt in Zeile " + z(Verweis::dienstbezeichnung) + " eine Dienstbezeichnung vor."},
+    {5, 33, 35, "Wählt die Lohngruppe aus und schlägt in Zeile " + z(Verweis::dienstbezeichnung) + " eine Dienstbezeichnung vor."},
     {6, -1, -1, "(n05) Listet die Dienstbezeichnungen zur Auswahl auf. Die Auswahl hat derzeit noch keine Wirkung auf die Berechnung."},
-    {7, 0, 9, "Legt die Altersstufe fest, unabhängig von der Vorgabe in Zeile 6."},
-    {7, 28, 37, "Legt die Altersstufe fest, unabhängig von der Vorgabe in Zeile 6."},
-    {7, 10, 25, "Legt die Entgeltstufe fest, unabhängig von der Vorgabe in Zeile 6."},
+    {7, 0, 9, "Legt die Altersstufe fest, unabhängig von der Vorgabe in Zeile " + z(Verweis::datumsfeld) + "."},
+    {7, 28, 37, "Legt die Altersstufe fest, unabhängig von der Vorgabe in Zeile " + z(Verweis::datumsfeld) + "."},
+    {7, 10, 25, "Legt die Entgeltstufe fest, unabhängig von der Vorgabe in Zeile " + z(Verweis::datumsfeld) + "."},
     {7, 26, 27, ""},
-    {8, 0, 7, "Bestimmt den Familienzuschlag aufgrund der Familienverhältnisse und der Einstellung in Zeile 7."},
-    {8, 8, 9, "Bestimmt den Ortszuschlag aufgrund der Familienverhältnisse und der Einstellung in Zeile 7."},
-    {8, 28, 32, "Bestimmt den Ortszuschlag aufgrund der Familienverhältnisse und der Einstellung in Zeile 7."},
+    {8, 0, 7, "Bestimmt den Familienzuschlag aufgrund der Familienverhältnisse und der Einstellung in Zeile " + z(Verweis::familienstand) + "."},
+    {8, 8, 9, "Bestimmt den Ortszuschlag aufgrund der Familienverhältnisse und der Einstellung in Zeile " + z(Verweis::familienstand) + "."},
+    {8, 28, 32, "Bestimmt den Ortszuschlag aufgrund der Familienverhältnisse und der Einstellung in Zeile " + z(Verweis::familienstand) + "."},
     {8, 10, 24, "Zeigt den besitzstandsgesicherten Ortszuschlag aus der TVöD-Überleitung an. Änderung nur in den Stammdaten."},
     {8, 33, 35, "Bestimmt den Sozialzuschlag aufgrund der Anzahl der Kinder."},
     {8, 36, 37, ""},
@@ -82,7 +90,7 @@ constexpr Erklaerung erklaerungen[] = {
     {22, -1, -1, "Schaltet zur Berechnung des Altersteilzeitgehalts um. Ermöglicht auf Pos. 2 die Berechnung gekürzter Ruhegehälter."},
     {23, -1, -1, "Einstellungen \"Freibetrag\", \"Zurechnungsbetrag\", \"Versorgungsbezüge\" für die Berechnung der Steuern."},
     {24, -1, -1, "(n25) Die Sachbezüge werden in die Berechnung der Abzüge einbezogen. "},
-    {26, -1, -1, "Vom Beschäftigten allein zu tragende SV-Beiträge. Die SV-Beiträge in Zeile 37 und 38 werden je zur Hälfte von AG und AN getragen."},
+    {26, -1, -1, "Vom Beschäftigten allein zu tragende SV-Beiträge. Die SV-Beiträge in Zeile " + z(Verweis::kvbeitrag) + " und " + z(Verweis::pvbeitrag) + " werden je zur Hälfte von AG und AN getragen."},
     {27, -1, -1, "(n28) Weist dem Bediensteten eine Kostenstelle zu. Dies ermöglicht mit nebenstehendem Icon eine nach Kostenstellen gegliederte Kostenübersicht."},
     {28, -1, -1, "Wählt das Bekenntnis für den Lohnsteuernachweis."},
     {29, -1, -1, "Wählt zwischen der Allgemeinen und Besonderen Lohnsteuertabelle."},
@@ -96,21 +104,24 @@ constexpr Erklaerung erklaerungen[] = {
     {39, -1, -1, "Legt die Art der Berechnung des RV-Beitrags fest."},
     {40, -1, -1, "Legt die Art der Berechnung des AV-Beitrags fest."},
     {41, -1, -1, "Legt den vom AN zu tragenden Anteil an der ATV-Umlage (U) bzw. am Kapitalbeitrag (K) fest."},
-    {45, -1, -1, "Bei \"AUSZAHLUNG\" werden die Beträge in den Feldern 43 bis 46 in die Summe einbezogen, bei \"NETTOGEHALT\" nicht."},
-    {46, -1, -1, "Wählt eine Krankenkassen und gibt deren KV-Beitragssatz in Zeile 37 vor."},
+    {45, -1, -1, "Bei \"AUSZAHLUNG\" werden die Beträge in den Feldern " + z(Verweis::einbehalte) + " bis " + z(Verweis::einbehalteende) + " in die Summe einbezogen, bei \"NETTOGEHALT\" nicht."},
+    {46, -1, -1, "Wählt eine Krankenkassen und gibt deren KV-Beitragssatz in Zeile " + z(Verweis::kvart) + " vor."},
     {47, -1, -1, "(n26) Bis zum eingegebenen Betrag bleibt das Bruttogehalt von allen Abzügen (ATV, SV, Steuern) verschont; z.B. bei nebenberufl. Übungsleitern, Pflegekräften u.ä."},
     {49, -1, -1, "Berechnung des Ruhegehalts"},
-    {50, -1, -1, "Wählt die Lohnsteuerklasse für die Berechnung der Steuern in Zeile 34, 35, 36. A68 öffnet die Auswahl der KFB"},
-    {52, -1, -1, "Bestimmt die Art des KV-Beitragssatz der Kasse in Zeile 33. A74 öffnet die Auswahl des Beitragssatzes."},
-};
+    {50, -1, -1, "Wählt die Lohnsteuerklasse für die Berechnung der Steuern in Zeile " + z(Verweis::lohnsteuer) + ", " + z(Verweis::soli) + ", " + z(Verweis::kirchensteuer) + ". A68 öffnet die Auswahl der KFB"},
+    {52, -1, -1, "Bestimmt die Art des KV-Beitragssatz der Kasse in Zeile " + z(Verweis::krankenkasse) + ". A74 öffnet die Auswahl des Beitragssatzes."},
+    };
+    return tabelle;
+}
 
-constexpr const char* kassentexte[6] = {
+const std::string kassentexte[6] = {
     "Gesamtumlagesatz = AG-Anteil + AN-Anteil   o h n e   steuerfreien Sanierungszuschuß des AG. Letzterer ist im AG-Aufwand derzeit nicht enthalten !!!",
     "Berechnet die Umlage zur Pensionskasse für Beamte und weist diese bei den Arbeitgeberaufwendungen aus. Sonst keine Auswirkungen.",
     "Umlage des AG an kapitalgedeckten ATV-Pensionsfonds bis 4 % des Entgelts: steuer- und sv-beitragsfrei, Ausweisung nur beim AG-Aufwand.",
     "Manuelle Eingabe des Versorgungsaufwands. Er wird nur als AG-Aufwand ausgewiesen.",
     "Bei Beamten ist Maßstab für die Versorgungsumlage die Besoldung im Juli. Formel: 12 * (Grundgehalt + Familienzuschlag + Allg. Zulage) * Teilzeitfaktor ",
-    "Auswahl der Zusatzversorgungskasse. Die hinterlegten Umlagesätze können nur unter VORGABEN / VBL-ZVK-ATV verändert werden.",
+    "Auswahl der Zusatzversorgungskasse. Die hinterlegten Umlagesätze können nur im Menü " +
+        menueverweis(Menueverweis::zusatzversorgung) + " verändert werden.",
 };
 
 }  // namespace
@@ -149,8 +160,8 @@ std::optional<std::string> optionsfelderklaerung(int k) {
         if (e < 0) return std::nullopt;
         return kassentexte[e >= 5 ? 5 : e];
     }
-    for (const Erklaerung& e : erklaerungen)
-        if (e.zeile == k && (e.von < 0 || (p >= e.von && p <= e.bis))) return std::string(e.text);
+    for (const Erklaerung& e : erklaerungen())
+        if (e.zeile == k && (e.von < 0 || (p >= e.von && p <= e.bis))) return e.text;
     return std::nullopt;
 }
 
@@ -163,7 +174,7 @@ std::string zeilenerklaerungtext(int k) {
     else if (k == 51)
         vorsatz = " a68. ";
     else if (k == 52)
-        vorsatz = " a37. ";
+        vorsatz = " a" + zeilennummertext(52) + ". ";
     else if (k == 53)
         vorsatz = " a74. ";
     else

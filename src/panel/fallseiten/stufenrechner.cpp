@@ -18,6 +18,7 @@
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/tarifsatz.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/seitengitter.h"
 #include "panel/fallseiten/fallseiten.h"
@@ -34,13 +35,15 @@ constexpr int seite = 273;
 
 constexpr const char* monatskoepfe[] = {"Jan.", "Febr.", "März", "April", "Mai", "Juni", "Juli", "Aug.", "Sept.", "Okt.", "Nov.", "Dez."};
 
-const char* const erlaeuterung =
+std::string erlaeuterung() {
+    return
     "Mit dem Begriff Stufenbewegungen werden Stufenverkürzungen und Stufenverlängerungen zusammengefasst. Durch eine "
     "Stufenverkürzung wird die regulär vorgeschriebene Zeit bis zum Aufstieg in die nächste Stufe verkürzt. Da dieses "
     "Programm nur mit den regulären Stufenlaufzeiten rechnet, behandelt es in der obigen Tabelle eine Stufenverkürzung "
     "fiktiv als zusätzliche Beschäftigungszeit und nimmt aufgrund der so verlängerten Beschäftigungszeit die Zuordnung "
-    "zu den Stufen vor. Unabhängig davon ist in Programmzeile 7 eine Stufenverkürzung als negativer Wert und eine "
-    "Stufenverlängerung als positiver Wert einzugeben.";
+    "zu den Stufen vor. Unabhängig davon ist in Programmzeile " + zeilenverweis(Verweis::stufenmonate) +
+    " eine Stufenverkürzung als negativer Wert und eine Stufenverlängerung als positiver Wert einzugeben.";
+}
 
 // The working state that the step routine and the pay-table lookup read and write, kept while the
 // loop puts the saved months through them and put back afterwards.
@@ -220,7 +223,7 @@ void stufenrechnerseitezeigen() {
     const int32_t unten = gf.oben() + gf.hoehe();
     zeilesetzen(2, "Stufenbewegungen sind nicht zugelassen, solange Stufe 3 noch nicht normal erreicht worden ist.", 200, unten + 50, w - 400, 300)
         .schriftgroessesetzen(10);
-    Steuerelement& text = zeilesetzen(3, erlaeuterung, 200, unten + 400, w - 400, h - unten - 450);
+    Steuerelement& text = zeilesetzen(3, erlaeuterung(), 200, unten + 400, w - 400, h - unten - 450);
     text.schriftgroessesetzen(9);
     text.wortumbruchsetzen(true);
 }

@@ -35,13 +35,12 @@ constexpr int32_t weiss = rgbfarbe(255, 255, 255);
 constexpr int32_t gelb = rgbfarbe(255, 255, 0);
 constexpr int minijobkasse = 34;       // row 46: the mini-job office
 constexpr int keinezusatzkasse = 39;   // row 25: no supplementary pension
+constexpr int geringfuegigschema = 26;  // row 4: marginal employment
 constexpr const char* ergebnisnamen[4] = {"SVH", "SVK", "SV1", "SVW"};
 
 Svanzeige anzeige;
 Svstatussatz puffer;       // the record as read; fields the window does not edit keep their bytes
 bool ladesperre = false;
-std::string feldvorher;    // an amount field's text when it got the focus
-bool feldgetippt = false;
 
 Formular& sv() { return formular("SV"); }
 
@@ -234,8 +233,13 @@ void laden(Formular& f) {
         Svstatussatz neu;
         svassistentvorgabeschreiben(neu);
         // A new status starts from the gross the case earns in the month shown, not from a
-        // figure of no case at all.
-        if (Rechenspalte[22] > 0) neu.hauptentgelt = Festkomma::ausroh(int64_t{Rechenspalte[22]} * 100);
+        // figure of no case at all: a marginal job's in the first mini-job column, any other's as
+        // the main job's pay.
+        if (Rechenspalte[22] > 0) {
+            const Festkomma brutto = Festkomma::ausroh(int64_t{Rechenspalte[22]} * 100);
+            if (Fallkopf[4] == geringfuegigschema) neu.monatslohn[0] = brutto;
+            else neu.hauptentgelt = brutto;
+        }
         puffer = neu;
         try {
             svstatusschreiben(fallnummer, puffer);
@@ -265,13 +269,7 @@ constexpr int64_t hoechstcent = 9'999'999;
 // A typed amount, taken by the sheet's rules; a refused text brings the stored amount back and
 // the classification stays as it was.
 bool betragverlassen(Steuerelement& s, Festkomma& ziel, bool neuordnen) {
-    const bool getippt = feldgetippt;
-    feldgetippt = false;
-    // Left without typing: the field shows again what it held; the entry is not erased.
-    if (!getippt && s.text() == "0,00") {
-        s.textsetzen(feldvorher);
-        return true;
-    }
+    // The field shows its amount from the start: left as it is, it gives that amount again.
     int64_t cent = rundengerade(ziel * 100);
     if (!fensterbetragannehmen(s, cent, hoechstcent)) return false;
     ziel = Festkomma::ausroh(cent * (Festkomma::skala / 100));
@@ -287,21 +285,14 @@ Festkomma& betragziel(const Steuerelement& s) {
     return svzustand.hauptentgelt;
 }
 
+// The field keeps showing its value, marked whole: what is typed replaces it, and the yearly
+// pay beside it never reckons with a figure other than the one the field shows.
 void feldbetreten(Steuerelement& s) {
     if (ladesperre) return;
-    feldvorher = s.text();
-    feldgetippt = false;
-    s.textsetzen(s.name() == "Mon" ? "0" : "0,00");
     s.markierungsetzen(0, s.text().size());
 }
 
 bool monateuebernehmen(Steuerelement& s) {
-    const bool getippt = feldgetippt;
-    feldgetippt = false;
-    if (!getippt && s.text() == "0") {
-        s.textsetzen(feldvorher);
-        return true;
-    }
     int& monate = svzustand.monate[static_cast<size_t>(s.index())];
     int64_t n = monate;
     if (!fensterzahlannehmen(s, n, 1, 12)) return false;
@@ -315,7 +306,6 @@ void weiter(std::string_view name, int index) {
 
 void tasteineingabe(Steuerelement& s, int& zeichen) {
     if (zeichen != taste::eingabe) {
-        feldgetippt = true;
         if (s.name() == "Mon" && zahllesen(s.text()) > 12) s.textsetzen("12");
         return;
     }
@@ -549,7 +539,13 @@ void svassistententwerfen(Formular& f) {
     // Column 1.
     anlegen(f, Steuerart::beschriftung, "KBHinweis", -1, x[1], 1300, 3600, 600,
             "Im Kalenderjahr zusammen mit früheren kurzfristigen, versich.- freien Beschäftigungen");
-    for (int i = 0; i < 3; ++i) anlegen(f, Steuerart::optionsknopf, "KBopt", i, x[1], 1950 + i * 420, 3600, 400, kurzarten[i]);
+    // The short kinds are a group of their own: on the window itself they would share one group
+    // with the main job's kinds, and choosing one would clear the other.
+    Steuerelement& kurz = anlegen(f, Steuerart::tafel, "KBTafel", -1, x[1], 1950, 3600, 3 * 420 - 20);
+    kurz.hintergrundfarbesetzen(weiss);
+    kurz.aussenfasesetzen(0);
+    kurz.innenfasesetzen(0);
+    for (int i = 0; i < 3; ++i) anlegen(f, Steuerart::optionsknopf, "KBopt", i, 0, i * 420, 3600, 400, kurzarten[i], &kurz);
     anlegen(f, Steuerart::kontrollkasten, "KBCheck", 0, x[1], 3300, 3000, 285, "regelmäßig");
     anlegen(f, Steuerart::kontrollkasten, "KBCheck", 1, x[1], 3650, 3000, 285, "über 400 Euro monatlich");
     anlegen(f, Steuerart::kontrollkasten, "KBCheck", 2, x[1], 4000, 3000, 285, "berufsmäßig");

@@ -12,6 +12,7 @@
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "common/textsatz.h"
+#include "common/zeilenverweise.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
 #include "panel/tablett.h"
@@ -184,8 +185,13 @@ void jahressonderzahlungseitezeigen() {
     liste.eintraghinzufuegen("TV-Hessen");
     liste.sichtbarsetzen(true);
 
-    const char* hinweis[] = {"Klicken Sie nach einer Änderung ", " in der Menüzeile auf", "\"Daten/Alle Fälle neu durchrechnen\"",
-                             "Ansonsten wird die Änderung erst", "bei neu angelegten Fällen wirksam."};
+    // The menu is named as the toolbar shows it; its path is too long for one label and breaks
+    // after the button's name.
+    const std::string menue = menueverweis(Menueverweis::neudurchrechnen);
+    const size_t knick = menue.find(" / ") + 2;
+    const std::string hinweis[] = {"Klicken Sie nach einer Änderung in der", "Menüzeile auf " + menue.substr(0, knick),
+                                   menue.substr(knick + 1) + ".", "Ansonsten wird die Änderung erst",
+                                   "bei neu angelegten Fällen wirksam."};
     for (int i = 0; i < 5; ++i) {
         Steuerelement& z = zeilesetzen(i + 2, hinweis[i], 300, 3600 + 300 * i, w * 4 / 10, 300);
         z.schriftgroessesetzen(11);

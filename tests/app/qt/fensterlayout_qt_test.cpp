@@ -29,7 +29,9 @@
 #include "app/besuegfall.h"
 #include "app/programmfixture.h"
 #include "calc/monatsberechnung.h"
+#include "common/arbeitsdateien.h"
 #include "common/auswahllisten.h"
+#include "common/textsatz.h"
 #include "common/uhr.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/zeilen/auswahlstand.h"
@@ -42,6 +44,7 @@
 #include "platform/qt/qtdienste.h"
 #include "platform/qt/qthilfen.h"
 #include "platform/qt/qtanwendung.h"
+#include "storage/falldateien.h"
 #include "storage/jahreswechsel.h"
 
 namespace soldara {
@@ -263,7 +266,9 @@ protected:
 
     // A grid shows every cell's text whole in its cell (a merged block, wrapped where the grid
     // wraps), with no horizontal scroll bar taking the last column away.
-    void pruefengitter(Steuerelement& s, const std::string& wo) {
+    // `eigeneschrift`: a single line that the grid can show only in a smaller font than its own
+    // counts as cut too, where a table's cells must read alike (the insurer's name, a head).
+    void pruefengitter(Steuerelement& s, const std::string& wo, bool eigeneschrift = false) {
         const Gitter& g = s.gitter();
         if (g.waagrechteleiste()) mangel(wo, name(s) + " braucht eine waagrechte Bildlaufleiste");
         for (int z = 0; z < g.zeilen(); ++z)
@@ -285,7 +290,13 @@ protected:
                 // wide takes the smaller font the grid draws it in.
                 const QString zeilen = QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
                 QFont schrift = qt::bildschirmschrift(zs);
-                if (!g.mehrzeilig() && !zeilen.contains(QLatin1Char('\n'))) schrift = qt::zellschrift(schrift, platz.width(), zeilen);
+                if (!g.mehrzeilig() && !zeilen.contains(QLatin1Char('\n'))) {
+                    const QFont eigene = schrift;
+                    schrift = qt::zellschrift(schrift, platz.width(), zeilen);
+                    if (eigeneschrift && schrift != eigene)
+                        mangel(wo, name(s) + " Zelle " + std::to_string(z) + "/" + std::to_string(sp) +
+                                       " in kleinerer Schrift: \"" + text + "\"");
+                }
                 QFontMetrics m(schrift);
                 const QRect braucht = m.boundingRect(platz, (g.mehrzeilig() ? Qt::TextWordWrap : 0) | Qt::AlignLeft, zeilen);
                 if (braucht.width() > platz.width() + 1 || braucht.height() > pixelaustwips(hoehe) + 1)
@@ -395,9 +406,15 @@ struct Fensterfall {
     std::function<Formular&()> oeffnen;
 };
 
+// Record `satz` of the text catalogue the program ships for 2011.
+std::string ausgeliefert(size_t satz) {
+    const Satzdatei katalog(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte" / "MyText11.txt", textsatzlaenge);
+    return textsatzlesen(katalog, satz);
+}
+
 Formular& jahresuebersicht(int icon) {
     // Health funds named as the shipped catalogue names them.
-    for (int kasse = 0; kasse < 35; ++kasse) auswahleintragsetzen(46, kasse, "Krankenkasse " + std::to_string(kasse + 1));
+    for (int kasse = 0; kasse < 35; ++kasse) auswahleintragsetzen(46, kasse, ausgeliefert(4921 + static_cast<size_t>(kasse)));
     befehlscode = icon;
     zeileniconauswerten();
     return formular("Form3");
@@ -476,6 +493,50 @@ TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
         if (f.name() != "form1") f.entladen();
         else if (f.steuer("Eingabefeld").sichtbar()) beschriftungseditorverlassen();
     }
+    melden();
+}
+
+// The year table and the annual totals with the funds and cost centres the program ships, each
+// cell whole and in its grid's own font: the table cut every fund to "Krankenkas", and on the
+// small screen drew it and the totals' cost-centre heads in a smaller font than their rows.
+TEST_P(Fensterlayout, JahrestabellenZeigenDieAusgeliefertenNamenGanz) {
+    ASSERT_TRUE(textkatalog.offen());
+    for (size_t stelle = 1; stelle <= 2; ++stelle) textsatzschreiben(textkatalog, 4800 + stelle, ausgeliefert(4800 + stelle));
+    kostenstellennamenladen();
+    // Three employees at no cost centre and at the first two, in class III with the most
+    // allowances, insured with the last numbered fund (the one after it is the mini-job office).
+    for (int fall = 1; fall <= 3; ++fall)
+        fallerfassen(fall, [fall](int) {
+            Fallkopf[2] = 5;
+            Fallkopf[4] = 25;
+            Fallkopf[27] = static_cast<int16_t>(fall - 1);
+            Fallkopf[33] = 32;
+            Fallkopf[46] = 33;
+            Eingabespalte[7] = 400000;
+        });
+    fallwaehlen(1);
+    monatzeigen(1);
+    for (int icon : {46, 48}) {
+        const std::string wo = "Jahresübersicht " + std::to_string(icon);
+        Formular& f = jahresuebersicht(icon);
+        const Gitter& g = f.steuer("MSFlexGrid1").gitter();
+        int kassenzeile = -1;
+        for (int z = 0; z < g.zeilen(); ++z)
+            if (trimmen(g.textmatrix(z, 0)) == "Krankenkasse") kassenzeile = z;
+        ASSERT_GE(kassenzeile, 0) << wo;
+        EXPECT_EQ(trimmen(g.textmatrix(kassenzeile, 1)), ausgeliefert(4954)) << wo;
+        pruefen(f, wo);
+        pruefengitter(f.steuer("MSFlexGrid1"), wo, true);
+        f.entladen();
+    }
+    befehlscode = 27;  // the icon of the cost centre's line
+    zeileniconauswerten();
+    ASSERT_TRUE(formulargeladen("Form2"));
+    Formular& summen = formular("Form2");
+    summen.steuer("sortierenopt", 1).klicken();
+    pruefen(summen, "Jahressummen nach Kostenstellen");
+    pruefengitter(summen.steuer("MSFlexGrid1"), "Jahressummen nach Kostenstellen", true);
+    summen.entladen();
     melden();
 }
 

@@ -135,7 +135,7 @@ TEST_F(Auswahlboxwert, DatumsartenJeLandUndMonat) {
     fall(11, 0, 1, 0, 2008);
     b = auswahlboxbilden(1, fensterhoehe);
     EXPECT_NE(b.hilfetext.find("zum 1. November 2008"), std::string::npos);
-    EXPECT_NE(b.hilfetext.find("unterbleibt, wenn im Januar 2008\rdas Datumfeld in Zeile 06 leer ist."), std::string::npos);
+    EXPECT_NE(b.hilfetext.find("unterbleibt, wenn im Januar 2008\rdas Datumfeld in Zeile 07 leer ist."), std::string::npos);
     fall(24, 0, 1, 0, 2008);
     EXPECT_EQ(auswahlboxbilden(1, fensterhoehe).hilfetext.find("unterbleibt"), std::string::npos);
 }

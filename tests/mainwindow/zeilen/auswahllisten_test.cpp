@@ -48,8 +48,8 @@ TEST_F(Auswahllisten, ListenDesJahres) {
         {2011, 47, 0, "+ R4111"},
         {2011, 24, 13, "- Abzugsfrei n. § 3 Nr. 26 EStG"},
         {2009, 29, 0, "SV-pflichtig"},
-        {2010, 29, 0, "SV-Beiträge lt. Zeilen 37 bis 40"},
-        {2011, 46, 35, "KV-Beitragssatz lt.Eing. in Z. 37"},
+        {2010, 29, 0, "SV-Beiträge lt. Zeilen 38 bis 42"},
+        {2011, 46, 35, "KV-Beitragssatz lt.Eing. in Z. 39"},
         {2011, 50, 8, "Pauschalsteuer AG=2%, AN=0%"},
     };
     for (const auto& f : faelle) {
@@ -225,7 +225,7 @@ TEST_F(Auswahllisten, ZeilenDreiElfSiebzehnAchtzehn) {
     EXPECT_EQ(e(11, 5), "Garantiebetrag § 17 Abs. 4 TVöD");
     fall(0, 0, 1, 0, 2011);
     leistungslisteladen();
-    EXPECT_EQ(e(11, 11), "4 % Absenkung der Zeile 8 und 9");
+    EXPECT_EQ(e(11, 11), "4 % Absenkung der Zeile 08 und 10");
 }
 
 TEST_F(Auswahllisten, DienstbezeichnungenUndGebiete) {

@@ -64,6 +64,14 @@ protected:
         darstellung->abgleichen(true);
         return darstellung->fensterwidget(f);
     }
+    // A form of the test's design, registered, shown and drawn.
+    Formular& gezeichnet(const std::string& name, Formularentwurf entwurf) {
+        formularanmelden(name, std::move(entwurf));
+        Formular& f = formular(name);
+        f.zeigen();
+        darstellung->abgleichen(true);
+        return f;
+    }
     static void maus(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf) {
         QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), knopf,
                       art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf), Qt::NoModifier);
@@ -268,14 +276,12 @@ TEST_F(Darstellungsprobe, VerborgeneSeiteBekommtIhreWidgetsBeimErstenZeigen) {
 // added, removed or put into another container after the first drawing still gets, loses or moves
 // its widget, and a text changed afterwards still reaches its widget.
 TEST_F(Darstellungsprobe, SteuerelementeKommenGehenUndWechselnDenBehaelterNachDemZeichnen) {
-    formularanmelden("umbau", [](Formular& f) {
+    Formular& f = gezeichnet("umbau", [](Formular& f) {
         f.anlegen(Steuerart::rahmen, "Rahmen").lagesetzen(0, 0, 4000, 3000);
         f.anlegen(Steuerart::beschriftung, "Text").lagesetzen(300, 300, 2000, 600);
         f.anlegen(Steuerart::knopf, "Knopf").lagesetzen(200, 2000, 1500, 600);
     });
-    Formular& f = formular("umbau");
-    f.zeigen();
-    QWidget* w = fenster(f);
+    QWidget* w = darstellung->fensterwidget(f);
     ASSERT_NE(w, nullptr);
     auto* text = qobject_cast<QLabel*>(widget(f.steuer("Text")));
     ASSERT_NE(text, nullptr);

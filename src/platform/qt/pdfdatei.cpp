@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <hpdf.h>
 // The page's content stream, which the texts are written into directly (see `textschreiben`).
+#include <hpdf_doc.h>
 #include <hpdf_font.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
@@ -402,20 +403,47 @@ std::optional<std::string> Pdfausgabe::beenden() {
     std::unique_ptr<Dokument> d = std::move(dokument_);
     d->textende();
     const std::string meldung = "Die Druckdatei " + datei_.toStdString() + " konnte nicht geschrieben werden";
-    if (d->gescheitert || HPDF_SaveToStream(d->pdf) != HPDF_OK || d->gescheitert) return meldung + ".";
+    if (d->gescheitert) return meldung + ".";
     // The file is written beside its place and renamed into it once complete and on the disk: a
     // full disk or any failure on the way leaves no half file under the print's name, only the
     // message. The new file is the owner's alone (0600), as pay data are.
     try {
         Dateiersetzung ersetzung(std::filesystem::path(QFile::encodeName(datei_).toStdString()));
-        std::vector<HPDF_BYTE> stueck(256 * 1024);
-        for (;;) {
-            HPDF_UINT32 gelesen = static_cast<HPDF_UINT32>(stueck.size());
-            const HPDF_STATUS s = HPDF_ReadFromStream(d->pdf, stueck.data(), &gelesen);
-            if (s != HPDF_OK && s != HPDF_STREAM_EOF) return meldung + ".";
-            ersetzung.anhaengen(std::as_bytes(std::span(stueck.data(), gelesen)));
-            if (s == HPDF_STREAM_EOF) break;
-        }
+        // libharu writes the document into a stream of its own; that stream here hands the bytes
+        // straight on to the new file in large pieces, where its memory stream copied each byte
+        // in and out again.
+        struct Ziel {
+            Dateiersetzung& ersetzung;
+            std::string puffer;
+            std::string fehler;
+            bool weitergeben() {
+                try {
+                    ersetzung.anhaengen(std::as_bytes(std::span(puffer.data(), puffer.size())));
+                    puffer.clear();
+                    return true;
+                } catch (const Dateifehler& f) {
+                    fehler = f.what();
+                    return false;
+                }
+            }
+        } ziel{ersetzung, {}, {}};
+        ziel.puffer.reserve(256 * 1024);
+        auto schreiben = [](HPDF_Stream strom, const HPDF_BYTE* daten, HPDF_UINT laenge) -> HPDF_STATUS {
+            // No exception may pass through libharu: a failure is its status and noted here.
+            auto* z = static_cast<Ziel*>(strom->attr);
+            if (!z->fehler.empty()) return HPDF_FILE_IO_ERROR;
+            z->puffer.append(reinterpret_cast<const char*>(daten), laenge);
+            if (z->puffer.size() >= 256 * 1024 && !z->weitergeben()) return HPDF_FILE_IO_ERROR;
+            return HPDF_OK;
+        };
+        HPDF_Stream strom = HPDF_CallbackWriter_New(d->pdf->mmgr, schreiben, &ziel);
+        if (!strom) return meldung + ".";
+        if (d->pdf->stream) HPDF_Stream_Free(d->pdf->stream);
+        d->pdf->stream = strom;  // freed with the document
+        const bool gespeichert = HPDF_SaveToStream(d->pdf) == HPDF_OK && !d->gescheitert;
+        if (gespeichert && !ziel.puffer.empty()) ziel.weitergeben();
+        if (!ziel.fehler.empty()) return meldung + ": " + ziel.fehler;
+        if (!gespeichert) return meldung + ".";
         ersetzung.uebernehmen();
     } catch (const Dateifehler& fehler) {
         return meldung + ": " + fehler.what();

@@ -3,13 +3,11 @@
 // real case files of a temporary user folder.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "common/tarifsatz.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
+#include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 
@@ -131,13 +130,14 @@ BENCHMARK(BM_AenderungFortschreiben)->Unit(benchmark::kMicrosecond);
 
 // The carry of BM_AenderungFortschreiben against its floor, in the same process and interleaved:
 // each round times the carry, then the twelve months computed with nothing to save (loaded,
-// computed, their records unchanged) and the record writes the carry made, each as one pwrite of
-// a record of its length at its place into a copy of its file in a folder the program does not
-// watch. Which records the carry writes is counted once through the file seam. The reported time
-// is the carry's; both run inside one event, as the program runs them, so that both compare the
-// files with the disk and look for another program's change of the pay tables once at its start.
-// "Boden_us" the floor's, of which "Schreiben_us" the writes, "Verhaeltnis" the
-// ratio of carry and floor, "Saetze" the records written.
+// computed, their records unchanged) and the files the carry changed stored as the carry must
+// store them, through the journal: each file's new bytes written whole as one new version, forced
+// to disk and swapped in with the others, into copies in a folder the program does not watch.
+// Which files the carry changes is seen once through the file seam. The reported time is the
+// carry's; both run inside one event, as the program runs them, so that both compare the files
+// with the disk and look for another program's change of the pay tables once at its start.
+// "Boden_us" the floor's, of which "Schreiben_us" the journal's swap, "Verhaeltnis" the ratio of
+// carry and floor, "Dateien" the files swapped.
 // Range 0: 1 with the main window registered and shown, as the program carries a change; 2 the
 // same on the screen as the clerk sees it: the main window drawn by the Qt renderer, the amount
 // typed into row 12 of January beforehand, the time from its Enter until the window has painted.
@@ -188,33 +188,33 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
         if (bildschirm) entermalen();
         else zulagefortschreiben();
     };
-    // The files the carry writes, and how often.
-    std::map<fs::path, int> schreibzahl;
+    // The files the carry changes: it writes their new versions beside them ("<name>.neu") and
+    // swaps them in through the journal.
+    std::set<fs::path> geschrieben;
     dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
-        if (art == Dateiaufruf::schreiben) ++schreibzahl[pfad];
+        const std::string name = pfad.filename().string();
+        if (art == Dateiaufruf::schreiben && name.ends_with(neufassungsendung) && name != journalname + std::string(neufassungsendung))
+            geschrieben.insert(pfad.parent_path() / name.substr(0, name.size() - std::string(neufassungsendung).size()));
         return true;
     };
     januarladen();
     if (bildschirm) tippen();
     fortschreiben();
     dateiaufrufpruefung = nullptr;
+    // The floor's swap: the same files with their new bytes, each written whole as one new
+    // version, forced to disk and swapped in through a journal, in a folder the program does not
+    // watch.
     const fs::path kopien = benutzerpfad().parent_path() / "Boden";
     fs::create_directories(kopien);
-    struct Schreiben {
-        int fd;
-        size_t laenge;
-        int anzahl;
-    };
-    std::vector<Schreiben> bodenschreiben;
-    int saetze = 0;
-    for (const auto& [pfad, anzahl] : schreibzahl) {
+    std::vector<std::pair<fs::path, std::vector<std::byte>>> bodendateien;
+    for (const fs::path& pfad : geschrieben) {
         const fs::path kopie = kopien / pfad.filename();
         fs::copy_file(pfad, kopie, fs::copy_options::overwrite_existing);
-        const size_t laenge = pfad.filename().string().ends_with(".13") ? stammsatzlaenge : monatssatzlaenge;
-        bodenschreiben.push_back({::open(kopie.c_str(), O_WRONLY | O_CLOEXEC), laenge, anzahl});
-        saetze += anzahl;
+        std::vector<std::byte> inhalt(fs::file_size(pfad));
+        std::ifstream ein(pfad, std::ios::binary);
+        ein.read(reinterpret_cast<char*>(inhalt.data()), static_cast<std::streamsize>(inhalt.size()));
+        bodendateien.emplace_back(kopie, std::move(inhalt));
     }
-    std::vector<std::byte> satz(stammsatzlaenge, std::byte{0x41});
     using Uhr = std::chrono::steady_clock;
     double zeit = 0, boden = 0, schreiben = 0, rechenzeit = 0, bodenrechenzeit = 0;
     for (auto _ : state) {
@@ -237,28 +237,29 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
             }
         });
         const auto schreibbeginn = Uhr::now();
-        for (const Schreiben& s : bodenschreiben)
-            for (int i = 0; i < s.anzahl; ++i)
-                if (::pwrite(s.fd, satz.data(), s.laenge, 0) != static_cast<ssize_t>(s.laenge)) std::abort();
+        {
+            Ersetzungsjournal journal(kopien);
+            for (const auto& [kopie, inhalt] : bodendateien) journal.inhaltvorbereiten(kopie, inhalt);
+            journal.vollziehen();
+        }
         const auto bodenende = Uhr::now();
         boden += std::chrono::duration<double>(bodenende - bodenbeginn).count();
         bodenrechenzeit += bench::prozessorsekunden() - bodenrechenbeginn;
         schreiben += std::chrono::duration<double>(bodenende - schreibbeginn).count();
         benchmark::DoNotOptimize(Rechenspalte[45]);
     }
-    for (const Schreiben& s : bodenschreiben) ::close(s.fd);
     state.counters["Boden_us"] = benchmark::Counter(boden * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["Schreiben_us"] = benchmark::Counter(schreiben * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["Verhaeltnis"] = boden > 0 ? zeit / boden : 0;
-    state.counters["Saetze"] = saetze;
+    state.counters["Dateien"] = static_cast<double>(bodendateien.size());
     // On a shared machine the processor time of this thread says more than the clock.
     state.counters["Verhaeltnis_CPU"] = bodenrechenzeit > 0 ? rechenzeit / bodenrechenzeit : 0;
     state.counters["CPU_us"] = benchmark::Counter(rechenzeit * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["Boden_CPU_us"] = benchmark::Counter(bodenrechenzeit * 1e6, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FortschreibenGegenBoden)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20000)->Repetitions(5);
-// On the screen each round also paints: fewer rounds.
-BENCHMARK(BM_FortschreibenGegenBoden)->Name("BM_FortschreibenBisGemaltGegenBoden")->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(2000)->Repetitions(5);
+BENCHMARK(BM_FortschreibenGegenBoden)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500)->Repetitions(5);
+// On the screen each round also paints, and every round of both forces its files to disk: fewer rounds.
+BENCHMARK(BM_FortschreibenGegenBoden)->Name("BM_FortschreibenBisGemaltGegenBoden")->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300)->Repetitions(5);
 
 }  // namespace
 }  // namespace soldara

@@ -844,6 +844,9 @@ public:
 
     uint64_t stand() const { return stand_; }
     void geaendert();
+    // For the renderer: the value of modellstand() when a control was last added or removed, or
+    // put into another container (what the order and nesting of the widgets follow).
+    uint64_t baustand() const { return baustand_; }
 
 private:
     friend class Steuerelement;
@@ -893,6 +896,7 @@ private:
     double skalax_ = 1, skalay_ = 1;
     int32_t entwurfsbreite_ = 0, entwurfshoehe_ = 0;
     uint64_t stand_ = 0;
+    uint64_t baustand_ = 0;
     uint64_t vorholstand_ = 0;
     bool platziert_ = false;  // the start-up position has been applied since loading
 };

@@ -70,6 +70,7 @@ void Formular::zuruecksetzen() {
         fensterintern::begraben(std::move(s));
     }
     steuer_.clear();
+    baustand_ = modellstandweiter();
     verzeichnis_.clear();
     letztername_ = nullptr;
     feldereignisse_.clear();
@@ -125,6 +126,7 @@ Steuerelement& Formular::anlegen(Steuerart art, std::string_view name, int index
                                (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
     steuer_.push_back(std::make_unique<Steuerelement>(*this, art, std::string(name), index));
     verzeichnis_[std::string(name)][index] = steuer_.back().get();
+    baustand_ = modellstandweiter();
     geaendert();
     return *steuer_.back();
 }
@@ -147,6 +149,7 @@ void Formular::entfernen(std::string_view name, int index) {
     if (v != verzeichnis_.end()) v->second.erase(index);
     fensterintern::begraben(std::move(*it));
     steuer_.erase(it);
+    baustand_ = modellstandweiter();
     geaendert();
 }
 

@@ -184,6 +184,7 @@ void Steuerelement::behaeltersetzen(Steuerelement* behaelter) {
         if (b == this) return;
     if (behaelter && &behaelter->formular() != formular_) return;
     behaelter_ = behaelter;
+    formular_->baustand_ = modellstandweiter();
     geaendert();
 }
 

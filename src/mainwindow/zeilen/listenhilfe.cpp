@@ -17,7 +17,14 @@ std::string satz(int nummer) {
 }
 
 void saetze(int zeile, int ab, int von, int bis) {
-    for (int n = von; n <= bis; ++n) eintrag(zeile, ab + n - von, satz(n));
+    if (von < 1 || bis < von || !textkatalog.offen()) {
+        for (int n = von; n <= bis; ++n) eintrag(zeile, ab + n - von, satz(n));
+        return;
+    }
+    // The block read once while the catalogue stays as it is: the lists are built anew for every
+    // case of a batch.
+    const std::vector<std::string>& texte = textbereichlesen(textkatalog, static_cast<size_t>(von), static_cast<size_t>(bis));
+    for (int n = von; n <= bis; ++n) eintrag(zeile, ab + n - von, texte[static_cast<size_t>(n - von)]);
 }
 
 void gleich(int zeile, int von, int bis, std::string_view text) {

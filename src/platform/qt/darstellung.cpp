@@ -670,29 +670,54 @@ void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
 }
 
 void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
-    std::set<uint64_t> vorhanden;
-    auto steuer = f.steuerelemente();
-    // Outer containers first, so that every child finds its parent widget.
-    auto tiefe = [](Steuerelement* s) {
-        int t = 0;
-        for (Steuerelement* b = s->behaelter(); b && t < 64; b = b->behaelter()) ++t;
-        return t;
-    };
-    std::stable_sort(steuer.begin(), steuer.end(), [&](Steuerelement* a, Steuerelement* b) { return tiefe(a) < tiefe(b); });
+    const bool neugebaut = e.baustand != f.baustand() || e.ordnung.empty();
+    if (neugebaut) {
+        // Controls added or removed, or put into another container: their widgets go, the order
+        // is taken anew.
+        auto steuer = f.steuerelemente();
+        std::set<uint64_t> vorhanden;
+        for (Steuerelement* s : steuer) vorhanden.insert(s->kennnummer());
+        for (auto it = e.steuer.begin(); it != e.steuer.end();) {
+            if (!vorhanden.contains(it->first)) {
+                if (it->second.widget) {
+                    it->second.widget->hide();
+                    it->second.widget->deleteLater();
+                }
+                if (it->second.zeitgeber) it->second.zeitgeber->deleteLater();
+                it = e.steuer.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // Outer containers first, so that every child finds its parent widget.
+        auto tiefe = [](Steuerelement* s) {
+            int t = 0;
+            for (Steuerelement* b = s->behaelter(); b && t < 64; b = b->behaelter()) ++t;
+            return t;
+        };
+        std::vector<std::pair<int, Steuerelement*>> getieft;
+        getieft.reserve(steuer.size());
+        for (Steuerelement* s : steuer) getieft.emplace_back(tiefe(s), s);
+        std::stable_sort(getieft.begin(), getieft.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        e.ordnung.clear();
+        e.ordnung.reserve(getieft.size());
+        for (const auto& [t, s] : getieft) {
+            auto it = e.steuer.find(s->kennnummer());
+            e.ordnung.push_back({s, it == e.steuer.end() ? nullptr : &it->second, nullptr});
+        }
+        e.baustand = f.baustand();
+    }
     bool umgebaut = false;
-    for (Steuerelement* s : steuer) {
-        vorhanden.insert(s->kennnummer());
+    for (Fenstereintrag::Ordnung& o : e.ordnung) {
+        Steuerelement* s = o.steuer;
         // A control not to be seen (hidden, or on a hidden frame or page) gets its widget when it
         // is first shown: the pages a window keeps hidden at its start cost the start nothing.
         // Timers have no widget and run hidden too.
-        if (s->art() != Steuerart::zeitgeber && !e.steuer.contains(s->kennnummer()) && !s->tatsaechlichsichtbar())
-            continue;
-        auto& se = e.steuer[s->kennnummer()];
-        QWidget* eltern = e.fenster;
-        if (s->behaelter()) {
-            auto b = e.steuer.find(s->behaelter()->kennnummer());
-            if (b != e.steuer.end() && b->second.widget) eltern = b->second.widget;
+        if (!o.eintrag) {
+            if (s->art() != Steuerart::zeitgeber && !s->tatsaechlichsichtbar()) continue;
+            o.eintrag = &e.steuer[s->kennnummer()];
         }
+        Steuereintrag& se = *o.eintrag;
         if (s->art() == Steuerart::zeitgeber) {
             if (!se.zeitgeber) {
                 se.zeitgeber = new QTimer(e.fenster);
@@ -708,6 +733,14 @@ void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
                 se.zeitgeber->stop();
             }
             continue;
+        }
+        QWidget* eltern = e.fenster;
+        if (s->behaelter()) {
+            if (!o.behaelter) {
+                auto b = e.steuer.find(s->behaelter()->kennnummer());
+                if (b != e.steuer.end()) o.behaelter = &b->second;
+            }
+            if (o.behaelter && o.behaelter->widget) eltern = o.behaelter->widget;
         }
         if (!se.widget || se.art != s->art()) {
             delete se.widget.data();
@@ -735,18 +768,6 @@ void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
         for (Steuerelement* s : f.steuerelemente()) {
             auto it = e.steuer.find(s->kennnummer());
             if (it != e.steuer.end() && it->second.widget && !istleicht(s->art())) it->second.widget->raise();
-        }
-    }
-    for (auto it = e.steuer.begin(); it != e.steuer.end();) {
-        if (!vorhanden.contains(it->first)) {
-            if (it->second.widget) {
-                it->second.widget->hide();
-                it->second.widget->deleteLater();
-            }
-            if (it->second.zeitgeber) it->second.zeitgeber->deleteLater();
-            it = e.steuer.erase(it);
-        } else {
-            ++it;
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/fenster.h"
 
@@ -98,6 +99,16 @@ private:
         uint64_t vorgeholt = 0;
         std::map<uint64_t, Steuereintrag> steuer;
         std::optional<Fenstergesetzt> gesetzt;
+        // The form's controls, outer containers first, with their entries (none yet for one never
+        // shown), as of the form's `baustand`: an event that changes a dozen texts then walks the
+        // controls without sorting them or looking each up again.
+        struct Ordnung {
+            Steuerelement* steuer;
+            Steuereintrag* eintrag;
+            Steuereintrag* behaelter = nullptr;  // the container's entry, once it has one
+        };
+        std::vector<Ordnung> ordnung;
+        uint64_t baustand = 0;
     };
 
     void fensterabgleichen(Formular& f, Fenstereintrag& e);

@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 #include <hpdf.h>
 // The page's content stream, which the texts are written into directly (see `textschreiben`).
+#include <hpdf_doc.h>
+#include <hpdf_font.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
 
@@ -167,6 +169,7 @@ struct Pdfausgabe::Dokument {
         HPDF_Page_SetHeight(seite, static_cast<HPDF_REAL>(quer ? a4punktebreite : a4punktehoehe));
         hoehe = quer ? a4punktebreite : a4punktehoehe;
         gesetzt = nullptr;
+        seitenfonts.clear();
         stiftbreite = -1;
     }
     void textanfang() {
@@ -183,6 +186,42 @@ struct Pdfausgabe::Dokument {
     // keeps it exact however many texts a page holds, and the string goes out as it is, in one
     // buffer kept for the document. The face has measured the string before (`tausendstel`),
     // which marks its glyphs for embedding as libharu's own call would.
+    // The face and size for the next texts, as "/F1 9.5 Tf" into the content stream. libharu's
+    // own call clears two scratch buffers byte by byte and formats the size anew for every change
+    // of face, and a payslip changes face with nearly every text. The font's name on the page is
+    // asked for once per page (which enters it in the page's resources), and libharu's state
+    // learns the face and size as its own call would set them.
+    void fontsetzen(HPDF_Font font, double groesse) {
+        // What libharu's call refuses fails the document here too.
+        if (!font || !(groesse > 0 && groesse <= HPDF_MAX_FONTSIZE)) {
+            gescheitert = true;
+            return;
+        }
+        const char* name = nullptr;
+        for (const auto& [f, n] : seitenfonts)
+            if (f == font) name = n;
+        if (!name) {
+            name = HPDF_Page_GetLocalFontName(seite, font);
+            if (!name) {
+                gescheitert = true;
+                return;
+            }
+            seitenfonts.emplace_back(font, name);
+        }
+        puffer.clear();
+        puffer += '/';
+        puffer += name;
+        puffer += ' ';
+        tausendstelanhaengen(puffer, intausendstel(groesse));
+        puffer += " Tf\n";
+        auto* seitenattr = static_cast<HPDF_PageAttr>(seite->attr);
+        if (HPDF_Stream_Write(seitenattr->stream, reinterpret_cast<const HPDF_BYTE*>(puffer.data()),
+                              static_cast<HPDF_UINT>(puffer.size())) != HPDF_OK)
+            gescheitert = true;
+        seitenattr->gstate->font = font;
+        seitenattr->gstate->font_size = static_cast<HPDF_REAL>(groesse);
+        seitenattr->gstate->writing_mode = static_cast<HPDF_FontAttr>(font->attr)->writing_mode;
+    }
     void textschreiben(double x, double y, std::string_view zeichen) {
         const int64_t zx = intausendstel(x), zy = intausendstel(y);
         puffer.clear();
@@ -242,6 +281,7 @@ struct Pdfausgabe::Dokument {
     int64_t zeilex = 0, zeiley = 0;  // the text line's start in thousandths of a point
     std::string puffer;              // the text operator being written
     const Face* gesetzt = nullptr;  // the face and size the text object holds
+    std::vector<std::pair<HPDF_Font, const char*>> seitenfonts;  // the page's names of its fonts
     double stiftbreite = -1;
     std::deque<Face> faces;  // stays in place as faces are added: the text object points at one
     std::map<std::string, std::string> fontnamen;  // face file to libharu's font name
@@ -290,7 +330,7 @@ void Pdfausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_
     const double grundlinie = y + schrift.groesse * 20.0 * m.oberlaenge;
     d->textanfang();
     if (d->gesetzt != &f) {
-        HPDF_Page_SetFontAndSize(d->seite, f.font, static_cast<HPDF_REAL>(schrift.groesse));
+        d->fontsetzen(f.font, schrift.groesse);
         if (!d->gesetzt || d->gesetzt->dehnung != f.dehnung)
             HPDF_Page_SetHorizontalScalling(d->seite, static_cast<HPDF_REAL>(f.dehnung));
         d->gesetzt = &f;
@@ -363,20 +403,47 @@ std::optional<std::string> Pdfausgabe::beenden() {
     std::unique_ptr<Dokument> d = std::move(dokument_);
     d->textende();
     const std::string meldung = "Die Druckdatei " + datei_.toStdString() + " konnte nicht geschrieben werden";
-    if (d->gescheitert || HPDF_SaveToStream(d->pdf) != HPDF_OK || d->gescheitert) return meldung + ".";
+    if (d->gescheitert) return meldung + ".";
     // The file is written beside its place and renamed into it once complete and on the disk: a
     // full disk or any failure on the way leaves no half file under the print's name, only the
     // message. The new file is the owner's alone (0600), as pay data are.
     try {
         Dateiersetzung ersetzung(std::filesystem::path(QFile::encodeName(datei_).toStdString()));
-        std::vector<HPDF_BYTE> stueck(256 * 1024);
-        for (;;) {
-            HPDF_UINT32 gelesen = static_cast<HPDF_UINT32>(stueck.size());
-            const HPDF_STATUS s = HPDF_ReadFromStream(d->pdf, stueck.data(), &gelesen);
-            if (s != HPDF_OK && s != HPDF_STREAM_EOF) return meldung + ".";
-            ersetzung.anhaengen(std::as_bytes(std::span(stueck.data(), gelesen)));
-            if (s == HPDF_STREAM_EOF) break;
-        }
+        // libharu writes the document into a stream of its own; that stream here hands the bytes
+        // straight on to the new file in large pieces, where its memory stream copied each byte
+        // in and out again.
+        struct Ziel {
+            Dateiersetzung& ersetzung;
+            std::string puffer;
+            std::string fehler;
+            bool weitergeben() {
+                try {
+                    ersetzung.anhaengen(std::as_bytes(std::span(puffer.data(), puffer.size())));
+                    puffer.clear();
+                    return true;
+                } catch (const Dateifehler& f) {
+                    fehler = f.what();
+                    return false;
+                }
+            }
+        } ziel{ersetzung, {}, {}};
+        ziel.puffer.reserve(256 * 1024);
+        auto schreiben = [](HPDF_Stream strom, const HPDF_BYTE* daten, HPDF_UINT laenge) -> HPDF_STATUS {
+            // No exception may pass through libharu: a failure is its status and noted here.
+            auto* z = static_cast<Ziel*>(strom->attr);
+            if (!z->fehler.empty()) return HPDF_FILE_IO_ERROR;
+            z->puffer.append(reinterpret_cast<const char*>(daten), laenge);
+            if (z->puffer.size() >= 256 * 1024 && !z->weitergeben()) return HPDF_FILE_IO_ERROR;
+            return HPDF_OK;
+        };
+        HPDF_Stream strom = HPDF_CallbackWriter_New(d->pdf->mmgr, schreiben, &ziel);
+        if (!strom) return meldung + ".";
+        if (d->pdf->stream) HPDF_Stream_Free(d->pdf->stream);
+        d->pdf->stream = strom;  // freed with the document
+        const bool gespeichert = HPDF_SaveToStream(d->pdf) == HPDF_OK && !d->gescheitert;
+        if (gespeichert && !ziel.puffer.empty()) ziel.weitergeben();
+        if (!ziel.fehler.empty()) return meldung + ": " + ziel.fehler;
+        if (!gespeichert) return meldung + ".";
         ersetzung.uebernehmen();
     } catch (const Dateifehler& fehler) {
         return meldung + ": " + fehler.what();

@@ -21,6 +21,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,14 @@ protected:
     QWidget* fenster(Formular& f) {
         darstellung->abgleichen(true);
         return darstellung->fensterwidget(f);
+    }
+    // A form of the test's design, registered, shown and drawn.
+    Formular& gezeichnet(const std::string& name, Formularentwurf entwurf) {
+        formularanmelden(name, std::move(entwurf));
+        Formular& f = formular(name);
+        f.zeigen();
+        darstellung->abgleichen(true);
+        return f;
     }
     static void maus(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf) {
         QMouseEvent e(art, QPointF(p), QPointF(w->mapToGlobal(p)), knopf,
@@ -261,6 +270,40 @@ TEST_F(Darstellungsprobe, VerborgeneSeiteBekommtIhreWidgetsBeimErstenZeigen) {
     f.steuer("Seite").sichtbarsetzen(false);
     EXPECT_EQ(widget(f.steuer("Text")), text);
     EXPECT_FALSE(seite->isVisible());
+}
+
+// The renderer walks a drawn window's controls in an order it keeps between events: a control
+// added, removed or put into another container after the first drawing still gets, loses or moves
+// its widget, and a text changed afterwards still reaches its widget.
+TEST_F(Darstellungsprobe, SteuerelementeKommenGehenUndWechselnDenBehaelterNachDemZeichnen) {
+    Formular& f = gezeichnet("umbau", [](Formular& f) {
+        f.anlegen(Steuerart::rahmen, "Rahmen").lagesetzen(0, 0, 4000, 3000);
+        f.anlegen(Steuerart::beschriftung, "Text").lagesetzen(300, 300, 2000, 600);
+        f.anlegen(Steuerart::knopf, "Knopf").lagesetzen(200, 2000, 1500, 600);
+    });
+    QWidget* w = darstellung->fensterwidget(f);
+    ASSERT_NE(w, nullptr);
+    auto* text = qobject_cast<QLabel*>(widget(f.steuer("Text")));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->parentWidget(), w);
+
+    f.steuer("Text").behaeltersetzen(&f.steuer("Rahmen"));
+    EXPECT_EQ(widget(f.steuer("Text"))->parentWidget(), widget(f.steuer("Rahmen")));
+    Steuerelement& neu = f.anlegen(Steuerart::beschriftung, "Neu");
+    neu.lagesetzen(300, 1200, 2000, 600);
+    neu.beschriftungsetzen("Dienstbezüge");
+    auto* neuwidget = qobject_cast<QLabel*>(widget(neu));
+    ASSERT_NE(neuwidget, nullptr);
+    EXPECT_EQ(neuwidget->text(), QStringLiteral("Dienstbezüge"));
+    f.entfernen("Knopf");
+    darstellung->abgleichen(true);
+    const auto knoepfe = w->findChildren<QPushButton*>();
+    EXPECT_TRUE(std::none_of(knoepfe.begin(), knoepfe.end(), [](QPushButton* k) { return k->isVisible(); }));
+
+    f.steuer("Text").beschriftungsetzen("Zulage für Lehrkräfte");
+    neu.beschriftungsetzen("Kinderzuschlag");
+    EXPECT_EQ(qobject_cast<QLabel*>(widget(f.steuer("Text")))->text(), QStringLiteral("Zulage für Lehrkräfte"));
+    EXPECT_EQ(neuwidget->text(), QStringLiteral("Kinderzuschlag"));
 }
 
 // Notes the palette each command button is drawn with: the style keeps a drawn button face by the

@@ -759,6 +759,7 @@ void tarifwerteuebernehmen() {
 }
 
 bool tarifzeilefehlt = false;
+bool tariftabellebeschaedigt = false;
 unsigned fehlendebetraege = 0;
 bool tabellenmeldungruht = false;
 
@@ -778,14 +779,16 @@ bool stufeohnetabellenbetrag() {
 }
 
 bool tabellenmeldungfaellig() {
-    if ((!tarifzeilefehlt && fehlendebetraege == 0) || monatsindex() < 0 || monatsindex() > 11) {
+    if ((!tarifzeilefehlt && !tariftabellebeschaedigt && fehlendebetraege == 0) || monatsindex() < 0 || monatsindex() > 11) {
         tabellenmeldungmonat.clear();
         return false;
     }
     const std::string monat = datenpfad + "|" + benutzerordner + "|" + std::to_string(arbeitsjahr) + "|" +
                               std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer) + "|" +
                               std::to_string(monatsindex()) + "|" + std::to_string(land()) + "|" + std::to_string(schema()) +
-                              "|" + (tarifzeilefehlt ? std::string("Zeile") : std::to_string(fehlendebetraege));
+                              "|" + (tariftabellebeschaedigt ? std::string("Tabelle")
+                                     : tarifzeilefehlt       ? std::string("Zeile")
+                                                             : std::to_string(fehlendebetraege));
     if (monat == tabellenmeldungmonat) return false;
     tabellenmeldungmonat = monat;
     return !tabellenmeldungruht;
@@ -795,6 +798,7 @@ void tabellenmeldungzuruecksetzen() {
     tabellenmeldungmonat.clear();
     tabellenmeldungruht = false;
     tarifzeilefehlt = false;
+    tariftabellebeschaedigt = false;
     fehlendebetraege = 0;
 }
 
@@ -802,9 +806,13 @@ void tarifwertelesen() {
     eingabe7 = eingabe8 = eingabe9 = false;
     gehalten = {};
     tarifzeilefehlt = false;
+    tariftabellebeschaedigt = false;
     fehlendebetraege = 0;
     const int32_t nummer = tarifsatznummerermitteln();
     if (nummer == 0) return;
+    const int m = monatsindex();
+    tariftabellebeschaedigt = m >= 0 && m <= 11 && tarifdateien[static_cast<size_t>(m)].offen() &&
+                              tarifdateibeschaedigt[static_cast<size_t>(m)];
     tarifsatznummer = nummer;
     tarifdateinummer = static_cast<int16_t>(monatsindex() + 41);
 

@@ -392,7 +392,7 @@ void allefaelleneuberechnen() {
     std::vector<Fehlfall> ohnetabellen, ohnebetraege;
     const int gezeigterfall = fallnummer, gezeigtermonat = monatsnummer;
     const int16_t gezeigterreiter = Fallkopf[20];
-    const bool gelungen = neuberechnungsvorgang([&ohnetabellen, &ohnebetraege] {
+    const bool gelungen = neuberechnungsvorgang([&] {
         Sanduhr sanduhr;
         jahresvorgabenladen();
         // Every case but the spare; with the spare alone there is nothing to recalculate.
@@ -418,16 +418,24 @@ void allefaelleneuberechnen() {
             }
         }
         arbeit.vollziehen();
-        fallnummer = 1;
-        monatsnummer = 1;
-        // Every case is recalculated on disk, but its files did not open again (the user has been
-        // told so): nothing can be shown.
-        if (!arbeitsdateienbereit()) return;
-        if (speicherdienste.fallnummerfeldwert) fallnummereingabe = speicherdienste.fallnummerfeldwert();
-        // Back to the case on screen; the recalculation creates no case.
-        fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
-        // Every case is recalculated on disk: showing one again only follows.
-        nachdemtausch(fallwiederzeigen);
+        // Every case is recalculated on disk: the main window goes back to the case and month it
+        // showed, whatever failed in the tidying after the swap (told as such), as after a
+        // recalculation whose every step succeeded.
+        fallnummer = gezeigterfall;
+        monatsnummer = gezeigtermonat;
+        Fallkopf[20] = gezeigterreiter;
+        Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+        const auto wiederzeigen = [] {
+            // Files that did not open again after the swap are opened once more.
+            if (!arbeitsdateienbereit()) arbeitsdateienoeffnen();
+            if (speicherdienste.fallnummerfeldwert) fallnummereingabe = speicherdienste.fallnummerfeldwert();
+            // Back to the case on screen; the recalculation creates no case.
+            fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
+            fallwiederzeigen();
+        };
+        // Showing the case again only follows; a step of it that fails leaves a month half loaded,
+        // which the next entry would store: it is shown once more.
+        if (!nachdemtausch(wiederzeigen)) dateivorgang(wiederzeigen);
     });
     tabellenmeldungruht = false;
     if (!gelungen) {

@@ -208,6 +208,22 @@ TEST_F(Besuegfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
 }
 
+// The settings record (the case and month on screen) goes with the carry: after a crash at any of
+// its file calls the next start opens the month the clerk had with the cases as they were, or
+// July with the cases carried, never the carry's July over cases not carried.
+TEST_F(Besuegfenster, UebertragenAltOderNeuMitDemGezeigtenMonat) {
+    faelleerfassen();
+    programmbeenden();
+    const auto bilanz = test::altoderneupruefen(
+        benutzer(),
+        [&] {
+            programmstarten(2009);
+            oeffnen(1);
+        },
+        [&] { programmbeenden(); }, [&] { b().steuer("SSCommand6").klicken(); }, [&] { programmstarten(2009); });
+    EXPECT_GT(bilanz.absturzstellen, 20);
+}
+
 // "Besoldungsgruppe A 5" of the list (the einfacher Dienst, place 3) takes the old-law date of its
 // next step in any step (§ 3 Abs. 1 Satz 3 BesÜG), shown in the window and carried into July to
 // December; "Besoldungsgruppe A 6" (place 4) does so only from step 7.

@@ -10,6 +10,7 @@
 #include "mainwindow/form1.h"
 #include "platform/dialoge.h"
 #include "programmfixture.h"
+#include "storage/falldateien.h"
 #include "storage/jahresabschluss.h"
 #include "testhilfe/dateistoerung.h"
 
@@ -68,6 +69,47 @@ TEST_F(Neuberechnungsabbruch, HauptfensterBleibtAufDemGezeigtenFallUndMonat) {
         form1().steuer("mon", 3).klicken();
     }
     EXPECT_GT(fehlschlaege, 3);
+}
+
+// A recalculation that is complete but whose tidying after the swap failed ("Vorgang
+// abgeschlossen") shows the case and the month the clerk had, as after one that succeeded.
+TEST_F(Neuberechnungsabbruch, NachFehlgeschlagenemAufraeumenAufDemGezeigtenFallUndMonat) {
+    for (int fall = 1; fall <= 3; ++fall)
+        fallerfassen(fall, [fall](int) { test::optionwaehlen(7, fall); });
+    form1().steuer("tdbnumber1").textsetzen("2");
+    ASSERT_EQ(fallnummer, 2);
+    form1().steuer("mon", 3).klicken();
+    test::Dateistoerung stoerung;
+    stoerung.zaehlen();
+    dialogskript().antworten(Antwort::ok, "Neuberechnen");
+    allefaelleneuberechnen();
+    stoerung.aus();
+    const int aufrufe = stoerung.aufrufe;
+    // The swap and what follows it are the last calls.
+    int abgeschlossen = 0;
+    for (int k = std::max(1, aufrufe - 60); k <= aufrufe; ++k) {
+        dialogskript().zuruecksetzen();
+        dialogskript().antworten(Antwort::ok, "Neuberechnen");
+        dialogskript().fehlerhook = nullptr;
+        stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
+        allefaelleneuberechnen();
+        stoerung.aus();
+        bool fertig = false;
+        for (const auto& m : dialogskript().protokoll()) fertig = fertig || m.titel == "Vorgang abgeschlossen";
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        if (!fertig) continue;
+        ++abgeschlossen;
+        const std::string stelle = "Fehler bei Aufruf " + std::to_string(k) + " (" + stoerung.fehlerpfad + ")";
+        EXPECT_TRUE(arbeitsdateienbereit()) << stelle;
+        EXPECT_EQ(fallnummer, 2) << stelle;
+        EXPECT_EQ(Fallkopf[20], 3) << stelle;
+        EXPECT_EQ(monatsnummer, 4) << stelle;
+        EXPECT_EQ(form1().steuer("tdbnumber1").wert(), 2) << stelle;
+        EXPECT_EQ(form1().steuer("z", 0).beschriftung(), fallnamen[1]) << stelle;
+        EXPECT_EQ(Fallkopf[7], 2) << stelle;
+    }
+    EXPECT_GT(abgeschlossen, 0);
 }
 
 }  // namespace

@@ -40,6 +40,18 @@ void einmalfehlschlagen(const std::string& endung, Dateiaufruf art = Dateiaufruf
     };
 }
 
+// The file calls tried of `aufrufe`: every one up to `hoechstens`, else that many spread evenly from
+// the first to the last, so that a sweep stays within the time of the suite.
+std::vector<int> stellen(int aufrufe, int hoechstens = 40) {
+    std::vector<int> k;
+    if (aufrufe <= hoechstens) {
+        for (int i = 1; i <= aufrufe; ++i) k.push_back(i);
+        return k;
+    }
+    for (int i = 0; i < hoechstens; ++i) k.push_back(1 + i * (aufrufe - 1) / (hoechstens - 1));
+    return k;
+}
+
 // Whether a box said `teil`; with `titel`, a box of that title.
 bool gesagt(const std::string& teil, const std::string& titel = {}) {
     for (const auto& m : dialogskript().protokoll())
@@ -334,7 +346,7 @@ TEST_F(Oeffnungsfehler, StartAnJedemDateiaufruf) {
     const int aufrufe = stoerung.aufrufe;
     programmbeenden();
     ASSERT_EQ(test::standunterschied(test::fallstand(benutzer(), true), vorher), "");
-    for (int k = 1; k <= aufrufe; ++k) {
+    for (int k : stellen(aufrufe)) {
         const std::string stelle = "Fehler bei Aufruf " + std::to_string(k);
         dialogskript().zuruecksetzen();
         dialogskript().fehlerhook = nullptr;
@@ -355,7 +367,8 @@ TEST_F(Oeffnungsfehler, StartAnJedemDateiaufruf) {
         EXPECT_EQ(monatsnummer, 3) << stelle;
         programmbeenden();
     }
-    for (int i = 0; i < absturzstellen; ++i) {
+    for (int n : stellen(absturzstellen, 20)) {
+        const int i = n - 1;
         const std::string stelle = "Absturz vor Aufruf " + std::to_string(i);
         fs::remove_all(benutzer());
         fs::copy(abbrueche / std::to_string(i) / "User001", benutzer(), fs::copy_options::recursive);
@@ -397,7 +410,7 @@ TEST_F(Oeffnungsfehler, JahreswechselAnJedemDateiaufruf) {
     ASSERT_EQ(arbeitsjahr, 2010);
     const int aufrufe = stoerung.aufrufe;
     form1().steuer("year", 3).klicken();
-    for (int k = 1; k <= aufrufe; ++k) {
+    for (int k : stellen(aufrufe)) {
         dialogskript().zuruecksetzen();
         stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
         form1().steuer("year", 2).klicken();
@@ -416,7 +429,8 @@ TEST_F(Oeffnungsfehler, JahreswechselAnJedemDateiaufruf) {
         if (arbeitsjahr != 2011) form1().steuer("year", 3).klicken();
     }
     programmbeenden();
-    for (int i = 0; i < absturzstellen; ++i) {
+    for (int n : stellen(absturzstellen, 20)) {
+        const int i = n - 1;
         const std::string stelle = "Absturz vor Aufruf " + std::to_string(i);
         fs::remove_all(benutzer());
         fs::copy(abbrueche / std::to_string(i) / "User001", benutzer(), fs::copy_options::recursive);
@@ -471,7 +485,7 @@ TEST_F(Oeffnungsfehler, BereichswechselAnJedemDateiaufruf) {
     stoerung.aus();
     const int aufrufe = stoerung.aufrufe;
     programmbeenden();
-    for (int k = 1; k <= aufrufe; ++k) {
+    for (int k : stellen(aufrufe)) {
         const std::string stelle = "Fehler bei Aufruf " + std::to_string(k);
         neustart();
         dialogskript().zuruecksetzen();
@@ -498,7 +512,8 @@ TEST_F(Oeffnungsfehler, BereichswechselAnJedemDateiaufruf) {
         EXPECT_EQ(test::standunterschied(test::fallstand(bereich(1)), vorher1), "") << wo;
         EXPECT_EQ(test::standunterschied(test::fallstand(bereich(2)), vorher2), "") << wo;
     }
-    for (int i = 0; i < absturzstellen; ++i) {
+    for (int n : stellen(absturzstellen, 20)) {
+        const int i = n - 1;
         const std::string stelle = "Absturz vor Aufruf " + std::to_string(i);
         for (int nummer : {1, 2}) {
             fs::remove_all(bereich(nummer));

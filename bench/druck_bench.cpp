@@ -270,7 +270,8 @@ void ueberdieausgabeschreiben(const Druckauftrag& auftrag, const std::filesystem
 // time is the batch's; "Boden_ms" the floor's, "Verhaeltnis" their ratio; the same in processor
 // time as "CPU_ms", "Boden_CPU_ms" and "Verhaeltnis_CPU".
 void gegenbodenmessen(benchmark::State& state, const char* bodenname,
-                      void (*bodenschreiben)(const Druckauftrag&, const std::filesystem::path&)) {
+                      void (*bodenschreiben)(const Druckauftrag&, const std::filesystem::path&),
+                      void (*seriedrucken)(int, const std::filesystem::path&) = monatindiepdf) {
     qtanwendung();
     constexpr int anzahl = 1000;
     Druckordner ordner(anzahl);
@@ -284,7 +285,7 @@ void gegenbodenmessen(benchmark::State& state, const char* bodenname,
     for (auto _ : state) {
         const double rechenbeginn = bench::prozessorsekunden();
         const auto beginn = Uhr::now();
-        monatindiepdf(anzahl, datei);
+        seriedrucken(anzahl, datei);
         const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
         state.SetIterationTime(sekunden);
         zeit += sekunden;
@@ -294,6 +295,8 @@ void gegenbodenmessen(benchmark::State& state, const char* bodenname,
         bodenschreiben(auftrag, bodendatei);
         boden += std::chrono::duration<double>(Uhr::now() - bodenbeginn).count();
         bodenrechenzeit += bench::prozessorsekunden() - bodenrechenbeginn;
+        // The next round's print finds the chosen file free again, as the first print of a day.
+        std::filesystem::remove(datei);
     }
     state.counters["Seiten"] = static_cast<double>(auftrag.seiten.size());
     state.counters["Boden_ms"] = benchmark::Counter(boden * 1000, benchmark::Counter::kAvgIterations);
@@ -302,6 +305,7 @@ void gegenbodenmessen(benchmark::State& state, const char* bodenname,
     state.counters["CPU_ms"] = benchmark::Counter(rechenzeit * 1000, benchmark::Counter::kAvgIterations);
     state.counters["Boden_CPU_ms"] = benchmark::Counter(bodenrechenzeit * 1000, benchmark::Counter::kAvgIterations);
     state.counters["Verhaeltnis_CPU"] = bodenrechenzeit > 0 ? rechenzeit / bodenrechenzeit : 0;
+    seriedrucken(anzahl, datei);
     state.counters["Datei_MB"] = static_cast<double>(std::filesystem::file_size(datei)) / (1024.0 * 1024.0);
     state.counters["Boden_MB"] = static_cast<double>(std::filesystem::file_size(bodendatei)) / (1024.0 * 1024.0);
     std::filesystem::remove(datei);
@@ -375,6 +379,35 @@ void BM_FaelleInEinePdfGegenSchlichtePdf(benchmark::State& state) {
     gegenbodenmessen(state, "soldara-bench-schlicht.pdf", schlichtepdfschreiben);
 }
 BENCHMARK(BM_FaelleInEinePdfGegenSchlichtePdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+
+// The March batch as the clerk starts it: the program's printer (as main() sets it up) with the
+// file chosen as the printer and kept in the settings, the batch window opened, the range of
+// cases typed into its fields, the print type clicked and the print command pressed.
+void alsdruckindatei(int anzahl, const std::filesystem::path& datei) {
+    qt::Druckwahlausgabe programmdrucker;
+    programmdrucker.druckerwahlsetzen("Datei:" + datei.string());
+    drucker().ausgabesetzen(&programmdrucker);
+    Druckordner::monatzeigen(3);
+    Formular& fenster = formular("Seriendruck");
+    fenster.zeigen();
+    for (auto [feld, wert] : {std::pair{"Anfang", 1}, std::pair{"Ende", anzahl}}) {
+        Steuerelement& f = fenster.steuer(feld);
+        f.fokussetzen();
+        f.textsetzen(std::to_string(wert));
+        f.tastedruecken(taste::eingabe);
+    }
+    fenster.steuer("Druckart", 2).klicken();
+    fenster.steuer("Druckbefehl").klicken();
+    fenster.steuer("Schließen").klicken();
+    drucker().ausgabesetzen(nullptr);
+}
+
+// The clerk's batch of 1,000 payslips into the file chosen as the printer, against the plain PDF
+// of the same pages.
+void BM_SeriendruckInDateiGegenSchlichtePdf(benchmark::State& state) {
+    gegenbodenmessen(state, "soldara-bench-schlicht.pdf", schlichtepdfschreiben, alsdruckindatei);
+}
+BENCHMARK(BM_SeriendruckInDateiGegenSchlichtePdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(7);
 
 // The same month through the system printer's path, QPrinter printing into a file.
 void BM_FaelleUeberQPrinterInEineDatei(benchmark::State& state) {

@@ -30,6 +30,14 @@
 #include "storage/fallverwaltung.h"
 
 #include "benchordner.h"
+#include "mainwindow/form1.h"
+#include "storage/speicherdienste.h"
+#ifdef SOLDARA_MIT_QT
+#include <QApplication>
+#include <memory>
+
+#include "platform/qt/darstellung.h"
+#endif
 
 namespace soldara {
 namespace {
@@ -130,14 +138,55 @@ BENCHMARK(BM_AenderungFortschreiben)->Unit(benchmark::kMicrosecond);
 // files with the disk and look for another program's change of the pay tables once at its start.
 // "Boden_us" the floor's, of which "Schreiben_us" the writes, "Verhaeltnis" the
 // ratio of carry and floor, "Saetze" the records written.
-// Range 0: 1 with the main window registered and shown, as the program carries a change.
+// Range 0: 1 with the main window registered and shown, as the program carries a change; 2 the
+// same on the screen as the clerk sees it: the main window drawn by the Qt renderer, the amount
+// typed into row 12 of January beforehand, the time from its Enter until the window has painted.
 void BM_FortschreibenGegenBoden(benchmark::State& state) {
     namespace fs = std::filesystem;
-    Benutzerordner ordner(state.range(0) == 1);
+    const bool bildschirm = state.range(0) == 2;
+    Benutzerordner ordner(state.range(0) >= 1);
     folgemonate = true;
     auto januarladen = [] {
         monatsnummer = 1;
         fallmonatladen();
+    };
+#ifdef SOLDARA_MIT_QT
+    std::unique_ptr<qt::Darstellung> darstellung;
+    if (bildschirm) {
+        bench::qtanwendung();
+        darstellung = std::make_unique<qt::Darstellung>();
+        Fallkopf[20] = 0;
+        speicherdienste.monatanzeigen();
+        form1().zeigen();
+        darstellung->abgleichen(true);
+        QApplication::processEvents();
+    }
+    // The amount typed, the Enter not yet pressed.
+    auto tippen = [] {
+        static int32_t betrag = 265000;
+        betrag = betrag == 265000 ? 270000 : 265000;
+        Steuerelement& feld = form1().steuer("t", 12);
+        feld.fokussetzen();
+        feld.markierungsetzen(0, feld.text().size() + 8);
+        feld.tippen(betrag == 265000 ? "2650,00" : "2700,00");
+    };
+    auto entermalen = [&darstellung] {
+        form1().steuer("t", 12).tastedruecken(taste::eingabe);
+        darstellung->abgleichen();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(Rechenspalte[45]);
+    };
+#else
+    if (bildschirm) {
+        state.SkipWithError("ohne Qt gebaut");
+        return;
+    }
+    auto tippen = [] {};
+    auto entermalen = [] {};
+#endif
+    auto fortschreiben = [&] {
+        if (bildschirm) entermalen();
+        else zulagefortschreiben();
     };
     // The files the carry writes, and how often.
     std::map<fs::path, int> schreibzahl;
@@ -146,7 +195,8 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
         return true;
     };
     januarladen();
-    zulagefortschreiben();
+    if (bildschirm) tippen();
+    fortschreiben();
     dateiaufrufpruefung = nullptr;
     const fs::path kopien = benutzerpfad().parent_path() / "Boden";
     fs::create_directories(kopien);
@@ -169,9 +219,10 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
     double zeit = 0, boden = 0, schreiben = 0, rechenzeit = 0, bodenrechenzeit = 0;
     for (auto _ : state) {
         januarladen();
+        if (bildschirm) tippen();
         const double rechenbeginn = bench::prozessorsekunden();
         const auto beginn = Uhr::now();
-        zulagefortschreiben();
+        fortschreiben();
         const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
         state.SetIterationTime(sekunden);
         zeit += sekunden;
@@ -206,6 +257,8 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
     state.counters["Boden_CPU_us"] = benchmark::Counter(bodenrechenzeit * 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FortschreibenGegenBoden)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20000)->Repetitions(5);
+// On the screen each round also paints: fewer rounds.
+BENCHMARK(BM_FortschreibenGegenBoden)->Name("BM_FortschreibenBisGemaltGegenBoden")->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(2000)->Repetitions(5);
 
 }  // namespace
 }  // namespace soldara

@@ -23,8 +23,9 @@ int main(int argc, char* argv[]) {
 
     soldara::qt::Darstellung darstellung;
     soldara::qt::qtdiensteeinrichten(darstellung);
-    soldara::qt::Systemdruckerausgabe systemdrucker;
-    soldara::drucker().ausgabesetzen(&systemdrucker);
+    // The system printer through Qt; a print to a file through the PDF file output.
+    soldara::qt::Druckwahlausgabe druckausgabe;
+    soldara::drucker().ausgabesetzen(&druckausgabe);
     QObject::connect(&darstellung, &soldara::qt::Darstellung::keinfensteroffen, &anwendung, &QApplication::quit);
 
     soldara::anwendungstarten();

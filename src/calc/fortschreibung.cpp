@@ -270,7 +270,9 @@ void monatstagesetzen() {
     beidespalten(3, tage * 100000);
 }
 
-void monatneuberechnen() {
+namespace {
+
+void neuberechnenundfortschreiben() {
     monatberechnen();
     // An entry into a month computed from a damaged pay table is not stored (the month keeps what a
     // sound table gave), so it is not carried into the later months either.
@@ -286,6 +288,19 @@ void monatneuberechnen() {
         if (fortschreiben) aenderungfortschreiben();
         stammsatzspeichern();
     }
+}
+
+}  // namespace
+
+void monatneuberechnen() {
+    // Carried into the later months, a change writes the month, each later month and the master
+    // record: a failure or a crash halfway must not leave the year half changed, so storage runs
+    // it as one change of those files.
+    const bool mitfolgemonaten = fk(20) < 11 && rueckrechnungsmodus == 0 && folgemonate;
+    if (mitfolgemonaten && rechendienste.fortschreibungsvorgang)
+        rechendienste.fortschreibungsvorgang(neuberechnenundfortschreiben);
+    else
+        neuberechnenundfortschreiben();
     programmaenderung = false;
 }
 

@@ -20,14 +20,15 @@ int land() { return fk(2); }
 int schema() { return fk(4); }
 bool ab(int jahr, int monatsindex) { return arbeitsjahr > jahr || (arbeitsjahr == jahr && fk(20) >= monatsindex); }
 
-std::string katalog(int satz) {
-    if (!textkatalog.offen()) return {};
-    return textsatzlesen(textkatalog, static_cast<size_t>(satz));
-}
-
-// Entries from `ab` on take the catalogue records `von` to `bis`.
+// Entries from `ab` on take the catalogue records `von` to `bis`: the lists are filled anew for
+// every case, from the block read once while the catalogue stays as it is.
 void ausdemkatalog(int zeile, int ab, int von, int bis) {
-    for (int satz = von; satz <= bis; ++satz) auswahleintragsetzen(zeile, ab + satz - von, katalog(satz));
+    if (!textkatalog.offen()) {
+        for (int satz = von; satz <= bis; ++satz) auswahleintragsetzen(zeile, ab + satz - von, {});
+        return;
+    }
+    const std::vector<std::string>& texte = textbereichlesen(textkatalog, static_cast<size_t>(von), static_cast<size_t>(bis));
+    for (size_t i = 0; i < texte.size(); ++i) auswahleintragsetzen(zeile, ab + static_cast<int>(i), texte[i]);
 }
 
 void feste(int zeile, std::initializer_list<const char*> texte, int ab = 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ constexpr int gebietsgroesse = 660;
 // Folder, year, level, case, month, Land and pay scheme of the month last told to have no row;
 // empty when none. Another Land or pay scheme is another employment and is told anew.
 std::string tabellenmeldungmonat;
+// The cases (with their year, Land and pay scheme) told that their pay tables are missing: such a
+// case lacks them in every month, and a notice at each month change says nothing new.
+std::set<std::string> tabellenlosgemeldet;
 
 // The lines 7 to 9 taken from the entry are not multiplied by the factor of line 51.
 bool eingabe7 = false;
@@ -783,12 +787,18 @@ bool tabellenmeldungfaellig() {
         tabellenmeldungmonat.clear();
         return false;
     }
-    const std::string monat = datenpfad + "|" + benutzerordner + "|" + std::to_string(arbeitsjahr) + "|" +
-                              std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer) + "|" +
-                              std::to_string(monatsindex()) + "|" + std::to_string(land()) + "|" + std::to_string(schema()) +
-                              "|" + (tariftabellebeschaedigt ? std::string("Tabelle")
-                                     : tarifzeilefehlt       ? std::string("Zeile")
-                                                             : std::to_string(fehlendebetraege));
+    const std::string fall = datenpfad + "|" + benutzerordner + "|" + std::to_string(arbeitsjahr) + "|" +
+                             std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer) + "|" + std::to_string(land()) +
+                             "|" + std::to_string(schema());
+    // A missing row is told once per case and year (again for another Land or pay scheme), not
+    // at each month change; a damaged table and missing amounts once per case month as before.
+    if (tarifzeilefehlt && !tariftabellebeschaedigt) {
+        tabellenmeldungmonat.clear();
+        if (!tabellenlosgemeldet.insert(fall).second) return false;
+        return !tabellenmeldungruht;
+    }
+    const std::string monat = fall + "|" + std::to_string(monatsindex()) + "|" +
+                              (tariftabellebeschaedigt ? std::string("Tabelle") : std::to_string(fehlendebetraege));
     if (monat == tabellenmeldungmonat) return false;
     tabellenmeldungmonat = monat;
     return !tabellenmeldungruht;
@@ -796,6 +806,7 @@ bool tabellenmeldungfaellig() {
 
 void tabellenmeldungzuruecksetzen() {
     tabellenmeldungmonat.clear();
+    tabellenlosgemeldet.clear();
     tabellenmeldungruht = false;
     tarifzeilefehlt = false;
     tariftabellebeschaedigt = false;

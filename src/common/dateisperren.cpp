@@ -35,6 +35,14 @@ void privatmachen(const std::filesystem::path& pfad) {
     ::chmod(pfad.c_str(), privatmodus(st.st_mode));
 }
 
+void ordnerprivatmachen(const std::filesystem::path& ordner) {
+    privatmachen(ordner);
+    std::error_code ec;
+    // Links are not followed: what they point at is not the area's.
+    std::filesystem::recursive_directory_iterator it(ordner, std::filesystem::directory_options::skip_permission_denied, ec);
+    for (const std::filesystem::recursive_directory_iterator ende; !ec && it != ende; it.increment(ec)) privatmachen(it->path());
+}
+
 namespace {
 
 // The lock this process holds. A forked child inherits the descriptor, but the lock belongs to
@@ -72,6 +80,11 @@ void ordnersperren(const std::filesystem::path& ordner) {
     const int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, privatdateimodus);
     if (fd < 0)
         throw Dateifehler("Die Sperrdatei " + datei.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
+    // A lock file an older installation left readable by others is made private as every file of
+    // the area is.
+    if (struct stat sperrstand {}; ::fstat(fd, &sperrstand) == 0 && (sperrstand.st_mode & 077) != 0 &&
+                                   sperrstand.st_uid == ::geteuid())
+        ::fchmod(fd, privatmodus(sperrstand.st_mode));
     while (sperrflock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         const int fehler = errno;

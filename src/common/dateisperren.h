@@ -27,6 +27,8 @@ void modusuebernehmen(const std::filesystem::path& neu, const std::filesystem::p
 // Takes the bits of group and others from a file or folder of this user that has them (what an
 // older installation left readable); anything else is left as it is. Never throws.
 void privatmachen(const std::filesystem::path& pfad);
+// The same for a folder and everything in it, subfolders too; links are not followed.
+void ordnerprivatmachen(const std::filesystem::path& ordner);
 
 // A folder whose lock could not be taken because its file system offers no advisory locks (some
 // network shares): the program works there without it, and says so once. Given the first time it

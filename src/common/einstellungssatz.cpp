@@ -29,7 +29,9 @@ std::string einstellungssatzfehler(const Einstellungssatz& s) {
     for (const auto& [name, text] : {std::pair<const char*, const std::string*>{"Briefkopf 1", &s.briefkopf1},
                                      {"Briefkopf 2", &s.briefkopf2},
                                      {"Briefkopf 3", &s.briefkopf3},
-                                     {"Schlusstext", &s.schlusstext}})
+                                     {"Schlusstext", &s.schlusstext},
+                                     // Handed to the printer as the printer's name or a file's path.
+                                     {"Druckerwahl", &s.druckerwahl}})
         if (!textglaubhaft(*text)) return name;
     struct Bereich {
         const char* name;

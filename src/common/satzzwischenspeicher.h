@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "common/satzdatei.h"
 
@@ -19,6 +20,8 @@ namespace soldara {
 // occupied slot replaces it. Never grows, so reading every record of a large file costs no memory.
 template <typename T, size_t Plaetze>
 class Satzzwischenspeicher {
+    static_assert(Plaetze % 2 == 0, "places come in pairs");
+
 public:
     // The record as a fresh read would give it; the reference holds until the next call.
     // `lesen` returns the record, or reads it into the T& it is given (whose storage it may reuse).
@@ -34,8 +37,18 @@ public:
             einlesen(ungeoeffnet_);
             return ungeoeffnet_;
         }
-        Platz& p = (*plaetze_)[platzfuer(stand, nummer)];
-        if (p.belegt && p.nummer == nummer && p.stand == stand) return p.wert;
+        // Two places a record may lie in, the one used last first: two records of one batch
+        // that meet at one place would otherwise throw each other out at every case.
+        const size_t platz = platzfuer(stand, nummer);
+        Platz& p = (*plaetze_)[platz];
+        if (trifft(p, stand, nummer)) return p.wert;
+        Platz& zweiter = (*plaetze_)[platz ^ 1];
+        if (trifft(zweiter, stand, nummer)) {
+            std::swap(p, zweiter);
+            return p.wert;
+        }
+        // The one used last moves to the second place; what lay there goes.
+        std::swap(p, zweiter);
         p.belegt = false;
         einlesen(p.wert);
         p.nummer = nummer;
@@ -52,7 +65,10 @@ public:
     void ablegen(const Satzdatei& datei, size_t nummer, Fuellen&& fuellen) {
         const Satzstand stand = datei.stand();
         if (stand.schreiben == 0) return;
-        Platz& p = (*plaetze_)[platzfuer(stand, nummer)];
+        const size_t platz = platzfuer(stand, nummer);
+        Platz& p = (*plaetze_)[platz];
+        // The record's older version elsewhere goes as well: it is of an older stand anyway.
+        std::swap(p, (*plaetze_)[platz ^ 1]);
         p.belegt = false;
         fuellen(p.wert);
         p.nummer = nummer;
@@ -67,6 +83,9 @@ private:
         Satzstand stand{};
         T wert{};
     };
+    static bool trifft(const Platz& p, const Satzstand& stand, size_t nummer) {
+        return p.belegt && p.nummer == nummer && p.stand == stand;
+    }
     static size_t platzfuer(const Satzstand& stand, size_t nummer) {
         uint64_t h = (stand.schreiben * 0x9E3779B97F4A7C15ull) ^ (nummer * 0xC2B2AE3D27D4EB4Full);
         return static_cast<size_t>((h ^ (h >> 29)) % Plaetze);

@@ -15,6 +15,11 @@ inline constexpr size_t textsatzlaenge = 35;
 
 // Record n with blanks trimmed on both sides, as every reader uses it.
 std::string textsatzlesen(const Satzdatei& datei, size_t nummer);
+// Records `von` to `bis` trimmed, as textsatzlesen gives each, read in one go and kept while the
+// file's stand holds: a list built from a block of the catalogue for every case of a batch reads
+// the block once, and a record written since (the text editor's save, another program's change)
+// is read afresh. The reference holds until the next call for the same block.
+const std::vector<std::string>& textbereichlesen(const Satzdatei& datei, size_t von, size_t bis);
 // Stores the text left-aligned, cut to 35 characters or padded with blanks.
 void textsatzschreiben(Satzdatei& datei, size_t nummer, std::string_view text);
 

@@ -73,7 +73,10 @@ bool deutschezahl(std::string_view t) {
 
 std::string exportfeld(std::string_view text) {
     std::string t(text);
-    if (!t.empty() && std::string_view("=+-@\t\r").find(t[0]) != std::string_view::npos && !deutschezahl(t)) t.insert(0, 1, '\'');
+    // A spreadsheet skips leading white space of every kind (tab, line ends, vertical tab, form
+    // feed, the no-break space) and reads a formula behind it: such a cell is text too.
+    const bool formelanfang = !t.empty() && std::string_view("=+-@\t\r\n\v\f").find(t[0]) != std::string_view::npos;
+    if ((formelanfang || t.starts_with("\xC2\xA0")) && !deutschezahl(t)) t.insert(0, 1, '\'');
     return zitieren(t);
 }
 

@@ -65,6 +65,25 @@ std::optional<long double> fuehrendezahl(std::string_view t) {
     return std::strtold(zahl.c_str(), nullptr);
 }
 long double zahlwert(std::string_view t) { return fuehrendezahl(t).value_or(0.0L); }
+// Whether a field is wholly a number as the file writes it: blanks aside, a sign in front, digits
+// and (unless `ganz`) one decimal point. "38x", "1e3", "38.5.5" or a code "1.5" would otherwise be
+// taken by their leading figure.
+bool zahlfeld(std::string_view t, bool ganz) {
+    bool ziffern = false, punkt = false, vorne = true;
+    for (char c : t) {
+        if (c == ' ') continue;
+        if ((c == '+' || c == '-') && vorne) {
+        } else if (c >= '0' && c <= '9') {
+            ziffern = true;
+        } else if (c == '.' && !punkt && !ganz) {
+            punkt = true;
+        } else {
+            return false;
+        }
+        vorne = false;
+    }
+    return ziffern;
+}
 // Halves to the even number.
 long double gerundet(long double v) {
     const int alt = std::fegetround();
@@ -846,6 +865,11 @@ std::vector<Importsatz> importdateilesen(std::string_view inhalt, Importformat f
             if (z && (nr != 85 || format == Importformat::ab2007) && !ganzzahlfeld(text))
                 throw Importfehler(ort + feldname(nr) + ": \"" + auswindows1252(text) +
                                    "\" ist kein Betrag in ganzen Cent (2.500,00 € steht als 250000).");
+            // Every other field but the name (2), the date (4) and the month's ordinal (36, which
+            // the start month replaces) is a figure: codes whole numbers, hours and days decimals.
+            if (!z && nr >= 3 && nr != 4 && nr != 36 && !zahlfeld(text, nr < 81 || nr > 84))
+                throw Importfehler(ort + feldname(nr) + ": \"" + auswindows1252(text) + "\" ist keine " +
+                                   (nr >= 81 && nr <= 84 ? "Zahl." : "ganze Zahl (Kennzahl)."));
             if (nr >= 81 && nr <= 84) {
                 // Hours and days (the older format in hundredths): never negative, and no more
                 // than the sheet takes in these lines, 200.

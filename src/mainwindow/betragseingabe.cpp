@@ -248,6 +248,16 @@ void betragpruefen() {
     }
 }
 
+void stufenbeginnhinweisen(const std::string& datum) {
+    const std::string t = trimmen(datum);
+    if (t.size() != 10 || t.find_first_not_of("0123456789", 6) != std::string::npos) return;
+    if (std::stoi(t.substr(6)) <= arbeitsjahr) return;
+    meldung("Das Datum für die Stufenberechnung (" + t + ") liegt nach dem Ende des Arbeitsjahres " +
+                std::to_string(arbeitsjahr) + ": in diesem Jahr beginnt die Stufenlaufzeit noch nicht.\r"
+                "Bitte prüfen Sie das Datum.",
+            "Hinweis", Knoepfe::ok, Symbol::information);
+}
+
 void datumsfeldannehmen() {
     if (realgesperrt()) return;
     Steuerelement& feld = blattsteuer("bdabeginn");
@@ -266,6 +276,7 @@ void datumsfeldannehmen() {
     datumpruefen();
     std::string datum = pruefdatum;
     feld.vordergrundfarbesetzen(grundfarbe(0));
+    if (pruefdatum != trimmen(stammsatz.stufenbeginn)) stufenbeginnhinweisen(pruefdatum);
     const bool tagerster = p == 0 || p == 2 || p == 4 || (p >= 6 && p <= 24) || (p >= 28 && p <= 36);
     if (!datum.empty()) {
         // Steps count from the first of the month.

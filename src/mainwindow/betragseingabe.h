@@ -4,6 +4,8 @@
 // rules, marks the change for carrying forward and recalculates. The reading of the typed text
 // and the rules every window shares are in platform/eingaberegeln.h.
 
+#include <string>
+
 namespace soldara {
 
 // How the amount reached the routine.
@@ -22,5 +24,8 @@ bool betragsfeldoffen(int n);
 
 // The step-start date field was left or confirmed.
 void datumsfeldannehmen();
+// A step-start date taken (on the sheet or the master-data page) that lies beyond the working
+// year steers no step of it: the clerk is told, the date stays as typed.
+void stufenbeginnhinweisen(const std::string& datum);
 
 }  // namespace soldara

@@ -14,6 +14,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/monatssatz.h"
+#include "common/satzkodierung.h"
 #include "mainwindow/atztabelle.h"
 #include "mainwindow/zeilen/beschriftungseditor.h"
 #include "mainwindow/betragseingabe.h"
@@ -206,18 +207,47 @@ void ebenenknopfklicken(int i) {
     });
 }
 
+namespace {
+
+// The field shows `fall` with the cursor behind its digits, so that the next digit typed is
+// appended, not put in front.
+void fallnummerzeigen(Steuerelement& feld, int fall, bool markiert) {
+    feld.wertsetzen(fall);
+    const std::string text = std::to_string(fall);
+    feld.textsetzen(text);
+    if (markiert) feld.markierungsetzen(0, text.size());
+    else feld.markierungsetzen(text.size(), 0);
+}
+
+// Set by the field's step buttons just before the value they step to arrives.
+bool fallnummergedreht = false;
+
+}  // namespace
+
 void fallnummerfeldgeaendert() {
     static bool laeuft = false;
+    const bool gedreht = std::exchange(fallnummergedreht, false);
     if (fallwechselsperre == -1 || laeuft) return;
     Steuerelement& feld = blattsteuer("tdbnumber1");
+    // Emptied to type another number: nothing is switched until a digit comes; leaving the field
+    // shows the case again.
+    if (trimmen(feld.text()).empty()) return;
     laeuft = true;
     auto zahl = zahleingabelesen(feld.text());
     auto wert = zahl ? skaliert(*zahl, 1) : std::nullopt;
-    // No number or below 1 keeps the case; beyond the last record gives the last record.
-    int fall = wert && *wert >= 1 ? std::min<int32_t>(*wert, fallanzahl) : fallnummer;
-    feld.wertsetzen(fall);
-    feld.textsetzen(std::to_string(fall));
+    // No number or below 1 keeps the case. A number beyond the list makes no case: new cases
+    // come from "Einen neuen Fall anlegen", and a mistyped digit must not append blank ones.
+    // The step buttons stop at the last record without a word.
+    const bool zugross = wert && *wert > fallanzahl && !gedreht;
+    const int fall = wert && *wert >= 1 && !zugross ? std::min<int32_t>(*wert, fallanzahl) : fallnummer;
+    fallnummerzeigen(feld, fall, zugross);
     laeuft = false;
+    if (zugross) {
+        meldung("Einen Personalfall " + std::to_string(*wert) + " gibt es nicht: die Liste reicht von 1 bis " +
+                    std::to_string(fallanzahl) + ".\rEinen neuen Fall legen Sie mit \"Einen neuen Fall anlegen\" an.",
+                "Personalfall wählen", Knoepfe::ok, Symbol::ausruf);
+        return;
+    }
     if (!wert || *wert < 1) return;
     fallnummerwahl = fall;
     fallnummereingabe = fall;
@@ -574,12 +604,22 @@ void blattereignissesetzen(Formular& f) {
     blatttippssetzen(f);
     Steuerelement& fall = f.steuer("tdbnumber1");
     fall.beiAenderung([](Steuerelement&) { fallnummerfeldgeaendert(); });
+    fall.beiHochdrehen([](Steuerelement&) { fallnummergedreht = true; });
+    fall.beiRunterdrehen([](Steuerelement&) { fallnummergedreht = true; });
     fall.beiDoppelklick([](Steuerelement&) {
         if (!jahresansicht()) befehlausfuehren(hauptdienste.restjahrberechnen, "Neuberechnung bis Dezember");
     });
     fall.beiMauseintritt([](Steuerelement&) {
-        tipzeigen("  1. Personalfälle durchblättern. Datensatznummer eintippen. Ab eingestelltem Monat bis Dez. neu durchrechnen "
-                  "mit Doppelklick.");
+        tipzeigen("  1. Personalfälle durchblättern oder die Nummer eines Personalfalls eintippen (1 bis " +
+                  std::to_string(std::max(1, fallanzahl)) + "). Ab eingestelltem Monat bis Dez. neu durchrechnen mit Doppelklick.");
+    });
+    // Left emptied or half typed, the field shows the case on screen again.
+    fall.beiFokusverlust([](Steuerelement& s) {
+        if (s.text() != std::to_string(fallnummer) && fallwechselsperre != -1 && fallnummer >= 1) {
+            const bool sperre = std::exchange(programmaenderung, true);
+            fallnummerzeigen(s, fallnummer, false);
+            programmaenderung = sperre;
+        }
     });
     Steuerelement& datum = f.steuer("bdabeginn");
     datum.beiFokuserhalt([](Steuerelement& d) { d.vordergrundfarbesetzen(grundfarbe(9)); });

@@ -9,6 +9,7 @@
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "calc/optionstexte.h"
+#include "calc/rechenstand.h"
 #include "calc/regelcode.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -59,6 +60,8 @@ void jahreswertezeigen() {
         std::string text = jahreszeilentext(n);
         if (!text.empty()) blattsteuer("t", n).textsetzen(text);
     }
+    // The care part of line 26 beside its health part, signed as that is.
+    if (fk(26) == 3) blattsteuer("dem", 26).beschriftungsetzen(jahresbetragtext(arbeitgeberanteile[27]));
 }
 
 void schlussschritte() {

@@ -172,13 +172,15 @@ void faelledarstellen(const Kostenbestand& bestand) {
     fallzeilensetzen(g, std::move(zeilen));
 }
 
-// One block three rows below `zeiger`: its name row ("." after the first block), its cases and
-// its "Summe"; `zeiger` ends on the last case row. The grid has its rows already.
+// One block three rows below `zeiger`: its name row, its cases and its "Summe"; `zeiger` ends on
+// the last case row. The grid has its rows already. The name row stands in bold with its number
+// column empty (a "." there stood on screen before every name); the prints know a later block's
+// head by its bold name.
 void blockdarstellen(const Kostenblock& block, int& zeiger, Fallzeilen& zeilen) {
     Gitter& g = gitter();
     zeiger += 3;
-    if (zeiger > 23) g.textmatrixsetzen(zeiger, 0, ".");
     g.textmatrixsetzen(zeiger, 1, kostenstellennamen[static_cast<size_t>(block.kostenstelle)]);
+    g.zellfettsetzen(zeiger, 1, true);
     for (const Kostenreihe& r : block.reihen) zeilen.hinzufuegen(++zeiger, r);
     g.textmatrixsetzen(zeiger + 1, 1, "Summe");
     wertezeigen(g, zeiger + 1, block.summe);

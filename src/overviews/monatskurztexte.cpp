@@ -295,7 +295,8 @@ std::optional<std::string> steuerklassekuerzen(int k, int c) {
     const std::string x = basistext(halbe / 2.0);
     constexpr std::array<const char*, 12> t = {"I / ", "II / ", "III / ", "IV / ", "V", "VI", "P 20 %", "P 25 %", "2% / 0 %", "0 % / 2 %", "NV", "lt.Eing."};
     if (k < 0 || k > 11) return std::nullopt;
-    return k <= 3 ? std::string(t[static_cast<size_t>(k)]) + x : std::string(t[static_cast<size_t>(k)]);
+    // The allowances' number follows the class with one blank ("I / 0", not "I /  0").
+    return k <= 3 ? std::string(t[static_cast<size_t>(k)]) + trimmen(x) : std::string(t[static_cast<size_t>(k)]);
 }
 
 std::optional<std::string> teilzeitkuerzen(int art, int32_t vollzeit, int32_t teilzeit) {

@@ -95,6 +95,19 @@ inline std::string blattbetrag(int64_t cent) {
     return formatergebnis;
 }
 
+// The panel of a page whose boxes stand level with the sheet's rows starts where those rows are
+// counted from, the top of the sheet's halves: below the year buttons and month tabs, which stay
+// in reach, not under the icon bar, where it covered the tabs and stood a row and more too high.
+inline void tablettaufblatthoehe() {
+    if (!formulargeladen("form1")) return;
+    const Steuerelement* haelfte = formular("form1").suchen("SSPanel1");
+    if (!haelfte) return;
+    Formular& t = tablett();
+    const int32_t oben = formular("form1").innenoben() + haelfte->formoben();
+    const int32_t unten = t.oben() + t.hoehe();
+    if (oben > t.oben() && oben < unten) t.lagesetzen(t.links(), oben, t.breite(), unten - oben);
+}
+
 // The panel's own width (its pages place by fractions of it).
 inline int32_t breite() { return tablett().breite(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/arbeitsstand.h"
+#include "mainwindow/betragseingabe.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
@@ -37,6 +38,7 @@ bool datumsfeldnehmen(Steuerelement& feld) {
     // hold dates of the person's life and service; the other pages' dates steer the pay.
     const Jahresbereich bereich = seitencode == 23 || seitencode == 179 ? lebensjahre : rechenjahre;
     if (!fensterdatumannehmen(feld, datum, bereich)) return false;
+    if (datum != vorher && seitencode == 23 && i == 2) stufenbeginnhinweisen(datum);
     if (datum != vorher) datumgenommen();
     return true;
 }

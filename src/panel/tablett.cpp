@@ -5,6 +5,7 @@
 
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
+#include "mainwindow/assistentknoepfe.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/monatsanzeige.h"
@@ -114,7 +115,14 @@ bool assistentstammdatenschliessen(Formular& f) {
 void beitaste(Formular& f, int& code, int) {
     if (code != taste::escape) return;
     code = 0;
-    if (!assistentstammdatenschliessen(f)) f.entladen();
+    // Escape cancels, here as at every other step of the new-case wizard: the master data of the
+    // case it has just named go with the case it took, instead of the walk going on to the Land.
+    const bool assistent = seitencode == 23 && assistentschritt == 0;
+    f.entladen();
+    if (assistent) {
+        Steuerelement* ende = hauptsteuer("wiz", 13);
+        if (ende && ende->sichtbar()) assistentabbrechen();
+    }
     if (Steuerelement* stand = hauptsteuer("Tastenstand")) stand->beschriftungsetzen("");
     if (tablettdienste.tastenmaschinezuruecksetzen) tablettdienste.tastenmaschinezuruecksetzen();
 }

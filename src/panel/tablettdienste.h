@@ -27,8 +27,12 @@ struct Tablettdienste {
     // table gives its site no host.
     std::function<std::optional<std::string>(const std::string& name, int jahr)> dateiadresse;
     // Installs a downloaded pay-table archive of `jahr` into the folder `tarife`, whole or not at
-    // all; returns the German cause of a refusal, empty after success.
-    std::function<std::string(const std::filesystem::path& archiv, const std::filesystem::path& tarife, int jahr)>
+    // all; the German cause of a refusal, or none and the number of tables installed.
+    struct Tarifeinspielung {
+        std::string ursache;
+        int tabellen = 0;
+    };
+    std::function<Tarifeinspielung(const std::filesystem::path& archiv, const std::filesystem::path& tarife, int jahr)>
         tarifarchiveinspielen;
 
     // ---- Annex prints and explanation pages

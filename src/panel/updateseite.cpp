@@ -89,9 +89,9 @@ void tarifefehlersagen(const std::string& ursache) {
 
 // Downloads the year's archive beside the tables and hands it to the one install of pay-table
 // archives, which checks every table and swaps them in whole, so that a failure at any step keeps
-// every old table. Returns the cause of a failure, empty on success.
-std::string tarifeholen(const fs::path& tarife) {
-    if (!tablettdienste.tarifarchiveinspielen) return "Das Einspielen von Tarifarchiven ist nicht eingerichtet.";
+// every old table. Returns the cause of a failure, or none and the tables installed.
+Tablettdienste::Tarifeinspielung tarifeholen(const fs::path& tarife) {
+    if (!tablettdienste.tarifarchiveinspielen) return {"Das Einspielen von Tarifarchiven ist nicht eingerichtet."};
     std::error_code ec;
     fs::create_directories(tarife, ec);
     // A folder of this download alone: a second program loading the same year keeps its own.
@@ -99,16 +99,16 @@ std::string tarifeholen(const fs::path& tarife) {
     try {
         lauf.emplace(tarife.parent_path(), ".laden" + std::to_string(ladejahr));
     } catch (const std::exception& fehler) {
-        return fehler.what();
+        return {fehler.what()};
     }
     const fs::path arbeit = lauf->pfad();
 
     // The archive's address is a file of the site table, as the update information's is.
     const auto adresse = tablettdienste.dateiadresse ? tablettdienste.dateiadresse("tarifarchiv", ladejahr) : std::nullopt;
-    if (!adresse) return "Für das Laden der Tariftabellen ist keine Adresse eingerichtet.";
+    if (!adresse) return {"Für das Laden der Tariftabellen ist keine Adresse eingerichtet."};
     const fs::path archiv = arbeit / ("Tarife" + std::to_string(ladejahr) + ".zip");
     Dienstergebnis geladen = herunterladen(*adresse, archiv);
-    if (!geladen.ok) return geladen.meldung;
+    if (!geladen.ok) return {geladen.meldung};
     return tablettdienste.tarifarchiveinspielen(archiv, tarife, ladejahr);
 }
 
@@ -125,12 +125,17 @@ void tarifeladen() {
     Sanduhr sanduhr;
     const fs::path tarife = fs::path(datenpfad) / "Tarife";
     for (auto& datei : tarifdateien) datei.schliessen();
-    const std::string ursache = tarifeholen(tarife);
+    const Tablettdienste::Tarifeinspielung ergebnis = tarifeholen(tarife);
     tarifeoeffnen();
-    if (!ursache.empty()) {
-        tarifefehlersagen(ursache);
+    if (!ergebnis.ursache.empty()) {
+        tarifefehlersagen(ergebnis.ursache);
         return;
     }
+    // Success is said before the check that refreshes the page's dates: a check failing after it
+    // speaks for itself and takes nothing back.
+    meldung("Die Tariftabellen " + std::to_string(ladejahr) + " wurden geladen und eingespielt (" +
+                std::to_string(ergebnis.tabellen) + (ergebnis.tabellen == 1 ? " Tabelle)." : " Tabellen)."),
+            "Tariftabellen laden", Knoepfe::ok, Symbol::information);
     if (tablettdienste.internetupdatepruefen) tablettdienste.internetupdatepruefen();
     updateseiteerneuern();
     updatehinweiszeigen();

@@ -60,6 +60,8 @@ std::optional<Zahleingabe> zahleingabelesen(std::string_view roh) {
             stellen = 0;
         } else if (c == '.') {
             if (stellen >= 0) return std::nullopt;  // a thousands point behind the decimals
+            // A thousands point follows a digit: ".123" or "-.500" is no amount, not 123 or -500.
+            if (ziffern.empty()) return std::nullopt;
             // A thousands point stands before a group of exactly three digits: "1.2.3" or "1.23,5"
             // is no amount, not 123 or 123,5.
             const size_t ende = text.find_first_of(".,", i + 1);
@@ -72,6 +74,28 @@ std::optional<Zahleingabe> zahleingabelesen(std::string_view roh) {
     for (char c : ziffern) z.mantisse = z.mantisse * 10 + (c - '0');
     z.stellen = std::max(stellen, 0);
     if (negativ) z.mantisse = -z.mantisse;
+    return z;
+}
+
+std::optional<Zahleingabe> satzeingabelesen(std::string_view roh) {
+    const std::string text = getrimmt(roh);
+    std::string ziffern;
+    int stellen = -1;  // digits after the decimal mark; -1 before it
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            ziffern += c;
+            if (stellen >= 0) ++stellen;
+        } else if ((c == '.' || c == ',') && stellen < 0) {
+            stellen = 0;
+        } else {
+            // A second mark or any other sign: "1.2.3" or "14.9.5" is no rate, not 1,2 or 14,9.
+            return std::nullopt;
+        }
+    }
+    if (ziffern.empty() || ziffern.size() > 30) return std::nullopt;
+    Zahleingabe z;
+    for (char c : ziffern) z.mantisse = z.mantisse * 10 + (c - '0');
+    z.stellen = std::max(stellen, 0);
     return z;
 }
 
@@ -90,6 +114,19 @@ bool ueber(const Zahleingabe& z, int64_t grenze) { return z.mantisse > static_ca
 
 bool datumleer(std::string_view text) { return text.find_first_not_of("_. ") == std::string_view::npos; }
 
+std::optional<std::string> datumtextlesen(std::string_view roh) {
+    std::string text = getrimmt(roh);
+    if (text.size() != 10) return std::nullopt;
+    // Day, month and year stand apart by the same mark: the point, or a dash or slash a clerk may
+    // type out of habit, read as the point. A letter or any other mark is no date.
+    const char trenner = text[2];
+    if (text[5] != trenner || (trenner != '.' && trenner != '-' && trenner != '/')) return std::nullopt;
+    text[2] = text[5] = '.';
+    for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    return text;
+}
+
 namespace {
 
 // The refusal of a typed date, the same in every window; the field shows the stored date again.
@@ -105,7 +142,13 @@ void datumablehnen(Steuerelement& feld, const std::string& getippt, const std::s
 
 bool datumannehmbar(Steuerelement& feld, const std::string& gespeichert, Jahresbereich bereich) {
     const std::string getippt = feld.text();
-    if (datumleer(getippt) || datumgueltig(getippt, bereich)) return true;
+    if (datumleer(getippt)) return true;
+    const auto datum = datumtextlesen(getippt);
+    if (datum && datumgueltig(*datum, bereich)) {
+        // The field and so the record hold the date in its one form, TT.MM.JJJJ.
+        if (*datum != getippt) feld.textsetzen(*datum);
+        return true;
+    }
     datumablehnen(feld, getippt, gespeichert, bereich);
     return false;
 }
@@ -115,6 +158,12 @@ namespace {
 void fenstereingabefehler(const std::string& text) { meldung(text, "Eingabefehler", Knoepfe::ok, Symbol::ausruf); }
 
 }  // namespace
+
+std::optional<Zahleingabe> satzannehmbar(std::string_view text) {
+    auto satz = satzeingabelesen(text);
+    if (!satz) fenstereingabefehler("Bitte geben Sie eine Zahl ein.");
+    return satz;
+}
 
 bool fensterbetragannehmen(Steuerelement& feld, int64_t& cent, int64_t hoechstcent, bool negativ) {
     return fensterzahlannehmen(feld, cent, 100, hoechstcent, negativ);

@@ -49,7 +49,11 @@ bool webadresse(std::string_view url) {
     return anfang.starts_with("http://") || anfang.starts_with("https://");
 }
 
-std::string megabyte(uint64_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB"; }
+// A limit as a clerk reads it: whole megabytes from one up, kilobytes below ("4 KB", not "1 MB").
+std::string groessentext(uint64_t bytes) {
+    if (bytes >= (1u << 20)) return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
+    return std::to_string((bytes + 1023) >> 10) + " KB";
+}
 
 }  // namespace
 
@@ -83,15 +87,25 @@ Dienstergebnis herunterladen(std::string_view url, const std::filesystem::path& 
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, schreiben);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &schreibziel);
         CURLcode rc = curl_easy_perform(curl);
+        long antwortcode = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &antwortcode);
         curl_easy_cleanup(curl);
         if (schreibziel.zugross || rc == CURLE_FILESIZE_EXCEEDED)
-            return {false, "Die Datei " + adresse + " ist größer als " + megabyte(grenzen.hoechstbytes) +
+            return {false, "Die Datei " + adresse + " ist größer als " + groessentext(grenzen.hoechstbytes) +
                                " und wurde nicht übernommen."};
         if (rc == CURLE_OPERATION_TIMEDOUT)
             return {false, "Das Herunterladen von " + adresse + " hat zu lange gedauert und wurde abgebrochen."};
         if (rc == CURLE_UNSUPPORTED_PROTOCOL)
             return {false, "Die Adresse " + adresse + " leitet auf eine Adresse um, die keine Internetadresse ist. "
                                                       "Es wurde nichts heruntergeladen."};
+        // Whether the server was reached decides what the clerk can do: check the connection,
+        // or ask the server's keeper.
+        if (rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_COULDNT_RESOLVE_PROXY || rc == CURLE_COULDNT_CONNECT)
+            return {false, "Der Server von " + adresse + " ist nicht erreichbar. Bitte prüfen Sie den Internetzugang "
+                                                         "und die Adresse des Servers."};
+        if (rc == CURLE_HTTP_RETURNED_ERROR)
+            return {false, "Der Server hat die Datei " + adresse + " nicht geliefert (Antwort " + std::to_string(antwortcode) +
+                               ")."};
         if (rc != CURLE_OK) {
             std::string grund = !schreibziel.fehler.empty() ? schreibziel.fehler
                                 : fehlertext[0] ? std::string(fehlertext)

@@ -75,6 +75,18 @@ int tastencodefuer(int zeichen) {
     }
 }
 
+// The selected places of a masked field go back to the mask's placeholders, as a selection typed
+// over or deleted in any other field goes: Ctrl+A and Delete leave "__.__.____". The caller puts
+// the cursor on its place in the mask.
+void maskenauswahlleeren(std::string& text, const std::string& maske, size_t& anfang, size_t& laenge, bool& cursorvorn) {
+    if (text.empty() || laenge == 0) return;
+    const size_t ende = std::min({anfang + laenge, text.size(), maske.size()});
+    for (size_t i = anfang; i < ende; ++i)
+        if (maske[i] == '_') text[i] = '_';
+    laenge = 0;
+    cursorvorn = false;
+}
+
 }  // namespace
 
 namespace fensterintern {
@@ -686,6 +698,12 @@ void Steuerelement::texteinfuegen(std::string_view zeichen) {
         if (text_.empty()) {
             text_ = maske_;
             markanfang_ = 0;
+            marklaenge_ = 0;
+        }
+        // A digit typed over a selection replaces it, not only the places it reaches.
+        if (marklaenge_ > 0) {
+            maskenauswahlleeren(text_, maske_, markanfang_, marklaenge_, cursorvorn_);
+            markanfang_ = maskenposition(markanfang_);
         }
         size_t n = text_.size();
         size_t p = std::min(markanfang_, n);
@@ -708,6 +726,11 @@ void Steuerelement::texteinfuegen(std::string_view zeichen) {
 
 void Steuerelement::zeichenentfernen() {
     if (art_ == Steuerart::datumsfeld && !maske_.empty()) {
+        if (marklaenge_ > 0) {
+            maskenauswahlleeren(text_, maske_, markanfang_, marklaenge_, cursorvorn_);
+            markanfang_ = maskenposition(markanfang_);
+            return;
+        }
         size_t p = std::min(markanfang_, text_.size());
         while (p > 0 && p - 1 < maske_.size() && maske_[p - 1] != '_') --p;
         if (p == 0) return;
@@ -809,9 +832,19 @@ void Steuerelement::tasteverarbeiten(int code, int zeichen, int umschalt) {
                 utf8anhaengen(zeichen, static_cast<char32_t>(z));
                 s.texteinfuegen(zeichen);
             }
-        } else if (z == 0 && c == taste::entf && s.art_ != Steuerart::datumsfeld) {
-            // Delete removes the selection, or else the character after the cursor.
-            if (s.marklaenge_ == 0 && s.markanfang_ < zeichenanzahl(s.text_)) s.marklaenge_ = 1;
+        } else if (z == 0 && c == taste::entf) {
+            // Delete removes the selection, or else the character after the cursor; in a masked
+            // field the digit there becomes its placeholder again and the cursor stays.
+            const bool maskiert = s.art_ == Steuerart::datumsfeld && !s.maske_.empty();
+            if (s.marklaenge_ == 0 && s.markanfang_ < zeichenanzahl(s.text_)) {
+                if (maskiert) {
+                    size_t p = s.markanfang_;
+                    while (p < s.text_.size() && p < s.maske_.size() && s.maske_[p] != '_') ++p;
+                    if (p < s.text_.size() && p < s.maske_.size()) s.text_[p] = '_';
+                } else {
+                    s.marklaenge_ = 1;
+                }
+            }
             if (s.marklaenge_ > 0) s.zeichenentfernen();
         } else if (z == 1 && (umschalt & umschalt_strg)) {
             s.markanfang_ = 0;

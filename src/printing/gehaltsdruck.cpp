@@ -9,7 +9,6 @@
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
-#include "calc/gleitzone.h"
 #include "common/arbeitsstand.h"
 #include "common/arbeitgebersteuern.h"
 #include "common/aufstockung.h"
@@ -249,6 +248,17 @@ void legende(Abrechnung& a, const char* text) {
     a.ende();
 }
 
+// "Kalendertage" at column 53 where it ends a column and a blank before the word behind it;
+// otherwise moved left so far: in bold it is wider than the columns it is given and ran into
+// that word ("Kalendertagevon").
+void kalendertagedrucken(Abrechnung& a, int naechstespalte) {
+    constexpr std::string_view text = "Kalendertage";
+    const int32_t spalte = a.p.spaltenbreite();
+    const int32_t bis = (naechstespalte - 2) * spalte - a.p.textbreite(" ");
+    a.p.xsetzen(std::max<int32_t>(0, std::min<int32_t>((53 - 1) * spalte, bis - a.p.textbreite(text))));
+    a.p.drucken(text);
+}
+
 void bruttokopfdrucken(Abrechnung& a, Bruttolayout l) {
     const int d = a.d;
     // Line 1: the column titles.
@@ -296,12 +306,12 @@ void bruttokopfdrucken(Abrechnung& a, Bruttolayout l) {
     switch (l) {
         case Bruttolayout::vollzeit: a.text(68, "Kalendertage"); break;
         case Bruttolayout::tage:
-            a.text(53, "Kalendertage");
+            kalendertagedrucken(a, d + 57);
             a.text(d + 57, "von");
             rechtsbuendigdrucken(d + 72, stunden(zl(2)));
             break;
         case Bruttolayout::teilzeit:
-            a.text(53, "Kalendertage");
+            kalendertagedrucken(a, d + 60);
             a.text(d + 60, "von ");
             rechtsbuendigdrucken(d + 72, stunden(zl(0)));
             break;
@@ -652,12 +662,21 @@ void abzuegedrucken(Abrechnung& a) {
     if (zl(41) != 0) beitragszeile(z(41), 30, 41);
     if (zl(26) != 0) {
         if (fk(26) == 3) {
-            const Festkomma g = fk(37) > 127 ? gleitzonenbemessung(Festkomma::ausganzzahl(zl(29)), arbeitsjahr)
-                                             : Festkomma::ausganzzahl(zl(29));
-            // 0.9 % of the base, to the cent as the formatted text rounds it.
-            const int64_t kv = rundenhalbauf(g * 90 / 10000);
+            // The two surcharges as the calculation split line 26, the split the sheet shows and
+            // the contribution statement reports. Recomputed here from line 29, which in the
+            // sliding zone already is the reduced base, the zone's formula reduced it twice; and
+            // a remainder for the care part moved the cent of another rounding into it.
+            int64_t kv = arbeitgeberanteile[26], pv = arbeitgeberanteile[27];
+            if (a.jahr) {
+                kv = pv = 0;
+                for (int monat = 1; monat <= 12; ++monat) {
+                    const Monatsauszug m = monatsauszuglesen(monat);
+                    kv += m.arbeitgeberanteile[26];
+                    pv += m.arbeitgeberanteile[27];
+                }
+            }
             const std::array<std::pair<const char*, int64_t>, 2> zeilen = {
-                {{"Zusatzbeitrag zur Krankenvers. 0,90%", -kv}, {"Zusatzbeitrag zur Pflegevers.  0,25%", int64_t{zl(26)} + kv}}};
+                {{"Zusatzbeitrag zur Krankenvers. 0,90%", kv}, {"Zusatzbeitrag zur Pflegevers.  0,25%", pv}}};
             for (const auto& [text, betrag] : zeilen) {
                 a.text(d, text);
                 a.basis(zl(29));
@@ -802,7 +821,7 @@ void aufwanddrucken(Abrechnung& a) {
         std::string fussnote = "*) Mit Aufstockung des RV-Beitrags um den Beitrag für 80 % des Regelarbeitsentgelts";
         const bool basisgerechnet = fk(22) == 2 || fk(22) == 3 || fk(22) == 7;
         const int64_t basis = basisgerechnet ? rundengerade(variantenzelle(12, 5) * 100) : 0;
-        if (!a.jahr && basis > 0) fussnote += " (" + betrag(basis) + " EURO )";
+        if (!a.jahr && basis > 0) fussnote += " (" + betrag(basis) + " EURO)";
         a.text(10, fussnote);
         a.ende();
         a.groesse(10);

@@ -150,7 +150,9 @@ void kostenstellentitel(const Summendruckstand& s, const std::string& gruppe) {
 enum class Zeilenart { summe, kopf, fall };
 Zeilenart zeilenart(const Gitter& g, int r) {
     if (trimmen(g.textmatrix(r, 1)) == "Summe") return Zeilenart::summe;
-    if (trimmen(g.textmatrix(r, 0)) == "." || r == 21) return Zeilenart::kopf;
+    // A cost centre's name row after the first, in bold on screen. (The one group of a single
+    // selection stands in row 22 and prints as a case row.)
+    if (r == 21 || (r > 23 && g.zellfett(r, 1))) return Zeilenart::kopf;
     return Zeilenart::fall;
 }
 

@@ -248,8 +248,10 @@ void registersatzschreiben(int nummer, const Benutzersatz& satz) {
     datei.sichern();
 }
 
-std::string datenpfadlesen(int nummer) {
-    std::string pfad = trimmen(registersatzlesen(nummer).pfad);
+namespace {
+
+std::string datenpfadaus(const Benutzersatz& satz) {
+    std::string pfad = trimmen(satz.pfad);
     if (pfad.empty()) return programmpfad;
     auto ersetzen = [&](const std::string& ordner, const std::string& alt, const std::string& neu) {
         std::error_code ec;
@@ -267,6 +269,20 @@ std::string datenpfadlesen(int nummer) {
         return absolut;
     }
     return pfad;
+}
+
+}  // namespace
+
+std::string datenpfadlesen(int nummer) { return datenpfadaus(registersatzlesen(nummer)); }
+
+std::array<std::string, 100> alledatenpfadelesen() {
+    std::array<std::string, 100> pfade;
+    std::error_code ec;
+    if (!fs::exists(registerpfad(), ec)) return pfade;
+    // One opening for all areas, not one per area.
+    Satzdatei datei(registerpfad(), benutzersatzlaenge);
+    for (size_t n = 1; n <= pfade.size(); ++n) pfade[n - 1] = datenpfadaus(satzaus(datei.lesen(n)));
+    return pfade;
 }
 
 bool pfadpasst(const std::string& pfad) {

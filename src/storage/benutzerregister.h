@@ -8,6 +8,7 @@
 // the older, cheaper format still lets its user in and is replaced at that entry. The administrator's password is kept the
 // same way in record 102 and is set by the administrator on first use.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ void registersatzschreiben(int nummer, const Benutzersatz& satz);
 // The root folder of user area `nummer`: its stored path, with the program-folder fix-ups for an
 // installation moved between a 32-bit and a 64-bit Windows; blank means the program folder.
 std::string datenpfadlesen(int nummer);
+// The same for the areas 1 to 100 at once (index 0 is area 1).
+std::array<std::string, 100> alledatenpfadelesen();
 // Whether a path fits the registry's field; a longer one is refused with a message, never cut.
 bool pfadpasst(const std::string& pfad);
 // Stores a new root for an area; a path longer than the field is refused with a message (false).

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <span>
 
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
@@ -175,7 +176,13 @@ bool dateivorgang(const std::function<void()>& vorgang) {
     return false;
 }
 
-void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) {
+namespace {
+
+// May change the new content of each rewritten file (its records in the new order) before it is
+// swapped in with the others.
+using Inhaltnachbesserung = std::function<void(const Falldatei&, std::span<std::byte>)>;
+
+void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Inhaltnachbesserung& nachbessern) {
     alledateienschliessen();
     const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
     Ersetzungsjournal journal(benutzerpfad());
@@ -221,6 +228,7 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
         }
         if (gleich) continue;
         umordnen(inhalt, d.satzlaenge, neulaenge, herkunft, zweitpuffer);
+        if (nachbessern) nachbessern(d, inhalt.first(neulaenge * d.satzlaenge));
         alt.schliessen();
         journal.inhaltvorbereiten(d.pfad, inhalt.first(neulaenge * d.satzlaenge));
         // Sent on its way to the disk now, while the files behind it are read: the flush before the
@@ -232,6 +240,10 @@ void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) 
     }
     if (etwaszutun) journal.vollziehen();
 }
+
+}  // namespace
+
+void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) { umordnenundnachbessern(jahr, quelle, bereich, {}); }
 
 std::string sortierschluessel(const std::string& name) {
     std::string kodiert = nachwindows1252(trimmen(name)).substr(0, 5);
@@ -302,8 +314,24 @@ void fallloeschen(int x) {
         std::vector<int> quelle;
         for (int k = 1; k <= n; ++k)
             if (k != x) quelle.push_back(k);
+        // The blank spare at the end moves up into the last place: its name and personnel
+        // number follow its new record number, as a spare made there would carry them, so the
+        // next case made from it does not skip a number.
+        const auto reservenachziehen = [n](const Falldatei& d, std::span<std::byte> inhalt) {
+            if (!d.monatoderjahr || d.satzlaenge != stammsatzlaenge || n < 2) return;
+            const size_t stelle = static_cast<size_t>(n - 2) * stammsatzlaenge;
+            if (inhalt.size() < stelle + stammsatzlaenge) return;
+            const std::span<std::byte, stammsatzlaenge> roh(inhalt.data() + stelle, stammsatzlaenge);
+            Stammsatz st = stammsatzdekodieren(roh);
+            if (trimmen(st.fallname) != leerfallname(n) || trimmen(st.personalnummer) != std::to_string(1000000 + n)) return;
+            st.fallname = leerfallname(n - 1);
+            st.personalnummer = std::to_string(1000000 + n - 1);
+            st.fallnummertext = std::to_string(n - 1);
+            const auto neu = stammsatzkodieren(st);
+            std::copy(neu.begin(), neu.end(), roh.begin());
+        };
         try {
-            falldateienumordnen(arbeitsjahr, quelle, n);
+            umordnenundnachbessern(arbeitsjahr, quelle, n, reservenachziehen);
         } catch (...) {
             fallbestandneuladen(ebene);
             throw;

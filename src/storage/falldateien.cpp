@@ -164,6 +164,24 @@ bool ordnervorhanden(const fs::path& ordner) {
 }
 
 
+namespace {
+
+// The month and year files of the working year and level.
+void ebenendateienoeffnen() {
+    if (arbeitsebene < 0 || arbeitsebene > 2) return;
+    const fs::path ordner = benutzerpfad();
+    for (int m = 1; m <= 12; ++m)
+        monatsdateien[m - 1].oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, m)), monatssatzlaenge);
+    jahresdatei.oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, 13)), stammsatzlaenge);
+}
+
+void ebenendateienschliessen() {
+    for (auto& d : monatsdateien) d.schliessen();
+    jahresdatei.schliessen();
+}
+
+}  // namespace
+
 void alledateienschliessen() {
     for (auto& d : monatsdateien) d.schliessen();
     jahresdatei.schliessen();
@@ -207,11 +225,7 @@ void arbeitsdateienoeffnen() {
     fs::path ordner = benutzerpfad();
     journalabschliessen(ordner);
     ebenepruefen(arbeitsjahr, arbeitsebene);
-    if (arbeitsebene >= 0 && arbeitsebene <= 2) {
-        for (int m = 1; m <= 12; ++m)
-            monatsdateien[m - 1].oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, m)), monatssatzlaenge);
-        jahresdatei.oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, 13)), stammsatzlaenge);
-    }
+    ebenendateienoeffnen();
     std::vector<std::string> beschaedigt;  // told once the tables are let go
     try {
         tarifdateienoeffnen(beschaedigt);
@@ -459,7 +473,7 @@ void fallbestandpruefen(int jahr, int ebene) {
     }
     for (const auto& [pfad, anzahl] : anzahlen)
         if (anzahl != ueblich)
-            andere += "\r" + pfad.string() + " enthält " + std::to_string(anzahl) + " Sätze, die übrigen Falldateien des Jahres " +
+            andere += "\r" + pfad.string() + " enthält " + std::to_string(anzahl) + " Sätze, die übrigen Falldateien haben " +
                       std::to_string(ueblich) + ".";
     if (!andere.empty()) {
         dateifehlerzeigen("Beschädigte oder unstimmige Falldateien (sie bleiben unverändert; bitte prüfen Sie sie oder laden "
@@ -564,6 +578,26 @@ Arbeitsvorgang::Arbeitsvorgang(const std::vector<Falldatei>& dateien, size_t blo
     });
 }
 
+Arbeitsvorgang::Arbeitsvorgang(Ebenendateien) : nurebene_(true) {
+    beginnen([&](Ersetzungsjournal& j) {
+        for (const Falldatei& d : ebenenfalldateien(arbeitsjahr, arbeitsebene)) j.blockfassung(d.pfad, d.satzlaenge);
+    });
+}
+
+void Arbeitsvorgang::dateienschliessen() const {
+    if (nurebene_)
+        ebenendateienschliessen();
+    else
+        alledateienschliessen();
+}
+
+void Arbeitsvorgang::dateienoeffnen() const {
+    if (nurebene_)
+        ebenendateienoeffnen();
+    else
+        arbeitsdateienoeffnen();
+}
+
 void Arbeitsvorgang::beginnen(const std::function<void(Ersetzungsjournal&)>& fassungen) {
     if (Ersetzungsjournal* offen = offenesarbeitsjournal()) {
         fassungen(*offen);
@@ -572,15 +606,15 @@ void Arbeitsvorgang::beginnen(const std::function<void(Ersetzungsjournal&)>& fas
     }
     jahr_ = arbeitsjahr;
     ebene_ = arbeitsebene;
-    alledateienschliessen();
+    dateienschliessen();
     auto journal = std::make_unique<Ersetzungsjournal>(benutzerpfad());
     try {
         fassungen(*journal);
-        arbeitsdateienoeffnen();
+        dateienoeffnen();
     } catch (...) {
         journal.reset();
         try {
-            arbeitsdateienoeffnen();
+            dateienoeffnen();
         } catch (...) {
         }
         throw;
@@ -590,14 +624,14 @@ void Arbeitsvorgang::beginnen(const std::function<void(Ersetzungsjournal&)>& fas
 
 Arbeitsvorgang::~Arbeitsvorgang() {
     if (!journal_) return;
-    alledateienschliessen();
+    dateienschliessen();
     delete journal_;
     // Back on the files as they are on disk; their own failure must not hide the first one.
     if (!beendet_) {
         arbeitsjahr = jahr_;
         arbeitsebene = ebene_;
         try {
-            arbeitsdateienoeffnen();
+            dateienoeffnen();
         } catch (...) {
         }
     }
@@ -606,7 +640,7 @@ Arbeitsvorgang::~Arbeitsvorgang() {
 void Arbeitsvorgang::vollziehen() {
     if (beendet_) return;
     beendet_ = true;
-    alledateienschliessen();
+    dateienschliessen();
     try {
         journal_->vollziehen();
     } catch (...) {
@@ -615,7 +649,7 @@ void Arbeitsvorgang::vollziehen() {
     }
     delete journal_;
     journal_ = nullptr;
-    nachdemtausch(arbeitsdateienoeffnen);
+    nachdemtausch([this] { dateienoeffnen(); });
 }
 
 void inarbeitsfassungen(const std::vector<fs::path>& dateien, const std::function<void()>& vorgang) {

@@ -880,6 +880,39 @@ void Stammsatzhalt::beenden() {
     gehaltenerstamm = Gehaltenerstamm{};
 }
 
+namespace {
+
+// A change carried into the later months writes the month on screen, each later month and the
+// master record of the case: on working versions of the level's files, each written once in place
+// of its old bytes and swapped in together at the end, so that a failure or a crash leaves all the
+// months as they were or all changed. Inside an operation already on working versions (a transfer
+// that types into the sheet) the change is part of that one, which tells its failure.
+void fortschreibungsvorgang(const std::function<void()>& aenderung) {
+    if (offenesarbeitsjournal() || !arbeitsdateienbereit()) return aenderung();
+    const int monat = monatsnummer;
+    const int16_t reiter = Fallkopf[20];
+    std::string grund;
+    try {
+        Arbeitsvorgang arbeit{Arbeitsvorgang::Ebenendateien{}};
+        aenderung();
+        arbeit.vollziehen();
+        return;
+    } catch (const Dateifehler& fehler) {
+        grund = fehler.what();
+    } catch (const std::exception& fehler) {
+        grund = std::string("Der Vorgang wurde abgebrochen: ") + fehler.what();
+    }
+    dateifehlerzeigen(grund + "\rEs wurde nichts geändert: der Monat und die folgenden Monate des Falles sind "
+                              "gespeichert wie zuvor.");
+    // The working state holds the change, or a later month the carry stopped in: the month on
+    // screen is shown again as it is stored, so that nothing of the change lingers to be saved.
+    monatsnummer = monat;
+    Fallkopf[20] = reiter;
+    if (arbeitsdateienbereit()) dateivorgang([] { dienstaufrufen(speicherdienste.monatanzeigen); });
+}
+
+}  // namespace
+
 void speicherregistrieren() {
     rechendienste.fallmonatladen = fallmonatladen;
     rechendienste.fallmonatpacken = fallmonatpacken;
@@ -890,6 +923,7 @@ void speicherregistrieren() {
         stammwertezurueckschreiben();
         Stammsatzaufschub::vormerken();
     };
+    rechendienste.fortschreibungsvorgang = fortschreibungsvorgang;
     rechendienste.jahressummebilden = jahressummebilden;
     rechendienste.jahresvorgabenspeichern = jahresvorgabenspeichern;
     rechendienste.hinweiszeigen = [](const std::string& text, const std::string& titel) { meldungzeigen(text, titel); };

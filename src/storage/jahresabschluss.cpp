@@ -99,11 +99,12 @@ void falltexteuebertragen(int y, int von, int bis) {
 
 // Carries the cases of one level into the new year, case by case in order, so that each file of
 // the new year is written front to back: December of the old year becomes January without its
-// one-off payments, the old master record the new one.
+// one-off payments, the old master record the new one. `alle`: every case of the old year is
+// carried (not the current one alone, which may well be case 1).
 class Ebenenuebertrag {
 public:
-    Ebenenuebertrag(int y, int ebene, int von, int bis)
-        : y_(y), ebene_(ebene), von_(von), bis_(bis), ordner_(benutzerpfad()),
+    Ebenenuebertrag(int y, int ebene, int bis, bool alle)
+        : y_(y), ebene_(ebene), bis_(bis), alle_(alle), ordner_(benutzerpfad()),
           dezember_(dateisuchen(ordner_, falldateiname(y, ebene, 12)), monatssatzlaenge),
           altjahr_(dateisuchen(ordner_, falldateiname(y, ebene, 13)), stammsatzlaenge),
           januar_(dateisuchen(ordner_, falldateiname(y + 1, ebene, 1)), monatssatzlaenge),
@@ -119,7 +120,10 @@ public:
         januar_.verlaengern(mitreserve);
         for (int m = 2; m <= 12 && reserve_; ++m)
             Satzdatei(dateisuchen(ordner_, falldateiname(y + 1, ebene, m)), monatssatzlaenge).verlaengern(mitreserve);
-        jahr_.verlaengern(std::max(mitreserve, von == 1 ? altjahr_.satzanzahl() : 0));
+        // The old year file's records behind the cases go along only with all cases: the year file
+        // of a single case carried must end where the new year's month files end, whatever blank
+        // cases the old year holds behind it.
+        jahr_.verlaengern(std::max(mitreserve, alle_ ? altjahr_.satzanzahl() : 0));
     }
 
     void fall(int n) {
@@ -144,7 +148,7 @@ public:
     // further records (as bytes; records of the new year behind those stay as they were).
     void abschliessen() {
         if (reserve_) vorlagefallschreiben(y_ + 1, ebene_, bis_ + 1);
-        if (von_ != 1 || bis_ < 1) return;
+        if (!alle_ || bis_ < 1) return;
         for (size_t k = static_cast<size_t>(bis_) + (reserve_ ? 2 : 1); k <= altjahr_.satzanzahl(); ++k) jahr_.schreiben(k, altjahr_.lesen(k));
     }
 
@@ -164,7 +168,8 @@ private:
             return std::span<const std::byte, laenge>(roh.data() + (nummer - von) * laenge, laenge);
         }
     };
-    int y_, ebene_, von_, bis_;
+    int y_, ebene_, bis_;
+    bool alle_;
     fs::path ordner_;
     Satzdatei dezember_, altjahr_, januar_, jahr_;
     Vorauslese dezemberblock_, altjahrblock_;
@@ -240,7 +245,7 @@ bool jahrfortschreiben(int y) {
         // Level by level, each case carried and then computed on its own level's files alone,
         // which are opened once for all its cases.
         for (int e = 0; e <= 2; ++e) {
-            Ebenenuebertrag uebertrag(y, e, von, bis);
+            Ebenenuebertrag uebertrag(y, e, bis, befehlscode != 0);
             arbeitsebene = e;
             int getragen = von - 1;
             for (int n = von; n <= bis; ++n) {

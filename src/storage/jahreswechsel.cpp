@@ -228,6 +228,8 @@ void benutzerbereichwechseln() {
         const std::filesystem::path ordner = std::filesystem::path(neuerpfad) / benutzerordnername(neu);
         if (!ordnervorhanden(ordner)) ordneranlegen(ordner);
         sperre.emplace(ordner);
+        // An area whose place was set after the start is made private as the start does the others.
+        ordnerprivatmachen(ordner);
         // Nothing of the user area left behind may reach the next one.
         ordnerschliessen();
         benutzerordner = benutzerordnername(neu);

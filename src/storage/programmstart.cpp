@@ -121,7 +121,8 @@ std::vector<std::string> zerrissenevorgabenbeiseitelegen(const fs::path& ordner)
 
 // An older installation may have left the registry (passwords' hashes, the areas' places) and the
 // user folders readable by others; what is written from now on is private, and the start takes the
-// others' bits from what was left once.
+// others' bits from what was left once: every user folder of the data path, and every area's
+// folder with all it holds wherever the registry puts it.
 void benutzerdatenprivatmachen() {
     privatmachen(registerpfad());
     std::error_code ec;
@@ -129,7 +130,20 @@ void benutzerdatenprivatmachen() {
         const std::string name = e.path().filename().string();
         if (name.size() == 7 && name.starts_with("User") &&
             std::all_of(name.begin() + 4, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            privatmachen(e.path());
+            ordnerprivatmachen(e.path());
+    }
+    // A registry that cannot be read here is met, and said, by the start's own reading of it.
+    std::array<std::string, 100> pfade;
+    try {
+        pfade = alledatenpfadelesen();
+    } catch (const std::exception&) {
+        return;
+    }
+    for (int nummer = 1; nummer <= 100; ++nummer) {
+        const std::string& pfad = pfade[static_cast<size_t>(nummer - 1)];
+        if (pfad.empty()) continue;
+        const fs::path ordner = fs::path(pfad) / benutzerordnername(nummer);
+        if (fs::is_directory(ordner, ec) && !fs::is_symlink(ordner, ec)) ordnerprivatmachen(ordner);
     }
 }
 

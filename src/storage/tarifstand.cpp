@@ -41,6 +41,13 @@ Tarifdateikennung tarifdateikennung(const fs::path& pfad) {
 struct Tarifstand {
     std::array<fs::path, 12> pfade;
     std::array<Tarifdateikennung, 12> dateien;
+    // What the open tables' handles and the folder showed then: a table written, replaced,
+    // truncated or removed gives its handle a new stand (from the system's change notice, without
+    // a call of its own where the disk reports changes), and a table created, renamed or removed
+    // gives the folder a new time. While neither moved, no table needs a stat of its own.
+    std::array<Satzstand, 12> staende;
+    fs::path ordner;
+    Tarifdateikennung ordnerkennung;
 };
 // The working year's tables as remembered; none while no folder's files are open.
 std::optional<Tarifstand> tarifstand;
@@ -125,6 +132,16 @@ void tarifstandvergessen() {
     tarifeausstehend = false;
 }
 
+namespace {
+
+// Takes in the open tables' stands and the folder's time as they are now.
+void staendemerken(Tarifstand& stand) {
+    for (size_t i = 0; i < 12; ++i) stand.staende[i] = tarifdateien[i].stand();
+    stand.ordnerkennung = tarifdateikennung(stand.ordner);
+}
+
+}  // namespace
+
 void tarifstandmerken() {
     const fs::path tarife = fs::path(datenpfad) / "Tarife";
     Tarifstand stand;
@@ -132,14 +149,33 @@ void tarifstandmerken() {
         stand.pfade[static_cast<size_t>(m - 1)] = tarifmonatspfad(tarife, m);
         stand.dateien[static_cast<size_t>(m - 1)] = tarifdateikennung(stand.pfade[static_cast<size_t>(m - 1)]);
     }
+    stand.ordner = tarife;
+    staendemerken(stand);
     tarifstand = std::move(stand);
 }
 
 bool tarifefremdgeaendert() {
     if (tarifeausstehend) return true;
     if (!tarifstand) return false;
+    // Asked at every event: one look at the folder and at the handles' stands sees whether any
+    // table may have changed; only then is each table compared with what was remembered.
+    bool pruefen = tarifdateikennung(tarifstand->ordner) != tarifstand->ordnerkennung;
+    for (size_t i = 0; i < 12 && !pruefen; ++i) {
+        const Satzdatei& d = tarifdateien[i];
+        if (d.offen() && d.pfad() == tarifstand->pfade[i]) {
+            d.abgleichen();
+            pruefen = d.stand() != tarifstand->staende[i];
+        } else {
+            // A table that exists but is not open here has no handle to be told of a change.
+            pruefen = tarifstand->dateien[i].vorhanden;
+        }
+    }
+    if (!pruefen) return false;
     for (size_t i = 0; i < 12; ++i)
         if (tarifdateikennung(tarifstand->pfade[i]) != tarifstand->dateien[i]) return true;
+    // Nothing another program did (this program's own writes, a file elsewhere replaced): the
+    // next event looks from here.
+    staendemerken(*tarifstand);
     return false;
 }
 

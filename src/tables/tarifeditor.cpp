@@ -5,6 +5,7 @@
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
+#include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "common/tarifsatz.h"
@@ -18,6 +19,7 @@
 #include "platform/fenster.h"
 #include "tables/fensterbau.h"
 #include "storage/falldateien.h"
+#include "storage/meldung.h"
 #include "storage/tarifstand.h"
 #include "tables/abschnittstexte.h"
 #include "tables/tariftabellen.h"
@@ -118,9 +120,12 @@ void abschnittwaehlen(int i) {
 }
 
 // A save refused or failed: nothing was stored. The tables are read afresh when another program
-// changed them, and the row shows what they hold.
+// changed them, and the row shows what they hold. A failed file call is told as the file error it is.
 void speichernabgelehnt(const Dateifehler& fehler) {
-    meldung(fehler.what(), "Tariftabellen", Knoepfe::ok, Symbol::ausruf);
+    if (dynamic_cast<const Tarifspeicherungabgelehnt*>(&fehler) || dynamic_cast<const Riegelbelegt*>(&fehler))
+        meldung(fehler.what(), "Tariftabellen", Knoepfe::ok, Symbol::ausruf);
+    else
+        dateifehlerzeigen(fehler.what());
     tarifaenderungaufnehmen();
     zeileanzeigen();
 }
@@ -129,14 +134,14 @@ void speichernabgelehnt(const Dateifehler& fehler) {
 // month. A refused text stores nothing and the field shows the amount the table holds.
 void betragspeichern(int k) {
     Steuerelement& feld = el("fieldboxes", k);
-    int64_t cent = tarifsatzlesen(stand.monatsindex, aktuellersatz()).betraege[static_cast<size_t>(k)];
-    const bool genommen = fensterbetragannehmen(feld, cent, hoechsttarifcent);
-    feld.textsetzen(tarifbetragtext(static_cast<int32_t>(cent)));
-    if (!genommen) {
-        feld.fokussetzen();
-        return;
-    }
     try {
+        int64_t cent = tarifsatzlesen(stand.monatsindex, aktuellersatz()).betraege[static_cast<size_t>(k)];
+        const bool genommen = fensterbetragannehmen(feld, cent, hoechsttarifcent);
+        feld.textsetzen(tarifbetragtext(static_cast<int32_t>(cent)));
+        if (!genommen) {
+            feld.fokussetzen();
+            return;
+        }
         tarifbetragfortschreiben(stand.monatsindex, aktuellersatz(), k, static_cast<int32_t>(cent));
     } catch (const Dateifehler& fehler) {
         speichernabgelehnt(fehler);
@@ -231,7 +236,11 @@ void kopieren(int zielknopf) {
     k.zielmonat = zielknopf;
     k.zielgebiet = el("Zielgebiet").listenindex();
     k.zieleintrag = el("Zieldienst").listenindex();
-    if (auto grund = tarifekopieren(k)) meldung(*grund, "Selektives Kopieren");
+    try {
+        if (auto grund = tarifekopieren(k)) meldung(*grund, "Selektives Kopieren");
+    } catch (const Dateifehler& fehler) {
+        speichernabgelehnt(fehler);
+    }
 }
 
 // --- design

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
+#include "storage/ersetzungsjournal.h"
 #include "storage/tarifstand.h"
 
 namespace soldara {
@@ -67,37 +72,90 @@ constexpr std::array<Tarifabschnitt, tarifabschnittanzahl> abschnitte{{
 
 constexpr int monatsletzter = 11;
 
-// The working year's table of a month index, opened (and so created) when it is not open: the
-// year's tables are open only when January exists, and a later month may be missing.
-Satzdatei& monatstabelle(int monatsindex) {
-    Satzdatei& d = tarifdateien[static_cast<size_t>(monatsindex)];
-    if (!d.offen()) d.oeffnen(tarifdateipfad(arbeitsjahr, monatsindex + 1), tarifsatzlaenge);
-    return d;
-}
-
-Tarifsatz satzlesen(const Satzdatei& d, int satz) {
-    std::array<std::byte, tarifsatzlaenge> daten{};
-    d.lesen(static_cast<size_t>(satz), daten);
-    return tarifsatzdekodieren(daten);
-}
-
-void satzschreiben(Satzdatei& d, int satz, const Tarifsatz& s) { d.schreiben(static_cast<size_t>(satz), tarifsatzkodieren(s)); }
-
 // Under the tables folder's lock, before a save: the tables are still those this program last read
 // or wrote. Another program's change in between (an archive installed, another editor's save)
 // would otherwise be overwritten with records read before it, or the amount written into a file
 // already replaced; the save is refused instead, and the next event reads the tables afresh.
 void plattenstandpruefen() {
     if (tarifefremdgeaendert())
-        throw Dateifehler("Die Tariftabellen wurden soeben von einem anderen Programm geändert. Der Betrag wurde "
+        throw Tarifspeicherungabgelehnt("Die Tariftabellen wurden soeben von einem anderen Programm geändert. Der Betrag wurde "
                           "nicht gespeichert; bitte prüfen Sie die neu eingelesenen Beträge und geben Sie ihn noch "
                           "einmal ein.");
+}
+
+// New versions of the table files `pfade`, each its bytes as they are (none for a missing file)
+// given to `aendern`, put in place as one swap of the tables folder: a failure or a crash leaves
+// every table as it was, or every one changed, never some months old and some new. Called under
+// the folder's lock. Whatever the swap met, the working year's tables among them are opened again
+// and remembered as they are on disk: this program's own change, made or failed, is never taken at
+// the next event for another program's.
+void tabellenersetzen(const std::vector<fs::path>& pfade,
+                      const std::function<void(size_t i, std::vector<std::byte>& inhalt)>& aendern) {
+    if (pfade.empty()) return;
+    std::optional<Dateifehler> fehlschlag;
+    try {
+        Ersetzungsjournal journal(pfade.front().parent_path());
+        for (size_t i = 0; i < pfade.size(); ++i) {
+            std::vector<std::byte> inhalt;
+            std::error_code ec;
+            if (fs::exists(pfade[i], ec)) {
+                Satzdatei alt;
+                alt.lesendoeffnen(pfade[i], tarifsatzlaenge);
+                if (alt.satzanzahl() > 0) inhalt = alt.bereichlesen(1, alt.satzanzahl());
+            }
+            aendern(i, inhalt);
+            journal.inhaltvorbereiten(pfade[i], inhalt);
+        }
+        journal.vollziehen();
+    } catch (const Dateifehler& fehler) {
+        fehlschlag.emplace(std::string(fehler.what()) + "\rEs wurde nichts gespeichert: alle Tariftabellen sind unverändert.");
+    }
+    bool betroffen = false, offen = true;
+    for (size_t m = 0; m < tarifdateien.size(); ++m) {
+        Satzdatei& d = tarifdateien[m];
+        const fs::path pfad = d.offen() ? d.pfad() : tarifdateipfad(arbeitsjahr, static_cast<int>(m) + 1);
+        if (std::find(pfade.begin(), pfade.end(), pfad) == pfade.end()) continue;
+        betroffen = true;
+        d.schliessen();
+        std::error_code ec;
+        try {
+            if (fs::exists(pfad, ec)) d.oeffnen(pfad, tarifsatzlaenge);
+        } catch (const std::exception&) {
+            // Not remembered then: the next event finds the table not open as it is on disk and reads
+            // the tables afresh, rather than computing a month without it.
+            offen = false;
+        }
+    }
+    if (betroffen && offen) tarifstandmerken();
+    if (fehlschlag) throw *fehlschlag;
+}
+
+// The tables of month index `von` to December of the working year, under the names they are open
+// or found by.
+std::vector<fs::path> folgetabellen(int von) {
+    std::vector<fs::path> pfade;
+    for (int m = von; m <= monatsletzter; ++m) {
+        const Satzdatei& d = tarifdateien[static_cast<size_t>(m)];
+        pfade.push_back(d.offen() ? d.pfad() : tarifdateipfad(arbeitsjahr, m + 1));
+    }
+    return pfade;
+}
+
+// Record `satz` of a table's bytes, lengthened with zero records to hold it, changed by `aendern`.
+void satzaendern(std::vector<std::byte>& inhalt, int satz, const std::function<void(Tarifsatz&)>& aendern) {
+    const size_t anfang = static_cast<size_t>(satz - 1) * tarifsatzlaenge;
+    if (inhalt.size() < anfang + tarifsatzlaenge) inhalt.resize(anfang + tarifsatzlaenge);
+    const std::span<std::byte, tarifsatzlaenge> roh(inhalt.data() + anfang, tarifsatzlaenge);
+    Tarifsatz s = tarifsatzdekodieren(roh);
+    aendern(s);
+    const auto neu = tarifsatzkodieren(s);
+    std::copy(neu.begin(), neu.end(), roh.begin());
 }
 
 void bereichpruefen(int monatsindex, int satz, int spalte) {
     if (monatsindex < 0 || monatsindex > monatsletzter || satz < 1 || satz > 18 * tarifgebietsaetze || spalte < 0 ||
         spalte >= tarifspalten)
-        throw Dateifehler("Dieser Tabellenplatz liegt außerhalb der Tariftabelle.");
+        throw Tarifspeicherungabgelehnt("Dieser Tabellenplatz liegt außerhalb der Tariftabelle.");
 }
 
 }  // namespace
@@ -123,21 +181,18 @@ void tarifbetragfortschreiben(int monatsindex, int satz, int spalte, int32_t cen
     // The tables are shared by the programs of every user area: changed only under their lock.
     Ordnerriegel riegel(tarifdateipfad(arbeitsjahr, 1).parent_path());
     plattenstandpruefen();
-    for (int m = monatsindex; m <= monatsletzter; ++m) {
-        Satzdatei& d = monatstabelle(m);
-        Tarifsatz s = satzlesen(d, satz);
-        s.betraege[static_cast<size_t>(spalte)] = cent;
-        satzschreiben(d, satz, s);
-    }
-    tarifstandmerken();
+    tabellenersetzen(folgetabellen(monatsindex), [&](size_t, std::vector<std::byte>& inhalt) {
+        satzaendern(inhalt, satz, [&](Tarifsatz& s) { s.betraege[static_cast<size_t>(spalte)] = cent; });
+    });
 }
 
 void tarifsatznullen(int monatsindex, int satz) {
     bereichpruefen(monatsindex, satz, 0);
     Ordnerriegel riegel(tarifdateipfad(arbeitsjahr, 1).parent_path());
     plattenstandpruefen();
-    for (int m = monatsindex; m <= monatsletzter; ++m) satzschreiben(monatstabelle(m), satz, Tarifsatz{});
-    tarifstandmerken();
+    tabellenersetzen(folgetabellen(monatsindex), [&](size_t, std::vector<std::byte>& inhalt) {
+        satzaendern(inhalt, satz, [](Tarifsatz& s) { s = Tarifsatz{}; });
+    });
 }
 
 std::string tarifbetragtext(int32_t cent) {
@@ -187,13 +242,17 @@ std::optional<std::string> tarifekopieren(const Tarifkopie& k) {
     const int zielerster = k.zielgebiet * tarifgebietsaetze + kopierziel(k.zieleintrag);
     const int von = k.zielmonat == 13 ? 1 : k.zielmonat;
     const int bis = k.zielmonat == 13 ? 12 : k.zielmonat;
+    std::vector<fs::path> ziele;
     for (int m = von; m <= bis; ++m) {
-        Satzdatei z(tarifdateipfad(k.zieljahr, m), tarifsatzlaenge);
-        for (int i = 0; i < quelle.anzahl; ++i)
-            z.schreiben(static_cast<size_t>(zielerster + i),
-                        std::span(daten).subspan(static_cast<size_t>(i) * tarifsatzlaenge, tarifsatzlaenge));
+        const Satzdatei& d = tarifdateien[static_cast<size_t>(m - 1)];
+        ziele.push_back(k.zieljahr == arbeitsjahr && d.offen() ? d.pfad() : tarifdateipfad(k.zieljahr, m));
     }
-    if (k.zieljahr == arbeitsjahr) tarifstandmerken();
+    // Copied into all twelve months, the records reach every table or none.
+    tabellenersetzen(ziele, [&](size_t, std::vector<std::byte>& inhalt) {
+        const size_t anfang = static_cast<size_t>(zielerster - 1) * tarifsatzlaenge;
+        if (inhalt.size() < anfang + daten.size()) inhalt.resize(anfang + daten.size());
+        std::copy(daten.begin(), daten.end(), inhalt.begin() + static_cast<std::ptrdiff_t>(anfang));
+    });
     return std::nullopt;
 }
 

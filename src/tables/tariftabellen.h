@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/satzdatei.h"
 #include "common/tarifkommentar.h"
 #include "common/tarifsatz.h"
 
@@ -36,9 +37,17 @@ int tarifabschnittzuschema(int besoldungsart);
 // "<datenpfad>Tarife/<year><month>.ttt", month 1 to 12 without a leading zero.
 std::filesystem::path tarifdateipfad(int jahr, int monat);
 
+// A save of the tables refused before anything was written: the tables changed by another program
+// since this one read them, or a place outside the table. Any other Dateifehler of a save is a
+// failed file call, after which every table is as it was.
+class Tarifspeicherungabgelehnt : public Dateifehler {
+public:
+    using Dateifehler::Dateifehler;
+};
+
 // Stores column `spalte` of record `satz` in the working year's table of month index `monatsindex`
-// (0 = January) and of every later month; the other columns of each month keep their values.
-// A later month whose table is missing is created. Raises Dateifehler.
+// (0 = January) and of every later month, all of them together or none; the other columns of each
+// month keep their values. A later month whose table is missing is created. Raises Dateifehler.
 void tarifbetragfortschreiben(int monatsindex, int satz, int spalte, int32_t cent);
 // Sets all 27 columns of the record to 0 from the month on.
 void tarifsatznullen(int monatsindex, int satz);

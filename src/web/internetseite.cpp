@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <utility>
 
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -149,9 +150,12 @@ std::optional<std::string> internetadresse(std::string_view linkcode, std::strin
     }
     if (!basis || basis->empty()) return std::nullopt;
     const Form form = art >= '0' && art <= '9' ? formen[static_cast<size_t>(art - '0')] : Form{"", ""};
-    // "www." goes before the host, after the scheme.
+    // "www." goes before the host, after the scheme; not a second time before a host typed with
+    // it, and not before an office server's bare name.
     const size_t host = basis->find("://") + 3;
-    std::string adresse = basis->substr(0, host) + form.vorn + basis->substr(host) + weg + form.hinten;
+    const std::string_view hostname = std::string_view(*basis).substr(host, basis->find('/', host) - host);
+    const std::string_view vorn = hostmitwww(hostname) || hostohnepunkt(hostname) ? "" : form.vorn;
+    std::string adresse = basis->substr(0, host) + std::string(vorn) + basis->substr(host) + weg + form.hinten;
     adresse = prozentkodieren(adresse);
     if (!webadressegueltig(adresse)) return std::nullopt;
     return adresse;
@@ -179,7 +183,10 @@ std::string linktabellenpfad(int nummer) {
 void internetseiteoeffnen(const std::string& linkcode, const std::string& pfad) { seiteoeffnen(linkcode, pfad, true); }
 
 void seiteoeffnen(const std::string& linkcode, const std::string& pfad, bool sperrebeachten) {
-    if (linknummer > 0) zwischentext = linktabellenpfad(linknummer);
+    // The record number belongs to this one call, whatever comes of it: a link that opened nothing
+    // must not hand its record to the next link that passes a path of its own.
+    const int nummer = std::exchange(linknummer, 0);
+    if (nummer > 0) zwischentext = linktabellenpfad(nummer);
     else zwischentext = pfad;
     if (sperrebeachten && einstellungssatz.internetsperre == 1) {
         webgesperrt();
@@ -204,7 +211,6 @@ void seiteoeffnen(const std::string& linkcode, const std::string& pfad, bool spe
         meldung("Die Internetseite " + *adresse + " kann nicht geöffnet werden.\r" + geoeffnet.meldung, "Internetseite",
                 Knoepfe::ok, Symbol::ausruf);
     zwischentext.clear();
-    linknummer = 0;
 }
 
 void webregistrieren() {
@@ -233,7 +239,13 @@ void webregistrieren() {
     tablettdienste.dateiadresse = [](const std::string& name, int jahr) { return dateiadresse(name, jahr); };
     // The panel's download installs through the same checks and swap as every archive.
     tablettdienste.tarifarchiveinspielen = [](const std::filesystem::path& archiv, const std::filesystem::path& tarife,
-                                              int jahr) { return tarifarchiveinspielen(archiv, tarife, jahr).ursache; };
+                                              int jahr) {
+        const Tarifarchivergebnis e = tarifarchiveinspielen(archiv, tarife, jahr);
+        Tablettdienste::Tarifeinspielung ergebnis{e.ursache, 0};
+        for (const std::string& name : e.eingespielt)
+            if (name.ends_with(".ttt")) ++ergebnis.tabellen;
+        return ergebnis;
+    };
     // Row icon 7: the online pay table of the case's month.
     hauptdienste.tabellenseitewaehlen = tabellenseitesetzen;
 }

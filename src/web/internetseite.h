@@ -18,8 +18,8 @@ std::optional<std::string> internetadresse(std::string_view linkcode, std::strin
 // missing table.
 std::string linktabellenpfad(int nummer);
 // Opens the page of `linkcode` with `linknummer`'s record (above 0) or `pfad`; web pages switched
-// off, or no page, are said in a message. After an opened page `zwischentext` is empty and
-// `linknummer` 0.
+// off, or no page, are said in a message. `linknummer` is 0 after every call; after an opened
+// page `zwischentext` is empty too.
 void internetseiteoeffnen(const std::string& linkcode, const std::string& pfad);
 // The same; `sperrebeachten` false opens the page also with web pages switched off.
 void seiteoeffnen(const std::string& linkcode, const std::string& pfad, bool sperrebeachten);

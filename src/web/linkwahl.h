@@ -17,9 +17,8 @@ struct Linkwahl {
     bool operator==(const Linkwahl&) const = default;
 };
 
-// Hands the choice to the opener. The record goes through `linknummer`, which the opener resets
-// only after an opened page; a path choice clears a record a refused call left behind, or that
-// record would be read in place of the path.
+// Hands the choice to the opener. The record goes through `linknummer`, which the opener takes
+// and resets at every call, whatever comes of it.
 inline void linkwahloeffnen(const Linkwahl& wahl) {
     linknummer = wahl.satz;
     internetseiteoeffnen(wahl.linkcode, wahl.pfad);

@@ -34,6 +34,45 @@ Geladen geladen;
 
 bool hostzeichen(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.'; }
 
+// A host as "Seiten.txt" names it: a name, and an office server's port after a colon
+// ("server:8080", 1 to 65535). Empty parts are no host.
+struct Hostteile {
+    std::string_view name;
+    bool mitport = false;
+};
+std::optional<Hostteile> hostzerlegen(std::string_view host) {
+    Hostteile t{host};
+    if (const size_t doppelpunkt = host.find(':'); doppelpunkt != std::string_view::npos) {
+        const std::string_view port = host.substr(doppelpunkt + 1);
+        if (port.empty() || port.size() > 5 || port.front() == '0') return std::nullopt;
+        long wert = 0;
+        for (char c : port) {
+            if (c < '0' || c > '9') return std::nullopt;
+            wert = wert * 10 + (c - '0');
+        }
+        if (wert > 65535) return std::nullopt;
+        t.name = host.substr(0, doppelpunkt);
+        t.mitport = true;
+    }
+    for (char c : t.name)
+        if (!hostzeichen(c)) return std::nullopt;
+    return t;
+}
+
+}  // namespace
+
+bool hostmitwww(std::string_view host) {
+    return host.size() > 4 && (host[0] == 'w' || host[0] == 'W') && (host[1] == 'w' || host[1] == 'W') &&
+           (host[2] == 'w' || host[2] == 'W') && host[3] == '.';
+}
+
+bool hostohnepunkt(std::string_view host) {
+    const auto t = hostzerlegen(host);
+    return !t || t->name.find('.') == std::string_view::npos;
+}
+
+namespace {
+
 }  // namespace
 
 Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler) {
@@ -51,7 +90,7 @@ Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler) {
         bool gut = !t[1].empty();
         if (art == "seite") {
             gut = gut && (t[2] == "http" || t[2] == "https");
-            for (char c : t[3]) gut = gut && hostzeichen(c);
+            gut = gut && (t[3].empty() || hostzerlegen(t[3]));
             if (gut) tabelle.seiten[t[1]] = Seite{t[2], t[3]};
         } else if (art == "basis") {
             if (gut) tabelle.basen[t[1]] = Basiseintrag{t[2], t[3]};
@@ -136,12 +175,15 @@ bool webadressegueltig(std::string_view adresse) {
     else
         return false;
     const size_t ende = adresse.find_first_of("/?#", anfang);
-    const std::string_view host = adresse.substr(anfang, ende == std::string_view::npos ? adresse.npos : ende - anfang);
+    const auto teile = hostzerlegen(adresse.substr(anfang, ende == std::string_view::npos ? adresse.npos : ende - anfang));
+    if (!teile) return false;
+    const std::string_view host = teile->name;
     if (host.empty() || host.front() == '.' || host.back() == '.' || host.front() == '-' ||
-        host.find('.') == std::string_view::npos || host.find("..") != std::string_view::npos)
+        host.find("..") != std::string_view::npos)
         return false;
-    for (char c : host)
-        if (!hostzeichen(c)) return false;
+    // A bare name ("abgabenrechner") is no site of the web; an office server named with its port
+    // ("server:8080") is one the clerk set up.
+    if (host.find('.') == std::string_view::npos) return teile->mitport;
     // "www." before a bare name ("www.abgabenrechner") is a half address, not a site.
     return !host.starts_with("www.") || host.find('.', 4) != std::string_view::npos;
 }

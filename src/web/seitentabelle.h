@@ -45,6 +45,11 @@ std::optional<std::string> seitenanfang(const std::string& seite);
 // A file by name ("updatedatei", "tarifarchiv"): its whole address, "<Jahr>" replaced by `jahr`.
 std::optional<std::string> dateiadresse(const std::string& name, int jahr = 0);
 
+// Whether a host of the table already begins with "www.", and whether it is a bare name without
+// a point ("server:8080"): the address forms put "www." before neither.
+bool hostmitwww(std::string_view host);
+bool hostohnepunkt(std::string_view host);
+
 // Non-ASCII bytes, blanks and control characters as "%XX"; an existing "%XX" and "+" stay.
 std::string prozentkodieren(std::string_view adresse);
 // Only an http(s) address with a plain, complete host name may reach the browser.

@@ -113,7 +113,9 @@ bool internetupdatepruefen() {
     grenzen.hoechstbytes = 4096;
     grenzen.sekunden = 30;
     if (Dienstergebnis geladen = herunterladen(*adresse, datei, grenzen); !geladen.ok) {
-        meldung("Kein Internetzugang.\r" + geladen.meldung, titel, Knoepfe::ok, Symbol::ausruf);
+        // The download's own text says what happened: no connection, the server's refusal, an
+        // answer beyond the record's size.
+        meldung("Die Update-Information konnte nicht geladen werden.\r" + geladen.meldung, titel, Knoepfe::ok, Symbol::ausruf);
         return false;
     }
     std::string satz;

@@ -44,12 +44,15 @@ struct Altoderneu {
 // `beenden` ends it; `vorgang` is what the user does. Returns the points tried. With `neustarten`
 // the settings record (the case and month on screen) must be old or new with the cases, and after
 // each crash `neustarten` starts the program on the folder as the crash left it: the start shows
-// the case as it is and changes no byte of it.
+// the case as it is and changes no byte of it. An operation that stores the month on screen only
+// after its cases are in place (the roll-over, which then enters the new year) passes
+// `einstellungenmitdenfaellen` false: the next starts are made all the same, the settings record
+// is not compared.
 inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const std::function<void()>& starten,
                                     const std::function<void()>& beenden, const std::function<void()>& vorgang,
-                                    const std::function<void()>& neustarten = {}) {
+                                    const std::function<void()>& neustarten = {}, bool einstellungenmitdenfaellen = true) {
     namespace fs = std::filesystem;
-    const bool mitstart = static_cast<bool>(neustarten);
+    const bool mitstart = static_cast<bool>(neustarten) && einstellungenmitdenfaellen;
     Altoderneu bilanz;
     const fs::path ablage = benutzer.parent_path() / "Altoderneu";
     const fs::path vorlage = ablage / "Vorlage", abbrueche = ablage / "Abbrueche";
@@ -87,7 +90,7 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     EXPECT_GT(alt, 0);
     EXPECT_GT(neu, 0);
     // The next start on each of them shows the case as the crash left it.
-    if (mitstart) {
+    if (neustarten) {
         beenden();
         for (int i = 0; i < bilanz.absturzstellen; ++i) {
             fs::remove_all(benutzer);

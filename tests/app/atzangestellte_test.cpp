@@ -109,9 +109,35 @@ TEST_F(Atzangestellte, FussnoteNenntZusatzbasis) {
         return zeile.substr(zeile.find_first_not_of(' '));
     };
     EXPECT_EQ(fussnote(),
-              "*) Mit Aufstockung des RV-Beitrags um den Beitrag für 80 % des Regelarbeitsentgelts (1.678,82 EURO )");
+              "*) Mit Aufstockung des RV-Beitrags um den Beitrag für 80 % des Regelarbeitsentgelts (1.678,82 EURO)");
     monatzeigen(13);
     EXPECT_EQ(fussnote(), "*) Mit Aufstockung des RV-Beitrags um den Beitrag für 80 % des Regelarbeitsentgelts");
+}
+
+// The payslip's gross header says "Kalendertage" and, a clear gap after it, "von" with the
+// full-time hours: in bold the caption ran into the word ("Kalendertagevon 100,00").
+TEST_F(Atzangestellte, KopfKalendertageStehtFreiVorVon) {
+    erfassen(2011);
+    monatzeigen(3);
+    drucker().ausgabesetzen(nullptr);
+    drucker().aufzeichnung().leeren();
+    hauptdienste.gehaltsberechnungdrucken(3);
+    const auto& auftraege = drucker().aufzeichnung().auftraege();
+    ASSERT_FALSE(auftraege.empty());
+    int gefunden = 0;
+    for (const auto& seite : auftraege.back().seiten)
+        for (const Drucktext& t : seite.texte) {
+            if (t.text != "Kalendertage") continue;
+            const Drucktext* naechster = nullptr;
+            for (const Drucktext& u : seite.texte)
+                if (u.y == t.y && u.x > t.x && (!naechster || u.x < naechster->x)) naechster = &u;
+            ASSERT_NE(naechster, nullptr);
+            ++gefunden;
+            const int32_t ende = t.x + drucker().aufzeichnung().textbreite(t.schrift, t.text);
+            // A gap a reader sees as one: a column of the font at least.
+            EXPECT_GE(naechster->x - ende, durchschnittsbreite(t.schrift)) << "\"" << naechster->text << "\"";
+        }
+    EXPECT_EQ(gefunden, 1);
 }
 
 // The month computed again, and after another case, writes the same bytes.

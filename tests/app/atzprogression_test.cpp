@@ -183,13 +183,22 @@ TEST_F(Atzprogression, ErstattungsansichtZaehltDasVerbeitragteDerMonateBisher) {
     seiteoeffnen(199);
     // The 20 % top-up is a share of the Regelarbeitsentgelt, not of the part-time gross, and the
     // page and the view say so.
-    EXPECT_EQ(tablett().steuer("MSFlexGrid1").gitter().textmatrix(45, 1), " + 20 %-Aufstockung v.Regelarbeitsentgelt (AtG)");
+    const Gitter& blatt = tablett().steuer("MSFlexGrid1").gitter();
+    EXPECT_EQ(blatt.textmatrix(45, 1), " + 20 %-Aufstockung v.Regelarbeitsentgelt (AtG)");
+    // The column heads over that row's amounts in both blocks name the same base.
+    for (int spalte : {7, 11}) {
+        std::string kopf;
+        for (int zeile = 4; zeile <= 7; ++zeile) kopf += blatt.textmatrix(zeile, spalte) + " ";
+        EXPECT_NE(kopf.find("vom Regel- arbeitsentgelt"), std::string::npos) << spalte << ": " << kopf;
+        EXPECT_EQ(kopf.find("Teilzeit-"), std::string::npos) << spalte << ": " << kopf;
+    }
     tablett().steuer("SSCommand6").klicken();
     tablett().steuer("SSCommand1").klicken();
     const Gitter& g = raster();
     ASSERT_EQ(g.zeilen(), 37);
     EXPECT_EQ(g.textmatrix(22, 2), "10.800,00 EURO  ");
     EXPECT_EQ(g.textmatrix(22, 3), "10.800,00 EURO  ");
+    EXPECT_EQ(g.textmatrix(32, 1), " Erstattungsansprüche des Arbeitgebers an das Arbeitsamt:");
     EXPECT_EQ(g.textmatrix(33, 1), " a) Aufstockung um 20 % des Regelarbeitsentgelts");
     // Maximum B of the reimbursement column is the frame less that same sum.
     EXPECT_NEAR(wert(g.textmatrix(23, 2)), wert(g.textmatrix(21, 2)) - wert(g.textmatrix(22, 2)), 0.005);

@@ -56,6 +56,18 @@ protected:
     std::vector<std::string> links;
 };
 
+// The menus name the current month as "lfd. Monat" in every entry that prints for it (the wage
+// tax statement read "fld. Monat").
+TEST_F(Befehle, MenueeintraegeNennenDenLaufendenMonatGleich) {
+    std::vector<std::string> monatseintraege;
+    for (const Werkzeugknopf& k : formular("form1").steuer("Coolbar1").werkzeugknoepfe())
+        for (const Menueeintrag& e : k.menue) {
+            EXPECT_EQ(e.text.find("fld."), std::string::npos) << e.text;
+            if (e.text.find("lfd. Monat") != std::string::npos) monatseintraege.push_back(e.schluessel);
+        }
+    EXPECT_EQ(monatseintraege, (std::vector<std::string>{"Y50", "Y52"}));
+}
+
 TEST_F(Befehle, MenuecodesOeffnenIhreSeitenUndLinks) {
     struct Fall {
         const char* code;

@@ -37,6 +37,13 @@ protected:
         monatzeigen(1);
     }
     static Steuerelement& st(const char* name, int index = -1) { return form1().steuer(name, index); }
+    // The clerk types a date into the step-start field and confirms it with Enter.
+    static void datumeingeben(const std::string& text) {
+        Steuerelement& feld = st("bdabeginn");
+        feld.fokussetzen();
+        feld.textsetzen(text);
+        feld.tastedruecken(taste::eingabe);
+    }
 };
 
 TEST_F(Blatteingaben, NachAbgelehnterEingabeWirdDieNaechsteGanzGelesen) {
@@ -183,6 +190,37 @@ TEST_F(Blatteingaben, GetipptesGeburtsdatumBleibt) {
     }
 }
 
+// A master-data date is emptied as any field's text is: Ctrl+A selects it, Delete or Backspace
+// removes it, and Enter stores the empty date; a digit typed over the selection starts a new
+// date instead of overwriting only the places it reaches.
+TEST_F(Blatteingaben, StammdatumLaesstSichMarkierenUndLoeschen) {
+    for (const int taste : {taste::entf, taste::rueck}) {
+        SCOPED_TRACE(taste == taste::entf ? "Entf" : "Rückschritt");
+        hauptdienste.tablettseitezeigen(23);
+        Steuerelement& datum = formular("Tablett").steuer("Datumsfeld", 1);
+        datum.fokussetzen();
+        datum.markierungsetzen(0, 0);
+        datum.tippen("01042009");
+        datum.tastedruecken(taste::eingabe);
+        ASSERT_EQ(stammsatz.eintrittsdatum, "01.04.2009");
+        Steuerelement& wieder = formular("Tablett").steuer("Datumsfeld", 1);
+        wieder.fokussetzen();
+        wieder.tastedruecken('A', umschalt_strg);
+        wieder.tippen("1");
+        EXPECT_EQ(wieder.text(), "1_.__.____");
+        wieder.tastedruecken('A', umschalt_strg);
+        wieder.tastedruecken(taste);
+        EXPECT_EQ(wieder.text(), "__.__.____");
+        wieder.tastedruecken(taste::eingabe);
+        formular("Tablett").steuer("SSCommand1").klicken();
+        EXPECT_EQ(trimmen(stammsatz.eintrittsdatum), "");
+        const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
+        std::array<std::byte, stammsatzlaenge> roh{};
+        std::memcpy(roh.data(), inhalt.data() + static_cast<size_t>(fallnummer - 1) * stammsatzlaenge, roh.size());
+        EXPECT_EQ(trimmen(stammsatzdekodieren(roh).eintrittsdatum), "");
+    }
+}
+
 // An impossible birth date on the master-data page is refused with a message, by Enter or by
 // leaving the field, and the date stored before comes back: in the field, the case and its file.
 TEST_F(Blatteingaben, UnmoeglichesGeburtsdatumWirdAbgelehnt) {
@@ -261,15 +299,83 @@ TEST_F(Blatteingaben, RechnerInsMemofeldUndInZeilenMitIhrenRegeln) {
     }
 }
 
+// The case-number field takes a number as any field does: Ctrl+A selects its text and a digit
+// replaces it, and its keys are no keyboard command. A number beyond the list makes no case:
+// refused with a message, the case shown stays and no record is added, Return too. Emptied and
+// left, the field shows the case again.
+TEST_F(Blatteingaben, FallnummerfeldWieJedesFeldUndOhneNeueFaelle) {
+    fallwaehlen(2);
+    fallwaehlen(3);
+    fallwaehlen(1);
+    monatzeigen(1);
+    const int anzahl = fallanzahl;
+    const auto saetze = [this] {
+        return test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 1)).size() / monatssatzlaenge;
+    };
+    const size_t vorher = saetze();
+    Steuerelement& feld = st("tdbnumber1");
+    feld.fokussetzen();
+    feld.tastedruecken('A', umschalt_strg);
+    feld.tippen("2");
+    EXPECT_EQ(feld.text(), "2");
+    EXPECT_EQ(fallnummer, 2);
+    // The next digit follows the first: 29 lies beyond the list.
+    dialogskript().antworten(Antwort::ok, "Einen Personalfall 29 gibt es nicht");
+    feld.tippen("9");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(feld.text(), "2");
+    // The digits chose a case; they started no keyboard command ("A29" opened a row's box, and
+    // Return then took the spare case into use).
+    EXPECT_EQ(st("Tastenstand").beschriftung(), "");
+    feld.tastedruecken(taste::eingabe);
+    EXPECT_EQ(fallnummer, 2);
+    EXPECT_EQ(fallanzahl, anzahl);
+    EXPECT_EQ(saetze(), vorher);
+    feld.tastedruecken('A', umschalt_strg);
+    feld.tastedruecken(taste::rueck);
+    EXPECT_EQ(feld.text(), "");
+    EXPECT_EQ(fallnummer, 2);
+    st("bdabeginn").fokussetzen();
+    EXPECT_EQ(feld.text(), "2");
+    EXPECT_EQ(fallanzahl, anzahl);
+}
+
+// A step start beyond the working year is taken as typed, on the sheet and on the master-data
+// page, but the clerk is told that it steers no step of this year; one within the year says nothing.
+TEST_F(Blatteingaben, StufenbeginnNachDemArbeitsjahrWirdGenannt) {
+    const auto eingeben = [](bool stammseite, const std::string& text) {
+        if (stammseite) {
+            hauptdienste.tablettseitezeigen(23);
+            Steuerelement& feld = formular("Tablett").steuer("Datumsfeld", 2);
+            feld.fokussetzen();
+            feld.tastedruecken('A', umschalt_strg);
+            feld.tippen(text);
+            feld.tastedruecken(taste::eingabe);
+            formular("Tablett").steuer("SSCommand1").klicken();
+        } else {
+            Steuerelement& feld = formular("form1").steuer("bdabeginn");
+            feld.fokussetzen();
+            feld.textsetzen(text);
+            feld.tastedruecken(taste::eingabe);
+        }
+    };
+    // The sheet's field takes years to 2020, the master data's those of a working life.
+    for (const bool stammseite : {true, false}) {
+        SCOPED_TRACE(stammseite ? "Stammdaten" : "Blatt");
+        const std::string spaet = stammseite ? "01.04.2025" : "01.04.2015";
+        dialogskript().antworten(Antwort::ok, "(" + spaet + ") liegt nach dem Ende des Arbeitsjahres 2011");
+        eingeben(stammseite, stammseite ? "01042025" : spaet);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        EXPECT_EQ(trimmen(stammsatz.stufenbeginn), spaet);
+        eingeben(stammseite, stammseite ? "01032011" : "01.03.2011");
+        EXPECT_EQ(trimmen(stammsatz.stufenbeginn), "01.03.2011");
+    }
+}
+
 // The step-start date: a date that is no date keeps the stored one in the field, every month
 // and the master record, and says so; only an emptied field deletes it, with the warning.
 TEST_F(Blatteingaben, UngueltigesDatumBehaeltDasGespeicherte) {
     Steuerelement& feld = st("bdabeginn");
-    auto datumeingeben = [&](const std::string& text) {
-        feld.fokussetzen();
-        feld.textsetzen(text);
-        feld.tastedruecken(taste::eingabe);
-    };
     auto stammdatum = [&] {
         const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 13));
         std::array<std::byte, stammsatzlaenge> roh{};
@@ -297,6 +403,30 @@ TEST_F(Blatteingaben, UngueltigesDatumBehaeltDasGespeicherte) {
     EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(stammdatum(), "");
     EXPECT_EQ(trimmen(monatssatzvon(1, 1).datumsfeld), "");
+}
+
+// A dash or slash between day, month and year is read as the point, and the date is stored as
+// TT.MM.JJJJ; a letter between them is no date and keeps the stored one.
+TEST_F(Blatteingaben, DatumMitAnderemTrennzeichen) {
+    Steuerelement& feld = st("bdabeginn");
+    datumeingeben("15.03.1990");
+    const std::string punkt = trimmen(datumsfeld);
+    datumeingeben("15.04.1991");
+    datumeingeben("15-03-1990");
+    EXPECT_EQ(trimmen(datumsfeld), punkt);
+    EXPECT_EQ(feld.text(), punkt);
+    EXPECT_EQ(trimmen(monatssatzvon(1, 12).datumsfeld), punkt);
+    datumeingeben("15.04.1991");
+    datumeingeben("15/03/1990");
+    EXPECT_EQ(trimmen(datumsfeld), punkt);
+    const std::string gespeichert = trimmen(datumsfeld);
+    for (const char* falsch : {"01x01y1996", "01-01/1996"}) {
+        dialogskript().antworten(Antwort::ok, "kein gültiges Datum");
+        datumeingeben(falsch);
+        EXPECT_EQ(dialogskript().offen(), 0u) << falsch;
+        EXPECT_EQ(trimmen(datumsfeld), gespeichert) << falsch;
+        EXPECT_EQ(feld.text(), gespeichert) << falsch;
+    }
 }
 
 // I03 and I07 set the West switch by the case's mark; while the box is hidden (from 2010, and

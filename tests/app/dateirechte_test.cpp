@@ -3,11 +3,13 @@
 // installation left them readable by others.
 #include <sys/stat.h>
 
+#include "common/dateisperren.h"
 #include "programmfixture.h"
 #include "storage/benutzerregister.h"
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
 #include "storage/jahresabschluss.h"
+#include "storage/jahreswechsel.h"
 
 namespace soldara {
 namespace {
@@ -79,6 +81,41 @@ TEST_F(Dateirechte, AlteLesbareDateienWerdenPrivat) {
     EXPECT_EQ(modus(maerz), 0600u);
     EXPECT_EQ(modus(einstellungen), 0600u);
     EXPECT_EQ(modus(registerdatei), 0600u);
+}
+
+// An area whose data path is another folder: the start makes its folder and everything in it
+// private once the registry names it, and the switch into it leaves its folder and lock file
+// private whatever an older installation left there.
+TEST_F(Dateirechte, BereichAufAnderemDatenpfadWirdPrivat) {
+    test::Tempordner anderer;
+    ASSERT_TRUE(datenpfadspeichern(2, anderer.pfad().string() + "/"));
+    const fs::path bereich = anderer.pfad() / benutzerordnername(2);
+    fs::create_directories(bereich / "Tresor1");
+    const std::vector<fs::path> dateien = {bereich / "Export.txt", bereich / "Tresor1" / "soldara11.dim",
+                                           bereich / sperrdateiname};
+    for (const fs::path& p : dateien) test::dateischreiben(p, std::string(10, 'x'));
+    auto lesbarmachen = [&] {
+        for (const fs::path& p : dateien) fs::permissions(p, fs::perms(0644));
+        fs::permissions(bereich, fs::perms(0755));
+        fs::permissions(bereich / "Tresor1", fs::perms(0755));
+    };
+    lesbarmachen();
+    programmbeenden();
+    programmstarten(2011);
+    EXPECT_EQ(modus(bereich), 0700u);
+    EXPECT_EQ(modus(bereich / "Tresor1"), 0700u);
+    for (const fs::path& p : dateien) EXPECT_EQ(modus(p), 0600u) << p;
+
+    lesbarmachen();
+    benutzernummer = 2;
+    ASSERT_TRUE(dateivorgang(benutzerbereichwechseln));
+    ASSERT_EQ(datenpfad, anderer.pfad().string() + "/");
+    EXPECT_EQ(modus(bereich), 0700u);
+    EXPECT_EQ(modus(bereich / sperrdateiname), 0600u);
+    for (const auto& e : fs::recursive_directory_iterator(bereich))
+        EXPECT_EQ(modus(e.path()), e.is_directory() ? 0700u : 0600u) << e.path();
+    benutzernummer = 1;
+    ASSERT_TRUE(dateivorgang(benutzerbereichwechseln));
 }
 
 }  // namespace

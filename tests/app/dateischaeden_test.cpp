@@ -52,6 +52,14 @@ const Schaden schaeden[] = {
          inhalt[461] = '\xd7';
          test::dateischreiben(p, inhalt);
      }},
+    // The printer choice (bytes 370 to 449) with control characters: they would be handed to the
+    // printer ("Datei:" and a path of them) and written back at the close.
+    {"Druckerwahl mit Steuerzeichen", "soldara11.dim", true,
+     [](const fs::path& p) {
+         std::string inhalt = test::dateiinhalt(p);
+         inhalt.replace(370, 12, std::string("Datei:\x01\x1b[2J\x07\x08", 12));
+         test::dateischreiben(p, inhalt);
+     }},
     {"Vorlagemonat abgerissen", "soldara11.vaa", true, [](const fs::path& p) { kuerzen(p, 10); }},
     {"Vorlagestamm abgerissen", "soldara11.vbb", true, [](const fs::path& p) { kuerzen(p, 1); }},
     {"Ordner statt Einstellungen", "soldara11.dim", false,

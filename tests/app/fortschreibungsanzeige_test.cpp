@@ -108,14 +108,16 @@ TEST_F(Fortschreibungsanzeige, UebertragWieVonHand) {
 }
 
 // A month's save that fails on the way ends the run through the later months all the same: the
-// next change's rules and captions speak again.
+// next change's rules and captions speak again. No month keeps the change (the carry is stored
+// whole or not at all).
 TEST_F(Fortschreibungsanzeige, FehlgeschlagenerUebertragEndetDenLauf) {
     fallerfassen(1, [](int) {});
     fallwaehlen(1);
     monatzeigen(1);
-    const std::filesystem::path juni = benutzer() / falldateiname(arbeitsjahr, arbeitsebene, 6);
+    const std::string juni = falldateiname(arbeitsjahr, arbeitsebene, 6);
     dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
-        if (art == Dateiaufruf::schreiben && pfad.filename() == juni.filename()) throw Dateifehler("Datenträger voll");
+        // The month is written into its working version, which carries the file's name in front.
+        if (art == Dateiaufruf::schreiben && pfad.filename().string().starts_with(juni + ".")) throw Dateifehler("Datenträger voll");
         return true;
     };
     dialogskript().antworten(Antwort::ok, "Datenträger voll");
@@ -123,7 +125,7 @@ TEST_F(Fortschreibungsanzeige, FehlgeschlagenerUebertragEndetDenLauf) {
     dateiaufrufpruefung = nullptr;
     EXPECT_EQ(dialogskript().offen(), 0u) << "the failed save is told";
     EXPECT_EQ(folgemonatslauf, 0);
-    EXPECT_EQ(monatssatzvon(1, 5).zeilen[12], 26500) << "the months before the failed one are saved";
+    for (int monat : {1, 5, 12}) EXPECT_EQ(monatssatzvon(1, monat).zeilen[12], 0) << "no month keeps the change: " << monat;
 }
 
 }  // namespace

@@ -509,9 +509,10 @@ TEST(Kurztexte, Formatierer) {
     EXPECT_EQ(gruppekuerzen(15, 21, 1, 2011, 1), std::nullopt);
     for (auto [g, text] : {std::pair{0, "A 3"}, {7, "A 10"}, {8, "A 9"}, {11, "A 12"}, {12, "A 12a"}, {13, "A 13"}, {-1, "A"}})
         EXPECT_EQ(besoldungsgruppekuerzen(g), text) << g;
-    EXPECT_EQ(steuerklassekuerzen(2, 1), "III /  .5");
-    EXPECT_EQ(steuerklassekuerzen(2, 9), "III /  .5");
-    EXPECT_EQ(steuerklassekuerzen(0, 2), "I /  1");
+    EXPECT_EQ(steuerklassekuerzen(2, 1), "III / .5");
+    EXPECT_EQ(steuerklassekuerzen(2, 9), "III / .5");
+    EXPECT_EQ(steuerklassekuerzen(0, 2), "I / 1");
+    EXPECT_EQ(steuerklassekuerzen(0, 0), "I / 0");
     EXPECT_EQ(familienstandkuerzen(33, 2), "SZ 2 Ki");
     EXPECT_EQ(tagekuerzen(0, 3100000, 2000000), "20/31");
     EXPECT_EQ(tagekuerzen(0, 3100000, 1550000), "15,5/31");

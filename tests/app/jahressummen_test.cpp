@@ -310,7 +310,7 @@ TEST_F(Jahressummen, KostenstellenBloeckeUndEinzelauswahl) {
     const Block bloecke[] = {{21, "Keine Kostenstelle", {4}, 0}, {25, "Bau", {1, 4}, 1}, {30, "Bauamt", {2}, 2}, {34, "", {3}, 3}};
     int64_t gesamt = 0;
     for (const Block& b : bloecke) {
-        EXPECT_EQ(gitter().textmatrix(b.kopf, 0), b.kopf == 21 ? "" : ".") << b.name;
+        EXPECT_EQ(gitter().textmatrix(b.kopf, 0), "") << b.name << ": no \".\" before the name";
         EXPECT_EQ(trimmen(gitter().textmatrix(b.kopf, 1)), b.name);
         int zeile = b.kopf;
         for (int fall : b.faelle) zeilepruefen(++zeile, fall, b.stelle);

@@ -305,6 +305,23 @@ TEST_F(Jubilaeumsfenster, GeborenAmErstenErreichtDieGrenzeEinenMonatFrueher) {
     EXPECT_FALSE(s("Text", 5).sichtbar()) << "31.01.2027, the last day of service";
 }
 
+// Service counts to the reference date "benötigt bis": one after the first day in retirement is
+// named beside the date, in both views; a date before it says nothing.
+TEST_F(Jubilaeumsfenster, StichtagNachDemRuhestandWirdGenannt) {
+    angestelltenfall(1, "15.02.1955", "01.08.1990");
+    oeffnen();
+    ASSERT_EQ(datum(39), "01.12.2020");
+    EXPECT_FALSE(s("Stichtaghinweis").tatsaechlichsichtbar()) << "15.11.2011 lies before the retirement";
+    tippen(31, "31.12.2025", 0);
+    EXPECT_EQ(datum(31), "31.12.2025");
+    EXPECT_TRUE(s("Stichtaghinweis").tatsaechlichsichtbar());
+    EXPECT_NE(s("Stichtaghinweis").beschriftung().find("01.12.2020"), std::string::npos) << s("Stichtaghinweis").beschriftung();
+    s("Opt", 1).klicken();
+    EXPECT_TRUE(s("Stichtaghinweis").tatsaechlichsichtbar());
+    tippen(31, "30.11.2020", 0);
+    EXPECT_FALSE(s("Stichtaghinweis").tatsaechlichsichtbar());
+}
+
 // Every date field a clerk types into takes only what the sheet's date field takes: a text that
 // is no date is refused with the sheet's message, the field shows the date taken before, and the
 // rows, the jubilees and the record keep it. Only an emptied field deletes a date.

@@ -46,9 +46,9 @@ protected:
     }
 };
 
-// Shown once per case month: a second display or a recalculation of the same month says nothing
-// more; another month, the first one shown again and another pay scheme say it anew. The federal
-// case has its row.
+// Shown once per case and year: a second display, a recalculation, another month, the first one
+// shown again and the case shown again after another say nothing more; another pay scheme says
+// it anew. The federal case has its row.
 TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     fallerfassen(1, tvoed);
     fallerfassen(2, bundA9);
@@ -58,7 +58,8 @@ TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     monatzeigen(3);
     EXPECT_GT(monatssatzvon(2, 3).zeilen[7], 0);
 
-    for (int i = 0; i < 4; ++i) dialogskript().antworten(Antwort::ok, meldetext);
+    // Two notices and no more: a third box would find no answer and fail the test.
+    for (int i = 0; i < 2; ++i) dialogskript().antworten(Antwort::ok, meldetext);
     fallwaehlen(1);
     monatzeigen(3);
     ASSERT_EQ(meldungen(meldetext).size(), 1u);
@@ -67,16 +68,20 @@ TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     aenderungscode = 0;
     monatneuberechnen();
     EXPECT_EQ(meldungen(meldetext).size(), 1u);
-    monatzeigen(4);
-    EXPECT_EQ(meldungen(meldetext).size(), 2u);
-    monatzeigen(3);
-    EXPECT_EQ(meldungen(meldetext).size(), 3u);
+    for (int monat : {4, 12, 3}) {
+        monatzeigen(monat);
+        EXPECT_EQ(meldungen(meldetext).size(), 1u) << monat;
+    }
+    fallwaehlen(2);
+    fallwaehlen(1);
+    monatzeigen(5);
+    EXPECT_EQ(meldungen(meldetext).size(), 1u);
     // Another employment of the same month, also without a row, is told anew.
     Fallkopf[4] = 11;
     tarifzeileschreiben(Tarifsatz{});
     aenderungscode = 104;
     monatneuberechnen();
-    EXPECT_EQ(meldungen(meldetext).size(), 4u);
+    EXPECT_EQ(meldungen(meldetext).size(), 2u);
     EXPECT_EQ(dialogskript().offen(), 0u);
 }
 

@@ -89,6 +89,38 @@ TEST_F(Kvfenster, SaetzeAbDemMonatBisDezemberAufDieGrenzenUndByteGenau) {
     EXPECT_EQ(dialogskript().offen(), 0u);
 }
 
+// A rate box refuses a text that is not wholly a number, whatever its leading figure, and keeps
+// the stored rate from the month to December; a point alone is still the decimal mark.
+TEST_F(Kvfenster, KeineZahlWirdAbgelehntUndDerSatzBleibt) {
+    Formular& f = oeffnen();
+    struct Fall {
+        const char* feld;
+        int tabelle;
+        const char* text;
+    };
+    const Fall faelle[] = {{"u1zahl", 1, "1.2.3"}, {"u1zahl", 1, "2..5"}, {"kvzahl", 0, "14.9.5"},
+                           {"u2zahl", 2, "0.3.9"}, {"kvzahle", 3, "."}};
+    for (const Fall& fall : faelle) {
+        int16_t vorher[12];
+        for (int m = 0; m < 12; ++m) vorher[m] = gespeichert(fall.tabelle, m, 5);
+        const std::string gezeigt = f.steuer(fall.feld, 5).text();
+        dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
+        eingeben(fall.feld, 5, fall.text);
+        EXPECT_EQ(dialogskript().offen(), 0u) << fall.text;
+        for (int m = 0; m < 12; ++m) EXPECT_EQ(gespeichert(fall.tabelle, m, 5), vorher[m]) << fall.text << " " << m;
+        EXPECT_EQ(f.steuer(fall.feld, 5).text(), gezeigt) << fall.text;
+    }
+    EXPECT_EQ(kvsaetzegeaendert, 0);
+    dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
+    eingeben("Umlagesatz", -1, "0.1.5");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    eingeben("u1zahl", 5, "1.950");
+    for (int m = 5; m < 12; ++m) EXPECT_EQ(gespeichert(1, m, 5), 195) << m;
+    eingeben("kvzahl", 5, "14.950");
+    EXPECT_EQ(gespeichert(0, 11, 5), 1490);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
 TEST_F(Kvfenster, TastenfilterUndLeereEingabe) {
     Formular& f = oeffnen();
     const int16_t vorher = gespeichert(0, 2, 5);

@@ -35,13 +35,18 @@ protected:
     Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
     Gitter& gitter() { return s("zgrid").gitter(); }
 
-    void beginnen(const std::string& name) {
+    // The wizard started and the name typed: the master-data page is open.
+    void benennen(const std::string& name) {
         s("Wizard").klicken();
         Steuerelement& text = s("Text1");
         text.markierungsetzen(0, 35);
         text.tippen(name);
         text.tastedruecken(taste::eingabe);
         ASSERT_TRUE(formulargeladen("Tablett"));
+    }
+    void beginnen(const std::string& name) {
+        benennen(name);
+        if (HasFatalFailure()) return;
         tablett().steuer("SSCommand1").klicken();  // the master data's "Schließen"
     }
 
@@ -214,22 +219,20 @@ TEST_F(Neufallassistent, OhneDatumBietetZeile6DenRechnerAn) {
 }
 
 // The name typed into the wizard belongs to the case the wizard took, the spare case at the end
-// of the list; the program appends a new blank spare behind it. However the clerk leaves the
-// master data, the walk-through goes on with the Land, and after a restart the list shows the name.
+// of the list; the program appends a new blank spare behind it. A click beside the master data's
+// fields goes on with the Land, and after a restart the list shows the name.
 TEST_F(Neufallassistent, StammdatenVerlassenFuehrtWeiterUndDerNameBleibt) {
-    for (const bool escape : {true, false}) {
-        SCOPED_TRACE(escape ? "Escape" : "Klick neben die Felder");
+    {
         s("Wizard").klicken();
         Steuerelement& text = s("Text1");
         text.markierungsetzen(0, 35);
-        const std::string name = escape ? "Meier, Anna" : "Schulz, Bert";
+        const std::string name = "Schulz, Bert";
         text.tippen(name);
         text.tastedruecken(taste::eingabe);
         ASSERT_TRUE(formulargeladen("Tablett"));
         const int fall = fallnummer;
         ASSERT_EQ(fall + 1, fallanzahl);
-        if (escape) tablett().tastedruecken(taste::escape);
-        else tablett().klicken();
+        tablett().klicken();
         EXPECT_FALSE(formulargeladen("Tablett"));
         // The sheet shows the case named and offers the next step: the box of the Land.
         EXPECT_EQ(assistentschritt, 2);
@@ -249,16 +252,48 @@ TEST_F(Neufallassistent, StammdatenVerlassenFuehrtWeiterUndDerNameBleibt) {
     }
 }
 
+// Escape on the master data of the case just named cancels the wizard as Escape at any other step
+// does: the page closes, the case it took goes and no Land list follows. The spare that moves up
+// into its place carries the name and personnel number of its place, so the next wizard offers
+// "Personalfall" with the next number, not one skipped, also after a restart.
+TEST_F(Neufallassistent, EscapeAufDenStammdatenBrichtAbOhneNummernluecke) {
+    const int anzahl = fallanzahl;
+    ASSERT_EQ(fallnamen[static_cast<size_t>(anzahl - 1)], "Personalfall " + std::to_string(anzahl));
+    benennen("Meier, Anna");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(fallanzahl, anzahl + 1);
+    tablett().tastedruecken(taste::escape);
+    EXPECT_FALSE(formulargeladen("Tablett"));
+    EXPECT_FALSE(s("wiz", 13).sichtbar()) << "the wizard is over";
+    EXPECT_FALSE(s("Kcombo").tatsaechlichsichtbar()) << "no list of the Länder";
+    ganzesblattpruefen();
+    EXPECT_EQ(fallanzahl, anzahl);
+    for (const bool neustart : {false, true}) {
+        SCOPED_TRACE(neustart ? "nach dem Neustart" : "gleich");
+        if (neustart) {
+            programmbeenden();
+            programmstarten(2011);
+        }
+        ASSERT_EQ(fallanzahl, anzahl);
+        EXPECT_EQ(fallnamen[static_cast<size_t>(anzahl - 1)], "Personalfall " + std::to_string(anzahl));
+        for (const std::string& name : fallnamen) EXPECT_EQ(name.find("Meier"), std::string::npos) << name;
+        fallwaehlen(anzahl);
+        EXPECT_EQ(trimmen(stammsatz.personalnummer), std::to_string(1000000 + anzahl));
+    }
+    fallwaehlen(1);
+    monatzeigen(1);
+    s("Wizard").klicken();
+    ASSERT_TRUE(s("Eingabefeld").sichtbar());
+    EXPECT_EQ(trimmen(s("Text1").text()), "Personalfall " + std::to_string(anzahl));
+    EXPECT_EQ(fallnamen[static_cast<size_t>(anzahl)], "Personalfall " + std::to_string(anzahl + 1));
+}
+
 // A birthday the calendar does not have is refused on the master-data page: the message, then
 // the clerk stays on the field with the page open; a date typed right then goes on, and leaving
 // the page goes on with the Land.
 TEST_F(Neufallassistent, AbgelehnterGeburtstagHaeltAufDemFeld) {
-    s("Wizard").klicken();
-    Steuerelement& text = s("Text1");
-    text.markierungsetzen(0, 35);
-    text.tippen("Datum, Doris");
-    text.tastedruecken(taste::eingabe);
-    ASSERT_TRUE(formulargeladen("Tablett"));
+    benennen("Datum, Doris");
+    if (HasFatalFailure()) return;
     Steuerelement& geburt = tablett().steuer("Datumsfeld", 0);
     geburt.fokussetzen();
     geburt.tippen("31.02.1955");

@@ -171,12 +171,24 @@ TEST_F(Personalfallimport, DefekteDateienWerdenGanzAbgelehnt) {
     zahl[15] = "12x";
     auto stunden = person("Bernd");
     stunden[82] = "-38,5";
+    // A figure that is not wholly a number would be taken by its leading digits.
+    auto verdorben = [&](int feld, const char* wert) {
+        auto p = person("Bernd");
+        p[feld] = wert;
+        return gut + satz(p);
+    };
     struct Fall {
         const char* name;
         std::string inhalt;
         const char* meldung;
     };
     const Fall faelle[] = {
+        {"import.dat", verdorben(81, "1e3"), "Zeile 2, Feld 81 (reguläre Wochenstundenzahl): \"1e3\" ist keine Zahl."},
+        {"import.dat", verdorben(81, "38x"), "Zeile 2, Feld 81 (reguläre Wochenstundenzahl): \"38x\" ist keine Zahl."},
+        {"import.dat", verdorben(81, "38.5.5"), "Zeile 2, Feld 81 (reguläre Wochenstundenzahl): \"38.5.5\" ist keine Zahl."},
+        {"import.dat", verdorben(5, "5a"), "Zeile 2, Feld 5 (Bundesland): \"5a\" ist keine ganze Zahl (Kennzahl)."},
+        {"import.dat", verdorben(3, "1.5"), "Zeile 2, Feld 3 (Dienstalter): \"1.5\" ist keine ganze Zahl"},
+        {"import.dat", verdorben(86, "ja"), "Zeile 2, Feld 86 (U1 (Entgeltfortzahlung)): \"ja\""},
         {"import.dat", "", "handelt es sich nicht um eine"},
         {"import.dat", "x" + gut, "handelt es sich nicht um eine"},
         {"import.DAT", gut, "import.dat"},
@@ -193,7 +205,10 @@ TEST_F(Personalfallimport, DefekteDateienWerdenGanzAbgelehnt) {
         {"import.dat", gut + satz(betrag), "Zeile 2, Feld 11 (Grundgehalt): \"2500.00\" ist kein Betrag in ganzen Cent"},
         {"import.dat", gut + satz(tausender), "Zeile 2, Feld 13 (Ortszuschlag)"},
         {"import.dat", gut + satz(zahl), "Zeile 2, Feld 15"},
-        {"import.dat", "0;A\x01\x02;\xff\xfe" + std::string(84, ';') + "\r" + std::string("\x00\x01", 2), ""},
+        // Bytes of no text in the name and the date (field 3, a figure, now holds one): taken to
+        // the question, and "Nein" changes nothing.
+        {"import.dat", "0;A\x01\x02;1;\xff\xfe" + std::string(83, ';') + "\r" + std::string("\x00\x01", 2), ""},
+        {"import.dat", "0;A;\xff\xfe" + std::string(84, ';') + "\r", "Zeile 1, Feld 3 (Dienstalter): \"\xc3\xbf\xc3\xbe\" ist keine ganze Zahl"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

@@ -140,6 +140,31 @@ TEST_F(Svfenster, GleitzoneMehrererBeschaeftigungenGibtDenHinweis) {
     EXPECT_EQ(Fallkopf[37], 129);
 }
 
+// A saved status is shown as saved at the next opening, whatever the first employer name begins
+// with: an umlaut or a digit is a name like any other. Only a record never saved gets the defaults.
+TEST_F(Svfenster, GespeicherterStatusMitUmlautOderZifferBleibt) {
+    fallwaehlen(1);
+    monatzeigen(4);
+    for (const char* name : {"Ärztekammer", "Öffentliche Versicherung", "Überlandwerk", "1. Kreisverwaltung"}) {
+        Formular& f = oeffnen();
+        Steuerelement& arbeitgeber = f.steuer("Arbeitgeber", 0);
+        arbeitgeber.fokussetzen();
+        arbeitgeber.textsetzen(name);
+        eingeben(f.steuer("loh", 1), "275");
+        eingeben(f.steuer("Mon", 1), "7");
+        f.steuer("Speichern").klicken();
+        ASSERT_FALSE(formulargeladen("SV")) << name;
+        const std::string gespeichert = datei();
+        Formular& wieder = oeffnen();
+        EXPECT_EQ(wieder.steuer("Arbeitgeber", 0).text(), name);
+        EXPECT_EQ(wieder.steuer("loh", 1).text(), "275,00") << name;
+        EXPECT_EQ(wieder.steuer("Mon", 1).text(), "7") << name;
+        EXPECT_EQ(wieder.steuer("Arbeitgeber", 3).text(), "Arbeitgeber") << name;
+        wieder.tastedruecken(taste::escape);
+        EXPECT_TRUE(datei() == gespeichert) << name;  // opening wrote no defaults over it
+    }
+}
+
 // The typed amounts of the assistant (main-job pay, monthly pay, holiday and Christmas money of
 // both minor jobs) take their text by the sheet's rules: a refused text leaves the stored amount,
 // the computed year's figures and the record as they were, and the field shows the stored amount.

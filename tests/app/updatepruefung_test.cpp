@@ -93,7 +93,8 @@ TEST_F(Updatepruefung, UnlesbarOderOhneVerbindungBleibtAllesWieEsWar) {
         {"60 characters", std::string(60, '1'), "Die Update-Information ist unlesbar."},
         {"no calendar date", satz({"01.02.2011", "31.02.2011", "15.03.2011", "10.01.2011"}),
          "Die Update-Information ist unlesbar."},
-        {"404", "", "Kein Internetzugang.\rDer Server meldet 404."},
+        // The server answered: the download's own text, never "no internet access".
+        {"404", "", "Die Update-Information konnte nicht geladen werden.\rDer Server meldet 404."},
     };
     for (const Fall& f : faelle) {
         if (f.inhalt.empty())

@@ -119,9 +119,12 @@ TEST_F(Updateseite, TarifdownloadNimmtNurDieTabellenDesEigenenJahres) {
     archivanbieten({{"20111.ttt", neu}, {"2011/20112.ttt", test::tabellenbytes(3, 5)}, {"2010/20101.ttt", test::tabellenbytes(3, 1)},
                     {"20122.ttt", test::tabellenbytes(3, 2)}, {"liesmich.txt", "Hallo"}, {"Tarife2011.txt", "Stand 1. März"}});
     seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
-    // The update check that follows a download has no address in the shipped site table.
-    dialogskript().antworten(Antwort::ok, "keine Adresse eingerichtet");
+    // The download says that it installed the table; the update check that follows has no
+    // address in this site table and says so, not that there is no internet.
+    dialogskript().antworten(Antwort::ok, "Die Tariftabellen 2011 wurden geladen und eingespielt (1 Tabelle).");
+    dialogskript().antworten(Antwort::ok, "Für die Update-Prüfung ist keine Adresse eingerichtet.");
     tablett().steuer("SSCommand3").klicken();  // 2011
+    EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(angefragt, "https://updates.example.org/2011/Tarife2011.zip");
     EXPECT_TRUE(test::dateiinhalt(tarife() / "20111.ttt") == neu);
     // The year's top-level tables and its comment file, as every installed archive: no table from
@@ -166,6 +169,33 @@ TEST_F(Updateseite, TarifdownloadPrueftAllesVorDemTausch) {
         EXPECT_NE(dialogskript().protokoll().back().text.find("bleiben unverändert"), std::string::npos) << f.meldung;
         EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(tarife())), std::vector<std::string>{}) << f.meldung;
     }
+}
+
+// Twelve tables installed are said as such; the check after it that finds the server's answer
+// too large says that, not "no internet".
+TEST_F(Updateseite, ErfolgreicherDownloadSagtEsUndDiePruefungDanachIhrenGrund) {
+    test::dateischreiben(ordner.pfad() / "Seiten.txt",
+                         "seite\taktualisierung\thttps\tupdates.example.org\n"
+                         "adresse\ttarifarchiv\taktualisierung\t2011/Tarife<Jahr>.zip\n"
+                         "adresse\tupdatedatei\taktualisierung\t2011/Update.txt\n");
+    seitentabelleladen();
+    std::vector<std::pair<std::string, std::string>> zwoelf;
+    for (int m = 1; m <= 12; ++m) zwoelf.emplace_back("2011" + std::to_string(m) + ".ttt", test::tabellenbytes(3, m));
+    archivanbieten(zwoelf);
+    const auto archiv = systemhaken.herunterladen;
+    systemhaken.herunterladen = [archiv](std::string_view url, const fs::path& ziel) {
+        if (url.ends_with("Update.txt"))
+            return Dienstergebnis{false, "Die Datei " + std::string(url) + " ist größer als 4 KB und wurde nicht übernommen."};
+        return archiv(url, ziel);
+    };
+    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+    dialogskript().antworten(Antwort::ok, "Die Tariftabellen 2011 wurden geladen und eingespielt (12 Tabellen).");
+    dialogskript().antworten(Antwort::ok, "Die Update-Information konnte nicht geladen werden.\rDie Datei "
+                                          "https://updates.example.org/2011/Update.txt ist größer als 4 KB");
+    tablett().steuer("SSCommand3").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    for (const auto& m : dialogskript().protokoll()) EXPECT_EQ(m.text.find("Kein Internetzugang"), std::string::npos) << m.text;
+    EXPECT_TRUE(test::dateiinhalt(tarife() / "201112.ttt") == test::tabellenbytes(3, 12));
 }
 
 // A rename failing halfway through the swap puts every table back as it was.

@@ -96,13 +96,13 @@ TEST_F(Urlaubsfenster, NeuerSatzRechnenSpeichernWiederoeffnen) {
     ASSERT_EQ(Fallkopf[5], 7);
     EXPECT_EQ(url(2), trimmen(auswahllisten[5].at(5))) << "the group of the first month with pay";
     EXPECT_EQ(Fallkopf[5], 7) << "the month shown stays loaded";
-    // The defaults of a case never stored: five-day week, twelve months, base 30 on line 17.
+    // The defaults of a case never stored: five-day week, twelve months, line 17 on the base days.
     EXPECT_EQ(s("Combo1").listenindex(), 9);
     EXPECT_EQ(s("Combo3").listenindex(), 25);
     EXPECT_EQ(s("TDBNumber4").wert(), 12);
-    EXPECT_EQ(s("tdbnumber12").wert(), 30);
     EXPECT_EQ(s("Text1", 1).text(), "von .. bis .. = Arb.Tage");
     const std::string grund = url(3);
+    EXPECT_EQ(s("tdbnumber12").wert(), std::stoi(grund));
     EXPECT_EQ(url(13), grund) << "twelve months, nothing else: the base days";
     EXPECT_EQ(s("Verhältnis", 7).beschriftung(), "1,000000");
     EXPECT_EQ(satzbytes(1), "") << "nothing stored by opening";
@@ -186,6 +186,8 @@ TEST_F(Urlaubsfenster, TvoedAltersstaffelUndRundung) {
     oeffnen();
     EXPECT_EQ(url(1), "30");
     EXPECT_EQ(url(3), "26");
+    // Last year's rest is weighed against the same 26 days, not against 30.
+    EXPECT_EQ(s("tdbnumber12").wert(), 26);
     s("SSCommand4").klicken();
 
     geburtstag("15.06.1980");  // the 31st: 29 days

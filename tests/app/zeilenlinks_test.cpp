@@ -12,7 +12,9 @@
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "platform/systemdienste.h"
+#include "storage/einstellungen.h"
 #include "programmfixture.h"
+#include "web/internetseite.h"
 #include "web/seitentabelle.h"
 
 namespace soldara {
@@ -63,6 +65,47 @@ TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
     EXPECT_TRUE(formulargeladen("Export"));
     EXPECT_EQ(adressen.size(), 3u);
     EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// A link of the panel that opened nothing (a record the link table lacks) hands its record to no
+// later link: the next button that passes a path opens that path's page.
+TEST_F(Zeilenlinks, EinLinkOhneSeiteHinterlaesstKeinenSatz) {
+    Fallkopf[4] = 10;
+    seitencode = 117;
+    tablettseitezeigen();
+    Steuerelement& bereich = tablett().steuer("combo", 0);
+    ASSERT_EQ(bereich.listenindex(), 0);
+    dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    tablett().steuer("SSCommand4").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_TRUE(adressen.empty());
+    // TV-L: its regulation by path, then the page's own help.
+    bereich.listenindexsetzen(7);
+    bereich.klicken();
+    tablett().steuer("SSCommand4").klicken();
+    tablett().steuer("SSCommand3").klicken();
+    ASSERT_EQ(adressen.size(), 2u);
+    EXPECT_EQ(adressen[0], internetadresse("135", "TVL_20-Jahressonderzahlung").value_or("?"));
+    EXPECT_EQ(adressen[1], "http://www.soldara.de/manual/127.htm");
+
+    // With a link table: TVöD-Bund's regulation refused while web pages are switched off, then
+    // TV-Hessen, which has no regulation page, opens nothing (not TVöD-Bund's record).
+    std::string satz = "TVoeD-Bund";
+    satz.resize(35, ' ');
+    Satzdatei(ordner.pfad() / "Links.txt", 35).schreiben(731, std::as_bytes(std::span(satz.data(), satz.size())));
+    einstellungssatz.internetsperre = 1;
+    bereich.listenindexsetzen(0);
+    bereich.klicken();
+    dialogskript().antworten(Antwort::ok, "Der Aufruf von Internetseiten ist im Programm deaktiviert.");
+    tablett().steuer("SSCommand4").klicken();
+    einstellungssatz.internetsperre = 0;
+    bereich.listenindexsetzen(14);
+    bereich.klicken();
+    dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    tablett().steuer("SSCommand4").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(adressen.size(), 2u);
+    EXPECT_EQ(linknummer, 0);
 }
 
 // The "§" of a civil servant's row in Baden-Württemberg (from 2011), Bavaria, Saxony-Anhalt and

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/arbeitsdateien.h"
 #include "common/auswahllisten.h"
+#include "common/textsatz.h"
+#include "testhilfe/tempordner.h"
 #include "rechenfall.h"
 
 namespace soldara {
@@ -61,6 +64,26 @@ TEST(Optionstexte, ZulagenlistenFesteTexte) {
     zulagenbenennen();
     EXPECT_EQ(auswahleintrag(12, 54), "A4 Fn2 (JHptWachtmstr.)");
     EXPECT_EQ(auswahleintrag(12, 71), "71");
+}
+
+// The allowance lists take their catalogue block read once while the catalogue stays as it is: a
+// text the catalogue editor saves shows in the next case's lists.
+TEST(Optionstexte, ZulagenlistenZeigenDenGespeichertenKatalogtext) {
+    test::Tempordner ordner;
+    test::rechenfallvorbereiten(2011);
+    textkatalog.oeffnen(ordner / "MyText11.txt", textsatzlaenge);
+    Fallkopf[4] = 8;
+    textsatzschreiben(textkatalog, 3387, "Zulage vorher");
+    zulagenbenennen();
+    EXPECT_EQ(auswahleintrag(12, 0), "Zulage vorher");
+    textsatzschreiben(textkatalog, 3388, "Zulage Nr. 2");
+    textsatzschreiben(textkatalog, 3387, "Zulage gespeichert");
+    zulagenbenennen();
+    for (int zeile = 12; zeile <= 14; ++zeile) {
+        EXPECT_EQ(auswahleintrag(zeile, 0), "Zulage gespeichert") << zeile;
+        EXPECT_EQ(auswahleintrag(zeile, 1), "Zulage Nr. 2") << zeile;
+    }
+    textkatalog.schliessen();
 }
 
 }  // namespace

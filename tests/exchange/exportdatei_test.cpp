@@ -41,6 +41,11 @@ TEST(Exportfeld, FormelnWerdenTextUndTrennzeichenGequotet) {
         {"\t=1+1", "'\t=1+1"},
         {"\r=1+1", "\"'\r=1+1\""},
         {"\t-5", "'\t-5"},
+        {"\n=1+1", "\"'\n=1+1\""},
+        {"\v=1+1", "'\v=1+1"},
+        {"\f@SUMME(A1)", "'\f@SUMME(A1)"},
+        {"\xC2\xA0+1", "'\xC2\xA0+1"},
+        {"\xC2\xA0-A1", "'\xC2\xA0-A1"},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(exportfeld(ein), aus) << ein;
 }

@@ -42,7 +42,7 @@ TEST(Importleser, FelderUndSatzenden) {
     const Fall faelle[] = {
         {"0;a;;b\r", 1, {"0", "a", "0", "b"}},           // an empty field between separators reads 0
         {"0;38,5\r\n1;x\r\n", 2, {"0", "38.5"}},          // CR LF as CR, "," read as "."
-        {"0;a\n0;b\r", 1, {"0", "a0", "b"}},              // a line feed alone ends nothing
+        {"0;a\n0;7\r", 1, {"0", "a0", "7"}},              // a line feed alone ends nothing
         {std::string("0;a\r\0" "0;b\r", 9), 1, {"0", "a"}},  // NUL ends the file
         {"0;a\r\n", 1, {"0", "a"}},                       // a CR LF at the end ends the last record
     };
@@ -111,6 +111,8 @@ TEST(Importleser, AbgelehnteDateienNennenZeileUndFeld) {
         {mitfeld(17, "99999999999"), 1, "Zeile 2, Feld 17 (VWL)"},
         {mitfeld(81, "99999"), 1, "Zeile 2, Feld 81 (reguläre Wochenstundenzahl): \"99999\" ist zu groß"},
         {mitfeld(81, "200.5"), 1, "\"200.5\" ist zu groß (höchstens 200)"},
+        {mitfeld(82, "38.5.5"), 1, "Zeile 2, Feld 82 (Teilzeit Wochenstundenzahl): \"38.5.5\" ist keine Zahl."},
+        {mitfeld(10, "3-"), 1, "Zeile 2, Feld 10 (Gehaltsstufe): \"3-\" ist keine ganze Zahl (Kennzahl)."},
         {voll("0;a\r0;b\r"), 10000, "mehr Personalfälle"},
         {std::string(importhoechstgroesse + 1, '0'), 1, "größer als 50 MB"},
     };
@@ -127,6 +129,8 @@ TEST(Importleser, AbgelehnteDateienNennenZeileUndFeld) {
     // name; the older format counts hours in hundredths.
     EXPECT_NO_THROW(lesen(mitfeld(81, "38,5") + mitfeld(11, "-250000") + voll("0;M\xfcller \xc4rger\r")));
     EXPECT_NO_THROW(lesen(mitfeld(81, "3850"), 1, Importformat::bis2006));
+    // Codes may carry blanks and a sign (a negative one is corrected to 0 with a line in the log).
+    EXPECT_NO_THROW(lesen(mitfeld(5, " 5 ") + mitfeld(10, "-1") + mitfeld(87, "1")));
 }
 
 }  // namespace

@@ -59,8 +59,12 @@ TEST_F(Auswahlknoepfe, FallnummerfeldBleibtImBereich) {
     fall.hochdrehen();  // the spare case 1 is the last record
     EXPECT_EQ(fallnummer, 1);
     EXPECT_EQ(fall.text(), "1");
-    fall.textsetzen("2");  // beyond the last record: the last record
+    // Beyond the last record: refused with a message, no case made, the case shown stays.
+    skript().antworten(Antwort::ok, "Einen Personalfall 2 gibt es nicht: die Liste reicht von 1 bis 1.");
+    fall.textsetzen("2");
+    EXPECT_EQ(skript().offen(), 0u);
     EXPECT_EQ(fallnummer, 1);
+    EXPECT_EQ(fallanzahl, 1);
     EXPECT_EQ(fall.text(), "1");
     fall.textsetzen("abc");
     EXPECT_EQ(fallnummer, 1);

@@ -156,7 +156,8 @@ TEST_F(Herunterladen, GroessenGrenzeZeitGrenzeUndFehlerseite) {
     for (std::string pfad : {"/gross", "/grossohnelaenge"}) {
         auto e = herunterladen(server.adresse(pfad), ziel, grenzen);
         EXPECT_FALSE(e.ok) << pfad;
-        EXPECT_NE(e.meldung.find("größer als"), std::string::npos) << e.meldung;
+        // The limit as it is: 4 KB, not "1 MB".
+        EXPECT_NE(e.meldung.find("ist größer als 4 KB"), std::string::npos) << e.meldung;
         altbleibt(pfad);
     }
     auto anfang = std::chrono::steady_clock::now();
@@ -165,8 +166,27 @@ TEST_F(Herunterladen, GroessenGrenzeZeitGrenzeUndFehlerseite) {
     EXPECT_NE(langsam.meldung.find("zu lange"), std::string::npos) << langsam.meldung;
     EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
     altbleibt("langsam");
-    EXPECT_FALSE(herunterladen(server.adresse("/fehlt"), ziel).ok);
+    const auto fehlt = herunterladen(server.adresse("/fehlt"), ziel);
+    EXPECT_FALSE(fehlt.ok);
+    EXPECT_NE(fehlt.meldung.find("nicht geliefert (Antwort 404)"), std::string::npos) << fehlt.meldung;
     altbleibt("fehlt");
+}
+
+// A server that is not there is said to be unreachable; one that answered is never.
+TEST_F(Herunterladen, NichtErreichbarIstEtwasAnderesAlsEineAntwort) {
+    // A port on this machine that nobody listens on: taken and given back.
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof a;
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&a), &laenge), 0);
+    ::close(s);
+    const auto e = herunterladen("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/Update.txt", ziel);
+    EXPECT_FALSE(e.ok);
+    EXPECT_NE(e.meldung.find("ist nicht erreichbar"), std::string::npos) << e.meldung;
+    altbleibt("erreichbar");
 }
 
 }  // namespace

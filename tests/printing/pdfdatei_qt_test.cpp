@@ -14,6 +14,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "app/programmfixture.h"
 #include "printing/druckfaelle.h"
@@ -22,6 +23,7 @@
 #include "platform/qt/qtdrucker.h"
 #include "printing/beitragsnachweis.h"
 #include "printing/gehaltsdruck.h"
+#include "testhilfe/dateistoerung.h"
 #include "testhilfe/pdftext.h"
 
 namespace soldara {
@@ -179,6 +181,56 @@ TEST_F(Pdfdatei, MonatsnachweisWieUeberQt) {
         drucker().ausgabesetzen(nullptr);
     }
     vergleichen(qtdatei, datei, "Beitragsnachweis");
+}
+
+
+// The printer of the running program (as main() sets it up) with a file chosen as the printer
+// and kept in the settings: the batch goes through the PDF file output, not Qt's PDF engine, page
+// for page what Qt would draw; each later print beside the chosen file; private to its owner; a
+// full disk leaves the message and no half file.
+TEST_F(Pdfdatei, DruckInDateiDesProgrammsSchreibtDiePdfausgabe) {
+    const auto gewaehlt = ordner.pfad() / "Lohn März.pdf";
+    const auto zweite = ordner.pfad() / "Lohn März (2).pdf";
+    const auto qtdatei = ordner.pfad() / "qt.pdf";
+    qt::Druckwahlausgabe programmdrucker;
+    programmdrucker.druckerwahlsetzen("Datei:" + gewaehlt.string());
+    for (int runde = 0; runde < 2; ++runde) seriedrucken(programmdrucker, 2);
+    Qtpdf qtpdf(qtdatei);
+    seriedrucken(qtpdf, 2);
+    for (const auto& datei : {gewaehlt, zweite}) {
+        const std::string info = test::befehlsausgabe("pdfinfo '" + datei.string() + "' 2>/dev/null");
+        EXPECT_NE(info.find("Producer:        Soldara"), std::string::npos) << info;
+        EXPECT_EQ(info.find("Qt "), std::string::npos) << info;
+        const std::string fonts = test::befehlsausgabe("pdffonts '" + datei.string() + "' 2>/dev/null");
+        EXPECT_NE(fonts.find("TrueType          WinAnsi"), std::string::npos) << fonts;
+        EXPECT_EQ(fonts.find("Identity-H"), std::string::npos) << fonts;
+        EXPECT_EQ(fonts.find("WinAnsi          no "), std::string::npos) << "every face embedded: " << fonts;
+        vergleichen(qtdatei, datei, datei.filename().string());
+        EXPECT_NE(test::pdftext(datei).find("Jürgen Müßig-Öztürk 3"), std::string::npos);
+        struct stat st {};
+        ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << datei;
+    }
+    // The choice kept in the settings is the file chosen, not the one the last print went to.
+    EXPECT_EQ(programmdrucker.druckerwahl(), "Datei:" + gewaehlt.string());
+
+    // The disk runs full while the third file is written: the clerk reads why, and neither a half
+    // file under the print's name nor the file beside it stays.
+    const auto vorher = test::ordnerinhalt(ordner.pfad());
+    test::Dateistoerung stoerung;
+    stoerung.zaehlen();
+    stoerung.beiaufruf = [](Dateiaufruf art, const std::filesystem::path& pfad) {
+        if (art == Dateiaufruf::schreiben && pfad.filename().string().find(".pdf.neu.") != std::string::npos)
+            throw Dateifehler(test::Dateistoerung::fehlermeldung(art, pfad));
+    };
+    dialogskript().antworten(Antwort::ok, "Seriendruck");
+    seriedrucken(programmdrucker, 2);
+    stoerung.aus();
+    ASSERT_FALSE(dialogskript().protokoll().empty());
+    const std::string meldung = dialogskript().protokoll().back().text;
+    EXPECT_NE(meldung.find("Lohn März (3).pdf"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("kein Speicherplatz"), std::string::npos) << meldung;
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(ordner.pfad())).empty());
 }
 
 }  // namespace

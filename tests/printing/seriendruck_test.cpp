@@ -5,7 +5,9 @@
 
 #include "app/falscheeingaben.h"
 #include "app/programmfixture.h"
+#include "common/arbeitsdateien.h"
 #include "common/auswahllisten.h"
+#include "common/satzdatei.h"
 #include "common/stammsatz.h"
 #include "druckprobe.h"
 #include "printing/druckrahmen.h"
@@ -141,6 +143,27 @@ TEST_F(Seriendruck, DreiFaelleSindEinAuftragMitDreiDokumenten) {
     }
     EXPECT_EQ(fallnummer, 4);
     EXPECT_EQ(Fallkopf[20], 2);
+}
+
+// The catalogue texts a payslip names (the allowance lists rebuilt for every case) are read from
+// the disk once, not once a record for every case: a second batch over the same cases, the
+// catalogue unchanged, reads nothing of it.
+TEST_F(Seriendruck, KatalogtexteEinmalGelesen) {
+    fenster();
+    feld("Druckart", 2).klicken();
+    feld("Druckbefehl").klicken();
+    const std::filesystem::path katalog = textkatalog.pfad();
+    ASSERT_FALSE(katalog.empty());
+    int gelesen = 0;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+        if (art == Dateiaufruf::lesen && pfad == katalog) ++gelesen;
+        return true;
+    };
+    feld("Druckbefehl").klicken();
+    dateiaufrufpruefung = nullptr;
+    ASSERT_EQ(auftraege().size(), 2u);
+    EXPECT_EQ(test::dokumente(auftraege()[1]).size(), 10u);
+    EXPECT_EQ(gelesen, 0) << "catalogue reads in a batch of ten cases";
 }
 
 TEST_F(Seriendruck, MonateElfBisJahrUndJahresansicht) {

@@ -231,5 +231,35 @@ TEST_F(Tariffremdaenderung, BelegteTabellenWartenOderAbbrechen) {
     EXPECT_EQ(gespeichert(1).betraege[3], 123456);
 }
 
+
+// Another program writes one amount into the March table in place (no new file, the same size):
+// the clerk's next Enter takes the table in and says so, as after an install.
+TEST_F(Tariffremdaenderung, FremdGeschriebenerSatzWirdBeimNaechstenEreignisGesehen) {
+    Formular& f = editoroeffnen();
+    // Once around with nothing changed: the quick look finds nothing and tells nothing.
+    eingeben(feld(4), feld(4).text());
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    Tarifsatz satzneu = tarifsatzlesen(2, satz());
+    satzneu.betraege[6] = 777700;
+    const auto bytes = tarifsatzkodieren(satzneu);
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const int fd = ::open(test::tarifpfad(ordner.pfad(), 2011, 3).c_str(), O_WRONLY);
+        const off_t ort = static_cast<off_t>(satz() - 1) * static_cast<off_t>(tarifsatzlaenge);
+        ::_exit(fd >= 0 && ::pwrite(fd, bytes.data(), bytes.size(), ort) == static_cast<ssize_t>(bytes.size()) ? 0 : 1);
+    }
+    ASSERT_GT(kind, 0);
+    int status = -1;
+    ::waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    dialogskript().antworten(Antwort::ok, "von einem anderen Programm geändert");
+    eingeben(feld(3), "1234,56");
+    EXPECT_EQ(dialogskript().offen(), 0u) << "the change by the other program was not told";
+    EXPECT_EQ(tarifsatzlesen(2, satz()).betraege[6], 777700);
+    (void)f;
+}
+
 }  // namespace
 }  // namespace soldara

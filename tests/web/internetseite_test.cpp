@@ -134,6 +134,35 @@ TEST_F(Internetseite, SeitentabelleDesProgrammordners) {
     EXPECT_EQ(internetadresse("111", "43").value_or(""), "http://www.soldara.de/manual/43.htm");
 }
 
+// A host in the site table may be typed with "www." (none is put before it a second time) and
+// with an office server's port.
+TEST_F(Internetseite, HostMitWwwUndPort) {
+    std::string fehler;
+    const Seitentabelle gelesen = seitentabellelesen("seite\ta\thttps\tserver:8080\nseite\tb\thttp\tintranet.example.org:81\n"
+                                                     "seite\tc\thttp\tserver:0\nseite\td\thttp\tserver:70000\n"
+                                                     "seite\te\thttp\tserver:\n",
+                                                     &fehler);
+    EXPECT_EQ(gelesen.seiten.size(), 2u);
+    EXPECT_EQ(fehler, "Zeile 3 der Seitentabelle ist unlesbar.\rZeile 4 der Seitentabelle ist unlesbar.\r"
+                      "Zeile 5 der Seitentabelle ist unlesbar.\r");
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttp\twww.soldara.de\n"
+                                                       "seite\tbuero\thttp\tserver:8080\n"
+                                                       "seite\tportal\thttps\tportal.example.org:8443\n"
+                                                       "basis\t11\tprodukt\tmanual/\nbasis\t30\tbuero\tTarifvertrag/\n"
+                                                       "basis\t35\tportal\ttvl/\n");
+    seitentabelleladen();
+    EXPECT_EQ(internetadresse("111", "43").value_or(""), "http://www.soldara.de/manual/43.htm");
+    EXPECT_EQ(internetadresse("130", "x").value_or(""), "http://server:8080/Tarifvertrag/x.htm");
+    EXPECT_EQ(internetadresse("635", "y").value_or(""), "https://portal.example.org:8443/tvl/y.htm");
+    EXPECT_EQ(internetadresse("135", "y").value_or(""), "https://www.portal.example.org:8443/tvl/y.htm");
+    std::filesystem::remove(ordner.pfad() / "Seiten.txt");
+    seitentabelleladen();
+    EXPECT_FALSE(webadressegueltig("http://abgabenrechner/x"));
+    EXPECT_FALSE(webadressegueltig("http://server:/x"));
+    EXPECT_FALSE(webadressegueltig("http://server:8a/x"));
+    EXPECT_TRUE(webadressegueltig("http://server:8080"));
+}
+
 TEST_F(Internetseite, LinktabelleOeffnenUndLeeren) {
     linkablegen(438, "Tarifvertrag/TVoeD/Bundes-#");
     linkablegen(439, "  Angestelltentarifvertrag/vb  ");
@@ -160,7 +189,7 @@ TEST_F(Internetseite, GesperrtOderKeineSeite) {
     EXPECT_EQ(skript().protokoll().back().titel, "Alle Hilfetexte und Vorschriften nur noch im Internet");
     einstellungssatz.internetsperre = 2;
     // "nnn", an empty path and a record past the table's end say that the page is not there; the
-    // link number stays.
+    // record number is used up by the first.
     linknummer = 77;
     for (const char* code : {"nnn", "134", "063"}) {
         skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");

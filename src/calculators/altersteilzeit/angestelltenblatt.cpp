@@ -188,8 +188,9 @@ void angestelltenblattzeigen() {
             {4, {"in bisherigem", "zeit", "Alters-", "20 % -", "Erh.a.70% d.Vollzeit-Nettoentgelts",
                  "Erh.a.70% d.Vollzeit-Nettoentgelts", Fallkopf[4] == 32 ? "34 % -" : "20 % -", nullptr, nullptr}},
             {5, {"Umfang", "Anteil", "teilzeit-", "Aufstockung", "Pauschaliertes", "Fiktives", "Aufstockung", "Pauschaliertes", "Fiktives"}},
-            {6, {"(\"Vollzeit\")", "in %", "arbeit", "vom Teilzeit-", "Vollzeit-", "Teilzeit-", "vom Teilzeit-", "Vollzeit-", "Teilzeit-"}},
-            {7, {nullptr, nullptr, nullptr, "Bruttoentgelt", "Nettoentgelt", "Nettoentgelt ", "Bruttoentgelt", "Nettoentgelt", "Nettoentgelt "}},
+            // Both blocks top up by a share of the Regelarbeitsentgelt, as their row 45 says.
+            {6, {"(\"Vollzeit\")", "in %", "arbeit", "vom Regel-", "Vollzeit-", "Teilzeit-", "vom Regel-", "Vollzeit-", "Teilzeit-"}},
+            {7, {nullptr, nullptr, nullptr, "arbeitsentgelt", "Nettoentgelt", "Nettoentgelt ", "arbeitsentgelt", "Nettoentgelt", "Nettoentgelt "}},
         };
         constexpr int kopfspalten[9] = {3, 4, 5, 7, 8, 9, 11, 12, 13};
         for (const Kopfzeile& k : zeilen)

@@ -132,9 +132,9 @@ void kopfdrucken() {
          Fallkopf[4] == 32 ? "       34 % -" : "       20 % -", nullptr, nullptr},
         {" in bisherigem", "    zeit-", "      Alters-", "   Aufstockung", " Pauschaliertes", "   Fiktives", "   Aufstockung",
          " Pauschaliertes", "   Fiktives"},
-        {"    Umfang", "   anteil", "     teilzeit", "   vom Teilzeit-", "     Vollzeit-", "    Teilzeit-", "    vom Teilzeit-",
+        {"    Umfang", "   anteil", "     teilzeit", "     vom Regel-", "     Vollzeit-", "    Teilzeit-", "      vom Regel-",
          "      Vollzeit-", "    Teilzeit-"},
-        {"   (\"Vollzeit\")", "     %", "      arbeit", "  Bruttoentgelt", "   Nettoentgelt", "    Nettoentgelt", "   Bruttoentgelt",
+        {"   (\"Vollzeit\")", "     %", "      arbeit", "  arbeitsentgelt", "   Nettoentgelt", "    Nettoentgelt", "   arbeitsentgelt",
          "   Nettoentgelt", "    Nettoentgelt"},
     };
     constexpr int spalten[10] = {53, 69, 78, 96, 113, 131, 148, 166, 183, 200};

@@ -199,7 +199,7 @@ void erstattungsansichtbauen(Formular& f) {
         "",
         " Erstattungen nach dem Altersteilzeitgesetz (AtG)",
         " Unter den im AtG genannten Voraussetzungen ergeben sich folgende",
-        " Erstattungsanspruche des Arbeitgebers an das Arbeitsamt:",
+        " Erstattungsansprüche des Arbeitgebers an das Arbeitsamt:",
         " a) Aufstockung um 20 % des Regelarbeitsentgelts",
         " b) Aufstockung auf 70 % des Vollzeit-Nettoentgelts",
         " c) Zusätzliche Beiträge zur Rentenversicherung",

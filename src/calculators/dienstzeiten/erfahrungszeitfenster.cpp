@@ -253,10 +253,11 @@ void laden() {
     if (formulargeladen("form1")) {
         Formular& haupt = formular("form1");
         Formular& f = fenster();
-        // As wide as the main window, but never narrower than its own columns, and on the screen.
+        // As wide as the main window, but never narrower than its own columns, and on the screen:
+        // its foot on the main window's, unless that reaches below the screen's edge.
         const int32_t breite = std::max(haupt.breite(), entwurfsbreite);
-        f.lagesetzen(std::clamp(haupt.links(), 0, std::max(0, bildschirmbreite() - breite)), haupt.oben() + haupt.hoehe() - f.hoehe(),
-                     breite, f.hoehe());
+        const int32_t oben = std::clamp(haupt.oben() + haupt.hoehe() - f.hoehe(), 0, std::max(0, bildschirmhoehe() - f.hoehe()));
+        f.lagesetzen(std::clamp(haupt.links(), 0, std::max(0, bildschirmbreite() - breite)), oben, breite, f.hoehe());
     }
     try {
         stand.datei.oeffnen(dateisuchen(benutzerpfad(), "EDZ.ttt"), edzsatzlaenge);

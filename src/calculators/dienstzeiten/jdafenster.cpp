@@ -179,6 +179,12 @@ void neuberechnen() {
     }
     datumsetzen(38, j ? j->grenze : std::string());
     datumsetzen(39, j ? j->ruhestand : std::string());
+    // Service is counted to the reference date: one after the first day in retirement counts
+    // years the person no longer serves, which the clerk is told beside the date.
+    const bool nachruhestand = j && !j->ruhestand.empty() && kalendertage(j->ruhestand, datum(31)) > 0;
+    Steuerelement& hinweis = el("Stichtaghinweis");
+    hinweis.beschriftungsetzen(nachruhestand ? "Der Stichtag liegt nach dem Ruhestand ab " + j->ruhestand + "." : std::string());
+    hinweis.sichtbarsetzen(nachruhestand);
     alterzeigen();
 }
 
@@ -504,6 +510,9 @@ void entwerfen(Formular& f) {
     anlegen(f, Steuerart::optionsknopf, "Opt", 1, r, j + 1050, 255, 255);
     anlegen(f, Steuerart::beschriftung, "Label7", -1, r + 300, j + 1065, 1100, 255, "benötigt bis");
     anlegen(f, Steuerart::datumsfeld, "Datum", 31, r + 1450, j + 1035, 1200, 300);
+    Steuerelement& hinweis = anlegen(f, Steuerart::beschriftung, "Stichtaghinweis", -1, 7500, j + 1380, 4400, 255);
+    hinweis.vordergrundfarbesetzen(rgbfarbe(192, 0, 0));
+    hinweis.sichtbarsetzen(false);
 
     // The service-time part: the current employment, the total and the notice lines.
     const int32_t a = j + 1680;

@@ -93,7 +93,7 @@ void entwerfen(Formular& f) {
     const std::array<std::tuple<const char*, int32_t, int32_t, const char*>, 7> knoepfe = {{
         {"SSCommand2", 120, 2700, "Tätigkeitsmerkmale editieren"},
         {"Strukturausgleich", 2900, 1800, "Strukturausgleich"},
-        {"Probe", 4780, 1800, "Überleitung ???"},
+        {"Probe", 4780, 1800, "Überleitung prüfen"},
         {"SSCommand3", 6660, 1100, "Hilfe"},
         {"SSCommand4", 7840, 1300, "Drucken"},
         {"SSCommand5", 9220, 1500, "Übertragen"},

@@ -20,7 +20,9 @@ Urlaubssatz urlaubssatzvorgabe(int grundurlaub) {
     s.tageindex = 9;
     s.korrekturindex = 25;
     s.monate = 12;
-    s.vorjahresbasis = 30;
+    // Last year's rest is a share of an entitlement like this year's: the base days the case has,
+    // not 30 beside an entitlement of 26.
+    s.vorjahresbasis = static_cast<float>(grundurlaub);
     s.zeitraeume.fill("von .. bis .. = Arb.Tage");
     s.basis.fill(static_cast<float>(grundurlaub));
     return s;

@@ -66,7 +66,9 @@ Steuerelement* steuer(const char* name, int index = -1) { return form1().suchen(
 
 bool tippfeld(const Steuerelement* s) {
     if (!s || s->gesperrt()) return false;
-    return s->art() == Steuerart::textfeld || s->art() == Steuerart::betragsfeld || s->art() == Steuerart::datumsfeld;
+    // The case-number field too: its digits choose a case, not the row of a command "A22".
+    return s->art() == Steuerart::textfeld || s->art() == Steuerart::betragsfeld || s->art() == Steuerart::datumsfeld ||
+           s->art() == Steuerart::drehfeld;
 }
 
 void anzeigen(const std::string& text) {
@@ -361,11 +363,13 @@ void tastenmaschinesetzen(Formular& f) {
     tastenbuchstabe = 0;
     tastenziffern = {};
     f.tastenvorschausetzen(true);
-    f.beiTasteab([](Formular& fo, int& code, int) {
+    f.beiTasteab([](Formular& fo, int& code, int umschalt) {
         // What the user types into a field that takes text belongs to the field: a letter typed
         // there into an amount starts no command, so that a refused entry leaves nothing behind
         // and the digits of the next one are not taken for a command's number.
         if (code != taste::escape && tippfeld(fo.fokus())) return;
+        // A chord is no letter: Ctrl+A selects, it starts no command "A".
+        if (umschalt & (umschalt_strg | umschalt_alt)) return;
         tasteab(code);
     });
 }

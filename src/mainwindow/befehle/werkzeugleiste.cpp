@@ -54,7 +54,7 @@ constexpr Eintrag menueeintraege[] = {
     {3, "Pensionsumlage", "Y45"},
     {4, "Beitragsnachweis, lfd. Monat, alle Kassen", "Y50"},
     {4, "Beitragsnachweis für die Bundesknappschaft", "Y51"},
-    {4, "Lohnsteuernachweis, fld. Monat", "Y52"},
+    {4, "Lohnsteuernachweis, lfd. Monat", "Y52"},
     {4, "VBL/ZVK-Nachweis, aktueller Monat, alle Bediensteten", "Y53"},
     {4, "VBL/ZVK-Nachweis, ganzes Jahr,      aktueller Bediensteter", "Y54"},
     {4, "Beitragsnachweis für Bediensteten, ganzes Jahr", "Y55"},

@@ -67,9 +67,14 @@ void editorschliessen() {
     blattsteuer("Eingabefeld").sichtbarsetzen(false);
 }
 
+// What the editor changes, said in its counter line: as the panel's own caption it lay under the
+// field, and only its first letter showed beside it (a lone "N" of "Name des Beschäftigten").
+std::string editortitel;
+
 void zaehlerzeigen() {
     Steuerelement& text = blattsteuer("Text1");
-    blattsteuer("label2").beschriftungsetzen(std::to_string(zeichenanzahl(trimmen(text.text()))) + " Buchstaben von maximal 35.");
+    blattsteuer("label2").beschriftungsetzen((editortitel.empty() ? std::string() : editortitel + ": ") +
+                                             std::to_string(zeichenanzahl(trimmen(text.text()))) + " Buchstaben von maximal 35.");
 }
 
 }  // namespace
@@ -138,7 +143,8 @@ void beschriftungseditoroeffnen() {
     for (const Editorzeile& e : titel)
         if (e.zeile == r) t = e.titel;
     if (r == 3) t = trimmen(auswahleintrag(3, fk(3)));
-    panel.beschriftungsetzen(t);
+    panel.beschriftungsetzen("");
+    editortitel = t;
     // The row's option is not switched to its free caption here: only Enter chooses and applies it.
     panel.sichtbarsetzen(true);
     Steuerelement& hinweis = f.steuer("Label3");
@@ -151,6 +157,7 @@ void beschriftungseditoroeffnen() {
         hinweis.beschriftungsetzen("Ändert den Eintrag auf der 1. Position der Liste mit Wirkung für das ganze Jahr. Änderung der "
                                    "Einträge auf den anderen Positionen unter \"Texte\".");
     }
+    zaehlerzeigen();
     f.steuer("Text1").fokussetzen();
 }
 

@@ -140,6 +140,7 @@ int landeskasse(int land) {
     return zwischen(land, 0, 16) ? landeskassen[land] : 5;
 }
 constexpr int ohnezusatzkasse = 39;  // row 25: no supplementary pension
+constexpr int kasseart4 = 35;        // row 46: the rate typed in line 37, which kind 4 of row 25 sets
 
 // Whether a job of pay scheme 26 is insured in the supplementary pension by the collective
 // agreements (ATV and ATV-K, Anlage 2 Satz 1, and the funds' statutes after them): a short-term
@@ -864,10 +865,16 @@ void regelzeile22() {
 
 namespace {
 
-// The Z marks of lines 7 to 19 a month had before kind 4 of row 25 cleared them, by user folder,
-// year, level, case and month: leaving kind 4 gives them back, the clerk's as the template's.
+// What a month had before kind 4 of row 25 changed it, by user folder, year, level, case and
+// month: the Z marks of lines 7 to 19, the insurer of row 46 and the contribution group of row 29.
+// Leaving kind 4 gives them back, the clerk's as the template's.
 using Merkerort = std::tuple<std::string, int, int, int, int>;
-std::map<Merkerort, std::pair<Zeilenmerker, Zeilenmerker>> merkervorart4;
+struct Vorart4 {
+    int16_t kasse = 0, beitragsgruppe = 0;
+    bool geleert = false;  // the marks were cleared (an employee's kind 4)
+    Zeilenmerker sv{}, zvk{};
+};
+std::map<Merkerort, Vorart4> merkervorart4;
 
 Merkerort merkerort() { return {datenpfad + benutzerordner, arbeitsjahr, arbeitsebene, fallnummer, fk(20)}; }
 
@@ -876,10 +883,18 @@ Merkerort merkerort() { return {datenpfad + benutzerordner, arbeitsjahr, arbeits
 void regelzeile25() {
     const int o = fk(25);
     if (o != 4) {
-        // Leaving kind 4: the marks it cleared come back.
+        // Leaving kind 4: what it changed comes back. The insurer first, which kind 4 set to the
+        // entry of a rate typed in line 37: left there, the month is counted under that entry in
+        // the contribution statement and takes its levy rates. A row the clerk changed since
+        // keeps the clerk's choice.
         if (auto it = merkervorart4.find(merkerort()); it != merkervorart4.end()) {
-            svmerker = it->second.first;
-            zvkmerker = it->second.second;
+            const Vorart4& v = it->second;
+            if (fk(46) == kasseart4) fksetzen(46, v.kasse);
+            if (fk(29) == 1) fksetzen(29, v.beitragsgruppe);
+            if (v.geleert) {
+                svmerker = v.sv;
+                zvkmerker = v.zvk;
+            }
             merkervorart4.erase(it);
         }
     }
@@ -893,14 +908,15 @@ void regelzeile25() {
         // Another pension promise of an employee: the pay lines are then no base of social
         // insurance or levy here. A civil servant's kind 4 is the allocation of July (schemes 0 to
         // 7), which takes the marks as they are.
+        merkervorart4.try_emplace(merkerort(), Vorart4{static_cast<int16_t>(fk(46)), static_cast<int16_t>(fk(29)), schema() > 7,
+                                                       svmerker, zvkmerker});
         if (schema() > 7) {
-            merkervorart4.try_emplace(merkerort(), svmerker, zvkmerker);
             merker(svmerker, 7, 19, 0);
             merker(zvkmerker, 7, 19, 0);
         }
         Rechenspalte[31] = 0;
         fksetzen(29, 1);
-        fksetzen(46, 35);
+        fksetzen(46, kasseart4);
         fksetzen(41, 0);
     } else if (o >= 5) {
         fksetzen(29, 0);

@@ -59,12 +59,11 @@ void kastenlegen(int index, int32_t links, int32_t oben, int64_t cent) {
 }  // namespace
 
 void gehaltsfaktorenseitezeigen() {
+    tablettaufblatthoehe();
     const int art = Fallkopf[22];
     const Kopf kopf = kopfzeilen(art);
-    // The headings stand at the height of row 11's button counted from the first sheet area.
-    int32_t kopfoben = blattzeile(11) ? blattzeile(11)->oben() : 0;
-    if (formulargeladen("form1"))
-        if (Steuerelement* bereich = formular("form1").suchen("Abereich", 1)) kopfoben += bereich->oben();
+    // The headings stand above line 8's boxes.
+    const int32_t kopfoben = blattzeilenoben(7) - 450;
     beschriften(legen("zeile", 0, 100, kopfoben, 2600, 300), kopf.links, 10, true);
     beschriften(legen("zeile", 1, 3000, kopfoben, breite() - 3100, 300), kopf.rechts, 10, true);
     // The day factor as the page writes it: "0," and its decimals below 1.
@@ -75,7 +74,8 @@ void gehaltsfaktorenseitezeigen() {
         const int32_t oben = blattzeilenoben(zeile);
         std::string text = faktorbeschriftung(art, atzmerker[i], faktor);
         if (zeile == 8 && tagefaktor < 1 && Fallkopf[8] > 0 && Fallkopf[3] > 0) text = "bes.Ber.";
-        Steuerelement& label = legen("zeile", zeile, 1700, oben, 800, blattzeile(zeile) ? blattzeile(zeile)->hoehe() : 250);
+        // As wide as the room between the two boxes: a day factor "0,516129" was cut to "0,5".
+        Steuerelement& label = legen("zeile", zeile, 1650, oben, 3000 - 1650 - 30, blattzeile(zeile) ? blattzeile(zeile)->hoehe() : 250);
         label.schriftgroessesetzen(schrift);
         label.wortumbruchsetzen(false);
         label.beschriftungsetzen(text);

@@ -47,20 +47,16 @@ Formular& sv() { return formular("SV"); }
 
 std::string betragtext(Festkomma euro) { return zahlformatieren(euro.alsdouble(), "###,##0.00"); }
 
-// The record counts as never saved when the first employer name does not begin with a letter
-// between "A" and "z".
-bool leersatz(const Svstatussatz& s) {
-    const std::string& name = s.arbeitgeber[0];
-    if (name.empty()) return true;
-    auto c = static_cast<unsigned char>(name[0]);
-    return c < 'A' || c > 'z';
-}
-
 std::string getrimmt(std::string s) {
     size_t a = s.find_first_not_of(' ');
     if (a == std::string::npos) return {};
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
+
+// The record counts as never saved when its first employer name is empty or blank. A name that
+// begins with an umlaut or a digit ("Ärztekammer", "1. Kreisverwaltung") is the clerk's saved
+// status like any other: judged by its first character it was replaced by the defaults.
+bool leersatz(const Svstatussatz& s) { return trimmen(s.arbeitgeber[0]).empty(); }
 
 void optionwaehlen(std::string_view name, int index) {
     if (Steuerelement* o = sv().suchen(name, index)) o->wertsetzen(1);

@@ -57,6 +57,7 @@ std::string teilzeitfaktortext(float faktor) {
 
 void teilzeitgehaltseitezeigen() {
     if (!formulargeladen("Tablett")) return;
+    tablettaufblatthoehe();
     const int32_t w = breite();
     const std::string faktor = teilzeitfaktortext(teilzeitfaktor);
     beschriften(legen("zeile", 0, 150, 100, 5000, 300), "T E I L Z E I T G E H A L T", 12, true);

@@ -1,6 +1,6 @@
 #include "panel/parameterseiten/kv.h"
 
-#include <cmath>
+#include <climits>
 #include <exception>
 
 #include "calc/atvzeilen.h"
@@ -11,6 +11,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
+#include "platform/eingaberegeln.h"
 #include "panel/fensterbau.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
@@ -82,15 +83,21 @@ bool speichern(const Gespeichertesaetze& vorher) {
 }
 
 void satzeingeben(int tabelle, Steuerelement& feld) {
-    kvsaetzegeaendert = -1;
+    auto kasse = static_cast<size_t>(gewaehltekasse());
     const Gespeichertesaetze vorher = gespeichertesaetze();
     Kvsatzeingabe e = kvsatzpruefen(tabelle, feld.text());
+    if (e.keinezahl) {
+        // Refused: nothing changed, the box shows the stored rate again.
+        satzannehmbar(feld.text());
+        feld.textsetzen(satztext(kvsatztabelle[static_cast<size_t>(tabelle)][static_cast<size_t>(feld.index())][kasse]));
+        return;
+    }
+    kvsaetzegeaendert = -1;
     if (e.leer) {
         feld.textsetzen("0");
         return;
     }
     if (e.korrigiert) korrekturmelden();
-    auto kasse = static_cast<size_t>(gewaehltekasse());
     // An entry holds from its month to December; the months before keep their rates.
     for (int m = feld.index(); m < 12; ++m) {
         kvsatztabelle[static_cast<size_t>(tabelle)][static_cast<size_t>(m)][kasse] = Festkomma::ausganzzahl(e.satz);
@@ -105,14 +112,18 @@ void insolvenzsatzeingeben(Steuerelement& feld) {
         feld.textsetzen("0");
         return;
     }
-    double wert = kvtextwert(text);
-    if (wert > 1) {
+    const auto wert = satzannehmbar(text);
+    if (!wert) {
+        insolvenzsatzzeigen();
+        return;
+    }
+    if (ueber(*wert, 1)) {
         korrekturmelden();
         feld.textsetzen("0.410");
         return;
     }
     const Gespeichertesaetze vorher = gespeichertesaetze();
-    insolvenzumlagesatz = Festkomma::ausganzzahl(rundengerade(wert * 1000.0));
+    insolvenzumlagesatz = Festkomma::ausganzzahl(skaliert(*wert, 1000).value_or(0));
     speichern(vorher);
 }
 
@@ -130,6 +141,10 @@ bool tastefiltern(Steuerelement& feld, int& zeichen) {
     }
     return false;
 }
+
+// After Enter the box keeps the focus and shows the stored rate: the next figure typed replaces
+// it, where it would otherwise be typed into it ("0.37" before "0,2").
+void ganzmarkieren(Steuerelement& feld) { feld.markierungsetzen(0, feld.text().size()); }
 
 void hauptfenstertipleeren() {
     if (!formulargeladen("form1")) return;
@@ -212,38 +227,21 @@ void formularladen(Formular& f) {
 
 }  // namespace
 
-// Apart from zahleingabelesen: a rate box reads the point as decimal mark ("14.950" is 14,95 %) and corrects, not refuses.
-double kvtextwert(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    double wert = 0;
-    double stelle = 0;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (stelle == 0) {
-                wert = wert * 10 + (c - '0');
-            } else {
-                wert += (c - '0') * stelle;
-                stelle /= 10;
-            }
-        } else if (c == '.' && stelle == 0) {
-            stelle = 0.1;
-        } else {
-            break;
-        }
-    }
-    return wert;
-}
-
 Kvsatzeingabe kvsatzpruefen(int tabelle, std::string_view text) {
     Kvsatzeingabe e;
     if (text.find_first_not_of(' ') == std::string_view::npos) {
         e.leer = true;
         return e;
     }
-    // Parsed digit by digit the value is exact to the typed decimals; the product is rounded once.
-    auto r = static_cast<int32_t>(rundengerade(std::round(kvtextwert(text) * 1e6) / 1e4));
+    // A rate box reads the point as the decimal mark ("14.950" is 14,95 %), and refuses a text
+    // that is not wholly a number. Read exactly to the typed decimals, rounded once to the hundredth.
+    const auto zahl = satzeingabelesen(text);
+    if (!zahl) {
+        e.keinezahl = true;
+        return e;
+    }
+    // Beyond 32 bits is above every range and corrected like any rate above it.
+    int32_t r = skaliert(*zahl, 100).value_or(INT32_MAX);
     if (tabelle == 0 || tabelle == 3) {
         // A rate below the range is raised to its lower limit, not to the upper one.
         if (r > 1690 || r < 1100) {
@@ -361,6 +359,7 @@ void kventwerfen(Formular& f) {
                 if (tastefiltern(s, zeichen)) {
                     zeichen = 0;
                     satzeingeben(t, s);
+                    ganzmarkieren(s);
                 }
             });
     }
@@ -368,6 +367,7 @@ void kventwerfen(Formular& f) {
         if (tastefiltern(s, zeichen)) {
             zeichen = 0;
             insolvenzsatzeingeben(s);
+            ganzmarkieren(s);
         }
     });
     f.steuer("SSCommand6").beiKlick([](Steuerelement&) { vorgabensetzen(); });

@@ -23,13 +23,11 @@ void kventwerfen(Formular& f);
 // What an entry into a rate box comes to. `tabelle` 0 general, 1 U1, 2 U2, 3 reduced.
 struct Kvsatzeingabe {
     bool leer = false;        // blank: nothing is stored
+    bool keinezahl = false;   // not wholly a number: refused, nothing is stored
     bool korrigiert = false;  // out of range: replaced (the user is told)
     int32_t satz = 0;         // hundredths of a percent
 };
 Kvsatzeingabe kvsatzpruefen(int tabelle, std::string_view text);
-
-// The numeric prefix of a text with the point as decimal separator ("14.95x" is 14.95).
-double kvtextwert(std::string_view text);
 
 // The info text on the health fund for a working year (lines joined by CR).
 std::string gesundheitsfondstext(int jahr);

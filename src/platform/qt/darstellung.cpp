@@ -586,30 +586,55 @@ void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
             e.flaggen = flags;
             e.flaggengesetzt = true;
         }
-        zeigersetzen(w, f.mauszeiger(), {});
-        w->setWindowIcon(QIcon(bildpixmap(f.symbol().empty() ? std::string("soldara") : f.symbol())));
-        w->setWindowTitle(QString::fromStdString(f.beschriftung()));
-        w->setFont(bildschirmschrift(f.schrift()));
+        // Only what changed: a new font for the window would go to each of its controls, and a
+        // repaint of the window to each control over it, where a carry changes a dozen texts.
+        const bool erstes = !e.gesetzt;
+        if (erstes) e.gesetzt.emplace();
+        Fenstergesetzt& g = *e.gesetzt;
+        if (erstes || g.zeiger != f.mauszeiger()) {
+            zeigersetzen(w, f.mauszeiger(), {});
+            g.zeiger = f.mauszeiger();
+        }
+        if (erstes || g.symbol != f.symbol()) {
+            w->setWindowIcon(QIcon(bildpixmap(f.symbol().empty() ? std::string("soldara") : f.symbol())));
+            g.symbol = f.symbol();
+        }
+        if (erstes || g.titel != f.beschriftung()) {
+            w->setWindowTitle(QString::fromStdString(f.beschriftung()));
+            g.titel = f.beschriftung();
+        }
+        if (erstes || !(g.schrift == f.schrift())) {
+            w->setFont(bildschirmschrift(f.schrift()));
+            g.schrift = f.schrift();
+        }
         w->wirdgesetzt = true;
         QSize groesse(px(f.innenbreite()), px(f.innenhoehe()));
+        const QRect lage(QPoint(px(f.innenlinks()), px(f.innenoben())), groesse);
         if (f.fensterzustand() != Fensterzustand::normal) {
             // A maximised or minimised window keeps the size the desktop gave it.
-        } else if (f.rahmenstil() == 2) {
-            w->setMinimumSize(0, 0);
-            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            w->resize(groesse);
-        } else {
-            w->setFixedSize(groesse);
+        } else if (erstes || lage != g.lage || (f.rahmenstil() == 2) != (w->maximumWidth() == QWIDGETSIZE_MAX)) {
+            if (f.rahmenstil() == 2) {
+                w->setMinimumSize(0, 0);
+                w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                w->resize(groesse);
+            } else {
+                w->setFixedSize(groesse);
+            }
+            // The inside goes where the model has it, whatever border and caption bar the
+            // desktop draws: a window the program lays over another's inside (the panel over the
+            // main window) then lies flush with it.
+            w->setGeometry(lage);
+            g.lage = lage;
         }
-        // The inside goes where the model has it, whatever border and caption bar the desktop
-        // draws: a window the program lays over another's inside (the panel over the main
-        // window) then lies flush with it.
-        if (f.fensterzustand() == Fensterzustand::normal)
-            w->setGeometry(QRect(QPoint(px(f.innenlinks()), px(f.innenoben())), groesse));
         w->wirdgesetzt = false;
-        if (f.modal()) w->setWindowModality(Qt::ApplicationModal);
+        if (f.modal() && (erstes || !g.modal)) w->setWindowModality(Qt::ApplicationModal);
+        g.modal = f.modal();
         e.stand = f.stand();
-        w->update();
+        // The window paints its own background only: the controls on it repaint themselves.
+        if (erstes || g.hg != f.hintergrundfarbe()) {
+            g.hg = f.hintergrundfarbe();
+            w->update();
+        }
     }
     steuerabgleichen(f, e);
     Fensterzustand gezeigt = w->isMinimized()   ? Fensterzustand::minimiert
@@ -689,16 +714,18 @@ void Darstellung::steuerabgleichen(Formular& f, Fenstereintrag& e) {
             se.widget = widgeterzeugen(f, *s, eltern);
             se.art = s->art();
             se.stand = 0;
+            se.gesetzt = {};
             se.behaelter = s->behaelter();
             umgebaut = true;
         }
         if (se.widget->parentWidget() != eltern) {
             se.widget->setParent(eltern);
             se.stand = 0;
+            se.gesetzt = {};
             umgebaut = true;
         }
         if (se.stand != s->stand()) {
-            eigenschaftenuebertragen(*s, se.widget);
+            eigenschaftenuebertragen(*s, se);
             se.stand = s->stand();
         }
     }
@@ -842,45 +869,68 @@ void Darstellung::verbinden(Formular&, Steuerelement& s, QWidget* w) {
     }
 }
 
-void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
+void Darstellung::eigenschaftenuebertragen(Steuerelement& s, Steuereintrag& se) {
+    QWidget* w = se.widget;
+    Gesetzt& g = se.gesetzt;
+    const bool alles = !g.gueltig;
+    g.gueltig = true;
+    // Each property only when it differs from what the widget was given last (see Gesetzt).
+    auto anders = [alles](auto& gesetzt, const auto& neu) {
+        if (!alles && gesetzt == neu) return false;
+        gesetzt = neu;
+        return true;
+    };
     QRect r(px(s.links()), px(s.oben()), std::max(1, px(s.breite())), std::max(1, px(s.hoehe())));
     if (s.art() == Steuerart::linie) {
         auto* l = static_cast<Linienwidget*>(w);
         QRect box = QRect(QPoint(px(s.x1()), px(s.y1())), QPoint(px(s.x2()), px(s.y2()))).normalized();
         box.adjust(-s.linienbreite(), -s.linienbreite(), s.linienbreite(), s.linienbreite());
+        const QPoint von = QPoint(px(s.x1()), px(s.y1())) - box.topLeft(), bis = QPoint(px(s.x2()), px(s.y2())) - box.topLeft();
+        const QColor farbe = qtfarbe(s.vordergrundfarbe());
+        const bool neu = alles || l->geometry() != box || l->von != von || l->bis != bis || l->farbe != farbe ||
+                         l->breite != s.linienbreite();
         l->setGeometry(box);
-        l->von = QPoint(px(s.x1()), px(s.y1())) - box.topLeft();
-        l->bis = QPoint(px(s.x2()), px(s.y2())) - box.topLeft();
-        l->farbe = qtfarbe(s.vordergrundfarbe());
+        l->von = von;
+        l->bis = bis;
+        l->farbe = farbe;
         l->breite = s.linienbreite();
         l->setVisible(s.sichtbar());
-        l->update();
+        if (neu) l->update();
         return;
     }
-    w->setGeometry(r);
-    w->setVisible(s.sichtbar());
-    w->setEnabled(s.aktiv());
-    w->setFont(bildschirmschrift(s.schrift()));
-    w->setToolTip(QString::fromStdString(s.hinweistext()));
+    if (anders(g.rahmen, r)) w->setGeometry(r);
+    if (anders(g.sichtbar, s.sichtbar())) w->setVisible(s.sichtbar());
+    if (anders(g.aktiv, s.aktiv())) w->setEnabled(s.aktiv());
+    if (anders(g.schrift, s.schrift())) w->setFont(bildschirmschrift(s.schrift()));
+    if (anders(g.hinweis, s.hinweistext())) w->setToolTip(QString::fromStdString(s.hinweistext()));
     QColor hg = qtfarbe(s.hintergrundfarbe()), vg = qtfarbe(s.vordergrundfarbe());
-    const QPalette& pal = farbpalette(w, hg, vg);
-    w->setPalette(pal);
-    if (auto* k = dynamic_cast<Knopfwidget*>(w)) k->gemeinsam = &pal;
-    zeigersetzen(w, s.mauszeiger(), s.mauszeigerbild());
+    const bool farbeneu = anders(g.hg, s.hintergrundfarbe()) | anders(g.vg, s.vordergrundfarbe());
+    if (farbeneu) {
+        const QPalette& pal = farbpalette(w, hg, vg);
+        w->setPalette(pal);
+        if (auto* k = dynamic_cast<Knopfwidget*>(w)) k->gemeinsam = &pal;
+    }
+    if (anders(g.zeiger, s.mauszeiger()) | anders(g.zeigerbild, s.mauszeigerbild()))
+        zeigersetzen(w, s.mauszeiger(), s.mauszeigerbild());
     QString text = qtext(s.text());
     switch (s.art()) {
         case Steuerart::beschriftung: {
             auto* l = static_cast<QLabel*>(w);
             l->setText(text);
-            l->setWordWrap(s.wortumbruch());
-            Qt::Alignment a = s.ausrichtung() == 1 ? Qt::AlignRight : s.ausrichtung() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-            l->setAlignment(a | Qt::AlignTop);
-            l->setAutoFillBackground(!s.transparent());
-            l->setFrameShape(s.randstil() == 1 ? QFrame::Box : QFrame::NoFrame);
+            if (anders(g.wortumbruch, s.wortumbruch())) l->setWordWrap(s.wortumbruch());
+            if (anders(g.ausrichtung, s.ausrichtung())) {
+                Qt::Alignment a = s.ausrichtung() == 1 ? Qt::AlignRight : s.ausrichtung() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+                l->setAlignment(a | Qt::AlignTop);
+            }
+            if (anders(g.transparent, s.transparent())) l->setAutoFillBackground(!s.transparent());
+            if (anders(g.randstil, s.randstil())) l->setFrameShape(s.randstil() == 1 ? QFrame::Box : QFrame::NoFrame);
             break;
         }
         case Steuerart::tafel: {
             auto* t = static_cast<Tafelwidget*>(w);
+            const bool neu = alles || farbeneu || t->text != text || t->ausrichtung != s.ausrichtung() ||
+                             t->aussen != s.aussenfase() || t->innen != s.innenfase() || t->fasenbreite != s.fasenbreite() ||
+                             t->randbreite != s.randbreite() || t->umriss != s.umriss();
             t->text = text;
             t->ausrichtung = s.ausrichtung();
             t->aussen = s.aussenfase();
@@ -890,18 +940,20 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
             t->umriss = s.umriss();
             t->hintergrund = hg;
             t->vordergrund = vg;
-            t->update();
+            if (neu) t->update();
             break;
         }
         case Steuerart::rahmen:
-            static_cast<Rahmenwidget*>(w)->titel = text;
+            if (alles || static_cast<Rahmenwidget*>(w)->titel != text) {
+                static_cast<Rahmenwidget*>(w)->titel = text;
+                w->update();
+            }
             w->setAutoFillBackground(true);
-            w->update();
             break;
         case Steuerart::knopf: {
             auto* k = static_cast<QPushButton*>(w);
             k->setText(text);
-            k->setIcon(s.bildname().empty() ? QIcon() : QIcon(bildpixmap(s.bildname())));
+            if (anders(g.bildname, s.bildname())) k->setIcon(s.bildname().empty() ? QIcon() : QIcon(bildpixmap(s.bildname())));
             k->setAutoFillBackground(true);
             break;
         }
@@ -946,6 +998,15 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
             auto* d = static_cast<QSpinBox*>(w);
             d->setRange(static_cast<int>(std::min(s.minimum(), s.maximum())), static_cast<int>(std::max(s.minimum(), s.maximum())));
             d->setValue(static_cast<int>(s.wert()));
+            // The text typed into the field is the model's, with its cursor and selection: the
+            // model reads it digit by digit, and Ctrl+A then a digit replaces it as in any field.
+            if (auto* e = d->findChild<QLineEdit*>()) {
+                const QString t = qtext(s.text());
+                if (e->text() != t) e->setText(t);
+                const int anfang = static_cast<int>(s.markierungsanfang()), laenge = static_cast<int>(s.markierungslaenge());
+                if (laenge > 0) e->setSelection(anfang, laenge);
+                else e->setCursorPosition(anfang);
+            }
             break;
         }
         case Steuerart::auswahlliste: {
@@ -1056,7 +1117,7 @@ void Darstellung::eigenschaftenuebertragen(Steuerelement& s, QWidget* w) {
             // A picture box shows its picture at its own size from the top left, as icons are
             // placed; a larger picture is cut at the box's edge.
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            l->setPixmap(bildpixmap(s.bildname()));
+            if (anders(g.bildname, s.bildname())) l->setPixmap(bildpixmap(s.bildname()));
             break;
         }
         case Steuerart::gitter: {
@@ -1269,7 +1330,7 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
             return false;
         case QEvent::ShortcutOverride:
             // Keys are the model's, not Qt's shortcuts, while a field has the focus.
-            if (istbearbeitungswidget(s->art())) {
+            if (istbearbeitungswidget(s->art()) || s->art() == Steuerart::drehfeld) {
                 ereignis->accept();
                 return true;
             }
@@ -1329,6 +1390,16 @@ bool Darstellung::eventFilter(QObject* objekt, QEvent* ereignis) {
                 // the control with it: it is looked up again, not touched.
                 if (knopf && code == taste::eingabe && formularlebt(f))
                     if (Steuerelement* noch = aufloesen(f, kennung)) noch->klicken();
+                abgleichen();
+                return true;
+            }
+            // A spin field's text is edited by the model alone (Qt's copy in its line edit would
+            // part from it: "2" typed after "2" read "22"); its arrows still step through Qt.
+            if (s->art() == Steuerart::drehfeld &&
+                (zeichen || code == taste::rueck || code == taste::entf || code == taste::links || code == taste::rechts ||
+                 code == taste::pos1 || code == taste::ende || ((umschalt & umschalt_strg) && code == 'A'))) {
+                if (zeichen) s->tippen(text.toStdString());
+                else s->tastedruecken(code, umschalt);
                 abgleichen();
                 return true;
             }

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -55,12 +57,38 @@ signals:
     void keinfensteroffen();
 
 private:
+    // What the renderer last gave a widget: a property is handed to Qt only when it differs,
+    // since many of Qt's setters repaint the widget even when the value stays (a label's word
+    // wrap and frame, a button's icon), and the model marks a control changed when any of its
+    // properties moved, also back and forth within one event.
+    struct Gesetzt {
+        bool gueltig = false;
+        QRect rahmen;
+        bool sichtbar = false, aktiv = false;
+        Schrift schrift;
+        std::string hinweis;
+        int32_t hg = 0, vg = 0;
+        Mauszeiger zeiger{};
+        std::string zeigerbild;
+        bool wortumbruch = false, transparent = false;
+        int ausrichtung = -1, randstil = -1;
+        std::string bildname;
+    };
     struct Steuereintrag {
         QPointer<QWidget> widget;
         QPointer<QTimer> zeitgeber;
         uint64_t stand = 0;
         Steuerelement* behaelter = nullptr;
         Steuerart art{};
+        Gesetzt gesetzt;
+    };
+    struct Fenstergesetzt {
+        Mauszeiger zeiger{};
+        std::string symbol, titel;
+        Schrift schrift;
+        QRect lage;
+        int32_t hg = 0;
+        bool modal = false;
     };
     struct Fenstereintrag {
         QPointer<QWidget> fenster;
@@ -69,12 +97,13 @@ private:
         bool flaggengesetzt = false;
         uint64_t vorgeholt = 0;
         std::map<uint64_t, Steuereintrag> steuer;
+        std::optional<Fenstergesetzt> gesetzt;
     };
 
     void fensterabgleichen(Formular& f, Fenstereintrag& e);
     void steuerabgleichen(Formular& f, Fenstereintrag& e);
     QWidget* widgeterzeugen(Formular& f, Steuerelement& s, QWidget* eltern);
-    void eigenschaftenuebertragen(Steuerelement& s, QWidget* w);
+    void eigenschaftenuebertragen(Steuerelement& s, Steuereintrag& e);
     // The palette of a control's colours, one for each kind of widget and pair of colours: the
     // style caches a button's drawn face by its palette, so buttons alike share one face.
     const QPalette& farbpalette(QWidget* w, const QColor& hg, const QColor& vg);

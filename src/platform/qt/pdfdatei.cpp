@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 #include <hpdf.h>
+// The page's content stream, which the texts are written into directly (see `textschreiben`).
+#include <hpdf_pages.h>
+#include <hpdf_streams.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +14,12 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <span>
+#include <vector>
 #include <string>
 #include <unordered_map>
 
+#include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "platform/qt/qtdrucker.h"
 #include "platform/qt/qthilfen.h"
@@ -64,6 +70,25 @@ struct Texthash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
+
+// A length in thousandths of a point as the content stream writes numbers: "-12.345", "18".
+void tausendstelanhaengen(std::string& aus, int64_t wert) {
+    if (wert < 0) {
+        aus += '-';
+        wert = -wert;
+    }
+    aus += std::to_string(wert / 1000);
+    if (int64_t rest = wert % 1000; rest != 0) {
+        char ziffern[4] = {static_cast<char>('0' + rest / 100), static_cast<char>('0' + rest / 10 % 10),
+                           static_cast<char>('0' + rest % 10), '\0'};
+        size_t n = 3;
+        while (ziffern[n - 1] == '0') --n;
+        aus += '.';
+        aus.append(ziffern, n);
+    }
+}
+
+int64_t intausendstel(double punkte) { return std::llround(punkte * 1000.0); }
 
 }  // namespace
 
@@ -149,6 +174,45 @@ struct Pdfausgabe::Dokument {
         HPDF_Page_BeginText(seite);
         imtext = true;
         gesetzt = nullptr;
+        zeilex = zeiley = 0;
+    }
+    // One text at a base-line position in points, as "dx dy Td (text) Tj" into the page's
+    // content stream. libharu's own text call clears a scratch buffer byte by byte, converts the
+    // position back through the text matrix and measures the string again for every text of a
+    // batch; here the position moves from the last text's by whole thousandths of a point, which
+    // keeps it exact however many texts a page holds, and the string goes out as it is, in one
+    // buffer kept for the document. The face has measured the string before (`tausendstel`),
+    // which marks its glyphs for embedding as libharu's own call would.
+    void textschreiben(double x, double y, std::string_view zeichen) {
+        const int64_t zx = intausendstel(x), zy = intausendstel(y);
+        puffer.clear();
+        tausendstelanhaengen(puffer, zx - zeilex);
+        puffer += ' ';
+        tausendstelanhaengen(puffer, zy - zeiley);
+        puffer += " Td (";
+        for (char c : zeichen) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b == 0) break;  // the end of the text, as a C string would have it
+            if (c == '(' || c == ')' || c == '\\') {
+                puffer += '\\';
+                puffer += c;
+            } else if (b < 0x20) {
+                // Line ends and controls as octal escapes: a raw line end would read as a newline.
+                puffer += '\\';
+                puffer += static_cast<char>('0' + (b >> 6));
+                puffer += static_cast<char>('0' + ((b >> 3) & 7));
+                puffer += static_cast<char>('0' + (b & 7));
+            } else {
+                puffer += c;
+            }
+        }
+        puffer += ") Tj\n";
+        zeilex = zx;
+        zeiley = zy;
+        auto* seitenattr = static_cast<HPDF_PageAttr>(seite->attr);
+        if (HPDF_Stream_Write(seitenattr->stream, reinterpret_cast<const HPDF_BYTE*>(puffer.data()),
+                              static_cast<HPDF_UINT>(puffer.size())) != HPDF_OK)
+            gescheitert = true;
     }
     void textende() {
         if (!imtext) return;
@@ -175,6 +239,8 @@ struct Pdfausgabe::Dokument {
     Ausrichtung ausrichtung = Ausrichtung::hochformat;
     double hoehe = a4punktehoehe;
     bool imtext = false;
+    int64_t zeilex = 0, zeiley = 0;  // the text line's start in thousandths of a point
+    std::string puffer;              // the text operator being written
     const Face* gesetzt = nullptr;  // the face and size the text object holds
     double stiftbreite = -1;
     std::deque<Face> faces;  // stays in place as faces are added: the text object points at one
@@ -183,6 +249,12 @@ struct Pdfausgabe::Dokument {
 
 Pdfausgabe::Pdfausgabe(QString datei) : datei_(std::move(datei)) {}
 Pdfausgabe::~Pdfausgabe() { abbrechen(); }
+
+void Pdfausgabe::dateisetzen(QString datei) {
+    // Between jobs only: the running job's pages belong to the file it was begun for.
+    if (dokument_ && dokument_->seite) return;
+    datei_ = std::move(datei);
+}
 
 int32_t Pdfausgabe::seitenbreite(Ausrichtung a) const { return a == Ausrichtung::querformat ? a4hoehe : a4breite; }
 int32_t Pdfausgabe::seitenhoehe(Ausrichtung a) const { return a == Ausrichtung::querformat ? a4breite : a4hoehe; }
@@ -223,9 +295,9 @@ void Pdfausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_
             HPDF_Page_SetHorizontalScalling(d->seite, static_cast<HPDF_REAL>(f.dehnung));
         d->gesetzt = &f;
     }
-    const std::string zeichen = nachwindows1252(text);
+    d->tausendstel(f, text);
     const double xp = d->xpunkte(x), yp = d->ypunkte(grundlinie);
-    HPDF_Page_TextOut(d->seite, static_cast<HPDF_REAL>(xp), static_cast<HPDF_REAL>(yp), zeichen.c_str());
+    d->textschreiben(xp, yp, nachwindows1252(text));
     if (schrift.unterstrichen || schrift.durchgestrichen) {
         // The decorations at the places and in the thickness of the metric-compatible faces'
         // own tables (post and OS/2), in em of the size.
@@ -290,14 +362,24 @@ std::optional<std::string> Pdfausgabe::beenden() {
     if (!dokument_ || !dokument_->seite) return std::string("Es wurde kein Druckauftrag begonnen.");
     std::unique_ptr<Dokument> d = std::move(dokument_);
     d->textende();
-    const std::string pfad = QFile::encodeName(datei_).toStdString();
-    const bool ok = !d->gescheitert && HPDF_SaveToFile(d->pdf, pfad.c_str()) == HPDF_OK && !d->gescheitert;
-    d.reset();
-    QFileInfo info(datei_);
-    if (!ok || !info.exists() || info.size() == 0) {
-        // Half a file is no print: nothing of a failed job stays.
-        QFile::remove(datei_);
-        return "Die Druckdatei " + datei_.toStdString() + " konnte nicht geschrieben werden.";
+    const std::string meldung = "Die Druckdatei " + datei_.toStdString() + " konnte nicht geschrieben werden";
+    if (d->gescheitert || HPDF_SaveToStream(d->pdf) != HPDF_OK || d->gescheitert) return meldung + ".";
+    // The file is written beside its place and renamed into it once complete and on the disk: a
+    // full disk or any failure on the way leaves no half file under the print's name, only the
+    // message. The new file is the owner's alone (0600), as pay data are.
+    try {
+        Dateiersetzung ersetzung(std::filesystem::path(QFile::encodeName(datei_).toStdString()));
+        std::vector<HPDF_BYTE> stueck(256 * 1024);
+        for (;;) {
+            HPDF_UINT32 gelesen = static_cast<HPDF_UINT32>(stueck.size());
+            const HPDF_STATUS s = HPDF_ReadFromStream(d->pdf, stueck.data(), &gelesen);
+            if (s != HPDF_OK && s != HPDF_STREAM_EOF) return meldung + ".";
+            ersetzung.anhaengen(std::as_bytes(std::span(stueck.data(), gelesen)));
+            if (s == HPDF_STREAM_EOF) break;
+        }
+        ersetzung.uebernehmen();
+    } catch (const Dateifehler& fehler) {
+        return meldung + ": " + fehler.what();
     }
     return std::nullopt;
 }

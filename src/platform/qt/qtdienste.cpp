@@ -85,7 +85,7 @@ public:
         QMessageBox box(elternfenster());
         box.setWindowTitle(QString::fromStdString(a.titel));
         box.setTextFormat(Qt::PlainText);
-        box.setText(zeilen(a.text));
+        box.setText(meldungstext(a.text));
         switch (a.symbol) {
             case Symbol::kritisch: box.setIcon(QMessageBox::Critical); break;
             case Symbol::frage: box.setIcon(QMessageBox::Question); break;
@@ -164,6 +164,7 @@ public:
     bool druckereinrichten(const Dialogaufruf&) override {
         Dialogende ende(darstellung_);
         auto* s = dynamic_cast<Systemdruckerausgabe*>(&drucker().ausgabe());
+        if (auto* wahl = dynamic_cast<Druckwahlausgabe*>(&drucker().ausgabe())) s = &wahl->system();
         if (!s) return false;
         QPrintDialog dialog(&s->qtdrucker(), elternfenster());
         dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/qt/qthilfen.h"
 
@@ -208,9 +209,9 @@ QString Systemdruckerausgabe::dateiwahl() const {
     return jetzt == letztedatei_ && !dateiwahl_.isEmpty() ? dateiwahl_ : jetzt;
 }
 
+bool Systemdruckerausgabe::indatei() const { return !drucker_->outputFileName().isEmpty(); }
+
 QString Systemdruckerausgabe::freiedatei() {
-    // A file chosen in the set-up dialog is the first print's; each later print gets "(2)",
-    // "(3)", ... beside it, so that no print overwrites an earlier one unasked.
     const QString jetzt = drucker_->outputFileName();
     if (jetzt != letztedatei_) dateiwahl_ = jetzt;
     QFileInfo wahl(dateiwahl_);
@@ -226,5 +227,45 @@ QString Systemdruckerausgabe::freiedatei() {
 QPagedPaintDevice* Systemdruckerausgabe::geraet() { return drucker_.get(); }
 
 void Systemdruckerausgabe::geraetschliessen(bool) {}
+
+// ---------------------------------------------------------------- the program's printer
+
+Druckwahlausgabe::Druckwahlausgabe() : datei_(QString()) {}
+Druckwahlausgabe::~Druckwahlausgabe() { abbrechen(); }
+
+Druckausgabe& Druckwahlausgabe::ziel() {
+    if (laufend_) return *laufend_;
+    return system_.indatei() ? static_cast<Druckausgabe&>(datei_) : system_;
+}
+
+const Druckausgabe& Druckwahlausgabe::ziel() const { return const_cast<Druckwahlausgabe*>(this)->ziel(); }
+
+std::optional<std::string> Druckwahlausgabe::beginnen(Ausrichtung a) {
+    laufend_ = nullptr;
+    if (system_.indatei()) datei_.dateisetzen(system_.freiedatei());
+    Druckausgabe& z = ziel();
+    auto fehler = z.beginnen(a);
+    if (!fehler) laufend_ = &z;
+    return fehler;
+}
+
+int32_t Druckwahlausgabe::seitenbreite(Ausrichtung a) const { return ziel().seitenbreite(a); }
+int32_t Druckwahlausgabe::seitenhoehe(Ausrichtung a) const { return ziel().seitenhoehe(a); }
+int32_t Druckwahlausgabe::textbreite(const Schrift& s, std::string_view t) { return ziel().textbreite(s, t); }
+void Druckwahlausgabe::text(int32_t x, int32_t y, const Schrift& s, std::string_view t) { ziel().text(x, y, s, t); }
+void Druckwahlausgabe::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) { ziel().linie(x1, y1, x2, y2, breite); }
+void Druckwahlausgabe::bild(const Bild& b, int32_t x, int32_t y, int32_t breite, int32_t hoehe) { ziel().bild(b, x, y, breite, hoehe); }
+void Druckwahlausgabe::neueseite() { ziel().neueseite(); }
+std::optional<std::string> Druckwahlausgabe::neuesdokument(Ausrichtung a) { return ziel().neuesdokument(a); }
+
+std::optional<std::string> Druckwahlausgabe::beenden() {
+    if (!laufend_) return std::string("Es wurde kein Druckauftrag begonnen.");
+    Druckausgabe* z = std::exchange(laufend_, nullptr);
+    return z->beenden();
+}
+
+void Druckwahlausgabe::abbrechen() {
+    if (Druckausgabe* z = std::exchange(laufend_, nullptr)) z->abbrechen();
+}
 
 }  // namespace soldara::qt

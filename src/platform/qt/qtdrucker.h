@@ -51,10 +51,13 @@ private:
 // in its face's Windows-1252 encoding (the program's own code page), each face embedded once,
 // so that a batch of a thousand payslips costs near a plain PDF of the same pages. The faces are
 // the metric-compatible ones the screen and the system printer use, found through fontconfig.
+// The file is written beside its place and renamed into it when complete, private to its owner.
 class Pdfausgabe : public Druckausgabe {
 public:
     explicit Pdfausgabe(QString datei);
     ~Pdfausgabe() override;
+    // The file of the next job; a running job keeps its own.
+    void dateisetzen(QString datei);
     std::optional<std::string> beginnen(Ausrichtung ausrichtung) override;
     int32_t seitenbreite(Ausrichtung ausrichtung) const override;
     int32_t seitenhoehe(Ausrichtung ausrichtung) const override;
@@ -82,17 +85,56 @@ public:
     std::string druckerwahl() const override;
     void druckerwahlsetzen(std::string_view wahl) override;
     QPrinter& qtdrucker() { return *drucker_; }
+    // Whether the printer chosen is a file ("Datei:..." in the settings, or "print to file" in
+    // the set-up dialog).
+    bool indatei() const;
+    // The file the next print to the chosen file goes to: the file chosen for the first print,
+    // "(2)", "(3)", ... beside it for each later one, so that no print overwrites an earlier one
+    // unasked. Taken by the print.
+    QString freiedatei();
 
 protected:
     QPagedPaintDevice* geraet() override;
     void geraetschliessen(bool abgebrochen) override;
 
 private:
-    QString freiedatei();
     QString dateiwahl() const;
     std::unique_ptr<QPrinter> drucker_;
     QString dateiwahl_;    // the print file the user chose
     QString letztedatei_;  // the file the last print went to
+};
+
+// The program's printer: the system printer through Qt, and a print to a file (the choice kept
+// as "Datei:..." in the settings, or "print to file" in the set-up dialog) through the PDF file
+// output, with the system printer's numbering of the files. Each job goes where the choice stood
+// when it began.
+class Druckwahlausgabe : public Druckausgabe {
+public:
+    Druckwahlausgabe();
+    ~Druckwahlausgabe() override;
+    std::optional<std::string> beginnen(Ausrichtung ausrichtung) override;
+    int32_t seitenbreite(Ausrichtung ausrichtung) const override;
+    int32_t seitenhoehe(Ausrichtung ausrichtung) const override;
+    int32_t textbreite(const Schrift& schrift, std::string_view text) override;
+    void text(int32_t x, int32_t y, const Schrift& schrift, std::string_view text) override;
+    void linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int breite) override;
+    void bild(const Bild& bild, int32_t x, int32_t y, int32_t breite, int32_t hoehe) override;
+    void neueseite() override;
+    std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) override;
+    std::optional<std::string> beenden() override;
+    void abbrechen() override;
+    std::string druckerwahl() const override { return system_.druckerwahl(); }
+    void druckerwahlsetzen(std::string_view wahl) override { system_.druckerwahlsetzen(wahl); }
+    Systemdruckerausgabe& system() { return system_; }
+
+private:
+    // The output of the running job, or the one the choice names between jobs (texts are
+    // measured before a job begins).
+    Druckausgabe& ziel();
+    const Druckausgabe& ziel() const;
+    Systemdruckerausgabe system_;
+    Pdfausgabe datei_;
+    Druckausgabe* laufend_ = nullptr;
 };
 
 }  // namespace soldara::qt

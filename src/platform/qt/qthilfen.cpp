@@ -110,6 +110,28 @@ QFont tafelschrift(const QFont& schrift, const QRect& innen, const QString& text
 
 QFont zellschrift(const QFont& schrift, int breite, const QString& text) { return einzeilig(schrift, breite, text); }
 
+QString meldungstext(const std::string& text) {
+    QString t = QString::fromStdString(text);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    constexpr QChar festesleer(0x00A0), wortbinder(0x2060);
+    QString aus;
+    aus.reserve(t.size() + 8);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        // A grade ("A 9", "E 13", "R 1"): a capital standing alone before its number.
+        if (c == QLatin1Char(' ') && i >= 1 && i + 1 < t.size() && t.at(i - 1).isUpper() && t.at(i + 1).isDigit() &&
+            (i < 2 || !t.at(i - 2).isLetterOrNumber())) {
+            aus += festesleer;
+            continue;
+        }
+        aus += c;
+        // Unicode allows a break after a slash before a letter: the word joiner forbids it.
+        if (c == QLatin1Char('/') && i + 1 < t.size() && !t.at(i + 1).isSpace()) aus += wortbinder;
+    }
+    return aus;
+}
+
 int tastencode(const QKeyEvent& e) {
     int k = e.key();
     switch (k) {

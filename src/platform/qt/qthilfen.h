@@ -37,6 +37,10 @@ QFont tafelschrift(const QFont& schrift, const QRect& innen, const QString& text
 // size as a panel's caption.
 QFont zellschrift(const QFont& schrift, int breite, const QString& text);
 
+// The text of a message box: its line ends as Qt's, and what a clerk reads as one word kept on
+// one line: a path is not broken after a "/", a grade "A 9" not between letter and number.
+QString meldungstext(const std::string& text);
+
 // A Qt key event as the model's key code (0 for keys the model does not know) and shift state.
 int tastencode(const QKeyEvent& e);
 int umschaltzustand(Qt::KeyboardModifiers m);

@@ -30,6 +30,7 @@
 #include "app/programmfixture.h"
 #include "calc/monatsberechnung.h"
 #include "common/auswahllisten.h"
+#include "common/uhr.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/beschriftungseditor.h"
@@ -312,12 +313,18 @@ TEST_P(Fensterlayout, HauptfensterUndSvFensterPassen) {
 }
 
 TEST_P(Fensterlayout, JubilaeumsfensterPasstInBeidenAnsichten) {
+    // Retired on 01.12.2020: the reference date of today lies after it, and the window says so.
+    uhrstellen(Kalendertag{2025, 11, 15});
+    stammsatz.geburtsdatum = "15.02.1955";
+    stammsatz.eintrittsdatum = "01.08.1990";
     Formular& f = formular("JDA");
     f.zeigen(Anzeigeart::nichtmodal, &formular("form1"));
+    EXPECT_TRUE(f.steuer("Stichtaghinweis").tatsaechlichsichtbar());
     pruefen(f, "JDA");
     f.steuer("Opt", 1).klicken();
     pruefen(f, "JDA Beschäftigungszeit");
     f.entladen();
+    uhrstellen(std::nullopt);
     melden();
 }
 
@@ -347,6 +354,12 @@ TEST_P(Fensterlayout, NamenseditorLiegtFreiUndZeigtDenNamenGanz) {
             continue;
         }
         f.steuer("Text1").textsetzen("Mustermann-Lüdenscheid, Erika");
+        // What is edited is said in the counter line; as the panel's own caption it lay under the
+        // field with only its first letter beside it (a lone "N").
+        EXPECT_EQ(f.steuer("Eingabefeld").beschriftung(), "") << wo;
+        if (zeile == 0) {
+            EXPECT_TRUE(f.steuer("label2").beschriftung().starts_with("Name des Beschäftigten: ")) << wo;
+        }
         pruefen(f, wo);
         darstellung->abgleichen(true);
         for (const char* name : {"label2", "Text1", "Label3"}) pruefenobenauf(f.steuer(name), wo);
@@ -365,9 +378,12 @@ TEST_P(Fensterlayout, AltersteilzeitblattUndProgressfensterPassen) {
     zeileniconauswerten();
     ASSERT_EQ(seitencode, 199);
     pruefen(tablett(), "Seite 199");
+    pruefengitter(tablett().steuer("MSFlexGrid1"), "Seite 199");
     for (const char* knopf : {"SSCommand6", "SSCommand1"}) {
         tablett().steuer(knopf).klicken();
         pruefen(formular("Progress"), std::string("Progress nach ") + knopf);
+        // The reimbursement view's heads ("durch das Arbeitsamt") and rows, each whole.
+        pruefengitter(formular("Progress").steuer("MSFlexGrid1"), std::string("Progress nach ") + knopf);
     }
     melden();
 }
@@ -459,6 +475,45 @@ TEST_P(Fensterlayout, FensterMitLangenBeschriftungenPassen) {
         }
         if (f.name() != "form1") f.entladen();
         else if (f.steuer("Eingabefeld").sichtbar()) beschriftungseditorverlassen();
+    }
+    melden();
+}
+
+// The experience periods stand at the main window's foot, on the screen also where the main
+// window reaches past the screen's lower edge or fills the screen.
+TEST_P(Fensterlayout, ErfahrungszeitenfensterBleibtAufDemSchirm) {
+    Formular& h = formular("form1");
+    for (const bool maximiert : {false, true}) {
+        h.fensterzustandsetzen(maximiert ? Fensterzustand::maximiert : Fensterzustand::normal);
+        if (!maximiert) h.lagesetzen(h.links(), bildschirmhoehe() - h.hoehe() + 16 * 15, h.breite(), h.hoehe());
+        darstellung->abgleichen(true);
+        Formular& f = formular("EDZeit");
+        f.zeigen(Anzeigeart::nichtmodal, &h);
+        pruefen(f, maximiert ? "Erfahrungszeiten maximiert" : "Erfahrungszeiten unten");
+        f.entladen();
+    }
+    h.fensterzustandsetzen(Fensterzustand::normal);
+    melden();
+}
+
+// The part-time page and the day-factor page stand level with the sheet's rows, below the month
+// tabs: they lay under the icon bar over the tabs, a row and more above the lines they explain.
+TEST_P(Fensterlayout, ZeilenseitenLassenDieMonatsreiterFrei) {
+    Formular& h = formular("form1");
+    Eingabespalte[1] = Rechenspalte[1] = 1925000;  // half the full-time hours
+    monatberechnen();
+    for (int seite : {35, 147}) {
+        seitencode = seite;
+        tablettseitezeigen();
+        ASSERT_TRUE(formulargeladen("Tablett")) << seite;
+        const Steuerelement& reiter = h.steuer("mon", 12);
+        const int32_t reiterunten = h.innenoben() + reiter.formoben() + reiter.hoehe();
+        if (tablett().oben() < reiterunten)
+            mangel("Seite " + std::to_string(seite), "liegt über den Monatsreitern (" + std::to_string(tablett().oben()) + " < " +
+                                                           std::to_string(reiterunten) + ")");
+        pruefen(tablett(), "Seite " + std::to_string(seite));
+        tablett().entladen();
+        seitencode = 0;
     }
     melden();
 }
@@ -687,6 +742,8 @@ TEST_P(Fensterlayout, SozialumstiegPasst) {
     Formular& f = formular("Sozialumstieg");
     formular("form1").steuer("TVD").klicken();
     ASSERT_TRUE(f.sichtbar());
+    // The check's button says what it does, not "Überleitung ???".
+    EXPECT_EQ(f.steuer("Probe").beschriftung(), "Überleitung prüfen");
     pruefen(f, "Sozialumstieg");
     f.steuer("SSOption1", 0).klicken();
     f.steuer("S8").klicken();

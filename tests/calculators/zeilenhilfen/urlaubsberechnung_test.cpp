@@ -193,7 +193,7 @@ TEST(Urlaubssatz, VorgabeByteGenau) {
     EXPECT_FLOAT_EQ(f32(49), 9);
     EXPECT_FLOAT_EQ(f32(53), 25);
     EXPECT_FLOAT_EQ(f32(65), 12);
-    EXPECT_FLOAT_EQ(f32(85), 30);
+    EXPECT_FLOAT_EQ(f32(85), 26);  // last year's rest weighed against the base days, as the rows are
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(roh.data()) + 89, 24), "von .. bis .. = Arb.Tage");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(roh.data()) + 89 + 40 * 5, 24), "von .. bis .. = Arb.Tage");
     for (size_t i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(f32(353 + 4 * i), 26);

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTextLayout>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
@@ -589,6 +590,73 @@ TEST_F(Darstellungsprobe, TasteErreichtDieVorschauEinmalAuchDurchEinenBehaelter)
     QKeyEvent fuenf(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
     QCoreApplication::sendEvent(knopf, &fuenf);
     EXPECT_EQ(gesehen, std::vector<int>{'5'});
+}
+
+// A spin field's text is the model's: Ctrl+A selects it and a digit typed then replaces it, in
+// the model the handler reads and in what Qt shows ("2" typed over "1" read "12" or "21").
+TEST_F(Darstellungsprobe, DrehfeldTextWirdMarkiertUndErsetzt) {
+    std::vector<std::string> gelesen;
+    formularanmelden("Dreh", [&gelesen](Formular& f) {
+        auto& d = f.anlegen(Steuerart::drehfeld, "Fall");
+        d.lagesetzen(100, 100, 900, 300);
+        d.grenzensetzen(0, 9999);
+        d.wertsetzen(1);
+        d.beiAenderung([&gelesen](Steuerelement& s) { gelesen.push_back(s.text()); });
+    });
+    Formular& f = formular("Dreh");
+    f.zeigen();
+    Steuerelement& feld = f.steuer("Fall");
+    feld.fokussetzen();
+    darstellung->abgleichen(true);
+    auto* dreh = qobject_cast<QSpinBox*>(widget(feld));
+    ASSERT_TRUE(dreh);
+    QApplication::setActiveWindow(fenster(f));
+    dreh->setFocus();
+    QApplication::processEvents();
+    gelesen.clear();
+    QKeyEvent alles(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &alles);
+    QKeyEvent zwei(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &zwei);
+    darstellung->abgleichen(true);
+    EXPECT_EQ(feld.text(), "2");
+    EXPECT_EQ(gelesen, std::vector<std::string>{"2"});
+    auto* zeile = dreh->findChild<QLineEdit*>();
+    ASSERT_TRUE(zeile);
+    EXPECT_EQ(zeile->text(), QStringLiteral("2"));
+}
+
+// A message box lays its text out in lines of its width: a path stays whole after each "/", and
+// a grade "A 9" on one line.
+TEST(Meldungstext, PfadUndBesoldungsgruppeBrechenNichtAmSchraegstrich) {
+    test::qtanwendung();
+    const std::string texte[] = {
+        "Die Datei /tmp/walk-az2/home/soldara/User001/G2011I.13 kann nicht geschrieben werden.",
+        "Die Überleitung gilt für die Besoldungsgruppe A 9 und die Stufen der Besoldungsordnung A 9 des Bundes, E 13 und R 1.",
+    };
+    QFont schrift = QApplication::font();
+    for (const std::string& text : texte)
+        for (int breite : {120, 180, 260, 340}) {
+            QTextLayout layout(qt::meldungstext(text), schrift);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            std::vector<QString> zeilen;
+            for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
+                z.setLineWidth(breite);
+                zeilen.push_back(layout.text().mid(z.textStart(), z.textLength()));
+            }
+            layout.endLayout();
+            for (QString z : zeilen) {
+                z.remove(QChar(0x2060));
+                z = z.trimmed();
+                EXPECT_FALSE(z.endsWith(QLatin1Char('/'))) << breite << ": " << z.toStdString();
+                for (const char* grad : {" A", " E", " R"})
+                    EXPECT_FALSE(z.endsWith(QLatin1String(grad))) << breite << ": " << z.toStdString();
+            }
+        }
+    EXPECT_EQ(qt::meldungstext("Zeile 1\r\nZeile 2\rZeile 3"), QStringLiteral("Zeile 1\nZeile 2\nZeile 3"));
 }
 
 }  // namespace

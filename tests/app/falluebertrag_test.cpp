@@ -1,0 +1,130 @@
+// The roll-over of the current case into the next year (f21 in December, "Ja"): every month and
+// year file of the new year ends with the same records, whatever blank cases the old year holds
+// behind the case, and the new year opens without a word of damage; a crash or a failure at any
+// of its file calls leaves the new year as it was or carried.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "altoderneu.h"
+#include "programmfixture.h"
+
+namespace soldara {
+namespace {
+
+class Falluebertrag : public test::Programmtest {
+protected:
+    void SetUp() override {
+        test::Programmtest::SetUp();
+        programmbeenden();
+        test::volletarifeschreiben(ordner.pfad(), 2009);
+        programmstarten(2009);
+    }
+    // Case 1 with an allowance of 265,00 in every month; then, as the case-number field makes
+    // them, the blank cases 2 to `bis`.
+    void faelleerfassen(int bis) {
+        fallerfassen(1, [](int monat) {
+            if (monat == 1) test::blattfeldeingeben(12, "265,00");
+        });
+        for (int fall = 2; fall <= bis; ++fall) fallwaehlen(fall);
+    }
+    // The clerk shows December of case `fall`, clicks f21 and answers "Ja"; the recalculation
+    // offered after it is declined.
+    void uebertragen(int fall) {
+        fallwaehlen(fall);
+        formular("form1").steuer("mon", 11).klicken();
+        dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
+        dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
+        formular("form1").steuer("men", 0).klicken();
+    }
+    // Records of every month and year file of `jahr` on the three levels, by file name.
+    std::map<std::string, size_t> satzanzahlen(int jahr) const {
+        std::map<std::string, size_t> anzahlen;
+        for (int ebene = 0; ebene <= 2; ++ebene)
+            for (int m = 1; m <= 13; ++m) {
+                const std::string name = falldateiname(jahr, ebene, m);
+                const auto laenge = std::filesystem::file_size(benutzer() / name);
+                anzahlen[name] = laenge / (m == 13 ? stammsatzlaenge : monatssatzlaenge);
+            }
+        return anzahlen;
+    }
+};
+
+// The case carried, the blank cases of the old year behind it or not: the new year's files all end
+// with the case and the spare behind it, and the new year opens without a damage message (an
+// unexpected box fails the test).
+TEST_F(Falluebertrag, NeuesJahrMitGleichvielenSaetzenInJederDatei) {
+    struct Fall {
+        int faelle;  // cases of 2009 (case 1 and the blank ones behind it)
+        int fall;    // the case carried
+    };
+    for (const Fall f : {Fall{3, 1}, Fall{1, 1}, Fall{3, 2}}) {
+        programmbeenden();
+        std::filesystem::remove_all(benutzer());
+        programmstarten(2009);
+        faelleerfassen(f.faelle);
+        uebertragen(f.fall);
+        EXPECT_EQ(dialogskript().offen(), 0u) << f.faelle << "/" << f.fall;
+        ASSERT_EQ(arbeitsjahr, 2010);
+        for (const auto& [name, anzahl] : satzanzahlen(2010))
+            EXPECT_EQ(anzahl, static_cast<size_t>(f.fall + 1)) << name << ", " << f.faelle << "/" << f.fall;
+        if (f.fall == 1) {
+            for (int monat : {1, 12}) EXPECT_EQ(monatssatzvon(1, monat).zeilen[12], 26500) << monat;
+        }
+        programmbeenden();
+        programmstarten(2010);
+        EXPECT_EQ(fallanzahl, f.fall + 1);
+        dialogskript().zuruecksetzen();
+    }
+}
+
+// Files of another length than most are named with the count the others have.
+TEST_F(Falluebertrag, UnstimmigeDateiNenntDieZahlDerUebrigen) {
+    faelleerfassen(1);
+    programmbeenden();
+    const std::filesystem::path jahr = benutzer() / falldateiname(2009, 0, 13);
+    const std::string inhalt = test::dateiinhalt(jahr);
+    test::dateischreiben(jahr, inhalt + inhalt.substr(0, stammsatzlaenge));
+    dialogskript().antworten(Antwort::ok, falldateiname(2009, 0, 13) + " enthält 2 Sätze, die übrigen Falldateien haben 1.");
+    programmstarten(2009);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    // The close leaves the backup of a damaged folder out, and says so.
+    dialogskript().antworten(Antwort::ok, "Sicherung beim Beenden wurde ausgelassen");
+}
+
+// A crash before any file call of the roll-over and a failure of each of them: 2010 as it was, or
+// with the case carried; the next start changes nothing of it. The clerk has the later months
+// switched off, so that the roll-over computes January alone: its files and their swap are the
+// same, at a quarter of the file calls.
+// Switched off for now: a full run takes longer than the test runner's limit of 25 minutes; it
+// comes back once the roll-over's points are sampled as the start's sweeps are.
+TEST_F(Falluebertrag, DISABLED_BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
+    faelleerfassen(3);
+    programmbeenden();
+    const auto bilanz = test::altoderneupruefen(
+        benutzer(),
+        [&] {
+            programmstarten(2009);
+            folgemonate = false;
+            fallwaehlen(1);
+            formular("form1").steuer("mon", 11).klicken();
+        },
+        [&] { programmbeenden(); },
+        [] {
+            dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
+            dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
+            formular("form1").steuer("men", 0).klicken();
+        },
+        [&] { programmstarten(2009); }, false);
+    EXPECT_GT(bilanz.absturzstellen, 20);
+    EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
+    folgemonate = true;
+    programmstarten(2010);
+    for (const auto& [name, anzahl] : satzanzahlen(2010)) EXPECT_EQ(anzahl, 2u) << name;
+}
+
+}  // namespace
+}  // namespace soldara

@@ -65,7 +65,8 @@ void tariftabellenzeilen() {
     tariftabellebeschaedigt = false;
     fehlendebetraege = 0;
     const bool tabellenschema = schema <= 24 || schema >= 28;
-    if (tabellenschema && tarifdateien[0].offen()) {
+    // A damaged January table stays closed when cut short: the year has tables all the same.
+    if (tabellenschema && (tarifdateien[0].offen() || tarifdateibeschaedigt[0])) {
         tarifwertelesen();
     } else if (tabellenschema) {
         // A year without pay tables is worked by hand: the pay lines are what the user entered,

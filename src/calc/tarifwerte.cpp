@@ -822,8 +822,8 @@ void tarifwertelesen() {
     const int32_t nummer = tarifsatznummerermitteln();
     if (nummer == 0) return;
     const int m = monatsindex();
-    tariftabellebeschaedigt = m >= 0 && m <= 11 && tarifdateien[static_cast<size_t>(m)].offen() &&
-                              tarifdateibeschaedigt[static_cast<size_t>(m)];
+    // A table cut short is not open, and damaged all the same.
+    tariftabellebeschaedigt = m >= 0 && m <= 11 && tarifdateibeschaedigt[static_cast<size_t>(m)];
     tarifsatznummer = nummer;
     tarifdateinummer = static_cast<int16_t>(monatsindex() + 41);
 

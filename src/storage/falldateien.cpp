@@ -190,6 +190,7 @@ void alledateienschliessen() {
     vorlagemonatsdatei.schliessen();
     vorlagestammdatei.schliessen();
     for (auto& d : tarifdateien) d.schliessen();
+    tarifdateibeschaedigt.fill(false);
     textkatalog.schliessen();
     jahresvorgabendatei.schliessen();
     parameterdateienschliessen();

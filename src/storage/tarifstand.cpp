@@ -72,6 +72,7 @@ void tarifdateienoeffnen(std::vector<std::string>& beschaedigt) {
         tarifriegel.emplace(tarife);
     } catch (const Riegelbelegt&) {
         for (auto& d : tarifdateien) d.schliessen();
+        tarifdateibeschaedigt.fill(false);
         tarifefehlen = -1;
         tarifeausstehend = true;
         throw;
@@ -94,12 +95,15 @@ void tarifdateienoeffnen(std::vector<std::string>& beschaedigt) {
             fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
             if (!fs::exists(pfad)) continue;
             Satzdatei& datei = tarifdateien[static_cast<size_t>(m - 1)];
-            datei.oeffnen(pfad, tarifsatzlaenge);
             std::error_code ec;
             const auto laenge = fs::file_size(pfad, ec);
+            // A table cut short opened well: it is damaged, not missing, and named as the others
+            // are. It stays closed, so that its months read as zeros and are never stored.
+            const bool unvollstaendig = !ec && laenge % tarifsatzlaenge != 0;
+            if (!unvollstaendig) datei.oeffnen(pfad, tarifsatzlaenge);
             const Tarifdateibefund befund = tarifdateibefund(datei);
             std::string schaden;
-            if (!ec && laenge % tarifsatzlaenge != 0)
+            if (unvollstaendig)
                 schaden = "ist unvollständig: ihre Länge (" + std::to_string(laenge) + " Bytes) ist kein Vielfaches der "
                           "Satzlänge " + std::to_string(tarifsatzlaenge);
             else if (befund.unglaubhaftersatz != 0)
@@ -192,6 +196,7 @@ bool tarifaenderungaufnehmen() {
     } catch (const std::exception& fehler) {
         // Not open as they are on disk: no table of before is read or written any more.
         for (auto& d : tarifdateien) d.schliessen();
+        tarifdateibeschaedigt.fill(false);
         tarifefehlen = -1;
         tarifstand.reset();
         dateifehlerzeigen("Die Tariftabellen wurden von einem anderen Programm geändert und können nicht neu "

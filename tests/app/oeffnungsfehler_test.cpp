@@ -40,17 +40,9 @@ void einmalfehlschlagen(const std::string& endung, Dateiaufruf art = Dateiaufruf
     };
 }
 
-// The file calls tried of `aufrufe`: every one up to `hoechstens`, else that many spread evenly from
-// the first to the last, so that a sweep stays within the time of the suite.
-std::vector<int> stellen(int aufrufe, int hoechstens = 40) {
-    std::vector<int> k;
-    if (aufrufe <= hoechstens) {
-        for (int i = 1; i <= aufrufe; ++i) k.push_back(i);
-        return k;
-    }
-    for (int i = 0; i < hoechstens; ++i) k.push_back(1 + i * (aufrufe - 1) / (hoechstens - 1));
-    return k;
-}
+// The file calls tried of a sweep: that many spread from the first to the last, so that a sweep
+// stays within the time of the suite.
+constexpr int fehlerproben = 40, absturzproben = 20;
 
 // Whether a box said `teil`; with `titel`, a box of that title.
 bool gesagt(const std::string& teil, const std::string& titel = {}) {
@@ -299,6 +291,9 @@ TEST_F(Oeffnungsfehler, BeschaedigteTarifTabelleUeberschreibtKeinenMonat) {
         dialogskript().zuruecksetzen();
         dialogskript().fehlerhook = nullptr;
         programmstarten(2011);
+        // Damaged, not failed to open: the year is worked in, and no box speaks of a file error.
+        EXPECT_TRUE(arbeitsdateienbereit()) << schaden.name;
+        EXPECT_FALSE(gesagt("", "Dateifehler")) << schaden.name << gesagtes();
         EXPECT_TRUE(gesagt("Die Tariftabelle " + tabelle.string(), "Tariftabelle beschädigt")) << schaden.name << gesagtes();
         EXPECT_TRUE(gesagt("dieses Monats ist beschädigt", "Tariftabelle beschädigt")) << schaden.name << gesagtes();
         ASSERT_EQ(fallnummer, 2) << schaden.name;
@@ -346,7 +341,7 @@ TEST_F(Oeffnungsfehler, StartAnJedemDateiaufruf) {
     const int aufrufe = stoerung.aufrufe;
     programmbeenden();
     ASSERT_EQ(test::standunterschied(test::fallstand(benutzer(), true), vorher), "");
-    for (int k : stellen(aufrufe)) {
+    for (int k : test::stichprobe(aufrufe, fehlerproben)) {
         const std::string stelle = "Fehler bei Aufruf " + std::to_string(k);
         dialogskript().zuruecksetzen();
         dialogskript().fehlerhook = nullptr;
@@ -367,7 +362,7 @@ TEST_F(Oeffnungsfehler, StartAnJedemDateiaufruf) {
         EXPECT_EQ(monatsnummer, 3) << stelle;
         programmbeenden();
     }
-    for (int n : stellen(absturzstellen, 20)) {
+    for (int n : test::stichprobe(absturzstellen, absturzproben)) {
         const int i = n - 1;
         const std::string stelle = "Absturz vor Aufruf " + std::to_string(i);
         fs::remove_all(benutzer());
@@ -410,7 +405,7 @@ TEST_F(Oeffnungsfehler, JahreswechselAnJedemDateiaufruf) {
     ASSERT_EQ(arbeitsjahr, 2010);
     const int aufrufe = stoerung.aufrufe;
     form1().steuer("year", 3).klicken();
-    for (int k : stellen(aufrufe)) {
+    for (int k : test::stichprobe(aufrufe, fehlerproben)) {
         dialogskript().zuruecksetzen();
         stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
         form1().steuer("year", 2).klicken();
@@ -429,7 +424,7 @@ TEST_F(Oeffnungsfehler, JahreswechselAnJedemDateiaufruf) {
         if (arbeitsjahr != 2011) form1().steuer("year", 3).klicken();
     }
     programmbeenden();
-    for (int n : stellen(absturzstellen, 20)) {
+    for (int n : test::stichprobe(absturzstellen, absturzproben)) {
         const int i = n - 1;
         const std::string stelle = "Absturz vor Aufruf " + std::to_string(i);
         fs::remove_all(benutzer());
@@ -485,7 +480,7 @@ TEST_F(Oeffnungsfehler, BereichswechselAnJedemDateiaufruf) {
     stoerung.aus();
     const int aufrufe = stoerung.aufrufe;
     programmbeenden();
-    for (int k : stellen(aufrufe)) {
+    for (int k : test::stichprobe(aufrufe, fehlerproben)) {
         const std::string stelle = "Fehler bei Aufruf " + std::to_string(k);
         neustart();
         dialogskript().zuruecksetzen();
@@ -512,7 +507,7 @@ TEST_F(Oeffnungsfehler, BereichswechselAnJedemDateiaufruf) {
         EXPECT_EQ(test::standunterschied(test::fallstand(bereich(1)), vorher1), "") << wo;
         EXPECT_EQ(test::standunterschied(test::fallstand(bereich(2)), vorher2), "") << wo;
     }
-    for (int n : stellen(absturzstellen, 20)) {
+    for (int n : test::stichprobe(absturzstellen, absturzproben)) {
         const int i = n - 1;
         const std::string stelle = "Absturz vor Aufruf " + std::to_string(i);
         for (int nummer : {1, 2}) {

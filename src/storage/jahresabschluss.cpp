@@ -220,7 +220,9 @@ void neuberechnungkvcodesetzen(int monat) {
 }
 
 bool jahrfortschreiben(int y) {
-    bool gelungen = dateivorgang([y] {
+    const Arbeitsort bisher = jetzigerarbeitsort();
+    bool getauscht = false;
+    bool gelungen = dateivorgang([y, &getauscht] {
         int ebene = arbeitsebene;
         if (arbeitsjahr != y) jahrwaehlen(y);
         Sanduhr sanduhr;
@@ -270,6 +272,7 @@ bool jahrfortschreiben(int y) {
             }
         }
         arbeit.vollziehen();
+        getauscht = true;
         if (befehlscode != 0) fallnummer = 1;
         Fallkopf[20] = 0;
         monatsnummer = 1;
@@ -283,6 +286,10 @@ bool jahrfortschreiben(int y) {
         jahresindex = y + 1 - 2008;
         jahresknoepfemarkieren();
     });
+    // A roll-over that failed before its swap leaves the old year as it was, but its buffers hold
+    // the carried case's new January and the new year's parameters: the program goes back to the
+    // case and month the clerk had, loaded from disk, so that no later entry stores them there.
+    if (!gelungen && !getauscht) zurueckkehren(bisher);
     if (gelungen) {
         // The roll-over is done whatever the recalculation it offers meets: a failure there must
         // not read as a failed roll-over, which the user would repeat.

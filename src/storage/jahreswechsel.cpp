@@ -73,14 +73,9 @@ void jahr2010waehlen() { jahrwaehlen(2010); }
 void jahr2011waehlen() { jahrwaehlen(2011); }
 void jahr2012waehlen() { jahrwaehlen(2012); }
 
-namespace {
-
-// Where the program works: the year, level, month and case, and the year's case count.
-struct Arbeitsort {
-    int jahr = 0, ebene = 0, monat = 1, fall = 1, faelle = 1;
-};
-
 Arbeitsort jetzigerarbeitsort() { return {arbeitsjahr, arbeitsebene, monatsnummer, fallnummer, fallanzahl}; }
+
+namespace {
 
 // Opens the files of the working year and level as they are set and shows case `fall` in the month
 // set, creating case 1 in a year without cases.
@@ -116,9 +111,8 @@ void jahroeffnen(int fall) {
     ebenenknoepfemarkieren();
 }
 
-// After a switch that failed, back to `ort` with its files open and its month shown, as before the
-// switch: a year whose files did not all open is not worked in. When even these files do not open,
-// nothing is worked in until a start opens them.
+}  // namespace
+
 void zurueckkehren(const Arbeitsort& ort) {
     arbeitsjahr = zieljahr = ort.jahr;
     jahresindex = ort.jahr - 2008;
@@ -141,8 +135,6 @@ void zurueckkehren(const Arbeitsort& ort) {
                               "sind. Bitte beheben Sie die Ursache und starten Sie Soldara neu.");
     }
 }
-
-}  // namespace
 
 void ebenewechseln() {
     arbeitsdateiensperrepruefen();

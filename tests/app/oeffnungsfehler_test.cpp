@@ -14,6 +14,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/altoderneu.h"
 #include "common/arbeitsdateien.h"
@@ -118,21 +119,28 @@ protected:
 
     fs::path bereich(int nummer) const { return ordner.pfad() / benutzerordnername(nummer); }
 
-    // A fresh start of the program, as a new process would begin, in the year its settings name.
-    void neustart() {
-        alledateienschliessen();
-        formularezuruecksetzen();
-        arbeitsstandzuruecksetzen();
-        rechenstandzuruecksetzen();
-        monatsstandzuruecksetzen();
-        jahreswertezuruecksetzen();
-        rechendienste = Rechendienste{};
-        speicherdienste = Speicherdienste{};
-        programmpfad = ordner.pfad().string() + "/";
-        diensteregistrieren();
-        anwendungstarten();
-        formular("Splash").steuer("Timer1").ticken();
+    // Before each changing call while `stoerung` counts, the user areas `bereiche` as a crash
+    // there leaves them, kept as crash point `absturzstellen` (counted on).
+    void abbruecheaufnehmen(test::Dateistoerung& stoerung, std::vector<int> bereiche = {1}) {
+        absturzstellen = 0;
+        stoerung.beiaufruf = [this, bereiche](Dateiaufruf art, const fs::path& pfad) {
+            std::error_code ec;
+            if (!test::aendernderaufruf(art) || (art == Dateiaufruf::oeffnen && fs::exists(pfad, ec))) return;
+            const fs::path stand = abbrueche() / std::to_string(absturzstellen++);
+            fs::create_directories(stand);
+            for (int nummer : bereiche)
+                fs::copy(bereich(nummer), stand / benutzerordnername(nummer), fs::copy_options::recursive);
+        };
     }
+    // The user areas `bereiche` as a crash before crash point `i` left them.
+    void abbruchwiederherstellen(int i, std::vector<int> bereiche = {1}) {
+        for (int nummer : bereiche) {
+            fs::remove_all(bereich(nummer));
+            fs::copy(abbrueche() / std::to_string(i) / benutzerordnername(nummer), bereich(nummer), fs::copy_options::recursive);
+        }
+    }
+    fs::path abbrueche() const { return ordner.pfad() / "Abbrueche"; }
+    int absturzstellen = 0;
 
     // What the clerk does next: 7.777,77 typed on line 8, April clicked.
     static void weiterarbeiten() {
@@ -324,19 +332,10 @@ TEST_F(Oeffnungsfehler, StartAnJedemDateiaufruf) {
     faelleanlegen();
     programmbeenden();
     const auto vorher = test::fallstand(benutzer(), true);
-    const fs::path abbrueche = ordner.pfad() / "Abbrueche";
-    int absturzstellen = 0;
     test::Dateistoerung stoerung;
-    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
-        std::error_code ec;
-        if (!test::aendernderaufruf(art) || (art == Dateiaufruf::oeffnen && fs::exists(pfad, ec))) return;
-        const fs::path stand = abbrueche / std::to_string(absturzstellen++);
-        fs::create_directories(stand);
-        fs::copy(benutzer(), stand / "User001", fs::copy_options::recursive);
-    };
-    fs::create_directories(abbrueche);
+    abbruecheaufnehmen(stoerung);
     stoerung.zaehlen();
-    neustart();
+    prozessstarten();
     stoerung.aus();
     const int aufrufe = stoerung.aufrufe;
     programmbeenden();
@@ -346,7 +345,7 @@ TEST_F(Oeffnungsfehler, StartAnJedemDateiaufruf) {
         dialogskript().zuruecksetzen();
         dialogskript().fehlerhook = nullptr;
         stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
-        neustart();
+        prozessstarten();
         stoerung.aus();
         if (!arbeitsdateienbereit()) {
             EXPECT_TRUE(gesagt(stoerung.fehlertext, "Dateifehler")) << stelle << gesagtes();
@@ -357,7 +356,7 @@ TEST_F(Oeffnungsfehler, StartAnJedemDateiaufruf) {
         monatetragentarif(benutzer(), stelle);
         dialogskript().zuruecksetzen();
         dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
-        neustart();
+        prozessstarten();
         EXPECT_EQ(fallnummer, 2) << stelle;
         EXPECT_EQ(monatsnummer, 3) << stelle;
         programmbeenden();
@@ -365,11 +364,10 @@ TEST_F(Oeffnungsfehler, StartAnJedemDateiaufruf) {
     for (int n : test::stichprobe(absturzstellen, absturzproben)) {
         const int i = n - 1;
         const std::string stelle = "Absturz vor Aufruf " + std::to_string(i);
-        fs::remove_all(benutzer());
-        fs::copy(abbrueche / std::to_string(i) / "User001", benutzer(), fs::copy_options::recursive);
+        abbruchwiederherstellen(i);
         dialogskript().zuruecksetzen();
         dialogskript().fehlerhook = [stelle](const std::string& f) { ADD_FAILURE() << stelle << ": " << f; };
-        neustart();
+        prozessstarten();
         EXPECT_EQ(fallnummer, 2) << stelle;
         EXPECT_EQ(monatsnummer, 3) << stelle;
         programmbeenden();
@@ -387,18 +385,10 @@ TEST_F(Oeffnungsfehler, JahreswechselAnJedemDateiaufruf) {
     faelleanlegen();
     programmbeenden();
     const auto vorher = test::fallstand(benutzer());
-    const fs::path abbrueche = ordner.pfad() / "Abbrueche";
-    int absturzstellen = 0;
     test::Dateistoerung stoerung;
     dialogskript().fehlerhook = nullptr;
-    neustart();
-    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
-        std::error_code ec;
-        if (!test::aendernderaufruf(art) || (art == Dateiaufruf::oeffnen && fs::exists(pfad, ec))) return;
-        const fs::path stand = abbrueche / std::to_string(absturzstellen++);
-        fs::create_directories(stand);
-        fs::copy(benutzer(), stand / "User001", fs::copy_options::recursive);
-    };
+    prozessstarten();
+    abbruecheaufnehmen(stoerung);
     stoerung.zaehlen();
     form1().steuer("year", 2).klicken();
     stoerung.aus();
@@ -427,9 +417,8 @@ TEST_F(Oeffnungsfehler, JahreswechselAnJedemDateiaufruf) {
     for (int n : test::stichprobe(absturzstellen, absturzproben)) {
         const int i = n - 1;
         const std::string stelle = "Absturz vor Aufruf " + std::to_string(i);
-        fs::remove_all(benutzer());
-        fs::copy(abbrueche / std::to_string(i) / "User001", benutzer(), fs::copy_options::recursive);
-        neustart();
+        abbruchwiederherstellen(i);
+        prozessstarten();
         EXPECT_TRUE(arbeitsdateienbereit()) << stelle;
         EXPECT_EQ(fallnummer, 2) << stelle;
         programmbeenden();
@@ -459,22 +448,14 @@ TEST_F(Oeffnungsfehler, BereichswechselAnJedemDateiaufruf) {
         aus.write(nullen.data(), static_cast<std::streamsize>(nullen.size()));
     }
     const auto vorher1 = test::fallstand(bereich(1)), vorher2 = test::fallstand(bereich(2));
-    const fs::path abbrueche = ordner.pfad() / "Abbrueche";
-    int absturzstellen = 0;
     test::Dateistoerung stoerung;
     auto wechseln = [] {
         benutzernummer = 2;
         return dateivorgang(benutzerbereichwechseln);
     };
     dialogskript().fehlerhook = nullptr;
-    neustart();
-    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
-        std::error_code ec;
-        if (!test::aendernderaufruf(art) || (art == Dateiaufruf::oeffnen && fs::exists(pfad, ec))) return;
-        const fs::path stand = abbrueche / std::to_string(absturzstellen++);
-        fs::create_directories(stand);
-        for (int nummer : {1, 2}) fs::copy(bereich(nummer), stand / benutzerordnername(nummer), fs::copy_options::recursive);
-    };
+    prozessstarten();
+    abbruecheaufnehmen(stoerung, {1, 2});
     stoerung.zaehlen();
     ASSERT_TRUE(wechseln());
     stoerung.aus();
@@ -482,7 +463,7 @@ TEST_F(Oeffnungsfehler, BereichswechselAnJedemDateiaufruf) {
     programmbeenden();
     for (int k : test::stichprobe(aufrufe, fehlerproben)) {
         const std::string stelle = "Fehler bei Aufruf " + std::to_string(k);
-        neustart();
+        prozessstarten();
         dialogskript().zuruecksetzen();
         stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
         const bool gelungen = wechseln();
@@ -510,16 +491,13 @@ TEST_F(Oeffnungsfehler, BereichswechselAnJedemDateiaufruf) {
     for (int n : test::stichprobe(absturzstellen, absturzproben)) {
         const int i = n - 1;
         const std::string stelle = "Absturz vor Aufruf " + std::to_string(i);
-        for (int nummer : {1, 2}) {
-            fs::remove_all(bereich(nummer));
-            fs::copy(abbrueche / std::to_string(i) / benutzerordnername(nummer), bereich(nummer), fs::copy_options::recursive);
-        }
-        neustart();
+        abbruchwiederherstellen(i, {1, 2});
+        prozessstarten();
         programmbeenden();
         EXPECT_EQ(test::standunterschied(test::fallstand(bereich(1)), vorher1), "") << stelle;
         EXPECT_EQ(test::standunterschied(test::fallstand(bereich(2)), vorher2), "") << stelle;
     }
-    fs::remove_all(abbrueche);
+    fs::remove_all(abbrueche());
     dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
     EXPECT_GT(aufrufe, 20);
 }

@@ -9,6 +9,7 @@
 #include "calc/optionstexte.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
+#include "calc/tarifwerte.h"
 #include "calc/versorgungsumlage.h"
 #include "common/arbeitsstand.h"
 #include "common/festkomma.h"
@@ -273,14 +274,17 @@ namespace {
 
 void neuberechnenundfortschreiben() {
     monatberechnen();
+    // An entry into a month computed from a damaged pay table is not stored (the month keeps what a
+    // sound table gave), so it is not carried into the later months either.
+    const bool beschaedigt = tariftabellebeschaedigt;
     const bool tagesaenderung = aenderungscode == 202 || aenderungscode == 203;
-    const bool fortschreiben = fk(20) < 11 && rueckrechnungsmodus == 0 && folgemonate &&
+    const bool fortschreiben = !beschaedigt && fk(20) < 11 && rueckrechnungsmodus == 0 && folgemonate &&
                                (!tagesaenderung || (fk(22) > 1 && stammwerte.atzaltvereinbarung == -1));
     // The carry ends with the month loaded, computed and shown again: shown here as well, the sheet
     // was drawn twice for one change. Only a carry that ends on a page of the panel leaves the
     // buffers at December, so the month is shown before it then.
     if (!fortschreiben || seitencode >= 2000) dienstaufrufen(rechendienste.rechenblattanzeigen);
-    if (fk(20) < 11 && rueckrechnungsmodus == 0) {
+    if (fk(20) < 11 && rueckrechnungsmodus == 0 && !beschaedigt) {
         if (fortschreiben) aenderungfortschreiben();
         stammsatzspeichern();
     }
@@ -348,7 +352,7 @@ void aenderungfortschreiben() {
 }
 
 void folgemonateberechnen() {
-    if (!folgemonate) return;
+    if (!folgemonate || tariftabellebeschaedigt) return;
     Folgemonatslauf lauf;
     const int16_t index = Fallkopf[20];
     const int16_t stufe = Fallkopf[7];

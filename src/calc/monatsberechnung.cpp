@@ -62,9 +62,11 @@ void eingabenuebernehmen() {
 void tariftabellenzeilen() {
     const int schema = fk(4);
     tarifzeilefehlt = false;
+    tariftabellebeschaedigt = false;
     fehlendebetraege = 0;
     const bool tabellenschema = schema <= 24 || schema >= 28;
-    if (tabellenschema && tarifdateien[0].offen()) {
+    // A damaged January table stays closed when cut short: the year has tables all the same.
+    if (tabellenschema && (tarifdateien[0].offen() || tarifdateibeschaedigt[0])) {
         tarifwertelesen();
     } else if (tabellenschema) {
         // A year without pay tables is worked by hand: the pay lines are what the user entered,
@@ -418,9 +420,11 @@ void monatberechnen() {
     einheitlichepauschsteuer = fk(zeilesteuerklasse) == 53 ? arbeitgeberanteile[4] : 0;
     pauschalsteuern();
     if (rueckrechnungsmodus != 1) septemberbasisspeichern();
-    if (rueckrechnungsmodus == 0) dienstaufrufen(rechendienste.fallmonatpacken);
+    // A month computed from a damaged table is shown, not stored: the month and the master record
+    // keep what a sound table gave.
+    if (rueckrechnungsmodus == 0 && !tariftabellebeschaedigt) dienstaufrufen(rechendienste.fallmonatpacken);
     // No save followed, or it stored no month: what the steps changed still goes to the disk.
-    if (stammaufschub.beenden()) dienstaufrufen(rechendienste.stammsatzspeichern);
+    if (stammaufschub.beenden() && !tariftabellebeschaedigt) dienstaufrufen(rechendienste.stammsatzspeichern);
 }
 
 }  // namespace soldara

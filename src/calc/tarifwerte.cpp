@@ -763,6 +763,7 @@ void tarifwerteuebernehmen() {
 }
 
 bool tarifzeilefehlt = false;
+bool tariftabellebeschaedigt = false;
 unsigned fehlendebetraege = 0;
 bool tabellenmeldungruht = false;
 
@@ -782,7 +783,7 @@ bool stufeohnetabellenbetrag() {
 }
 
 bool tabellenmeldungfaellig() {
-    if ((!tarifzeilefehlt && fehlendebetraege == 0) || monatsindex() < 0 || monatsindex() > 11) {
+    if ((!tarifzeilefehlt && !tariftabellebeschaedigt && fehlendebetraege == 0) || monatsindex() < 0 || monatsindex() > 11) {
         tabellenmeldungmonat.clear();
         return false;
     }
@@ -790,13 +791,14 @@ bool tabellenmeldungfaellig() {
                              std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer) + "|" + std::to_string(land()) +
                              "|" + std::to_string(schema());
     // A missing row is told once per case and year (again for another Land or pay scheme), not
-    // at each month change; missing amounts once per case month as before.
-    if (tarifzeilefehlt) {
+    // at each month change; a damaged table and missing amounts once per case month as before.
+    if (tarifzeilefehlt && !tariftabellebeschaedigt) {
         tabellenmeldungmonat.clear();
         if (!tabellenlosgemeldet.insert(fall).second) return false;
         return !tabellenmeldungruht;
     }
-    const std::string monat = fall + "|" + std::to_string(monatsindex()) + "|" + std::to_string(fehlendebetraege);
+    const std::string monat = fall + "|" + std::to_string(monatsindex()) + "|" +
+                              (tariftabellebeschaedigt ? std::string("Tabelle") : std::to_string(fehlendebetraege));
     if (monat == tabellenmeldungmonat) return false;
     tabellenmeldungmonat = monat;
     return !tabellenmeldungruht;
@@ -807,6 +809,7 @@ void tabellenmeldungzuruecksetzen() {
     tabellenlosgemeldet.clear();
     tabellenmeldungruht = false;
     tarifzeilefehlt = false;
+    tariftabellebeschaedigt = false;
     fehlendebetraege = 0;
 }
 
@@ -814,9 +817,13 @@ void tarifwertelesen() {
     eingabe7 = eingabe8 = eingabe9 = false;
     gehalten = {};
     tarifzeilefehlt = false;
+    tariftabellebeschaedigt = false;
     fehlendebetraege = 0;
     const int32_t nummer = tarifsatznummerermitteln();
     if (nummer == 0) return;
+    const int m = monatsindex();
+    // A table cut short is not open, and damaged all the same.
+    tariftabellebeschaedigt = m >= 0 && m <= 11 && tarifdateibeschaedigt[static_cast<size_t>(m)];
     tarifsatznummer = nummer;
     tarifdateinummer = static_cast<int16_t>(monatsindex() + 41);
 

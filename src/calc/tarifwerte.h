@@ -31,6 +31,9 @@ void tarifwertelesen();
 // to come from it (not typed by hand): the month is computed with a basic pay of 0. False for a
 // pay scheme without pay tables.
 extern bool tarifzeilefehlt;
+// True after a month's lookup in a table found damaged when it was opened: what the month shows is
+// not what the table held, so it is never stored over the month computed from a sound one.
+extern bool tariftabellebeschaedigt;
 
 // Amounts the case's row lacks although the row is there (a table shipped or entered only in
 // part): the month pays 0.00 for them. Bits of `fehlendebetraege`, set by the month's lookup.

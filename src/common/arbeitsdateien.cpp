@@ -3,6 +3,7 @@
 namespace soldara {
 
 std::array<Satzdatei, 12> tarifdateien;
+std::array<bool, 12> tarifdateibeschaedigt{};
 Satzdatei textkatalog;
 
 }  // namespace soldara

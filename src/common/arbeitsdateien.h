@@ -11,6 +11,9 @@ namespace soldara {
 
 // "Tarife/<year><month>.ttt", index 0 = January; a table that does not exist stays closed.
 extern std::array<Satzdatei, 12> tarifdateien;
+// Set by their opening for the tables found damaged (cut short, empty or all zeros after a month
+// with amounts, or amounts no table holds): a month computed from one is shown, never stored.
+extern std::array<bool, 12> tarifdateibeschaedigt;
 // "Texte/MyText<yy>.txt" of the working year (35-character records).
 extern Satzdatei textkatalog;
 

@@ -108,6 +108,37 @@ void ordnersperren(const std::filesystem::path& ordner) {
     sperre = {fd, ::getpid(), st.st_dev, st.st_ino};
 }
 
+Sperrwechsel::Sperrwechsel(const std::filesystem::path& ordner) {
+    if (ordnergesperrt(ordner)) return;
+    const Ordnersperre alt = sperre;
+    // Kept open beside the new lock: ordnersperren would close it.
+    sperre = {};
+    try {
+        ordnersperren(ordner);
+    } catch (...) {
+        sperre = alt;
+        throw;
+    }
+    altfd_ = alt.fd;
+    altprozess_ = alt.prozess;
+    altgeraet_ = static_cast<uint64_t>(alt.geraet);
+    altknoten_ = static_cast<uint64_t>(alt.knoten);
+    gewechselt_ = true;
+}
+
+void Sperrwechsel::behalten() {
+    if (!gewechselt_) return;
+    gewechselt_ = false;
+    // Closing, never unlocking, as ordnersperren lets go.
+    if (altfd_ >= 0) ::close(altfd_);
+}
+
+Sperrwechsel::~Sperrwechsel() {
+    if (!gewechselt_) return;
+    if (sperre.fd >= 0) ::close(sperre.fd);
+    sperre = {altfd_, static_cast<pid_t>(altprozess_), static_cast<dev_t>(altgeraet_), static_cast<ino_t>(altknoten_)};
+}
+
 std::optional<std::filesystem::path> ohnesperrezumelden() {
     if (sperrefehlt.empty() || sperrefehltgemeldet) return std::nullopt;
     sperrefehltgemeldet = true;

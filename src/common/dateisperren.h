@@ -37,6 +37,27 @@ std::optional<std::filesystem::path> ohnesperrezumelden();
 // For tests: stands in for flock(2) of the folder locks (a file system without locks answers ENOLCK).
 extern std::function<int(int fd, int art)> flockersatz;
 
+// --- A switch of the folder ---------------------------------------------------------------------
+// Takes the lock of `ordner` as `ordnersperren` does, but holds the lock of the folder the program
+// worked in until the switch is done: a switch that fails goes back to that folder without another
+// program having taken it in between. Nothing changes when `ordner` is held already.
+class Sperrwechsel {
+public:
+    explicit Sperrwechsel(const std::filesystem::path& ordner);
+    // Without behalten(): lets go of the new lock; the one held before is this program's again.
+    ~Sperrwechsel();
+    Sperrwechsel(const Sperrwechsel&) = delete;
+    Sperrwechsel& operator=(const Sperrwechsel&) = delete;
+    // The switch is done: lets go of the folder worked in before.
+    void behalten();
+
+private:
+    int altfd_ = -1;
+    int altprozess_ = 0;
+    uint64_t altgeraet_ = 0, altknoten_ = 0;
+    bool gewechselt_ = false;
+};
+
 // --- A folder shared by the programs of several user areas --------------------------------------
 // The pay tables are shared by every user area of a data path, so by programs that each hold only
 // their own user folder. A change to such a folder (an archive install, a download, the pay-table

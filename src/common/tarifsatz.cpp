@@ -31,8 +31,11 @@ bool tarifsatzglaubhaft(const Tarifsatz& satz) {
     return true;
 }
 
-size_t tarifdateipruefen(const Satzdatei& datei) {
-    if (!datei.offen() || datei.satzlaenge() != tarifsatzlaenge) return 0;
+size_t tarifdateipruefen(const Satzdatei& datei) { return tarifdateibefund(datei).unglaubhaftersatz; }
+
+Tarifdateibefund tarifdateibefund(const Satzdatei& datei) {
+    Tarifdateibefund befund;
+    if (!datei.offen() || datei.satzlaenge() != tarifsatzlaenge) return befund;
     // Every opening of the working files checks all twelve tables of some ten thousand records
     // each: read in blocks, not one system call per record.
     constexpr size_t block = 1024;
@@ -47,10 +50,14 @@ size_t tarifdateipruefen(const Satzdatei& datei) {
         const size_t betraege = (bis - von + 1) * spalten;
         for (size_t i = 0; i < betraege; ++i) {
             const int32_t betrag = kleinendianentnehmen<int32_t>(daten.data() + i * sizeof(int32_t));
-            if (betrag >= tarifbetraghoechstwert || betrag <= -tarifbetraghoechstwert) return von + i / spalten;
+            befund.allesnull = befund.allesnull && betrag == 0;
+            if (betrag >= tarifbetraghoechstwert || betrag <= -tarifbetraghoechstwert) {
+                befund.unglaubhaftersatz = von + i / spalten;
+                return befund;
+            }
         }
     }
-    return 0;
+    return befund;
 }
 
 Tarifsatz tarifsatzlesen(int monatsindex, int satznummer) {

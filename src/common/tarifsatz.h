@@ -32,6 +32,13 @@ inline constexpr int32_t tarifbetraghoechstwert = 100'000'000;  // cents
 bool tarifsatzglaubhaft(const Tarifsatz& satz);
 // The first record (from 1) of an open pay table that is not credible, or 0.
 size_t tarifdateipruefen(const Satzdatei& datei);
+// What reading a whole open pay table finds: its first record that is not credible (0 when none),
+// and whether every amount it holds is 0 (a table of no records too).
+struct Tarifdateibefund {
+    size_t unglaubhaftersatz = 0;
+    bool allesnull = true;
+};
+Tarifdateibefund tarifdateibefund(const Satzdatei& datei);
 
 // Record `satznummer` of the open pay table of month index 0 (January) to 11. A table that is not
 // open, a month index out of range, a record number below 1 or past the end read as zeros: the

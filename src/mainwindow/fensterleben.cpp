@@ -47,7 +47,9 @@ void entladen(Formular& f, int&) {
     // Geometry first: the settings record takes it from the window through `hauptfensterlage`.
     if (f.fensterzustand() == Fensterzustand::normal)
         hauptfenstergeometrie = Fensterlage{f.oben(), f.links(), f.hoehe(), f.breite()};
-    dateivorgang(einstellungenspeichern);
+    // Settings of a start or switch whose files did not all open were never loaded: the stored
+    // ones stay.
+    if (arbeitsdateienbereit()) dateivorgang(einstellungenspeichern);
     nebenfensterentladen();
     if (einstellungssatz.tresoraus != 0) return;
     // The generations kept are the user's way back from damaged case files: a folder whose files

@@ -66,7 +66,14 @@ void tabellenmeldungpruefen() {
     // month yet; the holder asks again when it lets go.
     if (Neuzeichnensperre::aktiv()) return;
     if (!tabellenmeldungfaellig()) return;
-    if (tarifzeilefehlt) keinetabellenmelden();
+    if (tariftabellebeschaedigt)
+        meldung("Die Tariftabelle dieses Monats ist beschädigt (Soldara hat sie beim Öffnen genannt). Der Monat wird "
+                "mit den Beträgen angezeigt, die aus ihr zu lesen waren, aber nicht gespeichert: der gespeicherte Monat "
+                "bleibt, wie er mit einer intakten Tabelle gerechnet wurde, und Eingaben in diesem Monat werden nicht "
+                "übernommen. Bitte spielen Sie die Tariftabellen neu ein oder stellen Sie die Datei aus einer Sicherung "
+                "wieder her.",
+                "Tariftabelle beschädigt", Knoepfe::ok, Symbol::ausruf);
+    else if (tarifzeilefehlt) keinetabellenmelden();
     else meldung(fehlendebetraegetext(fehlendebetraege), "Hinweis");
 }
 

@@ -414,7 +414,7 @@ std::string fenstertitel() {
 }
 
 void fenstertitelsetzen() {
-    if (benutzernummer >= 1 && benutzernummer < 1000) benutzerordner = benutzerordnername(benutzernummer);
+    // The title only names the area: the folder changes with the area's switch and its lock alone.
     std::string titel = registervorhanden() || benutzerordner == "User001" ? fenstertitel() : programmtitel();
     if (speicherdienste.fenstertitelanzeigen) speicherdienste.fenstertitelanzeigen(titel);
 }

@@ -85,7 +85,7 @@ bool adminpasswortsetzen(const std::string& passwort);
 bool adminzugangpruefen(const std::string& eingabe);
 
 // --- Caption and distribution ------------------------------------------------------------------
-// Sets `benutzerordner` from `benutzernummer` and the main window's caption.
+// Sets the main window's caption, which names the user area the program works in.
 void fenstertitelsetzen();
 std::string fenstertitel();
 // Copies the registry into every server folder whose switch is "1", each through a new file

@@ -129,6 +129,9 @@ std::string druckerwahlmerken() {
 }
 
 void einstellungenspeichern() {
+    // Settings never loaded from the folder (a start whose files did not all open) would be
+    // written over the stored ones: the letterhead, the case and month to open on.
+    arbeitsdateiensperrepruefen();
     Einstellungssatz& s = einstellungssatz;
     s.briefkopf1 = briefkopf[0];
     s.briefkopf2 = briefkopf[1];

@@ -38,6 +38,8 @@ std::array<std::string, 121> kostenstellennamen;
 
 namespace {
 bool alleoffen = false;
+// Why the working files are closed after a failed start or switch; empty otherwise.
+std::string sperrgrund;
 // Set by `fallbestandpruefen` until it has found the year's case files whole.
 bool fallbestandschaden = false;
 }  // namespace
@@ -47,6 +49,7 @@ std::function<std::string(const fs::path&)> transferdateipruefung;
 void falldateienzuruecksetzen() {
     alledateienschliessen();
     alleoffen = false;
+    sperrgrund.clear();
     fallbestandschaden = false;
     korrekturenfaellig = -1;
     kostenstellennamen = {};
@@ -187,6 +190,7 @@ void alledateienschliessen() {
     vorlagemonatsdatei.schliessen();
     vorlagestammdatei.schliessen();
     for (auto& d : tarifdateien) d.schliessen();
+    tarifdateibeschaedigt.fill(false);
     textkatalog.schliessen();
     jahresvorgabendatei.schliessen();
     parameterdateienschliessen();
@@ -194,7 +198,25 @@ void alledateienschliessen() {
 
 void verzeichnissichern() { ordneranlegen(fs::path(datenpfad)); }
 
-bool arbeitsdateienbereit() { return alleoffen; }
+bool arbeitsdateienbereit() { return alleoffen && sperrgrund.empty(); }
+
+void arbeitsdateiensperren(const std::string& grund) {
+    alledateienschliessen();
+    alleoffen = false;
+    sperrgrund = grund;
+}
+
+void arbeitsdateiensperrepruefen() {
+    if (!sperrgrund.empty()) throw Dateifehler(sperrgrund);
+}
+
+void arbeitsdateienverlangen() {
+    if (arbeitsdateienbereit()) return;
+    throw Dateifehler(sperrgrund.empty() ? "Die Dateien des Benutzerbereichs sind nicht alle geöffnet; es wurde nichts "
+                                           "berechnet oder gespeichert. Bitte wechseln Sie das Arbeitsjahr oder starten "
+                                           "Sie Soldara neu."
+                                         : sperrgrund);
+}
 
 bool fallbestandbeschaedigt() { return fallbestandschaden; }
 
@@ -229,6 +251,7 @@ void arbeitsdateienoeffnen() {
         korrekturenfaellig = 0;
     }
     alleoffen = true;
+    sperrgrund.clear();
 }
 
 

@@ -62,6 +62,17 @@ void arbeitsdateienoeffnen();
 // Whether the last `arbeitsdateienoeffnen` opened every file: after a swap whose files could not be
 // opened again (reported as such), nothing may be read or shown from closed files.
 bool arbeitsdateienbereit();
+// A start or a switch whose files did not all open: every file is closed, and no month is loaded,
+// computed into or stored, nor the settings written, until an `arbeitsdateienoeffnen` opens them
+// all again. `grund` tells the clerk which file failed and what to do.
+void arbeitsdateiensperren(const std::string& grund);
+// Throws a Dateifehler with that reason while the working files are not all open: what loads or
+// stores a case month asks first, so that nothing is computed from an empty month or without its
+// pay tables.
+void arbeitsdateienverlangen();
+// The same for a failed start or switch alone: what writes the settings or switches the year asks
+// first, as settings never loaded from the folder would be written over the stored ones.
+void arbeitsdateiensperrepruefen();
 // Creates every missing folder along `datenpfad`.
 void verzeichnissichern();
 void kostenstellennamenladen();

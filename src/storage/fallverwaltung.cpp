@@ -17,6 +17,7 @@
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
+#include "calc/tarifwerte.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -321,6 +322,7 @@ void stammwertezurueckschreiben() {
 }
 
 void stammsatzschreiben() {
+    arbeitsdateienverlangen();
     Geschriebenerstamm& g = geschriebenerstamm;
     stammunveraendert = Stammunveraendert{};
     jahresdatei.abgleichen();
@@ -454,6 +456,8 @@ std::string fallnamelesen(int fall) { return trimmen(stammlesen(jahresdatei, fal
 void nichtstun() {}
 
 void fallmonatladen() {
+    // Files that did not all open would give an empty month (or none, and a new case in its place).
+    arbeitsdateienverlangen();
     // What the disk holds of the master record is read below.
     gehaltenenstammschreiben();
     // Another program may have changed the files since this one last read them; not within an
@@ -551,6 +555,9 @@ void fallmonatladen() {
 
 void fallmonatpacken() {
     if (Fallkopf[20] > 11 || Fallkopf[20] < 0) return;
+    arbeitsdateienverlangen();
+    // Computed from a damaged pay table: the stored month keeps what a sound one gave.
+    if (tariftabellebeschaedigt) return;
     // The fields the record keeps come from the disk as it is now, not as this program last saw it.
     if (!offenesarbeitsjournal()) dateienneupruefen();
     // Within a month computation its steps left the master record to this save: it goes to the

@@ -220,7 +220,9 @@ void neuberechnungkvcodesetzen(int monat) {
 }
 
 bool jahrfortschreiben(int y) {
-    bool gelungen = dateivorgang([y] {
+    const Arbeitsort bisher = jetzigerarbeitsort();
+    bool getauscht = false;
+    bool gelungen = dateivorgang([y, &getauscht] {
         int ebene = arbeitsebene;
         if (arbeitsjahr != y) jahrwaehlen(y);
         Sanduhr sanduhr;
@@ -270,6 +272,7 @@ bool jahrfortschreiben(int y) {
             }
         }
         arbeit.vollziehen();
+        getauscht = true;
         if (befehlscode != 0) fallnummer = 1;
         Fallkopf[20] = 0;
         monatsnummer = 1;
@@ -283,6 +286,10 @@ bool jahrfortschreiben(int y) {
         jahresindex = y + 1 - 2008;
         jahresknoepfemarkieren();
     });
+    // A roll-over that failed before its swap leaves the old year as it was, but its buffers hold
+    // the carried case's new January and the new year's parameters: the program goes back to the
+    // case and month the clerk had, loaded from disk, so that no later entry stores them there.
+    if (!gelungen && !getauscht) zurueckkehren(bisher);
     if (gelungen) {
         // The roll-over is done whatever the recalculation it offers meets: a failure there must
         // not read as a failed roll-over, which the user would repeat.
@@ -397,7 +404,7 @@ void allefaelleneuberechnen() {
     std::vector<Fehlfall> ohnetabellen, ohnebetraege;
     const int gezeigterfall = fallnummer, gezeigtermonat = monatsnummer;
     const int16_t gezeigterreiter = Fallkopf[20];
-    const bool gelungen = neuberechnungsvorgang([&ohnetabellen, &ohnebetraege] {
+    const bool gelungen = neuberechnungsvorgang([&] {
         Sanduhr sanduhr;
         jahresvorgabenladen();
         // Every case but the spare; with the spare alone there is nothing to recalculate.
@@ -423,16 +430,24 @@ void allefaelleneuberechnen() {
             }
         }
         arbeit.vollziehen();
-        fallnummer = 1;
-        monatsnummer = 1;
-        // Every case is recalculated on disk, but its files did not open again (the user has been
-        // told so): nothing can be shown.
-        if (!arbeitsdateienbereit()) return;
-        if (speicherdienste.fallnummerfeldwert) fallnummereingabe = speicherdienste.fallnummerfeldwert();
-        // Back to the case on screen; the recalculation creates no case.
-        fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
-        // Every case is recalculated on disk: showing one again only follows.
-        nachdemtausch(fallwiederzeigen);
+        // Every case is recalculated on disk: the main window goes back to the case and month it
+        // showed, whatever failed in the tidying after the swap (told as such), as after a
+        // recalculation whose every step succeeded.
+        fallnummer = gezeigterfall;
+        monatsnummer = gezeigtermonat;
+        Fallkopf[20] = gezeigterreiter;
+        Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+        const auto wiederzeigen = [] {
+            // Files that did not open again after the swap are opened once more.
+            if (!arbeitsdateienbereit()) arbeitsdateienoeffnen();
+            if (speicherdienste.fallnummerfeldwert) fallnummereingabe = speicherdienste.fallnummerfeldwert();
+            // Back to the case on screen; the recalculation creates no case.
+            fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
+            fallwiederzeigen();
+        };
+        // Showing the case again only follows; a step of it that fails leaves a month half loaded,
+        // which the next entry would store: it is shown once more.
+        if (!nachdemtausch(wiederzeigen)) dateivorgang(wiederzeigen);
     });
     tabellenmeldungruht = false;
     if (!gelungen) {

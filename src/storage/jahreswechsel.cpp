@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "calc/sonderzahlung.h"
 #include "common/arbeitsstand.h"
@@ -34,56 +36,27 @@ void monatzeigen() {
 
 }  // namespace
 
-void benutzerbereichwechseln() {
-    const std::string neuerpfad = datenpfadlesen(benutzernummer);
-    const std::filesystem::path ordner = std::filesystem::path(neuerpfad) / benutzerordnername(benutzernummer);
-    if (!ordnervorhanden(ordner)) ordneranlegen(ordner);
-    try {
-        ordnersperren(ordner);
-    } catch (const Ordnerbelegt&) {
-        // The area another program works in stays closed here; this one stays where it was.
-        const std::string bisher = benutzerordner.size() > 3 ? benutzerordner.substr(benutzerordner.size() - 3) : "";
-        if (bisher.size() == 3 && std::all_of(bisher.begin(), bisher.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            benutzernummer = std::stoi(bisher);
-        throw;
-    }
-    // An area whose place was set after the start is made private as the start does the others.
-    ordnerprivatmachen(ordner);
-    // Nothing of the user area left behind may reach the next one.
-    ordnerschliessen();
-    benutzerordner = benutzerordnername(benutzernummer);
-    datenpfad = neuerpfad;
-    alledateienschliessen();
-    beschaedigtevorgabenbeiseitelegen(ordner);
-    arbeitsjahr = 0;
-    einstellungenladen();
-    dienstaufrufen(speicherdienste.hauptfensterverbergen);
-    fallbestandpruefen(arbeitsjahr, arbeitsebene);
-    arbeitsdateienoeffnen();
-    jahresvorgabenladen();
-    dienstaufrufen(speicherdienste.farbenanwenden);
-    fallanzahl = std::max(1, fallanzahlermitteln());
-    fallnamenladen();
-    jahresindex = arbeitsjahr - 2008;
-    jahrwechseln();
-    fenstertitelsetzen();
-    monatzeigen();
-    dienstaufrufen(speicherdienste.hauptfensterzeigen);
-    sperrhinweiszeigen();
-}
-
 void jahrwechseln() {
-    zieljahr = arbeitsjahr;
-    arbeitsjahr = jahresindex + 2008;
-    fallanzahl = monatsdateisatzanzahl(arbeitsjahr, ebeneinfo);
-    if (fallnummereingabe > fallanzahl) fallnummereingabe = fallanzahl;
+    const int jahr = jahresindex + 2008;
+    const int faelle = monatsdateisatzanzahl(jahr, ebeneinfo);
+    if (fallnummereingabe > faelle) fallnummereingabe = faelle;
     if (fallnummereingabe < 1) fallnummereingabe = 1;
     if (programmaenderung) {
+        zieljahr = arbeitsjahr;
+        arbeitsjahr = jahr;
+        fallanzahl = faelle;
         if (speicherdienste.fallnummerfeldsetzen) speicherdienste.fallnummerfeldsetzen(fallnummereingabe);
         return;
     }
-    zieljahr = arbeitsjahr;
-    if (arbeitsjahr >= 2008 && arbeitsjahr <= 2012) jahrwaehlen(arbeitsjahr);
+    // The program stays in its year until the year step has the new one open: a step that fails
+    // goes back to it, and the settings saved on the way keep the year it is in.
+    zieljahr = jahr;
+    if (jahr >= 2008 && jahr <= 2012) {
+        jahrwaehlen(jahr);
+    } else {
+        arbeitsjahr = jahr;
+        fallanzahl = faelle;
+    }
     jahresknoepfemarkieren();
 }
 
@@ -100,34 +73,13 @@ void jahr2010waehlen() { jahrwaehlen(2010); }
 void jahr2011waehlen() { jahrwaehlen(2011); }
 void jahr2012waehlen() { jahrwaehlen(2012); }
 
-void ebenewechseln() {
-    Sanduhr sanduhr;
-    int ebene = arbeitsebene;
-    int monat = monatsnummer;
-    int fall = fallnummer;
-    const int bisherigesjahr = arbeitsjahr;
-    einstellungssatz.jahr = static_cast<int16_t>(zieljahr);
-    einstellungenspeichern();
-    einstellungenladen();
-    monatsnummer = monat;
-    einstellungssatz.monat = static_cast<int16_t>(monat);
-    arbeitsjahr = zieljahr;
-    Fallkopf[20] = static_cast<int16_t>(std::min(monat, 13) - 1);
-    arbeitsebene = ebene;
-    einstellungssatz.ebene = static_cast<int16_t>(ebene);
-    try {
-        fallbestandpruefen(arbeitsjahr, arbeitsebene);
-    } catch (...) {
-        // A damaged year is not entered: the files of the year before stay the working set.
-        arbeitsjahr = zieljahr = bisherigesjahr;
-        einstellungssatz.jahr = static_cast<int16_t>(bisherigesjahr);
-        try {
-            arbeitsdateienoeffnen();
-            einstellungenspeichern();
-        } catch (...) {
-        }
-        throw;
-    }
+Arbeitsort jetzigerarbeitsort() { return {arbeitsjahr, arbeitsebene, monatsnummer, fallnummer, fallanzahl}; }
+
+namespace {
+
+// Opens the files of the working year and level as they are set and shows case `fall` in the month
+// set, creating case 1 in a year without cases.
+void jahroeffnen(int fall) {
     arbeitsdateienoeffnen();
     fallanzahl = fallanzahlermitteln();
     if (fallanzahl == 0) {
@@ -157,6 +109,156 @@ void ebenewechseln() {
     dienstaufrufen(speicherdienste.farbenanwenden);
     auswahlknoepfemarkieren();
     ebenenknoepfemarkieren();
+}
+
+}  // namespace
+
+void zurueckkehren(const Arbeitsort& ort) {
+    arbeitsjahr = zieljahr = ort.jahr;
+    jahresindex = ort.jahr - 2008;
+    arbeitsebene = ort.ebene;
+    monatsnummer = ort.monat;
+    Fallkopf[20] = static_cast<int16_t>(std::clamp(ort.monat, 1, 13) - 1);
+    fallnummer = ort.fall;
+    fallanzahl = ort.faelle;
+    einstellungssatz.jahr = static_cast<int16_t>(ort.jahr);
+    einstellungssatz.ebene = static_cast<int16_t>(ort.ebene);
+    einstellungssatz.monat = static_cast<int16_t>(ort.monat);
+    try {
+        jahroeffnen(ort.fall);
+        einstellungenspeichern();
+        jahresknoepfemarkieren();
+    } catch (const std::exception& fehler) {
+        arbeitsdateiensperren("Die Dateien des Jahres " + std::to_string(ort.jahr) + " konnten nach dem Fehler nicht wieder "
+                              "geöffnet werden:\r" + fehler.what() + "\r\rSolange nicht alle Dateien geöffnet sind, nimmt "
+                              "Soldara keine Eingaben an und speichert nichts; Ihre Personalfälle bleiben, wie sie gespeichert "
+                              "sind. Bitte beheben Sie die Ursache und starten Sie Soldara neu.");
+    }
+}
+
+void ebenewechseln() {
+    arbeitsdateiensperrepruefen();
+    Sanduhr sanduhr;
+    const Arbeitsort bisher = jetzigerarbeitsort();
+    const int jahr = zieljahr;
+    try {
+        int ebene = arbeitsebene;
+        int monat = monatsnummer;
+        int fall = fallnummer;
+        einstellungssatz.jahr = static_cast<int16_t>(zieljahr);
+        einstellungenspeichern();
+        einstellungenladen();
+        monatsnummer = monat;
+        einstellungssatz.monat = static_cast<int16_t>(monat);
+        arbeitsjahr = zieljahr;
+        Fallkopf[20] = static_cast<int16_t>(std::min(monat, 13) - 1);
+        arbeitsebene = ebene;
+        einstellungssatz.ebene = static_cast<int16_t>(ebene);
+        // A damaged year is not entered, nor one whose files do not all open.
+        fallbestandpruefen(arbeitsjahr, arbeitsebene);
+        jahroeffnen(fall);
+        // The year the next start opens, once it is open here.
+        einstellungenspeichern();
+    } catch (const std::exception& fehler) {
+        zurueckkehren(bisher);
+        std::string text = fehler.what();
+        if (jahr != bisher.jahr && arbeitsdateienbereit())
+            text += "\r\rDas Jahr " + std::to_string(jahr) + " wurde nicht geöffnet; Soldara arbeitet weiter im Jahr " +
+                    std::to_string(bisher.jahr) + ".";
+        else if (!arbeitsdateienbereit())
+            text += "\r\rSoldara nimmt keine Eingaben an und speichert nichts, bis es neu gestartet ist und alle Dateien "
+                    "öffnen konnte.";
+        throw Dateifehler(text);
+    }
+}
+
+namespace {
+
+// Opens the user area that `benutzerordner` and `datenpfad` name, whose lock the program holds:
+// its settings, files and parameters, and the year, month and case its settings name, or those of
+// `ort` when given; the main window shows its month.
+void bereichoeffnen(const std::filesystem::path& ordner, const std::optional<Arbeitsort>& ort) {
+    alledateienschliessen();
+    beschaedigtevorgabenbeiseitelegen(ordner);
+    arbeitsjahr = 0;
+    einstellungenladen();
+    if (ort) {
+        arbeitsjahr = ort->jahr;
+        arbeitsebene = ort->ebene;
+        monatsnummer = ort->monat;
+        fallnummer = ort->fall;
+        Fallkopf[20] = static_cast<int16_t>(std::clamp(ort->monat, 1, 13) - 1);
+    }
+    dienstaufrufen(speicherdienste.hauptfensterverbergen);
+    fallbestandpruefen(arbeitsjahr, arbeitsebene);
+    arbeitsdateienoeffnen();
+    jahresvorgabenladen();
+    dienstaufrufen(speicherdienste.farbenanwenden);
+    fallanzahl = std::max(1, fallanzahlermitteln());
+    fallnamenladen();
+    jahresindex = arbeitsjahr - 2008;
+    jahrwechseln();
+    fenstertitelsetzen();
+    monatzeigen();
+    dienstaufrufen(speicherdienste.hauptfensterzeigen);
+}
+
+}  // namespace
+
+void benutzerbereichwechseln() {
+    // Where the program works now: a switch that fails leaves it there, with the number, folder,
+    // lock and files of that area, and the month it showed.
+    const int neu = benutzernummer;
+    const std::string bisherigerordner = benutzerordner, bisherigerpfad = datenpfad;
+    const Arbeitsort ort = jetzigerarbeitsort();
+    const std::string ziffern = bisherigerordner.size() > 3 ? bisherigerordner.substr(bisherigerordner.size() - 3) : "";
+    const bool nummerlesbar = ziffern.size() == 3 && std::all_of(ziffern.begin(), ziffern.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int bisherigenummer = nummerlesbar ? std::stoi(ziffern) : benutzernummer;
+    std::optional<Sperrwechsel> sperre;
+    try {
+        const std::string neuerpfad = datenpfadlesen(neu);
+        const std::filesystem::path ordner = std::filesystem::path(neuerpfad) / benutzerordnername(neu);
+        if (!ordnervorhanden(ordner)) ordneranlegen(ordner);
+        sperre.emplace(ordner);
+        // An area whose place was set after the start is made private as the start does the others.
+        ordnerprivatmachen(ordner);
+        // Nothing of the user area left behind may reach the next one.
+        ordnerschliessen();
+        benutzerordner = benutzerordnername(neu);
+        datenpfad = neuerpfad;
+        bereichoeffnen(ordner, std::nullopt);
+        sperre->behalten();
+    } catch (const std::exception& fehler) {
+        benutzernummer = bisherigenummer;
+        benutzerordner = bisherigerordner;
+        datenpfad = bisherigerpfad;
+        std::string text = fehler.what();
+        if (sperre) {
+            // The area left is opened again as it was, under the lock that was never let go.
+            sperre.reset();
+            try {
+                ordnerschliessen();
+                bereichoeffnen(std::filesystem::path(datenpfad) / benutzerordner, ort);
+            } catch (const std::exception& zweiter) {
+                arbeitsdateiensperren("Die Dateien des Benutzerbereichs " + benutzerordner + " konnten nach dem Fehler "
+                                      "nicht wieder geöffnet werden:\r" + zweiter.what() + "\r\rSolange nicht alle "
+                                      "Dateien geöffnet sind, nimmt Soldara keine Eingaben an und speichert nichts; Ihre "
+                                      "Personalfälle bleiben, wie sie gespeichert sind. Bitte beheben Sie die Ursache und "
+                                      "starten Sie Soldara neu.");
+                text += "\r\r" + std::string(zweiter.what());
+            }
+        }
+        if (arbeitsdateienbereit())
+            text += "\r\rDer Benutzerbereich " + benutzerordnername(neu) + " wurde nicht geöffnet; Soldara arbeitet "
+                    "weiter im Benutzerbereich " + benutzerordner + ".";
+        else
+            text += "\r\rSoldara nimmt keine Eingaben an und speichert nichts, bis es neu gestartet ist und alle "
+                    "Dateien öffnen konnte.";
+        dienstaufrufen(speicherdienste.hauptfensterzeigen);
+        if (dynamic_cast<const Ordnerbelegt*>(&fehler)) throw Ordnerbelegt(text);
+        throw Dateifehler(text);
+    }
+    sperrhinweiszeigen();
 }
 
 void jahresknoepfemarkieren() {

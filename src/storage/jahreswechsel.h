@@ -7,6 +7,17 @@ namespace soldara {
 extern int jahresindex;  // arbeitsjahr - 2008, the index of the current year button
 extern int zieljahr;     // the year the reload after a year step switches to
 
+// Where the program works: the year, level, month and case, and the year's case count.
+struct Arbeitsort {
+    int jahr = 0, ebene = 0, monat = 1, fall = 1, faelle = 1;
+};
+Arbeitsort jetzigerarbeitsort();
+// After an operation that failed, back to `ort` with its files and year parameters open and its
+// month loaded and shown from disk, as before the operation: nothing the operation left in the
+// buffers can be stored. When even these files do not open, nothing is worked in until a start
+// opens them.
+void zurueckkehren(const Arbeitsort& ort);
+
 void benutzerbereichwechseln();
 void jahrwechseln();
 // The year steps: save the settings and reload everything for the year.

@@ -345,14 +345,14 @@ void programmbeginnen() {
 void programmstarten() {
     // A restored backup, a new data path or password starts again: nothing of before may stay.
     ordnerschliessen();
-    std::string belegt;
-    bool gelungen = dateivorgang([&] {
-        try {
-            starten();
-        } catch (const Ordnerbelegt& fehler) {
-            belegt = fehler.what();
-        }
-    });
+    std::string belegt, fehlertext;
+    try {
+        starten();
+    } catch (const Ordnerbelegt& fehler) {
+        belegt = fehler.what();
+    } catch (const std::exception& fehler) {
+        fehlertext = fehler.what();
+    }
     if (!belegt.empty()) {
         // Every file is closed and none was changed; with no window left open the program ends.
         meldungzeigen(belegt + "\r\rBitte arbeiten Sie im bereits geöffneten Programm weiter. Dieses Programm wird "
@@ -362,7 +362,23 @@ void programmstarten() {
         dienstaufrufen(speicherdienste.hauptfensterverbergen);
         return;
     }
-    if (!gelungen) fenstertitelsetzen();
+    if (!fehlertext.empty()) {
+        // Whatever the start loaded before the failure is not the folder's whole state: computed
+        // and stored, a month would lose its entries or its pay. The window shows, and takes
+        // nothing, until a start opens every file.
+        const std::string grund = "Soldara konnte beim Start nicht alle Dateien öffnen:\r" + fehlertext +
+                                  "\r\rSolange nicht alle Dateien geöffnet sind, nimmt Soldara keine Eingaben an und "
+                                  "speichert nichts; Ihre Personalfälle bleiben, wie sie gespeichert sind. Bitte beheben "
+                                  "Sie die Ursache (etwa einen vollen oder schreibgeschützten Datenträger, fehlende "
+                                  "Zugriffsrechte oder eine nicht erreichbare Netzwerkfreigabe) und starten Sie Soldara "
+                                  "neu.";
+        arbeitsdateiensperren(grund);
+        dateifehlerzeigen(grund);
+        try {
+            fenstertitelsetzen();
+        } catch (const std::exception&) {
+        }
+    }
     if (formulargeladen("Splash")) formular("Splash").entladen();
     dienstaufrufen(speicherdienste.hauptfensterzeigen);
 }

@@ -72,6 +72,7 @@ void tarifdateienoeffnen(std::vector<std::string>& beschaedigt) {
         tarifriegel.emplace(tarife);
     } catch (const Riegelbelegt&) {
         for (auto& d : tarifdateien) d.schliessen();
+        tarifdateibeschaedigt.fill(false);
         tarifefehlen = -1;
         tarifeausstehend = true;
         throw;
@@ -84,18 +85,47 @@ void tarifdateienoeffnen(std::vector<std::string>& beschaedigt) {
     // The year's January table decides whether the year has tables at all; set here, where
     // each year switch passes, so that no switch keeps the previous year's answer.
     tarifefehlen = fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt")) ? 0 : -1;
+    tarifdateibeschaedigt.fill(false);
     if (tarifefehlen == 0) {
+        // A month's table holds the year's amounts from the month it takes effect; a later month
+        // that holds none (empty or zeros) lost them. Months before the first table are empty
+        // until they are entered.
+        bool betraegedavor = false;
         for (int m = 1; m <= 12; ++m) {
             fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
-            if (fs::exists(pfad)) tarifdateien[m - 1].oeffnen(pfad, tarifsatzlaenge);
-            // Each damaged table once a run: the files are opened again at every switch.
+            if (!fs::exists(pfad)) continue;
+            Satzdatei& datei = tarifdateien[static_cast<size_t>(m - 1)];
+            std::error_code ec;
+            const auto laenge = fs::file_size(pfad, ec);
+            // A table cut short opened well: it is damaged, not missing, and named as the others
+            // are. It stays closed, so that its months read as zeros and are never stored.
+            const bool unvollstaendig = !ec && laenge % tarifsatzlaenge != 0;
+            if (!unvollstaendig) datei.oeffnen(pfad, tarifsatzlaenge);
+            const Tarifdateibefund befund = tarifdateibefund(datei);
+            std::string schaden;
+            if (unvollstaendig)
+                schaden = "ist unvollständig: ihre Länge (" + std::to_string(laenge) + " Bytes) ist kein Vielfaches der "
+                          "Satzlänge " + std::to_string(tarifsatzlaenge);
+            else if (befund.unglaubhaftersatz != 0)
+                schaden = "enthält in Satz " + std::to_string(befund.unglaubhaftersatz) +
+                          " Beträge von einer Million Euro oder mehr; sie ist beschädigt oder keine Tariftabelle";
+            else if (befund.allesnull && betraegedavor)
+                schaden = std::string(laenge == 0 ? "ist leer" : "enthält nur Nullen") +
+                          ", obwohl die Tabelle eines Monats davor Beträge enthält; sie ist beschädigt";
+            betraegedavor = betraegedavor || !befund.allesnull;
+            if (schaden.empty()) continue;
+            tarifdateibeschaedigt[static_cast<size_t>(m - 1)] = true;
+            // Each damaged table once a run, as long as it stays the same file: the files are opened
+            // again at every switch, and a table damaged anew is news.
             static std::set<std::string> gemeldet;
-            size_t satz = tarifdateipruefen(tarifdateien[m - 1]);
-            if (satz != 0 && gemeldet.insert(pfad.string()).second)
-                beschaedigt.push_back("Die Tariftabelle " + pfad.string() + " enthält in Satz " + std::to_string(satz) +
-                                      " Beträge von einer Million Euro oder mehr; sie ist beschädigt oder keine "
-                                      "Tariftabelle. Solche Beträge werden als 0 gerechnet. Bitte spielen Sie die "
-                                      "Tariftabellen neu ein.");
+            const Tarifdateikennung k = tarifdateikennung(pfad);
+            const std::string kennung = pfad.string() + "|" + std::to_string(k.knoten) + "|" + std::to_string(k.groesse) +
+                                        "|" + std::to_string(k.sekunden) + "|" + std::to_string(k.nanos);
+            if (gemeldet.insert(kennung).second)
+                beschaedigt.push_back("Die Tariftabelle " + pfad.string() + " " + schaden + ".\rEin Monat, der nach "
+                                      "dieser Tabelle gerechnet wird, wird nur angezeigt und nicht gespeichert; seine "
+                                      "gespeicherten Beträge bleiben erhalten. Bitte spielen Sie die Tariftabellen neu ein "
+                                      "oder stellen Sie die Datei aus einer Sicherung wieder her.");
         }
     }
     tarifstandmerken();
@@ -166,6 +196,7 @@ bool tarifaenderungaufnehmen() {
     } catch (const std::exception& fehler) {
         // Not open as they are on disk: no table of before is read or written any more.
         for (auto& d : tarifdateien) d.schliessen();
+        tarifdateibeschaedigt.fill(false);
         tarifefehlen = -1;
         tarifstand.reset();
         dateifehlerzeigen("Die Tariftabellen wurden von einem anderen Programm geändert und können nicht neu "

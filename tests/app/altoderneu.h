@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/programmfixture.h"
 #include "platform/dialoge.h"
@@ -38,7 +40,20 @@ inline std::string standunterschied(const Ordnerinhalt& a, const Ordnerinhalt& b
 
 struct Altoderneu {
     int absturzstellen = 0, fehlerstellen = 0;
+    int aufrufe = 0;  // the file calls of the operation, changing or not
 };
+
+// Points 1 to `anzahl` tried in a sweep: every one up to `hoechstens`, else that many spread evenly
+// from the first to the last, so that a sweep over a long operation stays within the suite's time.
+inline std::vector<int> stichprobe(int anzahl, int hoechstens) {
+    std::vector<int> k;
+    if (hoechstens <= 0 || anzahl <= hoechstens) {
+        for (int i = 1; i <= anzahl; ++i) k.push_back(i);
+        return k;
+    }
+    for (int i = 0; i < hoechstens; ++i) k.push_back(1 + i * (anzahl - 1) / (hoechstens - 1));
+    return k;
+}
 
 // `starten` brings a fresh program on the folder as it lies to the moment before the operation;
 // `beenden` ends it; `vorgang` is what the user does. Returns the points tried. With `neustarten`
@@ -47,10 +62,14 @@ struct Altoderneu {
 // the case as it is and changes no byte of it. An operation that stores the month on screen only
 // after its cases are in place (the roll-over, which then enters the new year) passes
 // `einstellungenmitdenfaellen` false: the next starts are made all the same, the settings record
-// is not compared.
+// is not compared. With `hoechstens` above 0 an operation of many file calls is tried at that many
+// of them spread from the first to the last, and at every call around each change from the old
+// state to the new (the journal's commit): every crash point is still taken for old or new, the
+// next starts and the failures are made at those points only.
 inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const std::function<void()>& starten,
                                     const std::function<void()>& beenden, const std::function<void()>& vorgang,
-                                    const std::function<void()>& neustarten = {}, bool einstellungenmitdenfaellen = true) {
+                                    const std::function<void()>& neustarten = {}, bool einstellungenmitdenfaellen = true,
+                                    int hoechstens = 0) {
     namespace fs = std::filesystem;
     const bool mitstart = static_cast<bool>(neustarten) && einstellungenmitdenfaellen;
     Altoderneu bilanz;
@@ -63,25 +82,40 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
 
     // The crashes, from one run.
     Dateistoerung stoerung;
+    std::vector<int> absturzaufruf;  // the file call (from 1) before which each crash point lies
     stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
         std::error_code ec;
         if (!aendernderaufruf(art) || (art == Dateiaufruf::oeffnen && fs::exists(pfad, ec))) return;
+        absturzaufruf.push_back(stoerung.aufrufe);
         fs::copy(benutzer, abbrueche / std::to_string(bilanz.absturzstellen++), fs::copy_options::recursive);
     };
     stoerung.zaehlen();
     dialogskript().fehlerhook = nullptr;
     vorgang();
     stoerung.aus();
-    const int aufrufe = stoerung.aufrufe;
+    const int aufrufe = bilanz.aufrufe = stoerung.aufrufe;
     for (const auto& m : dialogskript().protokoll()) EXPECT_NE(m.titel, "Dateifehler") << m.text;
     dialogskript().zuruecksetzen();
     const Ordnerinhalt nachher = fallstand(benutzer, mitstart);
     EXPECT_NE(vorher, nachher) << "der Vorgang hat nichts verändert";
     int alt = 0, neu = 0;
+    // The crash points and file calls tried further: spread, and around each change of the state left.
+    std::set<int> absturzproben, fehlerproben;
+    for (int n : stichprobe(bilanz.absturzstellen, hoechstens)) absturzproben.insert(n - 1);
+    for (int k : stichprobe(aufrufe, hoechstens)) fehlerproben.insert(k);
+    int vorigerstand = -1;
     for (int i = 0; i < bilanz.absturzstellen; ++i) {
         const fs::path kopie = abbrueche / std::to_string(i);
         journalabschliessen(kopie);
         const Ordnerinhalt s = fallstand(kopie, mitstart);
+        const int stand = s == vorher ? 0 : s == nachher ? 1 : 2;
+        if (i > 0 && stand != vorigerstand) {
+            for (int j : {i - 1, i}) absturzproben.insert(j);
+            for (int k = absturzaufruf[static_cast<size_t>(i - 1)] - 1; k <= absturzaufruf[static_cast<size_t>(i)] + 1; ++k)
+                if (k >= 1 && k <= aufrufe && (k <= absturzaufruf[static_cast<size_t>(i - 1)] + 1 || k >= absturzaufruf[static_cast<size_t>(i)] - 1))
+                    fehlerproben.insert(k);
+        }
+        vorigerstand = stand;
         if (s == vorher) ++alt;
         else if (s == nachher) ++neu;
         else ADD_FAILURE() << "Absturz vor Aufruf " << i << " hinterlässt eine Mischung: gegen alt" << standunterschied(s, vorher)
@@ -92,7 +126,7 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     // The next start on each of them shows the case as the crash left it.
     if (neustarten) {
         beenden();
-        for (int i = 0; i < bilanz.absturzstellen; ++i) {
+        for (int i : absturzproben) {
             fs::remove_all(benutzer);
             fs::copy(abbrueche / std::to_string(i), benutzer, fs::copy_options::recursive);
             const Ordnerinhalt gefunden = fallstand(benutzer);
@@ -106,7 +140,7 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     // new state; after one that left the old state the program goes on as the user would, with
     // the next try.
     bool frisch = false;
-    for (int k = 1; k <= aufrufe; ++k) {
+    for (int k : fehlerproben) {
         if (!frisch) {
             beenden();
             fs::remove_all(benutzer);

@@ -57,6 +57,19 @@ protected:
         for (int fall : {1, 2})
             fallerfassen(fall, [](int) { test::besuegfalleingeben(); });
     }
+    // The carry of case 1 under a crash and a failure at each of its file calls; after each crash
+    // `neustarten`, when given, starts the program on what it left.
+    test::Altoderneu uebertragenaltoderneu(const std::function<void()>& neustarten) {
+        faelleerfassen();
+        programmbeenden();
+        return test::altoderneupruefen(
+            benutzer(),
+            [&] {
+                programmstarten(2009);
+                oeffnen(1);
+            },
+            [&] { programmbeenden(); }, [&] { b().steuer("SSCommand6").klicken(); }, neustarten);
+    }
     void oeffnen(int fall) {
         fallwaehlen(fall);
         monatzeigen(1);
@@ -195,17 +208,17 @@ TEST_F(Besuegfenster, SchreibfehlerBeendetDasUebertragen) {
 // any of its file calls leaves all of them as they were or all carried, never the case marked as
 // carried with its months unchanged.
 TEST_F(Besuegfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
-    faelleerfassen();
-    programmbeenden();
-    const auto bilanz = test::altoderneupruefen(
-        benutzer(),
-        [&] {
-            programmstarten(2009);
-            oeffnen(1);
-        },
-        [&] { programmbeenden(); }, [&] { b().steuer("SSCommand6").klicken(); });
+    const auto bilanz = uebertragenaltoderneu({});
     EXPECT_GT(bilanz.absturzstellen, 20);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
+}
+
+// The settings record (the case and month on screen) goes with the carry: after a crash at any of
+// its file calls the next start opens the month the clerk had with the cases as they were, or
+// July with the cases carried, never the carry's July over cases not carried.
+TEST_F(Besuegfenster, UebertragenAltOderNeuMitDemGezeigtenMonat) {
+    const auto bilanz = uebertragenaltoderneu([&] { programmstarten(2009); });
+    EXPECT_GT(bilanz.absturzstellen, 20);
 }
 
 // "Besoldungsgruppe A 5" of the list (the einfacher Dienst, place 3) takes the old-law date of its

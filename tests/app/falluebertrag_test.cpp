@@ -95,13 +95,13 @@ TEST_F(Falluebertrag, UnstimmigeDateiNenntDieZahlDerUebrigen) {
     dialogskript().antworten(Antwort::ok, "Sicherung beim Beenden wurde ausgelassen");
 }
 
-// A crash before any file call of the roll-over and a failure of each of them: 2010 as it was, or
+// A crash before any file call of the roll-over and a failure of its file calls: 2010 as it was, or
 // with the case carried; the next start changes nothing of it. The clerk has the later months
 // switched off, so that the roll-over computes January alone: its files and their swap are the
-// same, at a quarter of the file calls.
-// Switched off for now: a full run takes longer than the test runner's limit of 25 minutes; it
-// comes back once the roll-over's points are sampled as the start's sweeps are.
-TEST_F(Falluebertrag, DISABLED_BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
+// same, at a quarter of the file calls. Every crash point is judged old or new; the next starts
+// and the failures are tried at forty points spread over the roll-over and at every call around
+// its commit, which keeps the sweep within minutes.
+TEST_F(Falluebertrag, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
     faelleerfassen(3);
     programmbeenden();
     const auto bilanz = test::altoderneupruefen(
@@ -118,9 +118,10 @@ TEST_F(Falluebertrag, DISABLED_BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) 
             dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
             formular("form1").steuer("men", 0).klicken();
         },
-        [&] { programmstarten(2009); }, false);
+        [&] { programmstarten(2009); }, false, 40);
     EXPECT_GT(bilanz.absturzstellen, 20);
-    EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
+    EXPECT_GE(bilanz.fehlerstellen, 40);
+    EXPECT_GT(bilanz.aufrufe, bilanz.absturzstellen);
     folgemonate = true;
     programmstarten(2010);
     for (const auto& [name, anzahl] : satzanzahlen(2010)) EXPECT_EQ(anzahl, 2u) << name;

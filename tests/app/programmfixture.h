@@ -177,9 +177,9 @@ protected:
     }
 
     // A fresh start of the program in the program folder, as a new process would begin: the
-    // shared state of a fresh start, the hooks registered, the start-up window's timer, and the
-    // working year the user picks.
-    void programmstarten(int jahr) {
+    // shared state of a fresh start, the hooks registered, the start-up window's timer; the
+    // program opens the year its settings name.
+    void prozessstarten() {
         alledateienschliessen();
         formularezuruecksetzen();
         arbeitsstandzuruecksetzen();
@@ -192,6 +192,10 @@ protected:
         diensteregistrieren();
         anwendungstarten();
         formular("Splash").steuer("Timer1").ticken();
+    }
+    // The same, and the working year the user picks.
+    void programmstarten(int jahr) {
+        prozessstarten();
         if (jahr != arbeitsjahr) jahrwaehlen(jahr);
         ASSERT_EQ(arbeitsjahr, jahr);
     }

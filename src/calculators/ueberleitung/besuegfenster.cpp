@@ -480,8 +480,12 @@ void uebertragen() {
     // Every file the carry changes (the month and year files of the level, "BesÜG.ttt") takes its
     // new version together at the end, or none does: a failure or a crash halfway must not leave
     // the case marked as carried while July to December still hold the June pay.
+    // The settings record too, which stores July as the month on screen: a start after a crash
+    // before the swap must open the case in the month it showed, not in the July never carried.
     std::vector<std::filesystem::path> dateien = ebenendateien(arbeitsjahr, arbeitsebene);
     dateien.push_back(besuegpfad());
+    dateien.push_back(benutzerpfad() / "soldara11.dim");
+    const int16_t monatvorher = Fallkopf[20];
     const bool gelungen = dateivorgang([&] { inarbeitsfassungen(dateien, [&] {
         Formular& haupt = formular("form1");
         stammwerte.stammsatzmerker = 22;
@@ -529,7 +533,13 @@ void uebertragen() {
     }); });
     // A failed step stops the carry with its message; the main window then shows the case as
     // stored, so that nothing of the broken carry lingers in memory to be saved later.
-    if (!gelungen) dateivorgang([] { monatwaehlen(); });
+    if (!gelungen)
+        dateivorgang([monatvorher] {
+            Fallkopf[20] = monatvorher;
+            monatsnummer = monatvorher + 1;
+            monatsreiterwahl = monatvorher;
+            monatwaehlen();
+        });
 }
 
 // ---------------------------------------------------------------- design

@@ -10,14 +10,8 @@
 namespace soldara {
 namespace {
 
-class Blattnachdemstart : public test::Programmtest {
+class Blattnachdemstart : public test::Katalogtest {
 protected:
-    // The shipped catalogue names the cost centres ("Kostenstelle 3").
-    void SetUp() override {
-        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
-                              std::filesystem::copy_options::recursive);
-        Programmtest::SetUp();
-    }
     Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
 };
 

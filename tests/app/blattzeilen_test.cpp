@@ -22,13 +22,8 @@
 namespace soldara {
 namespace {
 
-class Blattzeilen : public test::Programmtest {
+class Blattzeilen : public test::Katalogtest {
 protected:
-    void SetUp() override {
-        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
-                              std::filesystem::copy_options::recursive);
-        Programmtest::SetUp();
-    }
     Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
     const Gitter& gitter() { return s("zgrid").gitter(); }
 

@@ -17,14 +17,8 @@
 namespace soldara {
 namespace {
 
-class Einmalzahlungkinder : public test::Programmtest {
+class Einmalzahlungkinder : public test::Katalogtest {
 protected:
-    // The shipped catalogue: the sheet's captions as a clerk reads them.
-    void SetUp() override {
-        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
-                              std::filesystem::copy_options::recursive);
-        Programmtest::SetUp();
-    }
     static Steuerelement& s(const char* name, int index = -1) { return form1().steuer(name, index); }
 
     // The clerk opens row `zeile`'s option box and clicks its entry `eintrag`.

@@ -15,12 +15,10 @@
 namespace soldara {
 namespace {
 
-class Gehaltsdrucktexte : public test::Programmtest {
+class Gehaltsdrucktexte : public test::Katalogtest {
 protected:
     void SetUp() override {
-        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
-                              std::filesystem::copy_options::recursive);
-        Programmtest::SetUp();
+        Katalogtest::SetUp();
         drucker().ausgabesetzen(nullptr);
         drucker().aufzeichnung().leeren();
     }

@@ -25,12 +25,10 @@ struct Wahl {
     const char* text;
 };
 
-class Neufallassistent : public test::Programmtest {
+class Neufallassistent : public test::Katalogtest {
 protected:
     void SetUp() override {
-        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
-                              std::filesystem::copy_options::recursive);
-        Programmtest::SetUp();
+        Katalogtest::SetUp();
         fallwaehlen(1);
         monatzeigen(1);
     }

@@ -278,4 +278,17 @@ protected:
     Tempordner ordner;
 };
 
+#ifdef SOLDARA_AUSLIEFERUNG
+// The program on the text catalogue it ships: the sheet's captions and lists as a clerk reads them
+// (in the test programs that are given the shipped files).
+class Katalogtest : public Programmtest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
+                              std::filesystem::copy_options::recursive);
+        Programmtest::SetUp();
+    }
+};
+#endif
+
 }  // namespace soldara::test

@@ -40,12 +40,10 @@
 namespace soldara {
 namespace {
 
-class Zuschlagsfenster : public test::Programmtest {
+class Zuschlagsfenster : public test::Katalogtest {
 protected:
     void SetUp() override {
-        std::filesystem::copy(std::filesystem::path(SOLDARA_AUSLIEFERUNG) / "Texte", ordner.pfad() / "Texte",
-                              std::filesystem::copy_options::recursive);
-        Programmtest::SetUp();
+        Katalogtest::SetUp();
         fallerfassen(1, [](int) { test::optionwaehlen(4, 12); });
         monatzeigen(3);
     }

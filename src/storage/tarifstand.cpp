@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -87,42 +88,63 @@ void tarifdateienoeffnen(std::vector<std::string>& beschaedigt) {
     tarifefehlen = fs::exists(dateisuchen(tarife, std::to_string(arbeitsjahr) + "1.ttt")) ? 0 : -1;
     tarifdateibeschaedigt.fill(false);
     if (tarifefehlen == 0) {
-        // A month's table holds the year's amounts from the month it takes effect; a later month
-        // that holds none (empty or zeros) lost them. Months before the first table are empty
-        // until they are entered.
-        bool betraegedavor = false;
+        // Every month's table holds the whole year's amounts, each as it stands that month. A table
+        // of zeros while another month's table of the year has amounts lost them, January's as
+        // well as any other. An empty file before the first month with amounts is a month whose
+        // tables are not yet entered (2009 ships so until June); after one it lost them too.
+        struct Monatstabelle {
+            fs::path pfad;
+            std::uintmax_t laenge = 0;
+            bool unvollstaendig = false;
+            Tarifdateibefund befund;
+        };
+        std::array<std::optional<Monatstabelle>, 12> tabellen;
+        bool betraegeimjahr = false;
+        int erstermitbetraegen = 13;
         for (int m = 1; m <= 12; ++m) {
             fs::path pfad = dateisuchen(tarife, std::to_string(arbeitsjahr) + std::to_string(m) + ".ttt");
             if (!fs::exists(pfad)) continue;
             Satzdatei& datei = tarifdateien[static_cast<size_t>(m - 1)];
             std::error_code ec;
-            const auto laenge = fs::file_size(pfad, ec);
+            Monatstabelle t;
+            t.pfad = pfad;
+            t.laenge = fs::file_size(pfad, ec);
             // A table cut short opened well: it is damaged, not missing, and named as the others
             // are. It stays closed, so that its months read as zeros and are never stored.
-            const bool unvollstaendig = !ec && laenge % tarifsatzlaenge != 0;
-            if (!unvollstaendig) datei.oeffnen(pfad, tarifsatzlaenge);
-            const Tarifdateibefund befund = tarifdateibefund(datei);
+            t.unvollstaendig = !ec && t.laenge % tarifsatzlaenge != 0;
+            if (!t.unvollstaendig) datei.oeffnen(pfad, tarifsatzlaenge);
+            t.befund = tarifdateibefund(datei);
+            if (!t.unvollstaendig && !t.befund.allesnull) {
+                betraegeimjahr = true;
+                erstermitbetraegen = std::min(erstermitbetraegen, m);
+            }
+            tabellen[static_cast<size_t>(m - 1)] = std::move(t);
+        }
+        for (int m = 1; m <= 12; ++m) {
+            if (!tabellen[static_cast<size_t>(m - 1)]) continue;
+            const Monatstabelle& t = *tabellen[static_cast<size_t>(m - 1)];
             std::string schaden;
-            if (unvollstaendig)
-                schaden = "ist unvollständig: ihre Länge (" + std::to_string(laenge) + " Bytes) ist kein Vielfaches der "
+            if (t.unvollstaendig)
+                schaden = "ist unvollständig: ihre Länge (" + std::to_string(t.laenge) + " Bytes) ist kein Vielfaches der "
                           "Satzlänge " + std::to_string(tarifsatzlaenge);
-            else if (befund.unglaubhaftersatz != 0)
-                schaden = "enthält in Satz " + std::to_string(befund.unglaubhaftersatz) +
+            else if (t.befund.unglaubhaftersatz != 0)
+                schaden = "enthält in Satz " + std::to_string(t.befund.unglaubhaftersatz) +
                           " Beträge von einer Million Euro oder mehr; sie ist beschädigt oder keine Tariftabelle";
-            else if (befund.allesnull && betraegedavor)
-                schaden = std::string(laenge == 0 ? "ist leer" : "enthält nur Nullen") +
-                          ", obwohl die Tabelle eines Monats davor Beträge enthält; sie ist beschädigt";
-            betraegedavor = betraegedavor || !befund.allesnull;
+            else if (t.befund.allesnull && t.laenge > 0 && betraegeimjahr)
+                schaden = "enthält nur Nullen, obwohl die Tabellen anderer Monate des Jahres Beträge enthalten; sie ist "
+                          "beschädigt";
+            else if (t.befund.allesnull && m > erstermitbetraegen)
+                schaden = "ist leer, obwohl die Tabelle eines Monats davor Beträge enthält; sie ist beschädigt";
             if (schaden.empty()) continue;
             tarifdateibeschaedigt[static_cast<size_t>(m - 1)] = true;
             // Each damaged table once a run, as long as it stays the same file: the files are opened
             // again at every switch, and a table damaged anew is news.
             static std::set<std::string> gemeldet;
-            const Tarifdateikennung k = tarifdateikennung(pfad);
-            const std::string kennung = pfad.string() + "|" + std::to_string(k.knoten) + "|" + std::to_string(k.groesse) +
+            const Tarifdateikennung k = tarifdateikennung(t.pfad);
+            const std::string kennung = t.pfad.string() + "|" + std::to_string(k.knoten) + "|" + std::to_string(k.groesse) +
                                         "|" + std::to_string(k.sekunden) + "|" + std::to_string(k.nanos);
             if (gemeldet.insert(kennung).second)
-                beschaedigt.push_back("Die Tariftabelle " + pfad.string() + " " + schaden + ".\rEin Monat, der nach "
+                beschaedigt.push_back("Die Tariftabelle " + t.pfad.string() + " " + schaden + ".\rEin Monat, der nach "
                                       "dieser Tabelle gerechnet wird, wird nur angezeigt und nicht gespeichert; seine "
                                       "gespeicherten Beträge bleiben erhalten. Bitte spielen Sie die Tariftabellen neu ein "
                                       "oder stellen Sie die Datei aus einer Sicherung wieder her.");

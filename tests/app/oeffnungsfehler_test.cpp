@@ -265,64 +265,74 @@ TEST_F(Oeffnungsfehler, FehlgeschlagenerBereichswechselBleibtImBereich) {
     EXPECT_TRUE(zweitesprogrammsperrt(bereich(1)));
 }
 
-// A damaged table of March (random bytes of its length, zeros, one byte short, empty) is named at
-// the start; case 2's March, shown from it, comes with the warning and is never stored: the stored
-// months and the master record keep what the sound table gave.
+// A damaged table of March (random bytes of its length, zeros, one byte short, empty) or of January
+// (the same but empty) is named at the start; case 2's month shown from it comes with the warning and is never stored:
+// the stored months and the master record keep what the sound table gave.
 TEST_F(Oeffnungsfehler, BeschaedigteTarifTabelleUeberschreibtKeinenMonat) {
     faelleanlegen();
     programmbeenden();
-    const fs::path tabelle = ordner.pfad() / "Tarife" / "20113.ttt";
-    const std::string heil = test::dateiinhalt(tabelle);
     const auto vorher = test::fallstand(benutzer());
-    struct Schaden {
-        const char* name;
-        std::function<std::string()> inhalt;
-    };
-    const Schaden schaeden[] = {
-        {"Zufall",
-         [&] {
-             std::mt19937 zufall(71);
-             std::string s(heil.size(), '\0');
-             for (char& c : s) c = static_cast<char>(zufall());
-             return s;
-         }},
-        {"Nullen", [&] { return std::string(heil.size(), '\0'); }},
-        {"ein Byte kürzer", [&] { return heil.substr(0, heil.size() - 1); }},
-        {"leer", [] { return std::string(); }},
-    };
-    for (const Schaden& schaden : schaeden) {
+    // March's table, and January's: the first month's table is as much the year's as any other.
+    for (int monat : {3, 1}) {
+        const fs::path tabelle = ordner.pfad() / "Tarife" / ("2011" + std::to_string(monat) + ".ttt");
+        const std::string heil = test::dateiinhalt(tabelle);
+        struct Schaden {
+            const char* name;
+            std::function<std::string()> inhalt;
+        };
+        const Schaden schaeden[] = {
+            {"Zufall",
+             [&] {
+                 std::mt19937 zufall(71);
+                 std::string s(heil.size(), '\0');
+                 for (char& c : s) c = static_cast<char>(zufall());
+                 return s;
+             }},
+            {"Nullen", [&] { return std::string(heil.size(), '\0'); }},
+            {"ein Byte kürzer", [&] { return heil.substr(0, heil.size() - 1); }},
+            {"leer", [] { return std::string(); }},
+        };
+        for (const Schaden& schaden : schaeden) {
+            // An empty January is a year whose tables start later, as 2009 ships.
+            if (monat == 1 && std::string(schaden.name) == "leer") continue;
+            const std::string wo = std::string(schaden.name) + ", Tabelle " + std::to_string(monat);
+            {
+                std::ofstream aus(tabelle, std::ios::binary | std::ios::trunc);
+                const std::string inhalt = schaden.inhalt();
+                aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+            }
+            dialogskript().zuruecksetzen();
+            dialogskript().fehlerhook = nullptr;
+            programmstarten(2011);
+            // Damaged, not failed to open: the year is worked in, and no box speaks of a file error.
+            EXPECT_TRUE(arbeitsdateienbereit()) << wo;
+            EXPECT_FALSE(gesagt("", "Dateifehler")) << wo << gesagtes();
+            EXPECT_TRUE(gesagt("Die Tariftabelle " + tabelle.string(), "Tariftabelle beschädigt")) << wo << gesagtes();
+            ASSERT_EQ(fallnummer, 2) << wo;
+            ASSERT_EQ(monatsnummer, 3) << wo;
+            // The clerk shows the month after the damaged one and the damaged one, types an amount
+            // there and goes on to the next month.
+            form1().steuer("mon", monat).klicken();
+            form1().steuer("mon", monat - 1).klicken();
+            EXPECT_TRUE(gesagt("dieses Monats ist beschädigt", "Tariftabelle beschädigt")) << wo << gesagtes();
+            test::blattfeldeingeben(8, "7777,77");
+            form1().steuer("mon", monat).klicken();
+            form1().steuer("mon", 2).klicken();
+            programmbeenden();
+            EXPECT_EQ(test::standunterschied(test::fallstand(benutzer()), vorher), "") << wo;
+            monatetragentarif(benutzer(), wo);
+        }
+        // The sound table again: nothing is named, and the months are stored as before.
         {
             std::ofstream aus(tabelle, std::ios::binary | std::ios::trunc);
-            const std::string inhalt = schaden.inhalt();
-            aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+            aus.write(heil.data(), static_cast<std::streamsize>(heil.size()));
         }
         dialogskript().zuruecksetzen();
-        dialogskript().fehlerhook = nullptr;
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
         programmstarten(2011);
-        // Damaged, not failed to open: the year is worked in, and no box speaks of a file error.
-        EXPECT_TRUE(arbeitsdateienbereit()) << schaden.name;
-        EXPECT_FALSE(gesagt("", "Dateifehler")) << schaden.name << gesagtes();
-        EXPECT_TRUE(gesagt("Die Tariftabelle " + tabelle.string(), "Tariftabelle beschädigt")) << schaden.name << gesagtes();
-        EXPECT_TRUE(gesagt("dieses Monats ist beschädigt", "Tariftabelle beschädigt")) << schaden.name << gesagtes();
-        ASSERT_EQ(fallnummer, 2) << schaden.name;
-        ASSERT_EQ(monatsnummer, 3) << schaden.name;
-        form1().steuer("mon", 3).klicken();
-        form1().steuer("mon", 2).klicken();
-        weiterarbeiten();
-        form1().steuer("mon", 2).klicken();
+        EXPECT_EQ(test::standunterschied(test::fallstand(benutzer()), vorher), "");
         programmbeenden();
-        EXPECT_EQ(test::standunterschied(test::fallstand(benutzer()), vorher), "") << schaden.name;
-        monatetragentarif(benutzer(), schaden.name);
     }
-    // The sound table again: nothing is named, and March is stored as before.
-    {
-        std::ofstream aus(tabelle, std::ios::binary | std::ios::trunc);
-        aus.write(heil.data(), static_cast<std::streamsize>(heil.size()));
-    }
-    dialogskript().zuruecksetzen();
-    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
-    programmstarten(2011);
-    EXPECT_EQ(test::standunterschied(test::fallstand(benutzer()), vorher), "");
 }
 
 // The start at each of its file calls: failing there, it takes no entry and changes nothing, and

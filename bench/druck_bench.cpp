@@ -289,6 +289,9 @@ void gegenbodenmessen(benchmark::State& state, const char* bodenname,
         const double sekunden = std::chrono::duration<double>(Uhr::now() - beginn).count();
         state.SetIterationTime(sekunden);
         zeit += sekunden;
+        // The batch's document is freed beside the program once its file is complete; the floor
+        // is timed without that running.
+        qt::pdffreigabeabwarten();
         const double bodenrechenbeginn = bench::prozessorsekunden();
         rechenzeit += bodenrechenbeginn - rechenbeginn;
         const auto bodenbeginn = Uhr::now();

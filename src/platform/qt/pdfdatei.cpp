@@ -13,12 +13,15 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
 #include <span>
 #include <vector>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "common/satzdatei.h"
@@ -92,6 +95,100 @@ void tausendstelanhaengen(std::string& aus, int64_t wert) {
 
 int64_t intausendstel(double punkte) { return std::llround(punkte * 1000.0); }
 
+// A page's content in one growing buffer in place of libharu's memory stream, which copies every
+// byte in a loop of its own: once as each text is written and again as the document is saved.
+// libharu's own page operators reach it through the same functions, so everything keeps its order.
+struct Seiteninhalt {
+    std::string bytes;
+    size_t lesestelle = 0;
+};
+
+Seiteninhalt& inhalt(HPDF_Stream strom) { return *static_cast<Seiteninhalt*>(strom->attr); }
+
+HPDF_STATUS inhaltschreiben(HPDF_Stream strom, const HPDF_BYTE* daten, HPDF_UINT laenge) {
+    // No exception may pass through libharu: a full memory is its error, as its own stream reports it.
+    try {
+        inhalt(strom).bytes.append(reinterpret_cast<const char*>(daten), laenge);
+    } catch (const std::bad_alloc&) {
+        return HPDF_SetError(strom->error, HPDF_FAILD_TO_ALLOC_MEM, 0);
+    }
+    return HPDF_OK;
+}
+
+HPDF_STATUS inhaltlesen(HPDF_Stream strom, HPDF_BYTE* ziel, HPDF_UINT* laenge) {
+    Seiteninhalt& s = inhalt(strom);
+    const size_t gewuenscht = *laenge;
+    const size_t n = std::min(gewuenscht, s.bytes.size() - std::min(s.lesestelle, s.bytes.size()));
+    if (n > 0) std::memcpy(ziel, s.bytes.data() + s.lesestelle, n);
+    s.lesestelle += n;
+    *laenge = static_cast<HPDF_UINT>(n);
+    return n < gewuenscht ? HPDF_STREAM_EOF : HPDF_OK;
+}
+
+HPDF_STATUS inhaltsuchen(HPDF_Stream strom, HPDF_INT stelle, HPDF_WhenceMode art) {
+    Seiteninhalt& s = inhalt(strom);
+    int64_t ziel = stelle;
+    if (art == HPDF_SEEK_CUR) ziel += static_cast<int64_t>(s.lesestelle);
+    else if (art == HPDF_SEEK_END) ziel = static_cast<int64_t>(s.bytes.size()) - stelle;
+    if (ziel < 0 || ziel > static_cast<int64_t>(s.bytes.size())) return HPDF_SetError(strom->error, HPDF_STREAM_EOF, 0);
+    s.lesestelle = static_cast<size_t>(ziel);
+    return HPDF_OK;
+}
+
+HPDF_INT32 inhaltstelle(HPDF_Stream strom) { return static_cast<HPDF_INT32>(inhalt(strom).lesestelle); }
+HPDF_UINT32 inhaltgroesse(HPDF_Stream strom) { return static_cast<HPDF_UINT32>(inhalt(strom).bytes.size()); }
+
+void inhaltfreigeben(HPDF_Stream strom) {
+    delete static_cast<Seiteninhalt*>(strom->attr);
+    strom->attr = nullptr;
+}
+
+// The new page's content stream, still empty, moved onto a buffer of its own.
+bool inhaltumstellen(HPDF_Stream strom) {
+    if (!strom || strom->size != 0) return false;
+    auto* s = new (std::nothrow) Seiteninhalt;
+    if (!s) return false;
+    if (strom->free_fn) strom->free_fn(strom);  // libharu's buffers, none written yet
+    strom->type = HPDF_STREAM_CALLBACK;
+    strom->attr = s;
+    strom->write_fn = inhaltschreiben;
+    strom->read_fn = inhaltlesen;
+    strom->seek_fn = inhaltsuchen;
+    strom->tell_fn = inhaltstelle;
+    strom->size_fn = inhaltgroesse;
+    strom->free_fn = inhaltfreigeben;
+    return true;
+}
+
+// A finished document is freed beside the program: libharu releases its objects one by one, which
+// for a thousand pages took as long as writing the file, and nothing waits for it. One document at
+// a time; the next one, and the program's end, wait for the one before.
+class Nachlauf {
+public:
+    ~Nachlauf() { warten(); }
+    void warten() {
+        if (faden_.joinable()) faden_.join();
+    }
+    // `aufgabe` owns the document; without a thread to be had, it runs here, as before.
+    template <class Aufgabe>
+    void freigeben(Aufgabe aufgabe) {
+        warten();
+        try {
+            faden_ = std::thread(std::move(aufgabe));
+        } catch (const std::system_error&) {
+            aufgabe();
+        }
+    }
+
+private:
+    std::thread faden_;
+};
+
+Nachlauf& nachlauf() {
+    static Nachlauf n;
+    return n;
+}
+
 }  // namespace
 
 struct Pdfausgabe::Dokument {
@@ -99,6 +196,7 @@ struct Pdfausgabe::Dokument {
     // narrow face drawn from its normal one (percent).
     struct Face {
         Schrift schrift;
+        const Schriftmetrik* metrik = nullptr;
         HPDF_Font font = nullptr;
         double dehnung = 100;
         // Widths in 1/1000 em per text: the captions of a batch repeat on every page.
@@ -123,10 +221,20 @@ struct Pdfausgabe::Dokument {
     Dokument& operator=(const Dokument&) = delete;
 
     Face& face(const Schrift& s) {
+        // A payslip asks for the face of every text twice (its width, then the text), and the
+        // faces differ mostly in size and weight: those are compared before the name.
+        auto gleich = [&s](const Face& f) {
+            return f.schrift.groesse == s.groesse && f.schrift.fett == s.fett && f.schrift.kursiv == s.kursiv &&
+                   f.schrift.unterstrichen == s.unterstrichen && f.schrift.durchgestrichen == s.durchgestrichen &&
+                   f.schrift.name == s.name;
+        };
+        if (zuletzt && gleich(*zuletzt)) return *zuletzt;
         for (Face& f : faces)
-            if (f.schrift == s) return f;
+            if (gleich(f)) return *(zuletzt = &f);
         Face& f = faces.emplace_back();
+        zuletzt = &f;
         f.schrift = s;
+        f.metrik = &schriftmetrik(s.name);
         const QFont q = druckschrift(s);
         f.dehnung = q.stretch() > 0 ? q.stretch() : 100;
         const std::string familie = q.family().toStdString();
@@ -163,6 +271,7 @@ struct Pdfausgabe::Dokument {
     void seiteanlegen(Ausrichtung a) {
         textende();
         seite = HPDF_AddPage(pdf);
+        if (seite && !inhaltumstellen(static_cast<HPDF_PageAttr>(seite->attr)->stream)) gescheitert = true;
         ausrichtung = a;
         const bool quer = a == Ausrichtung::querformat;
         HPDF_Page_SetWidth(seite, static_cast<HPDF_REAL>(quer ? a4punktehoehe : a4punktebreite));
@@ -284,8 +393,11 @@ struct Pdfausgabe::Dokument {
     std::vector<std::pair<HPDF_Font, const char*>> seitenfonts;  // the page's names of its fonts
     double stiftbreite = -1;
     std::deque<Face> faces;  // stays in place as faces are added: the text object points at one
+    Face* zuletzt = nullptr;  // the face asked for last
     std::map<std::string, std::string> fontnamen;  // face file to libharu's font name
 };
+
+void pdffreigabeabwarten() { nachlauf().warten(); }
 
 Pdfausgabe::Pdfausgabe(QString datei) : datei_(std::move(datei)) {}
 Pdfausgabe::~Pdfausgabe() { abbrechen(); }
@@ -326,7 +438,7 @@ void Pdfausgabe::text(int32_t x, int32_t y, const Schrift& schrift, std::string_
     Dokument::Face& f = d->face(schrift);
     // The model places the top of the line; the face's ascent in the model's metrics gives the
     // base line, so that texts of mixed faces on one line share their base line.
-    const Schriftmetrik& m = schriftmetrik(schrift.name);
+    const Schriftmetrik& m = *f.metrik;
     const double grundlinie = y + schrift.groesse * 20.0 * m.oberlaenge;
     d->textanfang();
     if (d->gesetzt != &f) {
@@ -401,6 +513,13 @@ std::optional<std::string> Pdfausgabe::neuesdokument(Ausrichtung a) {
 std::optional<std::string> Pdfausgabe::beenden() {
     if (!dokument_ || !dokument_->seite) return std::string("Es wurde kein Druckauftrag begonnen.");
     std::unique_ptr<Dokument> d = std::move(dokument_);
+    std::optional<std::string> ergebnis = speichern(*d);
+    nachlauf().freigeben([d = std::move(d)]() mutable { d.reset(); });
+    return ergebnis;
+}
+
+std::optional<std::string> Pdfausgabe::speichern(Dokument& dokument) {
+    Dokument* d = &dokument;
     d->textende();
     const std::string meldung = "Die Druckdatei " + datei_.toStdString() + " konnte nicht geschrieben werden";
     if (d->gescheitert) return meldung + ".";

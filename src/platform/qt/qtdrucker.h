@@ -72,9 +72,15 @@ public:
 
 private:
     struct Dokument;
+    // The finished document into the file, beside it and renamed into place.
+    std::optional<std::string> speichern(Dokument& dokument);
     QString datei_;
     std::unique_ptr<Dokument> dokument_;
 };
+
+// Returns once the last finished PDF document is freed: that runs beside the program, after its
+// file is complete.
+void pdffreigabeabwarten();
 
 // The system printer; druckereinrichten of the dialog service shows its set-up dialog.
 class Systemdruckerausgabe : public Malausgabe {

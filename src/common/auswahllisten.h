@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace soldara {
@@ -14,7 +15,7 @@ extern std::array<std::vector<std::string>, auswahlzeilen> auswahllisten;
 
 // Sets entry `eintrag` of row `zeile`, growing the list as needed; rows or entries out of range
 // are ignored.
-void auswahleintragsetzen(int zeile, int eintrag, const std::string& text);
+void auswahleintragsetzen(int zeile, int eintrag, std::string_view text);
 // Entry `eintrag` of row `zeile`, empty when the list has none.
 std::string auswahleintrag(int zeile, int eintrag);
 

@@ -97,42 +97,55 @@ const Stammsatz& stammlesen(const Satzdatei& datei, int nummer) {
     });
 }
 
-// Month records of the following cases, read together with the one asked for: recalculating all
-// cases loads month m of case 1, 2, 3, ... in turn, so one read serves a block of cases instead of
-// one read each. A block is used only while its file's stand is the one it was read at; the
-// program's own save of a month record (monatgeschrieben) carries the block along.
-struct Monatsblock {
+// Records of the following cases, read together with the one asked for: recalculating all cases
+// or printing a batch loads case 1, 2, 3, ... in turn, so one read serves a block of cases instead
+// of one read each. A block is used only while its file's stand is the one it was read at; the
+// program's own write of a record carries the block along (`geschrieben`).
+template <size_t Laenge, size_t Saetze>
+struct Satzblock {
     const Satzdatei* datei = nullptr;
     Satzstand stand{};
     size_t von = 0;  // first record of the block, from 1
     std::vector<std::byte> roh;
-    bool enthaelt(size_t nummer) const { return nummer >= von && nummer - von < roh.size() / monatssatzlaenge; }
+    bool enthaelt(size_t nummer) const { return nummer >= von && nummer - von < roh.size() / Laenge; }
+    std::span<const std::byte, Laenge> satz(size_t nummer) const {
+        return std::span<const std::byte, Laenge>(roh.data() + (nummer - von) * Laenge, Laenge);
+    }
+    // Record `nummer` (from 1) of the open file `d`, read with the records after it unless the block
+    // holds it at the file's stand.
+    std::span<const std::byte, Laenge> lesen(const Satzdatei& d, size_t nummer) {
+        d.abgleichen();
+        if (datei != &d || stand != d.stand() || !enthaelt(nummer)) {
+            datei = nullptr;
+            roh.resize(Saetze * Laenge);
+            d.bereichlesen(nummer, roh);
+            von = nummer;
+            stand = d.stand();
+            datei = &d;
+        }
+        return satz(nummer);
+    }
+    // Record `nummer` just written to `d`, `vorher` the file's stand before the write: a block read
+    // at that stand holds the file's bytes again once the record is put into it.
+    void geschrieben(const Satzdatei& d, size_t nummer, std::span<const std::byte, Laenge> neu, Satzstand vorher) {
+        if (datei != &d || stand != vorher) {
+            datei = nullptr;
+            return;
+        }
+        if (enthaelt(nummer)) std::ranges::copy(neu, roh.begin() + static_cast<ptrdiff_t>((nummer - von) * Laenge));
+        stand = d.stand();
+    }
 };
-constexpr size_t monatsblocksaetze = 64;
+using Monatsblock = Satzblock<monatssatzlaenge, 64>;
 std::array<Monatsblock, 12> monatsbloecke;
-
-std::span<const std::byte, monatssatzlaenge> monatimblock(const Monatsblock& b, size_t nummer) {
-    return std::span<const std::byte, monatssatzlaenge>(b.roh.data() + (nummer - b.von) * monatssatzlaenge, monatssatzlaenge);
-}
 
 void monatimblocklesen(size_t m, int nummer, Monatssatz& ziel) {
     const Satzdatei& datei = monatsdateien[m];
-    Monatsblock& b = monatsbloecke[m];
-    const auto n = static_cast<size_t>(nummer);
     if (!datei.offen() || nummer < 1) {
         ziel = monatlesen(datei, nummer);  // which reports the fault
         return;
     }
-    datei.abgleichen();
-    if (b.datei != &datei || b.stand != datei.stand() || !b.enthaelt(n)) {
-        b.datei = nullptr;
-        b.roh.resize(monatsblocksaetze * monatssatzlaenge);
-        datei.bereichlesen(n, b.roh);
-        b.von = n;
-        b.stand = datei.stand();
-        b.datei = &datei;
-    }
-    monatssatzdekodieren(monatimblock(b, n), ziel);
+    monatssatzdekodieren(monatsbloecke[m].lesen(datei, static_cast<size_t>(nummer)), ziel);
 }
 
 // The loaded case's month records as last read, one per month file. A carry-forward reads the
@@ -163,7 +176,7 @@ const Monatssatz& monatderdatei(size_t m, int nummer) {
         monatimblocklesen(m, nummer, g.satz);
         const Monatsblock& b = monatsbloecke[m];
         if (b.datei != &datei || b.stand != datei.stand() || !b.enthaelt(static_cast<size_t>(nummer))) return g.satz;
-        std::ranges::copy(monatimblock(b, static_cast<size_t>(nummer)), g.roh.begin());
+        std::ranges::copy(b.satz(static_cast<size_t>(nummer)), g.roh.begin());
         g.marke = ++letztemonatsmarke;
         g.datei = &datei;
         g.nummer = nummer;
@@ -178,14 +191,7 @@ const Monatssatz& monatderdatei(size_t m, int nummer) {
 // record is put into it. Every later write to the file moves its stand past the ones kept here.
 void monatgeschrieben(size_t m, int nummer, std::span<const std::byte, monatssatzlaenge> roh, Satzstand vorher) {
     const Satzdatei& datei = monatsdateien[m];
-    Monatsblock& b = monatsbloecke[m];
-    if (b.datei == &datei && b.stand == vorher) {
-        const auto n = static_cast<size_t>(nummer);
-        if (b.enthaelt(n)) std::copy(roh.begin(), roh.end(), b.roh.begin() + static_cast<ptrdiff_t>((n - b.von) * monatssatzlaenge));
-        b.stand = datei.stand();
-    } else {
-        b.datei = nullptr;
-    }
+    monatsbloecke[m].geschrieben(datei, static_cast<size_t>(nummer), roh, vorher);
     Gelesenermonat& g = gelesenemonate[m];
     g.datei = nullptr;
     g.auszuggebildet = false;
@@ -231,12 +237,16 @@ void stammunveraendertmerken() {
     stammunveraendert = vorgang ? Stammunveraendert{vorgang, fallnummer, jahresdatei.stand()} : Stammunveraendert{};
 }
 
+// The master records are read in blocks as the month records are: a batch loads case 1, 2, 3, ...
+Satzblock<stammsatzlaenge, 32> stammblock;
+
 const Stammsatz& fallstammlesen() {
     Geschriebenerstamm& g = geschriebenerstamm;
     jahresdatei.abgleichen();
     if (g.aktuell()) return g.satz;
     g.gueltig = false;
-    jahresdatei.lesen(static_cast<size_t>(fallnummer), g.roh);
+    if (jahresdatei.offen() && fallnummer >= 1) std::ranges::copy(stammblock.lesen(jahresdatei, static_cast<size_t>(fallnummer)), g.roh.begin());
+    else jahresdatei.lesen(static_cast<size_t>(fallnummer), g.roh);  // which reports the fault
     stammsatzdekodieren(g.roh, g.satz);
     g.rohascii = g.satzgleich = stammsatzverlustfrei(g.roh);
     assert(!g.satzgleich || gleichebytes(stammsatzkodieren(g.satz), g.roh));
@@ -345,7 +355,9 @@ void stammsatzschreiben() {
         return;
     }
     g.gueltig = false;
+    const Satzstand vorher = jahresdatei.stand();
     jahresdatei.schreiben(static_cast<size_t>(fallnummer), roh);
+    stammblock.geschrieben(jahresdatei, static_cast<size_t>(fallnummer), roh, vorher);
     g.roh = roh;
     g.rohascii = verlustfrei;
     g.nummer = fallnummer;

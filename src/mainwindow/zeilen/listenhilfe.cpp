@@ -8,7 +8,10 @@
 namespace soldara::auswahl {
 
 void eintrag(int zeile, int i, std::string_view text) {
-    auswahleintragsetzen(zeile, i, zeichenanfang(text, 35));
+    // Nearly every entry is shorter than the cut (35 bytes hold at most 35 characters): it goes in
+    // as it is, without a copy, as the lists are built anew for every case of a batch.
+    if (text.size() <= 35) auswahleintragsetzen(zeile, i, text);
+    else auswahleintragsetzen(zeile, i, zeichenanfang(text, 35));
 }
 
 std::string satz(int nummer) {

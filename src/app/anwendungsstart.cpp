@@ -27,7 +27,7 @@
 #include "mainwindow/befehle/befehle.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/blattstand.h"
-#include "mainwindow/befehle/farbenanwenden.h"
+#include "mainwindow/befehle/form14.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1bindung.h"
 #include "mainwindow/hauptdienste.h"

@@ -43,10 +43,12 @@
 #include "panel/parameterseiten/umlagen.h"
 #include "printing/ableitungsseiten.h"
 #include "printing/anlagebrief.h"
-#include "printing/nachweisrahmen.h"
+#include "printing/beitragsnachweis.h"
+#include "printing/lohnsteuernachweis.h"
 #include "printing/seriendruck.h"
 #include "printing/sonderzahlungdruck.h"
 #include "printing/tarifdruck.h"
+#include "printing/zvknachweis.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/ordnerwechsel.h"
 #include "storage/programmstart.h"
@@ -91,7 +93,9 @@ void diensteregistrieren() {
     aufstockungsdruckregistrieren();
     atzprogressionregistrieren();
     atzhinweisregistrieren();
-    nachweiseregistrieren();
+    lohnsteuernachweisregistrieren();
+    beitragsnachweisregistrieren();
+    zvknachweisregistrieren();
     jahresuebersichtanmelden();
     jahressummenanmelden();
     dienstalterregistrieren();

@@ -45,6 +45,7 @@
 #include "printing/anlagebrief.h"
 #include "printing/beitragsnachweis.h"
 #include "printing/lohnsteuernachweis.h"
+#include "printing/seitenbriefe.h"
 #include "printing/seriendruck.h"
 #include "printing/sonderzahlungdruck.h"
 #include "printing/tarifdruck.h"
@@ -90,6 +91,7 @@ void diensteregistrieren() {
     druckregistrieren();
     ableitungsseitenregistrieren();
     anlagebriefregistrieren();
+    seitenbriefregistrieren();
     aufstockungsdruckregistrieren();
     atzprogressionregistrieren();
     atzhinweisregistrieren();

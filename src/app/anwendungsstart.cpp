@@ -27,7 +27,7 @@
 #include "mainwindow/befehle/befehle.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/blattstand.h"
-#include "mainwindow/befehle/farbenanwenden.h"
+#include "mainwindow/befehle/form14.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1bindung.h"
 #include "mainwindow/hauptdienste.h"
@@ -43,10 +43,13 @@
 #include "panel/parameterseiten/umlagen.h"
 #include "printing/ableitungsseiten.h"
 #include "printing/anlagebrief.h"
-#include "printing/nachweisrahmen.h"
+#include "printing/beitragsnachweis.h"
+#include "printing/lohnsteuernachweis.h"
+#include "printing/seitenbriefe.h"
 #include "printing/seriendruck.h"
 #include "printing/sonderzahlungdruck.h"
 #include "printing/tarifdruck.h"
+#include "printing/zvknachweis.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/ordnerwechsel.h"
 #include "storage/programmstart.h"
@@ -88,10 +91,13 @@ void diensteregistrieren() {
     druckregistrieren();
     ableitungsseitenregistrieren();
     anlagebriefregistrieren();
+    seitenbriefregistrieren();
     aufstockungsdruckregistrieren();
     atzprogressionregistrieren();
     atzhinweisregistrieren();
-    nachweiseregistrieren();
+    lohnsteuernachweisregistrieren();
+    beitragsnachweisregistrieren();
+    zvknachweisregistrieren();
     jahresuebersichtanmelden();
     jahressummenanmelden();
     dienstalterregistrieren();

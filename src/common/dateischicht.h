@@ -27,6 +27,9 @@ std::string systemgrund();
 // The mode a file gets when this program writes it: the owner's bits of the mode it had, nobody
 // else's. Pay and personnel data are private also where an older installation left them readable.
 mode_t privatmodus(mode_t alt);
+// The modes of the files and folders the file layer creates, whatever the umask.
+inline constexpr unsigned privatdateimodus = 0600;
+inline constexpr unsigned privatordnermodus = 0700;
 
 void allesschreiben(int fd, const std::byte* daten, size_t laenge, off_t position, const std::filesystem::path& pfad);
 off_t dateilaenge(int fd, const std::filesystem::path& pfad);

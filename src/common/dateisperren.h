@@ -18,9 +18,6 @@
 
 namespace soldara {
 
-inline constexpr unsigned privatdateimodus = 0600;
-inline constexpr unsigned privatordnermodus = 0700;
-
 // Gives `neu` the owner's bits of the mode of `alt` (a new version that takes its place); nothing
 // when `alt` is missing.
 void modusuebernehmen(const std::filesystem::path& neu, const std::filesystem::path& alt);

@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "common/dateischicht.h"
-#include "common/dateisperren.h"
 
 namespace soldara {
 

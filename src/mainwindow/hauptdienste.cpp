@@ -1,6 +1,8 @@
 #include "mainwindow/hauptdienste.h"
 
+#include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "platform/fenster.h"
 
 namespace soldara {
@@ -14,6 +16,12 @@ bool fensteroeffnen(const char* name) {
     }
     formular(name).zeigen(Anzeigeart::nichtmodal, &form1());
     return true;
+}
+
+void linkoeffnen(const std::string& linkcode, int nummer, const std::string& pfad) {
+    linknummer = nummer;
+    zwischentext = pfad;
+    befehlausfuehren(hauptdienste.internetseiteoeffnen, "Internetseite", linkcode, pfad);
 }
 
 }  // namespace soldara

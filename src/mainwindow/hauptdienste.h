@@ -108,4 +108,7 @@ void befehlausfuehren(const Befehl& befehl, [[maybe_unused]] std::string_view wa
 // themselves by name, so the sheet's rows and commands open them without knowing their owners.
 bool fensteroeffnen(const char* name);
 
+// Opens a web page through the link opener: `linkcode`, with `linknummer` or a path.
+void linkoeffnen(const std::string& linkcode, int nummer, const std::string& pfad = {});
+
 }  // namespace soldara

@@ -14,7 +14,6 @@
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 #include "printing/druckrahmen.h"
-#include "printing/seitenbriefe.h"
 #include "storage/einstellungen.h"
 
 namespace soldara {
@@ -272,10 +271,6 @@ void anlagebriefregistrieren() {
     tablettdienste.steueranlagedrucken = steueranlagedrucken;
     tablettdienste.sozialversicherungsanlagedrucken = sozialversicherungsanlagedrucken;
     tablettdienste.atvaufwandanlagedrucken = atvaufwandanlagedrucken;
-    tablettdienste.jahresausgleichanlagedrucken = jahresausgleichanlagedrucken;
-    tablettdienste.jahressonderzahlungdrucken = jahressonderzahlungdrucken;
-    tablettdienste.ueberweisungslistedrucken = ueberweisungslistedrucken;
-    tablettdienste.stufenleistungsentgeltdrucken = stufenleistungsentgeltdrucken;
 }
 
 }  // namespace soldara

@@ -9,6 +9,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/zahlformat.h"
@@ -630,6 +631,14 @@ void jahresnachweisausgeben(Drucker& d, const Beitragsnachweis& n) {
 
 void beitragsnachweisjahrdrucken() {
     nachweislauf(nachweisname, [] { return beitragsnachweisjahr(fallnummer); }, jahresnachweisausgeben);
+}
+
+void beitragsnachweisregistrieren() {
+    hauptdienste.beitragsnachweisealledrucken = beitragsnachweisealledrucken;
+    hauptdienste.beitragsnachweiskassedrucken = [](int monat, int kasse, const std::string&) {
+        beitragsnachweiskassedrucken(monat, kasse);
+    };
+    hauptdienste.beitragsnachweisjahrdrucken = beitragsnachweisjahrdrucken;
 }
 
 }  // namespace soldara

@@ -13,7 +13,6 @@
 
 namespace soldara {
 
-inline constexpr int minijobstelle = 34;  // insurer index of the mini-job office
 inline constexpr int letztekasse = 35;
 
 // Fields 0 to 14: pay liable to health and to pension insurance; health AG, AN, AN extra;
@@ -69,5 +68,8 @@ Beitragsnachweis beitragsnachweisjahr(int fall);
 void beitragsnachweisealledrucken();
 void beitragsnachweiskassedrucken(int monat, int kasse);
 void beitragsnachweisjahrdrucken();
+
+// Sets the menu hooks of the contribution statements in `hauptdienste`.
+void beitragsnachweisregistrieren();
 
 }  // namespace soldara

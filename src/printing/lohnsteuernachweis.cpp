@@ -3,8 +3,8 @@
 #include "common/arbeitsstand.h"
 #include "common/aufstockung.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/hauptdienste.h"
 #include "platform/drucker.h"
-#include "printing/beitragsnachweis.h"
 #include "printing/druckrahmen.h"
 #include "printing/nachweisrahmen.h"
 #include "storage/einstellungen.h"
@@ -219,6 +219,11 @@ void lohnsteuernachweismonatdrucken() {
 void lohnsteuernachweisjahrdrucken() {
     nachweislauf(nachweisname, [] { return lohnsteuernachweisjahr(fallnummer); },
                  [](Drucker&, const Lohnsteuernachweis& n) { lohnsteuernachweisausgeben(n); });
+}
+
+void lohnsteuernachweisregistrieren() {
+    hauptdienste.lohnsteuernachweismonatdrucken = lohnsteuernachweismonatdrucken;
+    hauptdienste.lohnsteuernachweisjahrdrucken = lohnsteuernachweisjahrdrucken;
 }
 
 }  // namespace soldara

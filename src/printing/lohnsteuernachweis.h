@@ -47,4 +47,7 @@ void lohnsteuernachweisausgeben(const Lohnsteuernachweis& n);
 void lohnsteuernachweismonatdrucken();
 void lohnsteuernachweisjahrdrucken();
 
+// Sets the menu hooks of the wage-tax statements in `hauptdienste`.
+void lohnsteuernachweisregistrieren();
+
 }  // namespace soldara

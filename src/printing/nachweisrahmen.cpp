@@ -8,12 +8,8 @@
 #include "common/arbeitsstand.h"
 #include "common/betrag.h"
 #include "common/satzkodierung.h"
-#include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
-#include "printing/beitragsnachweis.h"
 #include "printing/druckrahmen.h"
-#include "printing/lohnsteuernachweis.h"
-#include "printing/zvknachweis.h"
 #include "storage/falldateien.h"
 
 namespace soldara {
@@ -149,18 +145,6 @@ void nachweisfehlermelden(std::string_view nachweis, std::string_view grund) {
     drucker().abbrechen();
     meldung("Der " + std::string(nachweis) + " wurde nicht gedruckt.\r" + std::string(grund), "Drucken", Knoepfe::ok,
             Symbol::ausruf);
-}
-
-void nachweiseregistrieren() {
-    hauptdienste.lohnsteuernachweismonatdrucken = lohnsteuernachweismonatdrucken;
-    hauptdienste.lohnsteuernachweisjahrdrucken = lohnsteuernachweisjahrdrucken;
-    hauptdienste.beitragsnachweisealledrucken = beitragsnachweisealledrucken;
-    hauptdienste.beitragsnachweiskassedrucken = [](int monat, int kasse, const std::string&) {
-        beitragsnachweiskassedrucken(monat, kasse);
-    };
-    hauptdienste.beitragsnachweisjahrdrucken = beitragsnachweisjahrdrucken;
-    hauptdienste.zvknachweismonatdrucken = zvknachweismonatdrucken;
-    hauptdienste.zvknachweisjahrdrucken = zvknachweisjahrdrucken;
 }
 
 }  // namespace soldara

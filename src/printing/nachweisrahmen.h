@@ -22,6 +22,8 @@
 
 namespace soldara {
 
+inline constexpr int minijobstelle = 34;  // insurer index of the mini-job office
+
 // Fields of a stored month record by the numbers the sheet uses.
 inline int kopffeld(const Monatssatz& s, int element) { return s.fallkopf[static_cast<size_t>(element - 1)]; }
 inline int64_t zeilenbetrag(const Monatssatz& s, int zeile) { return s.zeilen[static_cast<size_t>(zeile)]; }
@@ -117,8 +119,5 @@ void nachweislauf(std::string_view nachweis, Bauen bauen, Ausgeben ausgeben) {
     ausgeben(drucker(), wert);
     nachweisergebnismelden(drucker().dokumentbeenden(), nachweis);
 }
-
-// Registers the statements in `hauptdienste`.
-void nachweiseregistrieren();
 
 }  // namespace soldara

@@ -16,6 +16,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "panel/tablett.h"
+#include "panel/tablettdienste.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
@@ -464,6 +465,13 @@ void stufenleistungsentgeltdrucken() {
     }
     zeileenden(5);
     briefbeenden();
+}
+
+void seitenbriefregistrieren() {
+    tablettdienste.jahresausgleichanlagedrucken = jahresausgleichanlagedrucken;
+    tablettdienste.jahressonderzahlungdrucken = jahressonderzahlungdrucken;
+    tablettdienste.ueberweisungslistedrucken = ueberweisungslistedrucken;
+    tablettdienste.stufenleistungsentgeltdrucken = stufenleistungsentgeltdrucken;
 }
 
 }  // namespace soldara

@@ -26,4 +26,7 @@ void stufenleistungsentgeltdrucken();
 // month's calculation state (`Rechenspalte`, `tarifwerte`, the chosen step) stays as it was.
 void besoldungsmitteilungdrucken(const std::string& dienstalter);
 
+// Sets the panel's print hooks of the page prints above.
+void seitenbriefregistrieren();
+
 }  // namespace soldara

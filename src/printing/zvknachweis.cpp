@@ -4,6 +4,7 @@
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/hauptdienste.h"
 #include "platform/drucker.h"
 #include "printing/druckrahmen.h"
 #include "printing/nachweisrahmen.h"
@@ -230,6 +231,11 @@ void zvknachweisjahrdrucken() {
                   d.ysetzen(d.y() + 100);
                   aufwandzeile(d, "SUMME", n.arbeitgeberaufwand());
               });
+}
+
+void zvknachweisregistrieren() {
+    hauptdienste.zvknachweismonatdrucken = zvknachweismonatdrucken;
+    hauptdienste.zvknachweisjahrdrucken = zvknachweisjahrdrucken;
 }
 
 }  // namespace soldara

@@ -41,4 +41,7 @@ Zvknachweis zvknachweisjahr(int fall);
 void zvknachweismonatdrucken();
 void zvknachweisjahrdrucken();
 
+// Sets the menu hooks of the supplementary-pension levy statements in `hauptdienste`.
+void zvknachweisregistrieren();
+
 }  // namespace soldara

@@ -5,7 +5,7 @@
 
 #include "common/arbeitsstand.h"
 #include "mainwindow/befehle/befehlsstand.h"
-#include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/falldateien.h"

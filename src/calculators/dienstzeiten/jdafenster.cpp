@@ -20,7 +20,7 @@
 #include "common/stammsatz.h"
 #include "common/uhr.h"
 #include "mainwindow/befehle/befehlsstand.h"
-#include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/falldateien.h"

@@ -28,7 +28,6 @@
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/blattstand.h"
-#include "mainwindow/befehle/menuebefehle.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/monatsanzeige.h"
 #include "platform/dialoge.h"

@@ -21,7 +21,7 @@
 #include "common/stammsatz.h"
 #include "common/uhr.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/eingaberegeln.h"

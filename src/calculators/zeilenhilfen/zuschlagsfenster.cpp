@@ -29,7 +29,7 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/listenladen.h"
-#include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/taschenrechner.h"
 #include "platform/dialoge.h"
 #include "platform/eingaberegeln.h"

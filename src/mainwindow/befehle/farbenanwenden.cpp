@@ -6,11 +6,9 @@
 #include "common/blattzeilen.h"
 #include "common/farbvorgaben.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/befehle/form14.h"
 #include "mainwindow/rechenblatt.h"
 #include "platform/fenster.h"
 #include "storage/jahresvorgaben.h"
-#include "storage/speicherdienste.h"
 
 namespace soldara {
 
@@ -232,11 +230,6 @@ void rahmenartanwenden() {
 void farbenanwenden() {
     for (int segment = 0; segment <= 16; ++segment) segmentfaerben(segment);
     rahmenartanwenden();
-}
-
-void farbenregistrieren() {
-    speicherdienste.farbenanwenden = farbenanwenden;
-    form14anmelden();
 }
 
 }  // namespace soldara

@@ -28,7 +28,4 @@ void segmentfaerben(int segment);
 // Entry 17 on the area panels 0 to 10; a value outside 0 to 3 changes nothing.
 void rahmenartanwenden();
 
-// Registers the colour window and sets the hooks through which storage paints the window.
-void farbenregistrieren();
-
 }  // namespace soldara

@@ -223,4 +223,9 @@ void form14entwerfen(Formular& f) {
 
 void form14anmelden() { formularanmelden("Form14", form14entwerfen); }
 
+void farbenregistrieren() {
+    speicherdienste.farbenanwenden = farbenanwenden;
+    form14anmelden();
+}
+
 }  // namespace soldara

@@ -14,6 +14,9 @@ class Formular;
 void form14anmelden();
 void form14entwerfen(Formular& f);
 
+// Registers the colour window and sets the hooks through which storage paints the window.
+void farbenregistrieren();
+
 // The segment whose colour "Farben ändern" changes (0 to 16); 0 at every opening.
 extern int ausgewaehltessegment;
 

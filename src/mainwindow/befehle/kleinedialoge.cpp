@@ -12,7 +12,7 @@
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/listenladen.h"
-#include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/monatsanzeige.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"

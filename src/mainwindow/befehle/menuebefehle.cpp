@@ -232,12 +232,6 @@ void seitezeigen(int seite) {
     befehlausfuehren(hauptdienste.tablettseitezeigen, "Seite der Tafel", seite);
 }
 
-void linkoeffnen(const std::string& linkcode, int nummer, const std::string& pfad) {
-    linknummer = nummer;
-    zwischentext = pfad;
-    befehlausfuehren(hauptdienste.internetseiteoeffnen, "Internetseite", linkcode, pfad);
-}
-
 std::string fortschreibungsfrage() {
     std::string frage;
     if (!textkatalog.offen()) return frage;

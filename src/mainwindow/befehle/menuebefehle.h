@@ -14,8 +14,6 @@ std::string menuecode(int zahl);
 
 // Opens panel page `seite`, or `entschuldigung` when the panel is not part of the program.
 void seitezeigen(int seite);
-// Opens a web page through the link opener: `linkcode`, with `linknummer` or a path.
-void linkoeffnen(const std::string& linkcode, int nummer, const std::string& pfad = {});
 
 // The question of the roll-over from December of `jahr` - 1 into January of `jahr`, built from
 // the text catalogue of the working year as it stands (five records of 35 characters each).

@@ -9,6 +9,7 @@
 #include "common/arbeitsstand.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/hauptdienste.h"
 #include "mainwindow/befehle/menuebefehle.h"
 #include "mainwindow/befehle/werkzeugicons.h"
 #include "mainwindow/zeilen/zeilenerklaerung.h"

@@ -51,7 +51,7 @@
 #include "storage/ordnerwechsel.h"
 #include "storage/programmstart.h"
 #include "tables/tabellendienste.h"
-#include "web/internetseite.h"
+#include "web/webdienste.h"
 #include "panel/besitzstandsblatt.h"
 #include "panel/endstufenblaetter.h"
 #include "panel/gehaltsvergleich.h"

@@ -5,6 +5,7 @@
 #include "calc/steuerberechnung.h"
 #include "calc/zusatzkassen.h"
 #include "calculators/altersteilzeit/altersteilzeit.h"
+#include "calculators/altersteilzeit/aufstockungsblatt.h"
 #include "calculators/altersteilzeit/atzhinweisdruck.h"
 #include "calculators/altersteilzeit/atzkategorien.h"
 #include "calculators/altersteilzeit/atzmodus.h"
@@ -69,6 +70,7 @@ void diensteregistrieren() {
     svschritteregistrieren();
     fallstandregistrieren();
     altersteilzeitregistrieren();
+    aufstockungsblattregistrieren();
     atzmodusregistrieren();
     auswahlregistrieren();
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;

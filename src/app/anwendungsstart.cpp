@@ -5,6 +5,7 @@
 #include "calc/steuerberechnung.h"
 #include "calc/zusatzkassen.h"
 #include "calculators/altersteilzeit/altersteilzeit.h"
+#include "calculators/altersteilzeit/aufstockungsblatt.h"
 #include "calculators/altersteilzeit/atzhinweisdruck.h"
 #include "calculators/altersteilzeit/atzkategorien.h"
 #include "calculators/altersteilzeit/atzmodus.h"
@@ -54,7 +55,7 @@
 #include "storage/ordnerwechsel.h"
 #include "storage/programmstart.h"
 #include "tables/tabellendienste.h"
-#include "web/internetseite.h"
+#include "web/webdienste.h"
 #include "panel/besitzstandsblatt.h"
 #include "panel/endstufenblaetter.h"
 #include "panel/gehaltsvergleich.h"
@@ -72,6 +73,7 @@ void diensteregistrieren() {
     svschritteregistrieren();
     fallstandregistrieren();
     altersteilzeitregistrieren();
+    aufstockungsblattregistrieren();
     atzmodusregistrieren();
     auswahlregistrieren();
     hauptdienste.zusatzkasseabgleichen = zusatzkasseabgleichen;

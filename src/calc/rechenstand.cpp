@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "calc/tarifwerte.h"
+#include "calc/tabellenbefund.h"
 #include "common/arbeitsstand.h"
 
 namespace soldara {

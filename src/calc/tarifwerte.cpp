@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -39,13 +38,6 @@ constexpr std::array<int8_t, 38> zulagenversaetze = {
 };
 
 constexpr int gebietsgroesse = 660;
-
-// Folder, year, level, case, month, Land and pay scheme of the month last told to have no row;
-// empty when none. Another Land or pay scheme is another employment and is told anew.
-std::string tabellenmeldungmonat;
-// The cases (with their year, Land and pay scheme) told that their pay tables are missing: such a
-// case lacks them in every month, and a notice at each month change says nothing new.
-std::set<std::string> tabellenlosgemeldet;
 
 // The lines 7 to 9 taken from the entry are not multiplied by the factor of line 51.
 bool eingabe7 = false;
@@ -762,11 +754,6 @@ void tarifwerteuebernehmen() {
     zeileanpassen(tarifwerte);
 }
 
-bool tarifzeilefehlt = false;
-bool tariftabellebeschaedigt = false;
-unsigned fehlendebetraege = 0;
-bool tabellenmeldungruht = false;
-
 bool stufeohnetabellenbetrag() {
     const int s = schema();
     const int m = monatsindex();
@@ -780,37 +767,6 @@ bool stufeohnetabellenbetrag() {
     const auto werte = tarifzeileuebernehmen(tarifsatzlesen(m, nummer).betraege);
     if (std::all_of(werte.begin(), werte.end(), [](int32_t b) { return b == 0; })) return false;
     return stufe() < 0 || stufe() >= 27 || werte[static_cast<size_t>(stufe())] == 0;
-}
-
-bool tabellenmeldungfaellig() {
-    if ((!tarifzeilefehlt && !tariftabellebeschaedigt && fehlendebetraege == 0) || monatsindex() < 0 || monatsindex() > 11) {
-        tabellenmeldungmonat.clear();
-        return false;
-    }
-    const std::string fall = datenpfad + "|" + benutzerordner + "|" + std::to_string(arbeitsjahr) + "|" +
-                             std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer) + "|" + std::to_string(land()) +
-                             "|" + std::to_string(schema());
-    // A missing row is told once per case and year (again for another Land or pay scheme), not
-    // at each month change; a damaged table and missing amounts once per case month as before.
-    if (tarifzeilefehlt && !tariftabellebeschaedigt) {
-        tabellenmeldungmonat.clear();
-        if (!tabellenlosgemeldet.insert(fall).second) return false;
-        return !tabellenmeldungruht;
-    }
-    const std::string monat = fall + "|" + std::to_string(monatsindex()) + "|" +
-                              (tariftabellebeschaedigt ? std::string("Tabelle") : std::to_string(fehlendebetraege));
-    if (monat == tabellenmeldungmonat) return false;
-    tabellenmeldungmonat = monat;
-    return !tabellenmeldungruht;
-}
-
-void tabellenmeldungzuruecksetzen() {
-    tabellenmeldungmonat.clear();
-    tabellenlosgemeldet.clear();
-    tabellenmeldungruht = false;
-    tarifzeilefehlt = false;
-    tariftabellebeschaedigt = false;
-    fehlendebetraege = 0;
 }
 
 void tarifwertelesen() {

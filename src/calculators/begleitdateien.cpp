@@ -11,7 +11,6 @@
 #include "common/betrag.h"
 #include "common/satzdatei.h"
 #include "common/ueberleitungssatz.h"
-#include "calculators/sozialumstieg/merkmalstexte.h"
 #include "storage/transferdateien.h"
 
 namespace soldara {

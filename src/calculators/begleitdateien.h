@@ -13,6 +13,10 @@
 
 namespace soldara {
 
+// "Texte/TMerkmale.ttt": 90 records of 450 Windows-1252 characters each.
+inline constexpr size_t merkmalstextlaenge = 450;
+inline constexpr int merkmalssaetze = 90;
+
 // What is wrong with the file, as a German sentence naming it; nothing when it is sound. A
 // missing or empty "BesÜG.ttt" or "SundE.ttt" is sound (no transfer saved yet); a missing or
 // empty "TMerkmale.ttt" is not, it holds the texts the window shows.

@@ -24,6 +24,4 @@ void internetseiteoeffnen(const std::string& linkcode, const std::string& pfad);
 // The same; `sperrebeachten` false opens the page also with web pages switched off.
 void seiteoeffnen(const std::string& linkcode, const std::string& pfad, bool sperrebeachten);
 
-void webregistrieren();
-
 }  // namespace soldara

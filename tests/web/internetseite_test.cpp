@@ -22,6 +22,7 @@
 #include "testhilfe/tempordner.h"
 #include "web/internetseite.h"
 #include "web/seitentabelle.h"
+#include "web/webdienste.h"
 
 namespace soldara {
 namespace {

@@ -11,7 +11,6 @@
 #include "calc/rechenstand.h"
 #include "calc/sonderzahlung.h"
 #include "calc/steuerberechnung.h"
-#include "calculators/altersteilzeit/aufstockungsblatt.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
@@ -343,7 +342,6 @@ void altersteilzeitregistrieren() {
     rechendienste.aufstockungberechnen = aufstockungberechnen;
     rechendienste.teilzeitfaktorensetzen = teilzeitfaktorensetzen;
     rechendienste.atzberechnen = atzberechnen;
-    aufstockungsblattregistrieren();
 }
 
 }  // namespace soldara

@@ -8,7 +8,6 @@
 
 #include "calc/jahreswerte.h"
 #include "calc/rechenstand.h"
-#include "calculators/altersteilzeit/aufstockungsdruck.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"

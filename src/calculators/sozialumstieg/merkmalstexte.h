@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-namespace soldara {
+// The size and count of the records, `merkmalstextlaenge` and `merkmalssaetze`, with the file's check.
+#include "calculators/begleitdateien.h"
 
-inline constexpr size_t merkmalstextlaenge = 450;
-inline constexpr int merkmalssaetze = 90;
+namespace soldara {
 
 // One record, padded with blanks; "$" is not interpreted.
 std::array<std::byte, merkmalstextlaenge> merkmalstextkodieren(std::string_view text);

@@ -21,7 +21,6 @@
 #include "storage/ersetzungsjournal.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
-#include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
 #include "storage/tarifstand.h"
 #include "storage/transferdateien.h"

@@ -35,7 +35,6 @@
 
 namespace soldara {
 
-int tarifefehlen = 0;
 bool startupdateausstehend = false;
 
 namespace {

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <string>
 
+// `tarifefehlen`, which the start and the windows read, is kept where the pay tables are opened.
+#include "storage/tarifstand.h"
+
 namespace soldara {
 
-// -1 when the January pay table of the working year is missing.
-extern int tarifefehlen;
 // Set by the start of the process: the update search of every start is still to run once the
 // main window is on the screen.
 extern bool startupdateausstehend;

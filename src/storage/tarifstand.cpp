@@ -16,9 +16,10 @@
 #include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/meldung.h"
-#include "storage/programmstart.h"
 
 namespace soldara {
+
+int tarifefehlen = 0;
 
 namespace fs = std::filesystem;
 

@@ -13,8 +13,8 @@
 #include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/tarifsatz.h"
+#include "storage/dateisuche.h"
 #include "storage/ersetzungsjournal.h"
-#include "storage/falldateien.h"
 #include "storage/meldung.h"
 
 namespace soldara {

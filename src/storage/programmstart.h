@@ -24,10 +24,6 @@ void speicherdiensteverbinden();
 // What `main` calls: registers the windows and shows the start-up window, whose timer starts.
 void programmbeginnen();
 void programmstarten();
-// Sets the settings and the template case of the locked user folder `ordner` aside when they are
-// damaged (torn, or settings holding values that cannot be), under a name of their own, and tells
-// the user which; they are then made anew from the defaults. True when the settings were set aside.
-bool beschaedigtevorgabenbeiseitelegen(const std::filesystem::path& ordner);
 
 // "Version 1.0" and the build's date, as the start-up window shows them.
 std::string versionstext();

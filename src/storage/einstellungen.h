@@ -1,7 +1,9 @@
 #pragma once
-// The user folder's settings record "soldara11.dim" and the working state it feeds.
+// The user folder's settings record "soldara11.dim" and the working state it feeds, and the check
+// at a folder's opening that sets damaged settings or a damaged template case aside.
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "common/einstellungssatz.h"
@@ -31,5 +33,10 @@ inline constexpr size_t druckerwahllaenge = 80;
 std::string druckerwahlmerken();
 // The record of a new folder.
 Einstellungssatz einstellungsvorgaben();
+
+// Sets the settings and the template case of the locked user folder `ordner` aside when they are
+// damaged (torn, or settings holding values that cannot be), under a name of their own, and tells
+// the user which; they are then made anew from the defaults. True when the settings were set aside.
+bool beschaedigtevorgabenbeiseitelegen(const std::filesystem::path& ordner);
 
 }  // namespace soldara

@@ -164,18 +164,6 @@ void umordnen(std::span<std::byte> inhalt, size_t satzlaenge, size_t neu, Herkun
 
 }  // namespace
 
-bool dateivorgang(const std::function<void()>& vorgang) {
-    try {
-        vorgang();
-        return true;
-    } catch (const Dateifehler& fehler) {
-        dateifehlerzeigen(fehler.what());
-    } catch (const std::exception& fehler) {
-        dateifehlerzeigen(std::string("Der Vorgang wurde abgebrochen: ") + fehler.what());
-    }
-    return false;
-}
-
 namespace {
 
 // May change the new content of each rewritten file (its records in the new order) before it is

@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "storage/falldateien.h"
+// `dateivorgang`, which runs the operations of this module and the others, is kept with the messages.
+#include "storage/meldung.h"
 
 namespace soldara {
-
-// Runs a storage operation started by the user: a file failure stops it and is shown as a
-// message box; the result says whether it ran to its end.
-bool dateivorgang(const std::function<void()>& vorgang);
 
 // Puts new record k of every per-case file of `jahr` from old record quelle[k - 1], for the
 // `bereich` records of the working year's cases (at least quelle.size(); more when a case is

@@ -1,7 +1,6 @@
 #include "storage/falldateien.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -18,10 +17,10 @@
 #include "common/stammsatz.h"
 #include "common/svstatussatz.h"
 #include "common/textsatz.h"
+#include "storage/dateisuche.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
-#include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
 #include "storage/tarifstand.h"
 #include "storage/transferdateien.h"
@@ -56,11 +55,6 @@ void falldateienzuruecksetzen() {
 }
 
 namespace {
-
-std::string kleinbuchstaben(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The record that marks a catalogue already holding the corrections.
 constexpr const char* korrekturmarke = "A4 FN1 Sitzungsdienstzulage";
@@ -122,32 +116,6 @@ std::string benutzerordnername(int nummer) {
     char puffer[16];
     std::snprintf(puffer, sizeof puffer, "User%03d", nummer);
     return puffer;
-}
-
-namespace {
-
-fs::path dateifinden(const fs::path& ordner, const std::string& name) {
-    fs::path kanonisch = ordner / name;
-    std::error_code ec;
-    if (fs::exists(kanonisch, ec)) return kanonisch;
-    std::string gesucht = kleinbuchstaben(name);
-    for (const auto& eintrag : fs::directory_iterator(ordner, ec)) {
-        if (kleinbuchstaben(eintrag.path().filename().string()) == gesucht) return eintrag.path();
-    }
-    return kanonisch;
-}
-
-}  // namespace
-
-fs::path dateisuchen(const fs::path& ordner, const std::string& name) {
-    // A file the operation brings into being has its working version under the canonical name:
-    // found so at once, instead of searching the folder for another spelling of a missing file.
-    if (offenesarbeitsjournal())
-        if (auto arbeit = arbeitsfassungsuchen(ordner / name)) return *arbeit;
-    fs::path gefunden = dateifinden(ordner, name);
-    // While an operation prepares its swap, its files are read and written in their working versions.
-    if (auto arbeit = arbeitsfassungsuchen(gefunden)) return *arbeit;
-    return gefunden;
 }
 
 bool ordnervorhanden(const fs::path& ordner) {

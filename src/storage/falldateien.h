@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/satzdatei.h"
+// `dateisuchen`, by which every file of a folder is named, lies below the case files and the tables.
+#include "storage/dateisuche.h"
 
 namespace soldara {
 
@@ -28,11 +30,6 @@ std::string jahresendung(int jahr);  // "011" for 2011
 fs::path benutzerpfad();
 // "User001" to "User100".
 std::string benutzerordnername(int nummer);
-
-// A file of the folder by its name, matched without regard to upper and lower case, so that a
-// folder written by another installation ("G2011i.1") is found under the canonical name. When no
-// file matches, the canonical path is returned.
-fs::path dateisuchen(const fs::path& ordner, const std::string& name);
 
 // Whether `ordner` is an existing folder whose own name is exactly the last part of the path.
 bool ordnervorhanden(const fs::path& ordner);

@@ -25,7 +25,6 @@
 #include "common/stammsatz.h"
 #include "common/wortweise.h"
 #include "storage/einstellungen.h"
-#include "storage/fallbestand.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/jahresvorgaben.h"

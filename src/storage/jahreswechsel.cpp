@@ -17,7 +17,6 @@
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
 #include "storage/ordnerwechsel.h"
-#include "storage/programmstart.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {

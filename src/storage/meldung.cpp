@@ -1,6 +1,9 @@
 #include "storage/meldung.h"
 
+#include <exception>
+
 #include "common/dateisperren.h"
+#include "common/satzdatei.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -12,6 +15,18 @@ Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe
 }
 
 void dateifehlerzeigen(const std::string& text) { meldungzeigen(text, "Dateifehler", Knoepfe::ok, Symbol::kritisch); }
+
+bool dateivorgang(const std::function<void()>& vorgang) {
+    try {
+        vorgang();
+        return true;
+    } catch (const Dateifehler& fehler) {
+        dateifehlerzeigen(fehler.what());
+    } catch (const std::exception& fehler) {
+        dateifehlerzeigen(std::string("Der Vorgang wurde abgebrochen: ") + fehler.what());
+    }
+    return false;
+}
 
 void sperrhinweiszeigen() {
     const auto ordner = ohnesperrezumelden();

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "calc/fortschreibung.h"
 #include "calc/kvcode.h"
@@ -16,7 +14,6 @@
 #include "calc/stufenaufstieg.h"
 #include "common/arbeitsstand.h"
 #include "common/dateisperren.h"
-#include "common/einstellungssatz.h"
 #include "common/monatssatz.h"
 #include "common/stammsatz.h"
 #include "platform/fenster.h"
@@ -35,7 +32,6 @@
 
 namespace soldara {
 
-int tarifefehlen = 0;
 bool startupdateausstehend = false;
 
 namespace {
@@ -76,47 +72,6 @@ bool fallakten(const fs::path& ordner) {
         if (name.size() > 7 && (name[0] == 'G' || name[0] == 'g') && e.is_regular_file(ec) && e.file_size(ec) > 0) return true;
     }
     return false;
-}
-
-// Whether the settings record of a file of whole records holds a value outside its field's range:
-// random bytes or another file's sector there would otherwise switch the REAL lock, the web and the
-// backup as they happen to read, and be written back at the close.
-bool einstellungenbeschaedigt(const fs::path& pfad) {
-    Satzdatei datei;
-    datei.lesendoeffnen(pfad, einstellungssatzlaenge);
-    if (datei.satzanzahl() == 0) return false;
-    std::array<std::byte, einstellungssatzlaenge> roh{};
-    datei.lesen(1, roh);
-    return !einstellungssatzfehler(einstellungssatzdekodieren(roh)).empty();
-}
-
-// The settings and the template case hold no case. One of them torn by a crash or a full disk (a
-// length that is no whole number of records), or settings whose values cannot be, would stop every
-// start or act on what was never set; it is put aside under a
-// name of its own, so that its bytes stay for the user, and made anew from the defaults. Returns
-// the names it put aside under, for the user's message.
-std::vector<std::string> zerrissenevorgabenbeiseitelegen(const fs::path& ordner) {
-    std::vector<std::string> beiseite;
-    for (const auto& [name, satzlaenge] : {std::pair<const char*, size_t>{"soldara11.dim", einstellungssatzlaenge},
-                                           {"soldara11.vaa", monatssatzlaenge},
-                                           {"soldara11.vbb", stammsatzlaenge}}) {
-        const fs::path pfad = ordner / name;
-        std::error_code ec;
-        if (!fs::is_regular_file(pfad, ec)) continue;
-        const auto groesse = fs::file_size(pfad, ec);
-        if (ec || (groesse % satzlaenge == 0 && !(satzlaenge == einstellungssatzlaenge && einstellungenbeschaedigt(pfad))))
-            continue;
-        fs::path ziel = pfad;
-        ziel += ".defekt";
-        for (int n = 2; fs::exists(ziel, ec); ++n) {
-            ziel = pfad;
-            ziel += ".defekt" + std::to_string(n);
-        }
-        dateiumbenennen(pfad, ziel);
-        beiseite.push_back(ziel.filename().string());
-    }
-    if (!beiseite.empty()) ordnersichern(ordner);
-    return beiseite;
 }
 
 // An older installation may have left the registry (passwords' hashes, the areas' places) and the
@@ -309,19 +264,6 @@ bool riegelweiterwartenfragen(const fs::path& ordner) {
 }
 
 }  // namespace
-
-bool beschaedigtevorgabenbeiseitelegen(const fs::path& ordner) {
-    const std::vector<std::string> beiseite = zerrissenevorgabenbeiseitelegen(ordner);
-    if (beiseite.empty()) return false;
-    std::string namen;
-    for (const std::string& n : beiseite) namen += "\r" + n;
-    meldungzeigen("Die Einstellungen oder der Vorlagefall dieses Benutzerbereichs waren beschädigt (unvollständig "
-                  "geschrieben oder mit Werten, die es nicht geben kann). Sie wurden mit den Standardwerten neu "
-                  "angelegt; die beschädigten Dateien bleiben unter diesen Namen erhalten:" + namen +
-                      "\r\rDie Personalfälle sind davon nicht betroffen.",
-                  "Einstellungen neu angelegt");
-    return std::any_of(beiseite.begin(), beiseite.end(), [](const std::string& n) { return n.starts_with("soldara11.dim"); });
-}
 
 std::string versionstext() { return "Version " + std::string(programmversion) + "\nStand " + builddatum(); }
 

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <string>
 
+// `tarifefehlen`, which the start and the windows read, is kept where the pay tables are opened.
+#include "storage/tarifstand.h"
+
 namespace soldara {
 
-// -1 when the January pay table of the working year is missing.
-extern int tarifefehlen;
 // Set by the start of the process: the update search of every start is still to run once the
 // main window is on the screen.
 extern bool startupdateausstehend;
@@ -23,10 +24,6 @@ void speicherdiensteverbinden();
 // What `main` calls: registers the windows and shows the start-up window, whose timer starts.
 void programmbeginnen();
 void programmstarten();
-// Sets the settings and the template case of the locked user folder `ordner` aside when they are
-// damaged (torn, or settings holding values that cannot be), under a name of their own, and tells
-// the user which; they are then made anew from the defaults. True when the settings were set aside.
-bool beschaedigtevorgabenbeiseitelegen(const std::filesystem::path& ordner);
 
 // "Version 1.0" and the build's date, as the start-up window shows them.
 std::string versionstext();

@@ -13,12 +13,13 @@
 #include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/tarifsatz.h"
+#include "storage/dateisuche.h"
 #include "storage/ersetzungsjournal.h"
-#include "storage/falldateien.h"
 #include "storage/meldung.h"
-#include "storage/programmstart.h"
 
 namespace soldara {
+
+int tarifefehlen = 0;
 
 namespace fs = std::filesystem;
 

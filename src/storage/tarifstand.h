@@ -9,6 +9,9 @@
 
 namespace soldara {
 
+// -1 when the January pay table of the working year is missing.
+extern int tarifefehlen;
+
 // Opens the working year's tables afresh under the tables folder's lock (finishing an interrupted
 // swap there first) and remembers them; the texts of damaged tables not told before this run are
 // added to `beschaedigt`. When the clerk gives up waiting for another program's hold (Riegelbelegt)

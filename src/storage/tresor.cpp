@@ -8,7 +8,6 @@
 #include "common/satzdatei.h"
 #include "storage/einstellungen.h"
 #include "storage/ersetzungsjournal.h"
-#include "storage/fallbestand.h"
 #include "storage/falldateien.h"
 #include "storage/meldung.h"
 

@@ -1,0 +1,19 @@
+#pragma once
+// Finding a file of a folder by its name: how storage names every file it opens, below the case
+// files and the pay tables, which both look their files up so.
+
+#include <filesystem>
+#include <string>
+
+namespace soldara {
+
+// A file of the folder by its name, matched without regard to upper and lower case, so that a
+// folder written by another installation ("G2011i.1") is found under the canonical name. When no
+// file matches, the canonical path is returned. While a journaled operation runs, the working
+// version of the file is returned in its place.
+std::filesystem::path dateisuchen(const std::filesystem::path& ordner, const std::string& name);
+
+// A file name as `dateisuchen` compares it: ASCII letters in lower case.
+std::string kleinbuchstaben(std::string s);
+
+}  // namespace soldara

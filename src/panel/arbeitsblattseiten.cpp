@@ -17,7 +17,6 @@
 #include "common/festkomma.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/befehle/befehlsstand.h"
-#include "panel/besitzstandsblatt.h"
 #include "panel/seitengitter.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
@@ -31,6 +30,8 @@ int vergleichsseite = 1;
 int besitzstandszeile = 0;
 int besitzstandsart = 0;
 int besitzstandssperre = 0;
+std::array<double, besitzstandszeilen> besitzstandsbetraege{};
+std::array<double, besitzstandszeilen> besitzstandsfaktoren{};
 
 namespace {
 
@@ -173,6 +174,22 @@ void seitewaehlen(Steuerelement& liste) {
 }
 
 }  // namespace
+
+void besitzstandbetragsetzen(int k, double euro) {
+    if (k < 0 || k >= besitzstandszeilen) return;
+    besitzstandsbetraege[static_cast<size_t>(k)] = euro;
+    s("tdbnumber", k).wertsetzen(euro);
+}
+
+void besitzstandfaktorsetzen(int k, double faktor) {
+    if (k < 0 || k >= besitzstandszeilen) return;
+    besitzstandsfaktoren[static_cast<size_t>(k)] = faktor;
+    s("Dezi", k).wertsetzen(faktor);
+}
+
+double besitzstandbetrag(int k) {
+    return k >= 0 && k < besitzstandszeilen ? besitzstandsbetraege[static_cast<size_t>(k)] : 0.0;
+}
 
 void arbeitsblattseitenregistrieren() {
     // ---- Page 179, the vested amounts

@@ -25,6 +25,17 @@ extern int besitzstandszeile;
 extern int besitzstandsart;
 extern int besitzstandssperre;
 
+// The rows of the vested-amounts worksheet as taken and computed: the chain reads these, never the
+// text of a field as it is being typed. Amounts in euros unrounded, as the chain computes them.
+inline constexpr int besitzstandszeilen = 12;
+extern std::array<double, besitzstandszeilen> besitzstandsbetraege;
+extern std::array<double, besitzstandszeilen> besitzstandsfaktoren;
+// A row's amount (euros) or factor as the chain takes it, shown in its field; the amount the
+// chain holds for a row.
+void besitzstandbetragsetzen(int zeile, double euro);
+void besitzstandfaktorsetzen(int zeile, double faktor);
+double besitzstandbetrag(int zeile);
+
 void arbeitsblattseitenregistrieren();
 
 }  // namespace soldara

@@ -9,8 +9,8 @@
 #include "common/stammsatz.h"
 #include "panel/arbeitsblattseiten.h"
 #include "panel/feldhandler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/seitengitter.h"
-#include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/fenster.h"
@@ -20,18 +20,13 @@ namespace soldara {
 namespace {
 
 constexpr int seite = 179;
-constexpr int zeilen = 12;
+constexpr int zeilen = besitzstandszeilen;
 // A stored vested amount above 100,000.00 euros comes from a damaged record.
 constexpr int32_t hoechstbetrag = 10'000'000;  // cents
 // What the fields take: an amount up to 99.999,99 euros, a factor up to 10 (a pay rise is a
 // factor a little above 1; 0 ends the chain).
 constexpr int64_t hoechstcent = 9'999'999;
 constexpr int64_t faktorskala = 1'000'000, hoechstfaktor = 10 * faktorskala;
-
-// The rows as taken and computed: the chain reads these, never the text of a field as it is being
-// typed. Amounts in euros unrounded, as the chain computes them.
-std::array<double, zeilen> betraege{};
-std::array<double, zeilen> faktoren{};
 
 struct Tabellenzeile {
     const char* datum;
@@ -170,36 +165,22 @@ void zeileverbergen(int k) {
 void betragnehmen(Steuerelement& feld) {
     const int k = feld.index();
     if (k < 0 || k >= zeilen || besitzstandssperre == -1) return;
-    auto cent = static_cast<int64_t>(rundengerade(betraege[static_cast<size_t>(k)] * 100.0));
+    auto cent = static_cast<int64_t>(rundengerade(besitzstandsbetraege[static_cast<size_t>(k)] * 100.0));
     if (!poolzahlnehmen(feld, cent, 100, hoechstcent)) return;
-    betraege[static_cast<size_t>(k)] = static_cast<double>(cent) / 100.0;
+    besitzstandsbetraege[static_cast<size_t>(k)] = static_cast<double>(cent) / 100.0;
     besitzstandsketteberechnen();
 }
 
 void faktornehmen(Steuerelement& feld) {
     const int k = feld.index();
     if (k < 1 || k >= zeilen || besitzstandssperre == -1) return;
-    auto wert = static_cast<int64_t>(std::llround(faktoren[static_cast<size_t>(k)] * faktorskala));
+    auto wert = static_cast<int64_t>(std::llround(besitzstandsfaktoren[static_cast<size_t>(k)] * faktorskala));
     if (!poolzahlnehmen(feld, wert, faktorskala, hoechstfaktor)) return;
-    faktoren[static_cast<size_t>(k)] = static_cast<double>(wert) / faktorskala;
+    besitzstandsfaktoren[static_cast<size_t>(k)] = static_cast<double>(wert) / faktorskala;
     besitzstandsketteberechnen();
 }
 
 }  // namespace
-
-void besitzstandbetragsetzen(int k, double euro) {
-    if (k < 0 || k >= zeilen) return;
-    betraege[static_cast<size_t>(k)] = euro;
-    s("tdbnumber", k).wertsetzen(euro);
-}
-
-void besitzstandfaktorsetzen(int k, double faktor) {
-    if (k < 0 || k >= zeilen) return;
-    faktoren[static_cast<size_t>(k)] = faktor;
-    s("Dezi", k).wertsetzen(faktor);
-}
-
-double besitzstandbetrag(int k) { return k >= 0 && k < zeilen ? betraege[static_cast<size_t>(k)] : 0.0; }
 
 std::vector<Anpassungsstufe> besitzstandstabelle(int schema, bool ost, int gruppe) {
     std::vector<Anpassungsstufe> zeilenliste(zeilen, Anpassungsstufe{"", 0});
@@ -310,8 +291,8 @@ void besitzstandsketteberechnen() {
     int start = 0;
     for (int k = 0; k < zeilen; ++k)
         if (s("opt", k).wert() != 0) start = k;
-    const auto kette = besitzstandskette(betraege[static_cast<size_t>(start)],
-                                         std::vector<double>(faktoren.begin(), faktoren.end()), start);
+    const auto kette = besitzstandskette(besitzstandsbetraege[static_cast<size_t>(start)],
+                                         std::vector<double>(besitzstandsfaktoren.begin(), besitzstandsfaktoren.end()), start);
     for (int k = start + 1; k < zeilen; ++k) besitzstandbetragsetzen(k, kette[static_cast<size_t>(k)]);
     if (start > 0) {
         for (int k = 0; k < start; ++k) {

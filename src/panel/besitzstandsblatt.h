@@ -28,11 +28,6 @@ std::vector<double> besitzstandskette(double basis, const std::vector<double>& f
 std::optional<int> besitzstandgueltigezeile(const std::vector<std::string>& daten, int jahr, int monatsindex);
 
 void besitzstandsblattzeigen();
-// A row's amount (euros) or factor as the chain takes it, shown in its field; the amount the
-// chain holds for a row.
-void besitzstandbetragsetzen(int zeile, double euro);
-void besitzstandfaktorsetzen(int zeile, double faktor);
-double besitzstandbetrag(int zeile);
 void besitzstandsketteberechnen();
 
 // Registers the page's builder, its chain and the button to the master data.

@@ -10,7 +10,7 @@
 #include "panel/tablett.h"
 #include "common/betrag.h"
 #include "common/festkomma.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/tablettdienste.h"
 #include "platform/fenster.h"
 

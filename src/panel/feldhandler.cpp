@@ -8,7 +8,6 @@
 #include "common/arbeitsstand.h"
 #include "mainwindow/betragseingabe.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
-#include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
 #include "platform/eingaberegeln.h"
@@ -18,6 +17,11 @@
 namespace soldara {
 
 namespace {
+
+// The panel's pool hands the events of these fields to the shared handling here, so this module
+// stands below the panel's window: it takes the window by its name from the window registry, as
+// it asks whether the window is loaded.
+constexpr const char* tablettname = "Tablett";
 
 std::array<std::string, 12> datumsfeldwerte;
 
@@ -72,7 +76,7 @@ void laufwerkwechseln(Steuerelement& laufwerk) {
 }  // namespace
 
 void geburtsjahrgangsetzen() {
-    Formular& f = tablett();
+    Formular& f = formular(tablettname);
     const std::string datum = f.steuer("Datumsfeld", 0).text();
     if (datum.size() < 4) return;
     const std::string jahrtext = datum.substr(datum.size() - 4);
@@ -88,7 +92,7 @@ void geburtsjahrgangsetzen() {
     }
     zeilenwahl = 31;
     auswahlanwenden();
-    if (formulargeladen("Tablett")) tablett().steuer("Datumsfeld", 1).fokussetzen();
+    if (formulargeladen(tablettname)) formular(tablettname).steuer("Datumsfeld", 1).fokussetzen();
 }
 
 const std::string& datumsfeldwert(int index) {
@@ -103,7 +107,7 @@ void datumsfeldwertsetzen(int index, const std::string& datum) {
 
 void datumsfeldsetzen(int index, const std::string& datum) {
     datumsfeldwertsetzen(index, datum);
-    tablett().steuer("Datumsfeld", index).textsetzen(datum);
+    formular(tablettname).steuer("Datumsfeld", index).textsetzen(datum);
 }
 
 void zahlfeldzweig(int seite, const char* feld, std::function<void(Steuerelement&)> nehmen) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/arbeitsstand.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "platform/dialoge.h"

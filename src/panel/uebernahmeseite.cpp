@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/arbeitsstand.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

@@ -17,7 +17,7 @@
 #include "common/stammsatz.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenladen.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

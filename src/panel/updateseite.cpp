@@ -13,7 +13,7 @@
 #include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/tarifsatz.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

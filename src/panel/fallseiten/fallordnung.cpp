@@ -14,7 +14,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/monatsanzeige.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

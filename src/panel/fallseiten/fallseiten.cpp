@@ -1,7 +1,7 @@
 #include "panel/fallseiten/fallseiten.h"
 
 #include "panel/fallseiten/svassistent.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 
 namespace soldara {
 

@@ -18,7 +18,7 @@
 #include "common/tarifsatz.h"
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/rechenblatt.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

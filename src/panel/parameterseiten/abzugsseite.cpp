@@ -12,7 +12,7 @@
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/parameterseiten/atvseiten.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

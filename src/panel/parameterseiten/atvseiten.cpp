@@ -22,7 +22,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "panel/feldhandler.h"
 #include "panel/parameterseiten/parametergitter.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"

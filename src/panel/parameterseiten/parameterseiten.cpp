@@ -1,6 +1,6 @@
 #include "panel/parameterseiten/parameterseiten.h"
 
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 
 namespace soldara {
 

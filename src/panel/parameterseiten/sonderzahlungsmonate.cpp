@@ -13,7 +13,7 @@
 #include "common/stammsatz.h"
 #include "panel/parameterseiten/parametergitter.h"
 #include "panel/parameterseiten/parameterseiten.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/zahlformat.h"

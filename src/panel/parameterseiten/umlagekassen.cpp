@@ -7,7 +7,7 @@
 #include "common/stammsatz.h"
 #include "common/uhr.h"
 #include "mainwindow/hauptdienste.h"
-#include "panel/seitenverteiler.h"
+#include "panel/seitenaufruf.h"
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"

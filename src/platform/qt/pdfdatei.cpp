@@ -169,14 +169,14 @@ public:
     void warten() {
         if (faden_.joinable()) faden_.join();
     }
-    // `aufgabe` owns the document; without a thread to be had, it runs here, as before.
+    // `aufgabe` owns the document. Without a thread to be had the document is freed here, as
+    // before, with the task the failed thread would have run.
     template <class Aufgabe>
     void freigeben(Aufgabe aufgabe) {
         warten();
         try {
             faden_ = std::thread(std::move(aufgabe));
         } catch (const std::system_error&) {
-            aufgabe();
         }
     }
 
@@ -518,11 +518,10 @@ std::optional<std::string> Pdfausgabe::beenden() {
     return ergebnis;
 }
 
-std::optional<std::string> Pdfausgabe::speichern(Dokument& dokument) {
-    Dokument* d = &dokument;
-    d->textende();
+std::optional<std::string> Pdfausgabe::speichern(Dokument& d) {
+    d.textende();
     const std::string meldung = "Die Druckdatei " + datei_.toStdString() + " konnte nicht geschrieben werden";
-    if (d->gescheitert) return meldung + ".";
+    if (d.gescheitert) return meldung + ".";
     // The file is written beside its place and renamed into it once complete and on the disk: a
     // full disk or any failure on the way leaves no half file under the print's name, only the
     // message. The new file is the owner's alone (0600), as pay data are.
@@ -555,11 +554,11 @@ std::optional<std::string> Pdfausgabe::speichern(Dokument& dokument) {
             if (z->puffer.size() >= 256 * 1024 && !z->weitergeben()) return HPDF_FILE_IO_ERROR;
             return HPDF_OK;
         };
-        HPDF_Stream strom = HPDF_CallbackWriter_New(d->pdf->mmgr, schreiben, &ziel);
+        HPDF_Stream strom = HPDF_CallbackWriter_New(d.pdf->mmgr, schreiben, &ziel);
         if (!strom) return meldung + ".";
-        if (d->pdf->stream) HPDF_Stream_Free(d->pdf->stream);
-        d->pdf->stream = strom;  // freed with the document
-        const bool gespeichert = HPDF_SaveToStream(d->pdf) == HPDF_OK && !d->gescheitert;
+        if (d.pdf->stream) HPDF_Stream_Free(d.pdf->stream);
+        d.pdf->stream = strom;  // freed with the document
+        const bool gespeichert = HPDF_SaveToStream(d.pdf) == HPDF_OK && !d.gescheitert;
         if (gespeichert && !ziel.puffer.empty()) ziel.weitergeben();
         if (!ziel.fehler.empty()) return meldung + ": " + ziel.fehler;
         if (!gespeichert) return meldung + ".";

@@ -73,7 +73,7 @@ public:
 private:
     struct Dokument;
     // The finished document into the file, beside it and renamed into place.
-    std::optional<std::string> speichern(Dokument& dokument);
+    std::optional<std::string> speichern(Dokument& d);
     QString datei_;
     std::unique_ptr<Dokument> dokument_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/besoldungsindex.h"
 #include "calc/dienste.h"
 #include "calc/kvcode.h"
 #include "calc/monatsberechnung.h"
@@ -178,11 +179,24 @@ void merkersetzen(Zeilenmerker& merker, int code, int basis, int16_t wert) {
     if (zeile >= 7 && zeile <= 19) merker[static_cast<size_t>(zeile - 7)] = wert;
 }
 
+// A civil servant's step "Grundgehalt lt. Eingabe" is the entry after the last step of the month's
+// list, and the lists do not have the same length in every month: the federal list grows from
+// July 2009 by the transfer steps, so that the place of the typed salary in January is a transfer
+// step there. The typed salary stays typed: the later month takes its own list's entry.
+bool eingabestufe = false;
+
+void eingabestufeuebertragen() {
+    if (!eingabestufe || fk(4) < 0 || fk(4) > 5) return;
+    stufenzahlermitteln();
+    if (stufenzahl > 0) fkref(7) = static_cast<int16_t>(stufenzahl);
+}
+
 // Applies the change to the later month just loaded; false: the carry-forward stops here.
 bool aenderunganwenden(int aenderungsmonat) {
     const int code = aenderungscode;
     if (code >= 100 && code <= 150) {
         fkref(code - 100) = aenderungswert;
+        if (code == 107) eingabestufeuebertragen();
         optionsfolge(code);
         return true;
     }
@@ -311,6 +325,8 @@ void aenderungfortschreiben() {
     // the month's counting-children code along; any other change leaves each month its own.
     const bool kindermitnehmen = aenderungscode == 108 || aenderungscode == 134;
     const int32_t kinder = zaehlkinderkennung;
+    stufenzahlermitteln();
+    eingabestufe = aenderungscode == 107 && fk(4) >= 0 && fk(4) <= 5 && stufenzahl > 0 && fk(7) == stufenzahl;
     // The later months are computed, not shown: a row's rule speaks to the clerk once, for the
     // month on the screen, not once more for every month it is carried into.
     Folgemonatslauf lauf;

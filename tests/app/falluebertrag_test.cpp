@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "altoderneu.h"
+#include "common/satzkodierung.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -125,6 +127,91 @@ TEST_F(Falluebertrag, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
     folgemonate = true;
     programmstarten(2010);
     for (const auto& [name, anzahl] : satzanzahlen(2010)) EXPECT_EQ(anzahl, 2u) << name;
+}
+
+// What the clerk sees of the selectors and colours of the main window: every control's colours and
+// weight, and the case and month shown.
+std::vector<std::string> markierungen() {
+    std::vector<std::string> zeilen;
+    for (Steuerelement* s : form1().steuerelemente())
+        zeilen.push_back(s->name() + "(" + std::to_string(s->index()) + ") " + std::to_string(s->hintergrundfarbe()) + " " +
+                         std::to_string(s->vordergrundfarbe()) + " " + std::to_string(s->aussenfase()) +
+                         (s->schrift().fett ? " fett" : ""));
+    return zeilen;
+}
+
+// After the roll-over the screen shows January of the new year: the year button, the month tab and
+// the year's colours are those the year button gives when the clerk opens that month of the case.
+TEST_F(Falluebertrag, BildschirmFolgtDemNeuenJahr) {
+    faelleerfassen(1);
+    uebertragen(1);
+    ASSERT_EQ(arbeitsjahr, 2010);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    Formular& f = form1();
+    EXPECT_EQ(f.steuer("mon", 0).beschriftung(), "Jan");
+    for (int i = 0; i <= 4; ++i) EXPECT_EQ(f.steuer("year", i).schrift().fett, i == 2) << "year " << 2008 + i;
+    for (int i = 0; i <= 12; ++i) EXPECT_EQ(f.steuer("mon", i).schrift().fett, i == 0) << "mon " << i;
+    const std::vector<std::string> nachuebertrag = markierungen();
+    // The year button of 2009, then that of 2010, and January of the case: what 2010 looks like.
+    f.steuer("year", 1).klicken();
+    ASSERT_EQ(arbeitsjahr, 2009);
+    f.steuer("year", 2).klicken();
+    ASSERT_EQ(arbeitsjahr, 2010);
+    const std::vector<std::string> imjahr = markierungen();
+    ASSERT_EQ(imjahr.size(), nachuebertrag.size());
+    for (size_t i = 0; i < imjahr.size(); ++i) EXPECT_EQ(nachuebertrag[i], imjahr[i]);
+}
+
+// The icon route writes the case's place in the next year: where that year holds a case there, the
+// clerk is asked first, as the menu route asks, with the case named; "Nein" leaves the next year's
+// files as they are, "Ja" carries the case over it.
+TEST_F(Falluebertrag, VorhandenerFallDesFolgejahresNurNachFrage) {
+    programmbeenden();
+    programmstarten(2010);
+    fallerfassen(1, [](int monat) {
+        if (monat == 1) test::blattfeldeingeben(12, "111,00");
+    });
+    programmbeenden();
+    programmstarten(2009);
+    faelleerfassen(1);
+    std::map<std::string, std::string> vorher;
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (int m = 1; m <= 13; ++m) {
+            const std::string name = falldateiname(2010, ebene, m);
+            vorher[name] = test::dateiinhalt(benutzer() / name);
+        }
+    for (Antwort antwort : {Antwort::nein, Antwort::ja}) {
+        fallwaehlen(1);
+        formular("form1").steuer("mon", 11).klicken();
+        dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
+        dialogskript().antworten(antwort, "Wenn Sie JA wählen, werden bereits vorhandene 2010er Dateien überschrieben. Es "
+                                          "handelt sich um die am ");
+        if (antwort == Antwort::ja) dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
+        formular("form1").steuer("men", 0).klicken();
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        if (antwort == Antwort::nein) {
+            EXPECT_EQ(arbeitsjahr, 2009);
+            for (const auto& [name, inhalt] : vorher) EXPECT_TRUE(test::dateiinhalt(benutzer() / name) == inhalt) << name;
+        }
+    }
+    ASSERT_EQ(arbeitsjahr, 2010);
+    EXPECT_EQ(monatssatzvon(1, 1).zeilen[12], 26500);
+}
+
+// The question names the case of the next year that the roll-over would replace.
+TEST_F(Falluebertrag, FrageNenntDenErsetztenFall) {
+    faelleerfassen(1);
+    uebertragen(1);
+    ASSERT_EQ(arbeitsjahr, 2010);
+    jahrwaehlen(2009);
+    fallwaehlen(1);
+    formular("form1").steuer("mon", 11).klicken();
+    dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
+    dialogskript().antworten(Antwort::nein, "Ersetzt wird der Personalfall Nr. 1 „" + trimmen(stammsatzvon(1).fallname) +
+                                                "“ des Jahres 2010. Wollen Sie überschreiben?");
+    formular("form1").steuer("men", 0).klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(arbeitsjahr, 2009);
 }
 
 }  // namespace

@@ -179,14 +179,8 @@ void jahresfortschreibung(int jahr) {
     zwischentext = fortschreibungsfrage();
     const std::string titel = "Von " + std::to_string(jahr - 1) + " nach " + std::to_string(jahr);
     if (meldung(zwischentext, titel, Knoepfe::janein, Symbol::ausruf) == Antwort::nein) return;
-    const fs::path januar = dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 1));
-    if (fs::exists(januar)) {
-        const auto zeit = dateizeitlesen(januar);
-        const std::string warnung = "Wenn Sie JA wählen, werden bereits vorhandene " + std::to_string(jahr) +
-                                    "er Dateien überschrieben. Es handelt sich um die am " +
-                                    (zeit ? zeitpunkttext(*zeit) : std::string("?")) +
-                                    " angelegten Dateien. Wollen Sie überschreiben?";
-        if (meldung(warnung, "Warnung", Knoepfe::janein, Symbol::kritisch) == Antwort::nein) return;
+    if (fs::exists(dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 1)))) {
+        if (!ueberschreibenbestaetigt(jahr, {})) return;
         geduld();
     }
     seitencode = 96;
@@ -230,6 +224,16 @@ void programmbeenden() { form1().entladen(); }
 void seitezeigen(int seite) {
     seitencode = seite;
     befehlausfuehren(hauptdienste.tablettseitezeigen, "Seite der Tafel", seite);
+}
+
+bool ueberschreibenbestaetigt(int jahr, const std::string& ersetzt) {
+    const fs::path januar = dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 1));
+    const auto zeit = dateizeitlesen(januar);
+    const std::string warnung = "Wenn Sie JA wählen, werden bereits vorhandene " + std::to_string(jahr) +
+                                "er Dateien überschrieben. Es handelt sich um die am " +
+                                (zeit ? zeitpunkttext(*zeit) : std::string("?")) + " angelegten Dateien. " +
+                                (ersetzt.empty() ? std::string() : ersetzt + " ") + "Wollen Sie überschreiben?";
+    return meldung(warnung, "Warnung", Knoepfe::janein, Symbol::kritisch) == Antwort::ja;
 }
 
 std::string fortschreibungsfrage() {

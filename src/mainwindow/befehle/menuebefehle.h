@@ -19,4 +19,9 @@ void seitezeigen(int seite);
 // the text catalogue of the working year as it stands (five records of 35 characters each).
 std::string fortschreibungsfrage();
 
+// The warning before a roll-over writes into year `jahr`, whose January file exists: it names that
+// file's date and, where given, `ersetzt` (what the roll-over replaces); true when the user answers
+// "Ja".
+bool ueberschreibenbestaetigt(int jahr, const std::string& ersetzt);
+
 }  // namespace soldara

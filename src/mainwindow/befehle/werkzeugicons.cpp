@@ -4,6 +4,8 @@
 #include <string>
 
 #include "common/arbeitsstand.h"
+#include "common/satzdatei.h"
+#include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/befehle/bildschirmkopie.h"
@@ -15,6 +17,7 @@
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/fallbestand.h"
+#include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresabschluss.h"
 
@@ -40,6 +43,24 @@ std::string getrimmt(const std::string& text) {
     return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
 }
 
+// The roll-over of one case writes that case's place in the next year on every level. Where the
+// next year holds a record there already, the clerk is warned as the menu's roll-over warns, with
+// the case that would be replaced named; true: nothing is replaced, or the clerk agreed.
+bool folgejahrfallersetzen(int jahr, int fall) {
+    bool belegt = false;
+    for (int ebene = 0; ebene <= 2; ++ebene) belegt = belegt || monatsdateisatzanzahl(jahr, ebene) >= fall;
+    if (!belegt) return true;
+    std::string name;
+    const fs::path jahresdatei = dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 13));
+    if (fs::exists(jahresdatei) && fs::file_size(jahresdatei) >= static_cast<uintmax_t>(fall) * stammsatzlaenge) {
+        const auto roh = Satzdatei(jahresdatei, stammsatzlaenge).lesen(static_cast<size_t>(fall));
+        name = getrimmt(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size())).fallname);
+    }
+    return ueberschreibenbestaetigt(jahr, "Ersetzt wird der Personalfall Nr. " + std::to_string(fall) +
+                                              (name.empty() ? std::string() : " „" + name + "“") + " des Jahres " +
+                                              std::to_string(jahr) + ".");
+}
+
 // The roll-over of the current case into January of the next year.
 void fallfortschreiben() {
     if (arbeitsjahr == 2012) {
@@ -56,6 +77,8 @@ void fallfortschreiben() {
     zwischentext = "Der Personalfall " + name + " wird auf das Folgejahr übertragen.";
     const std::string titel = "Von " + std::to_string(arbeitsjahr) + " nach " + std::to_string(arbeitsjahr + 1);
     if (meldung(zwischentext, titel, Knoepfe::janein, Symbol::ausruf) != Antwort::ja) return;
+    bool ersetzen = false;
+    if (!dateivorgang([&] { ersetzen = folgejahrfallersetzen(arbeitsjahr + 1, fallnummer); }) || !ersetzen) return;
     // `befehlscode` 0: only the current case.
     befehlscode = 0;
     jahrfortschreiben(arbeitsjahr);

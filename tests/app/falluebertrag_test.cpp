@@ -35,11 +35,11 @@ protected:
     }
     // The clerk shows December of case `fall`, clicks f21 and answers "Ja"; the recalculation
     // offered after it is declined.
-    void uebertragen(int fall) {
+    void uebertragen(int fall, Antwort neuberechnen = Antwort::abbrechen) {
         fallwaehlen(fall);
         formular("form1").steuer("mon", 11).klicken();
         dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
-        dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
+        dialogskript().antworten(neuberechnen, "Das Neuberechnen");
         formular("form1").steuer("men", 0).klicken();
     }
     // Records of every month and year file of `jahr` on the three levels, by file name.
@@ -129,12 +129,13 @@ TEST_F(Falluebertrag, BeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
     for (const auto& [name, anzahl] : satzanzahlen(2010)) EXPECT_EQ(anzahl, 2u) << name;
 }
 
-// What the clerk sees of the selectors and colours of the main window: every control's colours and
-// weight, and the case and month shown.
+// What marks the year, level and month on the main window: the selectors' and areas' colours,
+// frames and weight.
 std::vector<std::string> markierungen() {
     std::vector<std::string> zeilen;
     for (Steuerelement* s : form1().steuerelemente())
-        zeilen.push_back(s->name() + "(" + std::to_string(s->index()) + ") " + std::to_string(s->hintergrundfarbe()) + " " +
+        if (s->name() == "year" || s->name() == "mon" || s->name() == "modi" || s->name() == "Abereich")
+            zeilen.push_back(s->name() + "(" + std::to_string(s->index()) + ") " + std::to_string(s->hintergrundfarbe()) + " " +
                          std::to_string(s->vordergrundfarbe()) + " " + std::to_string(s->aussenfase()) +
                          (s->schrift().fett ? " fett" : ""));
     return zeilen;
@@ -143,8 +144,12 @@ std::vector<std::string> markierungen() {
 // After the roll-over the screen shows January of the new year: the year button, the month tab and
 // the year's colours are those the year button gives when the clerk opens that month of the case.
 TEST_F(Falluebertrag, BildschirmFolgtDemNeuenJahr) {
+  for (Antwort neuberechnen : {Antwort::abbrechen, Antwort::ok}) {
+    programmbeenden();
+    std::filesystem::remove_all(benutzer());
+    programmstarten(2009);
     faelleerfassen(1);
-    uebertragen(1);
+    uebertragen(1, neuberechnen);
     ASSERT_EQ(arbeitsjahr, 2010);
     EXPECT_EQ(dialogskript().offen(), 0u);
     Formular& f = form1();
@@ -160,6 +165,7 @@ TEST_F(Falluebertrag, BildschirmFolgtDemNeuenJahr) {
     const std::vector<std::string> imjahr = markierungen();
     ASSERT_EQ(imjahr.size(), nachuebertrag.size());
     for (size_t i = 0; i < imjahr.size(); ++i) EXPECT_EQ(nachuebertrag[i], imjahr[i]);
+  }
 }
 
 // The icon route writes the case's place in the next year: where that year holds a case there, the

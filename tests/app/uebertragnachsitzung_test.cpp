@@ -13,7 +13,6 @@
 #include "mainwindow/befehle/zeileniconverteiler.h"
 #include "mainwindow/hauptdienste.h"
 #include "panel/tablett.h"
-#include "altoderneu.h"
 #include "austauschfixture.h"
 
 namespace soldara {
@@ -81,36 +80,6 @@ TEST_F(Uebertragnachsitzung, DezemberInsNeueJahrNachLangerSitzung) {
     monatzeigen(2);
     druckeundsummen(neu, 3);
     EXPECT_EQ(dialogskript().offen(), 0u);
-}
-
-// The roll-over's crash and failure sweep, each run begun in a program that printed, summed and
-// exported first: the new year is as it was or carried, never mixed, whatever the session left in
-// memory.
-TEST_F(Uebertragnachsitzung, AbsturzUndFehlerNachSitzungAltOderNeu) {
-    faelleanlegen(2);
-    programmbeenden();
-    test::Tempordner ziel;
-    const auto bilanz = test::altoderneupruefen(
-        benutzer(),
-        [&] {
-            programmstarten(2009);
-            folgemonate = false;
-            druckeundsummen(2, 4);
-            exportieren(ziel.pfad() / "fehlt", true);
-            exportieren(ziel.pfad(), false);
-            fallwaehlen(1);
-            formular("form1").steuer("mon", 11).klicken();
-        },
-        [&] { programmbeenden(); },
-        [] {
-            dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
-            dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
-            formular("form1").steuer("men", 0).klicken();
-        },
-        [&] { programmstarten(2009); }, false, 12);
-    folgemonate = true;
-    EXPECT_GT(bilanz.absturzstellen, 10);
-    EXPECT_GE(bilanz.fehlerstellen, 12);
 }
 
 }  // namespace

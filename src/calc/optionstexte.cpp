@@ -139,6 +139,8 @@ void tarifzeilenbenennen() {
         feste(9, {"Individuelle Erhöh. d. Entgeltstufe", "Individuelle Endstufenerhöhung", "Erhöhung der Entgeltstufe lt. Eing.",
                   "Strukturausgleich", "Strukturausgleich lt. Eingabe", "Indiv.Zwischenstufe ist entfallen",
                   "Fixe Entgeltstufenerhöh.lt.Eing."});
+        // Every entry of these schemes pays something; a line nobody chose stands on "keine".
+        auswahleintragsetzen(9, 7, "keine");
     } else if (s == 0 || s == 4) {
         if ((l == 0 || l == 1) && arbeitsjahr >= 2011)
             feste(9, {"Strukturzulage", "Strukturzulage A5 Pol.Vollz.D", "Strukturzulage lt. Eingabe", "Keine Strukturzulage"});

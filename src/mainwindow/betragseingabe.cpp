@@ -152,7 +152,17 @@ void betragannehmen(int n, Eingabeweg weg) {
     }
     betragsfeldnummer = n;
     bearbeitet[static_cast<size_t>(n)] = false;
-    if (feld.text().find_first_not_of(" \t") == std::string::npos) feld.textsetzen("0");
+    const bool leer = feld.text().find_first_not_of(" \t") == std::string::npos;
+    if (leer && n <= 3) {
+        // Hours and days are the divisors and factors of the part-time pay: an emptied field read
+        // as 0 paid nothing in the month and, carried on, in every later one.
+        meldung("In Zeile " + betragsnummertext(n) + " ist ein Wert einzugeben; ein leeres Feld wird nicht übernommen. "
+                "Der bisherige Wert bleibt erhalten.",
+                "Eingabefehler", Knoepfe::ok, Symbol::ausruf);
+        gespeichertzeigen();
+        return;
+    }
+    if (leer) feld.textsetzen("0");
     // A doubled sign is no number: refused like any other text, the stored amount stays.
     auto zahl = zahleingabelesen(feld.text());
     if (!zahl) {

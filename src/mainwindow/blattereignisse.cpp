@@ -54,6 +54,26 @@ void sonderregelungenentladen() {
 
 void fett(Steuerelement& s, bool an) { s.fettsetzen(an); }
 
+// The two fields of the working time: the left one holds the full-time figure, the right one the
+// employee's, in the unit the kind of the entry (row 21) gives. Typed into the wrong one, the
+// part-time factor turns over (20 hours as full time doubles the pay).
+std::string stundenfeldtip(int n) {
+    struct Art {
+        const char* links;
+        const char* rechts;
+    };
+    constexpr Art arten[] = {
+        {"regelmäßige Wochenstunden eines Vollbeschäftigten", "vereinbarte Wochenstunden des Beschäftigten"},
+        {"die Teile, die einer Vollbeschäftigung entsprechen (Nenner)", "die Teile des Beschäftigten (Zähler)"},
+        {"100 % einer Vollbeschäftigung", "Prozentsatz der Arbeitszeit des Beschäftigten"},
+        {"Prozentsatz, auf den sich der Ruhegehaltssatz bezieht", "Ruhegehaltssatz des Versorgungsempfängers in %"},
+    };
+    const Art& a = arten[static_cast<size_t>(std::clamp(fk(21), 0, 3))];
+    const std::string l = betragsnummertext(n);
+    return n == 0 ? " e" + l + ". Linkes Feld: " + a.links + ". Der Wert des Beschäftigten gehört in das rechte Feld."
+                  : " e" + l + ". Rechtes Feld: " + a.rechts + ". Der Wert der Vollbeschäftigung steht im linken Feld.";
+}
+
 std::string betragstip(Steuerelement& t) {
     int n = t.index();
     std::string l = betragsnummertext(n);
@@ -67,6 +87,9 @@ std::string betragstip(Steuerelement& t) {
                    " berechnet. Für eine manuelle Eingabe ist in Zeile " + l + " \"lt. Eingabe\" einzustellen.";
     }
     switch (n) {
+        case 0:
+        case 1:
+            return stundenfeldtip(n);
         case 5:
             return "  Der Stundensatz stammt aus der Tariftabelle für die in Zeile 5 eingestellte Gehaltsgruppe. Der Betrag kann "
                    "unter \"Tarife\" allgemein geändert werden.";
@@ -176,13 +199,44 @@ void auswahlboxschliessen() {
 
 namespace {
 
+// The entry line 10 (row 9) is left on when the clerk goes on in the wizard without a choice: the
+// row's "none" ("Keine …", "Kein …", "Ohne …") where its box offers one, else its "keine" entry;
+// -1 where it has neither and stays as it is. The entry a new case starts on pays something nobody
+// chose (a TV-L employee or a trainee got "Individuelle Erhöh. d. Entgeltstufe").
+int ohneauswahleintrag(int zeile) {
+    if (zeile != 9) return -1;
+    const Gitter& g = blattsteuer("zgrid").gitter();
+    for (int i = 0; i < g.zeilen(); ++i) {
+        if (g.zeilenhoehe(i) == 0) continue;
+        const std::string text = trimmen(auswahleintrag(zeile, i));
+        for (const char* keine : {"Kein", "kein", "Ohne", "ohne"})
+            if (text.rfind(keine, 0) == 0) return i;
+    }
+    // Only the collective agreements' list holds it: another scheme's list may still carry it
+    // from the case shown before.
+    if (fk(4) < 10 || fk(4) > 24) return -1;
+    const int anzahl = static_cast<int>(auswahllisten[static_cast<size_t>(zeile)].size());
+    for (int i = 0; i < anzahl; ++i)
+        if (trimmen(auswahleintrag(zeile, i)) == "keine") return i;
+    return -1;
+}
+
 // A click beside the open box (its free area, its instructions, the sheet) chooses nothing. In
 // the wizard it is the way past a row that offers nothing for the case: the step goes on, as the
 // status line promises, instead of leaving the later lines hidden and their step button grey.
 void auswahlboxdanebenschliessen() {
     const bool offen = formulargeladen("form1") && blattsteuer("Kcombo").sichtbar();
     auswahlboxschliessen();
-    if (offen && zeilenwahl == assistentschritt) assistentohneauswahlweiter();
+    if (!offen || zeilenwahl != assistentschritt) return;
+    const int keiner = ohneauswahleintrag(zeilenwahl);
+    if (keiner < 0) {
+        assistentohneauswahlweiter();
+        return;
+    }
+    // Applied as a choice of that entry: the row's rule, the month and the later months computed,
+    // and the wizard's next step from the common tail.
+    Fallkopf[static_cast<size_t>(zeilenwahl)] = static_cast<int16_t>(keiner);
+    auswahlanwenden();
 }
 
 }  // namespace

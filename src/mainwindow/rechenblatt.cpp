@@ -124,7 +124,7 @@ void soldatenkasten() { zeigen(S("Soldat"), false); }
 // option's text stands.
 std::optional<std::string> stufenwechselbeschriftung() {
     int p = fk(4);
-    if (zwischen(p, 10, 17) || zwischen(p, 20, 24)) return R(53) < 1 ? "Mon.(Stufenverkürzung)" : "Mon.(Stufenverlängerung)";
+    if (stufenmonatsschema(p)) return R(53) < 1 ? "Mon.(Stufenverkürzung)" : "Mon.(Stufenverlängerung)";
     return std::nullopt;
 }
 
@@ -135,7 +135,9 @@ std::optional<std::string> einmalzahlungbeschriftung() {
 
 std::optional<std::string> kassenbeschriftungost() {
     int g = fk(5);
-    if (fk(4) == 11 && ostschalter == 1 && arbeitsjahr > 2007) {
+    // The East's fund names the fund the case pays into; another pension promise (kind 4) pays
+    // into none, and the line says so with its own entry.
+    if (fk(4) == 11 && ostschalter == 1 && arbeitsjahr > 2007 && fk(25) != 4) {
         if (zwischen(g, 0, 5) || zwischen(g, 15, 21) || g == 23) return trimmen(auswahleintrag(25, 37));
         if (zwischen(g, 6, 14) || g == 22) return trimmen(auswahleintrag(25, 29));
     }

@@ -322,5 +322,43 @@ TEST_F(Blattzeilen, Zeilen18Und19NennenDieKinderzahlDieSieRechnen) {
     }
 }
 
+// Trainees and interns of the TVöD have no steps: line 03 offers them the offices, and the
+// office picked is the office, without the message about a missing date for a step shortening
+// and without the month fields and the caption of step months. Line 07's help speaks of what
+// the date sets for them, not of pay steps and former workers.
+TEST_F(Blattzeilen, AuszubildendeWaehlenInZeile03DieDienststelle) {
+    for (const int schema : {20, 21}) {
+        SCOPED_TRACE(schema);
+        fallwaehlen(schema - 19);
+        monatzeigen(1);
+        test::optionboxwaehlen(2, 2);
+        test::optionboxwaehlen(4, schema);
+        test::optionboxwaehlen(5, 0);
+        waehlen(3, 1);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        const std::string dienststelle = trimmen(auswahleintrag(3, 1));
+        EXPECT_FALSE(dienststelle.empty());
+        EXPECT_EQ(dienststelle.find("Monate"), std::string::npos) << dienststelle;
+        EXPECT_EQ(trimmen(s("z", 3).beschriftung()), dienststelle);
+        EXPECT_FALSE(s("t", 53).sichtbar());
+        // Kept in the month as stored and shown again.
+        monatzeigen(1);
+        EXPECT_EQ(Fallkopf[3], 1);
+        EXPECT_EQ(trimmen(s("z", 3).beschriftung()), dienststelle);
+
+        s("z", 1).klicken();
+        ASSERT_TRUE(s("Kcombo").sichtbar());
+        const std::string text = hilfe();
+        EXPECT_EQ(text.find("Entgeltstufe"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Arbeiter"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Stufenverkürzung"), std::string::npos) << text;
+        EXPECT_NE(text.find("Einstellungsdatum"), std::string::npos) << text;
+        if (schema == 20) {
+            EXPECT_NE(text.find("Ausbildungsjahr"), std::string::npos) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace soldara

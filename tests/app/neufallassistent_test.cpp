@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/auswahllisten.h"
 #include "common/stammsatz.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/auswahlstand.h"
@@ -183,20 +184,39 @@ TEST_F(Neufallassistent, TarifbeschaeftigteTvl) {
 
 // Line 10 of the negotiated schemes offers no "none": a click beside the entries passes it over,
 // and the wizard goes on with the family status instead of leaving lines 09 to 12 hidden and
-// waiting on a step button it has greyed.
+// waiting on a step button it has greyed. Passed over, the line says "keine": the first entry
+// ("Individuelle Erhöh. d. Entgeltstufe"), which nobody chose, was left on it.
 TEST_F(Neufallassistent, KlickNebenDieEintraegeGehtZumNaechstenSchritt) {
-    beginnen("Beispiel, Erika");
-    std::vector<int> zeilen;
-    durchlaufen({{2, "Niedersachsen"}, {4, "TV-Länder / TV-Hessen"}, {5, "Entgeltgruppe 9"}, {1, "Einstellungsdatum"},
-                 {9, nullptr}, {8, "Kein Besitzstand"}, {11, "Leistungszulage lt. Eingabe"}},
-                zeilen, "01.04.2006");
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(zeilen, (std::vector<int>{2, 4, 5, 6, 1, 3, 9, 8, 11, 10}));
-    ganzesblattpruefen();
-    EXPECT_EQ(Fallkopf[9], 0);  // nothing chosen: the row keeps what the new case had
-    for (int k = 8; k <= 11; ++k) {
-        EXPECT_TRUE(s("z", k).sichtbar()) << "z " << k;
-        EXPECT_FALSE(s("z", k).beschriftung().empty()) << "z " << k;
+    struct Fall {
+        const char* schema;
+        std::vector<Wahl> wahlen;
+        const char* datum;
+    };
+    const Fall faelle[] = {
+        {"TV-Länder / TV-Hessen",
+         {{2, "Niedersachsen"}, {4, "TV-Länder / TV-Hessen"}, {5, "Entgeltgruppe 9"}, {1, "Einstellungsdatum"}, {9, nullptr},
+          {8, "Kein Besitzstand"}, {11, "Leistungszulage lt. Eingabe"}},
+         "01.04.2006"},
+        {"TVöD Auszubildende", {{2, "Niedersachsen"}, {4, "TVöD Auszubildende"}, {9, nullptr}}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.schema);
+        beginnen(std::string("Fall ") + f.schema);
+        std::vector<int> zeilen;
+        durchlaufen(f.wahlen, zeilen, f.datum);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), 9), zeilen.end());
+        ganzesblattpruefen();
+        const std::string eintrag = trimmen(auswahleintrag(9, Fallkopf[9]));
+        EXPECT_TRUE(eintrag == "keine" || eintrag.rfind("Kein", 0) == 0) << eintrag;
+        EXPECT_EQ(s("z", 9).beschriftung().find("Individuelle"), std::string::npos) << s("z", 9).beschriftung();
+        EXPECT_EQ(Rechenspalte[9], 0);
+        EXPECT_EQ(monatssatzvon(fallnummer, 1).fallkopf[9 - 1], Fallkopf[9]);
+        EXPECT_EQ(monatssatzvon(fallnummer, 12).fallkopf[9 - 1], Fallkopf[9]);
+        for (int k = 8; k <= 11; ++k) {
+            EXPECT_TRUE(s("z", k).sichtbar()) << "z " << k;
+            EXPECT_FALSE(s("z", k).beschriftung().empty()) << "z " << k;
+        }
     }
 }
 

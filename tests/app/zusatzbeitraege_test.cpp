@@ -198,5 +198,37 @@ TEST_F(Zusatzbeitraege, ArtVierUndZurueckGibtDieKasseZurueck) {
     EXPECT_TRUE(beitragsnachweiskasse(1, 35).zeilen.empty());
 }
 
+// A TV-L employee in the East names the fund of the East on line 27. Kind 4 ("Anderweitig mit
+// Versorgungszusage") still read as that fund, and after going back to the fund the S column of
+// lines 08 to 12 kept the "-" of kind 4 until the month was loaded again: what the line and the
+// marks show is the state the month is computed in.
+TEST_F(Zusatzbeitraege, ArtVierImOstenZeigtSichUndDieMerkerKommenZurueck) {
+    fallwaehlen(1);
+    monatzeigen(1);
+    test::optionboxwaehlen(2, 13);
+    test::optionboxwaehlen(4, 11);
+    test::optionboxwaehlen(5, 8);
+    const int kasse = Fallkopf[25];
+    ASSERT_GE(kasse, 5);
+    const std::string kassentext = st("z", 25).beschriftung();
+    std::vector<std::string> merker;
+    for (int z = 7; z <= 11; ++z) merker.push_back(st("soz", z).beschriftung());
+    ASSERT_EQ(merker[0], "x");
+
+    test::optionboxwaehlen(25, 4);
+    EXPECT_EQ(trimmen(st("z", 25).beschriftung()), "Anderweitig mit Versorgungszusage");
+    for (int z = 7; z <= 11; ++z) EXPECT_EQ(st("soz", z).beschriftung(), "-") << z;
+
+    test::optionboxwaehlen(25, kasse);
+    EXPECT_EQ(st("z", 25).beschriftung(), kassentext);
+    for (int z = 7; z <= 11; ++z) {
+        EXPECT_EQ(st("soz", z).beschriftung(), merker[static_cast<size_t>(z - 7)]) << z;
+        EXPECT_EQ(svmerker[static_cast<size_t>(z - 7)], monatssatzvon(1, 1).svmerker[static_cast<size_t>(z - 7)]) << z;
+    }
+    // What the month shows loaded again is what it showed.
+    monatzeigen(1);
+    for (int z = 7; z <= 11; ++z) EXPECT_EQ(st("soz", z).beschriftung(), merker[static_cast<size_t>(z - 7)]) << z;
+}
+
 }  // namespace
 }  // namespace soldara

@@ -318,10 +318,6 @@ Weiter zeile25waehlen() {
         beschriften("dem", 25, "€");
         sichtbar("extra", 25, false);
     } else if (o == 4 && schema() > 7) {
-        for (int z = 7; z <= 19; ++z) {
-            beschriften("soz", z, "-");
-            beschriften("zvk", z, "-");
-        }
         Rechenspalte[31] = 0;
         beide(25, 0);
         fksetzen(29, 1);
@@ -330,6 +326,13 @@ Weiter zeile25waehlen() {
     } else if (o >= 5) {
         fksetzen(29, 0);
     }
+    // The S and Z columns show the marks the month is computed with: cleared by an employee's
+    // kind 4, and given back when the row leaves it; no month display runs to redraw them here.
+    if (schema() > 7)
+        for (int z = 7; z <= 19; ++z) {
+            beschriften("soz", z, svmerker[static_cast<size_t>(z - 7)] == -1 ? "x" : "-");
+            beschriften("zvk", z, zvkmerker[static_cast<size_t>(z - 7)] == -1 ? "x" : "-");
+        }
     look(41, fk(41) == 401 || fk(41) == 402);
     return Weiter::tail;
 }

@@ -94,6 +94,15 @@ std::string datumshilfe() {
                "den Assistenten (Icon Werkzeugschlüssel) zu Hilfe.\r\rAngestellte unter 18 Jahren erhalten 85 % der Stufe 1; "
                "dies wird in Zeile 22 dargestellt.\r Wenn Sie kein Datum eingeben, können Sie die Einstellung in Zeile 8 "
                "manuell vornehmen.";
+    if (s == 20 || s == 21) {
+        // Trainees and interns have no pay steps and were never workers: the date sets the
+        // training year (or an intern's pay after the first year), and nothing shortens it.
+        const std::string was = s == 20 ? "das Ausbildungsjahr" : "das Entgelt";
+        return "Das Programm berechnet nach dem Einstellungsdatum " + was + " in Zeile " +
+               zeilenverweis(Verweis::grundgehalt) + ".\r\rBitte lassen Sie das Feld für das Einstellungsdatum leer, wenn "
+               "kein maßgebliches Einstellungsdatum bekannt ist. In diesem Fall ist " + was + " in Zeile " +
+               zeilenverweis(Verweis::grundgehalt) + " manuell einzustellen.";
+    }
     if (zwischen(s, 10, 24)) {
         std::string t =
             "Das Programm berechnet nach dem Einstellungsdatum die Entgeltstufe in Zeile 8 und berücksichtigt dabei die in "

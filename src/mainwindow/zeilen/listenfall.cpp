@@ -285,9 +285,11 @@ void datumsartenladen() {
     if (auswahlanzeige.datumsfeldanzeigen) auswahlanzeige.datumsfeldanzeigen(d);
 }
 
+bool stufenmonatsschema(int schema) { return (schema >= 10 && schema <= 17) || (schema >= 22 && schema <= 24); }
+
 void familienlisteladen() {
     const int s = schema();
-    const bool monatsfelder = (s >= 10 && s <= 17) || (s >= 20 && s <= 24);
+    const bool monatsfelder = stufenmonatsschema(s);
     if ((s >= 0 && s <= 9) || (s >= 28 && s <= 37)) {
         eintrag(3, 0, "100% Verh.Zuschlag, ggf. TZ-Kürzung");
         eintrag(3, 1, "50% Verh.Zuschlag ohne TZ-Kürzung");
@@ -295,7 +297,7 @@ void familienlisteladen() {
         eintrag(3, 3, "50% Verh.Zuschlag  mit TZ-Kürzung");
     } else if (monatsfelder) {
         eintrag(3, 0, "Monate bei Stufenber.=");
-    } else if (s == 18 || s == 19 || (s >= 25 && s <= 27)) {
+    } else if ((s >= 18 && s <= 21) || (s >= 25 && s <= 27)) {
         std::string eigen = trimmen(stammsatz.beschriftung3);
         eintrag(3, 0, eigen.empty() ? "Dienststelle lt. Eingabe" : eigen);
         saetze(3, 1, 4400, 4409);

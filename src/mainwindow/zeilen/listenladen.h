@@ -30,6 +30,10 @@ void entgeltgruppenlisteladen();
 void sozialdiensttitelbereichsetzen();
 void datumsartenladen();            // row 1 and the date field
 void familienlisteladen();          // row 3 and its layout
+// The collective agreements whose line 03 counts the months of a shortened or lengthened step
+// period. Trainees, interns and the schemes of yearly pay ranges have no steps to shorten: their
+// line 03 names the office, as its box offers.
+bool stufenmonatsschema(int schema);
 void leistungslisteladen();         // row 11
 void sonderzahlungslistenladen();   // rows 17 and 18
 void dienstbezeichnungenladen();    // row 6

@@ -288,7 +288,7 @@ void regelzeile01() {
 
 void regelzeile03() {
     const int s = schema();
-    if (zwischen(s, 10, 24)) {
+    if (stufenmonatsschema(s)) {
         if (trimmen(datumsfeld).empty()) {
             // Entry 0 is the row's only entry and shortens nothing by itself (the months are typed
             // in line 53): choosing it needs no date, and a message would call the clerk's only

@@ -323,7 +323,11 @@ void Dateiersetzung::uebernehmen() {
     if (::rename(neu_.c_str(), ziel_.c_str()) != 0)
         throw Dateifehler("Die Datei " + ziel_.string() + " kann nicht ersetzt werden (" + systemgrund() + ").");
     uebernommen_ = true;
-    ordnersichern(ziel_.parent_path().empty() ? std::filesystem::path(".") : ziel_.parent_path());
+    try {
+        ordnersichern(ziel_.parent_path().empty() ? std::filesystem::path(".") : ziel_.parent_path());
+    } catch (const Dateifehler& fehler) {
+        throw Nachersetzungsfehler(fehler.what());
+    }
 }
 
 void dateiersetzen(const std::filesystem::path& ziel, std::span<const std::byte> inhalt) {

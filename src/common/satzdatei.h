@@ -40,6 +40,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The new version of a whole file is in place under its name, and only forcing its folder to the
+// disk afterwards failed: the file holds the new bytes now (a crash of the machine before its
+// folder reaches the disk may still bring back the old one). A caller that tells the user what
+// happened says that the file was written, and does not write it again.
+class Nachersetzungsfehler : public Dateifehler {
+public:
+    using Dateifehler::Dateifehler;
+};
+
 // What a file holds, in short: its length and a 64-bit checksum of its bytes, so that a record of
 // it can later tell whether a file found on disk is that file.
 struct Dateiabdruck {
@@ -260,7 +269,8 @@ public:
     void anhaengen(std::span<const std::byte> daten);
     // Writes record `nummer` (from 1) of `satzlaenge` bytes, extending with zero records.
     void satzschreiben(size_t nummer, std::span<const std::byte> satz);
-    // Flushes the new version to disk and renames it over the target.
+    // Flushes the new version to disk and renames it over the target. A failure after the rename
+    // (forcing the folder to the disk) is a Nachersetzungsfehler: the new version is in place.
     void uebernehmen();
 
 private:

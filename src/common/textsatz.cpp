@@ -1,5 +1,6 @@
 #include "common/textsatz.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <span>
@@ -9,6 +10,37 @@
 #include "common/satzzwischenspeicher.h"
 
 namespace soldara {
+
+void textkatalogpruefen(const Satzdatei& katalog) {
+    const size_t anzahl = std::min(katalog.satzanzahl(), textkatalogsaetze);
+    if (anzahl == 0) return;
+    const std::string name = "Die Datei " + katalog.pfad().string() + " ist beschädigt: ";
+    const std::vector<std::byte> inhalt = katalog.bereichlesen(1, anzahl);
+    // A text never written is zero bytes: the program extends a catalogue by them when it writes
+    // past its end, as into one it created empty. Any other text is Windows-1252 characters
+    // padded with blanks; a zero byte or another control character (a line break aside) in it is
+    // no text the program or the editor wrote.
+    bool ungeschrieben = false, alleungeschrieben = true;
+    for (size_t n = 0; n < anzahl; ++n) {
+        const auto satz = std::span(inhalt).subspan(n * textsatzlaenge, textsatzlaenge);
+        if (std::all_of(satz.begin(), satz.end(), [](std::byte b) { return b == std::byte{0}; })) {
+            ungeschrieben = true;
+            continue;
+        }
+        alleungeschrieben = false;
+        for (std::byte zeichen : satz) {
+            const auto b = std::to_integer<unsigned char>(zeichen);
+            if (b < 0x20 && b != '\t' && b != '\r' && b != '\n')
+                throw Dateifehler(name + "Satz " + std::to_string(n + 1) + " enthält Zeichen, die kein Text sind.");
+        }
+    }
+    if (alleungeschrieben) throw Dateifehler(name + "sie enthält nur Nullbytes.");
+    // Installed whole, a catalogue holds every text; one shorter without a text never written in
+    // it was cut short (a copy broken off), not extended by the program.
+    if (anzahl < textkatalogsaetze && !ungeschrieben)
+        throw Dateifehler(name + "sie enthält nur " + std::to_string(anzahl) + " der " + std::to_string(textkatalogsaetze) +
+                          " Texte.");
+}
 
 std::string textsatzlesen(const Satzdatei& datei, size_t nummer) {
     static Satzzwischenspeicher<std::string, 4096> gelesen;

@@ -13,6 +13,16 @@ namespace soldara {
 
 inline constexpr size_t textsatzlaenge = 35;
 
+// A year's text catalogue holds the texts 1 to 8000; every reader addresses them by number.
+inline constexpr size_t textkatalogsaetze = 8000;
+
+// Refuses, with a Dateifehler naming the file, an opened text catalogue that neither the install
+// nor the program's own writes can have left: nothing but zero bytes, a text holding a control
+// character (a file of other bytes), or fewer than its 8000 texts, all written (a copy cut short).
+// An empty catalogue, as the program creates a missing one, is no catalogue yet and passes, and
+// so does one the program extended from there (texts never written are zero bytes).
+void textkatalogpruefen(const Satzdatei& katalog);
+
 // Record n with blanks trimmed on both sides, as every reader uses it.
 std::string textsatzlesen(const Satzdatei& datei, size_t nummer);
 // Records `von` to `bis` trimmed, as textsatzlesen gives each, read in one go and kept while the

@@ -76,7 +76,9 @@ std::string dateinamefehler(std::string_view name);
 
 // Appends a block to the file (created when missing) by writing the whole new file beside it
 // and renaming it over the old one: the old file stays whole when the write fails. The block is
-// built by `bauen` for the rows the file already holds. Throws Dateifehler (a German text).
+// built by `bauen` for the rows the file already holds. Throws Dateifehler (a German text); a
+// Nachersetzungsfehler when the file holds the block already and only the flush of its folder
+// after the rename failed.
 void exportanhaengen(const std::filesystem::path& datei, const std::function<void(Exportblock&)>& bauen);
 
 }  // namespace soldara

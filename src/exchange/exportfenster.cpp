@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/arbeitsstand.h"
+#include "common/satzdatei.h"
 #include "common/uhr.h"
 #include "exchange/exportdatei.h"
 #include "exchange/exportlayouts.h"
@@ -253,6 +254,17 @@ bool tabelleexportieren() {
             tabelleschreiben(b, code);
             b.leerzeilen(2);
         });
+    } catch (const Nachersetzungsfehler& e) {
+        // The block is in the file: the dialog closes as after any export, so that a second click
+        // cannot append the same block again.
+        bildschirmzeigersetzen(Mauszeiger::pfeil);
+        f.entladen();
+        meldung("Die Tabelle wurde exportiert in die Datei\r" + datei.string() +
+                    "\r\rDanach ist fehlgeschlagen:\r" + e.what() +
+                    "\rBitte exportieren Sie die Tabelle nicht noch einmal; sie stünde sonst zweimal in der Datei. "
+                    "Prüfen Sie, ob der Datenträger voll oder schreibgeschützt ist.",
+                "Export", Knoepfe::ok, Symbol::ausruf);
+        return true;
     } catch (const std::exception& e) {
         bildschirmzeigersetzen(Mauszeiger::pfeil);
         meldung("Die Exportdatei " + datei.string() + " konnte nicht geschrieben werden.\r" + e.what() +

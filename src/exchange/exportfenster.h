@@ -12,7 +12,9 @@ namespace soldara {
 std::string exportnamevorschlagen(int code, int tag, int monat, int jahr, int stunde, int minute);
 
 // Builds the block of the table `seitencode` and appends it to the file named in the dialog;
-// false (with a message shown, the dialog open) when the name is refused or the write fails.
+// false (with a message shown, the dialog open) when the name is refused or the write fails and
+// the file is as it was. True, the dialog closed, once the block is in the file, also when only
+// the flush after it failed (which the message says).
 bool tabelleexportieren();
 
 // Registers the window and the panel's export hook.

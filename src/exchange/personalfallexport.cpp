@@ -160,8 +160,12 @@ void exportieren() {
     const std::string name = personalfalldateiname(heute.tag, heute.monat, heute.jahr, zeit.tm_hour, zeit.tm_min, zeit.tm_sec);
     bildschirmzeigersetzen(Mauszeiger::sanduhr);
     int faelle = 0;
+    std::string danach;  // what failed once the file was in place
     try {
         faelle = personalfaelleschreiben(ordner, name, static_cast<int>(erstersatz));
+    } catch (const Nachersetzungsfehler& e) {
+        faelle = std::max(0, fallanzahl - std::max(1, static_cast<int>(erstersatz)));
+        danach = e.what();
     } catch (const std::exception& e) {
         bildschirmzeigersetzen(Mauszeiger::pfeil);
         meldung("Die Exportdatei " + (std::filesystem::path(ordner) / name).string() + " konnte nicht geschrieben werden.\r" +
@@ -174,6 +178,10 @@ void exportieren() {
     if (faelle > 0) t.steuer("zeile", 6).beschriftungsetzen(std::to_string(faelle) + " exportierte Personalfälle");
     t.steuer("zeile", 7).beschriftungsetzen("Fertig");
     t.steuer("zeile", 7).sichtbarsetzen(true);
+    if (!danach.empty())
+        meldung("Die Personalfälle wurden exportiert in die Datei\r" + (std::filesystem::path(ordner) / name).string() +
+                    "\r\rDanach ist fehlgeschlagen:\r" + danach + "\rPrüfen Sie, ob der Datenträger voll oder schreibgeschützt ist.",
+                "Export von Personalfällen", Knoepfe::ok, Symbol::ausruf);
 }
 
 }  // namespace

@@ -65,10 +65,14 @@ void schrittzeigen(const Schritt& s) {
         sichtbar("bdabeginn", -1, true);
         freigeben("extra", 1, true);
     } else if (s.zeile == 3) {
-        // Line 8 asks for the step by hand; the seniority calculator beside line 6 is the other
-        // way to it, so its icon is offered.
-        sichtbar("extra", 1, true);
-        freigeben("extra", 1, true);
+        // Line 07 was passed without a date: its field stays where the clerk left it (hidden, the
+        // line showed an empty box in its place). Line 8 asks for the step by hand; where the
+        // scheme has the seniority calculator beside line 07, its icon is the other way to it.
+        sichtbar("bdabeginn", -1, true);
+        if (Fallkopf[4] == 0 || Fallkopf[4] == 2) {
+            sichtbar("extra", 1, true);
+            freigeben("extra", 1, true);
+        }
     }
     if (auswahlanzeige.schrittleistezeigen) auswahlanzeige.schrittleistezeigen(s.wizknopf);
 }

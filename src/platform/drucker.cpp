@@ -8,6 +8,7 @@
 #include <map>
 
 #include "common/satzkodierung.h"
+#include "platform/dialoge.h"
 
 namespace soldara {
 
@@ -298,6 +299,8 @@ Druckergebnis Drucker::dokumentbeenden() {
         ergebnis = {false, *fehler_};
     } else if (auto f = ausgabe().beenden()) {
         ergebnis = {false, *f};
+    } else if (auto nachher = ausgabe().nachdemende()) {
+        meldung(*nachher, "Drucken", Knoepfe::ok, Symbol::ausruf);
     }
     imauftrag_ = false;
     fehler_.reset();

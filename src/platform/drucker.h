@@ -70,6 +70,10 @@ public:
     }
     // Closes the job; a German message when the pages could not be written or handed on.
     virtual std::optional<std::string> beenden() = 0;
+    // After a job whose file `beenden` put whole in its place: what failed after that (the flush
+    // of the file's folder), asked once; nothing when all went well. The job counts as done, and
+    // the printer tells the user what failed after it.
+    virtual std::optional<std::string> nachdemende() { return std::nullopt; }
     virtual void abbrechen() = 0;
     // The printer chosen in the set-up dialog as one text the settings can keep (a printer's
     // name, or "Datei:" and the path of the print file), and that choice given back at the next
@@ -211,7 +215,8 @@ public:
     // line and then ends (or hands on to the next document of a series) leaves no empty page.
     void neueseite();
     // Ends the document and hands the job on. Without any output there is no job and nothing
-    // to report. While a series is held the job stays open for the next document; the result
+    // to report. A file in place whose tidying failed after it is a job done: its message box
+    // (nachdemende) is shown here, for every report alike. While a series is held the job stays open for the next document; the result
     // then tells whether the job has failed so far.
     Druckergebnis dokumentbeenden();
     // Abandons the running job.

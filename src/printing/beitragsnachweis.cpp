@@ -190,14 +190,18 @@ void schmaldrucken(Drucker& d, std::string_view text, double groesse) {
     schriftsetzen("courier new", groesse, d.schrift().fett);
 }
 
-// The case name in the table's own face before the bar in column `strich`: as many of its first
-// characters as end before that bar's column, so that no name runs through the bar into the
-// first amount. A second, narrow face beside the fixed columns made the names look set apart.
+// The case name before the bar in column `strich`: its first 22 characters in the narrow face,
+// which holds them where the table's face has room for 19. A name in wide capitals that would
+// still run through the bar keeps as many of them as end before it, so that the bar stands in
+// the same place in every row and no name runs into the first amount.
 void namedrucken(Drucker& d, std::string_view name, int strich) {
     const int32_t bis = (strich - 1) * d.spaltenbreite();
-    size_t n = zeichenanzahl(name);
+    const double groesse = d.schrift().groesse;
+    schriftsetzen("Arial narrow", groesse, d.schrift().fett);
+    size_t n = std::min<size_t>(zeichenanzahl(name), 22);
     while (n > 0 && d.x() + d.textbreite(zeichenanfang(name, n)) > bis) --n;
     d.drucken(zeichenanfang(name, n));
+    schriftsetzen("courier new", groesse, d.schrift().fett);
 }
 
 // One insurer's statement after the title; ejects the page at its end.
@@ -359,17 +363,21 @@ Beitragszeile beitragsbetraege(const Monatssatz& s, bool u3pflicht) {
     // A share is owed where the employee pays one too (line 37 negative); a subsidy paid out to the
     // employee is not (the closing note leaves it out). The flat contribution of a marginal job
     // (§ 249b SGB V) is owed by the employer alone: no employee share, yet remitted all the same.
+    // An employer who bears all contributions (§ 20 Abs. 3 SGB IV: a trainee of low pay, row 29's
+    // choice) owes the employee's shares too: the calculation adds them to its own, and the
+    // employee's lines stay at 0.
+    const bool agalles = kopffeld(s, 29) == 1;
     const int kvcode = kopffeld(s, 37);
     const bool pauschal = kvcode == kvcodeminijob10 || kvcode == kvcodeminijob13;
     const bool kv = zeilenbetrag(s, 37) < 0;
-    f[2] = kv || pauschal ? agbetrag(s, 0) : 0;
+    f[2] = kv || pauschal || agalles ? agbetrag(s, 0) : 0;
     f[3] = kv ? -zeilenbetrag(s, 37) : 0;
     f[4] = -agbetrag(s, 26);
     const int pflege = kopffeld(s, 38);
     if (pflegeohnebeitrag(pflege)) {
         f[5] = f[6] = f[7] = 0;
     } else if (pflegemitbeitrag(pflege)) {
-        const bool pv = zeilenbetrag(s, 38) < 0;
+        const bool pv = zeilenbetrag(s, 38) < 0 || agalles;
         f[5] = pv ? agbetrag(s, 1) : 0;
         f[6] = pv ? -zeilenbetrag(s, 38) : 0;
         f[7] = -agbetrag(s, 27);

@@ -208,6 +208,7 @@ void arbeitsdateienoeffnen() {
     fs::path texte = fs::path(datenpfad) / "Texte";
     if (!fs::is_directory(texte)) ordneranlegen(texte);
     textkatalog.oeffnen(dateisuchen(texte, katalogname(arbeitsjahr)), textsatzlaenge);
+    textkatalogpruefen(textkatalog);
     // An operation that stores the month on screen with its cases writes it into its working
     // version, swapped in with them.
     einstellungsdatei.oeffnen(arbeitsfassungsuchen(ordner / "soldara11.dim").value_or(ordner / "soldara11.dim"), 584);

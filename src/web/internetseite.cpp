@@ -71,12 +71,29 @@ void keineseite() {
             "Bitte noch etwas Geduld.");
 }
 
+// The site of a page named "@name" or "@name/path" among the table's addresses; nothing for a
+// name the table gives no address (a page under a link code, or one the office removed).
+struct Benanntseite {
+    std::string name;
+    std::string host;
+};
+std::optional<Benanntseite> seitenamevon(std::string_view pfad) {
+    const std::string name(pfad.substr(1, pfad.find('/') == std::string_view::npos ? std::string_view::npos : pfad.find('/') - 1));
+    const auto& tabelle = seitentabelle();
+    const auto adresse = tabelle.adressen.find(name);
+    if (adresse == tabelle.adressen.end()) return std::nullopt;
+    const auto seite = tabelle.seiten.find(adresse->second.erstes);
+    if (seite == tabelle.seiten.end()) return std::nullopt;
+    return Benanntseite{seite->first, seite->second.host};
+}
+
 // The site of the site table a page lies on, when the table names no host for it: the page has
 // an address except for the host the clerk has to enter.
 std::optional<std::string> seiteohnehost(std::string_view linkcode, std::string_view pfad) {
     if (pfad.starts_with("@") && pfad.size() >= 5 && pfad[4] == '|') return seiteohnehost(pfad.substr(1, 3), pfad.substr(5));
     const auto& tabelle = seitentabelle();
     if (pfad.starts_with("@")) {
+        if (const auto seite = seitenamevon(pfad)) return seite->host.empty() ? std::optional(seite->name) : std::nullopt;
         const auto it = tabelle.schluessel.find(std::string(pfad.substr(1)));
         if (it == tabelle.schluessel.end() || it->second.pfad.starts_with("@")) return std::nullopt;
         return seiteohnehost(it->second.erstes, it->second.pfad);
@@ -105,6 +122,9 @@ std::optional<std::string> internetadresse(std::string_view linkcode, std::strin
     // A path that names its own link code: "@ccc|path".
     if (pfad.starts_with("@") && pfad.size() >= 5 && pfad[4] == '|')
         return internetadresse(pfad.substr(1, 3), pfad.substr(5));
+    // A page of another site by name, the caller's own path after it: the site table gives the
+    // whole address, which the link code's address form leaves as it stands.
+    if (pfad.starts_with("@") && seitenamevon(pfad)) return seitenadresse(pfad.substr(1));
     // A page by name: the site table gives its link code and path.
     if (pfad.starts_with("@")) {
         const auto& schluessel = seitentabelle().schluessel;

@@ -147,6 +147,20 @@ std::optional<std::string> dateiadresse(const std::string& name, int jahr) {
     return *anfang + "/" + prozentkodieren(pfad);
 }
 
+std::optional<std::string> seitenadresse(std::string_view nameundpfad) {
+    const size_t strich = nameundpfad.find('/');
+    const std::string name(nameundpfad.substr(0, strich));
+    const std::string_view weg = strich == std::string_view::npos ? std::string_view{} : nameundpfad.substr(strich + 1);
+    const auto& adressen = seitentabelle().adressen;
+    const auto it = adressen.find(name);
+    if (it == adressen.end()) return std::nullopt;
+    const auto anfang = seitenanfang(it->second.erstes);
+    if (!anfang) return std::nullopt;
+    std::string adresse = *anfang + "/" + prozentkodieren(it->second.pfad + std::string(weg));
+    if (!webadressegueltig(adresse)) return std::nullopt;
+    return adresse;
+}
+
 std::string prozentkodieren(std::string_view adresse) {
     static constexpr char ziffern[] = "0123456789ABCDEF";
     auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };

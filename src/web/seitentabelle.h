@@ -44,6 +44,9 @@ std::string_view mitgelieferteseitentabelle();
 std::optional<std::string> seitenanfang(const std::string& seite);
 // A file by name ("updatedatei", "tarifarchiv"): its whole address, "<Jahr>" replaced by `jahr`.
 std::optional<std::string> dateiadresse(const std::string& name, int jahr = 0);
+// A page of another site by name, "name" or "name/path": the address the table gives the name,
+// the caller's path after it. Nothing for a name without an address or a site without a host.
+std::optional<std::string> seitenadresse(std::string_view nameundpfad);
 
 // Whether a host of the table already begins with "www.", and whether it is a bare name without
 // a point ("server:8080"): the address forms put "www." before neither.

@@ -567,8 +567,8 @@ void angestelltewaehlen(const Tabellenfall& f, Tabellenwahl& ergebnis) {
         const Stufe* gilt = stufeimmonat(r.stufen, monat);
         if (gilt && gilt->code) ergebnis.wahl.linkcode = gilt->code;
         ergebnis.wahl.pfad = gilt ? gilt->seite : "";
-        // The Hesse tariff law lies on a site the program has no address for: no page.
-        if (r.hessen && f.land == 7 && (f.jahr > 2010 || f.ost == 0)) ergebnis.wahl = {"000", "", 0};
+        // The Hesse tariff law lies on a site of its own, which "Seiten.txt" names.
+        if (r.hessen && f.land == 7 && (f.jahr > 2010 || f.ost == 0)) ergebnis.wahl = {"000", "@tarifrechthessen", 0};
         return;
     }
 }

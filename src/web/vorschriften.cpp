@@ -1,5 +1,6 @@
 #include "web/vorschriften.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -20,10 +21,20 @@ Linkwahl keine() { return {}; }
 Linkwahl satzwahl(const char* code, int satz) { return {code, "", satz}; }
 Linkwahl pfadwahl(const char* code, std::string pfad) { return {code, std::move(pfad), 0}; }
 
-// Pages of other sites (the Hesse tariff law, the ordinance information sites, the pension
-// authority, the church-tax overview, the state portals) whose hosts the program does not know:
+// Pages whose path the program does not know (the Länder's pay-law site, Brandenburg's pay law):
 // the button says that there is no page rather than open a half address.
 Linkwahl fremdseite(const char* code) { return {code, "", 0}; }
+
+// Pages of other sites: the Hesse tariff law, the ordinances of performance steps, overtime pay
+// and the part-time-retirement top-up, the Länder's special-payment laws, the pension authority's
+// overview, the encyclopaedia, the church-tax overview and the Minijob-Zentrale. "Seiten.txt"
+// gives each its address by name and the button appends its own path; a site the office left
+// without a host, or removed, gets the opener's message in place of a half address.
+Linkwahl andereseite(const char* code, const char* name, std::string pfad = {}) {
+    return {code, "@" + std::string(name) + pfad, 0};
+}
+Linkwahl hessentarifrecht() { return andereseite("000", "tarifrechthessen"); }
+Linkwahl altersteilzeitzuschlag(const char* code) { return andereseite(code, "altersteilzeitzuschlag"); }
 
 // One entry of the general table: rows `von` to `bis`, pay schemes `svon` to `sbis`. A record
 // (`satz`) or a path; `ost` the record in the East tariff area. A split (schemes 11 and 13) takes
@@ -255,7 +266,7 @@ Linkwahl nachoption(const Optionsregel (&tabelle)[N], int option, const Vorschri
 
 // The Hesse tariff-law site for Land 7 in place of the chosen entry.
 Linkwahl hessenlinksetzen(Linkwahl wahl, const Vorschriftfall& f) {
-    return f.fallkopf[2] == 7 ? fremdseite("000") : wahl;
+    return f.fallkopf[2] == 7 ? hessentarifrecht() : wahl;
 }
 
 Linkwahl regelanwenden(const Regel& r, const Vorschriftfall& f) {
@@ -372,15 +383,17 @@ std::optional<Linkwahl> sonderfall(int zeile, const Vorschriftfall& f) {
         break;
     case 9:
         if (schema == 11) {
-            if (land == 7) return fremdseite("000");
+            if (land == 7) return hessentarifrecht();
             if (f.jahr >= 2009) return satzwahl("154", 144);
             return satzwahl("154", f.jahr == 2008 && k[20] >= 10 ? 143 : 142);
         }
         break;
     case 11:
+        if (beamte) return andereseite("000", "leistungsstufenverordnung");
+        break;
     case 15:
     case 16:
-        if (beamte) return fremdseite("000");
+        if (beamte) return andereseite("000", "mehrarbeitsverordnung");
         break;
     case 12:
     case 13:
@@ -405,7 +418,7 @@ std::optional<Linkwahl> sonderfall(int zeile, const Vorschriftfall& f) {
         if (beamte) {
             // The federal area East keeps the special-payment rules of the postal successors.
             if (land == 17) return pfadwahl("310", "P/Postnachfolgeunternehmen");
-            return fremdseite("000");
+            return andereseite("000", "sonderzahlungsgesetz");
         }
         if (zeile == 17) {
             if (schema == 10 || schema == 11)
@@ -434,7 +447,7 @@ std::optional<Linkwahl> sonderfall(int zeile, const Vorschriftfall& f) {
             break;
         }
         if (k[22] == 2 || k[22] == 3) {
-            if (beamte) return fremdseite("000");
+            if (beamte) return altersteilzeitzuschlag("000");
             if (schema == 8 || schema == 9) return satzwahl("173", 296);
             if (schema >= 10 && schema <= 31) return satzwahl("146", 297);
             return keine();
@@ -447,12 +460,12 @@ std::optional<Linkwahl> sonderfall(int zeile, const Vorschriftfall& f) {
     case 47:
         return nachoption(steuerfreie, k[static_cast<size_t>(zeile)], f);
     case 25:
-        if (beamte) return fremdseite("   ");
+        if (beamte) return andereseite("   ", "versorgungsueberblick", "/portal/page/portal/aka/beamte/ueberblick-bv_0.pdf");
         break;
     case 26:
         if (k[26] == 0 || k[26] == 1 || k[26] == 3) return pfadwahl("280", "sgb_5/__249");
         return k[26] == 2 ? satzwahl("280", 335) : keine();
-    case 27: return fremdseite("   ");
+    case 27: return andereseite("   ", "enzyklopaedie", "/wiki/Kostenrechnung");
     case 28: return satzwahl("   ", 318);
     case 29: return pfadwahl("096", "39b.htm#R39b.7");
     case 30: return pfadwahl("194", "42b");
@@ -461,12 +474,13 @@ std::optional<Linkwahl> sonderfall(int zeile, const Vorschriftfall& f) {
     case 34:
         if (k[34] >= 0 && k[34] <= 7) return pfadwahl("194", "72");
         if (k[34] >= 8 && k[34] <= 10) {
-            if (schema >= 0 && schema <= 4) return fremdseite("500");
+            if (schema >= 0 && schema <= 4) return altersteilzeitzuschlag("500");
             if (schema >= 10 && schema <= 37) return satzwahl("146", 327);
         }
         return keine();
     case 35: return pfadwahl("110", "S/Solidaritaetszuschlag");
-    case 36: return fremdseite("100");
+    // The overview's last year is 2010: the later years read it.
+    case 36: return andereseite("100", "kirchensteuerueberblick", "/uebersicht-" + std::to_string(std::min(f.jahr, 2010)));
     case 37: return satzwahl("100", 329);
     case 38: return satzwahl("280", 331);
     case 39: return satzwahl("160", 332);
@@ -481,7 +495,7 @@ std::optional<Linkwahl> sonderfall(int zeile, const Vorschriftfall& f) {
     case 46:
         if ((k[46] >= 0 && k[46] <= 32) || k[46] == 35) return satzwahl("000", 378);
         if (k[46] == 33) return pfadwahl("280", "sgb_5/__257");
-        return k[46] == 34 ? fremdseite("000") : keine();
+        return k[46] == 34 ? andereseite("000", "minijobzentrale", "/DE/0__Home/navNode.html__nnn=true") : keine();
     default:
         break;
     }
@@ -839,7 +853,7 @@ Linkwahl bundesvorschriftwaehlen(int zeile, const Vorschriftfall& f) {
         }
     case 9: return pfadwahl("128", "27");
     case 10: return seite("1-Geltungsbereich");
-    case 11: return fremdseite("500");
+    case 11: return andereseite("500", "leistungsstufenverordnung");
     case 12:
     case 13:
     case 14: {
@@ -854,10 +868,10 @@ Linkwahl bundesvorschriftwaehlen(int zeile, const Vorschriftfall& f) {
     case 19: return seite("51-andere-Zulagen");
     case 20: return seite("3-Anspruch-auf-Besoldung");
     case 21: return seite("6-Teilzeitbeschaeftigung");
-    case 22: return f.fallkopf[22] == 0 || f.fallkopf[22] == 1 ? seite("9-Fernbleiben") : fremdseite("300");
+    case 22: return f.fallkopf[22] == 0 || f.fallkopf[22] == 1 ? seite("9-Fernbleiben") : altersteilzeitzuschlag("300");
     case 34:
         if (f.fallkopf[34] >= 0 && f.fallkopf[34] <= 7) return pfadwahl("194", "72");
-        return f.fallkopf[34] <= 9 ? fremdseite("300") : fremdseite("116");
+        return f.fallkopf[34] <= 9 ? altersteilzeitzuschlag("300") : Linkwahl{"116", "", 0};
     default: return {"116", "", 0};
     }
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/form1.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "testhilfe/dateistoerung.h"
 #include "austauschfixture.h"
 
 namespace soldara {
@@ -89,6 +90,58 @@ TEST_F(Blattexport, ParagraphDerZeile0SchreibtDenMonatAlsGehaltsabrechnung) {
         EXPECT_GT(aufwand, euro(22));
         EXPECT_EQ(t.zelle(block + 83, 0), "ARBEITGEBERAUFWAND INSGESAMT");
         EXPECT_NEAR(t.formel(block + 83, 3), aufwand, 0.001);
+    }
+}
+
+// A fault of the disk during the export: before the rename the file stays as it was, the message
+// says so and the dialog stays for a second try; after the rename (the flush of the folder) the
+// block is in the file, the message says that it was exported and what failed after, and the
+// dialog closes, so that no second click appends the same block again.
+TEST_F(Blattexport, FehlerNachDemUmbenennenMeldetDenExportUndSchliesstDenDialog) {
+    struct Fall {
+        Dateiaufruf art;
+        bool geschrieben;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {Dateiaufruf::schreiben, false, "Die Datei ist unverändert."},
+        {Dateiaufruf::sichern, false, "Die Datei ist unverändert."},
+        {Dateiaufruf::umbenennen, false, "Die Datei ist unverändert."},
+        {Dateiaufruf::ordnersichern, true, "Danach ist fehlgeschlagen:"},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.art));
+        const std::string name = "Stoerung" + std::to_string(++n);
+        const auto datei = benutzer() / (name + ".csv");
+        // A first block, exported without a fault.
+        oeffnen();
+        exportieren(name);
+        const std::string vorher = test::dateiinhalt(datei);
+        const int einblock = exportreihen(vorher);
+        ASSERT_GT(einblock, 0);
+
+        oeffnen();
+        formular("Export").steuer("Text1").textsetzen(name);
+        test::Dateistoerung stoerung;
+        stoerung.fehlerbei([&](Dateiaufruf art) { return art == f.art; }, 1);
+        if (f.geschrieben) dialogskript().antworten(Antwort::ok, "Die Tabelle wurde exportiert in die Datei\r" + datei.string());
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        formular("Export").steuer("SSCommand1").klicken();
+        stoerung.aus();
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        EXPECT_EQ(formulargeladen("Export"), !f.geschrieben);
+        const std::string nachher = test::dateiinhalt(datei);
+        if (!f.geschrieben) {
+            EXPECT_EQ(nachher, vorher);
+            // The second click appends the block once.
+            exportieren(name);
+            EXPECT_FALSE(formulargeladen("Export"));
+        }
+        EXPECT_EQ(exportreihen(test::dateiinhalt(datei)), 2 * einblock);
+        // No working copy is left beside the file.
+        for (const auto& e : std::filesystem::directory_iterator(benutzer()))
+            EXPECT_EQ(e.path().filename().string().find(".neu."), std::string::npos) << e.path();
     }
 }
 

@@ -589,8 +589,8 @@ TEST_F(Nachweise, SpaltenSchriftenUndBriefkopfdatum) {
     ASSERT_EQ(enden.size(), 11u);
     const int letzte[] = {29, 41, 53, 65, 77, 91, 103, 115, 127, 139, 157};
     for (size_t i = 0; i < 11; ++i) EXPECT_EQ(enden[i], letzte[i] * spalte8) << i;
-    // Case lines regular; names on the contribution statement in the table's own face; the
-    // trimmed preset date there.
+    // Case lines regular; names on the contribution statement in the narrow face; the trimmed
+    // preset date there.
     for (const auto& t : lst.texte) {
         if (t.text.rfind("Anna", 0) == 0) {
             EXPECT_FALSE(t.schrift.fett);
@@ -599,7 +599,7 @@ TEST_F(Nachweise, SpaltenSchriftenUndBriefkopfdatum) {
     const Druckseite& bn = auftraege()[1].seiten.at(1);  // after the spare's insurer 0
     bool tabellenschrift = false, vorgabe = false;
     for (const auto& t : bn.texte) {
-        if (t.text.rfind("Anna", 0) == 0) tabellenschrift = t.schrift.name == "courier new";
+        if (t.text.rfind("Anna", 0) == 0) tabellenschrift = t.schrift.name == "Arial narrow";
         if (t.text == "31.03.2011") vorgabe = true;
     }
     EXPECT_TRUE(tabellenschrift);
@@ -648,8 +648,8 @@ std::vector<size_t> strichspalten(const std::string& zeile) {
 // groups of the working year: one pension insurance, 0500 for the flat contribution and 0100 for
 // one who waived the exemption, workers and salaried employees alike; the insolvency levy under
 // 0050 from 2009 only, when the office began to collect it. Every bar of the head's key line
-// stands in each case line and in the totals, and the names are set in the table's own face, on
-// the insurers' statements as on the office's.
+// stands in each case line and in the totals, and the names are set in the narrow face, on the
+// insurers' statements as on the office's.
 TEST_F(Nachweise, MinijobnachweisNachDenBeitragsgruppenDesJahres) {
     test::qtanwendung();
     for (int jahr : {2011, 2008}) {
@@ -707,10 +707,110 @@ TEST_F(Nachweise, MinijobnachweisNachDenBeitragsgruppenDesJahres) {
             for (const Druckseite& seite : a.seiten)
                 for (const Drucktext& t : seite.texte) {
                     if (t.text.starts_with("Carla") || t.text.starts_with("Sabine") || t.text.starts_with("Anna Evang")) {
-                        EXPECT_EQ(t.schrift.name, "courier new") << t.text;
+                        EXPECT_EQ(t.schrift.name, "Arial narrow") << t.text;
                     }
                 }
     }
+}
+
+// A case name prints its first 22 characters in the narrow face, whole up to 22, before the bar of
+// the name column, on an insurer's statement and on the mini-job office's; the bar stands in the
+// same place in every row.
+TEST_F(Nachweise, NamenMitZweiundzwanzigZeichenVorDemStrich) {
+    fallerfassen(1, benannt("Ärzte-Vertretung Öhm", [](int) { person({.kirche = 3, .kvkasse = 3}); }));
+    fallerfassen(2, benannt("Ärzte-Vertretung Öhmberger", [](int) { person({.kirche = 3, .kvkasse = 3}); }));
+    fallerfassen(3, benannt("Minijob Ärztevertretung Öhm", [](int) {
+        person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
+        minijob();
+        Eingabespalte[12] = 40000;
+    }));
+    abschliessen();
+    menue("Y50");
+    menue("Y51");
+    ASSERT_EQ(auftraege().size(), 2u);
+    struct Name {
+        size_t auftrag;
+        const char* text;
+    };
+    std::vector<int32_t> striche;
+    for (const Name n : {Name{0, "Ärzte-Vertretung Öhm"}, Name{0, "Ärzte-Vertretung Öhmbe"}, Name{1, "Minijob Ärztevertretun"}}) {
+        const Drucktext* name = nullptr;
+        std::optional<int32_t> strich;
+        for (const Druckseite& seite : auftraege()[n.auftrag].seiten)
+            for (const Drucktext& t : seite.texte)
+                if (trimmen(t.text) == n.text) {
+                    name = &t;
+                    for (const Drucktext& b : seite.texte)
+                        if (b.y == t.y && b.text == "|" && (!strich || b.x < *strich)) strich = b.x;
+                }
+        ASSERT_TRUE(name) << n.text << "\n" << seitentext(auftraege()[n.auftrag]);
+        ASSERT_TRUE(strich) << n.text;
+        EXPECT_EQ(name->schrift.name, "Arial narrow") << n.text;
+        EXPECT_LE(name->x + drucker().aufzeichnung().textbreite(name->schrift, name->text), *strich) << n.text;
+        if (n.auftrag == 0) striche.push_back(*strich);
+    }
+    EXPECT_EQ(striche[0], striche[1]);
+    EXPECT_EQ(seitentext(auftraege()[0]).find("Ärzte-Vertretung Öhmber"), std::string::npos);
+}
+
+// An employer who bears all contributions of a trainee of low pay (row 29's second choice,
+// § 20 Abs. 3 SGB IV) owes the fund the employee's shares too: on 300,00 in August 2012 the
+// statement carries KV 46,50 (15,5 %), PV 6,61, RV 58,80 (19,6 %) and AV 9,00 (3,0 %) in the
+// employer's columns, as the month stores them, and the year statement adds the same months.
+TEST_F(Nachweise, ArbeitgeberTraegtAlleBeitraege) {
+    programmbeenden();
+    programmstarten(2012);
+    fallerfassen(1, benannt("Azubi Geringverdiener", [](int) {
+        person({.schema = 25, .gruppe = 0, .stufe = 0, .kirche = 3, .kvkasse = 3});
+        Fallkopf[26] = 3;  // childless: the surcharge on the nursing care
+        Fallkopf[38] = 0;
+        Eingabespalte[7] = 30000;
+        test::optionwaehlen(29, 1);
+    }));
+    abschliessen();
+    monatzeigen(8);
+    const Monatssatz s = monatssatzvon(1, 8);
+    EXPECT_EQ(s.arbeitgeberblock[0], 4650);
+    EXPECT_EQ(s.arbeitgeberblock[1], 661);
+    const Beitragsnachweis n = beitragsnachweiskasse(8, 3);
+    ASSERT_EQ(n.zeilen.size(), 1u);
+    const auto& t = n.summen;
+    EXPECT_EQ((std::array<int64_t, 12>{t[0], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[1]}),
+              (std::array<int64_t, 12>{30000, 4650, 0, 0, 661, 0, 0, 5880, 0, 900, 0, 30000}));
+
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const Druckauftrag& a = auftraege()[0];
+    size_t seite = 0;
+    while (seite < a.seiten.size() && a.seiten[seite].klartext().find("Azubi") == std::string::npos) ++seite;
+    ASSERT_LT(seite, a.seiten.size());
+    const auto zeilen = test::druckzeilen(a, seite, seite + 1);
+    const auto fall = test::zeilemit(zeilen, "Azubi Geringver");
+    ASSERT_TRUE(fall);
+    for (int64_t b : {4650, 661, 5880, 900}) EXPECT_NE(fall->find(betrag(b)), std::string::npos) << *fall;
+    const auto g = test::zeilemit(zeilen, "G = Krankenversicherung");
+    ASSERT_TRUE(g);
+    EXPECT_NE(g->find(betrag(4650)), std::string::npos) << *g;
+    const auto gesamt = test::zeilemit(zeilen, "Gesamtsumme:");
+    ASSERT_TRUE(gesamt);
+    EXPECT_NE(gesamt->find(betrag(t[2] + t[5] + t[8] + t[10] + t[12] + t[13] + t[14])), std::string::npos) << *gesamt;
+
+    // The year: twelve such months, the sum of the twelve month statements.
+    const Beitragsnachweis jahr = beitragsnachweisjahr(1);
+    std::array<int64_t, 15> summe{};
+    for (int monat = 1; monat <= 12; ++monat)
+        for (const Beitragsnachweis& m : beitragslaufbilden(monat).kassen)
+            for (size_t i = 0; i < 15; ++i) summe[i] += m.summen[i];
+    EXPECT_EQ(jahr.summen, summe);
+    EXPECT_EQ(jahr.summen[2], 12 * 4650);
+    EXPECT_EQ(jahr.summen[5], 12 * 661);
+    drucker().aufzeichnung().leeren();
+    menue("Y55");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto jahreszeilen = test::druckzeilen(auftraege()[0]);
+    const auto jahrg = test::zeilemit(jahreszeilen, "G = Krankenversicherung");
+    ASSERT_TRUE(jahrg);
+    EXPECT_NE(jahrg->find(betrag(12 * 4650)), std::string::npos) << *jahrg;
 }
 
 // The last record is a case like every other: after a roll-over the new year's files end with the
@@ -1001,7 +1101,7 @@ TEST_F(Nachweise, TabellenInIhremRahmen) {
                 if (t.text.starts_with("Anna Evang") || t.text.starts_with("HANS-WOLF") || t.text.starts_with("KARL-HEINZ"))
                     namen[seite.klartext().find("L O H N S T E U E R") != std::string::npos].push_back(t.text);
     const auto& beitrag = namen[false];
-    EXPECT_NE(std::find(beitrag.begin(), beitrag.end(), "Anna Evangelisch-Ka"), beitrag.end());
+    EXPECT_NE(std::find(beitrag.begin(), beitrag.end(), "Anna Evangelisch-Katho"), beitrag.end());
     EXPECT_NE(std::find(beitrag.begin(), beitrag.end(), "KARL-HEINZ WOLLENWEBER"), beitrag.end());
     for (const std::string& n : beitrag) {
         EXPECT_GE(zeichenanzahl(n), 15u) << n;  // cut where its bar stands, not far before it

@@ -254,18 +254,32 @@ TEST_F(Neufallassistent, MinijobWaehltKrankenversicherungUndRentenaufstockungWie
     EXPECT_EQ(Fallkopf[39], 3);  // the employee tops the pension contribution up
 }
 
+// Passed without a date, line 07 keeps its date field in view (it turned into an empty box
+// after the office or step of line 03), and the seniority calculator's icon beside it is the other
+// way to the pay step where the scheme has one: a trainee has none.
 TEST_F(Neufallassistent, OhneDatumBietetZeile6DenRechnerAn) {
-    beginnen("Datum, Dora");
-    while (assistentschritt < 100 && zeilenwahl != 7) {
-        waehlen({{2, "Bund (West und Ost)"}, {4, "Bes.Ordn. A"}});
-        if (HasFatalFailure()) return;
+    struct Fall {
+        const char* land;
+        const char* schema;
+        bool rechner;
+    };
+    for (const Fall& f : {Fall{"Bund (West und Ost)", "Bes.Ordn. A", true}, Fall{"Niedersachsen", "TVöD Auszubildende", false}}) {
+        SCOPED_TRACE(f.schema);
+        beginnen(std::string("Datum, ") + f.schema);
+        while (assistentschritt < 100 && zeilenwahl != 7) {
+            waehlen({{2, f.land}, {4, f.schema}});
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_EQ(assistentschritt, 7);
+        EXPECT_TRUE(s("bdabeginn").tatsaechlichsichtbar());
+        EXPECT_EQ(s("bdabeginn").text(), s("bdabeginn").maske());
+        EXPECT_EQ(s("extra", 1).sichtbar(), f.rechner);
+        if (f.rechner) {
+            EXPECT_TRUE(s("extra", 1).aktiv());
+        }
+        s("wiz", 13).klicken();
+        ganzesblattpruefen();
     }
-    ASSERT_EQ(assistentschritt, 7);
-    // The seniority calculator's icon beside line 6 is the other way to the pay step.
-    EXPECT_TRUE(s("extra", 1).sichtbar());
-    EXPECT_TRUE(s("extra", 1).aktiv());
-    s("wiz", 13).klicken();
-    ganzesblattpruefen();
 }
 
 // The name typed into the wizard belongs to the case the wizard took, the spare case at the end

@@ -180,6 +180,62 @@ TEST_F(Oeffnungsfehler, StartOhneAlleDateienNimmtKeineEingabeAn) {
     }
 }
 
+// The year's text catalogue damaged as a crash, a full disk or another program leaves it: cut
+// inside a text, short by whole texts, nothing but zero bytes, random bytes. The start names it as
+// a file it could not open and takes no entry; a sound catalogue, none at all (the program creates
+// it empty) and one the program extended from there open as before.
+TEST_F(Oeffnungsfehler, StartNenntEinenBeschaedigtenTextkatalog) {
+    faelleanlegen();
+    programmbeenden();
+    const auto vorher = test::fallstand(benutzer(), true);
+    const fs::path katalog = ordner.pfad() / "Texte" / "MyText11.txt";
+    std::string ganz(8000 * 35, ' ');
+    ganz.replace(4800 * 35, 13, "Kostenstelle1");
+    std::string zufall(8000 * 35, '\0');
+    std::mt19937 zahlen(4715);
+    for (char& c : zufall) c = static_cast<char>(zahlen());
+    struct Fall {
+        const char* was;
+        std::string inhalt;
+        const char* befund;  // empty: sound
+    };
+    const Fall faelle[] = {
+        {"mitten im Text abgerissen", ganz.substr(0, 7999 * 35 + 20), "kein Vielfaches der Satzlänge"},
+        {"um ganze Texte zu kurz", ganz.substr(0, 7999 * 35), "nur 7999 der 8000 Texte"},
+        {"aus Nullbytes", std::string(8000 * 35, '\0'), "nur Nullbytes"},
+        {"aus Zufallsbytes", zufall, "enthält Zeichen, die kein Text sind"},
+        {"ein Text mit einem Nullbyte", ganz.substr(0, 6000 * 35 + 7) + '\0' + ganz.substr(6000 * 35 + 8), "Satz 6001 enthält"},
+        {"gesund", ganz, ""},
+        {"leer", "", ""},
+        // Created empty and a cost centre named by the editor: the texts before it never written.
+        {"vom Programm verlängert", std::string(4800 * 35, '\0') + ganz.substr(4800 * 35, 35), ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        test::dateischreiben(katalog, f.inhalt);
+        const bool gesund = std::string(f.befund).empty();
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = nullptr;
+        programmstarten(2011);
+        weiterarbeiten();
+        EXPECT_EQ(arbeitsdateienbereit(), gesund) << gesagtes();
+        if (!gesund) {
+            EXPECT_TRUE(gesagt("MyText11.txt ist beschädigt", "Dateifehler") && gesagt(f.befund, "Dateifehler") &&
+                        gesagt("starten Sie Soldara neu", "Dateifehler"))
+                << gesagtes();
+        } else {
+            EXPECT_FALSE(gesagt("MyText11.txt") || gesagt("", "Dateifehler")) << gesagtes();
+        }
+        programmbeenden();
+        // The catalogue as it was, and no case changed by the entry after a refused start.
+        EXPECT_EQ(test::dateiinhalt(katalog), f.inhalt);
+        if (!gesund) {
+            EXPECT_EQ(test::standunterschied(test::fallstand(benutzer(), true), vorher), "");
+        }
+    }
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+}
+
 // A year switch that meets an error opening one of the new year's tables stays in 2011 on the case
 // and month shown, with 2011's files open, and stores nothing into 2010.
 TEST_F(Oeffnungsfehler, JahreswechselOhneAlleDateienBleibtImJahr) {

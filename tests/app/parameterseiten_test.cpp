@@ -372,7 +372,7 @@ TEST_F(Parameterseiten, JahressonderzahlungJeBereich) {
     std::filesystem::create_directories(ordner.pfad() / "Texte");
     for (int jahr : {2010, 2011}) {
         Satzdatei katalog(ordner.pfad() / "Texte" / ("MyText" + std::to_string(jahr % 100) + ".txt"), textsatzlaenge);
-        for (int satz = 1; satz <= 3400; ++satz) textsatzschreiben(katalog, static_cast<size_t>(satz), "Text " + std::to_string(satz));
+        for (int satz = 1; satz <= 8000; ++satz) textsatzschreiben(katalog, static_cast<size_t>(satz), satz <= 3400 ? "Text " + std::to_string(satz) : "");
     }
     programmbeenden();
     programmstarten(2011);

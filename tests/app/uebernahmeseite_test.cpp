@@ -82,7 +82,7 @@ TEST_F(Uebernahmeseite, SchritteZweiUndDrei) {
         for (size_t r = 1; r <= 4955; ++r) katalog.schreiben(r, std::vector<std::byte>(35, std::byte(r == 4801 ? 'k' : 'a')));
         fs::create_directories(ordner.pfad() / "Texte");
         Satzdatei neu(ordner.pfad() / "Texte" / "MyText11.txt", 35);
-        for (size_t r = 1; r <= 5000; ++r) neu.schreiben(r, std::vector<std::byte>(35, std::byte{'n'}));
+        for (size_t r = 1; r <= 8000; ++r) neu.schreiben(r, std::vector<std::byte>(35, std::byte{'n'}));
     }
 
     hauptdienste.tablettseitezeigen(221);

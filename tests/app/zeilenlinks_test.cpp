@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -164,6 +165,78 @@ TEST_F(Zeilenlinks, LandesportaleMitSchluessel) {
     knopf("par", 12).klicken();
     EXPECT_TRUE(adressen.empty());
     EXPECT_EQ(dialogskript().protokoll().back().titel, "Keine Adresse eingerichtet");
+}
+
+// The "§" of a row whose law lies on another site: the Hesse tariff law, the federal ordinances of
+// performance steps, overtime pay and the part-time-retirement top-up, the encyclopaedia and the
+// Minijob-Zentrale open where the shipped site table puts them; the sites it leaves without a host
+// name the line where the office enters one, and then open with the row's own path. A site the
+// office removes from its table gives the no-page message.
+TEST_F(Zeilenlinks, SeitenAndererSites) {
+    fallwaehlen(1);
+    monatzeigen(3);
+    struct Fall {
+        int land, schema, gruppe, zeile, element, option;  // option: Fallkopf element `element`
+        const char* adresse;                                // "": no host, the named site's line
+        const char* seite;
+    };
+    const Fall faelle[] = {
+        {7, 11, 3, 7, 0, 0, "https://innen.hessen.de/", ""},
+        {7, 11, 3, 9, 0, 0, "https://innen.hessen.de/", ""},
+        {2, 0, 9, 11, 0, 0, "https://gesetze-im-internet.de/blbv/", ""},
+        {3, 0, 9, 11, 0, 0, "https://gesetze-im-internet.de/blbv/", ""},
+        {2, 0, 9, 16, 0, 0, "https://gesetze-im-internet.de/mvergv/", ""},
+        {2, 0, 9, 22, 22, 2, "https://gesetze-im-internet.de/atzv/", ""},
+        {3, 0, 9, 22, 22, 3, "https://gesetze-im-internet.de/atzv/", ""},
+        {2, 0, 9, 34, 34, 8, "https://gesetze-im-internet.de/atzv/", ""},
+        {2, 12, 5, 27, 0, 0, "https://de.wikipedia.org/wiki/Kostenrechnung", ""},
+        {2, 12, 5, 46, 46, 34, "https://www.minijob-zentrale.de/DE/0__Home/navNode.html__nnn=true", ""},
+        {2, 0, 9, 17, 0, 0, "", "sonderzahlungsrecht"},
+        {2, 0, 9, 25, 0, 0, "", "versorgungsbehoerde"},
+        {2, 12, 5, 36, 0, 0, "", "kirchensteuer"},
+    };
+    auto klicken = [&](const Fall& f) {
+        adressen.clear();
+        Fallkopf[2] = static_cast<int16_t>(f.land);
+        Fallkopf[4] = static_cast<int16_t>(f.schema);
+        Fallkopf[5] = static_cast<int16_t>(f.gruppe);
+        if (f.element) Fallkopf[static_cast<size_t>(f.element)] = static_cast<int16_t>(f.option);
+        knopf("par", f.zeile).klicken();
+    };
+    for (const Fall& f : faelle) {
+        if (!*f.adresse)
+            dialogskript().antworten(Antwort::ok, "in der Zeile „seite " + std::string(f.seite) + "“ ein");
+        klicken(f);
+        EXPECT_EQ(adressen, *f.adresse ? std::vector<std::string>{f.adresse} : std::vector<std::string>{})
+            << "Land " << f.land << " Zeile " << f.zeile;
+        EXPECT_EQ(dialogskript().offen(), 0u) << "Zeile " << f.zeile;
+    }
+
+    // The office's table: hosts for the three, the year's overview of church tax (the working year
+    // 2011 reads 2010's), and no Hesse tariff-law site.
+    test::dateischreiben(ordner.pfad() / "Seiten.txt",
+                         "seite\tsonderzahlungsrecht\thttps\tsz.example.org\n"
+                         "seite\tversorgungsbehoerde\thttps\tva.example.org\n"
+                         "seite\tkirchensteuer\thttps\tks.example.org\n"
+                         "adresse\tsonderzahlungsgesetz\tsonderzahlungsrecht\t\n"
+                         "adresse\tversorgungsueberblick\tversorgungsbehoerde\t\n"
+                         "adresse\tkirchensteuerueberblick\tkirchensteuer\t\n");
+    seitentabelleladen();
+    const Fall eingetragen[] = {
+        {2, 0, 9, 17, 0, 0, "https://sz.example.org/", ""},
+        {2, 0, 9, 25, 0, 0, "https://va.example.org/portal/page/portal/aka/beamte/ueberblick-bv_0.pdf", ""},
+        {2, 12, 5, 36, 0, 0, "https://ks.example.org/uebersicht-2010", ""},
+    };
+    for (const Fall& f : eingetragen) {
+        klicken(f);
+        EXPECT_EQ(adressen, std::vector<std::string>{f.adresse}) << "Zeile " << f.zeile;
+    }
+    dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    klicken(faelle[0]);
+    EXPECT_TRUE(adressen.empty());
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    std::filesystem::remove(ordner.pfad() / "Seiten.txt");
+    seitentabelleladen();
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/programmfixture.h"
 #include "printing/druckfaelle.h"
@@ -23,6 +26,7 @@
 #include "platform/qt/qtdrucker.h"
 #include "printing/beitragsnachweis.h"
 #include "printing/gehaltsdruck.h"
+#include "storage/einstellungen.h"
 #include "testhilfe/dateistoerung.h"
 #include "testhilfe/pdftext.h"
 
@@ -231,6 +235,93 @@ TEST_F(Pdfdatei, DruckInDateiDesProgrammsSchreibtDiePdfausgabe) {
     EXPECT_NE(meldung.find("Lohn März (3).pdf"), std::string::npos) << meldung;
     EXPECT_NE(meldung.find("kein Speicherplatz"), std::string::npos) << meldung;
     EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(ordner.pfad())).empty());
+}
+
+// A fault while the print to a file ends: before the rename (the copy written, flushed, renamed)
+// the clerk reads that the file was not written and none is there; after it (the flush of the
+// folder) the whole PDF is in place, and the clerk reads that it was written and what failed after.
+TEST_F(Pdfdatei, FehlerNachDemUmbenennenNenntDieGeschriebeneDatei) {
+    struct Fall {
+        Dateiaufruf art;
+        bool geschrieben;
+    };
+    int n = 0;
+    for (const Fall f : {Fall{Dateiaufruf::schreiben, false}, Fall{Dateiaufruf::sichern, false}, Fall{Dateiaufruf::umbenennen, false},
+                         Fall{Dateiaufruf::ordnersichern, true}}) {
+        SCOPED_TRACE(static_cast<int>(f.art));
+        const auto datei = ordner.pfad() / ("Gehalt" + std::to_string(++n) + ".pdf");
+        qt::Druckwahlausgabe programmdrucker;
+        programmdrucker.druckerwahlsetzen("Datei:" + datei.string());
+        test::Dateistoerung stoerung;
+        stoerung.zaehlen();
+        std::string gemeldet;
+        stoerung.beiaufruf = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+            const bool druck = pfad == datei || pfad.filename().string().starts_with(datei.filename().string() + ".neu.") ||
+                               (art == Dateiaufruf::ordnersichern && pfad == ordner.pfad());
+            if (art != f.art || !druck || !gemeldet.empty()) return;
+            gemeldet = test::Dateistoerung::fehlermeldung(art, pfad);
+            throw Dateifehler(gemeldet);
+        };
+        dialogskript().antworten(Antwort::ok, f.geschrieben ? datei.string() + " wurde vollständig geschrieben. Danach ist fehlgeschlagen"
+                                                            : datei.string() + " konnte nicht geschrieben werden");
+        seriedrucken(programmdrucker, 2);
+        stoerung.aus();
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        ASSERT_FALSE(dialogskript().protokoll().empty());
+        const std::string meldung = dialogskript().protokoll().back().text;
+        ASSERT_FALSE(gemeldet.empty());
+        EXPECT_NE(meldung.find(gemeldet), std::string::npos) << meldung;
+        // Only a file not written is a batch broken off.
+        EXPECT_EQ(meldung.find("nichts gedruckt") == std::string::npos, f.geschrieben) << meldung;
+        EXPECT_EQ(std::filesystem::exists(datei), f.geschrieben);
+        if (f.geschrieben) {
+            EXPECT_NE(test::pdftext(datei).find("Jürgen Müßig-Öztürk 3"), std::string::npos);
+        }
+        for (const auto& e : std::filesystem::directory_iterator(ordner.pfad()))
+            EXPECT_EQ(e.path().filename().string().find(".pdf.neu."), std::string::npos) << e.path();
+    }
+}
+
+// The working copy a crash left in the middle of a print to a file (a whole payslip, private to
+// its owner) is removed by the next print to that file and by the next start that finds the file
+// chosen as the printer; a copy of another file, one that is no working copy and one that
+// another program is still writing stay.
+TEST_F(Pdfdatei, ArbeitskopieEinesAbgebrochenenDrucksRaeumtDerNaechsteDruckOderStartAuf) {
+    const auto gewaehlt = ordner.pfad() / "Gehalt.pdf";
+    const auto rest = [&](const std::string& name) {
+        const auto pfad = ordner.pfad() / name;
+        test::dateischreiben(pfad, "%PDF-1.4 Gehaltsabrechnung");
+        std::filesystem::permissions(pfad, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        return pfad;
+    };
+    const std::vector<std::string> fremde = {"Brief.pdf.neu.Qw56Er", "Gehalt.pdf.neu.kurz", "Gehalt (x).pdf.neu.Kl78Mn"};
+    for (bool start : {false, true}) {
+        SCOPED_TRACE(start ? "nächster Start" : "nächster Druck");
+        qt::Druckwahlausgabe programmdrucker;
+        drucker().ausgabesetzen(&programmdrucker);
+        programmdrucker.druckerwahlsetzen("Datei:" + gewaehlt.string());
+        EXPECT_EQ(druckerwahlmerken(), "");
+        std::vector<std::filesystem::path> eigene = {rest("Gehalt.pdf.neu.Ab12Cd"), rest("Gehalt (2).pdf.neu.Xy34Zw")};
+        for (const auto& name : fremde) rest(name);
+        // Still being written by another program: it holds the copy's lock.
+        const auto belegt = rest("Gehalt (3).pdf.neu.Gh90Jk");
+        const int sperre = ::open(belegt.c_str(), O_RDONLY);
+        ASSERT_GE(sperre, 0);
+        ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
+        if (start) {
+            programmbeenden();
+            prozessstarten();
+            EXPECT_EQ(drucker().ausgabe().druckerwahl(), "Datei:" + gewaehlt.string());
+        } else {
+            seriedrucken(programmdrucker, 2);
+            EXPECT_TRUE(std::filesystem::exists(gewaehlt));
+        }
+        for (const auto& pfad : eigene) EXPECT_FALSE(std::filesystem::exists(pfad)) << pfad;
+        for (const auto& name : fremde) EXPECT_TRUE(std::filesystem::exists(ordner.pfad() / name)) << name;
+        EXPECT_TRUE(std::filesystem::exists(belegt));
+        ::close(sperre);
+        drucker().ausgabesetzen(nullptr);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "common/dateisperren.h"
+#include "common/textsatz.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1bindung.h"
 #include "platform/fenster.h"
@@ -226,13 +227,14 @@ TEST_F(Programmstart, FehlendeEinstellungenWerdenGemeldet) {
 
 TEST_F(Programmstart, NeuerOrdnerErgaenztNurFehlendeKataloge) {
     std::filesystem::create_directories(ordner.pfad() / "Texte");
-    test::dateischreiben(ordner.pfad() / "Texte" / "MyText11.txt", std::string(35 * 3, 'e'));
+    const std::string elf(35 * textkatalogsaetze, 'e');
+    test::dateischreiben(ordner.pfad() / "Texte" / "MyText11.txt", elf);
     test::dateischreiben(ordner.pfad() / "Texte" / "MyText09.txt", std::string(35 * 2, 'n'));
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
     EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Texte" / "MyText09.txt"), std::string(70, 'n'));
-    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Texte" / "MyText08.txt"), std::string(105, 'e'));
-    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Texte" / "MyText12.txt"), std::string(105, 'e'));
+    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Texte" / "MyText08.txt"), elf);
+    EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Texte" / "MyText12.txt"), elf);
 }
 
 TEST_F(Programmstart, JahreswechselBehaeltEbeneMonatUndFall) {

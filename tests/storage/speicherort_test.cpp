@@ -1,4 +1,5 @@
 // Another parent folder for the user area, and the program folders of office servers.
+#include "common/textsatz.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1bindung.h"
 #include "platform/fenster.h"
@@ -29,7 +30,7 @@ protected:
         registeranlegen();
         std::filesystem::create_directories(ordner.pfad() / "Texte");
         std::filesystem::create_directories(ordner.pfad() / "Tarife");
-        test::dateischreiben(ordner.pfad() / "Texte" / "Mytext11.txt", std::string(35, 't'));
+        test::dateischreiben(ordner.pfad() / "Texte" / "Mytext11.txt", std::string(35 * textkatalogsaetze, 't'));
         test::dateischreiben(ordner.pfad() / "Tarife" / "20111.ttt", std::string(108, '\1'));
     }
     void TearDown() override {
@@ -47,7 +48,7 @@ TEST_F(Speicherortwahl, NeuerOrtMitKopienUndNeustart) {
     std::string erwartet = (neu / "Soldara2011").string() + "/";
     EXPECT_EQ(datenpfad, erwartet);
     EXPECT_EQ(datenpfadlesen(1), erwartet);
-    EXPECT_EQ(test::dateiinhalt(neu / "Soldara2011" / "Texte" / "Mytext11.txt"), std::string(35, 't'));
+    EXPECT_EQ(test::dateiinhalt(neu / "Soldara2011" / "Texte" / "Mytext11.txt"), std::string(35 * textkatalogsaetze, 't'));
     EXPECT_TRUE(std::filesystem::exists(neu / "Soldara2011" / "Tarife" / "20111.ttt"));
     EXPECT_TRUE(std::filesystem::exists(neu / "Soldara2011" / "User001" / "G2011I.1"));
     EXPECT_TRUE(formular("form1").sichtbar());

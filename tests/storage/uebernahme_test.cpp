@@ -60,7 +60,7 @@ TEST_F(Uebernahme, ListenNurAusEinemUserverzeichnis) {
         for (size_t r = 1; r <= 4955; ++r) alt.schreiben(r, std::vector<std::byte>(35, std::byte(r == 4801 ? 'k' : 'a')));
         for (const char* name : {"MyText10.txt", "MyText11.txt", "MyText12.txt"}) {
             Satzdatei neu(ordner.pfad() / "Texte" / name, 35);
-            for (size_t r = 1; r <= 5000; ++r) neu.schreiben(r, std::vector<std::byte>(35, std::byte{'n'}));
+            for (size_t r = 1; r <= 8000; ++r) neu.schreiben(r, std::vector<std::byte>(35, std::byte{'n'}));
         }
     }
     EXPECT_TRUE(listenuebernehmen(quelle.string()));

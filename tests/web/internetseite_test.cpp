@@ -225,8 +225,9 @@ TEST_F(Internetseite, TablettseitenOeffnenUeberDenselbenWeg) {
     hauptdienste.internetseiteoeffnen = nullptr;
 }
 
-// The special-payment law of pages 500 and 555: the postal successors' page for Land 17; for the
-// other Länder the program knows no site, and says so instead of opening an address of no host.
+// The special-payment law of pages 500 and 555: the postal successors' page for Land 17; the
+// other Länder's laws lie on a site the shipped table leaves without a host, and the message
+// names the line where it goes instead of opening an address of no host.
 TEST_F(Internetseite, SonderzahlungsgesetzDesLandes) {
     webregistrieren();
     Fallkopf[2] = 17;
@@ -234,12 +235,10 @@ TEST_F(Internetseite, SonderzahlungsgesetzDesLandes) {
     ASSERT_EQ(geoeffnet().size(), 1u);
     EXPECT_EQ(geoeffnet()[0], internetadresse("310", "P/Postnachfolgeunternehmen").value_or("?"));
     Fallkopf[2] = 5;
-    skript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    skript().antworten(Antwort::ok, "in der Zeile „seite sonderzahlungsrecht“ ein");
     sonderzahlungsgesetzoeffnen();
     EXPECT_EQ(geoeffnet().size(), 1u);
-    // German throughout, every word spelt right.
-    EXPECT_EQ(skript().protokoll().back().text,
-              "Leider ist die Internetseite noch nicht fertig,\roder dieser Zeileninhalt bedarf keiner Erläuterung.");
+    EXPECT_EQ(skript().protokoll().back().titel, "Keine Adresse eingerichtet");
     Fallkopf[2] = 0;
     tablettdienste.internetseiteoeffnen = nullptr;
     tablettdienste.linknummeroeffnen = nullptr;

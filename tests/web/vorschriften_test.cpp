@@ -77,10 +77,14 @@ TEST(Vorschriften, AllgemeineTabelle) {
         {5, 5, 31, 20, 2011, 0, 0, {}, {}},
         {5, 5, 15, 9, 2011, 0, 0, {}, {"135", "TVL41-7-Eingruppierung", 0}},
         {6, 5, 25, 0, 2011, 0, 0, {{6, 6}}, {"110", "B/Bundesfreiwilligendienst", 0}},
-        // Hesse: its tariff-law site (not addressed by the program) for every group; row 4
-        // takes a record of its own, row 3 knows no replacement.
-        {7, 7, 11, 3, 2011, 0, 0, {}, {"000", "", 0}},
-        {7, 7, 11, 16, 2011, 0, 0, {}, {"000", "", 0}},
+        // Hesse: its tariff-law site for every group; row 4 takes a record of its own, row 3
+        // knows no replacement.
+        {7, 7, 11, 3, 2011, 0, 0, {}, {"000", "@tarifrechthessen", 0}},
+        {7, 7, 11, 16, 2011, 0, 0, {}, {"000", "@tarifrechthessen", 0}},
+        // The church-tax overview of the working year; it ends with 2010.
+        {36, 5, 12, 0, 2009, 0, 0, {}, {"100", "@kirchensteuerueberblick/uebersicht-2009", 0}},
+        {36, 5, 12, 0, 2010, 0, 0, {}, {"100", "@kirchensteuerueberblick/uebersicht-2010", 0}},
+        {36, 5, 12, 0, 2012, 0, 0, {}, {"100", "@kirchensteuerueberblick/uebersicht-2010", 0}},
         {4, 7, 11, 3, 2011, 0, 0, {}, {"000", "", 900}},
         {3, 7, 11, 3, 2011, 0, 0, {}, {"135", "", 38}},
         {4, 4, 8, 0, 2011, 0, 0, {}, {"198", "3/Beschluss", 0}},
@@ -162,7 +166,7 @@ TEST(Vorschriften, LandesrechtUndBund) {
         {5, 3, 2, 0, 2011, 0, 0, {}, {"128", "C1", 0}},
         {5, 3, 0, 11, 2011, 0, 0, {}, {"128", "A9", 0}},
         {22, 3, 0, 0, 2011, 0, 0, {{22, 1}}, {"116", "9-Fernbleiben", 0}},
-        {22, 3, 0, 0, 2011, 0, 0, {{22, 2}}, {"300", "", 0}},
+        {22, 3, 0, 0, 2011, 0, 0, {{22, 2}}, {"300", "@altersteilzeitzuschlag", 0}},
         {12, 3, 0, 6, 2011, 0, 0, {{12, 96}}, {"128", "A6", 0}},
         {12, 3, 0, 0, 2011, 0, 0, {{12, 1}}, {"116", "44-Lehrkraefte", 0}},
         {12, 3, 0, 0, 2011, 0, 0, {{12, 6}}, {"128", "", 0}},

@@ -68,9 +68,8 @@ std::string landname(int land) { return trimmen(auswahleintrag(2, land)); }
 void sonderzahlungsgesetzoeffnen() {
     // The federal administration East follows the law of the postal successor companies.
     if (Fallkopf[2] == 17) verweisoeffnen("310", "P/Postnachfolgeunternehmen");
-    // The Länder's pages lie on an information site the program has no address for: an empty path
-    // gets the opener's no-page message instead of an address that leads nowhere.
-    else verweisoeffnen("000", "");
+    // The Länder's laws lie on an information site of its own, which "Seiten.txt" names.
+    else verweisoeffnen("000", "@sonderzahlungsgesetz");
 }
 
 }  // namespace soldara

@@ -24,6 +24,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "common/satzkodierung.h"
 #include "platform/qt/qtdrucker.h"
@@ -399,6 +400,25 @@ struct Pdfausgabe::Dokument {
 
 void pdffreigabeabwarten() { nachlauf().warten(); }
 
+void druckresteentfernen(const QString& datei) {
+    const std::filesystem::path pfad(QFile::encodeName(datei).toStdString());
+    const std::string endung = pfad.extension().string();
+    std::string stamm = pfad.stem().string();
+    // "Gehalt (2).pdf" is a later print to the choice "Gehalt.pdf".
+    if (const auto klammer = stamm.rfind(" ("); klammer != std::string::npos && stamm.ends_with(')') &&
+                                                 klammer + 3 < stamm.size() &&
+                                                 std::all_of(stamm.begin() + static_cast<std::ptrdiff_t>(klammer) + 2, stamm.end() - 1,
+                                                             [](char c) { return c >= '0' && c <= '9'; }))
+        stamm.resize(klammer);
+    const std::filesystem::path ordner = pfad.parent_path().empty() ? std::filesystem::path(".") : pfad.parent_path();
+    ersetzungsresteentfernen(ordner, [&](const std::string& ziel) {
+        if (ziel == stamm + endung) return true;
+        if (!ziel.starts_with(stamm + " (") || !ziel.ends_with(")" + endung)) return false;
+        const std::string_view nummer = std::string_view(ziel).substr(stamm.size() + 2, ziel.size() - stamm.size() - 3 - endung.size());
+        return !nummer.empty() && std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
 Pdfausgabe::Pdfausgabe(QString datei) : datei_(std::move(datei)) {}
 Pdfausgabe::~Pdfausgabe() { abbrechen(); }
 
@@ -511,6 +531,7 @@ std::optional<std::string> Pdfausgabe::neuesdokument(Ausrichtung a) {
 }
 
 std::optional<std::string> Pdfausgabe::beenden() {
+    nachdemende_.reset();
     if (!dokument_ || !dokument_->seite) return std::string("Es wurde kein Druckauftrag begonnen.");
     std::unique_ptr<Dokument> d = std::move(dokument_);
     std::optional<std::string> ergebnis = speichern(*d);
@@ -525,6 +546,8 @@ std::optional<std::string> Pdfausgabe::speichern(Dokument& d) {
     // The file is written beside its place and renamed into it once complete and on the disk: a
     // full disk or any failure on the way leaves no half file under the print's name, only the
     // message. The new file is the owner's alone (0600), as pay data are.
+    // A print to this file that a crash cut short left its working copy beside it.
+    druckresteentfernen(datei_);
     try {
         Dateiersetzung ersetzung(std::filesystem::path(QFile::encodeName(datei_).toStdString()));
         // libharu writes the document into a stream of its own; that stream here hands the bytes
@@ -563,6 +586,12 @@ std::optional<std::string> Pdfausgabe::speichern(Dokument& d) {
         if (!ziel.fehler.empty()) return meldung + ": " + ziel.fehler;
         if (!gespeichert) return meldung + ".";
         ersetzung.uebernehmen();
+    } catch (const Nachersetzungsfehler& fehler) {
+        // The whole document is in place under its name: the print is done, and what failed
+        // after it is told apart from a file that was not written.
+        nachdemende_ = "Die Druckdatei " + datei_.toStdString() + " wurde vollständig geschrieben. Danach ist fehlgeschlagen:\r" +
+                       fehler.what() + "\rPrüfen Sie, ob der Datenträger voll oder schreibgeschützt ist.";
+        return std::nullopt;
     } catch (const Dateifehler& fehler) {
         return meldung + ": " + fehler.what();
     }

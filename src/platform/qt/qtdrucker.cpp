@@ -194,6 +194,8 @@ void Systemdruckerausgabe::druckerwahlsetzen(std::string_view wahl) {
         const QString datei = QString::fromUtf8(wahl.substr(dateivorsilbe.size()));
         drucker_->setOutputFileName(datei);
         dateiwahl_ = letztedatei_ = datei;
+        // The choice kept from the last run: a print to it that a crash cut short left its copy.
+        druckresteentfernen(datei);
         return;
     }
     // A printer kept from an earlier start that is no longer set up leaves the default in use.
@@ -261,6 +263,7 @@ std::optional<std::string> Druckwahlausgabe::neuesdokument(Ausrichtung a) { retu
 std::optional<std::string> Druckwahlausgabe::beenden() {
     if (!laufend_) return std::string("Es wurde kein Druckauftrag begonnen.");
     Druckausgabe* z = std::exchange(laufend_, nullptr);
+    zuletzt_ = z;
     return z->beenden();
 }
 

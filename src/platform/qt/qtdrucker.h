@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/drucker.h"
@@ -68,6 +70,7 @@ public:
     void neueseite() override;
     std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) override;
     std::optional<std::string> beenden() override;
+    std::optional<std::string> nachdemende() override { return std::exchange(nachdemende_, std::nullopt); }
     void abbrechen() override;
 
 private:
@@ -76,11 +79,18 @@ private:
     std::optional<std::string> speichern(Dokument& d);
     QString datei_;
     std::unique_ptr<Dokument> dokument_;
+    std::optional<std::string> nachdemende_;
 };
 
 // Returns once the last finished PDF document is freed: that runs beside the program, after its
 // file is complete.
 void pdffreigabeabwarten();
+
+// Removes what a print to `datei` cut short by a crash left beside it: the working copies
+// ("<name>.neu.XXXXXX", a whole payslip private to its owner) of that file and of the numbered
+// files " (2)", " (3)", ... the later prints to the same choice go to. A copy another program is
+// still writing stays, and so does every other file of the folder.
+void druckresteentfernen(const QString& datei);
 
 // The system printer; druckereinrichten of the dialog service shows its set-up dialog.
 class Systemdruckerausgabe : public Malausgabe {
@@ -128,6 +138,7 @@ public:
     void neueseite() override;
     std::optional<std::string> neuesdokument(Ausrichtung ausrichtung) override;
     std::optional<std::string> beenden() override;
+    std::optional<std::string> nachdemende() override { return zuletzt_ ? zuletzt_->nachdemende() : std::nullopt; }
     void abbrechen() override;
     std::string druckerwahl() const override { return system_.druckerwahl(); }
     void druckerwahlsetzen(std::string_view wahl) override { system_.druckerwahlsetzen(wahl); }
@@ -141,6 +152,7 @@ private:
     Systemdruckerausgabe system_;
     Pdfausgabe datei_;
     Druckausgabe* laufend_ = nullptr;
+    Druckausgabe* zuletzt_ = nullptr;  // the output of the job ended last
 };
 
 }  // namespace soldara::qt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "calc/dienste.h"
 #include "calc/gleitzone.h"
@@ -599,6 +600,22 @@ void svberechnen() {
     if (rueckrechnungsmodus != 1) dienstaufrufen(rechendienste.stammsatzspeichern);
 
     if (Fallkopf[29] == 1) arbeitgebertraegtalles();
+}
+
+bool pvzuschlagnochnichtfaellig(const std::string& geburtsdatum, int jahr, int monat) {
+    int tag = 0, gmonat = 0, gjahr = 0;
+    if (geburtsdatum.size() != 10 || geburtsdatum[2] != '.' || geburtsdatum[5] != '.') return false;
+    for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
+        if (geburtsdatum[i] < '0' || geburtsdatum[i] > '9') return false;
+    tag = std::stoi(geburtsdatum.substr(0, 2));
+    gmonat = std::stoi(geburtsdatum.substr(3, 2));
+    gjahr = std::stoi(geburtsdatum.substr(6, 4));
+    if (tag < 1 || gmonat < 1 || gmonat > 12 || gjahr < 1) return false;
+    // A year of life is completed at the end of the day before the birthday (§ 187 Abs. 2, § 188
+    // Abs. 2 BGB): born on the first of a month, the 23rd year ends in the month before it.
+    int vollendet = (gjahr + 23) * 12 + (gmonat - 1);
+    if (tag == 1) --vollendet;
+    return jahr * 12 + (monat - 1) <= vollendet;
 }
 
 void svschritteregistrieren() {

@@ -9,6 +9,7 @@
 // `arbeitgeberanteile`; the derivation into `svzeilen`.
 
 #include <cstdint>
+#include <string>
 
 #include "common/festkomma.h"
 
@@ -31,6 +32,11 @@ struct Minijobpauschalen {
     int rv;
 };
 Minijobpauschalen minijobpauschalen(int jahr);
+
+// Whether the care surcharge of the childless is not yet due in month `monat` (1 to 12) of `jahr`
+// for a member born on `geburtsdatum` ("TT.MM.JJJJ"): it is due from the month after the one in
+// which the 23rd year of life is completed (§ 55 Abs. 3 SGB XI). False for a date not given.
+bool pvzuschlagnochnichtfaellig(const std::string& geburtsdatum, int jahr, int monat);
 
 // Runs the step for the loaded case month and writes the master record (the carried ceilings).
 void svberechnen();

@@ -23,9 +23,8 @@ enum Fehlbetrag : unsigned {
 extern unsigned fehlendebetraege;
 
 // Whether the user is to be told now that the loaded month has no pay-table row, or lacks amounts
-// of it: once per case month shown (and again when its Land, pay scheme or what is missing
-// changes), not again for each recalculation of the same month; a month with all its amounts ends
-// the spell. While `tabellenmeldungruht` is set the month counts as told without telling (a run
+// of it: once per case and year (again when its Land, pay scheme or what is missing changes), not
+// at each month change or recalculation; a damaged table once per case month shown. While `tabellenmeldungruht` is set the month counts as told without telling (a run
 // that names such cases itself).
 bool tabellenmeldungfaellig();
 extern bool tabellenmeldungruht;

@@ -652,26 +652,13 @@ std::string selektortipp(const std::string& name, int i) {
     return {};
 }
 
-namespace {
-
-// The selectors that mark the working year, level and month keep their bold face when the mouse
-// leaves them: the marks follow the year (after a year switch or a roll-over too), not the mouse.
-bool selektormarkiert(const std::string& name, int i) {
-    if (name == "year") return i == arbeitsjahr - 2008;
-    if (name == "modi") return i == arbeitsebene;
-    if (name == "mon") return i == monatsreiterwahl;
-    return false;
-}
-
-}  // namespace
-
 void selektortippssetzen(Formular& f) {
     for (const char* name : {"year", "mon", "modi", "kopier"}) {
         f.feld(name).beiMauseintritt([](Steuerelement& s) {
             s.fettsetzen(true);
             tipzeigen(selektortipp(s.name(), s.index()));
         });
-        f.feld(name).beiMausaustritt([](Steuerelement& s) { s.fettsetzen(selektormarkiert(s.name(), s.index())); });
+        f.feld(name).beiMausaustritt([](Steuerelement& s) { s.fettsetzen(false); });
     }
 }
 

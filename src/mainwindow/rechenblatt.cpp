@@ -12,6 +12,7 @@
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/regelcode.h"
+#include "calc/sozialversicherung.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
@@ -20,6 +21,7 @@
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
@@ -68,6 +70,44 @@ void pauschsteuerhinweisen() {
                 grenze + ". Das regelmäßige Arbeitsentgelt bleibt darunter; ein gelegentliches Überschreiten lässt die "
                 "Beschäftigung geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV). Die einheitliche Pauschsteuer von 2 % bleibt.",
                 "Pauschsteuer", Knoepfe::ok, Symbol::information);
+}
+
+// The contribution findings already told (data folder, case, year, level, finding): a trainee at
+// or below the low-pay limit whose contributions the employee still shares, and a member under 23
+// charged the care surcharge of the childless. Each is said once per case and year.
+std::set<std::tuple<std::string, int, int, int, int>> beitragsbefundegemeldet;
+
+bool auszubildender() {
+    const int s = Fallkopf[4];
+    return s == 20 || s == 36 || (s == 8 && Fallkopf[5] == 19);
+}
+
+// Trainees whose monthly pay does not exceed 325 euros (§ 20 Abs. 3 Satz 1 Nr. 1 SGB IV).
+constexpr int32_t geringverdienergrenze = 32500;
+
+void beitragshinweisen() {
+    // Said when the clerk changes the month (a typed amount, a chosen option), as the flat tax's.
+    if (rueckrechnungsmodus != 0 || aenderungscode == 0 || monatsnummer < 1 || monatsnummer > 12) return;
+    auto einmal = [](int befund) {
+        return beitragsbefundegemeldet.insert({datenpfad + benutzerordner, fallnummer, arbeitsjahr, arbeitsebene, befund}).second;
+    };
+    const int32_t entgelt = svzeilen[6];
+    // The choice "AG trägt alle SV-Beiträge" exists from 2010; the clerk makes it.
+    if (arbeitsjahr >= 2010 && auszubildender() && Fallkopf[29] != 1 && entgelt > 0 && entgelt <= geringverdienergrenze &&
+        einmal(1))
+        meldung("Das Arbeitsentgelt dieses Auszubildenden von " + betragtextbilden(entgelt).text +
+                    " EURO übersteigt die Geringverdienergrenze von 325,00 EURO im Monat nicht: der Arbeitgeber trägt die "
+                    "Beiträge zur Kranken-, Pflege-, Renten- und Arbeitslosenversicherung allein (§ 20 Abs. 3 SGB IV).\r"
+                    "Bitte wählen Sie in Zeile " + zeilennummertext(29) + " \"" + trimmen(auswahleintrag(29, 1)) + "\".",
+                "Geringverdiener", Knoepfe::ok, Symbol::information);
+    const int pvart = Fallkopf[26];
+    if ((pvart == 2 || pvart == 3) && pvzuschlagnochnichtfaellig(trimmen(stammsatz.geburtsdatum), arbeitsjahr, monatsnummer) &&
+        einmal(2))
+        meldung("Der Beitragszuschlag zur Pflegeversicherung für Kinderlose (0,25 %) ist erst ab dem Monat nach "
+                "Vollendung des 23. Lebensjahres zu zahlen (§ 55 Abs. 3 SGB XI). Nach dem Geburtsdatum " +
+                    trimmen(stammsatz.geburtsdatum) + " ist das in diesem Monat noch nicht der Fall.\rBitte wählen "
+                    "Sie in Zeile " + zeilenverweis(Verweis::kvzusatz) + " eine Einstellung ohne den Zuschlag für Kinderlose.",
+                "Zuschlag für Kinderlose", Knoepfe::ok, Symbol::information);
 }
 
 struct Zeichenklammer {
@@ -907,6 +947,7 @@ void rechenblattanzeigen() {
     bildschirmzeigersetzen(Mauszeiger::standard);
     f().geaendert();
     pauschsteuerhinweisen();
+    beitragshinweisen();
 }
 
 // ---------------------------------------------------------------- editable cells

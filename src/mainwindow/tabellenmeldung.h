@@ -14,8 +14,8 @@ std::string keinetabellenmelden();
 std::string fehlendebetraegetext(unsigned fehlend);
 
 // After a month is computed and shown: tells the user when its pay-table row is missing or lacks
-// an amount the month pays, once per case month shown. Does nothing while the window's redraw is
-// held; the holder calls it again.
+// an amount the month pays, once per case and year (a damaged table once per case month). Does
+// nothing while the window's redraw is held; the holder calls it again.
 void tabellenmeldungpruefen();
 
 // The choice of a step in row 7 that reads no amount from the month's pay-table row is refused

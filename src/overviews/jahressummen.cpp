@@ -563,8 +563,11 @@ void entwerfen(Formular& f) {
     g.beiKlick([](Steuerelement&) { gitterklicken(); });
     f.beiLaden(laden);
     f.beiEntladen(entladen);
+    // Turning away from the totals brings a minimised main window back; a maximised one stays as
+    // the clerk set it (the export dialog this window opens took it down to its normal size).
     f.beiDeaktivieren([](Formular&) {
-        if (formulargeladen("form1")) form1().fensterzustandsetzen(Fensterzustand::normal);
+        if (formulargeladen("form1") && form1().fensterzustand() == Fensterzustand::minimiert)
+            form1().fensterzustandsetzen(Fensterzustand::normal);
     });
     f.beiTasteab([](Formular& w, int& code, int) {
         if (code != taste::escape) return;

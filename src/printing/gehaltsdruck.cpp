@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calc/dienste.h"
+#include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
@@ -418,6 +419,19 @@ void bruttoblockdrucken(Abrechnung& a, Bruttolayout l) {
 
 // ---------------------------------------------------------------- employer and top-up lines
 
+// Where the employer bears every contribution (row 29 from 2010, § 20 Abs. 3 SGB IV), the
+// employer's lines carry the whole contribution and the employee's surcharge: the option's rate
+// "x % / 2" names half of it. `zusatz` is the surcharge the employee's share included, in percent.
+std::string vollerbeitragstext(std::string text, double zusatz) {
+    if (fk(29) != 1 || arbeitsjahr < 2010) return text;
+    const size_t halb = text.rfind(" % / 2");
+    if (halb == std::string::npos) return text;
+    text.erase(halb);
+    text += " %";
+    if (zusatz > 0) text += " + " + satztext(Festkomma::ausdouble(zusatz)) + " %";
+    return text;
+}
+
 void arbeitgeberbeitraegedrucken(Abrechnung& a) {
     const int d = a.d;
     a.abschnittssumme = 0;
@@ -433,22 +447,24 @@ void arbeitgeberbeitraegedrucken(Abrechnung& a) {
     const int64_t kv = wert(7, arbeitgeberanteile[0]);
     if (kv != 0) {
         std::string text;
-        if (fk(52) == 0) text = "+ AG-Anteil: " + trimmen(auswahleintrag(37, fk(37)));
+        const bool kvzusatz = fk(26) == 1 || fk(26) == 3;
+        if (fk(52) == 0) text = "+ AG-Anteil: " + vollerbeitragstext(trimmen(auswahleintrag(37, fk(37))), kvzusatz ? kvzusatzsatz : 0);
         else if (fk(52) == 1) text = "+ AG-Zuschuss: " + trimmen(auswahleintrag(37, fk(37)));
         else if (fk(52) >= 2) text = "+ " + aufbreite(auswahleintrag(52, fk(52)), 35) + " ";
         zeile(text, kv, arbeitgeberanteile[0]);
     }
     auto vorsatz = [](int element) { return fk(element) != 0 ? std::string("+ ") : std::string("+ AG-Anteil: "); };
     const int64_t pv = wert(8, arbeitgeberanteile[1]);
-    if (pv != 0) zeile(vorsatz(38) + auswahleintrag(38, fk(38)), pv, arbeitgeberanteile[1]);
+    const bool pvzuschlag = fk(26) == 2 || fk(26) == 3;
+    if (pv != 0) zeile(vorsatz(38) + vollerbeitragstext(auswahleintrag(38, fk(38)), pvzuschlag ? pvzusatzsatz : 0), pv, arbeitgeberanteile[1]);
     const int64_t rv = wert(9, arbeitgeberanteile[2]);
     if (rv != 0) {
-        std::string text = vorsatz(39) + auswahleintrag(39, fk(39));
+        std::string text = vorsatz(39) + vollerbeitragstext(auswahleintrag(39, fk(39)), 0);
         if (altersteilzeit()) text = vorsatz(39) + aufbreite(auswahleintrag(39, fk(39)), 35) + "*)";
         zeile(text, rv, arbeitgeberanteile[2]);
     }
     const int64_t av = wert(10, arbeitgeberanteile[3]);
-    if (av != 0) zeile(vorsatz(40) + auswahleintrag(40, fk(40)), av, arbeitgeberanteile[3]);
+    if (av != 0) zeile(vorsatz(40) + vollerbeitragstext(auswahleintrag(40, fk(40)), 0), av, arbeitgeberanteile[3]);
     if (zl(31) != 0) {
         const int kasse = fk(25);
         const Festkomma satz25 = Festkomma::ausganzzahl(zl(25)) / 100;
@@ -676,7 +692,7 @@ void abzuegedrucken(Abrechnung& a) {
                 }
             }
             const std::array<std::pair<const char*, int64_t>, 2> zeilen = {
-                {{"Zusatzbeitrag zur Krankenvers. 0,90%", kv}, {"Zusatzbeitrag zur Pflegevers.  0,25%", pv}}};
+                {{"Zusatzbeitrag zur Krankenvers. 0,90%", kv}, {"PV-Zuschlag für Kinderlose     0,25%", pv}}};
             for (const auto& [text, betrag] : zeilen) {
                 a.text(d, text);
                 a.basis(zl(29));

@@ -78,7 +78,7 @@ struct Benanntseite {
     std::string host;
 };
 std::optional<Benanntseite> seitenamevon(std::string_view pfad) {
-    const std::string name(pfad.substr(1, pfad.find('/') == std::string_view::npos ? std::string_view::npos : pfad.find('/') - 1));
+    const std::string name(pfad.substr(1, pfad.substr(1).find('/')));
     const auto& tabelle = seitentabelle();
     const auto adresse = tabelle.adressen.find(name);
     if (adresse == tabelle.adressen.end()) return std::nullopt;

@@ -11,7 +11,8 @@ namespace soldara {
 
 // The address of a page, or nothing when its site has no address in the site table or the
 // result would not be a plain http(s) address. A path "@name" is the page `name` of the table;
-// "@ccc|path" is `path` under its own link code `ccc` (for a caller whose code is fixed).
+// "@ccc|path" is `path` under its own link code `ccc` (for a caller whose code is fixed);
+// "@name/path" is `path` behind the address the table gives the page `name` of another site.
 std::optional<std::string> internetadresse(std::string_view linkcode, std::string_view pfad);
 // The path of link-table record `nummer` (from 1): its trimmed text, joined with the following
 // records while it ends in "#" (at most nine records). Empty for a record past the end or a

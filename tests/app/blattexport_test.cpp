@@ -125,11 +125,15 @@ TEST_F(Blattexport, FehlerNachDemUmbenennenMeldetDenExportUndSchliesstDenDialog)
         formular("Export").steuer("Text1").textsetzen(name);
         test::Dateistoerung stoerung;
         stoerung.fehlerbei([&](Dateiaufruf art) { return art == f.art; }, 1);
-        if (f.geschrieben) dialogskript().antworten(Antwort::ok, "Die Tabelle wurde exportiert in die Datei\r" + datei.string());
         dialogskript().antworten(Antwort::ok, f.meldung);
         formular("Export").steuer("SSCommand1").klicken();
         stoerung.aus();
         EXPECT_EQ(dialogskript().offen(), 0u);
+        ASSERT_FALSE(dialogskript().protokoll().empty());
+        const std::string meldung = dialogskript().protokoll().back().text;
+        EXPECT_NE(meldung.find(stoerung.fehlertext), std::string::npos) << meldung;
+        EXPECT_EQ(meldung.find("Die Tabelle wurde exportiert in die Datei\r" + datei.string()) != std::string::npos, f.geschrieben)
+            << meldung;
         EXPECT_EQ(formulargeladen("Export"), !f.geschrieben);
         const std::string nachher = test::dateiinhalt(datei);
         if (!f.geschrieben) {

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "altoderneu.h"
@@ -142,31 +141,31 @@ std::vector<std::string> markierungen() {
     return zeilen;
 }
 
-// After the roll-over the screen shows January of the new year: the year button, the month tab and
-// the year's colours are those the year button gives, and they stay when the mouse passes over the
-// selectors (leaving a button took its bold face, the mark of the year, level or month, with it).
+// After the roll-over, by the icon or by the keys "M12" and "F21", the screen shows January of the
+// new year: the year button, the month tab and the year's colours are those the year buttons give.
 TEST_F(Falluebertrag, BildschirmFolgtDemNeuenJahr) {
+  for (bool tasten : {false, true})
   for (Antwort neuberechnen : {Antwort::abbrechen, Antwort::ok}) {
     programmbeenden();
     std::filesystem::remove_all(benutzer());
     programmstarten(2009);
     faelleerfassen(1);
-    uebertragen(1, neuberechnen);
+    if (tasten) {
+        fallwaehlen(1);
+        for (char c : std::string("M12")) form1().tastedruecken(c);
+        ASSERT_EQ(Fallkopf[20], 11);
+        dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
+        dialogskript().antworten(neuberechnen, "Das Neuberechnen");
+        for (char c : std::string("F21")) form1().tastedruecken(c);
+    } else {
+        uebertragen(1, neuberechnen);
+    }
     ASSERT_EQ(arbeitsjahr, 2010);
     EXPECT_EQ(dialogskript().offen(), 0u);
     Formular& f = form1();
     EXPECT_EQ(f.steuer("mon", 0).beschriftung(), "Jan");
     for (int i = 0; i <= 4; ++i) EXPECT_EQ(f.steuer("year", i).schrift().fett, i == 2) << "year " << 2008 + i;
     for (int i = 0; i <= 12; ++i) EXPECT_EQ(f.steuer("mon", i).schrift().fett, i == 0) << "mon " << i;
-    // The mouse passing over the selectors leaves the marks of the year, level and month in place.
-    for (auto [name, bis] : {std::pair{"year", 4}, std::pair{"mon", 12}, std::pair{"modi", 2}})
-        for (int i = 0; i <= bis; ++i) {
-            f.steuer(name, i).mausbetreten();
-            f.steuer(name, i).mausverlassen();
-        }
-    for (int i = 0; i <= 4; ++i) EXPECT_EQ(f.steuer("year", i).schrift().fett, i == 2) << "year " << 2008 + i << " nach der Maus";
-    for (int i = 0; i <= 12; ++i) EXPECT_EQ(f.steuer("mon", i).schrift().fett, i == 0) << "mon " << i << " nach der Maus";
-    for (int i = 0; i <= 2; ++i) EXPECT_EQ(f.steuer("modi", i).schrift().fett, i == arbeitsebene) << "modi " << i;
     const std::vector<std::string> nachuebertrag = markierungen();
     // The year button of 2009, then that of 2010, and January of the case: what 2010 looks like.
     f.steuer("year", 1).klicken();

@@ -119,6 +119,21 @@ TEST_F(Fehlbetraege, MonatNenntWasDerTabelleFehlt) {
     }
 }
 
+// A federal case of 2010 lacks the family allowance in every month: the clerk paging through its
+// months is told once per case and year, not at each month change; the next case is told anew.
+TEST_F(Fehlbetraege, EinmalJeFallUndJahr) {
+    jahrwaehlen(2010);
+    for (int fall : {1, 2}) {
+        beamtererfassen(fall, bund, a9, 4, verheiratet);
+        const size_t vorher = meldungen(kopf).size();
+        for (int monat : {3, 4, 5, 9, 3}) monatzeigen(monat);
+        EXPECT_EQ(meldungen(kopf).size(), vorher + 1) << "Fall " << fall;
+    }
+    fallwaehlen(1);
+    monatzeigen(6);
+    EXPECT_EQ(meldungen(kopf).size(), 2u);
+}
+
 // The notice says how to enter the family allowance; entered so, the month pays it and says no more.
 TEST_F(Fehlbetraege, FamilienzuschlagLtEingabe) {
     beamtererfassen(1, bund, a9, 4, verheiratet);

@@ -143,6 +143,21 @@ protected:
 // and the annual totals follow one rule: line 34 counts only as the part-time-retirement top-up.
 // A federal civil servant, March: child benefit for two children, entered, and counted child by
 // child, and a top-up entered in line 34.
+// The clerk works with the main window maximised: the export dialog of the totals takes the
+// focus from them and, closed, leaves the main window as it was, not at its normal size.
+TEST_F(Jahressummen, ExportLaesstDasHauptfensterMaximiert) {
+    faelleanlegen();
+    formular("form1").steuer("men", 10).klicken();
+    ASSERT_EQ(form1().fensterzustand(), Fensterzustand::maximiert);
+    oeffnen();
+    f2().steuer("Exportieren").klicken();
+    ASSERT_TRUE(formulargeladen("Export"));
+    formular("Export").steuer("SSCommand2").klicken();
+    EXPECT_EQ(form1().fensterzustand(), Fensterzustand::maximiert);
+    f2().entladen();
+    EXPECT_EQ(form1().fensterzustand(), Fensterzustand::maximiert);
+}
+
 TEST_F(Jahressummen, KindergeldIstKeinArbeitgeberaufwand) {
     struct Fall {
         const char* was;

@@ -16,6 +16,7 @@
 #include "panel/tablett.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "testhilfe/dateistoerung.h"
 #include "austauschfixture.h"
 
 namespace soldara {
@@ -133,6 +134,28 @@ TEST_F(Personalfallexport, OrdnerOhneSchreibrechtMeldetUndSchreibtNichts) {
     EXPECT_FALSE(t().steuer("zeile", 7).sichtbar());
     EXPECT_TRUE(std::filesystem::is_empty(ziel.pfad()));
     EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// The folder flush after the rename fails: the file is in place with every case, the page says
+// "Fertig" with the count, and the box says that the cases were exported and what failed after.
+TEST_F(Personalfallexport, FehlerNachDemUmbenennenMeldetDenExport) {
+    faelleanlegen();
+    seiteoeffnen();
+    test::Tempordner ziel;
+    t().steuer("Text", 15).textsetzen(ziel.pfad().string() + "/");
+    test::Dateistoerung stoerung;
+    stoerung.fehlerbei([](Dateiaufruf art) { return art == Dateiaufruf::ordnersichern; }, 1);
+    dialogskript().antworten(Antwort::ok, "Danach ist fehlgeschlagen");
+    t().steuer("SSCommand4").klicken();
+    stoerung.aus();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    ASSERT_FALSE(dialogskript().protokoll().empty());
+    EXPECT_NE(dialogskript().protokoll().back().text.find("Die Personalfälle wurden exportiert in die Datei"), std::string::npos);
+    EXPECT_EQ(t().steuer("zeile", 7).beschriftung(), "Fertig");
+    EXPECT_EQ(t().steuer("zeile", 6).beschriftung(), "3 exportierte Personalfälle");
+    std::filesystem::path datei;
+    for (const auto& e : std::filesystem::directory_iterator(ziel.pfad())) datei = e.path();
+    EXPECT_EQ(test::tabellelesen(datei).zeilen, 37);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(Zusatzbeitraege, GehaltsabrechnungTeiltWieBlattUndNachweis) {
 
         const std::string text = gehaltsabrechnung(f.gleitzone ? "gleitzone.pdf" : "vereinbarung.pdf");
         const auto kvzeile = zeilemit(text, "Zusatzbeitrag zur Krankenvers.");
-        const auto pvzeile = zeilemit(text, "Zusatzbeitrag zur Pflegevers.");
+        const auto pvzeile = zeilemit(text, "PV-Zuschlag");
         ASSERT_TRUE(kvzeile && pvzeile) << text;
         // Rate, base and amount.
         const std::vector<int64_t> k = betraege(*kvzeile), p = betraege(*pvzeile);
@@ -150,7 +150,7 @@ TEST_F(Zusatzbeitraege, JahresansichtSummiertBeideTeile) {
 
     const std::string text = gehaltsabrechnung("jahr.pdf");
     const auto kvzeile = zeilemit(text, "Zusatzbeitrag zur Krankenvers.");
-    const auto pvzeile = zeilemit(text, "Zusatzbeitrag zur Pflegevers.");
+    const auto pvzeile = zeilemit(text, "PV-Zuschlag");
     ASSERT_TRUE(kvzeile && pvzeile) << text;
     EXPECT_EQ(betraege(*kvzeile).back(), kv) << *kvzeile;
     EXPECT_EQ(betraege(*pvzeile).back(), pv) << *pvzeile;

@@ -9,8 +9,10 @@
 #include "calc/sozialversicherung.h"
 #include "common/zeilenverweise.h"
 #include "common/arbeitsstand.h"
+#include "common/auswahllisten.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/zeilen/auswahlboxzeilen.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenhilfe.h"
@@ -151,7 +153,9 @@ void zeile2(Auswahlbox& b) {
     b.hilfetext = "Diese Einstellung wirkt auf Tariftabellen, Sonderzahlungen,\rWeihnachtsgeldquote, Krankenkasse, "
                   "KV-Beitragssatz,\rBeitragsbemessungsgrenzen und Kirchensteuersatz. \r\r";
     if (schema() != 8 && schema() != 9)
-        b.hilfetext += "Die Einstellung 04-Bund-West und 18-Bund-Ost ist \rausschließlich für die Bundesbeamten bestimmt.\r\r";
+        // The two federal entries by the names the list gives them in the working year.
+        b.hilfetext += "Die Einstellung 04-" + trimmen(auswahleintrag(2, 3)) + " und\r18-" + trimmen(auswahleintrag(2, 17)) +
+                       " ist \rausschließlich für die Bundesbeamten bestimmt.\r\r";
 }
 
 void zeile3(Auswahlbox& b) {
@@ -275,12 +279,20 @@ void zeile5(Auswahlbox& b) {
         eintraegeverbergen(b, 0, 2, 1);
         eintraegeverbergen(b, 14, 14, 1);
     }
+    // Line 18 holds holiday pay, a one-time or a special payment by scheme, Land and year: named
+    // as its list names it, not as holiday pay where the line pays none.
+    const std::string zeile18 = [] {
+        const std::string eintrag = trimmen(auswahleintrag(17, 0));
+        if (eintrag.find("Urlaubsgeld") != std::string::npos) return "Urlaubsgeld";
+        if (eintrag.find("Einmalzahlung") != std::string::npos) return "Einmalzahlung";
+        return "Sonderzahlung";
+    }();
     if (s <= 7)
         b.hilfetext = "Diese Einstellung wirkt auf Grundgehalt(" + zeilenverweis(Verweis::grundgehalt) + "), Familienzuschlag(" + zeilenverweis(Verweis::familienzuschlag) + "), Allg.Stellenzulage(" + zeilenverweis(Verweis::stellenzulage) + "), "
-                      "Stundenvergütung(" + zeilenverweis(Verweis::stundenverguetung) + "), Urlaubsgeld(" + zeilenverweis(Verweis::urlaubsgeld) + ").";
+                      "Stundenvergütung(" + zeilenverweis(Verweis::stundenverguetung) + "), " + zeile18 + "(" + zeilenverweis(Verweis::urlaubsgeld) + ").";
     else if (s == 8 || s == 9 || zwischen(s, 28, 37))
         b.hilfetext = "Diese Einstellung wirkt auf Grundvergütung(" + zeilenverweis(Verweis::grundgehalt) + "), Ortszuschlag(" + zeilenverweis(Verweis::familienzuschlag) + "), Allg.Stellenzulage(" + zeilenverweis(Verweis::stellenzulage) + "), "
-                      "Stundenvergütung(" + zeilenverweis(Verweis::stundenverguetung) + "), Urlaubsgeld(" + zeilenverweis(Verweis::urlaubsgeld) + ").";
+                      "Stundenvergütung(" + zeilenverweis(Verweis::stundenverguetung) + "), " + zeile18 + "(" + zeilenverweis(Verweis::urlaubsgeld) + ").";
 }
 
 int sozialdiensttitelzahl(int fallback) {
@@ -499,7 +511,7 @@ std::string strukturausgleichtext() {
                                         : "Ab 2008 kann der Betrag des Strukturausgleichs",
                    "in den Stammdaten hinterlegt werden und wird ", "dann in den Folgejahren fortgeführt.", "",
                    "Wenn neben einem Strukturausgleich auch eine", "individuelle Endstufe zusteht, ist die Zeile " + zeilenverweis(Verweis::stellenzulage) + " für",
-                   "die individuelle Entstufe zu verwenden und der", "Strukturausgleich ist in einer Zulagenzeile einzugeben."});
+                   "die individuelle Endstufe zu verwenden und der", "Strukturausgleich ist in einer Zulagenzeile einzugeben."});
 }
 
 std::string besitzstandtext() {
@@ -737,10 +749,14 @@ void zeilen26bis41(Auswahlbox& b) {
         eintraegefuellen(b, 2);
         b.hilfetext = j < 2010 ? "Allgemeine LSt-Tabelle für Angestellte und Arbeiter, Besondere Lohnsteuertabelle für Beamte und "
                                  "besondere Angestellte mit Versorgungszusage."
-                               : zeilen({"O H N E   F U N K T I O N :", "Hier wurde bisher zwischen Lohnsteuertabelle A und B",
-                                         "gewählt. Ab 2010 richtet sich diese Wahl ausschließlich",
-                                         "nach der Versicherungspflicht in der Rentenversicherung.",
-                                         "Diese ergibt sich aus Programmzeile 39."});
+                               : zeilen({"01: Die Beiträge zur Kranken-, Pflege-, Renten- und",
+                                         "Arbeitslosenversicherung richten sich nach den",
+                                         "Einstellungen der Zeilen " + zeilenverweis(Verweis::kvbeitrag) + " bis " +
+                                             zeilenverweis(Verweis::avbeitrag) + ".",
+                                         "02: Der Arbeitgeber trägt alle SV-Beiträge allein, auch",
+                                         "die Anteile des Beschäftigten. So bei Auszubildenden,",
+                                         "deren Arbeitsentgelt im Monat 325 Euro nicht",
+                                         "übersteigt (§ 20 Abs. 3 SGB IV)."});
         break;
     case 30:
         b.gitteroben = neben(30, 6);
@@ -797,8 +813,9 @@ void zeilen26bis41(Auswahlbox& b) {
                                 "Einkommens begrenzt (Kappungsatz 3 - 4 %). Die Kappung ",
                                 "wendet nur die Einkommensteuer-", "veranlagung an, nicht der", "Lohnsteuerabzug.", ""}) +
                         "\r";
+        // The rate's button stands below the child-benefit line (row 34), the last of its area.
         b.hilfetext = zeilen({"Für die Pauschalversteuerung (z.B. der ZVK-Umlage)", "gilt ein besonderer Steuersatz, der auf der kleinen",
-                              "Schaltfläche in Zeile 36 angezeigt wird. ", "Klicken Sie auf diese Schaltfläche, um diesen",
+                              "Schaltfläche unter Zeile " + zeilennummertext(34) + " angezeigt wird. ", "Klicken Sie auf diese Schaltfläche, um diesen",
                               "Prozenzsatz anzupassen oder mehr darüber zu erfahren."}) +
                       "\r";
         break;

@@ -73,8 +73,12 @@ std::string editortitel;
 
 void zaehlerzeigen() {
     Steuerelement& text = blattsteuer("Text1");
+    const size_t laenge = zeichenanzahl(text.text());
+    // At the field's limit a further key is refused by the field itself: the counter line says so,
+    // where the text stopped growing without a word.
     blattsteuer("label2").beschriftungsetzen((editortitel.empty() ? std::string() : editortitel + ": ") +
-                                             std::to_string(zeichenanzahl(trimmen(text.text()))) + " Buchstaben von maximal 35.");
+                                             std::to_string(zeichenanzahl(trimmen(text.text()))) + " Buchstaben von maximal 35." +
+                                             (laenge >= 35 ? " Das Feld ist voll." : ""));
 }
 
 }  // namespace

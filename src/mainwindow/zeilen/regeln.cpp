@@ -20,6 +20,7 @@
 #include "calc/monatsstand.h"
 #include "calc/optionstexte.h"
 #include "calc/rechenstand.h"
+#include "calc/sozialversicherung.h"
 #include "calc/stufenaufstieg.h"
 #include "calc/zusatzversorgung.h"
 #include "common/arbeitsstand.h"
@@ -391,7 +392,9 @@ void regelzeile04() {
         fksetzen(19, s == 15 ? 0 : 1);
         zeilen({39, 40}, 0);
         fksetzen(41, 1);
-        fksetzen(26, 3);
+        // The care surcharge of the childless only after the 23rd year (§ 55 Abs. 3 SGB XI): a
+        // younger member, a trainee most often, starts with the health extra alone.
+        fksetzen(26, pvzuschlagnochnichtfaellig(trimmen(stammsatz.geburtsdatum), arbeitsjahr, fk(20) + 1) ? 1 : 3);
         merker(svmerker, 7, 19, -1);
         svmerker[16 - 7] = 0;
     }

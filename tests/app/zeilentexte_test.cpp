@@ -1,0 +1,79 @@
+// What the option boxes and the name editor tell a clerk, in the assembled program with the
+// shipped catalogue: each names the lines, entries and buttons as the sheet shows them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "programmfixture.h"
+
+namespace soldara {
+namespace {
+
+class Zeilentexte : public test::Katalogtest {
+protected:
+    Formular& f() { return formular("form1"); }
+    Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
+    std::string boxtexte() { return s("Anleitungstext1").beschriftung() + "|" + s("Anleitungstext").beschriftung(); }
+};
+
+// Each box opened by its button on a case entered as a clerk does: what it must say, and what it
+// said before (a line, an entry or a word the sheet does not show).
+TEST_F(Zeilentexte, BoxenNennenZeilenUndEintraegeWieDasBlatt) {
+    struct Fall {
+        const char* name;
+        int land, schema, gruppe;
+        int zeile;  // the row whose box is opened
+        const char* enthaelt;
+        const char* nicht;
+    };
+    const Fall faelle[] = {
+        // The church-tax rate of flat-rate taxation sits on the small button below line 51.
+        {"Kirchensteuer, Pauschsteuersatz", 3, 0, 5, 36, "Schaltfläche unter Zeile 51 angezeigt", "in Zeile 36"},
+        // Line 02 names the federal entries as its list does.
+        {"Land, Bundeseinträge", 1, 12, 5, 2, "Die Einstellung 04-Bund (West und Ost) und\r18-Postnachf.Untern./ Bund-Ost ist",
+         "Bund-West"},
+        // Line 18 of a federal civil servant holds the one-time payment, no holiday pay.
+        {"Besoldungsgruppe, Zeile 18", 3, 0, 5, 5, "Stundenvergütung(16), Einmalzahlung(18).", "Urlaubsgeld(18)"},
+        {"Strukturausgleich", 1, 10, 5, 9, "die individuelle Endstufe zu verwenden", "Entstufe"},
+        // Line 30 has a function from 2010: its two entries, the employer bearing all for trainees.
+        {"Zeile 30, Eintrag 01", 1, 20, 0, 29, "Einstellungen der Zeilen 38 bis 42.", "O H N E"},
+        {"Zeile 30, Eintrag 02", 1, 20, 0, 29, "02: Der Arbeitgeber trägt alle SV-Beiträge allein", "Lohnsteuertabelle"},
+        {"Zeile 30, Auszubildende", 1, 20, 0, 29, "325 Euro nicht\rübersteigt (§ 20 Abs. 3 SGB IV).", "Programmzeile 39"},
+    };
+    int fall = 0;
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        fallerfassen(++fall, [&c](int) {
+            test::optionwaehlen(2, c.land);
+            test::optionwaehlen(4, c.schema);
+            test::optionwaehlen(5, c.gruppe);
+        });
+        monatzeigen(3);
+        s("z", c.zeile).klicken();
+        ASSERT_TRUE(s("Kcombo").sichtbar());
+        const std::string text = boxtexte();
+        EXPECT_NE(text.find(c.enthaelt), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.nicht), std::string::npos) << text;
+    }
+}
+
+// The name editor takes 35 characters; at the limit its counter line says that no more are taken,
+// where the text stopped growing without a word.
+TEST_F(Zeilentexte, NamenseditorSagtDieGrenze) {
+    for (char c : std::string("N01")) f().tastedruecken(c);
+    ASSERT_TRUE(s("Eingabefeld").sichtbar());
+    Steuerelement& text = s("Text1");
+    text.fokussetzen();
+    text.markierungsetzen(0, 35);
+    text.tippen("Ärzte-Vertretung Öhm");
+    EXPECT_EQ(s("label2").beschriftung().find("voll"), std::string::npos) << s("label2").beschriftung();
+    text.tippen(" und Partner, Nordstadt");
+    EXPECT_EQ(zeichenanzahl(text.text()), 35u) << text.text();
+    const std::string zaehler = s("label2").beschriftung();
+    EXPECT_NE(zaehler.find("35 Buchstaben von maximal 35. Das Feld ist voll."), std::string::npos)
+        << zaehler;
+}
+
+}  // namespace
+}  // namespace soldara

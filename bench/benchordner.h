@@ -5,10 +5,18 @@
 // 208) and an allowance row (record 657) in every month's pay table, the year's working files and
 // yearly settings open. Each benchmark so sets up what it needs, whichever ran before it.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/anwendungsstart.h"
 #include "calc/monatsstand.h"
@@ -17,7 +25,9 @@
 #include "common/arbeitsstand.h"
 #include "common/tarifsatz.h"
 #include "calc/dienste.h"
+#include "calc/fortschreibung.h"
 #include "calc/jahreswerte.h"
+#include "calc/monatsberechnung.h"
 #include "platform/fenster.h"
 #include "storage/speicherdienste.h"
 #include "storage/einstellungen.h"
@@ -56,6 +66,82 @@ inline void frischerprozess() {
     hauptdienste = Hauptdienste{};
     tablettdienste = Tablettdienste{};
     auswahlanzeige = Auswahlanzeige{};  // its hooks show the main window's list buttons
+}
+
+// A half-time municipal employee with one allowance, computed for the whole year in the open
+// folder's case `fallnummer`, January loaded.
+inline void zulagenfallberechnen() {
+    Fallkopf[4] = 12;
+    Fallkopf[5] = 8;
+    Fallkopf[7] = 3;
+    Fallkopf[8] = 1;
+    Fallkopf[10] = 2;
+    Fallkopf[13] = 40;
+    Fallkopf[25] = 39;
+    beamtenmultiplikator = angestelltenmultiplikator = Festkomma::ausganzzahl(1);
+    Eingabespalte[0] = 3850000;
+    Eingabespalte[1] = 1925000;
+    for (auto* merker : {&steuermerker, &svmerker, &zvkmerker, &sonderzahlungsmerker, &teilzeitmerker})
+        merker->fill(-1);
+    atzmerker.fill(1);
+    Rechenspalte[51] = 10000;
+    tabellenfaktor = 1.0;
+    for (int m = 0; m < 12; ++m) {
+        Fallkopf[20] = static_cast<int16_t>(m);
+        monatstagesetzen();
+        monatberechnen();
+    }
+    monatsnummer = 1;
+    fallmonatladen();
+}
+
+// The floor of a change of a few records: the records a change wrote, written again in place over
+// their files with the bytes they now hold and forced to disk, by plain system calls and nothing of
+// the program's own design (no journal, no held writes). Records are added as (file, record length,
+// record number); the files stay open from the first round on.
+class Satzboden {
+public:
+    Satzboden() = default;
+    ~Satzboden() {
+        for (auto& [pfad, datei] : dateien_) ::close(datei.fd);
+    }
+    Satzboden(const Satzboden&) = delete;
+    Satzboden& operator=(const Satzboden&) = delete;
+    void aufnehmen(const std::filesystem::path& pfad, size_t satzlaenge, size_t nummer) {
+        auto [it, neu] = dateien_.try_emplace(pfad);
+        if (neu) it->second.fd = ::open(pfad.c_str(), O_RDWR | O_CLOEXEC);
+        it->second.saetze.push_back({(nummer - 1) * satzlaenge, std::vector<char>(satzlaenge)});
+    }
+    // The records' present bytes, taken before the round so that the floor's time is the writes'.
+    void einlesen() {
+        for (auto& [pfad, datei] : dateien_)
+            for (auto& [stelle, bytes] : datei.saetze)
+                if (::pread(datei.fd, bytes.data(), bytes.size(), static_cast<off_t>(stelle)) < 0) bytes.assign(bytes.size(), 0);
+    }
+    void schreiben() {
+        for (auto& [pfad, datei] : dateien_) {
+            for (auto& [stelle, bytes] : datei.saetze)
+                if (::pwrite(datei.fd, bytes.data(), bytes.size(), static_cast<off_t>(stelle)) < 0) return;
+            ::fsync(datei.fd);
+        }
+    }
+    size_t dateien() const { return dateien_.size(); }
+
+private:
+    struct Datei {
+        int fd = -1;
+        std::vector<std::pair<size_t, std::vector<char>>> saetze;
+    };
+    std::map<std::filesystem::path, Datei> dateien_;
+};
+
+// Smallest, middle and largest of a benchmark's rounds as counters `name`_min, _median, _max.
+inline void rundenzaehlen(benchmark::State& state, const std::string& name, std::vector<double> werte) {
+    if (werte.empty()) return;
+    std::sort(werte.begin(), werte.end());
+    state.counters[name + "_min"] = werte.front();
+    state.counters[name + "_median"] = werte[werte.size() / 2];
+    state.counters[name + "_max"] = werte.back();
 }
 
 // The windows a benchmark works with besides the folder.

@@ -24,9 +24,9 @@
 #include "common/tarifsatz.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
-#include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
+#include "storage/satzjournal.h"
 
 #include "benchordner.h"
 #include "mainwindow/form1.h"
@@ -48,35 +48,8 @@ public:
     // the sheet as in the program.
     explicit Benutzerordner(bool hauptfenster = false) : Benchordner({.hauptfenster = hauptfenster}) {
         fallmonatladen();
-        fallanlegen();
+        bench::zulagenfallberechnen();
     }
-
-private:
-    void fallanlegen() {
-        Fallkopf[4] = 12;
-        Fallkopf[5] = 8;
-        Fallkopf[7] = 3;
-        Fallkopf[8] = 1;
-        Fallkopf[10] = 2;
-        Fallkopf[13] = 40;
-        Fallkopf[25] = 39;
-        beamtenmultiplikator = angestelltenmultiplikator = Festkomma::ausganzzahl(1);
-        Eingabespalte[0] = 3850000;
-        Eingabespalte[1] = 1925000;
-        for (auto* merker : {&steuermerker, &svmerker, &zvkmerker, &sonderzahlungsmerker, &teilzeitmerker})
-            merker->fill(-1);
-        atzmerker.fill(1);
-        Rechenspalte[51] = 10000;
-        tabellenfaktor = 1.0;
-        for (int m = 0; m < 12; ++m) {
-            Fallkopf[20] = static_cast<int16_t>(m);
-            monatstagesetzen();
-            monatberechnen();
-        }
-        monatsnummer = 1;
-        fallmonatladen();
-    }
-
 };
 
 void BM_MonatBerechnen(benchmark::State& state) {
@@ -130,14 +103,13 @@ BENCHMARK(BM_AenderungFortschreiben)->Unit(benchmark::kMicrosecond);
 
 // The carry of BM_AenderungFortschreiben against its floor, in the same process and interleaved:
 // each round times the carry, then the twelve months computed with nothing to save (loaded,
-// computed, their records unchanged) and the files the carry changed stored as the carry must
-// store them, through the journal: each file's new bytes written whole as one new version, forced
-// to disk and swapped in with the others, into copies in a folder the program does not watch.
-// Which files the carry changes is seen once through the file seam. The reported time is the
+// computed, their records unchanged) and the records the carry changed written in place over
+// their files with plain system calls and forced to disk (bench::Satzboden), nothing of the journal
+// the carry goes through. Which files the carry changes is seen once through the file seam. The reported time is the
 // carry's; both run inside one event, as the program runs them, so that both compare the files
 // with the disk and look for another program's change of the pay tables once at its start.
-// "Boden_us" the floor's, of which "Schreiben_us" the journal's swap, "Verhaeltnis" the ratio of
-// carry and floor, "Dateien" the files swapped.
+// "Boden_us" the floor's, of which "Schreiben_us" the records' writes, "Verhaeltnis" the ratio of
+// carry and floor, "Dateien" the files written.
 // Range 0: 1 with the main window registered and shown, as the program carries a change; 2 the
 // same on the screen as the clerk sees it: the main window drawn by the Qt renderer, the amount
 // typed into row 12 of January beforehand, the time from its Enter until the window has painted.
@@ -188,32 +160,23 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
         if (bildschirm) entermalen();
         else zulagefortschreiben();
     };
-    // The files the carry changes: it writes their new versions beside them ("<name>.neu") and
-    // swaps them in through the journal.
+    // The files the carry writes records into, seen once through the file seam (the record
+    // journal aside): the floor writes the same records of them.
     std::set<fs::path> geschrieben;
     dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
-        const std::string name = pfad.filename().string();
-        if (art == Dateiaufruf::schreiben && name.ends_with(neufassungsendung) && name != journalname + std::string(neufassungsendung))
-            geschrieben.insert(pfad.parent_path() / name.substr(0, name.size() - std::string(neufassungsendung).size()));
+        if (art == Dateiaufruf::schreiben && !pfad.filename().string().starts_with(satzjournalname)) geschrieben.insert(pfad);
         return true;
     };
     januarladen();
     if (bildschirm) tippen();
     fortschreiben();
     dateiaufrufpruefung = nullptr;
-    // The floor's swap: the same files with their new bytes, each written whole as one new
-    // version, forced to disk and swapped in through a journal, in a folder the program does not
-    // watch.
-    const fs::path kopien = benutzerpfad().parent_path() / "Boden";
-    fs::create_directories(kopien);
-    std::vector<std::pair<fs::path, std::vector<std::byte>>> bodendateien;
+    bench::Satzboden bodensaetze;
+    const auto ebene = ebenenfalldateien(2011, 0);
     for (const fs::path& pfad : geschrieben) {
-        const fs::path kopie = kopien / pfad.filename();
-        fs::copy_file(pfad, kopie, fs::copy_options::overwrite_existing);
-        std::vector<std::byte> inhalt(fs::file_size(pfad));
-        std::ifstream ein(pfad, std::ios::binary);
-        ein.read(reinterpret_cast<char*>(inhalt.data()), static_cast<std::streamsize>(inhalt.size()));
-        bodendateien.emplace_back(kopie, std::move(inhalt));
+        auto d = std::find_if(ebene.begin(), ebene.end(), [&](const Falldatei& f) { return f.pfad == pfad; });
+        if (d != ebene.end()) bodensaetze.aufnehmen(pfad, d->satzlaenge, static_cast<size_t>(fallnummer));
+        else bodensaetze.aufnehmen(pfad, 584, 1);  // the settings record
     }
     using Uhr = std::chrono::steady_clock;
     double zeit = 0, boden = 0, schreiben = 0, rechenzeit = 0, bodenrechenzeit = 0;
@@ -228,6 +191,7 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
         zeit += sekunden;
         const double bodenrechenbeginn = bench::prozessorsekunden();
         rechenzeit += bodenrechenbeginn - rechenbeginn;
+        bodensaetze.einlesen();
         const auto bodenbeginn = Uhr::now();
         ereignisausfuehren([] {
             for (int monat = 1; monat <= 12; ++monat) {
@@ -237,11 +201,7 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
             }
         });
         const auto schreibbeginn = Uhr::now();
-        {
-            Ersetzungsjournal journal(kopien);
-            for (const auto& [kopie, inhalt] : bodendateien) journal.inhaltvorbereiten(kopie, inhalt);
-            journal.vollziehen();
-        }
+        bodensaetze.schreiben();
         const auto bodenende = Uhr::now();
         boden += std::chrono::duration<double>(bodenende - bodenbeginn).count();
         bodenrechenzeit += bench::prozessorsekunden() - bodenrechenbeginn;
@@ -251,7 +211,7 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
     state.counters["Boden_us"] = benchmark::Counter(boden * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["Schreiben_us"] = benchmark::Counter(schreiben * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["Verhaeltnis"] = boden > 0 ? zeit / boden : 0;
-    state.counters["Dateien"] = static_cast<double>(bodendateien.size());
+    state.counters["Dateien"] = static_cast<double>(bodensaetze.dateien());
     // On a shared machine the processor time of this thread says more than the clock.
     state.counters["Verhaeltnis_CPU"] = bodenrechenzeit > 0 ? rechenzeit / bodenrechenzeit : 0;
     state.counters["CPU_us"] = benchmark::Counter(rechenzeit * 1e6, benchmark::Counter::kAvgIterations);

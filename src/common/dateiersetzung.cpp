@@ -274,6 +274,8 @@ std::optional<Dateiabdruck> Blockfassung::abschliessen() {
 // --- Dateiersetzung --------------------------------------------------------------------------
 
 Dateiersetzung::Dateiersetzung(std::filesystem::path ziel) : ziel_(std::move(ziel)) {
+    // Held record writes would be written in place after this file had been replaced.
+    if (Satzaufschub::offen()) throw std::logic_error("Dateiersetzung bei gehaltenen Satzschreibvorgängen");
     dateiaufruf(Dateiaufruf::oeffnen, ziel_);
     std::string muster = ziel_.string() + ".neu.XXXXXX";
     std::vector<char> puffer(muster.begin(), muster.end());
@@ -354,6 +356,7 @@ void ordnersichern(const std::filesystem::path& ordner) {
 }
 
 void dateiumbenennen(const std::filesystem::path& von, const std::filesystem::path& nach) {
+    if (Satzaufschub::offen()) throw std::logic_error("Umbenennen bei gehaltenen Satzschreibvorgängen");
     dateistaendeveralten();
     dateiaufruf(Dateiaufruf::umbenennen, nach);
     if (::rename(von.c_str(), nach.c_str()) != 0)

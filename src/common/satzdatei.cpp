@@ -11,9 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -73,7 +75,61 @@ uint64_t dateiepoche = 0;
 // `schreibstandzu`, which sets its entry, so an address reused by a later stand is overwritten.
 std::unordered_map<const void*, std::pair<dev_t, ino_t>> standdateien;
 
+// The writes an open Satzaufschub holds, by file (device and inode), and the stands of those files,
+// which move when the hold ends: what readers kept of the held records is then no longer true.
+struct Haltung {
+    std::map<std::pair<dev_t, ino_t>, Gehaltenedatei> dateien;
+    std::vector<std::shared_ptr<void>> staende;
+};
+Haltung* haltung = nullptr;
+
+// Lays the held writes over `ziel`, the bytes read from `position` on.
+void ueberlagern(const Gehaltenedatei& h, size_t position, std::span<std::byte> ziel) {
+    const size_t ende = position + ziel.size();
+    auto it = h.stuecke.lower_bound(position);
+    if (it != h.stuecke.begin()) --it;
+    for (; it != h.stuecke.end() && it->first < ende; ++it) {
+        const size_t von = std::max(position, it->first);
+        const size_t bis = std::min(ende, it->first + it->second.size());
+        if (von < bis) std::memcpy(ziel.data() + (von - position), it->second.data() + (von - it->first), bis - von);
+    }
+}
+
 }  // namespace
+
+Satzaufschub::Satzaufschub() {
+    if (haltung) throw std::logic_error("Satzaufschub: schon einer offen");
+    haltung = new Haltung;
+}
+
+Satzaufschub::~Satzaufschub() { beenden(); }
+
+bool Satzaufschub::offen() { return haltung != nullptr; }
+
+void Satzaufschub::beenden() {
+    if (!haltung) return;
+    for (auto& stand : haltung->staende) static_cast<Satzdatei::Dateistand*>(stand.get())->schreiben = ++letzterschreibvorgang;
+    delete haltung;
+    haltung = nullptr;
+}
+
+std::vector<Gehaltenedatei> Satzaufschub::herausgeben() {
+    std::vector<Gehaltenedatei> dateien;
+    if (haltung)
+        for (auto& [kennung, datei] : haltung->dateien) dateien.push_back(std::move(datei));
+    beenden();
+    return dateien;
+}
+
+Gehaltenedatei* Satzdatei::gehalten(bool anlegen) const {
+    if (!haltung || fd_ < 0) return nullptr;
+    const auto kennung = standdateien[schreibstand_.get()];
+    if (auto it = haltung->dateien.find(kennung); it != haltung->dateien.end()) return &it->second;
+    if (!anlegen) return nullptr;
+    const size_t laenge = static_cast<size_t>(dateilaenge(fd_, pfad_));
+    haltung->staende.push_back(schreibstand_);
+    return &haltung->dateien.emplace(kennung, Gehaltenedatei{pfad_, satzlaenge_, laenge, laenge, {}}).first->second;
+}
 
 // One shared stand per file (device and inode), whichever handles have it open.
 std::shared_ptr<Satzdatei::Dateistand> Satzdatei::schreibstandzu(const struct stat& st, int fd,
@@ -237,6 +293,7 @@ void dateienneupruefen() { ++prueffrunde; }
 
 size_t Satzdatei::satzanzahl() const {
     if (fd_ < 0) return 0;
+    if (const Gehaltenedatei* h = gehalten(false)) return h->laenge / satzlaenge_;
     if (laengenstand_ != stand()) {
         laenge_ = static_cast<size_t>(dateilaenge(fd_, pfad_));
         laengenstand_ = stand();
@@ -277,6 +334,7 @@ void Satzdatei::abschnittlesen(size_t von, std::span<std::byte> ziel) const {
         gelesen += static_cast<size_t>(n);
     }
     std::memset(ziel.data() + gelesen, 0, ziel.size() - gelesen);
+    if (const Gehaltenedatei* h = gehalten(false)) ueberlagern(*h, static_cast<size_t>(position), ziel);
 }
 
 void Satzdatei::lesen(size_t nummer, std::span<std::byte> satz) const {
@@ -320,6 +378,13 @@ void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
         }
         return;
     }
+    if (Gehaltenedatei* h = gehalten(true)) {
+        // Held in memory: the disk is unchanged until a journal writes the records in place.
+        schreibstand_->schreiben = ++letzterschreibvorgang;
+        h->stuecke[static_cast<size_t>(position)].assign(satz.begin(), satz.end());
+        h->laenge = std::max(h->laenge, static_cast<size_t>(position) + satz.size());
+        return;
+    }
     dateiaufruf(Dateiaufruf::schreiben, pfad_);
     // The stand moves before the write: a write that fails half-way has changed the file too.
     schreibstand_->schreiben = ++letzterschreibvorgang;
@@ -344,7 +409,7 @@ void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
 }
 
 void Satzdatei::sichern() {
-    if (fd_ < 0) return;
+    if (fd_ < 0 || gehalten(false)) return;
     if (block_ && block_->aktiv()) block_->abschliessen();
     if (dateiaufruf(Dateiaufruf::sichern, pfad_) && ::fsync(fd_) != 0)
         throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
@@ -357,11 +422,28 @@ void Satzdatei::verlaengern(size_t saetze) {
     schreibstand_->schreiben = ++letzterschreibvorgang;
     if (block_ && block_->aktiv()) {
         block_->schreiben(laenge, {});
+    } else if (Gehaltenedatei* h = gehalten(true)) {
+        h->laenge = std::max(h->laenge, laenge);
+        return;
     } else {
         dateiaufruf(Dateiaufruf::schreiben, pfad_);
         if (::ftruncate(fd_, static_cast<off_t>(laenge)) != 0)
             throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
     }
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0) festhalten(st);
+    laenge_ = laenge;
+    laengenstand_ = stand();
+}
+
+void Satzdatei::kuerzen(size_t saetze) {
+    if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
+    const size_t laenge = saetze * satzlaenge_;
+    if (static_cast<size_t>(dateilaenge(fd_, pfad_)) <= laenge) return;
+    schreibstand_->schreiben = ++letzterschreibvorgang;
+    dateiaufruf(Dateiaufruf::schreiben, pfad_);
+    if (::ftruncate(fd_, static_cast<off_t>(laenge)) != 0)
+        throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
     struct stat st {};
     if (::fstat(fd_, &st) == 0) festhalten(st);
     laenge_ = laenge;

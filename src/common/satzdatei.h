@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,8 @@ struct stat;
 namespace soldara {
 
 class Blockfassung;
+class Satzaufschub;
+struct Gehaltenedatei;
 
 // What a record file holds at a moment, for callers that keep decoded records: equal stands mean
 // that no handle of this process has written to the file, nor has any whole file been copied,
@@ -114,6 +117,9 @@ public:
     // Lengthens the file to `saetze` records when it is shorter; the records added read as zeros
     // until written. Lets an operation give a file its length before writing it front to back.
     void verlaengern(size_t saetze);
+    // Shortens the file to `saetze` records when it is longer: a journal putting back a file that
+    // an operation had lengthened.
+    void kuerzen(size_t saetze);
     // Forces written records to the disk.
     void sichern();
     // Asks the system to begin writing the file's changed pages to the disk without waiting, so
@@ -121,7 +127,10 @@ public:
     void rueckschreibenanstossen() const;
 
 private:
+    friend class Satzaufschub;
     void oeffnen(const std::filesystem::path& pfad, size_t satzlaenge, bool nurlesen);
+    // What an open Satzaufschub holds for this file; with `anlegen` an entry is made for it.
+    Gehaltenedatei* gehalten(bool anlegen) const;
     void pruefen(size_t nummer, size_t laenge) const;
     // Bytes from the start of record `von` on; past the end they are zeros.
     void abschnittlesen(size_t von, std::span<std::byte> ziel) const;
@@ -245,6 +254,35 @@ private:
     bool druckfolgt_ = true;
     // Written blocks not yet handed to the system's write-back (see blockschreiben).
     size_t angestossen_ = 0;
+};
+
+// Record writes held back in memory. While one is open, every record write of this process goes
+// to memory instead of the disk, and every read, record count and lengthening of that file sees
+// it: an operation that changes a few records of several files prepares them all before a byte on
+// disk changes, and a journal of the records' old bytes then writes them in place as one step (see
+// storage/satzjournal.h). Closed without `herausgeben`, the writes are dropped and the files are as
+// they were. A file flush while held does nothing (nothing of it is on the disk yet), and a whole
+// file must not be replaced, renamed, copied or removed while one is open.
+struct Gehaltenedatei {
+    std::filesystem::path pfad;
+    size_t satzlaenge = 0;
+    size_t altlaenge = 0;  // bytes on the disk when the first write was held
+    size_t laenge = 0;     // bytes with the held writes
+    std::map<size_t, std::vector<std::byte>> stuecke;  // position -> the bytes last written there
+};
+
+class Satzaufschub {
+public:
+    Satzaufschub();
+    ~Satzaufschub();
+    Satzaufschub(const Satzaufschub&) = delete;
+    Satzaufschub& operator=(const Satzaufschub&) = delete;
+    // Ends the hold and hands out what it held, file by file: reads go to the disk again.
+    std::vector<Gehaltenedatei> herausgeben();
+    static bool offen();
+
+private:
+    void beenden();
 };
 
 // Marks every stand as outdated: a whole file was copied over, replaced, renamed or deleted.

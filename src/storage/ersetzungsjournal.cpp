@@ -12,6 +12,7 @@
 
 #include "common/dateisperren.h"
 #include "storage/meldung.h"
+#include "storage/satzjournal.h"
 
 namespace soldara {
 
@@ -344,6 +345,8 @@ void journalabschliessen(const fs::path& ordner) {
     if (!fs::is_directory(ordner, ec)) return;
     // The working versions of an operation in progress are no leftovers.
     if (offenesjournal && fs::equivalent(offenesjournal->ordner(), ordner, ec)) return;
+    // A change of a few records cut off halfway: its old bytes go back first.
+    satzjournalzuruecknehmen(ordner);
     fs::path journalpfad = ordner / journalname;
     if (vorhanden(journalpfad)) {
         dateiaufruf(Dateiaufruf::lesen, journalpfad);

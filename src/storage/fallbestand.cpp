@@ -15,6 +15,7 @@
 #include "storage/ersetzungsjournal.h"
 #include "storage/fallverwaltung.h"
 #include "storage/meldung.h"
+#include "storage/satzjournal.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -389,7 +390,7 @@ void fallkopieren(int quelle, int ziel) {
         for (auto* feld : {&st.vorarbeitsentgelt, &st.vorkvgrenzrest, &st.vorrvgrenzrest})
             (*feld)[static_cast<size_t>(ziel)] = (*feld)[static_cast<size_t>(quelle)];
         // Thirteen records of one case: a crash between them must leave the target level as it was.
-        inarbeitsfassungen(ebenendateien(arbeitsjahr, ziel), [&] {
+        satzvorgang([&] {
             for (int m = 1; m <= 12; ++m)
                 Satzdatei(pfad(ziel, m), monatssatzlaenge).schreiben(n, monate[static_cast<size_t>(m - 1)]);
             Satzdatei(pfad(ziel, 13), stammsatzlaenge).schreiben(n, stammsatzkodieren(st));

@@ -29,6 +29,7 @@
 #include "storage/falldateien.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
+#include "storage/satzjournal.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -776,17 +777,15 @@ void fallanlegen() {
     // The new case is computed as itself, with no change of the case that was on screen.
     int gemerkterfall = fallnummer;
     int gemerkteraenderungscode = aenderungscode;
-    std::vector<fs::path> dateien;
-    for (int ebene = 0; ebene <= 2; ++ebene)
-        for (const fs::path& d : ebenendateien(arbeitsjahr, ebene)) dateien.push_back(d);
     auto zurueck = [&] {
         fallnummer = gemerkterfall;
         aenderungscode = gemerkteraenderungscode;
         arbeitsebene = gemerkteebene;
     };
-    // Written level by level: a crash in between must leave no half-created case.
+    // Written level by level, held and written in place together through the record journal: a
+    // crash in between must leave no half-created case.
     try {
-        inarbeitsfassungen(dateien, [] { vorlagefallschreiben(); });
+        satzvorgang([] { vorlagefallschreiben(); });
     } catch (...) {
         zurueck();
         try {
@@ -894,19 +893,17 @@ void Stammsatzhalt::beenden() {
 namespace {
 
 // A change carried into the later months writes the month on screen, each later month and the
-// master record of the case: on working versions of the level's files, each written once in place
-// of its old bytes and swapped in together at the end, so that a failure or a crash leaves all the
-// months as they were or all changed. Inside an operation already on working versions (a transfer
-// that types into the sheet) the change is part of that one, which tells its failure.
+// master record of the case: held until the end and written in place through the record journal,
+// so that a failure or a crash leaves all the months as they were or all changed, at the cost of
+// the records changed. Inside another operation (a transfer that types into the sheet) the change
+// is part of that one, which tells its failure.
 void fortschreibungsvorgang(const std::function<void()>& aenderung) {
-    if (offenesarbeitsjournal() || !arbeitsdateienbereit()) return aenderung();
+    if (offenesarbeitsjournal() || Satzaufschub::offen() || !arbeitsdateienbereit()) return aenderung();
     const int monat = monatsnummer;
     const int16_t reiter = Fallkopf[20];
     std::string grund;
     try {
-        Arbeitsvorgang arbeit{Arbeitsvorgang::Ebenendateien{}};
-        aenderung();
-        arbeit.vollziehen();
+        satzvorgang(aenderung);
         return;
     } catch (const Dateifehler& fehler) {
         grund = fehler.what();

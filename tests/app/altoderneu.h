@@ -94,6 +94,12 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     vorgang();
     stoerung.aus();
     const int aufrufe = bilanz.aufrufe = stoerung.aufrufe;
+    // And right after the last call: an operation whose last call is its commit (the removal of a
+    // journal of old bytes) leaves the new state only there.
+    absturzaufruf.push_back(aufrufe + 1);
+    fs::copy(benutzer, abbrueche / std::to_string(bilanz.absturzstellen++), fs::copy_options::recursive);
+    const fs::path ergebnis = ablage / "Nachher";
+    fs::copy(benutzer, ergebnis, fs::copy_options::recursive);
     for (const auto& m : dialogskript().protokoll()) EXPECT_NE(m.titel, "Dateifehler") << m.text;
     dialogskript().zuruecksetzen();
     const Ordnerinhalt nachher = fallstand(benutzer, mitstart);
@@ -185,6 +191,10 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     }
     std::cout << "Absturzstellen " << bilanz.absturzstellen << ", Fehlerstellen " << bilanz.fehlerstellen << "\n";
     beenden();
+    // The folder as the operation left it when it succeeded, whatever the last failure left: a
+    // failure of its last call (the commit) leaves the old state.
+    fs::remove_all(benutzer);
+    fs::copy(ergebnis, benutzer, fs::copy_options::recursive);
     fs::remove_all(ablage);
     dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
     return bilanz;

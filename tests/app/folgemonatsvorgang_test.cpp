@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 #include "altoderneu.h"
 #include "programmfixture.h"
+#include "storage/satzjournal.h"
 #include "testhilfe/dateistoerung.h"
+#include "testhilfe/tempordner.h"
 
 namespace soldara {
 namespace {
@@ -73,6 +79,53 @@ TEST_F(Folgemonatsvorgang, FehlschlagAendertKeinenMonatUndSagtEs) {
     test::blattfeldeingeben(12, "4321,55");
     for (int monat = 5; monat <= 12; ++monat) EXPECT_EQ(monatssatzvon(3, monat).zeilen[12], 432155) << monat;
     EXPECT_EQ(formular("form1").steuer("t", 12).text(), "4.321,55");
+}
+
+// The carry of one case costs what it changes: the case's records are written in place, no file of
+// the level is replaced or copied (each keeps its inode), every other case's records keep their
+// bytes, and nothing is renamed but the journal of the old bytes into its place.
+TEST_F(Folgemonatsvorgang, SchreibtNurDieSaetzeDesFallesAnIhremOrt) {
+    faelleerfassen();
+    oeffnen();
+    struct Vorher {
+        ino_t inode;
+        std::string inhalt;
+        size_t satzlaenge;
+    };
+    std::map<std::filesystem::path, Vorher> vorher;
+    const auto dateien = ebenenfalldateien(2011, arbeitsebene);
+    for (const Falldatei& d : dateien) {
+        struct stat st {};
+        ASSERT_EQ(::stat(d.pfad.c_str(), &st), 0);
+        vorher[d.pfad] = {st.st_ino, test::dateiinhalt(d.pfad), d.satzlaenge};
+    }
+    std::set<std::string> umbenannt, kopiert;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+        if (art == Dateiaufruf::umbenennen) umbenannt.insert(pfad.filename().string());
+        if (art == Dateiaufruf::kopieren) kopiert.insert(pfad.filename().string());
+        return true;
+    };
+    test::blattfeldeingeben(12, "4321,55");
+    dateiaufrufpruefung = nullptr;
+    EXPECT_EQ(umbenannt, std::set<std::string>{satzjournalname});
+    EXPECT_TRUE(kopiert.empty());
+    EXPECT_FALSE(std::filesystem::exists(benutzer() / satzjournalname));
+    int geaendert = 0;
+    for (const auto& [pfad, alt] : vorher) {
+        struct stat st {};
+        ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+        EXPECT_EQ(st.st_ino, alt.inode) << pfad;
+        std::string jetzt = test::dateiinhalt(pfad), frueher = alt.inhalt;
+        ASSERT_EQ(jetzt.size(), frueher.size()) << pfad;
+        if (jetzt != frueher) ++geaendert;
+        // Case 3's record aside, every byte as before.
+        const size_t stelle = 2 * alt.satzlaenge;
+        jetzt.erase(stelle, alt.satzlaenge);
+        frueher.erase(stelle, alt.satzlaenge);
+        EXPECT_TRUE(jetzt == frueher) << pfad;
+    }
+    EXPECT_GE(geaendert, 8);  // May to December at least
+    for (int monat = 5; monat <= 12; ++monat) EXPECT_EQ(monatssatzvon(3, monat).zeilen[12], 432155) << monat;
 }
 
 }  // namespace

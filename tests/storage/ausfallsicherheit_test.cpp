@@ -294,6 +294,9 @@ protected:
         dialogskript().fehlerhook = nullptr;
         vorgang();
         stoerung.aus();
+        // And right after the last call: an operation whose last call is its commit (the removal
+        // of a journal of old bytes) leaves the new state only there.
+        fs::copy(benutzerpfad(), abbrueche / std::to_string(stellen++), generationen ? fs::copy_options::recursive : fs::copy_options::none);
         dialogskript().zuruecksetzen();
         dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
         const Stand nachher = standlesen(generationen);

@@ -26,6 +26,7 @@
 #include "platform/systemdienste.h"
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
+#include "storage/satzjournal.h"
 #include "storage/fallverwaltung.h"
 
 namespace soldara {
@@ -204,7 +205,7 @@ void altersteilzeitblatt() {
 // case's name becomes the blank case's, and its stored transfer of the pay-transfer calculator
 // is forgotten. Months before the shown one stay as they are.
 //
-// The months, the master record and "BesÜG.ttt" take their new versions together or not at all:
+// The months, the master record and "BesÜG.ttt" change together or not at all (the record journal):
 // a failure or a crash halfway must not leave a case reset in some months and not in others, nor
 // its name and transfer forgotten while its months still hold the old pay. A damaged
 // "BesÜG.ttt" is named and stops the reset before anything is written.
@@ -217,13 +218,11 @@ void fallzuruecksetzen() {
     const int gezeigt = monatsnummer;
     const int nummer = Fallkopf[0] + 1;
     std::optional<std::string> schaden;
-    std::vector<std::filesystem::path> dateien;
     std::vector<std::byte> vorlage;
     bool mitbesueg = false;
     if (!dateivorgang([&] {
             if (hauptdienste.besuegschaden) schaden = hauptdienste.besuegschaden();
             vorlage = vorlagemonatsdatei.lesen(1);
-            dateien = ebenendateien(arbeitsjahr, arbeitsebene);
             // Only a record that marks a stored transfer changes. A missing file, or a record never
             // written (beyond the end of the file, or zero bytes), has nothing to forget: writing it
             // would create the file or lengthen it with zero bytes, and a file of nothing but zero
@@ -237,7 +236,6 @@ void fallzuruecksetzen() {
                     mitbesueg = satz[0] != std::byte{0} || satz[1] != std::byte{0};
                 }
             }
-            if (mitbesueg) dateien.push_back(besueg);
         }))
         return;
     if (schaden) {
@@ -247,7 +245,7 @@ void fallzuruecksetzen() {
     const size_t namensstelle = static_cast<size_t>(nummer - 1);
     const std::string altername = namensstelle < fallnamen.size() ? fallnamen[namensstelle] : std::string();
     const std::string alteskopfschild = blattsteuer("z", 0).beschriftung();
-    const bool gelungen = dateivorgang([&] { inarbeitsfassungen(dateien, [&] {
+    const bool gelungen = dateivorgang([&] { satzvorgang([&] {
         arbeitszeitvorgeben();
         const int32_t stunden = Eingabespalte[0];
         for (int m = erster; m <= 11; ++m) {
@@ -268,7 +266,7 @@ void fallzuruecksetzen() {
         if (namensstelle < fallnamen.size()) fallnamen[namensstelle] = name;
         blattsteuer("z", 0).beschriftungsetzen(name);
         if (mitbesueg) {
-            // The working version of the file, which the swap puts in place with the months.
+            // Held with the months and written in place together with them.
             Satzdatei datei(dateisuchen(benutzerpfad(), "BesÜG.ttt"), besuegsatzlaenge);
             auto satz = datei.lesen(static_cast<size_t>(fallnummer));
             satz[0] = satz[1] = std::byte{0};

@@ -1,0 +1,322 @@
+#include "storage/satzjournal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/satzdatei.h"
+#include "storage/ersetzungsjournal.h"
+#include "storage/falldateien.h"
+
+namespace soldara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '1'};
+
+struct Stueck {
+    size_t position = 0;
+    std::vector<std::byte> alt;
+    std::vector<std::byte> neu;
+};
+
+struct Journaldatei {
+    fs::path pfad;
+    size_t satzlaenge = 0;
+    size_t altlaenge = 0;
+    size_t neulaenge = 0;
+    std::vector<Stueck> stuecke;
+};
+
+void zahlanhaengen(std::vector<std::byte>& aus, uint64_t wert, int bytes) {
+    for (int i = 0; i < bytes; ++i) aus.push_back(static_cast<std::byte>((wert >> (8 * i)) & 0xff));
+}
+
+// Reads the journal's numbers and bytes in the order they were written; false once past its end.
+class Leser {
+public:
+    explicit Leser(std::span<const std::byte> daten) : daten_(daten) {}
+    bool zahl(uint64_t& wert, int bytes) {
+        if (daten_.size() - stelle_ < static_cast<size_t>(bytes)) return false;
+        wert = 0;
+        for (int i = 0; i < bytes; ++i) wert |= static_cast<uint64_t>(daten_[stelle_ + static_cast<size_t>(i)]) << (8 * i);
+        stelle_ += static_cast<size_t>(bytes);
+        return true;
+    }
+    bool bytes(std::vector<std::byte>& ziel, uint64_t anzahl) {
+        if (daten_.size() - stelle_ < anzahl) return false;
+        ziel.assign(daten_.begin() + static_cast<ptrdiff_t>(stelle_), daten_.begin() + static_cast<ptrdiff_t>(stelle_ + anzahl));
+        stelle_ += anzahl;
+        return true;
+    }
+    bool amende() const { return stelle_ == daten_.size(); }
+
+private:
+    std::span<const std::byte> daten_;
+    size_t stelle_ = 0;
+};
+
+// A file of the folder is named relative to it, so that a copy of the folder recovers itself.
+std::string journalname(const fs::path& ordner, const fs::path& datei) {
+    if (datei.parent_path() == ordner) return datei.filename().string();
+    return datei.string();
+}
+
+std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<Journaldatei>& dateien) {
+    std::vector<std::byte> aus;
+    for (char c : kennung) aus.push_back(static_cast<std::byte>(c));
+    zahlanhaengen(aus, dateien.size(), 4);
+    for (const Journaldatei& d : dateien) {
+        const std::string name = journalname(ordner, d.pfad);
+        zahlanhaengen(aus, name.size(), 2);
+        for (char c : name) aus.push_back(static_cast<std::byte>(c));
+        zahlanhaengen(aus, d.satzlaenge, 4);
+        zahlanhaengen(aus, d.altlaenge, 8);
+        zahlanhaengen(aus, d.stuecke.size(), 4);
+        for (const Stueck& s : d.stuecke) {
+            zahlanhaengen(aus, s.position, 8);
+            zahlanhaengen(aus, s.alt.size(), 4);
+            aus.insert(aus.end(), s.alt.begin(), s.alt.end());
+        }
+    }
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(aus);
+    const Dateiabdruck ergebnis = abdruck.ergebnis();
+    zahlanhaengen(aus, ergebnis.groesse, 8);
+    zahlanhaengen(aus, ergebnis.pruefsumme, 8);
+    return aus;
+}
+
+// The files and old bytes of a whole journal; nothing when it is not whole.
+std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, std::span<const std::byte> daten) {
+    if (daten.size() < sizeof(kennung) + 16 || std::memcmp(daten.data(), kennung, sizeof(kennung)) != 0) return std::nullopt;
+    const auto inhalt = daten.first(daten.size() - 16);
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(inhalt);
+    const Dateiabdruck erwartet = abdruck.ergebnis();
+    Leser schluss(daten.last(16));
+    uint64_t groesse = 0, pruefsumme = 0;
+    if (!schluss.zahl(groesse, 8) || !schluss.zahl(pruefsumme, 8) || groesse != erwartet.groesse ||
+        pruefsumme != erwartet.pruefsumme)
+        return std::nullopt;
+    Leser l(inhalt.subspan(sizeof(kennung)));
+    std::vector<Journaldatei> dateien;
+    uint64_t anzahl = 0;
+    if (!l.zahl(anzahl, 4)) return std::nullopt;
+    for (uint64_t i = 0; i < anzahl; ++i) {
+        Journaldatei d;
+        uint64_t namenslaenge = 0, satzlaenge = 0, altlaenge = 0, stuecke = 0;
+        std::vector<std::byte> name;
+        if (!l.zahl(namenslaenge, 2) || !l.bytes(name, namenslaenge) || !l.zahl(satzlaenge, 4) || !l.zahl(altlaenge, 8) ||
+            !l.zahl(stuecke, 4) || satzlaenge == 0)
+            return std::nullopt;
+        const fs::path genannt(std::string(reinterpret_cast<const char*>(name.data()), name.size()));
+        d.pfad = genannt.is_absolute() ? genannt : ordner / genannt;
+        d.satzlaenge = satzlaenge;
+        d.altlaenge = altlaenge;
+        for (uint64_t k = 0; k < stuecke; ++k) {
+            Stueck s;
+            uint64_t position = 0, laenge = 0;
+            if (!l.zahl(position, 8) || !l.zahl(laenge, 4) || !l.bytes(s.alt, laenge) || position % satzlaenge != 0 ||
+                laenge % satzlaenge != 0)
+                return std::nullopt;
+            s.position = position;
+            d.stuecke.push_back(std::move(s));
+        }
+        dateien.push_back(std::move(d));
+    }
+    if (!l.amende()) return std::nullopt;
+    return dateien;
+}
+
+void stueckschreiben(Satzdatei& datei, size_t position, const std::vector<std::byte>& bytes) {
+    const size_t laenge = datei.satzlaenge();
+    for (size_t von = 0; von < bytes.size(); von += laenge)
+        datei.schreiben((position + von) / laenge + 1, std::span<const std::byte>(bytes).subspan(von, laenge));
+}
+
+// A write past a file's end that was cut off leaves it at no whole number of records, which a
+// record file refuses to open: such a file is first cut back to its old length. True when it was.
+bool zerrissenekuerzen(const fs::path& pfad, size_t satzlaenge, size_t laenge) {
+    std::error_code ec;
+    const auto groesse = fs::file_size(pfad, ec);
+    if (ec || groesse % satzlaenge == 0 || groesse <= laenge) return false;
+    dateiaufruf(Dateiaufruf::schreiben, pfad);
+    if (::truncate(pfad.c_str(), static_cast<off_t>(laenge)) != 0)
+        throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (" + std::strerror(errno) + ").");
+    // Handles open on it knew the longer file.
+    dateistaendeveralten();
+    return true;
+}
+
+// Puts the old bytes back in place and forces the files: the state before the operation. Only a
+// record that differs from its old bytes is written, so that a file whose write failed before it
+// changed anything (a disk that refuses that file) does not stop the others going back.
+void altezurueckschreiben(const std::vector<Journaldatei>& dateien) {
+    for (const Journaldatei& d : dateien) {
+        bool geschrieben = zerrissenekuerzen(d.pfad, d.satzlaenge, d.altlaenge);
+        Satzdatei datei(d.pfad, d.satzlaenge);
+        if (datei.satzanzahl() * d.satzlaenge > d.altlaenge) {
+            datei.kuerzen(d.altlaenge / d.satzlaenge);
+            geschrieben = true;
+        }
+        for (const Stueck& s : d.stuecke) {
+            if (s.position >= d.altlaenge) continue;  // past the old end: gone with the shortening
+            std::vector<std::byte> jetzt(s.alt.size());
+            datei.bereichlesen(s.position / d.satzlaenge + 1, jetzt);
+            if (jetzt == s.alt) continue;
+            stueckschreiben(datei, s.position, s.alt);
+            geschrieben = true;
+        }
+        if (geschrieben) datei.sichern();
+    }
+}
+
+std::string systemgrund() { return std::strerror(errno); }
+
+// Puts the journal down under its name only once it is whole and on the disk, and forces its
+// folder before the first record is written: a journal found is never torn, and never missing
+// behind a write. Written beside its name first (a leftover of a crash there is removed at the next
+// start like any other new version). No record file is replaced, so what readers keep stays valid.
+void journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::span<const std::byte> inhalt) {
+    dateiaufruf(Dateiaufruf::oeffnen, journalpfad);
+    std::string muster = journalpfad.string() + ".neu.XXXXXX";
+    int fd = ::mkostemp(muster.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw Dateifehler("Neben " + journalpfad.string() + " kann keine neue Datei angelegt werden (" + systemgrund() + ").");
+    const fs::path neu = muster;
+    try {
+        dateiaufruf(Dateiaufruf::schreiben, neu);
+        size_t geschrieben = 0;
+        while (geschrieben < inhalt.size()) {
+            const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw Dateifehler("Die Datei " + neu.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+            geschrieben += static_cast<size_t>(n);
+        }
+        if (dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
+            throw Dateifehler("Die Datei " + neu.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+        ::close(std::exchange(fd, -1));
+        dateiaufruf(Dateiaufruf::umbenennen, journalpfad);
+        if (::rename(neu.c_str(), journalpfad.c_str()) != 0)
+            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
+    } catch (...) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(neu.c_str());
+        throw;
+    }
+    ordnersichern(ordner);
+}
+
+// Removing the journal is the moment the change takes effect.
+void journalentfernen(const fs::path& journalpfad) {
+    dateiaufruf(Dateiaufruf::loeschen, journalpfad);
+    if (::unlink(journalpfad.c_str()) != 0 && errno != ENOENT)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gelöscht werden (" + systemgrund() + ").");
+}
+
+void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) {
+    // The old bytes of every record that changes; a record written with the bytes it had is left alone.
+    std::vector<Journaldatei> dateien;
+    for (Gehaltenedatei& h : gehalten) {
+        if (h.satzlaenge == 0) continue;
+        Satzdatei datei(h.pfad, h.satzlaenge);
+        Journaldatei j{h.pfad, h.satzlaenge, datei.satzanzahl() * h.satzlaenge, h.laenge, {}};
+        for (auto& [position, neu] : h.stuecke) {
+            if (position % h.satzlaenge != 0 || neu.size() % h.satzlaenge != 0)
+                throw std::logic_error("Satzjournal: Schreibvorgang quer zu den Sätzen von " + h.pfad.string());
+            std::vector<std::byte> alt(neu.size());
+            datei.bereichlesen(position / h.satzlaenge + 1, alt);
+            if (alt == neu && position + neu.size() <= j.altlaenge) continue;
+            j.stuecke.push_back({position, std::move(alt), std::move(neu)});
+        }
+        if (!j.stuecke.empty() || j.neulaenge > j.altlaenge) dateien.push_back(std::move(j));
+    }
+    if (dateien.empty()) return;
+
+    const fs::path journalpfad = ordner / satzjournalname;
+    try {
+        journalschreiben(ordner, journalpfad, journalbilden(ordner, dateien));
+        for (const Journaldatei& d : dateien) {
+            Satzdatei datei(d.pfad, d.satzlaenge);
+            for (const Stueck& s : d.stuecke) stueckschreiben(datei, s.position, s.neu);
+            if (d.neulaenge > d.altlaenge) datei.verlaengern(d.neulaenge / d.satzlaenge);
+            datei.sichern();
+        }
+        journalentfernen(journalpfad);
+    } catch (...) {
+        // A journal left down would undo the change at the next start, after the user had gone on
+        // with it: the old bytes go back now, and the operation has failed. Once they are back,
+        // the journal holds what the files hold, and a journal that cannot be removed is harmless.
+        const std::exception_ptr erster = std::current_exception();
+        try {
+            altezurueckschreiben(dateien);
+        } catch (...) {
+            try {
+                satzjournalzuruecknehmen(ordner);
+            } catch (...) {
+                std::string grund = "Der Vorgang wurde abgebrochen.";
+                try {
+                    std::rethrow_exception(erster);
+                } catch (const std::exception& e) {
+                    grund = e.what();
+                } catch (...) {
+                }
+                throw Dateifehler(grund +
+                                  "\rDie alten Datensätze konnten noch nicht zurückgeschrieben werden; das geschieht, "
+                                  "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
+            }
+            std::rethrow_exception(erster);
+        }
+        try {
+            journalentfernen(journalpfad);
+        } catch (...) {
+        }
+        std::rethrow_exception(erster);
+    }
+}
+
+}  // namespace
+
+void satzvorgang(const std::function<void()>& vorgang) {
+    if (Satzaufschub::offen() || offenesarbeitsjournal()) return vorgang();
+    std::vector<Gehaltenedatei> gehalten;
+    {
+        Satzaufschub aufschub;
+        vorgang();
+        gehalten = aufschub.herausgeben();
+    }
+    einschreiben(benutzerpfad(), std::move(gehalten));
+}
+
+void satzjournalzuruecknehmen(const fs::path& ordner) {
+    const fs::path journalpfad = ordner / satzjournalname;
+    std::error_code ec;
+    if (!fs::exists(journalpfad, ec)) return;
+    dateiaufruf(Dateiaufruf::lesen, journalpfad);
+    std::ifstream ein(journalpfad, std::ios::binary);
+    if (!ein) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
+    std::vector<char> roh((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    if (ein.bad()) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
+    ein.close();
+    const auto dateien = journallesen(ordner, std::as_bytes(std::span<const char>(roh)));
+    if (dateien) altezurueckschreiben(*dateien);
+    dateiloeschen(journalpfad);
+    ordnersichern(ordner);
+}
+
+}  // namespace soldara

@@ -1,0 +1,36 @@
+#pragma once
+// Changing a few records of several files as one step, at the cost of what changes rather than of
+// the files' size. The records an operation writes are held in memory while it runs (Satzaufschub),
+// so that its reads see them and nothing on disk changes. At its end the old bytes of every record
+// about to change (file, place, length, the bytes) go into a journal beside the files, checked by
+// a checksum over all of it; the journal is forced to disk with its folder before the first record
+// is written in place; then the records are written, the files forced, and the journal removed:
+// that removal is the moment the change takes effect. A start, a year switch or an area switch that
+// finds a whole journal puts the old bytes back and removes it. A journal that is not whole was
+// never relied on (no record is written before it is down under its name) and is removed without
+// touching a file. One journal per folder at a time: the program holds the folder's lock, and
+// operations do not run side by side.
+//
+// Operations that change every record of their files keep the whole-file journal
+// (ersetzungsjournal.h); an operation on its working versions takes in a record operation begun
+// inside it.
+
+#include <filesystem>
+#include <functional>
+
+namespace soldara {
+
+inline constexpr const char* satzjournalname = "soldara11.sjn";
+
+// Runs `vorgang`, which changes records of files of the user folder through record files, with
+// its writes held, and writes them in place through the journal of the user folder at its end. A
+// failure or a crash at any point leaves every record as it was or every record changed; a failure
+// throws, and the records are then all as they were. Inside another such operation, or inside one
+// on working versions, `vorgang` joins it.
+void satzvorgang(const std::function<void()>& vorgang);
+
+// Puts back the old bytes that a whole journal in `ordner` holds, and removes the journal. Called
+// before any case file of the folder is opened.
+void satzjournalzuruecknehmen(const std::filesystem::path& ordner);
+
+}  // namespace soldara

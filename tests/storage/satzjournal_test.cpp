@@ -1,0 +1,222 @@
+// The record journal: a change of a few records of several files, held until its end and then
+// written in place behind a journal of the old bytes; a crash, a failure or a short write at any
+// file call leaves every file old or every file new, and a journal that is not whole touches nothing.
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "speicherfixture.h"
+#include "storage/ersetzungsjournal.h"
+#include "storage/satzjournal.h"
+#include "testhilfe/dateistoerung.h"
+#include "testhilfe/tempordner.h"
+
+namespace soldara {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Inhalt = std::map<std::string, std::string>;
+
+Inhalt ordnerlesen(const fs::path& ordner) {
+    Inhalt inhalt;
+    for (const auto& e : fs::directory_iterator(ordner)) inhalt[e.path().filename().string()] = test::dateiinhalt(e.path());
+    return inhalt;
+}
+
+std::vector<std::byte> bytes(const std::string& text) {
+    std::vector<std::byte> b(text.size());
+    std::transform(text.begin(), text.end(), b.begin(), [](char c) { return std::byte(static_cast<unsigned char>(c)); });
+    return b;
+}
+
+// Three files of records of 8 bytes: the operation changes record 2 of A, lengthens B by record 5,
+// writes record 1 of C with the bytes it holds (no change) and record 3 of C anew.
+struct Stelle {
+    const char* datei;
+    size_t nummer;
+    const char* neu;
+};
+constexpr Stelle stellen[] = {{"A", 2, "AAAAneu2"}, {"B", 5, "BBBBneu5"}, {"C", 1, "cccccccc"}, {"C", 3, "CCCCneu3"}};
+
+class Satzjournal : public test::Speichertest {
+protected:
+    void SetUp() override {
+        Speichertest::SetUp();
+        test::dateischreiben(datei("A"), std::string(8, 'a') + std::string(8, 'b') + std::string(8, 'c'));
+        test::dateischreiben(datei("B"), std::string(16, 'x'));
+        test::dateischreiben(datei("C"), std::string(8, 'c') + std::string(8, 'd') + std::string(8, 'e'));
+        vorher = ordnerlesen(benutzerpfad());
+        nachher = vorher;
+        nachher["A"].replace(8, 8, "AAAAneu2");
+        nachher["B"] += std::string(16, '\0') + "BBBBneu5";
+        nachher["C"].replace(16, 8, "CCCCneu3");
+    }
+    void TearDown() override {
+        dateiaufrufpruefung = nullptr;
+        Speichertest::TearDown();
+    }
+    // The operation, through handles that stay open beside it as the program's working files do.
+    void vorgang() {
+        satzvorgang([&] {
+            for (const Stelle& s : stellen) {
+                Satzdatei d(datei(s.datei), 8);
+                d.schreiben(s.nummer, bytes(s.neu));
+            }
+        });
+    }
+    Inhalt vorher, nachher;
+};
+
+// While held, every handle reads the new records and counts the lengthened file, and the disk holds
+// the old bytes; at the end the disk holds the new ones and no journal is left. Given up, the
+// handles read the disk's old records again.
+TEST_F(Satzjournal, GehaltenGelesenUndAmEndeEingeschrieben) {
+    Satzdatei b(datei("B"), 8);
+    EXPECT_EQ(b.satzanzahl(), 2u);
+    satzvorgang([&] {
+        for (const Stelle& s : stellen) Satzdatei(datei(s.datei), 8).schreiben(s.nummer, bytes(s.neu));
+        EXPECT_EQ(b.satzanzahl(), 5u);
+        EXPECT_EQ(b.lesen(5), bytes("BBBBneu5"));
+        EXPECT_EQ(Satzdatei(datei("A"), 8).bereichlesen(1, 3), bytes(std::string(8, 'a') + "AAAAneu2" + std::string(8, 'c')));
+        EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher);
+    });
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), nachher);
+    EXPECT_EQ(b.satzanzahl(), 5u);
+
+    Satzdatei a(datei("A"), 8);
+    EXPECT_THROW(satzvorgang([&] {
+                     a.schreiben(1, bytes("verloren"));
+                     EXPECT_EQ(a.lesen(1), bytes("verloren"));
+                     throw Dateifehler("abgebrochen");
+                 }),
+                 Dateifehler);
+    EXPECT_EQ(a.lesen(1), bytes(std::string(8, 'a')));
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), nachher);
+}
+
+// A crash before each changing call, taken through the recovery a start runs; a failure of each
+// call (a full disk, an I/O error of a write or a flush, a refused rename or removal); and a write
+// that puts half of its record down before it fails, also followed by a crash: old or new, never a
+// mix, no journal left, and a failure always leaves the old state.
+TEST_F(Satzjournal, AbsturzFehlerUndHalberSchreibvorgangAnJedemAufruf) {
+    const fs::path ablage = ordner.pfad() / "Abbrueche";
+    fs::create_directories(ablage);
+    int kopien = 0;
+    auto kopieren = [&] {
+        const fs::path ziel = ablage / std::to_string(kopien++);
+        fs::copy(benutzerpfad(), ziel, fs::copy_options::recursive);
+        return ziel;
+    };
+    test::Dateistoerung stoerung;
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path&) {
+        if (test::aendernderaufruf(art)) kopieren();
+    };
+    stoerung.zaehlen();
+    vorgang();
+    stoerung.aus();
+    kopieren();  // a crash right after the last call
+    const int aufrufe = stoerung.aufrufe;
+    ASSERT_EQ(ordnerlesen(benutzerpfad()), nachher);
+    const Inhalt neu = nachher;
+    int alt = 0, neustand = 0;
+    for (int i = 0; i < kopien; ++i) {
+        const fs::path kopie = ablage / std::to_string(i);
+        journalabschliessen(kopie);
+        const Inhalt s = ordnerlesen(kopie);
+        if (s == vorher) ++alt;
+        else if (s == neu) ++neustand;
+        else ADD_FAILURE() << "Absturz vor dem " << i + 1 << ". ändernden Aufruf: eine Mischung";
+    }
+    EXPECT_GT(alt, 0);
+    EXPECT_GT(neustand, 0);
+
+    auto zuruecksetzen = [&] {
+        for (const auto& e : fs::directory_iterator(benutzerpfad())) fs::remove(e.path());
+        for (const auto& [name, text] : vorher) test::dateischreiben(datei(name), text);
+    };
+    for (int k = 1; k <= aufrufe; ++k) {
+        zuruecksetzen();
+        stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
+        bool fehlschlag = false;
+        try {
+            vorgang();
+        } catch (const Dateifehler&) {
+            fehlschlag = true;
+        }
+        stoerung.aus();
+        EXPECT_EQ(ordnerlesen(benutzerpfad()), fehlschlag ? vorher : nachher) << "Fehler bei Aufruf " << k;
+    }
+
+    // Half of a record down, then the write fails; a crash right there, too.
+    const std::map<std::string, size_t> position = {{"A", 8}, {"B", 32}, {"C", 16}};
+    for (int k = 1;; ++k) {
+        zuruecksetzen();
+        int schreiben = 0;
+        bool getroffen = false;
+        fs::path abbruch;
+        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+            const std::string name = pfad.filename().string();
+            if (art != Dateiaufruf::schreiben || !position.contains(name) || ++schreiben != k) return true;
+            getroffen = true;
+            {
+                std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
+                f.seekp(static_cast<std::streamoff>(position.at(name)));
+                f.write("halb", 4);
+            }
+            abbruch = kopieren();
+            throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Eingabe-/Ausgabefehler).");
+        };
+        bool geworfen = false;
+        try {
+            vorgang();
+        } catch (const Dateifehler&) {
+            geworfen = true;
+        }
+        dateiaufrufpruefung = nullptr;
+        if (!getroffen) break;
+        EXPECT_TRUE(geworfen);
+        EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher) << "halber Schreibvorgang " << k;
+        journalabschliessen(abbruch);
+        EXPECT_EQ(ordnerlesen(abbruch), vorher) << "Absturz nach halbem Schreibvorgang " << k;
+    }
+}
+
+// A journal whose bytes are not all there (cut short) or not as written (a changed byte) was never
+// relied on: it is removed, and no file is touched, whatever the files hold.
+TEST_F(Satzjournal, UnvollstaendigesJournalBeruehrtNichts) {
+    // The journal as it lies when the first record is about to be written in place.
+    std::string journal;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::schreiben && pfad.filename() == "A" && journal.empty()) {
+            journal = test::dateiinhalt(datei(satzjournalname));
+            throw Dateifehler("Absturz");
+        }
+        return true;
+    };
+    EXPECT_THROW(vorgang(), Dateifehler);
+    dateiaufrufpruefung = nullptr;
+    ASSERT_GT(journal.size(), 40u);
+    for (const std::string& name : {std::string("A"), std::string("B"), std::string("C")}) test::dateischreiben(datei(name), nachher[name]);
+    std::vector<std::string> faelle;
+    for (size_t laenge : {size_t{0}, size_t{7}, size_t{20}, journal.size() / 2, journal.size() - 1}) faelle.push_back(journal.substr(0, laenge));
+    for (size_t stelle : {size_t{3}, size_t{14}, journal.size() / 2, journal.size() - 3}) {
+        std::string verdorben = journal;
+        verdorben[stelle] = static_cast<char>(verdorben[stelle] ^ 0x20);
+        faelle.push_back(verdorben);
+    }
+    for (const std::string& fall : faelle) {
+        test::dateischreiben(datei(satzjournalname), fall);
+        satzjournalzuruecknehmen(benutzerpfad());
+        EXPECT_EQ(ordnerlesen(benutzerpfad()), nachher) << fall.size();
+    }
+    // The whole journal puts the old bytes back.
+    test::dateischreiben(datei(satzjournalname), journal);
+    satzjournalzuruecknehmen(benutzerpfad());
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher);
+}
+
+}  // namespace
+}  // namespace soldara

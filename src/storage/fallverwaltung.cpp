@@ -457,6 +457,7 @@ std::string datumnormalisieren(std::string datum) {
 }
 
 void vorlagefallschreiben();
+void fallmonatausdateien();
 
 }  // namespace
 
@@ -468,7 +469,25 @@ void nichtstun() {}
 
 void fallmonatladen() {
     // Files that did not all open would give an empty month (or none, and a new case in its place).
-    arbeitsdateienverlangen();
+    arbeitsdateienoffenverlangen();
+    // After a tidying that failed, memory holds nothing to keep: a master record held back is the
+    // one before, and the load below takes the case from the files.
+    const bool verworfen = arbeitsstandverworfen();
+    if (verworfen) {
+        gehaltenerstamm.ausstehend = false;
+        arbeitsstandgeladen();
+    }
+    try {
+        fallmonatausdateien();
+    } catch (...) {
+        if (verworfen) arbeitsstandverwerfen();
+        throw;
+    }
+}
+
+namespace {
+
+void fallmonatausdateien() {
     // What the disk holds of the master record is read below.
     gehaltenenstammschreiben();
     // Another program may have changed the files since this one last read them; not within an
@@ -563,6 +582,8 @@ void fallmonatladen() {
     stammwerteuebernehmen();
     fallmonatabgleichen();
 }
+
+}  // namespace
 
 void fallmonatpacken() {
     if (Fallkopf[20] > 11 || Fallkopf[20] < 0) return;
@@ -907,6 +928,13 @@ void fortschreibungsvorgang(const std::function<void()>& aenderung) {
         Arbeitsvorgang arbeit{Arbeitsvorgang::Ebenendateien{}};
         aenderung();
         arbeit.vollziehen();
+        // Stored, but the tidying failed (told as such): the buffers may hold the month the carry
+        // ended in, read from files that did not open again. The clerk's month is loaded afresh.
+        if (arbeitsstandverworfen()) {
+            monatsnummer = monat;
+            Fallkopf[20] = reiter;
+            arbeitsstandnachbereiten();
+        }
         return;
     } catch (const Dateifehler& fehler) {
         grund = fehler.what();
@@ -919,7 +947,10 @@ void fortschreibungsvorgang(const std::function<void()>& aenderung) {
     // screen is shown again as it is stored, so that nothing of the change lingers to be saved.
     monatsnummer = monat;
     Fallkopf[20] = reiter;
-    if (arbeitsdateienbereit()) dateivorgang([] { dienstaufrufen(speicherdienste.monatanzeigen); });
+    if (arbeitsdateienbereit())
+        dateivorgang([] { dienstaufrufen(speicherdienste.monatanzeigen); });
+    else
+        arbeitsstandnachbereiten();
 }
 
 }  // namespace

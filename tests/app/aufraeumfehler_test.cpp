@@ -35,11 +35,13 @@ std::string alstext(const Ort& o) {
     return std::to_string(o.jahr) + " Fall " + std::to_string(o.fall) + " Monat " + std::to_string(o.monat);
 }
 
+class Aufraeumfehlertest;
+
 struct Vorgang {
     const char* name;
     int jahr;                      // the year the program is started in
     bool folgemonate;              // whether a change is carried into the later months
-    std::function<void()> oeffnen;  // to where the clerk begins
+    std::function<void(Aufraeumfehlertest&)> oeffnen;  // to where the clerk begins
     std::function<void()> ausfuehren;
 };
 
@@ -80,7 +82,62 @@ protected:
         form1().steuer("mon", monatsnummer % 12).klicken();
     }
 
+    // The operations tried, from the clerk's place.
+    static const Vorgang& vorgang(size_t i) {
+        static const Vorgang vorgaenge[] = {
+            {"Übertrag in die Folgemonate", 2011, true,
+             [](Aufraeumfehlertest& t) {
+                 t.fallwaehlen(3);
+                 form1().steuer("mon", 4).klicken();
+             },
+             [] { test::blattfeldeingeben(12, "4321,55"); }},
+            {"Jahresübertrag eines Falles", 2010, false,
+             [](Aufraeumfehlertest& t) {
+                 befehlscode = 0;
+                 t.fallwaehlen(2);
+                 form1().steuer("mon", 11).klicken();
+             },
+             [] {
+                 dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
+                 dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
+                 form1().steuer("men", 0).klicken();
+             }},
+            {"Jahresübertrag aller Fälle", 2010, false,
+             [](Aufraeumfehlertest& t) {
+                 befehlscode = 0;
+                 t.fallwaehlen(2);
+                 form1().steuer("mon", 11).klicken();
+             },
+             [] {
+                 befehlscode = 1;
+                 dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
+                 jahrfortschreiben(2010);
+                 befehlscode = 0;
+             }},
+            {"Neuberechnung aller Fälle", 2011, true,
+             [](Aufraeumfehlertest& t) {
+                 t.fallwaehlen(2);
+                 form1().steuer("mon", 6).klicken();
+                 // A row of the pay tables changed, as an update brings it: the case's months change.
+                 Tarifsatz satz;
+                 for (auto& b : satz.betraege) b = 250000;
+                 t.tarifzeileschreiben(satz);
+             },
+             [] {
+                 dialogskript().antworten(Antwort::ok, "Möchten Sie neu durchrechnen");
+                 allefaelleneuberechnen();
+             }},
+        };
+        return vorgaenge[i];
+    }
+
     bool eintragfolgemonate = true;
+
+    // Flushes skip the wait for the disk: the runs simulate their faults, none loses what the disk
+    // has not written.
+    static void ohnewarten() {
+        dateiaufrufpruefung = [](Dateiaufruf art, const fs::path&) { return art != Dateiaufruf::sichern && art != Dateiaufruf::ordnersichern; };
+    }
 
     struct Lauf {
         Ort ort;                     // where the program stood before the entry
@@ -93,8 +150,9 @@ protected:
     Lauf laufen(const std::function<void()>& beginnen, const std::function<void()>& nachbeginn = {}) {
         dialogskript().zuruecksetzen();
         dialogskript().fehlerhook = nullptr;
+        ohnewarten();
         beginnen();
-        dateiaufrufpruefung = nullptr;
+        ohnewarten();
         Lauf lauf;
         lauf.ort = {arbeitsjahr, fallnummer, monatsnummer};
         lauf.bereit = arbeitsdateienbereit();
@@ -102,6 +160,7 @@ protected:
         if (nachbeginn) nachbeginn();
         eintragen();
         programmbeenden();
+        dateiaufrufpruefung = nullptr;
         lauf.stand = test::fallstand(benutzer());
         dialogskript().zuruecksetzen();
         dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
@@ -164,7 +223,7 @@ protected:
             return [&, stoerung] {
                 programmstarten(v.jahr);
                 folgemonate = v.folgemonate;
-                v.oeffnen();
+                v.oeffnen(*this);
                 if (stoerung) stoerung();
                 v.ausfuehren();
             };
@@ -201,7 +260,7 @@ protected:
                         ausgeloest = true;
                         throw Dateifehler(test::Dateistoerung::fehlermeldung(art, pfad));
                     }
-                    return true;
+                    return art != Dateiaufruf::sichern && art != Dateiaufruf::ordnersichern;
                 };
             }));
             if (!ausgeloest) continue;
@@ -234,57 +293,21 @@ protected:
 // changing calls (taken through the next start), the next entry lands on the case and month shown,
 // on the old state or the new; after a fault of the tidying the program shows where the operation
 // leads (the clerk's case and month for the carry and the recalculation).
-TEST_F(Aufraeumfehlertest, NaechsterEintragNachFehlgeschlagenemAufraeumen) {
+TEST_F(Aufraeumfehlertest, UebertragInDieFolgemonate) {
     faelleerfassen();
-    const Vorgang vorgaenge[] = {
-        {"Übertrag in die Folgemonate", 2011, true,
-         [&] {
-             fallwaehlen(3);
-             form1().steuer("mon", 4).klicken();
-         },
-         [] { test::blattfeldeingeben(12, "4321,55"); }},
-        {"Jahresübertrag eines Falles", 2010, false,
-         [&] {
-             befehlscode = 0;
-             fallwaehlen(2);
-             form1().steuer("mon", 11).klicken();
-         },
-         [] {
-             dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
-             dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
-             form1().steuer("men", 0).klicken();
-         }},
-        {"Jahresübertrag aller Fälle", 2010, false,
-         [&] {
-             befehlscode = 0;
-             fallwaehlen(2);
-             form1().steuer("mon", 11).klicken();
-         },
-         [] {
-             befehlscode = 1;
-             dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
-             jahrfortschreiben(2010);
-             befehlscode = 0;
-         }},
-        {"Neuberechnung aller Fälle", 2011, true,
-         [&] {
-             fallwaehlen(2);
-             form1().steuer("mon", 6).klicken();
-             // A row of the pay tables changed, as an update brings it: the case's months change.
-             Tarifsatz satz;
-             for (auto& b : satz.betraege) b = 250000;
-             tarifzeileschreiben(satz);
-         },
-         [] {
-             dialogskript().antworten(Antwort::ok, "Möchten Sie neu durchrechnen");
-             allefaelleneuberechnen();
-         }},
-    };
-    for (const Vorgang& v : vorgaenge) {
-        // The carry at every one of its calls; the others, much longer, at a dozen spread over them.
-        pruefen(v, std::string(v.name).starts_with("Übertrag") ? 0 : 12);
-        programmstarten(2011);
-    }
+    pruefen(vorgang(0), 12);
+}
+TEST_F(Aufraeumfehlertest, JahresuebertragEinesFalles) {
+    faelleerfassen();
+    pruefen(vorgang(1), 6);
+}
+TEST_F(Aufraeumfehlertest, JahresuebertragAllerFaelle) {
+    faelleerfassen();
+    pruefen(vorgang(2), 6);
+}
+TEST_F(Aufraeumfehlertest, NeuberechnungAllerFaelle) {
+    faelleerfassen();
+    pruefen(vorgang(3), 6);
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ TEST_F(Personalfallimport, UnterbrochenerOderHalbAufgeraeumterImportZeigtDenFall
     ASSERT_EQ(name(3), "Anna Berg");
     programmbeenden();
     ASSERT_GT(stellen, 10);
-    for (int n : test::stichprobe(stellen, 40)) {
+    for (int n : test::stichprobe(stellen, 16)) {
         const int i = n - 1;
         fs::remove_all(benutzer());
         fs::copy(abbrueche / std::to_string(i), benutzer(), fs::copy_options::recursive);

@@ -114,19 +114,6 @@ protected:
                  jahrfortschreiben(2010);
                  befehlscode = 0;
              }},
-            {"Neuberechnung aller Fälle", 2011, true,
-             [](Aufraeumfehlertest& t) {
-                 t.fallwaehlen(2);
-                 form1().steuer("mon", 6).klicken();
-                 // A row of the pay tables changed, as an update brings it: the case's months change.
-                 Tarifsatz satz;
-                 for (auto& b : satz.betraege) b = 250000;
-                 t.tarifzeileschreiben(satz);
-             },
-             [] {
-                 dialogskript().antworten(Antwort::ok, "Möchten Sie neu durchrechnen");
-                 allefaelleneuberechnen();
-             }},
         };
         return vorgaenge[i];
     }
@@ -287,12 +274,12 @@ protected:
     }
 };
 
-// The change typed into May of case 3 and carried to December, the roll-over of one case and of
-// all cases from 2010 into 2011 (January computed alone), and the recalculation of all cases: after
-// each fault of their tidying, after a failure at their file calls and after a crash before their
-// changing calls (taken through the next start), the next entry lands on the case and month shown,
-// on the old state or the new; after a fault of the tidying the program shows where the operation
-// leads (the clerk's case and month for the carry and the recalculation).
+// The change typed into May of case 3 and carried to December, and the roll-over of one case and
+// of all cases from 2010 into 2011 (January computed alone): after each fault of their tidying,
+// after a failure at their file calls and after a crash before their changing calls (taken through
+// the next start), the next entry lands on the case and month shown, on the old state or the new;
+// after a fault of the tidying the program shows where the operation leads (the clerk's case and
+// month for the carry). The recalculation's tidying is tried in neuberechnungsabbruch_test.
 TEST_F(Aufraeumfehlertest, UebertragInDieFolgemonate) {
     faelleerfassen();
     pruefen(vorgang(0), 12);
@@ -304,10 +291,6 @@ TEST_F(Aufraeumfehlertest, JahresuebertragEinesFalles) {
 TEST_F(Aufraeumfehlertest, JahresuebertragAllerFaelle) {
     faelleerfassen();
     pruefen(vorgang(2), 6);
-}
-TEST_F(Aufraeumfehlertest, NeuberechnungAllerFaelle) {
-    faelleerfassen();
-    pruefen(vorgang(3), 6);
 }
 
 }  // namespace

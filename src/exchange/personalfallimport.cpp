@@ -27,9 +27,11 @@
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "storage/einstellungen.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresabschluss.h"
+#include "storage/meldung.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -611,6 +613,9 @@ void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format,
     std::vector<std::filesystem::path> dateien;
     for (int ebene = 0; ebene <= 2; ++ebene)
         for (const auto& d : ebenendateien(arbeitsjahr, ebene)) dateien.push_back(d);
+    // The cases made and shown on the way store their place in the settings: with the cases, so
+    // that an interrupted import opens again where the clerk was.
+    dateien.push_back(benutzerpfad() / "soldara11.dim");
     inarbeitsfassungen(dateien, [&] {
         Satzanwender anwender(format, protokoll);
         leerfallvorbelegen();
@@ -662,6 +667,11 @@ void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format,
             vorigerfall = s.fall;
             vorigermonat = monat;
         }
+        // The place the import ends on, the first imported case in January, goes in with the cases:
+        // a start after an interruption opens where the clerk was or there.
+        fallnummer = ersterfall;
+        monatsnummer = 1;
+        einstellungenspeichern();
     });
 }
 
@@ -746,6 +756,19 @@ void importieren(Importformat format) {
         fallnummer = gemerkterfall;
     }
     bildschirmzeigersetzen(Mauszeiger::pfeil);
+    if (fertig && arbeitsstandverworfen()) {
+        // The cases are in place, but their tidying failed (told as such): the first imported case
+        // is loaded from the files and shown, or nothing is taken until they open.
+        fallnummer = fallnummereingabe = ersterfall;
+        Fallkopf[0] = static_cast<int16_t>(ersterfall - 1);
+        monatsnummer = 1;
+        Fallkopf[20] = 0;
+        aenderungscode = 0;
+        tabellenmeldungruht = false;
+        dienstaufrufen(speicherdienste.hauptfensterzeigen);
+        arbeitsstandnachbereiten();
+        return;
+    }
     if (fallanzahl < laengstemonatsdatei()) fallanzahl = laengstemonatsdatei();
     fallnamenladen();
     // After a failure the main window returns to the case and month it showed, so that the

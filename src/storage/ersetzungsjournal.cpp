@@ -311,19 +311,25 @@ void Ersetzungsjournal::vollziehen() {
     }
     vollzogen_ = true;
     // A journal that stays is harmless: the next start finds every new version in place.
-    nachdemtausch([&] {
-        ordnersichern(ordner_);
-        dateiloeschen(ordner_ / journalname);
-        ordnersichern(ordner_);
-    });
+    nachdemtausch(
+        [&] {
+            ordnersichern(ordner_);
+            dateiloeschen(ordner_ / journalname);
+            ordnersichern(ordner_);
+        },
+        false);
     for (const auto& [ziel, neu] : paare_) dateiloeschenversuchen(altpfad(ziel));
 }
 
-bool nachdemtausch(const std::function<void()>& schritt) {
+bool nachdemtausch(const std::function<void()>& schritt, bool arbeitsstandbetroffen) {
     try {
         schritt();
         return true;
     } catch (const std::exception& fehler) {
+        // Whatever the step left in memory (a month of the files before, a case of another number,
+        // a month half loaded from files that did not open) is not stored: the operation's end
+        // loads it again from the files.
+        if (arbeitsstandbetroffen) arbeitsstandverwerfen();
         meldungzeigen("Der Vorgang ist abgeschlossen, alle Daten sind gespeichert. Nur das Aufräumen danach ist "
                       "fehlgeschlagen:\r" + std::string(fehler.what()) +
                       "\r\rBitte wiederholen Sie den Vorgang nicht. Prüfen Sie, ob der Datenträger voll oder "

@@ -98,8 +98,10 @@ void journalabschliessen(const fs::path& ordner);
 // Runs a step that follows a completed swap (removing the journal, saving the settings, opening
 // the new files): the operation's data are in place whatever the step does, so its failure is
 // reported as such, "done, only the tidying failed", never as a failed operation a user would
-// repeat. False when the step failed.
-bool nachdemtausch(const std::function<void()>& schritt);
+// repeat. False when the step failed; then the working state is set aside (`arbeitsstandverwerfen`)
+// unless `arbeitsstandbetroffen` is false (a step that touches no working file nor the case in
+// memory, as the journal's own removal).
+bool nachdemtausch(const std::function<void()>& schritt, bool arbeitsstandbetroffen = true);
 
 // For tests: called when the new versions are on disk but no journal yet (stage 1), and when the
 // journal is on disk before the first rename (stage 2). A test throws from it to stand for a crash.

@@ -48,6 +48,7 @@ std::function<std::string(const fs::path&)> transferdateipruefung;
 void falldateienzuruecksetzen() {
     alledateienschliessen();
     alleoffen = false;
+    arbeitsstandgeladen();
     sperrgrund.clear();
     fallbestandschaden = false;
     korrekturenfaellig = -1;
@@ -166,7 +167,7 @@ void alledateienschliessen() {
 
 void verzeichnissichern() { ordneranlegen(fs::path(datenpfad)); }
 
-bool arbeitsdateienbereit() { return alleoffen && sperrgrund.empty(); }
+bool arbeitsdateienbereit() { return alleoffen && sperrgrund.empty() && !arbeitsstandverworfen(); }
 
 void arbeitsdateiensperren(const std::string& grund) {
     alledateienschliessen();
@@ -178,12 +179,21 @@ void arbeitsdateiensperrepruefen() {
     if (!sperrgrund.empty()) throw Dateifehler(sperrgrund);
 }
 
-void arbeitsdateienverlangen() {
-    if (arbeitsdateienbereit()) return;
+namespace {
+[[noreturn]] void nichtalleoffen() {
     throw Dateifehler(sperrgrund.empty() ? "Die Dateien des Benutzerbereichs sind nicht alle geöffnet; es wurde nichts "
                                            "berechnet oder gespeichert. Bitte wechseln Sie das Arbeitsjahr oder starten "
                                            "Sie Soldara neu."
                                          : sperrgrund);
+}
+}  // namespace
+
+void arbeitsdateienverlangen() {
+    if (!arbeitsdateienbereit()) nichtalleoffen();
+}
+
+void arbeitsdateienoffenverlangen() {
+    if (!alleoffen || !sperrgrund.empty()) nichtalleoffen();
 }
 
 bool fallbestandbeschaedigt() { return fallbestandschaden; }
@@ -562,10 +572,19 @@ void Arbeitsvorgang::dateienschliessen() const {
 }
 
 void Arbeitsvorgang::dateienoeffnen() const {
-    if (nurebene_)
-        ebenendateienoeffnen();
-    else
-        arbeitsdateienoeffnen();
+    try {
+        if (nurebene_)
+            ebenendateienoeffnen();
+        else
+            arbeitsdateienoeffnen();
+    } catch (...) {
+        // The level's files open up to the one that failed: read from closed files, a month would
+        // be zeros, and stored, a month of nothing. Nothing is worked in until all are open again,
+        // which the end of the operation tries.
+        alleoffen = false;
+        arbeitsstandverwerfen();
+        throw;
+    }
 }
 
 void Arbeitsvorgang::beginnen(const std::function<void(Ersetzungsjournal&)>& fassungen) {

@@ -56,8 +56,10 @@ void alledateienschliessen();
 // and `arbeitsebene`; copies the correction records once per start. A pending rewrite of the
 // folder is completed first, so that no case file is created empty in its place.
 void arbeitsdateienoeffnen();
-// Whether the last `arbeitsdateienoeffnen` opened every file: after a swap whose files could not be
-// opened again (reported as such), nothing may be read or shown from closed files.
+// Whether the last `arbeitsdateienoeffnen` opened every file and the case month in memory is the
+// files' (`arbeitsstandverworfen` is not set): after a swap whose files could not be opened again
+// or whose tidying failed otherwise (reported as such), nothing may be read or shown from closed
+// files, nor stored from what memory held before.
 bool arbeitsdateienbereit();
 // A start or a switch whose files did not all open: every file is closed, and no month is loaded,
 // computed into or stored, nor the settings written, until an `arbeitsdateienoeffnen` opens them
@@ -67,6 +69,9 @@ void arbeitsdateiensperren(const std::string& grund);
 // stores a case month asks first, so that nothing is computed from an empty month or without its
 // pay tables.
 void arbeitsdateienverlangen();
+// The same for loading a case month from the files: every working file open is enough, as the
+// load replaces what a failed tidying left in memory.
+void arbeitsdateienoffenverlangen();
 // The same for a failed start or switch alone: what writes the settings or switches the year asks
 // first, as settings never loaded from the folder would be written over the stored ones.
 void arbeitsdateiensperrepruefen();

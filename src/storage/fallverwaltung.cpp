@@ -458,6 +458,7 @@ std::string datumnormalisieren(std::string datum) {
 }
 
 void vorlagefallschreiben();
+void fallmonatausdateien();
 
 }  // namespace
 
@@ -469,7 +470,25 @@ void nichtstun() {}
 
 void fallmonatladen() {
     // Files that did not all open would give an empty month (or none, and a new case in its place).
-    arbeitsdateienverlangen();
+    arbeitsdateienoffenverlangen();
+    // After a tidying that failed, memory holds nothing to keep: a master record held back is the
+    // one before, and the load below takes the case from the files.
+    const bool verworfen = arbeitsstandverworfen();
+    if (verworfen) {
+        gehaltenerstamm.ausstehend = false;
+        arbeitsstandgeladen();
+    }
+    try {
+        fallmonatausdateien();
+    } catch (...) {
+        if (verworfen) arbeitsstandverwerfen();
+        throw;
+    }
+}
+
+namespace {
+
+void fallmonatausdateien() {
     // What the disk holds of the master record is read below.
     gehaltenenstammschreiben();
     // Another program may have changed the files since this one last read them; not within an
@@ -564,6 +583,8 @@ void fallmonatladen() {
     stammwerteuebernehmen();
     fallmonatabgleichen();
 }
+
+}  // namespace
 
 void fallmonatpacken() {
     if (Fallkopf[20] > 11 || Fallkopf[20] < 0) return;
@@ -904,6 +925,13 @@ void fortschreibungsvorgang(const std::function<void()>& aenderung) {
     std::string grund;
     try {
         satzvorgang(aenderung);
+        // Stored, but what memory holds may differ from the files (a record journal whose old
+        // bytes could not be put back at once): the clerk's month is loaded afresh.
+        if (arbeitsstandverworfen()) {
+            monatsnummer = monat;
+            Fallkopf[20] = reiter;
+            arbeitsstandnachbereiten();
+        }
         return;
     } catch (const Dateifehler& fehler) {
         grund = fehler.what();
@@ -916,7 +944,10 @@ void fortschreibungsvorgang(const std::function<void()>& aenderung) {
     // screen is shown again as it is stored, so that nothing of the change lingers to be saved.
     monatsnummer = monat;
     Fallkopf[20] = reiter;
-    if (arbeitsdateienbereit()) dateivorgang([] { dienstaufrufen(speicherdienste.monatanzeigen); });
+    if (arbeitsdateienbereit())
+        dateivorgang([] { dienstaufrufen(speicherdienste.monatanzeigen); });
+    else
+        arbeitsstandnachbereiten();
 }
 
 }  // namespace

@@ -283,6 +283,9 @@ bool jahrfortschreiben(int y) {
             einstellungenspeichern();
             ebenewechseln();
         });
+        // Should that fail, the buffers hold the last case carried: the case and January the clerk
+        // lands on are loaded from the new year's files, or nothing is taken until they open.
+        arbeitsstandnachbereiten();
         jahresindex = y + 1 - 2008;
         jahresknoepfemarkieren();
     });
@@ -445,9 +448,11 @@ void allefaelleneuberechnen() {
             fallnummereingabe = std::clamp(fallnummereingabe, 1, std::max(1, fallanzahl));
             fallwiederzeigen();
         };
-        // Showing the case again only follows; a step of it that fails leaves a month half loaded,
-        // which the next entry would store: it is shown once more.
-        if (!nachdemtausch(wiederzeigen)) dateivorgang(wiederzeigen);
+        // Showing the case again only follows; after a tidying that failed (the files not opened
+        // again) or a step of it that fails, the buffers hold what no file does: the case and month
+        // are loaded afresh from the files, or nothing is taken until they open.
+        if (!arbeitsstandverworfen()) nachdemtausch(wiederzeigen);
+        arbeitsstandnachbereiten();
     });
     tabellenmeldungruht = false;
     if (!gelungen) {
@@ -458,6 +463,7 @@ void allefaelleneuberechnen() {
         monatsnummer = gezeigtermonat;
         Fallkopf[20] = gezeigterreiter;
         Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+        arbeitsstandnachbereiten();
         if (!arbeitsdateienbereit()) return;
         fallnummereingabe = gezeigterfall;
         dateivorgang(fallwiederzeigen);

@@ -135,6 +135,15 @@ void zurueckkehren(const Arbeitsort& ort) {
     }
 }
 
+void arbeitsstandneuladen() {
+    if (!arbeitsstandverworfen()) return;
+    const Arbeitsort ort = jetzigerarbeitsort();
+    zurueckkehren(ort);
+    // Loaded from the files, or closed and refusing every entry with the reason: either way nothing
+    // of before is left to store.
+    if (!arbeitsdateienbereit()) arbeitsstandgeladen();
+}
+
 void ebenewechseln() {
     arbeitsdateiensperrepruefen();
     Sanduhr sanduhr;

@@ -17,6 +17,9 @@ Arbeitsort jetzigerarbeitsort();
 // buffers can be stored. When even these files do not open, nothing is worked in until a start
 // opens them.
 void zurueckkehren(const Arbeitsort& ort);
+// After an operation whose tidying failed (`arbeitsstandverworfen`): the same at the place the
+// globals name, the one the operation leaves the clerk on. Set as `speicherdienste.arbeitsstandneuladen`.
+void arbeitsstandneuladen();
 
 void benutzerbereichwechseln();
 void jahrwechseln();

@@ -16,16 +16,43 @@ Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe
 
 void dateifehlerzeigen(const std::string& text) { meldungzeigen(text, "Dateifehler", Knoepfe::ok, Symbol::kritisch); }
 
+namespace {
+int vorgangstiefe = 0;
+bool verworfen = false;
+}  // namespace
+
+void arbeitsstandverwerfen() { verworfen = true; }
+bool arbeitsstandverworfen() { return verworfen; }
+void arbeitsstandgeladen() { verworfen = false; }
+
+void arbeitsstandnachbereiten() {
+    // The reload runs operations of its own, whose ends must not start it again.
+    static bool laeuft = false;
+    if (!verworfen || laeuft || !speicherdienste.arbeitsstandneuladen) return;
+    laeuft = true;
+    try {
+        speicherdienste.arbeitsstandneuladen();
+    } catch (const std::exception& fehler) {
+        dateifehlerzeigen(fehler.what());
+    }
+    laeuft = false;
+}
+
 bool dateivorgang(const std::function<void()>& vorgang) {
+    bool gelungen = false;
+    ++vorgangstiefe;
     try {
         vorgang();
-        return true;
+        gelungen = true;
     } catch (const Dateifehler& fehler) {
         dateifehlerzeigen(fehler.what());
     } catch (const std::exception& fehler) {
         dateifehlerzeigen(std::string("Der Vorgang wurde abgebrochen: ") + fehler.what());
     }
-    return false;
+    --vorgangstiefe;
+    // Inside another operation its own end does it, when the working state is whole again.
+    if (vorgangstiefe == 0) arbeitsstandnachbereiten();
+    return gelungen;
 }
 
 void sperrhinweiszeigen() {

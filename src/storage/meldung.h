@@ -17,8 +17,26 @@ Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe
 void dateifehlerzeigen(const std::string& text);
 
 // Runs a storage operation started by the user: a file failure stops it and is shown as a
-// message box; the result says whether it ran to its end.
+// message box; the result says whether it ran to its end. The outermost run ends with
+// `arbeitsstandnachbereiten`.
 bool dateivorgang(const std::function<void()>& vorgang);
+
+// After an operation whose files are in place but whose tidying failed (the working files not
+// opened again, the settings not written): what memory holds of the case, its month and master
+// record may no longer be what the files hold, and stored it would put a month under another case,
+// a blank case or a state the files never had. `nachdemtausch` sets the working state aside so;
+// from then on no case month is stored (`arbeitsdateienbereit` is false) until one is loaded from
+// the files again with every working file open. Any operation that leaves its working state behind
+// a completed change calls `arbeitsstandverwerfen` and, at its end, `arbeitsstandnachbereiten`.
+void arbeitsstandverwerfen();
+bool arbeitsstandverworfen();
+// A case month was loaded from the files with every working file open.
+void arbeitsstandgeladen();
+// At the end of an operation (the outermost `dateivorgang` does it by itself): a working state set
+// aside is loaded again from the files and shown, at the year, level, case and month the globals
+// name (`speicherdienste.arbeitsstandneuladen`); should the files not open, nothing is taken until
+// they are, and the next entry says so.
+void arbeitsstandnachbereiten();
 
 // Once a run, where a folder's file system offered no lock: that a second program there would go
 // unnoticed, rather than working on without a word.

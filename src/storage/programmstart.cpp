@@ -272,6 +272,7 @@ void speicherdiensteverbinden() {
     ordnerriegelweiterwarten = riegelweiterwartenfragen;
     speicherdienste.monatneuberechnen = monatneuberechnen;
     speicherdienste.kvcodeermitteln = kvcodesetzen;
+    speicherdienste.arbeitsstandneuladen = arbeitsstandneuladen;
 }
 
 void startfensteranmelden() {

@@ -50,6 +50,9 @@ struct Speicherdienste {
     std::function<void()> hauptfensterverbergen;
     std::function<void()> markierungenanzeigen;  // year, level and month marks
     std::function<void()> benutzerseitezeigen;   // the panel's user page (page code 207)
+    // After a tidying that failed: the working files opened again and the case month the globals
+    // name loaded and shown from them (`arbeitsstandnachbereiten`).
+    std::function<void()> arbeitsstandneuladen;
 };
 
 extern Speicherdienste speicherdienste;

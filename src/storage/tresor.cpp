@@ -149,7 +149,7 @@ void tresoraktivieren() {
                     }
                 }
             ordnersichern(ordner);
-        });
+        }, false);
     });
 }
 

@@ -21,7 +21,9 @@
 #include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
+#include "altoderneu.h"
 #include "austauschfixture.h"
+#include "testhilfe/dateistoerung.h"
 
 namespace soldara {
 namespace {
@@ -244,6 +246,89 @@ TEST_F(Personalfallimport, SchreibfehlerLaesstAlleFaelleWieSieWaren) {
     EXPECT_FALSE(tablett().steuer("zeile", 7).sichtbar());
     EXPECT_EQ(name(2), "Personalfall 2");
     EXPECT_EQ(fallanzahl, 3);
+}
+
+// After an import cut short by a crash (before each changing file call) the next start opens on
+// the case and month the clerk had, or on the first imported case in January; after one whose
+// tidying failed (the January file not opened again) the program shows that first case, loaded
+// from the files, and takes the next entry there.
+TEST_F(Personalfallimport, UnterbrochenerOderHalbAufgeraeumterImportZeigtDenFallDesSachbearbeiters) {
+    namespace fs = std::filesystem;
+    faelleanlegen(2);
+    fallwaehlen(1);
+    form1().steuer("mon", 3).klicken();
+    const auto datei = dateischreiben("import.dat", satz(person("Anna Berg")) + satz(person("Bernd")) + satz(person("Carla")));
+    programmbeenden();
+    const fs::path vorlage = ordner.pfad() / "Vorlage", abbrueche = ordner.pfad() / "Abbrueche";
+    fs::copy(benutzer(), vorlage, fs::copy_options::recursive);
+    auto beginnen = [&] {
+        fs::remove_all(benutzer());
+        fs::copy(vorlage, benutzer(), fs::copy_options::recursive);
+        programmstarten(2011);
+        ASSERT_EQ(fallnummer, 1);
+        ASSERT_EQ(monatsnummer, 4);
+        seiteoeffnen(datei, 0, 3);
+        dialogskript().antworten(Antwort::ja, "werden überschrieben");
+    };
+    // The crash points, from one run.
+    beginnen();
+    int stellen = 0;
+    test::Dateistoerung stoerung;
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+        std::error_code ec;
+        if (!test::aendernderaufruf(art) || (art == Dateiaufruf::oeffnen && fs::exists(pfad, ec))) return;
+        fs::copy(benutzer(), abbrueche / std::to_string(stellen++), fs::copy_options::recursive);
+    };
+    fs::create_directories(abbrueche);
+    dialogskript().fehlerhook = nullptr;
+    stoerung.zaehlen();
+    importieren();
+    stoerung.aus();
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    ASSERT_EQ(name(3), "Anna Berg");
+    programmbeenden();
+    ASSERT_GT(stellen, 10);
+    for (int n : test::stichprobe(stellen, 16)) {
+        const int i = n - 1;
+        fs::remove_all(benutzer());
+        fs::copy(abbrueche / std::to_string(i), benutzer(), fs::copy_options::recursive);
+        dialogskript().zuruecksetzen();
+        prozessstarten();
+        const bool alt = fallnummer == 1 && monatsnummer == 4, erster = fallnummer == 3 && monatsnummer == 1;
+        EXPECT_TRUE(alt || erster) << "Absturz vor Aufruf " << i << ": Fall " << fallnummer << ", Monat " << monatsnummer;
+        programmbeenden();
+    }
+    fs::remove_all(abbrueche);
+
+    // The tidying: once the journal is gone, the January file does not open again.
+    beginnen();
+    dialogskript().fehlerhook = nullptr;
+    dateiaufrufpruefung = [getauscht = false, fertig = false](Dateiaufruf art, const fs::path& pfad) mutable {
+        if (art == Dateiaufruf::loeschen && pfad.filename() == journalname) getauscht = true;
+        if (getauscht && !fertig && art == Dateiaufruf::oeffnen && pfad.filename() == falldateiname(2011, ebeneinfo, 1)) {
+            fertig = true;
+            throw Dateifehler(test::Dateistoerung::fehlermeldung(art, pfad));
+        }
+        return true;
+    };
+    importieren();
+    dateiaufrufpruefung = nullptr;
+    bool abgeschlossen = false;
+    for (const auto& m : dialogskript().protokoll()) abgeschlossen = abgeschlossen || m.titel == "Vorgang abgeschlossen";
+    EXPECT_TRUE(abgeschlossen);
+    dialogskript().zuruecksetzen();
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    EXPECT_TRUE(arbeitsdateienbereit());
+    EXPECT_EQ(fallnummer, 3);
+    EXPECT_EQ(monatsnummer, 1);
+    EXPECT_EQ(name(3), "Anna Berg");
+    // The next entry is stored on that case, and every other case keeps what the import gave.
+    const std::string zweiter = monatsbytes(4, 1);
+    test::blattfeldeingeben(13, "55,55");
+    EXPECT_EQ(monatssatzvon(3, 1).zeilen[13], 5555);
+    EXPECT_EQ(monatsbytes(4, 1), zweiter);
+    EXPECT_EQ(monatssatzvon(1, 4).zeilen[13], 0);
+    fs::remove_all(vorlage);
 }
 
 // Cases whose employment has no pay tables yet are named in the import's closing log, under its

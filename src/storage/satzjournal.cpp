@@ -19,6 +19,7 @@
 #include "common/satzdatei.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
+#include "storage/meldung.h"
 
 namespace soldara {
 
@@ -249,6 +250,16 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
     if (dateien.empty()) return;
 
     const fs::path journalpfad = ordner / satzjournalname;
+    // A journal still down from an earlier operation is never written over: one whose old bytes
+    // are already back is harmless and goes first; one still to be taken back waits for the files
+    // to be opened again, and until then nothing is changed.
+    std::error_code ec;
+    if (fs::exists(journalpfad, ec)) {
+        if (arbeitsstandverworfen())
+            throw Dateifehler("Ein früherer Vorgang ist noch nicht zurückgenommen (" + journalpfad.string() +
+                              "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
+        satzjournalzuruecknehmen(ordner);
+    }
     try {
         journalschreiben(ordner, journalpfad, journalbilden(ordner, dateien));
         for (const Journaldatei& d : dateien) {
@@ -276,6 +287,10 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
                     grund = e.what();
                 } catch (...) {
                 }
+                // The files hold part of the change until the journal is taken back when they
+                // are opened again: nothing in memory may be stored over them, and no other record
+                // operation may put its own journal over this one before then.
+                arbeitsstandverwerfen();
                 throw Dateifehler(grund +
                                   "\rDie alten Datensätze konnten noch nicht zurückgeschrieben werden; das geschieht, "
                                   "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");

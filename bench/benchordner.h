@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "calc/rechenstand.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
+#include "common/satzdatei.h"
 #include "common/tarifsatz.h"
 #include "calc/dienste.h"
 #include "calc/fortschreibung.h"
@@ -35,6 +38,7 @@
 #include "storage/fallverwaltung.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/ordnerwechsel.h"
+#include "storage/satzjournal.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1bindung.h"
@@ -124,6 +128,27 @@ public:
                 if (::pwrite(datei.fd, bytes.data(), bytes.size(), static_cast<off_t>(stelle)) < 0) return;
             ::fsync(datei.fd);
         }
+    }
+    // The records `vorgang` writes in place into the files of the level (the record journal aside),
+    // seen once through the file seam: the floor writes the same records (the case's, or the one
+    // settings record) of the same files. Gives how many journal files it wrote.
+    size_t vorgangaufnehmen(const std::function<void()>& vorgang, int jahr, int ebene) {
+        std::set<std::filesystem::path> geschrieben, journal;
+        dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+            if (art != Dateiaufruf::schreiben) return true;
+            if (pfad.filename().string().starts_with(satzjournalname)) journal.insert(pfad);
+            else geschrieben.insert(pfad);
+            return true;
+        };
+        vorgang();
+        dateiaufrufpruefung = nullptr;
+        const auto dateien = ebenenfalldateien(jahr, ebene);
+        for (const std::filesystem::path& pfad : geschrieben) {
+            auto d = std::find_if(dateien.begin(), dateien.end(), [&](const Falldatei& f) { return f.pfad == pfad; });
+            if (d != dateien.end()) aufnehmen(pfad, d->satzlaenge, static_cast<size_t>(fallnummer));
+            else aufnehmen(pfad, 584, 1);  // the settings record
+        }
+        return journal.size();
     }
     size_t dateien() const { return dateien_.size(); }
 

@@ -109,25 +109,13 @@ void BM_FortschreibenImOrdnerGegenBoden(benchmark::State& state) {
         QApplication::processEvents();
         benchmark::DoNotOptimize(Rechenspalte[45]);
     };
-    // Which files one Enter writes, seen once through the file seam: the floor writes the same
-    // records (the case's, or the one settings record) of the same files.
-    std::set<fs::path> vorort, journal;
-    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
-        if (art != Dateiaufruf::schreiben) return true;
-        if (pfad.filename().string().starts_with(satzjournalname)) journal.insert(pfad);
-        else vorort.insert(pfad);
-        return true;
-    };
-    tippen();
-    entermalen();
-    dateiaufrufpruefung = nullptr;
     bench::Satzboden boden;
-    const auto dateien = ebenenfalldateien(2011, 0);
-    for (const fs::path& pfad : vorort) {
-        auto d = std::find_if(dateien.begin(), dateien.end(), [&](const Falldatei& f) { return f.pfad == pfad; });
-        if (d != dateien.end()) boden.aufnehmen(pfad, d->satzlaenge, static_cast<size_t>(fallnummer));
-        else boden.aufnehmen(pfad, 584, 1);  // the settings record
-    }
+    const size_t journale = boden.vorgangaufnehmen(
+        [&] {
+            tippen();
+            entermalen();
+        },
+        2011, 0);
     using Uhr = std::chrono::steady_clock;
     std::vector<double> zeiten, boeden, verhaeltnisse;
     for (auto _ : state) {
@@ -155,8 +143,8 @@ void BM_FortschreibenImOrdnerGegenBoden(benchmark::State& state) {
     bench::rundenzaehlen(state, "Boden", boeden);
     std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
     if (!verhaeltnisse.empty()) state.counters["Verhaeltnis_median"] = verhaeltnisse[verhaeltnisse.size() / 2];
-    state.counters["Dateien"] = static_cast<double>(vorort.size());
-    state.counters["Journal"] = static_cast<double>(journal.size());
+    state.counters["Dateien"] = static_cast<double>(boden.dateien());
+    state.counters["Journal"] = static_cast<double>(journale);
 #endif
 }
 BENCHMARK(BM_FortschreibenImOrdnerGegenBoden)

@@ -160,24 +160,14 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
         if (bildschirm) entermalen();
         else zulagefortschreiben();
     };
-    // The files the carry writes records into, seen once through the file seam (the record
-    // journal aside): the floor writes the same records of them.
-    std::set<fs::path> geschrieben;
-    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
-        if (art == Dateiaufruf::schreiben && !pfad.filename().string().starts_with(satzjournalname)) geschrieben.insert(pfad);
-        return true;
-    };
-    januarladen();
-    if (bildschirm) tippen();
-    fortschreiben();
-    dateiaufrufpruefung = nullptr;
     bench::Satzboden bodensaetze;
-    const auto ebene = ebenenfalldateien(2011, 0);
-    for (const fs::path& pfad : geschrieben) {
-        auto d = std::find_if(ebene.begin(), ebene.end(), [&](const Falldatei& f) { return f.pfad == pfad; });
-        if (d != ebene.end()) bodensaetze.aufnehmen(pfad, d->satzlaenge, static_cast<size_t>(fallnummer));
-        else bodensaetze.aufnehmen(pfad, 584, 1);  // the settings record
-    }
+    bodensaetze.vorgangaufnehmen(
+        [&] {
+            januarladen();
+            if (bildschirm) tippen();
+            fortschreiben();
+        },
+        2011, 0);
     using Uhr = std::chrono::steady_clock;
     double zeit = 0, boden = 0, schreiben = 0, rechenzeit = 0, bodenrechenzeit = 0;
     for (auto _ : state) {

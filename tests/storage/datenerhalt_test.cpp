@@ -8,6 +8,7 @@
 #include "storage/fallbestand.h"
 #include "storage/jahresabschluss.h"
 #include "storage/jahreswechsel.h"
+#include "storage/satzjournal.h"
 #include "storage/tresor.h"
 #include "testhilfe/fallmarken.h"
 
@@ -211,10 +212,18 @@ TEST_F(Datenerhalt, AbsturzInVorgaengenMitEinzelsaetzen) {
         ersetzungsunterbrechung = [](int stufe) {
             if (stufe == 1) throw Dateifehler("Stromausfall");
         };
+        // An operation on a few records puts down a record journal instead: the same moment is
+        // before that journal is opened.
+        dateiaufrufpruefung = [](Dateiaufruf art, const fs::path& pfad) {
+            if (art == Dateiaufruf::oeffnen && pfad.filename().string().starts_with(satzjournalname))
+                throw Dateifehler("Stromausfall");
+            return true;
+        };
         antworten().zuruecksetzen();
         antworten().fehlerhook = nullptr;
         v.ausfuehren();
         ersetzungsunterbrechung = nullptr;
+        dateiaufrufpruefung = nullptr;
         alledateienschliessen();
         journalabschliessen(benutzerpfad());  // the next start
         EXPECT_EQ(stand(), vorher) << v.name;

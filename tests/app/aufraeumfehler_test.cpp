@@ -43,6 +43,9 @@ struct Vorgang {
     bool folgemonate;              // whether a change is carried into the later months
     std::function<void(Aufraeumfehlertest&)> oeffnen;  // to where the clerk begins
     std::function<void()> ausfuehren;
+    // Whether it swaps whole files, and so has a tidying after the swap; a carry writes its records
+    // in place through the record journal and has none.
+    bool tausch = true;
 };
 
 // A fault of the tidying: once the journal of the swap is removed (the new files are in place),
@@ -90,7 +93,8 @@ protected:
                  t.fallwaehlen(3);
                  form1().steuer("mon", 4).klicken();
              },
-             [] { test::blattfeldeingeben(12, "4321,55"); }},
+             [] { test::blattfeldeingeben(12, "4321,55"); },
+             false},
             {"Jahresübertrag eines Falles", 2010, false,
              [](Aufraeumfehlertest& t) {
                  befehlscode = 0;
@@ -99,6 +103,7 @@ protected:
              },
              [] {
                  dialogskript().antworten(Antwort::ja, "wird auf das Folgejahr übertragen");
+                 dialogskript().antworten(Antwort::ja, "Wenn Sie JA wählen, werden bereits vorhandene");
                  dialogskript().antworten(Antwort::abbrechen, "Das Neuberechnen");
                  form1().steuer("men", 0).klicken();
              }},
@@ -258,7 +263,7 @@ protected:
             EXPECT_EQ(alstext(lauf.ort), alstext(neu.ort)) << stelle;
             beurteilen(b, lauf, stelle);
         }
-        EXPECT_GT(getroffen, 0) << v.name;
+        EXPECT_EQ(getroffen > 0, v.tausch) << v.name;
         for (int k : test::stichprobe(aufrufe, hoechstens)) {
             test::Dateistoerung stoerung;
             ordnersetzen(b.alt);

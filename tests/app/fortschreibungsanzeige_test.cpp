@@ -116,8 +116,8 @@ TEST_F(Fortschreibungsanzeige, FehlgeschlagenerUebertragEndetDenLauf) {
     monatzeigen(1);
     const std::string juni = falldateiname(arbeitsjahr, arbeitsebene, 6);
     dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
-        // The month is written into its working version, which carries the file's name in front.
-        if (art == Dateiaufruf::schreiben && pfad.filename().string().starts_with(juni + ".")) throw Dateifehler("Datenträger voll");
+        // The month's record is written in place into its file once the record journal is down.
+        if (art == Dateiaufruf::schreiben && pfad.filename() == juni) throw Dateifehler("Datenträger voll");
         return true;
     };
     dialogskript().antworten(Antwort::ok, "Datenträger voll");

@@ -11,6 +11,7 @@
 #include "storage/fallbestand.h"
 #include "storage/jahresabschluss.h"
 #include "storage/jahresvorgaben.h"
+#include "storage/satzjournal.h"
 
 namespace soldara {
 namespace {
@@ -23,6 +24,7 @@ class Zweitesprogramm : public test::Programmtest {
 protected:
     void TearDown() override {
         ersetzungsunterbrechung = nullptr;
+        dateiaufrufpruefung = nullptr;
         Programmtest::TearDown();
     }
 
@@ -41,14 +43,22 @@ protected:
     }
 
     // Starts the second program once, at the first moment the operation's working versions are
-    // complete, and checks that it changed nothing.
+    // complete (or, for an operation on a few records, as its record journal is opened), and
+    // checks that it changed nothing.
     void waehrenddessenstarten(const std::string& vorgang) {
-        ersetzungsunterbrechung = [this, vorgang](int stufe) {
-            if (stufe != 1 || gestartet) return;
+        auto starten = [this, vorgang] {
+            if (gestartet) return;
             const auto vorher = test::ordnerinhalt(ordner.pfad());
             EXPECT_TRUE(zweitenstarten()) << vorgang;
             EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(ordner.pfad())), std::vector<std::string>{}) << vorgang;
             gestartet = true;
+        };
+        ersetzungsunterbrechung = [starten](int stufe) {
+            if (stufe == 1) starten();
+        };
+        dateiaufrufpruefung = [starten](Dateiaufruf art, const std::filesystem::path& pfad) {
+            if (art == Dateiaufruf::oeffnen && pfad.filename().string().starts_with(satzjournalname)) starten();
+            return true;
         };
     }
 

@@ -144,11 +144,6 @@ void ebenendateienoeffnen() {
     jahresdatei.oeffnen(dateisuchen(ordner, falldateiname(arbeitsjahr, arbeitsebene, 13)), stammsatzlaenge);
 }
 
-void ebenendateienschliessen() {
-    for (auto& d : monatsdateien) d.schliessen();
-    jahresdatei.schliessen();
-}
-
 }  // namespace
 
 void alledateienschliessen() {
@@ -558,27 +553,13 @@ Arbeitsvorgang::Arbeitsvorgang(const std::vector<Falldatei>& dateien, size_t blo
     });
 }
 
-Arbeitsvorgang::Arbeitsvorgang(Ebenendateien) : nurebene_(true) {
-    beginnen([&](Ersetzungsjournal& j) {
-        for (const Falldatei& d : ebenenfalldateien(arbeitsjahr, arbeitsebene)) j.blockfassung(d.pfad, d.satzlaenge);
-    });
-}
-
-void Arbeitsvorgang::dateienschliessen() const {
-    if (nurebene_)
-        ebenendateienschliessen();
-    else
-        alledateienschliessen();
-}
+void Arbeitsvorgang::dateienschliessen() const { alledateienschliessen(); }
 
 void Arbeitsvorgang::dateienoeffnen() const {
     try {
-        if (nurebene_)
-            ebenendateienoeffnen();
-        else
-            arbeitsdateienoeffnen();
+        arbeitsdateienoeffnen();
     } catch (...) {
-        // The level's files open up to the one that failed: read from closed files, a month would
+        // The files open up to the one that failed: read from closed files, a month would
         // be zeros, and stored, a month of nothing. Nothing is worked in until all are open again,
         // which the end of the operation tries.
         alleoffen = false;

@@ -149,12 +149,6 @@ public:
     // only through the working files: each working version is written once, in blocks of
     // `blocksaetze` records, instead of a copy that records are written into.
     Arbeitsvorgang(const std::vector<Falldatei>& dateien, size_t blocksaetze);
-    // For a change of the loaded case's records in the month and year files of the working year and
-    // level alone (a change carried into the later months): each written once in place of its old
-    // bytes, a record at a time; no other working file (the pay tables, the settings) is closed or
-    // opened again.
-    struct Ebenendateien {};
-    explicit Arbeitsvorgang(Ebenendateien);
     ~Arbeitsvorgang();
     Arbeitsvorgang(const Arbeitsvorgang&) = delete;
     Arbeitsvorgang& operator=(const Arbeitsvorgang&) = delete;
@@ -165,7 +159,6 @@ private:
     void dateienschliessen() const;
     void dateienoeffnen() const;
     Ersetzungsjournal* journal_ = nullptr;  // owned; none when joining an outer operation
-    bool nurebene_ = false;  // only the level's month and year files are closed and opened
     bool beendet_ = false;
     int jahr_ = 0, ebene_ = 0;  // the working year and level to return to after a failure
 };

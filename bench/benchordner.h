@@ -48,6 +48,9 @@
 
 #ifdef SOLDARA_MIT_QT
 #include <QApplication>
+#include <memory>
+
+#include "platform/qt/darstellung.h"
 #endif
 
 namespace soldara::bench {
@@ -261,6 +264,19 @@ inline QApplication& qtanwendung() {
     static char* argv[] = {name, nullptr};
     static QApplication* anwendung = new QApplication(argc, argv);
     return *anwendung;
+}
+
+// The main window on the month the globals name, shown and painted once by its own renderer, as
+// the clerk sees it before typing.
+inline std::unique_ptr<qt::Darstellung> hauptfenstergezeigt() {
+    qtanwendung();
+    auto darstellung = std::make_unique<qt::Darstellung>();
+    Fallkopf[20] = 0;
+    speicherdienste.monatanzeigen();
+    form1().zeigen();
+    darstellung->abgleichen(true);
+    QApplication::processEvents();
+    return darstellung;
 }
 #endif
 

@@ -84,13 +84,7 @@ void BM_FortschreibenImOrdnerGegenBoden(benchmark::State& state) {
 #else
     Faelleordner ordner(static_cast<int>(state.range(0)));
     folgemonate = true;
-    bench::qtanwendung();
-    auto darstellung = std::make_unique<qt::Darstellung>();
-    Fallkopf[20] = 0;
-    speicherdienste.monatanzeigen();
-    form1().zeigen();
-    darstellung->abgleichen(true);
-    QApplication::processEvents();
+    auto darstellung = bench::hauptfenstergezeigt();
     // January loaded and the amount typed, the Enter not yet pressed; two amounts in turn, so that
     // every round changes January, the later months and the master record.
     auto tippen = [] {

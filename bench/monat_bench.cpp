@@ -124,15 +124,7 @@ void BM_FortschreibenGegenBoden(benchmark::State& state) {
     };
 #ifdef SOLDARA_MIT_QT
     std::unique_ptr<qt::Darstellung> darstellung;
-    if (bildschirm) {
-        bench::qtanwendung();
-        darstellung = std::make_unique<qt::Darstellung>();
-        Fallkopf[20] = 0;
-        speicherdienste.monatanzeigen();
-        form1().zeigen();
-        darstellung->abgleichen(true);
-        QApplication::processEvents();
-    }
+    if (bildschirm) darstellung = bench::hauptfenstergezeigt();
     // The amount typed, the Enter not yet pressed.
     auto tippen = [] {
         static int32_t betrag = 265000;

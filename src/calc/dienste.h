@@ -36,7 +36,7 @@ struct Rechendienste {
     // Main window and its option model.
     std::function<void()> rechenblattanzeigen;            // redraw the sheet from the working state
     std::function<void(int zeile)> regelzeileanwenden;    // the rule of a row after its option changed
-    std::function<void(int zeile)> auswahllisteladen;     // rebuild the option list of row 5 or 7
+    std::function<void(int zeile)> auswahllisteladen;     // rebuild the option list of row 1, 5 or 7
     std::function<void(int fondsoption)> kassensaetzeladen;  // supplementary-pension fund parameters
     std::function<void()> atvkassenladen;                 // fund tables of the year
     std::function<void()> stufenzahlermitteln;            // `stufenzahl` from the step row's list

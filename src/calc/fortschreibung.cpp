@@ -356,6 +356,9 @@ void aenderungfortschreiben() {
     monatsnummer = index + 1;
     monatladen();
     fkref(20) = static_cast<int16_t>(index);
+    // The rules carried into the later months built their lists for those months: the kinds of
+    // date offered change in the federal area in July 2009, so December's would reach January.
+    listeladen(1);
     listeladen(5);
     listeladen(7);
     if (arbeitsjahr == 2009 && (fk(2) == 3 || fk(2) == 17) && fk(4) < 5) {

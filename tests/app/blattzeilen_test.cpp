@@ -360,5 +360,54 @@ TEST_F(Blattzeilen, AuszubildendeWaehlenInZeile03DieDienststelle) {
     }
 }
 
+// The kinds of date line 07 offers follow the month shown: a federal civil servant rises by
+// experience from July 2009 on, and a judge of R 1 or R 2 from then on in every month, as the step
+// calculation counts. Chosen in January, the scheme's rules run through the later months as well;
+// January's box still offers January's kinds, and so does January after July and the year view.
+TEST_F(Blattzeilen, DatumsartenFolgenDemMonat) {
+    struct Fall {
+        int jahr, schema, gruppe;
+        std::vector<std::string> januar, juli;
+    };
+    const std::vector<std::string> erfahrung = {"Nächster Stufenaufstieg", "Nächster Stufenaufstieg"};
+    const Fall faelle[] = {
+        {2009, 0, 8, {"Beginn des BDA", "Diensteintritt (fiktiv)"}, {"Nächster Stufenaufstieg", "Diensteintritt (fiktiv)"}},
+        {2009, 4, 0, {"21. Geb.tag im Monat", "Nächster Stufenaufstieg"}, erfahrung},
+        {2010, 4, 1, erfahrung, erfahrung},
+        {2011, 4, 0, erfahrung, erfahrung},
+        {2011, 0, 8, {"Beginn der Stufenlaufzeit", "Diensteintritt (fiktiv)"}, {"Beginn der Stufenlaufzeit", "Diensteintritt (fiktiv)"}},
+    };
+    // The box of line 07 opened, its entries read and the first one taken, as its caption says.
+    auto arten = [&] {
+        s("z", 1).klicken();
+        EXPECT_TRUE(s("Kcombo").sichtbar());
+        std::vector<std::string> texte = eintraege();
+        test::gitterzeileklicken(s("zgrid"), 0);
+        if (!texte.empty()) {
+            EXPECT_EQ(trimmen(s("z", 1).beschriftung()), texte[0]);
+        }
+        return texte;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.jahr) + " Dienstverhältnis " + std::to_string(f.schema));
+        programmbeenden();
+        std::filesystem::remove_all(benutzer());
+        programmstarten(f.jahr);
+        fallwaehlen(1);
+        s("mon", 0).klicken();
+        waehlen(2, 3);
+        waehlen(4, f.schema);
+        waehlen(5, f.gruppe);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(arten(), f.januar);
+        s("mon", 6).klicken();
+        EXPECT_EQ(arten(), f.juli);
+        s("mon", 12).klicken();
+        s("mon", 0).klicken();
+        EXPECT_EQ(arten(), f.januar);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace soldara

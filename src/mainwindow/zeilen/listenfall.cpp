@@ -247,7 +247,9 @@ void datumsartenladen() {
             eintrag(1, 0, "Diensteintritt am (fiktiv)");
             eintrag(1, 1, "Festes Grundgehalt");
         }
-        if ((l == 3 || l == 17) && j >= 2009 && fk(20) >= 6) gleich(1, 0, 1, "Nächster Stufenaufstieg");
+        // Federal judges rise by experience from July 2009 on, in every month after it as well:
+        // the step calculation then no longer counts from the birthday, nor may the kinds offered.
+        if ((l == 3 || l == 17) && ab(2009, 6)) gleich(1, 0, 1, "Nächster Stufenaufstieg");
         if (l == 14 && ab(2011, 3)) eintrag(1, 0, "Beginn der Stufenlaufzeit");
     } else if ((s >= 10 && s <= 13) || (s >= 15 && s <= 19) || s == 14) {
         eintrag(1, 0, "Gilt als eingestellt am");

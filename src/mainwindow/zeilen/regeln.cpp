@@ -1106,7 +1106,8 @@ void regelzeileanwenden(int zeile) {
 void auswahlregistrieren() {
     rechendienste.regelzeileanwenden = regelzeileanwenden;
     rechendienste.auswahllisteladen = [](int zeile) {
-        if (zeile == 5) gruppenlisteladen();
+        if (zeile == 1) datumsartenladen();
+        else if (zeile == 5) gruppenlisteladen();
         else if (zeile == 7) stufenlisteladen();
     };
     rechendienste.avtexteaufbauen = avtexteaufbauen;

@@ -179,14 +179,23 @@ TEST_F(Auswahllisten, DatumsartenUndDatumsfeld) {
     fall(0, 0, 3, 6, 2011);
     datumsartenladen();
     EXPECT_EQ(e(1, 0), "Beginn der Stufenlaufzeit");
-    fall(4, 0, 3, 2, 2010);
-    datumsartenladen();
-    EXPECT_EQ(e(1, 0), "21. Geb.tag im Monat");
-    EXPECT_EQ(e(1, 1), "Nächster Stufenaufstieg");
-    fall(4, 3, 3, 6, 2010);
-    datumsartenladen();
-    EXPECT_EQ(e(1, 0), "Nächster Stufenaufstieg");
-    EXPECT_EQ(e(1, 1), "Nächster Stufenaufstieg");
+    // Federal judges: by age until June 2009, by experience from July 2009 on, so in every month
+    // of the later years too; R 1 and R 2 offer the next rise as a kind all along.
+    struct Richter { int gruppe, monatsindex, jahr; const char* art0; const char* art1; };
+    constexpr Richter richter[] = {
+        {0, 5, 2009, "21. Geb.tag im Monat", "Nächster Stufenaufstieg"},
+        {3, 5, 2009, "21. Geb.tag im Monat", "Festes Grundgehalt"},
+        {0, 6, 2009, "Nächster Stufenaufstieg", "Nächster Stufenaufstieg"},
+        {0, 2, 2010, "Nächster Stufenaufstieg", "Nächster Stufenaufstieg"},
+        {3, 6, 2010, "Nächster Stufenaufstieg", "Nächster Stufenaufstieg"},
+        {1, 0, 2011, "Nächster Stufenaufstieg", "Nächster Stufenaufstieg"},
+    };
+    for (const Richter& r : richter) {
+        fall(4, r.gruppe, 3, r.monatsindex, r.jahr);
+        datumsartenladen();
+        EXPECT_EQ(e(1, 0), r.art0) << r.gruppe << " " << r.monatsindex << " " << r.jahr;
+        EXPECT_EQ(e(1, 1), r.art1) << r.gruppe << " " << r.monatsindex << " " << r.jahr;
+    }
 
     // A step date far ahead or back stays as it is; a short date is cleared.
     for (const char* datum : {"01.01.1925", "01.07.2019"}) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ protected:
     // case's Land, which the program says on each such month shown.
     struct Boxen : Dialogskript {
         std::vector<Dialogaufruf> gezeigt;
+        // What the clerk answers and sees while the box is open; OK when not set.
+        std::function<Antwort(const Dialogaufruf&)> antwort;
         Antwort meldung(const Dialogaufruf& a) override {
             gezeigt.push_back(a);
-            return Antwort::ok;
+            return antwort ? antwort(a) : Antwort::ok;
         }
     } boxen;
 
@@ -198,6 +201,41 @@ TEST_F(Fehlbetraege, AlleFaelleNeuBerechnenNenntDieFaelle) {
     // The question, the closing message, and no notice of a month on the way or of the case shown after.
     EXPECT_EQ(boxen.gezeigt.size(), vorher + 2);
     EXPECT_TRUE(meldungen(kopf).empty());
+}
+
+// Carried by f21 from December 2009, a federal case lacking its family allowance in 2010 is told so
+// as January 2010 is shown. The screen behind the box is the new year's: its year button and
+// January marked and its colours, as the clerk finds them once the box is closed.
+TEST_F(Fehlbetraege, NachDemUebertragStehtDasNeueJahrHinterDemHinweis) {
+    jahrwaehlen(2009);
+    beamtererfassen(1, bund, a9, 4, verheiratet);
+    auto markierungen = [] {
+        std::vector<std::string> zeilen;
+        for (Steuerelement* s : form1().steuerelemente())
+            if (s->name() == "year" || s->name() == "mon" || s->name() == "modi" || s->name() == "Abereich")
+                zeilen.push_back(s->name() + "(" + std::to_string(s->index()) + ") " + std::to_string(s->hintergrundfarbe()) +
+                                 " " + std::to_string(s->aussenfase()) + (s->schrift().fett ? " fett" : ""));
+        return zeilen;
+    };
+    std::vector<std::string> hinterdemhinweis;
+    boxen.antwort = [&](const Dialogaufruf& a) {
+        if (a.text.find(kopf) != std::string::npos) {
+            EXPECT_EQ(arbeitsjahr, 2010);
+            hinterdemhinweis = markierungen();
+        }
+        if (a.knoepfe == Knoepfe::janein) return Antwort::ja;
+        if (a.text.find("Das Neuberechnen") != std::string::npos) return Antwort::abbrechen;
+        return Antwort::ok;
+    };
+    form1().steuer("mon", 11).klicken();
+    form1().steuer("men", 0).klicken();
+    ASSERT_EQ(arbeitsjahr, 2010);
+    ASSERT_EQ(meldungen(kopf).size(), 1u);
+    const std::vector<std::string> danach = markierungen();
+    EXPECT_TRUE(form1().steuer("year", 2).schrift().fett);
+    EXPECT_TRUE(form1().steuer("mon", 0).schrift().fett);
+    ASSERT_EQ(hinterdemhinweis.size(), danach.size());
+    for (size_t i = 0; i < danach.size(); ++i) EXPECT_EQ(hinterdemhinweis[i], danach[i]);
 }
 
 }  // namespace

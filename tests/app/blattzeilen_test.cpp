@@ -364,29 +364,42 @@ TEST_F(Blattzeilen, AuszubildendeWaehlenInZeile03DieDienststelle) {
 // experience from July 2009 on, and a judge of R 1 or R 2 from then on in every month, as the step
 // calculation counts. Chosen in January, the scheme's rules run through the later months as well;
 // January's box still offers January's kinds, and so does January after July and the year view.
+// Where the step calculation no longer reads the date, the line's status says it is information.
 TEST_F(Blattzeilen, DatumsartenFolgenDemMonat) {
+    struct Monat {
+        std::vector<std::string> arten;
+        bool information;  // the status line: the date serves as information only
+    };
     struct Fall {
         int jahr, schema, gruppe;
-        std::vector<std::string> januar, juli;
+        Monat januar, juli;
     };
     const std::vector<std::string> erfahrung = {"Nächster Stufenaufstieg", "Nächster Stufenaufstieg"};
+    const std::vector<std::string> laufzeit = {"Beginn der Stufenlaufzeit", "Diensteintritt (fiktiv)"};
     const Fall faelle[] = {
-        {2009, 0, 8, {"Beginn des BDA", "Diensteintritt (fiktiv)"}, {"Nächster Stufenaufstieg", "Diensteintritt (fiktiv)"}},
-        {2009, 4, 0, {"21. Geb.tag im Monat", "Nächster Stufenaufstieg"}, erfahrung},
-        {2010, 4, 1, erfahrung, erfahrung},
-        {2011, 4, 0, erfahrung, erfahrung},
-        {2011, 0, 8, {"Beginn der Stufenlaufzeit", "Diensteintritt (fiktiv)"}, {"Beginn der Stufenlaufzeit", "Diensteintritt (fiktiv)"}},
+        {2009, 0, 8, {{"Beginn des BDA", "Diensteintritt (fiktiv)"}, false}, {{"Nächster Stufenaufstieg", "Diensteintritt (fiktiv)"}, true}},
+        {2009, 4, 0, {{"21. Geb.tag im Monat", "Nächster Stufenaufstieg"}, false}, {erfahrung, true}},
+        {2010, 4, 1, {erfahrung, true}, {erfahrung, true}},
+        {2011, 4, 0, {erfahrung, true}, {erfahrung, true}},
+        {2011, 0, 8, {laufzeit, true}, {laufzeit, true}},
     };
-    // The box of line 07 opened, its entries read and the first one taken, as its caption says.
-    auto arten = [&] {
+    // The box of line 07 opened, its entries read and the first one taken, as its caption says;
+    // then the status line with the pointer on the line's button.
+    auto zeile07 = [&](const Monat& erwartet, const char* wann) {
+        SCOPED_TRACE(wann);
         s("z", 1).klicken();
-        EXPECT_TRUE(s("Kcombo").sichtbar());
-        std::vector<std::string> texte = eintraege();
+        ASSERT_TRUE(s("Kcombo").sichtbar());
+        const std::vector<std::string> texte = eintraege();
         test::gitterzeileklicken(s("zgrid"), 0);
+        EXPECT_EQ(texte, erwartet.arten);
         if (!texte.empty()) {
             EXPECT_EQ(trimmen(s("z", 1).beschriftung()), texte[0]);
         }
-        return texte;
+        s("z", 1).mausbetreten();
+        const std::string status = s("Tip").beschriftung();
+        s("z", 1).mausverlassen();
+        EXPECT_EQ(status.find("dient nur der Information") != std::string::npos, erwartet.information) << status;
+        EXPECT_EQ(status.find("Bestimmung der Grundgehaltsstufe") != std::string::npos, !erwartet.information) << status;
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.jahr) + " Dienstverhältnis " + std::to_string(f.schema));
@@ -399,15 +412,14 @@ TEST_F(Blattzeilen, DatumsartenFolgenDemMonat) {
         waehlen(4, f.schema);
         waehlen(5, f.gruppe);
         if (HasFatalFailure()) return;
-        EXPECT_EQ(arten(), f.januar);
+        zeile07(f.januar, "Januar");
         s("mon", 6).klicken();
-        EXPECT_EQ(arten(), f.juli);
+        zeile07(f.juli, "Juli");
         s("mon", 12).klicken();
         s("mon", 0).klicken();
-        EXPECT_EQ(arten(), f.januar);
+        zeile07(f.januar, "Januar nach dem Jahr");
         EXPECT_EQ(dialogskript().offen(), 0u);
     }
 }
-
 }  // namespace
 }  // namespace soldara

@@ -22,6 +22,9 @@ struct Erklaerung {
     std::string text;
 };
 
+const std::string datumnurinformation =
+    "Bedeutung des Datums im benachbarten Datumsfeld. Das Datum dient nur der Information und wird bei keiner Berechnung verwendet.";
+
 // The number of the line a text names, as the sheet shows it.
 std::string z(Verweis v) { return zeilenverweis(v); }
 
@@ -36,8 +39,8 @@ const std::vector<Erklaerung>& erklaerungen() {
     {1, 20, 21, "Keine Auswahlbox."},
     {1, 10, 19, "Ausgehend vom benachbarten Datum wird die Entgeltstufe in Programmzeile 8 bei durchschnittlicher Leistung berechnet."},
     {1, 22, 24, "Ausgehend vom benachbarten Datum wird die Entgeltstufe in Programmzeile 8 bei durchschnittlicher Leistung berechnet."},
-    {1, 25, 27, "Bedeutung des Datums im benachbarten Datumsfeld. Das Datum dient nur der Information und wird bei keiner Berechnung verwendet."},
-    {1, 37, 37, "Bedeutung des Datums im benachbarten Datumsfeld. Das Datum dient nur der Information und wird bei keiner Berechnung verwendet."},
+    {1, 25, 27, datumnurinformation},
+    {1, 37, 37, datumnurinformation},
     {2, -1, -1, "Stellt nachfolgende Zeilen mit landesspezifischen Funktionen (West/Ost-Tarife, Krankenkasse, Kirchensteuersatz u.a.) entsprechend ein."},
     {3, 0, 7, "Bestimmt die Höhe der familienbezogenen Anteile im Familienzuschlag in Zeile " + z(Verweis::familienzuschlag) + ", insbes. bei Teilzeit."},
     {3, 8, 9, "Bestimmt die Höhe der familienbezogenen Anteile im Ortszuschlag in Zeile " + z(Verweis::familienzuschlag) + ", insbes. bei Teilzeit."},
@@ -155,6 +158,11 @@ std::optional<std::string> optionsfelderklaerung(int k) {
                "wählt den Altersfreibetrag für die Lohnsteuer, eingestellt: " +
                trimmen(auswahleintrag(31, Fallkopf[31])) + ".";
     }
+    // Federal civil servants rise by experience from July 2009 on: the date of the first kind (of
+    // every kind for judges) no longer moves the step, and the line says so rather than promise it.
+    if (k == 1 && (Fallkopf[2] == 3 || Fallkopf[2] == 17) && (p == 4 || (p == 0 && Fallkopf[1] == 0)) &&
+        (arbeitsjahr > 2009 || (arbeitsjahr == 2009 && Fallkopf[20] >= 6)))
+        return datumnurinformation;
     if (k == 25) {
         int e = Fallkopf[25];
         if (e < 0) return std::nullopt;

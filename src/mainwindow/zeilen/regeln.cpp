@@ -1106,9 +1106,15 @@ void regelzeileanwenden(int zeile) {
 void auswahlregistrieren() {
     rechendienste.regelzeileanwenden = regelzeileanwenden;
     rechendienste.auswahllisteladen = [](int zeile) {
-        if (zeile == 1) datumsartenladen();
-        else if (zeile == 5) gruppenlisteladen();
-        else if (zeile == 7) stufenlisteladen();
+        if (zeile == 1) {
+            datumsartenladen();
+            // The caption names the kind in the list just built, not in one of another month.
+            if (auswahlanzeige.knopfbeschriften) auswahlanzeige.knopfbeschriften(1, auswahlknopftext(1));
+        } else if (zeile == 5) {
+            gruppenlisteladen();
+        } else if (zeile == 7) {
+            stufenlisteladen();
+        }
     };
     rechendienste.avtexteaufbauen = avtexteaufbauen;
     speicherdienste.auswahllistenladen = auswahllistenladen;

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/altoderneu.h"
+#include "app/saetzeamort.h"
 #include "app/sozialfall.h"
 #include "common/stammsatz.h"
 #include "common/ueberleitungssatz.h"
@@ -15,6 +16,7 @@
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "storage/falldateien.h"
+#include "storage/satzjournal.h"
 
 namespace soldara {
 namespace {
@@ -53,6 +55,22 @@ protected:
         dialogskript().antworten(Antwort::ok, "von Entgeltgruppe 8 nach Entgeltgruppe S 8");
         el("Mal", 0).klicken();
         ASSERT_TRUE(el("fertig").sichtbar());
+    }
+    // The button `knopf` clicked for case 1 worked through into S 8, under a crash and a failure
+    // at each of its file calls; each crash followed by a start on what it left.
+    test::Altoderneu knopfaltoderneu(const char* knopf) {
+        sozialfallanlegen(7, 2);
+        programmbeenden();
+        return test::altoderneupruefen(
+            benutzer(),
+            [&] {
+                programmstarten(2009);
+                fallwaehlen(1);
+                // October as the clerk clicks it, stored in the settings as the month on screen.
+                formular("form1").steuer("mon", 9).klicken();
+                eg8nachs8();
+            },
+            [&] { programmbeenden(); }, [&] { el(knopf).klicken(); }, [&] { programmstarten(2009); });
     }
 };
 
@@ -146,20 +164,41 @@ TEST_F(Sozialfenster, UebertraegtEg8Stufe3NachS8UndZeigtDasNachDemNeustart) {
 // The month on screen it stores goes with the case: a start after a crash that left the case as it
 // was opens October, and showing the month it opens changes nothing stored.
 TEST_F(Sozialfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
-    sozialfallanlegen(7, 2);
-    programmbeenden();
-    const auto bilanz = test::altoderneupruefen(
-        benutzer(),
-        [&] {
-            programmstarten(2009);
-            fallwaehlen(1);
-            // October as the clerk clicks it, stored in the settings as the month on screen.
-            formular("form1").steuer("mon", 9).klicken();
-            eg8nachs8();
-        },
-        [&] { programmbeenden(); }, [&] { el("SSCommand5").klicken(); }, [&] { programmstarten(2009); });
+    const auto bilanz = knopfaltoderneu("SSCommand5");
     EXPECT_GT(bilanz.absturzstellen, 5);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
+}
+
+// Saving the inputs writes "SundE.ttt" and the marker in the master record together: a failure or a
+// crash at any of its file calls leaves both as they were, with no "SundE.ttt" made, or both saved.
+TEST_F(Sozialfenster, SpeichernBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
+    const auto bilanz = knopfaltoderneu("SSCommand1");
+    EXPECT_GT(bilanz.absturzstellen, 3);
+}
+
+// The transfer and the saving of one case cost what they change: the case's records are written in
+// place, no file of the level is replaced or copied. "SundE.ttt", missing before the transfer, is
+// created whole under its name; the saving after it writes it in place.
+TEST_F(Sozialfenster, UebertragenUndSpeichernSchreibenNurDieSaetzeDesFallesAnIhremOrt) {
+    sozialfallanlegen(7, 2);
+    monatzeigen(10);
+    eg8nachs8();
+    std::vector<Falldatei> dateien = ebenenfalldateien(2009, arbeitsebene);
+    dateien.push_back({benutzer() / "soldara11.dim", 0});
+    ASSERT_FALSE(std::filesystem::exists(sunde()));
+    {
+        test::Saetzeamort ort(dateien);
+        el("SSCommand5").klicken();
+        // November, December and the master record at least.
+        EXPECT_GE(ort.pruefen(1, {satzjournalname, "SundE.ttt"}), 3);
+    }
+    EXPECT_EQ(gespeichert(1).kennung, 0);
+    dateien.push_back({sunde(), ueberleitungssatzlaenge});
+    test::Saetzeamort ort(dateien);
+    el("SSCommand1").klicken();
+    EXPECT_GE(ort.pruefen(1, {satzjournalname}), 1);
+    EXPECT_EQ(gespeichert(1).kennung, 22);
+    EXPECT_FALSE(std::filesystem::exists(benutzer() / satzjournalname));
 }
 
 TEST_F(Sozialfenster, UebertragenVerlangtDieFertigeBerechnung) {

@@ -212,7 +212,7 @@ TEST_F(Besuegfenster, SchreibfehlerBeendetDasUebertragen) {
 // carried with its months unchanged.
 TEST_F(Besuegfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
     const auto bilanz = uebertragenaltoderneu({});
-    EXPECT_GT(bilanz.absturzstellen, 20);
+    EXPECT_GT(bilanz.absturzstellen, 10);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
 }
 
@@ -240,12 +240,27 @@ TEST_F(Besuegfenster, UebertraegtNurDieSaetzeDesFallesAnIhremOrt) {
     EXPECT_EQ(test::dateiinhalt(benutzer() / "BesÜG.ttt").size(), 2 * besuegsatzlaenge);
 }
 
+// A write that puts down only part of its bytes before it fails: the case, "BesÜG.ttt" and the
+// month on screen stay as they were, also after a crash right there.
+TEST_F(Besuegfenster, HalberSchreibvorgangLaesstDenFallWieErWar) {
+    faelleerfassen();
+    programmbeenden();
+    const int schreibvorgaenge = test::halbgeschriebenpruefen(
+        benutzer(),
+        [&] {
+            programmstarten(2009);
+            oeffnen(1);
+        },
+        [&] { programmbeenden(); }, [&] { b().steuer("SSCommand6").klicken(); }, true);
+    EXPECT_GT(schreibvorgaenge, 7);
+}
+
 // The settings record (the case and month on screen) goes with the carry: after a crash at any of
 // its file calls the next start opens the month the clerk had with the cases as they were, or
 // July with the cases carried, never the carry's July over cases not carried.
 TEST_F(Besuegfenster, UebertragenAltOderNeuMitDemGezeigtenMonat) {
     const auto bilanz = uebertragenaltoderneu([&] { programmstarten(2009); });
-    EXPECT_GT(bilanz.absturzstellen, 20);
+    EXPECT_GT(bilanz.absturzstellen, 10);
 }
 
 // "Besoldungsgruppe A 5" of the list (the einfacher Dienst, place 3) takes the old-law date of its

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "app/altoderneu.h"
 #include "app/saetzeamort.h"
@@ -56,21 +57,39 @@ protected:
         el("Mal", 0).klicken();
         ASSERT_TRUE(el("fertig").sichtbar());
     }
-    // The button `knopf` clicked for case 1 worked through into S 8, under a crash and a failure
-    // at each of its file calls; each crash followed by a start on what it left.
+    // Case 1 worked through into S 8 in October, as the program starts on it after a crash.
+    void startenbisfertig() {
+        programmstarten(2009);
+        fallwaehlen(1);
+        // October as the clerk clicks it, stored in the settings as the month on screen.
+        formular("form1").steuer("mon", 9).klicken();
+        eg8nachs8();
+    }
+    // The button `knopf` clicked. Saving closes the window, also when it failed: the clerk opens
+    // it again for the next try, which is no part of the operation tried.
+    void knopfklicken(const char* knopf) {
+        if (!formulargeladen(sozialumstiegname)) {
+            const auto pruefung = std::exchange(dateiaufrufpruefung, nullptr);
+            eg8nachs8();
+            dateiaufrufpruefung = pruefung;
+        }
+        el(knopf).klicken();
+    }
+    // The button under a crash and a failure at each of its file calls; each crash followed by a
+    // start on what it left.
     test::Altoderneu knopfaltoderneu(const char* knopf) {
         sozialfallanlegen(7, 2);
         programmbeenden();
         return test::altoderneupruefen(
-            benutzer(),
-            [&] {
-                programmstarten(2009);
-                fallwaehlen(1);
-                // October as the clerk clicks it, stored in the settings as the month on screen.
-                formular("form1").steuer("mon", 9).klicken();
-                eg8nachs8();
-            },
-            [&] { programmbeenden(); }, [&] { el(knopf).klicken(); }, [&] { programmstarten(2009); });
+            benutzer(), [&] { startenbisfertig(); }, [&] { programmbeenden(); }, [&] { knopfklicken(knopf); },
+            [&] { programmstarten(2009); });
+    }
+    // The button under a write put down by half at each write in turn.
+    int knopfhalbgeschrieben(const char* knopf) {
+        sozialfallanlegen(7, 2);
+        programmbeenden();
+        return test::halbgeschriebenpruefen(
+            benutzer(), [&] { startenbisfertig(); }, [&] { programmbeenden(); }, [&] { knopfklicken(knopf); }, true);
     }
 };
 
@@ -199,6 +218,15 @@ TEST_F(Sozialfenster, UebertragenUndSpeichernSchreibenNurDieSaetzeDesFallesAnIhr
     EXPECT_GE(ort.pruefen(1, {satzjournalname}), 1);
     EXPECT_EQ(gespeichert(1).kennung, 22);
     EXPECT_FALSE(std::filesystem::exists(benutzer() / satzjournalname));
+}
+
+// A write that puts down only part of its bytes before it fails, in the transfer and in the saving:
+// the case, "SundE.ttt" and the month on screen stay as they were, also after a crash right there.
+TEST_F(Sozialfenster, HalberSchreibvorgangBeimUebertragenLaesstDenFallWieErWar) {
+    EXPECT_GT(knopfhalbgeschrieben("SSCommand5"), 3);
+}
+TEST_F(Sozialfenster, HalberSchreibvorgangBeimSpeichernLaesstDenFallWieErWar) {
+    EXPECT_GT(knopfhalbgeschrieben("SSCommand1"), 1);
 }
 
 TEST_F(Sozialfenster, UebertragenVerlangtDieFertigeBerechnung) {

@@ -228,6 +228,34 @@ TEST_F(Satzjournal, UnvollstaendigesJournalBeruehrtNichts) {
     EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher);
 }
 
+// A journal of the first form (no file flagged as created), as the program wrote it before it
+// created files, still puts its old bytes back.
+TEST_F(Satzjournal, JournalDerErstenFormWirdZurueckgenommen) {
+    std::vector<std::byte> journal = bytes("SOLSJNL1");
+    auto zahl = [&](uint64_t wert, int laenge) {
+        for (int i = 0; i < laenge; ++i) journal.push_back(static_cast<std::byte>((wert >> (8 * i)) & 0xff));
+    };
+    // One file, A: records of 8 bytes, 24 bytes long before; record 2 held "bbbbbbbb".
+    zahl(1, 4);
+    zahl(1, 2);
+    journal.push_back(std::byte{'A'});
+    zahl(8, 4);
+    zahl(24, 8);
+    zahl(1, 4);
+    zahl(8, 8);
+    zahl(8, 4);
+    const auto alt = bytes(std::string(8, 'b'));
+    journal.insert(journal.end(), alt.begin(), alt.end());
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(journal);
+    zahl(abdruck.ergebnis().groesse, 8);
+    zahl(abdruck.ergebnis().pruefsumme, 8);
+    test::dateischreiben(datei("A"), nachher["A"]);
+    test::dateischreiben(datei(satzjournalname), std::string(reinterpret_cast<const char*>(journal.data()), journal.size()));
+    satzjournalzuruecknehmen(benutzerpfad());
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher);
+}
+
 // A file missing when the operation opens it is not created by the opening: every handle on its
 // name shares the held records while nothing is on the disk, and the journal creates it, private
 // to its owner. Given up, the operation leaves it missing, and a handle still open on it reads it

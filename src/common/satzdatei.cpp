@@ -175,8 +175,8 @@ void Satzdatei::platzhalteraufloesen(bool schreibend) const {
     if (fd_ < 0 || !platzhalter() || (haltung && haltung->nummer == schreibstand_->platzhalter)) return;
     std::error_code ec;
     // Still missing after its hold: it reads as the empty file it is, and only a write, or a new
-    // hold that would hold that write, takes it further.
-    if (!haltung && !schreibend && !std::filesystem::exists(pfad_, ec)) return;
+    // hold that would hold that write, takes it further (a handle for reading stays as it is).
+    if ((!haltung || nurlesen_) && !schreibend && !std::filesystem::exists(pfad_, ec)) return;
     ::close(std::exchange(fd_, -1));
     schreibstand_.reset();
     block_.reset();

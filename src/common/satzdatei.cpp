@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,8 +81,43 @@ std::unordered_map<const void*, std::pair<dev_t, ino_t>> standdateien;
 struct Haltung {
     std::map<std::pair<dev_t, ino_t>, Gehaltenedatei> dateien;
     std::vector<std::shared_ptr<void>> staende;
+    // The stand-ins of files missing when opened, by name: an anonymous file in memory each, whose
+    // device and inode give every handle on that name the same held writes, and which nothing on
+    // the disk ever sees.
+    std::map<std::string, int> platzhalter;
+    uint64_t nummer = 0;
+    Haltung() = default;
+    Haltung(const Haltung&) = delete;
+    Haltung& operator=(const Haltung&) = delete;
+    ~Haltung() {
+        for (const auto& [name, fd] : platzhalter) ::close(fd);
+    }
 };
 Haltung* haltung = nullptr;
+uint64_t letztehaltung = 0;
+
+std::string platzhaltername(const std::filesystem::path& pfad) {
+    std::error_code ec;
+    const std::filesystem::path absolut = std::filesystem::absolute(pfad, ec);
+    return (ec ? pfad : absolut).lexically_normal().string();
+}
+
+// A handle on the stand-in of `pfad` in the open hold (one made for it when `anlegen`); -1 with
+// ENOENT when there is none.
+int platzhalteroeffnen(const std::filesystem::path& pfad, bool anlegen) {
+    const std::string name = platzhaltername(pfad);
+    auto it = haltung->platzhalter.find(name);
+    if (it == haltung->platzhalter.end()) {
+        if (!anlegen) {
+            errno = ENOENT;
+            return -1;
+        }
+        const int fd = ::memfd_create("soldara-neu", MFD_CLOEXEC);
+        if (fd < 0) return -1;
+        it = haltung->platzhalter.emplace(name, fd).first;
+    }
+    return ::fcntl(it->second, F_DUPFD_CLOEXEC, 0);
+}
 
 // Lays the held writes over `ziel`, the bytes read from `position` on.
 void ueberlagern(const Gehaltenedatei& h, size_t position, std::span<std::byte> ziel) {
@@ -100,6 +136,7 @@ void ueberlagern(const Gehaltenedatei& h, size_t position, std::span<std::byte> 
 Satzaufschub::Satzaufschub() {
     if (haltung) throw std::logic_error("Satzaufschub: schon einer offen");
     haltung = new Haltung;
+    haltung->nummer = ++letztehaltung;
 }
 
 Satzaufschub::~Satzaufschub() { beenden(); }
@@ -128,12 +165,27 @@ Gehaltenedatei* Satzdatei::gehalten(bool anlegen) const {
     if (!anlegen) return nullptr;
     const size_t laenge = static_cast<size_t>(dateilaenge(fd_, pfad_));
     haltung->staende.push_back(schreibstand_);
-    return &haltung->dateien.emplace(kennung, Gehaltenedatei{pfad_, satzlaenge_, laenge, laenge, {}}).first->second;
+    return &haltung->dateien.emplace(kennung, Gehaltenedatei{pfad_, satzlaenge_, laenge, laenge, {}, platzhalter()})
+                .first->second;
+}
+
+bool Satzdatei::platzhalter() const { return schreibstand_ && schreibstand_->platzhalter != 0; }
+
+void Satzdatei::platzhalteraufloesen(bool schreibend) const {
+    if (fd_ < 0 || !platzhalter() || (haltung && haltung->nummer == schreibstand_->platzhalter)) return;
+    std::error_code ec;
+    // Still missing after its hold: it reads as the empty file it is, and only a write, or a new
+    // hold that would hold that write, takes it further (a handle for reading stays as it is).
+    if ((!haltung || nurlesen_) && !schreibend && !std::filesystem::exists(pfad_, ec)) return;
+    ::close(std::exchange(fd_, -1));
+    schreibstand_.reset();
+    block_.reset();
+    binden();
 }
 
 // One shared stand per file (device and inode), whichever handles have it open.
 std::shared_ptr<Satzdatei::Dateistand> Satzdatei::schreibstandzu(const struct stat& st, int fd,
-                                                                  const std::filesystem::path& pfad) {
+                                                                  const std::filesystem::path& pfad, bool beobachten) {
     static std::map<std::pair<dev_t, ino_t>, std::weak_ptr<Dateistand>> staende;
     auto& eintrag = staende[{st.st_dev, st.st_ino}];
     if (auto vorhanden = eintrag.lock()) return vorhanden;
@@ -143,7 +195,7 @@ std::shared_ptr<Satzdatei::Dateistand> Satzdatei::schreibstandzu(const struct st
     neu->geaendertsekunden = st.st_mtim.tv_sec;
     neu->geaendertnanos = st.st_mtim.tv_nsec;
     neu->ordnerstand = melder.ordnerverloren;
-    neu->beobachtung = dateibeobachten(fd, pfad, &neu->letztemeldung, &neu->letzteanderemeldung);
+    neu->beobachtung = beobachten ? dateibeobachten(fd, pfad, &neu->letztemeldung, &neu->letzteanderemeldung) : -1;
     neu->gemeldetbis = melder.zaehler;
     neu->verglichenum = jetztnanos();
     eintrag = neu;
@@ -161,6 +213,7 @@ Satzdatei::~Satzdatei() { schliessen(); }
 Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
     : fd_(std::exchange(andere.fd_, -1)),
       satzlaenge_(andere.satzlaenge_),
+      nurlesen_(andere.nurlesen_),
       pfad_(std::move(andere.pfad_)),
       schreibstand_(std::move(andere.schreibstand_)),
       geprueft_(andere.geprueft_),
@@ -173,6 +226,7 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
         schliessen();
         fd_ = std::exchange(andere.fd_, -1);
         satzlaenge_ = andere.satzlaenge_;
+        nurlesen_ = andere.nurlesen_;
         pfad_ = std::move(andere.pfad_);
         schreibstand_ = std::move(andere.schreibstand_);
         geprueft_ = andere.geprueft_;
@@ -190,10 +244,26 @@ void Satzdatei::lesendoeffnen(const std::filesystem::path& pfad, size_t satzlaen
 void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge, bool nurlesen) {
     schliessen();
     if (satzlaenge == 0) throw Dateifehler("Satzlänge 0 für " + pfad.string());
+    satzlaenge_ = satzlaenge;
+    nurlesen_ = nurlesen;
+    pfad_ = pfad;
+    binden();
+}
+
+void Satzdatei::binden() const {
+    const std::filesystem::path& pfad = pfad_;
     dateiaufruf(Dateiaufruf::oeffnen, pfad);
-    int fd = nurlesen ? ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC)
-                      : ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, privatdateimodus);
-    if (fd < 0 && nurlesen && errno == ENOENT) throw Dateifehler("Die Datei " + pfad.string() + " ist nicht vorhanden.");
+    // While writes are held nothing is created: a missing file stands in memory until the journal
+    // creates it with its records, so that no crash or failure before then leaves it empty behind.
+    int fd = nurlesen_ ? ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC)
+                       : ::open(pfad.c_str(), O_RDWR | (haltung ? 0 : O_CREAT) | O_CLOEXEC, privatdateimodus);
+    uint64_t platzhalter = 0;
+    if (fd < 0 && errno == ENOENT && haltung) {
+        // Read only: the file the operation is creating, when it is one.
+        fd = platzhalteroeffnen(pfad, !nurlesen_);
+        platzhalter = haltung->nummer;
+    }
+    if (fd < 0 && nurlesen_ && errno == ENOENT) throw Dateifehler("Die Datei " + pfad.string() + " ist nicht vorhanden.");
     if (fd < 0)
         throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
     struct stat st {};
@@ -205,17 +275,17 @@ void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge, bo
     // A file opened to be written is the owner's alone from here on, also where an older
     // installation left it readable by others; changed before the file is watched, so that the
     // new mode is no change of the file for the comparisons.
-    if (!nurlesen && (st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::fchmod(fd, privatmodus(st.st_mode));
+    if (!nurlesen_ && !platzhalter && (st.st_mode & 077) != 0 && st.st_uid == ::geteuid())
+        ::fchmod(fd, privatmodus(st.st_mode));
     const off_t laenge = st.st_size;
-    if (static_cast<size_t>(laenge) % satzlaenge != 0) {
+    if (static_cast<size_t>(laenge) % satzlaenge_ != 0) {
         ::close(fd);
         throw Dateifehler("Die Datei " + pfad.string() + " ist beschädigt: ihre Länge (" + std::to_string(laenge) +
-                          " Bytes) ist kein Vielfaches der Satzlänge " + std::to_string(satzlaenge) + ".");
+                          " Bytes) ist kein Vielfaches der Satzlänge " + std::to_string(satzlaenge_) + ".");
     }
     fd_ = fd;
-    satzlaenge_ = satzlaenge;
-    pfad_ = pfad;
-    schreibstand_ = schreibstandzu(st, fd, pfad);
+    schreibstand_ = schreibstandzu(st, fd, pfad, platzhalter == 0);
+    schreibstand_->platzhalter = platzhalter;
     geprueft_ = prueffrunde;
     laenge_ = static_cast<size_t>(laenge);
     laengenstand_ = stand();
@@ -247,7 +317,9 @@ void Satzdatei::vorgefunden(const struct stat& st) const {
 }
 
 void Satzdatei::abgleichen() const {
-    if (fd_ < 0 || geprueft_ == prueffrunde) return;
+    platzhalteraufloesen(false);
+    // A stand-in has nothing on the disk to compare with.
+    if (fd_ < 0 || geprueft_ == prueffrunde || platzhalter()) return;
     geprueft_ = prueffrunde;
     if (!vergleichnoetig()) return;
     // The notices up to here are taken in by this comparison, unless it cannot finish: then the
@@ -292,6 +364,7 @@ void Satzdatei::abgleichen() const {
 void dateienneupruefen() { ++prueffrunde; }
 
 size_t Satzdatei::satzanzahl() const {
+    platzhalteraufloesen(false);
     if (fd_ < 0) return 0;
     if (const Gehaltenedatei* h = gehalten(false)) return h->laenge / satzlaenge_;
     if (laengenstand_ != stand()) {
@@ -313,6 +386,7 @@ void Satzdatei::pruefen(size_t nummer, size_t laenge) const {
 void Satzdatei::abschnittlesen(size_t von, std::span<std::byte> ziel) const {
     if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
     if (von == 0) throw Dateifehler("Ungültige Satznummer 0 in " + pfad_.string() + ".");
+    platzhalteraufloesen(false);
     dateiaufruf(Dateiaufruf::lesen, pfad_);
     if (block_ && block_->aktiv()) {
         if (block_->lesen((von - 1) * satzlaenge_, ziel)) {
@@ -363,6 +437,7 @@ void Satzdatei::bereichlesen(size_t von, std::span<std::byte> ziel) const {
 
 void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
     pruefen(nummer, satz.size());
+    platzhalteraufloesen(true);
     const off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
     const bool laengebekannt = laengenstand_ == stand();
     if (block_ && block_->aktiv()) {
@@ -409,13 +484,15 @@ void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
 }
 
 void Satzdatei::sichern() {
-    if (fd_ < 0 || gehalten(false)) return;
+    platzhalteraufloesen(false);
+    if (fd_ < 0 || gehalten(false) || platzhalter()) return;
     if (block_ && block_->aktiv()) block_->abschliessen();
     if (dateiaufruf(Dateiaufruf::sichern, pfad_) && ::fsync(fd_) != 0)
         throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
 }
 
 void Satzdatei::verlaengern(size_t saetze) {
+    platzhalteraufloesen(true);
     if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
     const size_t laenge = saetze * satzlaenge_;
     if (satzanzahl() >= saetze) return;
@@ -437,6 +514,7 @@ void Satzdatei::verlaengern(size_t saetze) {
 }
 
 void Satzdatei::kuerzen(size_t saetze) {
+    platzhalteraufloesen(true);
     if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
     const size_t laenge = saetze * satzlaenge_;
     if (static_cast<size_t>(dateilaenge(fd_, pfad_)) <= laenge) return;
@@ -452,7 +530,7 @@ void Satzdatei::kuerzen(size_t saetze) {
 
 void Satzdatei::rueckschreibenanstossen() const {
 #ifdef __linux__
-    if (fd_ >= 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (fd_ >= 0 && !platzhalter()) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
 }
 

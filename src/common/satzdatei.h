@@ -1,8 +1,9 @@
 #pragma once
 // Random-access files of fixed-length records, and the safe replacement of whole files.
 //
-// Records are numbered from 1. Opening creates a missing file; reading past the end gives a
-// record of zeros; writing past the end first extends the file with zero records. A file whose
+// Records are numbered from 1. Opening creates a missing file (while record writes are held, see
+// Satzaufschub, it stands in memory instead until the journal creates it); reading past the end
+// gives a record of zeros; writing past the end first extends the file with zero records. A file whose
 // length is not a whole number of records is damaged: opening it is refused with a message rather
 // than padding the torn tail into a record that was never written.
 
@@ -129,6 +130,13 @@ public:
 private:
     friend class Satzaufschub;
     void oeffnen(const std::filesystem::path& pfad, size_t satzlaenge, bool nurlesen);
+    // Opens pfad_ on this handle: the file, or while writes are held the stand-in of a missing one.
+    void binden() const;
+    // A handle on the stand-in of a file missing during a hold that has ended is bound to the file
+    // as that hold left it, created or still missing; a read leaves a missing one missing.
+    void platzhalteraufloesen(bool schreibend) const;
+    // Whether this handle stands for a missing file, and so nothing of it is on the disk.
+    bool platzhalter() const;
     // What an open Satzaufschub holds for this file; with `anlegen` an entry is made for it.
     Gehaltenedatei* gehalten(bool anlegen) const;
     void pruefen(size_t nummer, size_t laenge) const;
@@ -148,12 +156,15 @@ private:
         uint64_t gemeldetbis = 0;
         int64_t verglichenum = 0;
         uint64_t ordnerstand = 0;  // the folder watches lost when the folders above were watched
+        // The hold whose stand-in of a missing file this is (0: a file on the disk).
+        uint64_t platzhalter = 0;
         Dateistand() = default;
         Dateistand(const Dateistand&) = delete;
         Dateistand& operator=(const Dateistand&) = delete;
         ~Dateistand();
     };
-    static std::shared_ptr<Dateistand> schreibstandzu(const struct stat& st, int fd, const std::filesystem::path& pfad);
+    static std::shared_ptr<Dateistand> schreibstandzu(const struct stat& st, int fd, const std::filesystem::path& pfad,
+                                                      bool beobachten = true);
     // Whether the file may have changed since its last comparison: told so by the system, never
     // watched, or not compared for a while.
     bool vergleichnoetig() const;
@@ -166,6 +177,7 @@ private:
     // Mutable for `abgleichen`: a file replaced under its name is opened again by a reader.
     mutable int fd_ = -1;
     size_t satzlaenge_ = 0;
+    bool nurlesen_ = false;
     std::filesystem::path pfad_;
     mutable std::shared_ptr<Dateistand> schreibstand_;
     mutable uint64_t geprueft_ = 0;  // the round of the last comparison with the disk
@@ -173,7 +185,7 @@ private:
     mutable size_t laenge_ = 0;
     mutable Satzstand laengenstand_{};
     // The new version written in blocks that this file is, while it is one (see Blockfassung).
-    std::shared_ptr<Blockfassung> block_;
+    mutable std::shared_ptr<Blockfassung> block_;
 };
 
 // A new version of a record file written once, front to back, in blocks, instead of a copy of the
@@ -263,12 +275,19 @@ private:
 // storage/satzjournal.h). Closed without `herausgeben`, the writes are dropped and the files are as
 // they were. A file flush while held does nothing (nothing of it is on the disk yet), and a whole
 // file must not be replaced, renamed, copied or removed while one is open.
+//
+// A file opened for writing that does not exist is not created while writes are held: it stands
+// in memory, one stand-in per name that every handle opened on that name shares, so that a crash
+// or a failure before the journal leaves no empty new file behind; the journal creates it with
+// its records (`neu`). Once the hold has ended, a handle on a stand-in is bound to the file at its
+// next use.
 struct Gehaltenedatei {
     std::filesystem::path pfad;
     size_t satzlaenge = 0;
     size_t altlaenge = 0;  // bytes on the disk when the first write was held
     size_t laenge = 0;     // bytes with the held writes
     std::map<size_t, std::vector<std::byte>> stuecke;  // position -> the bytes last written there
+    bool neu = false;      // the file did not exist: it is to be created
 };
 
 class Satzaufschub {

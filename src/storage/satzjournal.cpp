@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -27,7 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '1'};
+// The second form adds to each file whether the operation creates it, and then the print of what
+// it creates; a journal of the first form (no file created) is still taken back.
+constexpr char kennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '2'};
+constexpr char kennungerste[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '1'};
 
 struct Stueck {
     size_t position = 0;
@@ -35,12 +39,16 @@ struct Stueck {
     std::vector<std::byte> neu;
 };
 
+// A file the operation creates holds no old bytes: its one piece is the whole new file, and the
+// journal keeps its print, by which taking it back removes that file and never another.
 struct Journaldatei {
     fs::path pfad;
     size_t satzlaenge = 0;
     size_t altlaenge = 0;
     size_t neulaenge = 0;
     std::vector<Stueck> stuecke;
+    bool neu = false;
+    Dateiabdruck neuabdruck;
 };
 
 void zahlanhaengen(std::vector<std::byte>& aus, uint64_t wert, int bytes) {
@@ -85,8 +93,15 @@ std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<J
         const std::string name = journalname(ordner, d.pfad);
         zahlanhaengen(aus, name.size(), 2);
         for (char c : name) aus.push_back(static_cast<std::byte>(c));
+        zahlanhaengen(aus, d.neu ? 1 : 0, 1);
         zahlanhaengen(aus, d.satzlaenge, 4);
         zahlanhaengen(aus, d.altlaenge, 8);
+        if (d.neu) {
+            zahlanhaengen(aus, d.neuabdruck.groesse, 8);
+            zahlanhaengen(aus, d.neuabdruck.pruefsumme, 8);
+            zahlanhaengen(aus, 0, 4);
+            continue;
+        }
         zahlanhaengen(aus, d.stuecke.size(), 4);
         for (const Stueck& s : d.stuecke) {
             zahlanhaengen(aus, s.position, 8);
@@ -104,7 +119,9 @@ std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<J
 
 // The files and old bytes of a whole journal; nothing when it is not whole.
 std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, std::span<const std::byte> daten) {
-    if (daten.size() < sizeof(kennung) + 16 || std::memcmp(daten.data(), kennung, sizeof(kennung)) != 0) return std::nullopt;
+    if (daten.size() < sizeof(kennung) + 16) return std::nullopt;
+    const bool erste = std::memcmp(daten.data(), kennungerste, sizeof(kennung)) == 0;
+    if (!erste && std::memcmp(daten.data(), kennung, sizeof(kennung)) != 0) return std::nullopt;
     const auto inhalt = daten.first(daten.size() - 16);
     Abdruckrechnung abdruck;
     abdruck.hinzufuegen(inhalt);
@@ -120,11 +137,15 @@ std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, st
     if (!l.zahl(anzahl, 4)) return std::nullopt;
     for (uint64_t i = 0; i < anzahl; ++i) {
         Journaldatei d;
-        uint64_t namenslaenge = 0, satzlaenge = 0, altlaenge = 0, stuecke = 0;
+        uint64_t namenslaenge = 0, neu = 0, satzlaenge = 0, altlaenge = 0, stuecke = 0;
         std::vector<std::byte> name;
-        if (!l.zahl(namenslaenge, 2) || !l.bytes(name, namenslaenge) || !l.zahl(satzlaenge, 4) || !l.zahl(altlaenge, 8) ||
-            !l.zahl(stuecke, 4) || satzlaenge == 0)
+        if (!l.zahl(namenslaenge, 2) || !l.bytes(name, namenslaenge) || (!erste && !l.zahl(neu, 1)) || neu > 1 ||
+            !l.zahl(satzlaenge, 4) || !l.zahl(altlaenge, 8) || satzlaenge == 0)
             return std::nullopt;
+        if (neu && (altlaenge != 0 || !l.zahl(d.neuabdruck.groesse, 8) || !l.zahl(d.neuabdruck.pruefsumme, 8)))
+            return std::nullopt;
+        if (!l.zahl(stuecke, 4) || (neu && stuecke != 0)) return std::nullopt;
+        d.neu = neu != 0;
         const fs::path genannt(std::string(reinterpret_cast<const char*>(name.data()), name.size()));
         d.pfad = genannt.is_absolute() ? genannt : ordner / genannt;
         d.satzlaenge = satzlaenge;
@@ -167,8 +188,22 @@ bool zerrissenekuerzen(const fs::path& pfad, size_t satzlaenge, size_t laenge) {
 // Puts the old bytes back in place and forces the files: the state before the operation. Only a
 // record that differs from its old bytes is written, so that a file whose write failed before it
 // changed anything (a disk that refuses that file) does not stop the others going back.
+//
+// A file the operation created is removed, when it is there and is what the operation created: a
+// file of that name that the operation did not write is left alone. Its folder is forced before
+// the journal goes, so that no crash brings it back beside the old records.
 void altezurueckschreiben(const std::vector<Journaldatei>& dateien) {
+    std::set<fs::path> ordner;
     for (const Journaldatei& d : dateien) {
+        if (!d.neu) continue;
+        std::error_code ec;
+        if (!fs::exists(d.pfad, ec) || dateiabdruck(d.pfad) != d.neuabdruck) continue;
+        dateiloeschen(d.pfad);
+        ordner.insert(d.pfad.parent_path());
+    }
+    for (const fs::path& o : ordner) ordnersichern(o);
+    for (const Journaldatei& d : dateien) {
+        if (d.neu) continue;
         bool geschrieben = zerrissenekuerzen(d.pfad, d.satzlaenge, d.altlaenge);
         Satzdatei datei(d.pfad, d.satzlaenge);
         if (datei.satzanzahl() * d.satzlaenge > d.altlaenge) {
@@ -235,8 +270,25 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
     std::vector<Journaldatei> dateien;
     for (Gehaltenedatei& h : gehalten) {
         if (h.satzlaenge == 0) continue;
+        if (h.neu) {
+            if (h.laenge == 0) continue;
+            // Nothing held on the disk: under the folder's lock no one else makes the file, and
+            // one that appeared all the same is not written over by what was prepared without it.
+            std::error_code ec;
+            if (fs::exists(h.pfad, ec))
+                throw Dateifehler("Die Datei " + h.pfad.string() +
+                                  " ist angelegt worden, während der Vorgang lief; sie wurde nicht überschrieben.");
+            std::vector<std::byte> inhalt(h.laenge);
+            for (const auto& [position, neu] : h.stuecke) std::copy(neu.begin(), neu.end(), inhalt.begin() + static_cast<ptrdiff_t>(position));
+            Abdruckrechnung abdruck;
+            abdruck.hinzufuegen(inhalt);
+            Journaldatei j{h.pfad, h.satzlaenge, 0, h.laenge, {}, true, abdruck.ergebnis()};
+            j.stuecke.push_back({0, {}, std::move(inhalt)});
+            dateien.push_back(std::move(j));
+            continue;
+        }
         Satzdatei datei(h.pfad, h.satzlaenge);
-        Journaldatei j{h.pfad, h.satzlaenge, datei.satzanzahl() * h.satzlaenge, h.laenge, {}};
+        Journaldatei j{h.pfad, h.satzlaenge, datei.satzanzahl() * h.satzlaenge, h.laenge, {}, false, {}};
         for (auto& [position, neu] : h.stuecke) {
             if (position % h.satzlaenge != 0 || neu.size() % h.satzlaenge != 0)
                 throw std::logic_error("Satzjournal: Schreibvorgang quer zu den Sätzen von " + h.pfad.string());
@@ -262,7 +314,14 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
     }
     try {
         journalschreiben(ordner, journalpfad, journalbilden(ordner, dateien));
+        // A file the operation creates is written whole beside its name, forced, and renamed into
+        // place with its folder forced: under its name it is never torn, so that the print in the
+        // journal tells it apart from any other file; a leftover of a crash beside it is removed
+        // with the other new versions at the next start.
+        for (const Journaldatei& d : dateien)
+            if (d.neu) dateiersetzen(d.pfad, d.stuecke.front().neu);
         for (const Journaldatei& d : dateien) {
+            if (d.neu) continue;
             Satzdatei datei(d.pfad, d.satzlaenge);
             for (const Stueck& s : d.stuecke) stueckschreiben(datei, s.position, s.neu);
             if (d.neulaenge > d.altlaenge) datei.verlaengern(d.neulaenge / d.satzlaenge);

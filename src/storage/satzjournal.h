@@ -11,6 +11,13 @@
 // touching a file. One journal per folder at a time: the program holds the folder's lock, and
 // operations do not run side by side.
 //
+// A file the operation writes that did not exist is created by the journal, not by its opening:
+// while the operation runs it stands in memory. The journal names it as new, with the print of
+// what it will hold; after the journal is down it is written whole beside its name, forced, and
+// renamed into place, before the records of the other files are written in place. Taking the
+// journal back removes it (only a file of that name holding exactly that), so that neither a crash
+// nor a failure leaves a new file, empty or full, beside records as they were.
+//
 // Operations that change every record of their files keep the whole-file journal
 // (ersetzungsjournal.h); an operation on its working versions takes in a record operation begun
 // inside it.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -36,6 +37,16 @@ inline std::string standunterschied(const Ordnerinhalt& a, const Ordnerinhalt& b
     std::string text;
     for (const auto& n : unterschiede(a, b)) text += " " + n;
     return text;
+}
+
+// Starts the program where the operation begins, and keeps the folder then as `vorlage`, the old
+// state each try begins from; gives that state.
+inline Ordnerinhalt vorlageanlegen(const std::filesystem::path& benutzer, const std::filesystem::path& vorlage,
+                                   const std::function<void()>& starten, bool miteinstellungen) {
+    starten();
+    const Ordnerinhalt vorher = fallstand(benutzer, miteinstellungen);
+    std::filesystem::copy(benutzer, vorlage, std::filesystem::copy_options::recursive);
+    return vorher;
 }
 
 struct Altoderneu {
@@ -76,9 +87,7 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     const fs::path ablage = benutzer.parent_path() / "Altoderneu";
     const fs::path vorlage = ablage / "Vorlage", abbrueche = ablage / "Abbrueche";
     fs::create_directories(abbrueche);
-    starten();
-    const Ordnerinhalt vorher = fallstand(benutzer, mitstart);
-    fs::copy(benutzer, vorlage, fs::copy_options::recursive);
+    const Ordnerinhalt vorher = vorlageanlegen(benutzer, vorlage, starten, mitstart);
 
     // The crashes, from one run.
     Dateistoerung stoerung;
@@ -198,6 +207,81 @@ inline Altoderneu altoderneupruefen(const std::filesystem::path& benutzer, const
     fs::remove_all(ablage);
     dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
     return bilanz;
+}
+
+// Each write of the operation in turn puts only the first bytes of what it writes down and then
+// fails, as a disk failing halfway through: the bytes down are the first four of the new state
+// where the file first differs from it (four bytes at the end of a file the new state does not
+// hold, a new version or journal beside its name). Each on the old state, started afresh: the
+// failure is reported and leaves the old state, and a crash right after the torn write, taken
+// through the next start's recovery, leaves the old state too. `miteinstellungen` as in
+// `fallstand`. Returns the writes tried.
+inline int halbgeschriebenpruefen(const std::filesystem::path& benutzer, const std::function<void()>& starten,
+                                  const std::function<void()>& beenden, const std::function<void()>& vorgang,
+                                  bool miteinstellungen) {
+    namespace fs = std::filesystem;
+    const fs::path ablage = benutzer.parent_path() / "Halbgeschrieben";
+    const fs::path vorlage = ablage / "Vorlage", abbruch = ablage / "Abbruch";
+    fs::create_directories(ablage);
+    const Ordnerinhalt vorher = vorlageanlegen(benutzer, vorlage, starten, miteinstellungen);
+    Dateistoerung stoerung;
+    int schreibaufrufe = 0;
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path&) { schreibaufrufe += art == Dateiaufruf::schreiben; };
+    stoerung.zaehlen();
+    dialogskript().fehlerhook = nullptr;
+    vorgang();
+    stoerung.aus();
+    const Ordnerinhalt nachher = ordnerinhalt(benutzer);
+    const fs::path ergebnis = ablage / "Nachher";
+    fs::copy(benutzer, ergebnis, fs::copy_options::recursive);
+    dialogskript().zuruecksetzen();
+    for (int k = 1; k <= schreibaufrufe; ++k) {
+        beenden();
+        fs::remove_all(benutzer);
+        fs::remove_all(abbruch);
+        fs::copy(vorlage, benutzer, fs::copy_options::recursive);
+        starten();
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = nullptr;
+        int gezaehlt = 0;
+        std::string fehlerpfad;
+        stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+            if (art != Dateiaufruf::schreiben || ++gezaehlt != k) return;
+            fehlerpfad = pfad.string();
+            const std::string jetzt = dateiinhalt(pfad);
+            size_t stelle = jetzt.size();
+            std::string teil = "halb";
+            if (const auto neu = nachher.find(fs::relative(pfad, benutzer).string()); neu != nachher.end()) {
+                stelle = 0;
+                while (stelle < neu->second.size() && stelle < jetzt.size() && neu->second[stelle] == jetzt[stelle]) ++stelle;
+                teil = neu->second.substr(std::min(stelle, neu->second.size()), 4);
+            }
+            {
+                std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
+                f.seekp(static_cast<std::streamoff>(stelle));
+                f.write(teil.data(), static_cast<std::streamsize>(teil.size()));
+            }
+            fs::copy(benutzer, abbruch, fs::copy_options::recursive);
+            throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Eingabe-/Ausgabefehler).");
+        };
+        stoerung.zaehlen();
+        vorgang();
+        stoerung.aus();
+        const std::string stelle = "halber Schreibvorgang " + std::to_string(k) + " (" + fehlerpfad + ")";
+        bool gemeldet = false;
+        for (const auto& m : dialogskript().protokoll()) gemeldet = gemeldet || m.text.find("Eingabe-/Ausgabefehler") != std::string::npos;
+        EXPECT_TRUE(gemeldet) << stelle;
+        EXPECT_EQ(standunterschied(fallstand(benutzer, miteinstellungen), vorher), "") << stelle;
+        journalabschliessen(abbruch);
+        EXPECT_EQ(standunterschied(fallstand(abbruch, miteinstellungen), vorher), "") << "Absturz nach " << stelle;
+    }
+    beenden();
+    dialogskript().zuruecksetzen();
+    fs::remove_all(benutzer);
+    fs::copy(ergebnis, benutzer, fs::copy_options::recursive);
+    fs::remove_all(ablage);
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    return schreibaufrufe;
 }
 
 // A fixture for the usual run of the check: the program started on a year and brought by

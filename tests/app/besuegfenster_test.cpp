@@ -8,12 +8,15 @@
 #include <tuple>
 
 #include "common/belehrungstext.h"
+#include "common/besuegsatz.h"
 #include "common/stammsatz.h"
 #include "mainwindow/blattstand.h"
 #include "altoderneu.h"
 #include "besuegfall.h"
 #include "falscheeingaben.h"
 #include "programmfixture.h"
+#include "saetzeamort.h"
+#include "storage/satzjournal.h"
 #include "testhilfe/dateistoerung.h"
 
 namespace soldara {
@@ -209,8 +212,47 @@ TEST_F(Besuegfenster, SchreibfehlerBeendetDasUebertragen) {
 // carried with its months unchanged.
 TEST_F(Besuegfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
     const auto bilanz = uebertragenaltoderneu({});
-    EXPECT_GT(bilanz.absturzstellen, 20);
+    EXPECT_GT(bilanz.absturzstellen, 10);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
+}
+
+// The carry of one case costs what it changes: the case's records are written in place, no file of
+// the level is replaced or copied, every other case's records keep their bytes. "BesÜG.ttt",
+// missing before the first carry, is created whole under its name; the next carry writes it in place.
+TEST_F(Besuegfenster, UebertraegtNurDieSaetzeDesFallesAnIhremOrt) {
+    faelleerfassen();
+    for (int fall : {1, 2}) {
+        oeffnen(fall);
+        std::vector<Falldatei> dateien = ebenenfalldateien(2009, arbeitsebene);
+        dateien.push_back({benutzer() / "soldara11.dim", 0});
+        const bool neu = !std::filesystem::exists(benutzer() / "BesÜG.ttt");
+        if (!neu) dateien.push_back({benutzer() / "BesÜG.ttt", besuegsatzlaenge});
+        test::Saetzeamort ort(dateien);
+        b().steuer("SSCommand6").klicken();
+        const std::set<std::string> umbenannt =
+            neu ? std::set<std::string>{satzjournalname, "BesÜG.ttt"} : std::set<std::string>{satzjournalname};
+        // July to December and the master record at least.
+        EXPECT_GE(ort.pruefen(fall, umbenannt), 7) << fall;
+        EXPECT_EQ(merker(fall), 22);
+        EXPECT_FALSE(std::filesystem::exists(benutzer() / satzjournalname));
+        b().steuer("SSCommand2").klicken();
+    }
+    EXPECT_EQ(test::dateiinhalt(benutzer() / "BesÜG.ttt").size(), 2 * besuegsatzlaenge);
+}
+
+// A write that puts down only part of its bytes before it fails: the case, "BesÜG.ttt" and the
+// month on screen stay as they were, also after a crash right there.
+TEST_F(Besuegfenster, HalberSchreibvorgangLaesstDenFallWieErWar) {
+    faelleerfassen();
+    programmbeenden();
+    const int schreibvorgaenge = test::halbgeschriebenpruefen(
+        benutzer(),
+        [&] {
+            programmstarten(2009);
+            oeffnen(1);
+        },
+        [&] { programmbeenden(); }, [&] { b().steuer("SSCommand6").klicken(); }, true);
+    EXPECT_GT(schreibvorgaenge, 7);
 }
 
 // The settings record (the case and month on screen) goes with the carry: after a crash at any of
@@ -218,7 +260,7 @@ TEST_F(Besuegfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu
 // July with the cases carried, never the carry's July over cases not carried.
 TEST_F(Besuegfenster, UebertragenAltOderNeuMitDemGezeigtenMonat) {
     const auto bilanz = uebertragenaltoderneu([&] { programmstarten(2009); });
-    EXPECT_GT(bilanz.absturzstellen, 20);
+    EXPECT_GT(bilanz.absturzstellen, 10);
 }
 
 // "Besoldungsgruppe A 5" of the list (the einfacher Dienst, place 3) takes the old-law date of its

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "app/altoderneu.h"
+#include "app/saetzeamort.h"
 #include "app/sozialfall.h"
 #include "common/stammsatz.h"
 #include "common/ueberleitungssatz.h"
@@ -15,6 +17,7 @@
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "storage/falldateien.h"
+#include "storage/satzjournal.h"
 
 namespace soldara {
 namespace {
@@ -53,6 +56,40 @@ protected:
         dialogskript().antworten(Antwort::ok, "von Entgeltgruppe 8 nach Entgeltgruppe S 8");
         el("Mal", 0).klicken();
         ASSERT_TRUE(el("fertig").sichtbar());
+    }
+    // Case 1 worked through into S 8 in October, as the program starts on it after a crash.
+    void startenbisfertig() {
+        programmstarten(2009);
+        fallwaehlen(1);
+        // October as the clerk clicks it, stored in the settings as the month on screen.
+        formular("form1").steuer("mon", 9).klicken();
+        eg8nachs8();
+    }
+    // The button `knopf` clicked. Saving closes the window, also when it failed: the clerk opens
+    // it again for the next try, which is no part of the operation tried.
+    void knopfklicken(const char* knopf) {
+        if (!formulargeladen(sozialumstiegname)) {
+            const auto pruefung = std::exchange(dateiaufrufpruefung, nullptr);
+            eg8nachs8();
+            dateiaufrufpruefung = pruefung;
+        }
+        el(knopf).klicken();
+    }
+    // The button under a crash and a failure at each of its file calls; each crash followed by a
+    // start on what it left.
+    test::Altoderneu knopfaltoderneu(const char* knopf) {
+        sozialfallanlegen(7, 2);
+        programmbeenden();
+        return test::altoderneupruefen(
+            benutzer(), [&] { startenbisfertig(); }, [&] { programmbeenden(); }, [&] { knopfklicken(knopf); },
+            [&] { programmstarten(2009); });
+    }
+    // The button under a write put down by half at each write in turn.
+    int knopfhalbgeschrieben(const char* knopf) {
+        sozialfallanlegen(7, 2);
+        programmbeenden();
+        return test::halbgeschriebenpruefen(
+            benutzer(), [&] { startenbisfertig(); }, [&] { programmbeenden(); }, [&] { knopfklicken(knopf); }, true);
     }
 };
 
@@ -146,20 +183,50 @@ TEST_F(Sozialfenster, UebertraegtEg8Stufe3NachS8UndZeigtDasNachDemNeustart) {
 // The month on screen it stores goes with the case: a start after a crash that left the case as it
 // was opens October, and showing the month it opens changes nothing stored.
 TEST_F(Sozialfenster, UebertragenBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
-    sozialfallanlegen(7, 2);
-    programmbeenden();
-    const auto bilanz = test::altoderneupruefen(
-        benutzer(),
-        [&] {
-            programmstarten(2009);
-            fallwaehlen(1);
-            // October as the clerk clicks it, stored in the settings as the month on screen.
-            formular("form1").steuer("mon", 9).klicken();
-            eg8nachs8();
-        },
-        [&] { programmbeenden(); }, [&] { el("SSCommand5").klicken(); }, [&] { programmstarten(2009); });
+    const auto bilanz = knopfaltoderneu("SSCommand5");
     EXPECT_GT(bilanz.absturzstellen, 5);
     EXPECT_GT(bilanz.fehlerstellen, bilanz.absturzstellen);
+}
+
+// Saving the inputs writes "SundE.ttt" and the marker in the master record together: a failure or a
+// crash at any of its file calls leaves both as they were, with no "SundE.ttt" made, or both saved.
+TEST_F(Sozialfenster, SpeichernBeiFehlerUndAbsturzAnJedemDateiaufrufAltOderNeu) {
+    const auto bilanz = knopfaltoderneu("SSCommand1");
+    EXPECT_GT(bilanz.absturzstellen, 3);
+}
+
+// The transfer and the saving of one case cost what they change: the case's records are written in
+// place, no file of the level is replaced or copied. "SundE.ttt", missing before the transfer, is
+// created whole under its name; the saving after it writes it in place.
+TEST_F(Sozialfenster, UebertragenUndSpeichernSchreibenNurDieSaetzeDesFallesAnIhremOrt) {
+    sozialfallanlegen(7, 2);
+    monatzeigen(10);
+    eg8nachs8();
+    std::vector<Falldatei> dateien = ebenenfalldateien(2009, arbeitsebene);
+    dateien.push_back({benutzer() / "soldara11.dim", 0});
+    ASSERT_FALSE(std::filesystem::exists(sunde()));
+    {
+        test::Saetzeamort ort(dateien);
+        el("SSCommand5").klicken();
+        // November, December and the master record at least.
+        EXPECT_GE(ort.pruefen(1, {satzjournalname, "SundE.ttt"}), 3);
+    }
+    EXPECT_EQ(gespeichert(1).kennung, 0);
+    dateien.push_back({sunde(), ueberleitungssatzlaenge});
+    test::Saetzeamort ort(dateien);
+    el("SSCommand1").klicken();
+    EXPECT_GE(ort.pruefen(1, {satzjournalname}), 1);
+    EXPECT_EQ(gespeichert(1).kennung, 22);
+    EXPECT_FALSE(std::filesystem::exists(benutzer() / satzjournalname));
+}
+
+// A write that puts down only part of its bytes before it fails, in the transfer and in the saving:
+// the case, "SundE.ttt" and the month on screen stay as they were, also after a crash right there.
+TEST_F(Sozialfenster, HalberSchreibvorgangBeimUebertragenLaesstDenFallWieErWar) {
+    EXPECT_GT(knopfhalbgeschrieben("SSCommand5"), 3);
+}
+TEST_F(Sozialfenster, HalberSchreibvorgangBeimSpeichernLaesstDenFallWieErWar) {
+    EXPECT_GT(knopfhalbgeschrieben("SSCommand1"), 1);
 }
 
 TEST_F(Sozialfenster, UebertragenVerlangtDieFertigeBerechnung) {

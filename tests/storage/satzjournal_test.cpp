@@ -33,13 +33,15 @@ std::vector<std::byte> bytes(const std::string& text) {
 }
 
 // Three files of records of 8 bytes: the operation changes record 2 of A, lengthens B by record 5,
-// writes record 1 of C with the bytes it holds (no change) and record 3 of C anew.
+// writes record 1 of C with the bytes it holds (no change) and record 3 of C anew, and writes record
+// 2 of N, which does not exist before it.
 struct Stelle {
     const char* datei;
     size_t nummer;
     const char* neu;
 };
-constexpr Stelle stellen[] = {{"A", 2, "AAAAneu2"}, {"B", 5, "BBBBneu5"}, {"C", 1, "cccccccc"}, {"C", 3, "CCCCneu3"}};
+constexpr Stelle stellen[] = {{"A", 2, "AAAAneu2"}, {"B", 5, "BBBBneu5"}, {"C", 1, "cccccccc"}, {"C", 3, "CCCCneu3"},
+                              {"N", 2, "NNNNneu2"}};
 
 class Satzjournal : public test::Speichertest {
 protected:
@@ -53,6 +55,7 @@ protected:
         nachher["A"].replace(8, 8, "AAAAneu2");
         nachher["B"] += std::string(16, '\0') + "BBBBneu5";
         nachher["C"].replace(16, 8, "CCCCneu3");
+        nachher["N"] = std::string(8, '\0') + "NNNNneu2";
     }
     void TearDown() override {
         dateiaufrufpruefung = nullptr;
@@ -66,6 +69,21 @@ protected:
                 d.schreiben(s.nummer, bytes(s.neu));
             }
         });
+    }
+    // The journal as it lies when the first record is about to be written in place (N created by
+    // then); the operation then fails there.
+    std::string journalvordemeinschreiben() {
+        std::string journal;
+        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+            if (art == Dateiaufruf::schreiben && pfad.filename() == "A" && journal.empty()) {
+                journal = test::dateiinhalt(datei(satzjournalname));
+                throw Dateifehler("Absturz");
+            }
+            return true;
+        };
+        EXPECT_THROW(vorgang(), Dateifehler);
+        dateiaufrufpruefung = nullptr;
+        return journal;
     }
     Inhalt vorher, nachher;
 };
@@ -150,15 +168,17 @@ TEST_F(Satzjournal, AbsturzFehlerUndHalberSchreibvorgangAnJedemAufruf) {
         EXPECT_EQ(ordnerlesen(benutzerpfad()), fehlschlag ? vorher : nachher) << "Fehler bei Aufruf " << k;
     }
 
-    // Half of a record down, then the write fails; a crash right there, too.
-    const std::map<std::string, size_t> position = {{"A", 8}, {"B", 32}, {"C", 16}};
+    // Half of a record down, then the write fails; a crash right there, too. N is written whole
+    // beside its name ("N.neu.XXXXXX").
+    const std::map<std::string, size_t> position = {{"A", 8}, {"B", 32}, {"C", 16}, {"N", 0}};
     for (int k = 1;; ++k) {
         zuruecksetzen();
         int schreiben = 0;
         bool getroffen = false;
         fs::path abbruch;
         dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
-            const std::string name = pfad.filename().string();
+            const std::string datei = pfad.filename().string();
+            const std::string name = datei.starts_with("N.neu.") ? "N" : datei;
             if (art != Dateiaufruf::schreiben || !position.contains(name) || ++schreiben != k) return true;
             getroffen = true;
             {
@@ -187,19 +207,9 @@ TEST_F(Satzjournal, AbsturzFehlerUndHalberSchreibvorgangAnJedemAufruf) {
 // A journal whose bytes are not all there (cut short) or not as written (a changed byte) was never
 // relied on: it is removed, and no file is touched, whatever the files hold.
 TEST_F(Satzjournal, UnvollstaendigesJournalBeruehrtNichts) {
-    // The journal as it lies when the first record is about to be written in place.
-    std::string journal;
-    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
-        if (art == Dateiaufruf::schreiben && pfad.filename() == "A" && journal.empty()) {
-            journal = test::dateiinhalt(datei(satzjournalname));
-            throw Dateifehler("Absturz");
-        }
-        return true;
-    };
-    EXPECT_THROW(vorgang(), Dateifehler);
-    dateiaufrufpruefung = nullptr;
+    const std::string journal = journalvordemeinschreiben();
     ASSERT_GT(journal.size(), 40u);
-    for (const std::string& name : {std::string("A"), std::string("B"), std::string("C")}) test::dateischreiben(datei(name), nachher[name]);
+    for (const auto& [name, text] : nachher) test::dateischreiben(datei(name), text);
     std::vector<std::string> faelle;
     for (size_t laenge : {size_t{0}, size_t{7}, size_t{20}, journal.size() / 2, journal.size() - 1}) faelle.push_back(journal.substr(0, laenge));
     for (size_t stelle : {size_t{3}, size_t{14}, journal.size() / 2, journal.size() - 3}) {
@@ -216,6 +226,87 @@ TEST_F(Satzjournal, UnvollstaendigesJournalBeruehrtNichts) {
     test::dateischreiben(datei(satzjournalname), journal);
     satzjournalzuruecknehmen(benutzerpfad());
     EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher);
+}
+
+// A journal of the first form (no file flagged as created), as the program wrote it before it
+// created files, still puts its old bytes back.
+TEST_F(Satzjournal, JournalDerErstenFormWirdZurueckgenommen) {
+    std::vector<std::byte> journal = bytes("SOLSJNL1");
+    auto zahl = [&](uint64_t wert, int laenge) {
+        for (int i = 0; i < laenge; ++i) journal.push_back(static_cast<std::byte>((wert >> (8 * i)) & 0xff));
+    };
+    // One file, A: records of 8 bytes, 24 bytes long before; record 2 held "bbbbbbbb".
+    zahl(1, 4);
+    zahl(1, 2);
+    journal.push_back(std::byte{'A'});
+    zahl(8, 4);
+    zahl(24, 8);
+    zahl(1, 4);
+    zahl(8, 8);
+    zahl(8, 4);
+    const auto alt = bytes(std::string(8, 'b'));
+    journal.insert(journal.end(), alt.begin(), alt.end());
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(journal);
+    zahl(abdruck.ergebnis().groesse, 8);
+    zahl(abdruck.ergebnis().pruefsumme, 8);
+    test::dateischreiben(datei("A"), nachher["A"]);
+    test::dateischreiben(datei(satzjournalname), std::string(reinterpret_cast<const char*>(journal.data()), journal.size()));
+    satzjournalzuruecknehmen(benutzerpfad());
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher);
+}
+
+// A file missing when the operation opens it is not created by the opening: every handle on its
+// name shares the held records while nothing is on the disk, and the journal creates it, private
+// to its owner. Given up, the operation leaves it missing, and a handle still open on it reads it
+// empty without creating it; the next operation creates it through that handle all the same.
+TEST_F(Satzjournal, FehlendeDateiEntstehtErstMitDemJournal) {
+    Satzdatei spaeter;
+    EXPECT_THROW(satzvorgang([&] {
+                     spaeter.oeffnen(datei("N"), 8);
+                     spaeter.schreiben(2, bytes("verloren"));
+                     throw Dateifehler("abgebrochen");
+                 }),
+                 Dateifehler);
+    EXPECT_EQ(spaeter.satzanzahl(), 0u);
+    EXPECT_EQ(spaeter.lesen(2), bytes(std::string(8, '\0')));
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher);
+
+    satzvorgang([&] {
+        Satzdatei a(datei("N"), 8), b(datei("N"), 8);
+        a.schreiben(2, bytes("NNNNneu2"));
+        EXPECT_EQ(b.satzanzahl(), 2u);
+        EXPECT_EQ(b.lesen(2), bytes("NNNNneu2"));
+        EXPECT_EQ(spaeter.lesen(2), bytes("NNNNneu2"));
+        Satzdatei lesend;
+        lesend.lesendoeffnen(datei("N"), 8);
+        EXPECT_EQ(lesend.lesen(2), bytes("NNNNneu2"));
+        EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher);
+    });
+    Inhalt erwartet = vorher;
+    erwartet["N"] = nachher["N"];
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), erwartet);
+    EXPECT_EQ(fs::status(datei("N")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(spaeter.satzanzahl(), 2u);
+    spaeter.schreiben(1, bytes("nachher1"));
+    EXPECT_EQ(test::dateiinhalt(datei("N")), "nachher1NNNNneu2");
+}
+
+// Taking a journal back removes a file the operation created only while it holds what the
+// operation wrote: a file of that name with other bytes, or one that was there before, stays.
+TEST_F(Satzjournal, ZuruecknehmenEntferntNurDieAngelegteDatei) {
+    const std::string journal = journalvordemeinschreiben();
+    ASSERT_FALSE(journal.empty());
+    // Put back at once: N, created by then, is gone again.
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), vorher);
+
+    for (const auto& [name, text] : nachher) test::dateischreiben(datei(name), text);
+    test::dateischreiben(datei("N"), "fremdes1fremdes2");
+    test::dateischreiben(datei(satzjournalname), journal);
+    satzjournalzuruecknehmen(benutzerpfad());
+    Inhalt erwartet = vorher;
+    erwartet["N"] = "fremdes1fremdes2";
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), erwartet);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "storage/fallbestand.h"
 #include "calculators/begleitdateien.h"
 #include "storage/falldateien.h"
+#include "storage/satzjournal.h"
 
 namespace soldara::sozialfenster {
 
@@ -117,7 +118,7 @@ void speichernundschliessen() {
     } else if (bindunggilt(fensterstand().bindung, "Überleitung") && sundeschreibbar("Es wurde nichts gespeichert.")) {
         // The record and the marker in the master record belong together: both or neither.
         dateivorgang([] {
-            inarbeitsfassungen({ebenendateien(arbeitsjahr, arbeitsebene)[12], sundepfad()}, [] {
+            satzvorgang([] {
                 ueberleitungssatzschreiben(fallnummer, satzbilden(transfermarke));
                 stammsatzaendern(transfermarke, std::nullopt);
             });
@@ -140,15 +141,13 @@ void uebertragen() {
     const Zuordnungsergebnis z = *s.zuordnung;
     const int gruppeS = s.gruppeS;
     const int16_t monatvorher = Fallkopf[20];
-    // The inputs, November and December, the master record and the recalculation of the rest of
-    // the year take their new versions together at the end, or none does: a failure or a crash
-    // halfway must not leave November transferred and the master record not. The settings record
-    // too, which stores November as the month on screen: a start after a crash must not open the
-    // untransferred case in November, which showing would compute and save.
-    std::vector<std::filesystem::path> dateien = ebenendateien(arbeitsjahr, arbeitsebene);
-    dateien.push_back(sundepfad());
-    dateien.push_back(benutzerpfad() / "soldara11.dim");
-    const bool geschrieben = dateivorgang([&] { inarbeitsfassungen(dateien, [&] {
+    // The inputs ("SundE.ttt", created by the journal when missing), November and December, the
+    // master record and the recalculation of the rest of the year are written in place together at
+    // the end through the record journal, or none is: a failure or a crash halfway must not leave
+    // November transferred and the master record not. The settings record too, which stores
+    // November as the month on screen: a start after a crash must not open the untransferred case
+    // in November, which showing would compute and save.
+    const bool geschrieben = dateivorgang([&] { satzvorgang([&] {
         abspeichern();
         int32_t erhoehung = 0;
         for (int m : {10, 11}) {

@@ -36,6 +36,7 @@
 #include "platform/zahlformat.h"
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
+#include "storage/satzjournal.h"
 #include "storage/fallverwaltung.h"
 #include "tables/fensterbau.h"
 
@@ -476,16 +477,13 @@ void uebertragen() {
             naechstes = el("BDAÜ", r).beschriftung();
             datumgefunden = true;
         }
-    // Every file the carry changes (the month and year files of the level, "BesÜG.ttt") takes its
-    // new version together at the end, or none does: a failure or a crash halfway must not leave
-    // the case marked as carried while July to December still hold the June pay.
-    // The settings record too, which stores July as the month on screen: a start after a crash
-    // before the swap must open the case in the month it showed, not in the July never carried.
-    std::vector<std::filesystem::path> dateien = ebenendateien(arbeitsjahr, arbeitsebene);
-    dateien.push_back(besuegpfad());
-    dateien.push_back(benutzerpfad() / "soldara11.dim");
+    // Every record the carry changes (the month and year files of the level, "BesÜG.ttt", which
+    // the journal creates when it is missing) is written in place together at the end through the
+    // record journal, or none is: a failure or a crash halfway must not leave the case marked as
+    // carried while July to December still hold the June pay. The settings record too, which stores July as the month on screen: a start
+    // after a crash must open the case in the month it showed, not in the July never carried.
     const int16_t monatvorher = Fallkopf[20];
-    const bool gelungen = dateivorgang([&] { inarbeitsfassungen(dateien, [&] {
+    const bool gelungen = dateivorgang([&] { satzvorgang([&] {
         Formular& haupt = formular("form1");
         stammwerte.stammsatzmerker = 22;
         stammsatz.stammsatzmerker = 22;

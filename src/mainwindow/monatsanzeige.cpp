@@ -28,20 +28,10 @@
 #include "storage/einstellungen.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahreswechsel.h"
-#include "storage/speicherdienste.h"
 
 namespace soldara {
 
 namespace {
-
-// The year and level the selectors and the sheet's colours were last put on for.
-int markiertesjahr = 0;
-int markierteebene = -1;
-
-// A year or level being opened shows its month before the year's colours and marks are put on,
-// and a box the month's display opens (a notice of missing table amounts) would stand over a sheet
-// of the new year with the old year's button, month tab and colours: they go on first.
-void jahresmarkierungennachziehen();
 
 int fk(int n) { return Fallkopf[static_cast<size_t>(n)]; }
 Steuerelement& Z(int n) { return blattsteuer("z", n); }
@@ -190,7 +180,6 @@ void monatanzeigen() {
         return;
     }
     monatladenundrechnen(true);
-    jahresmarkierungennachziehen();
     rechenblattanzeigen();
     steuerspalteanzeigen();
     sozialspalteanzeigen();
@@ -202,16 +191,6 @@ void monatanzeigen() {
     schlussschritte();
     tabellenmeldungpruefen();
 }
-
-namespace {
-
-void jahresmarkierungennachziehen() {
-    if (markiertesjahr == arbeitsjahr && markierteebene == arbeitsebene) return;
-    dienstaufrufen(speicherdienste.farbenanwenden);
-    markierungenanzeigen();
-}
-
-}  // namespace
 
 void monatsreitermarkieren() {
     Formular& f = form1();
@@ -260,8 +239,6 @@ void markierungenanzeigen() {
     }
     monatsreiterwahl = std::clamp(monatsnummer - 1, 0, 12);
     monatsreitermarkieren();
-    markiertesjahr = arbeitsjahr;
-    markierteebene = arbeitsebene;
 }
 
 }  // namespace soldara

@@ -93,6 +93,11 @@ void jahroeffnen(int fall) {
     seitencode = 49;
     jahresvorgabenladen();
     fenstertitelsetzen();
+    // The year's colours and marks go on before its month is shown: a box the month's display
+    // opens (a notice of missing table amounts) would otherwise stand over the new year's sheet
+    // with the button, month tab and colours of the year left.
+    dienstaufrufen(speicherdienste.farbenanwenden);
+    jahresknoepfemarkieren();
     dienstaufrufen(speicherdienste.auswahllistenladen);
     fallnamenladen();
     kostenstellennamenladen();
@@ -105,7 +110,6 @@ void jahroeffnen(int fall) {
     // markers and the days a user entered into a month that was never in it.
     dienstaufrufen(speicherdienste.atzmodusanzeigen);
     dienstaufrufen(speicherdienste.geburtsjahrgaengeladen);
-    dienstaufrufen(speicherdienste.farbenanwenden);
     auswahlknoepfemarkieren();
     ebenenknoepfemarkieren();
 }

@@ -36,8 +36,8 @@
 #include "platform/zahlformat.h"
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
-#include "storage/satzjournal.h"
 #include "storage/fallverwaltung.h"
+#include "storage/satzjournal.h"
 #include "tables/fensterbau.h"
 
 namespace soldara {
@@ -480,8 +480,9 @@ void uebertragen() {
     // Every record the carry changes (the month and year files of the level, "BesÜG.ttt", which
     // the journal creates when it is missing) is written in place together at the end through the
     // record journal, or none is: a failure or a crash halfway must not leave the case marked as
-    // carried while July to December still hold the June pay. The settings record too, which stores July as the month on screen: a start
-    // after a crash must open the case in the month it showed, not in the July never carried.
+    // carried while July to December still hold the June pay. The settings record too, which
+    // stores July as the month on screen: a start after a crash must open the case in the month it
+    // showed, not in the July never carried.
     const int16_t monatvorher = Fallkopf[20];
     const bool gelungen = dateivorgang([&] { satzvorgang([&] {
         Formular& haupt = formular("form1");

@@ -7,6 +7,7 @@
 #include "common/satzkodierung.h"
 #include "common/zeilenverweise.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/zeilen/listenhilfe.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "platform/fenster.h"
 
@@ -160,8 +161,7 @@ std::optional<std::string> optionsfelderklaerung(int k) {
     }
     // Federal civil servants rise by experience from July 2009 on: the date of the first kind (of
     // every kind for judges) no longer moves the step, and the line says so rather than promise it.
-    if (k == 1 && (Fallkopf[2] == 3 || Fallkopf[2] == 17) && (p == 4 || (p == 0 && Fallkopf[1] == 0)) &&
-        (arbeitsjahr > 2009 || (arbeitsjahr == 2009 && Fallkopf[20] >= 6)))
+    if (k == 1 && (Fallkopf[2] == 3 || Fallkopf[2] == 17) && (p == 4 || (p == 0 && Fallkopf[1] == 0)) && auswahl::ab(2009, 6))
         return datumnurinformation;
     if (k == 25) {
         int e = Fallkopf[25];

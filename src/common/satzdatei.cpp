@@ -119,9 +119,14 @@ int platzhalteroeffnen(const std::filesystem::path& pfad, bool anlegen) {
     return ::fcntl(it->second, F_DUPFD_CLOEXEC, 0);
 }
 
-// Lays the held writes over `ziel`, the bytes read from `position` on.
+// Lays the held writes over `ziel`, the bytes read from `position` on; past the held length (a
+// file shortened while held) it reads zeros, as past the end of a file.
 void ueberlagern(const Gehaltenedatei& h, size_t position, std::span<std::byte> ziel) {
     const size_t ende = position + ziel.size();
+    if (h.laenge < ende) {
+        const size_t ab = std::max(position, h.laenge) - position;
+        std::memset(ziel.data() + ab, 0, ziel.size() - ab);
+    }
     auto it = h.stuecke.lower_bound(position);
     if (it != h.stuecke.begin()) --it;
     for (; it != h.stuecke.end() && it->first < ende; ++it) {
@@ -129,6 +134,12 @@ void ueberlagern(const Gehaltenedatei& h, size_t position, std::span<std::byte> 
         const size_t bis = std::min(ende, it->first + it->second.size());
         if (von < bis) std::memcpy(ziel.data() + (von - position), it->second.data() + (von - it->first), bis - von);
     }
+}
+
+// A held file that grows again over records it was shortened by holds zeros there, not the bytes
+// the disk still has: the records up to `bis` that the disk holds get held zero records.
+void gekuerztesnullen(Gehaltenedatei& h, size_t bis) {
+    for (size_t p = h.laenge; p < std::min(bis, h.altlaenge); p += h.satzlaenge) h.stuecke[p].assign(h.satzlaenge, std::byte{0});
 }
 
 }  // namespace
@@ -456,6 +467,7 @@ void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
     if (Gehaltenedatei* h = gehalten(true)) {
         // Held in memory: the disk is unchanged until a journal writes the records in place.
         schreibstand_->schreiben = ++letzterschreibvorgang;
+        gekuerztesnullen(*h, static_cast<size_t>(position));
         h->stuecke[static_cast<size_t>(position)].assign(satz.begin(), satz.end());
         h->laenge = std::max(h->laenge, static_cast<size_t>(position) + satz.size());
         return;
@@ -500,6 +512,7 @@ void Satzdatei::verlaengern(size_t saetze) {
     if (block_ && block_->aktiv()) {
         block_->schreiben(laenge, {});
     } else if (Gehaltenedatei* h = gehalten(true)) {
+        gekuerztesnullen(*h, laenge);
         h->laenge = std::max(h->laenge, laenge);
         return;
     } else {
@@ -517,6 +530,19 @@ void Satzdatei::kuerzen(size_t saetze) {
     platzhalteraufloesen(true);
     if (fd_ < 0) throw Dateifehler("Die Datei " + pfad_.string() + " ist nicht geöffnet.");
     const size_t laenge = saetze * satzlaenge_;
+    if (Gehaltenedatei* h = gehalten(true)) {
+        // Held: the records past the new end are dropped from memory, and the journal shortens
+        // the file with the old bytes of what it cuts off.
+        if (h->laenge <= laenge) return;
+        schreibstand_->schreiben = ++letzterschreibvorgang;
+        h->stuecke.erase(h->stuecke.lower_bound(laenge), h->stuecke.end());
+        if (!h->stuecke.empty()) {
+            auto& [stelle, bytes] = *h->stuecke.rbegin();
+            if (stelle + bytes.size() > laenge) bytes.resize(laenge - stelle);
+        }
+        h->laenge = laenge;
+        return;
+    }
     if (static_cast<size_t>(dateilaenge(fd_, pfad_)) <= laenge) return;
     schreibstand_->schreiben = ++letzterschreibvorgang;
     dateiaufruf(Dateiaufruf::schreiben, pfad_);

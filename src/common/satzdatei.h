@@ -119,7 +119,8 @@ public:
     // until written. Lets an operation give a file its length before writing it front to back.
     void verlaengern(size_t saetze);
     // Shortens the file to `saetze` records when it is longer: a journal putting back a file that
-    // an operation had lengthened.
+    // an operation had lengthened, or an operation that removes a file's last records. While
+    // writes are held the file is shortened in memory, and its journal cuts it on the disk.
     void kuerzen(size_t saetze);
     // Forces written records to the disk.
     void sichern();

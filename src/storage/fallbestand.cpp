@@ -87,6 +87,12 @@ void verschieben(int a, int b) {
     nachdemtausch(arbeitsdateienoeffnen);
 }
 
+// Up to how many records that change their place the files are reordered record by record, or
+// which share of the cases they may be at most (one in `satzweiseanteil`): the record journal then
+// writes their old bytes and the new ones, a small part of what rewriting the files whole writes.
+constexpr size_t satzweisebis = 2;
+constexpr size_t satzweiseanteil = 8;
+
 // Storage reused for one file's bytes after another, uninitialised where it grows.
 class Puffer {
 public:
@@ -167,13 +173,37 @@ void umordnen(std::span<std::byte> inhalt, size_t satzlaenge, size_t neu, Herkun
 
 namespace {
 
-// May change the new content of each rewritten file (its records in the new order) before it is
-// swapped in with the others.
-using Inhaltnachbesserung = std::function<void(const Falldatei&, std::span<std::byte>)>;
+// May change one record of each file in the new order (`satz`, given that record's bytes) before
+// it is written.
+struct Nachbesserung {
+    size_t nummer = 0;
+    std::function<void(const Falldatei&, std::span<std::byte>)> satz;
+    bool trifft(size_t neulaenge) const { return satz && nummer >= 1 && nummer <= neulaenge; }
+};
 
-void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Inhaltnachbesserung& nachbessern) {
+// The new order as one file of `bestand` records takes it.
+struct Dateiordnung {
+    const std::vector<int>& quelle;
+    size_t faelle;
+    size_t bestand;
+    // Old record number of new record k; 0 for a blank record.
+    size_t herkunft(size_t k) const {
+        const size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
+        return q >= 1 && q <= bestand ? q : 0;
+    }
+    // A file shorter than the cases ends with its last record that holds something. Records behind
+    // the working year's cases (companion files serve every year) keep their place and bytes; a
+    // deleted case leaves a blank record at the end of the range.
+    size_t neulaenge() const {
+        if (bestand > faelle) return bestand;
+        for (size_t k = quelle.size(); k >= 1; --k)
+            if (herkunft(k) != 0) return k;
+        return 0;
+    }
+};
+
+void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, const Nachbesserung& nachbessern) {
     alledateienschliessen();
-    const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
     Ersetzungsjournal journal(benutzerpfad());
     bool etwaszutun = false;
     // One buffer for all files, sized at once for a year file of every case: a fresh one per file
@@ -184,19 +214,10 @@ void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
     for (const Falldatei& d : falldateiensatz(jahr)) {
         if (!fs::exists(d.pfad)) continue;
         Satzdatei alt(d.pfad, d.satzlaenge);
-        const size_t bestand = alt.satzanzahl();
-        // Old record number of new record k; 0 for a blank record.
-        auto herkunft = [&](size_t k) {
-            size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
-            return q >= 1 && q <= bestand ? q : 0;
-        };
-        // A file shorter than the cases ends with its last record that holds something.
-        size_t neulaenge = 0;
-        for (size_t k = 1; k <= quelle.size(); ++k)
-            if (herkunft(k) != 0) neulaenge = k;
-        // Records behind the working year's cases (companion files serve every year) keep their
-        // place and bytes; a deleted case leaves a blank record at the end of the range.
-        if (bestand > faelle) neulaenge = bestand;
+        const Dateiordnung ordnung{quelle, faelle, alt.satzanzahl()};
+        const size_t bestand = ordnung.bestand;
+        auto herkunft = [&](size_t k) { return ordnung.herkunft(k); };
+        const size_t neulaenge = ordnung.neulaenge();
         // An order that leaves every record of this file in place (a sort of sorted cases) changes
         // nothing whatever the file holds: it is not even read.
         bool bewegt = neulaenge != bestand;
@@ -217,7 +238,8 @@ void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
         }
         if (gleich) continue;
         umordnen(inhalt, d.satzlaenge, neulaenge, herkunft, zweitpuffer);
-        if (nachbessern) nachbessern(d, inhalt.first(neulaenge * d.satzlaenge));
+        if (nachbessern.trifft(neulaenge))
+            nachbessern.satz(d, inhalt.subspan((nachbessern.nummer - 1) * d.satzlaenge, d.satzlaenge));
         alt.schliessen();
         journal.inhaltvorbereiten(d.pfad, inhalt.first(neulaenge * d.satzlaenge));
         // Sent on its way to the disk now, while the files behind it are read: the flush before the
@@ -230,9 +252,75 @@ void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
     if (etwaszutun) journal.vollziehen();
 }
 
+// The same order, written record by record through the record journal: of each file only the
+// records whose place changes are read and written (in one read of the span they lie in), and a
+// file whose end moves up is cut. `bewegt`: the new records that do not keep their own, ascending.
+void satzweiseumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, const std::vector<size_t>& bewegt,
+                       const Nachbesserung& nachbessern) {
+    satzvorgang([&] {
+        std::vector<std::byte> bereich;
+        for (const Falldatei& d : falldateiensatz(jahr)) {
+            std::error_code ec;
+            if (!fs::exists(d.pfad, ec)) continue;
+            Satzdatei datei(d.pfad, d.satzlaenge);
+            const Dateiordnung ordnung{quelle, faelle, datei.satzanzahl()};
+            const size_t neulaenge = ordnung.neulaenge();
+            std::vector<size_t> nummern;
+            for (size_t k : bewegt)
+                if (k <= neulaenge) nummern.push_back(k);
+            if (nachbessern.trifft(neulaenge) && !std::binary_search(nummern.begin(), nummern.end(), nachbessern.nummer))
+                nummern.insert(std::lower_bound(nummern.begin(), nummern.end(), nachbessern.nummer), nachbessern.nummer);
+            // The records read: the sources of the new ones.
+            size_t von = 0, bis = 0;
+            for (size_t k : nummern)
+                if (const size_t q = ordnung.herkunft(k); q != 0) {
+                    von = von == 0 ? q : std::min(von, q);
+                    bis = std::max(bis, q);
+                }
+            // Records far apart (a sort that swaps the first and the last) are read one by one.
+            const bool amstueck = von != 0 && bis - von < 4 * nummern.size();
+            if (amstueck) {
+                bereich.resize((bis - von + 1) * d.satzlaenge);
+                datei.bereichlesen(von, bereich);
+            }
+            // Read before the first write: the sources are the old records.
+            std::vector<std::vector<std::byte>> neu(nummern.size(), std::vector<std::byte>(d.satzlaenge));
+            for (size_t i = 0; i < nummern.size(); ++i) {
+                const size_t k = nummern[i];
+                const size_t q = ordnung.herkunft(k);
+                std::vector<std::byte>& satz = neu[i];
+                if (q != 0 && amstueck)
+                    std::memcpy(satz.data(), bereich.data() + (q - von) * d.satzlaenge, d.satzlaenge);
+                else if (q != 0)
+                    datei.lesen(q, satz);
+                if (nachbessern.trifft(neulaenge) && k == nachbessern.nummer) nachbessern.satz(d, satz);
+            }
+            for (size_t i = 0; i < nummern.size(); ++i) datei.schreiben(nummern[i], neu[i]);
+            if (neulaenge < ordnung.bestand) datei.kuerzen(neulaenge);
+        }
+    });
+}
+
+// Reorders every per-case file: record by record where few records change their place (two cases
+// swapped, the last case deleted), so that the click costs what it changes however many cases the
+// folder holds; whole files where a large share of every file moves (a sort, a case deleted near
+// the front), which then costs about as much as writing what moves in place and takes no journal
+// of the old bytes.
+void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {}) {
+    const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
+    std::vector<size_t> bewegt;
+    for (size_t k = 1; k <= faelle; ++k)
+        if (k > quelle.size() || static_cast<size_t>(quelle[k - 1]) != k) bewegt.push_back(k);
+    if (bewegt.empty() && !nachbessern.satz) return;
+    if (bewegt.size() <= satzweisebis || bewegt.size() * satzweiseanteil <= faelle)
+        satzweiseumordnen(jahr, quelle, faelle, bewegt, nachbessern);
+    else
+        ganzedateienumordnen(jahr, quelle, faelle, nachbessern);
+}
+
 }  // namespace
 
-void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) { umordnenundnachbessern(jahr, quelle, bereich, {}); }
+void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) { umordnenundnachbessern(jahr, quelle, bereich); }
 
 std::string sortierschluessel(const std::string& name) {
     std::string kodiert = nachwindows1252(trimmen(name)).substr(0, 5);
@@ -306,11 +394,11 @@ void fallloeschen(int x) {
         // The blank spare at the end moves up into the last place: its name and personnel
         // number follow its new record number, as a spare made there would carry them, so the
         // next case made from it does not skip a number.
-        const auto reservenachziehen = [n](const Falldatei& d, std::span<std::byte> inhalt) {
+        Nachbesserung reservenachziehen;
+        reservenachziehen.nummer = static_cast<size_t>(n - 1);
+        reservenachziehen.satz = [n](const Falldatei& d, std::span<std::byte> satz) {
             if (!d.monatoderjahr || d.satzlaenge != stammsatzlaenge || n < 2) return;
-            const size_t stelle = static_cast<size_t>(n - 2) * stammsatzlaenge;
-            if (inhalt.size() < stelle + stammsatzlaenge) return;
-            const std::span<std::byte, stammsatzlaenge> roh(inhalt.data() + stelle, stammsatzlaenge);
+            const std::span<std::byte, stammsatzlaenge> roh(satz.data(), stammsatzlaenge);
             Stammsatz st = stammsatzdekodieren(roh);
             if (trimmen(st.fallname) != leerfallname(n) || trimmen(st.personalnummer) != std::to_string(1000000 + n)) return;
             st.fallname = leerfallname(n - 1);

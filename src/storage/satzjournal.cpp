@@ -209,6 +209,11 @@ void altezurueckschreiben(const std::vector<Journaldatei>& dateien) {
         if (datei.satzanzahl() * d.satzlaenge > d.altlaenge) {
             datei.kuerzen(d.altlaenge / d.satzlaenge);
             geschrieben = true;
+        } else if (datei.satzanzahl() * d.satzlaenge < d.altlaenge) {
+            // Shortened by the operation: its length comes back first, its records below (a cut-off
+            // record of zeros then needs no write).
+            datei.verlaengern(d.altlaenge / d.satzlaenge);
+            geschrieben = true;
         }
         for (const Stueck& s : d.stuecke) {
             if (s.position >= d.altlaenge) continue;  // past the old end: gone with the shortening
@@ -297,7 +302,14 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
             if (alt == neu && position + neu.size() <= j.altlaenge) continue;
             j.stuecke.push_back({position, std::move(alt), std::move(neu)});
         }
-        if (!j.stuecke.empty() || j.neulaenge > j.altlaenge) dateien.push_back(std::move(j));
+        // A file the operation shortens keeps the old bytes of what it cuts off, as one piece that
+        // writes nothing: taking it back lengthens the file and puts them there.
+        if (j.neulaenge < j.altlaenge) {
+            std::vector<std::byte> alt(j.altlaenge - j.neulaenge);
+            datei.bereichlesen(j.neulaenge / h.satzlaenge + 1, alt);
+            j.stuecke.push_back({j.neulaenge, std::move(alt), {}});
+        }
+        if (!j.stuecke.empty() || j.neulaenge != j.altlaenge) dateien.push_back(std::move(j));
     }
     if (dateien.empty()) return;
 
@@ -325,6 +337,7 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
             Satzdatei datei(d.pfad, d.satzlaenge);
             for (const Stueck& s : d.stuecke) stueckschreiben(datei, s.position, s.neu);
             if (d.neulaenge > d.altlaenge) datei.verlaengern(d.neulaenge / d.satzlaenge);
+            if (d.neulaenge < d.altlaenge) datei.kuerzen(d.neulaenge / d.satzlaenge);
             datei.sichern();
         }
         journalentfernen(journalpfad);

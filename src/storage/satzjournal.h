@@ -18,6 +18,10 @@
 // journal back removes it (only a file of that name holding exactly that), so that neither a crash
 // nor a failure leaves a new file, empty or full, beside records as they were.
 //
+// A file the operation shortens (Satzdatei::kuerzen while held) is cut after its records are
+// written; the journal keeps the old bytes of what is cut off, and taking it back gives the file its
+// old length and those bytes again.
+//
 // Operations that change every record of their files keep the whole-file journal
 // (ersetzungsjournal.h); an operation on its working versions takes in a record operation begun
 // inside it.

@@ -3,14 +3,26 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
 
 #include "speicherfixture.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/fallbestand.h"
+#include "storage/satzjournal.h"
+#include "testhilfe/dateistoerung.h"
 #include "testhilfe/fallmarken.h"
 
 namespace soldara {
 namespace {
+
+// Every file of a folder by name.
+std::map<std::string, std::string> ordnerdateien(const std::filesystem::path& ordner) {
+    std::map<std::string, std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator(ordner))
+        if (e.is_regular_file()) dateien[e.path().filename().string()] = test::dateiinhalt(e.path());
+    return dateien;
+}
 
 class Fallbestand : public test::Speichertest {
 protected:
@@ -254,6 +266,150 @@ TEST_F(Fallbestand, VerschiebenTauschtNachbarnUeberall) {
     fallnachuntenverschieben(3);
     alleebenenpruefen({1, 3, 4, 2, 5, 6});
     EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{1, 3, 0, 2}));
+}
+
+// Moving a case and deleting the last one write only the records that change, in place through
+// the record journal (no file is replaced), and leave every file byte for byte as rewriting the
+// files whole in the same new order leaves it: short companion files lengthened or cut as there,
+// the spare moved up into the deleted case's place under its new number.
+TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenSatzweiseWieGanzeDateien) {
+    struct Klick {
+        const char* name;
+        std::function<void()> klicken;
+        std::vector<int> quelle;
+    };
+    const Klick klicks[] = {
+        {"3 nach unten", [] { fallnachuntenverschieben(3); }, {1, 2, 4, 3, 5, 6}},
+        {"5 nach oben", [] { fallnachobenverschieben(5); }, {1, 2, 3, 5, 4, 6}},
+        {"2 nach oben", [] { fallnachobenverschieben(2); }, {2, 1, 3, 4, 5, 6}},
+        {"5 löschen", [] { fallloeschen(5); }, {1, 2, 3, 4, 6}},
+    };
+    const std::map<std::string, std::string> vorher = ordnerdateien(benutzerpfad());
+    auto zuruecklegen = [&] {
+        alledateienschliessen();
+        for (const auto& [name, inhalt] : vorher) test::dateischreiben(datei(name), inhalt);
+        arbeitsebene = 2;
+        arbeitsdateienoeffnen();
+        fallanzahl = 6;
+        fallnamenladen();
+    };
+    auto inode = [&](const std::string& name) {
+        struct stat st {};
+        ::stat(datei(name).c_str(), &st);
+        return st.st_ino;
+    };
+    for (const Klick& k : klicks) {
+        zuruecklegen();
+        std::map<std::string, ino_t> inodes;
+        for (const auto& d : falldateiensatz(2011))
+            if (std::filesystem::exists(d.pfad)) inodes[d.pfad.filename().string()] = inode(d.pfad.filename().string());
+        k.klicken();
+        const std::string satzweise = gesamtstand();
+        for (const auto& [name, nummer] : inodes) EXPECT_EQ(inode(name), nummer) << k.name << ": " << name << " ersetzt";
+        // The same order through whole files: a range of cases far larger than the files takes that road.
+        zuruecklegen();
+        falldateienumordnen(2011, k.quelle, 100);
+        if (k.quelle.size() == 5)
+            for (int ebene = 0; ebene <= 2; ++ebene) {
+                Satzdatei j(datei(falldateiname(2011, ebene, 13)), stammsatzlaenge);
+                auto roh = j.lesen(5);
+                auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
+                ASSERT_EQ(trimmen(st.fallname), "Personalfall 6");
+                st.fallname = "Personalfall 5";
+                st.personalnummer = "1000005";
+                st.fallnummertext = "5";
+                j.schreiben(5, stammsatzkodieren(st));
+            }
+        EXPECT_EQ(satzweise, gesamtstand()) << k.name;
+    }
+}
+
+// A crash before every changing call of a move and of deleting the last case, taken through the
+// recovery of the next start, leaves every per-case file old or every one new; a failure at any
+// call of the record operation leaves them old, no journal behind, and the program, where it has its files open
+// again, counts the cases they hold.
+TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenUeberstehenAbsturzUndFehlerAnJedemAufruf) {
+    struct Klick {
+        const char* name;
+        std::function<void()> klicken;
+    };
+    const Klick klicks[] = {{"3 nach unten", [] { fallnachuntenverschieben(3); }}, {"5 löschen", [] { fallloeschen(5); }}};
+    const std::map<std::string, std::string> anfang = ordnerdateien(benutzerpfad());
+    auto zuruecklegen = [&] {
+        alledateienschliessen();
+        for (const auto& e : std::filesystem::directory_iterator(benutzerpfad())) std::filesystem::remove_all(e.path());
+        for (const auto& [name, inhalt] : anfang) test::dateischreiben(datei(name), inhalt);
+        arbeitsebene = 2;
+        arbeitsdateienoeffnen();
+        fallanzahl = 6;
+        fallnamenladen();
+    };
+    auto stand = [](const std::filesystem::path& ordner) {
+        std::string alles;
+        for (const auto& d : falldateiensatz(2011)) {
+            const auto pfad = ordner / d.pfad.filename();
+            if (std::filesystem::exists(pfad)) alles += d.pfad.filename().string() + test::dateiinhalt(pfad);
+        }
+        return alles;
+    };
+    dialogskript().fehlerhook = nullptr;  // the failures are told; what they say is not the point here
+    const std::filesystem::path ablage = ordner.pfad() / "Abbrueche";
+    for (const Klick& k : klicks) {
+        zuruecklegen();
+        const std::string vorher = stand(benutzerpfad());
+        std::vector<std::filesystem::path> kopien;
+        test::Dateistoerung stoerung;
+        stoerung.beiaufruf = [&](Dateiaufruf art, const std::filesystem::path&) {
+            if (!test::aendernderaufruf(art)) return;
+            kopien.push_back(ablage / (std::string(k.name) + std::to_string(kopien.size())));
+            std::filesystem::create_directories(kopien.back());
+            std::filesystem::copy(benutzerpfad(), kopien.back(), std::filesystem::copy_options::recursive);
+        };
+        // A failure is tried at each call of the record operation that writes, forces, renames or
+        // removes, up to the journal's removal: reads and openings fail before anything is
+        // written, as the first write's failure does.
+        auto geprueft = [](Dateiaufruf art) { return art != Dateiaufruf::lesen && art != Dateiaufruf::oeffnen; };
+        int aufrufe = 0;
+        bool entfernt = false;
+        stoerung.beiaufruf = [&, kopieren = stoerung.beiaufruf](Dateiaufruf art, const std::filesystem::path& pfad) {
+            kopieren(art, pfad);
+            aufrufe += !entfernt && geprueft(art);
+            entfernt = entfernt || (art == Dateiaufruf::loeschen && pfad.filename() == satzjournalname);
+        };
+        stoerung.zaehlen();
+        k.klicken();
+        stoerung.aus();
+        ASSERT_TRUE(entfernt) << k.name << ": kein Satzjournal";
+        stoerung.beiaufruf(Dateiaufruf::schreiben, {});  // a crash right after the click
+        const std::string nachher = stand(benutzerpfad());
+        ASSERT_NE(nachher, vorher) << k.name;
+        int alt = 0, neu = 0;
+        for (const auto& kopie : kopien) {
+            journalabschliessen(kopie);
+            const std::string s = stand(kopie);
+            alt += s == vorher;
+            neu += s == nachher;
+            EXPECT_TRUE(s == vorher || s == nachher) << "Absturz: " << kopie.filename();
+        }
+        EXPECT_GT(alt, 0) << k.name;
+        EXPECT_GT(neu, 0) << k.name;
+        alt = neu = 0;
+        for (int i = 1; i <= aufrufe; ++i) {
+            zuruecklegen();
+            stoerung.fehlerbei(geprueft, i);
+            k.klicken();
+            stoerung.aus();
+            const std::string s = stand(benutzerpfad());
+            alt += s == vorher;
+            neu += s == nachher;
+            EXPECT_TRUE(s == vorher || s == nachher) << k.name << ": Fehler bei Aufruf " << i;
+            EXPECT_FALSE(std::filesystem::exists(datei(satzjournalname))) << k.name << ": Fehler bei Aufruf " << i;
+            if (monatsdateien[0].offen()) {
+                EXPECT_EQ(fallanzahl, laengstemonatsdatei()) << k.name << ": Fehler bei Aufruf " << i;
+            }
+        }
+        EXPECT_GT(alt, 0) << k.name;
+    }
 }
 
 TEST_F(Fallbestand, UnterbrechungVorDemJournalLaesstAllesAlt) {

@@ -311,3 +311,99 @@ TEST_F(Satzjournal, ZuruecknehmenEntferntNurDieAngelegteDatei) {
 
 }  // namespace
 }  // namespace soldara
+
+namespace soldara {
+namespace {
+
+// An operation that cuts files: C loses its last record, D (whose last record is zeros) its last
+// two and then takes one of them back with new bytes, and A changes record 1. While held, reads see
+// the cut files; at the end the disk holds them. A crash before any changing call comes back old
+// or new; a failure at any call, or the whole journal taken back, leaves the old files with their
+// old lengths, the cut-off records of zeros too.
+TEST_F(Satzjournal, GekuerzteDateiKommtMitLaengeUndSaetzenZurueck) {
+    test::dateischreiben(datei("D"), std::string(8, 'd') + std::string(8, 'e') + std::string(8, '\0'));
+    const Inhalt alt = ordnerlesen(benutzerpfad());
+    Inhalt neu = alt;
+    neu["A"].replace(0, 8, "AAAAneu1");
+    neu["C"].resize(16);
+    neu["D"] = std::string(8, 'd') + "DDDDneu2";
+    auto kuerzen = [&] {
+        satzvorgang([&] {
+            Satzdatei c(datei("C"), 8), d(datei("D"), 8);
+            Satzdatei(datei("A"), 8).schreiben(1, bytes("AAAAneu1"));
+            c.kuerzen(2);
+            d.kuerzen(1);
+            EXPECT_EQ(c.satzanzahl(), 2u);
+            EXPECT_EQ(c.lesen(3), bytes(std::string(8, '\0')));
+            d.verlaengern(2);
+            EXPECT_EQ(d.lesen(2), bytes(std::string(8, '\0'))) << "a record cut off reads as zeros when the file grows again";
+            d.schreiben(2, bytes("DDDDneu2"));
+            EXPECT_EQ(ordnerlesen(benutzerpfad()), alt);
+        });
+    };
+    auto zuruecksetzen = [&] {
+        for (const auto& e : fs::directory_iterator(benutzerpfad())) fs::remove_all(e.path());
+        for (const auto& [name, text] : alt) test::dateischreiben(datei(name), text);
+    };
+    kuerzen();
+    ASSERT_EQ(ordnerlesen(benutzerpfad()), neu);
+
+    // A crash before each changing call, taken through the recovery of the next start.
+    zuruecksetzen();
+    const fs::path ablage = ordner.pfad() / "Abbrueche";
+    std::vector<fs::path> kopien;
+    test::Dateistoerung stoerung;
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path&) {
+        if (!test::aendernderaufruf(art)) return;
+        kopien.push_back(ablage / std::to_string(kopien.size()));
+        fs::create_directories(kopien.back());
+        fs::copy(benutzerpfad(), kopien.back(), fs::copy_options::recursive);
+    };
+    stoerung.zaehlen();
+    kuerzen();
+    stoerung.aus();
+    stoerung.beiaufruf(Dateiaufruf::schreiben, {});  // a crash right after the last call
+    const int aufrufe = stoerung.aufrufe;
+    int altstand = 0, neustand = 0;
+    for (const fs::path& kopie : kopien) {
+        journalabschliessen(kopie);
+        const Inhalt s = ordnerlesen(kopie);
+        altstand += s == alt;
+        neustand += s == neu;
+        EXPECT_TRUE(s == alt || s == neu) << "Absturz vor Aufruf " << kopie.filename();
+    }
+    EXPECT_GT(altstand, 0);
+    EXPECT_GT(neustand, 0);
+
+    // A failure at each call.
+    for (int k = 1; k <= aufrufe; ++k) {
+        zuruecksetzen();
+        stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
+        bool fehlschlag = false;
+        try {
+            kuerzen();
+        } catch (const Dateifehler&) {
+            fehlschlag = true;
+        }
+        stoerung.aus();
+        EXPECT_EQ(ordnerlesen(benutzerpfad()), fehlschlag ? alt : neu) << "Fehler bei Aufruf " << k;
+    }
+
+    // The journal as it lies once the first file is cut, taken back by itself.
+    zuruecksetzen();
+    std::string journal;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::schreiben && pfad.filename() == "D" && journal.empty())
+            journal = test::dateiinhalt(datei(satzjournalname));
+        return true;
+    };
+    kuerzen();
+    dateiaufrufpruefung = nullptr;
+    ASSERT_FALSE(journal.empty());
+    test::dateischreiben(datei(satzjournalname), journal);
+    satzjournalzuruecknehmen(benutzerpfad());
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), alt);
+}
+
+}  // namespace
+}  // namespace soldara

@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+// `benutzerpfad`, the user folder, is part of the working state.
+#include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 // `dateisuchen`, by which every file of a folder is named, lies below the case files and the tables.
 #include "storage/dateisuche.h"
+// A folder's files are opened once its journals are settled (`journalabschliessen`).
+#include "storage/journalabschluss.h"
 
 namespace soldara {
 
@@ -26,8 +30,6 @@ char ebenenbuchstabe(int ebene);  // 'I', 'P', 'R'
 std::string falldateiname(int jahr, int ebene, int monat);
 std::string jahresendung(int jahr);  // "011" for 2011
 
-// The user folder: `datenpfad` followed by `benutzerordner`.
-fs::path benutzerpfad();
 // "User001" to "User100".
 std::string benutzerordnername(int nummer);
 

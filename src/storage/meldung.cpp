@@ -1,6 +1,8 @@
 #include "storage/meldung.h"
 
 #include <exception>
+#include <map>
+#include <utility>
 
 #include "common/dateisperren.h"
 #include "common/satzdatei.h"
@@ -19,7 +21,27 @@ void dateifehlerzeigen(const std::string& text) { meldungzeigen(text, "Dateifehl
 namespace {
 int vorgangstiefe = 0;
 bool verworfen = false;
+bool arbeitsfassungen = false;
+std::map<std::filesystem::path, std::function<void()>> ausstehend;
 }  // namespace
+
+void arbeitsfassungenoffen(bool offen) { arbeitsfassungen = offen; }
+bool arbeitsfassungenoffen() { return arbeitsfassungen; }
+
+void ausstehendvormerken(const std::filesystem::path& ordner, std::function<void()> nachholen) {
+    ausstehend[ordner.lexically_normal()] = std::move(nachholen);
+}
+
+void ausstehendvergessen(const std::filesystem::path& ordner) { ausstehend.erase(ordner.lexically_normal()); }
+
+void ausstehendesnachholen(const std::filesystem::path& ordner) {
+    const auto eintrag = ausstehend.find(ordner.lexically_normal());
+    if (eintrag == ausstehend.end()) return;
+    // Kept until it has run through: a failure leaves it for the next try.
+    const std::function<void()> nachholen = eintrag->second;
+    nachholen();
+    ausstehendvergessen(ordner);
+}
 
 void arbeitsstandverwerfen() { verworfen = true; }
 bool arbeitsstandverworfen() { return verworfen; }

@@ -17,9 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
-#include "storage/ersetzungsjournal.h"
-#include "storage/falldateien.h"
 #include "storage/meldung.h"
 
 namespace soldara {
@@ -265,6 +264,13 @@ void journalentfernen(const fs::path& journalpfad) {
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gelöscht werden (" + systemgrund() + ").");
 }
 
+// A journal left down while the program runs on is taken back before the folder's files change
+// again, by whichever operation changes them next (a swap of whole files among them): until then a
+// change made over it would be undone by it.
+void liegengebliebenvormerken(const fs::path& ordner) {
+    ausstehendvormerken(ordner, [ordner] { satzjournalzuruecknehmen(ordner); });
+}
+
 void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) {
     // The old bytes of every record that changes; a record written with the bytes it had is left alone.
     std::vector<Journaldatei> dateien;
@@ -350,6 +356,7 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
                 // are opened again: nothing in memory may be stored over them, and no other record
                 // operation may put its own journal over this one before then.
                 arbeitsstandverwerfen();
+                liegengebliebenvormerken(ordner);
                 throw Dateifehler(grund +
                                   "\rDie alten Datensätze konnten noch nicht zurückgeschrieben werden; das geschieht, "
                                   "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
@@ -359,6 +366,7 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
         try {
             journalentfernen(journalpfad);
         } catch (...) {
+            liegengebliebenvormerken(ordner);
         }
         std::rethrow_exception(erster);
     }
@@ -367,7 +375,7 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
 }  // namespace
 
 void satzvorgang(const std::function<void()>& vorgang) {
-    if (Satzaufschub::offen() || offenesarbeitsjournal()) return vorgang();
+    if (Satzaufschub::offen() || arbeitsfassungenoffen()) return vorgang();
     std::vector<Gehaltenedatei> gehalten;
     {
         Satzaufschub aufschub;
@@ -380,7 +388,10 @@ void satzvorgang(const std::function<void()>& vorgang) {
 void satzjournalzuruecknehmen(const fs::path& ordner) {
     const fs::path journalpfad = ordner / satzjournalname;
     std::error_code ec;
-    if (!fs::exists(journalpfad, ec)) return;
+    if (!fs::exists(journalpfad, ec)) {
+        ausstehendvergessen(ordner);
+        return;
+    }
     dateiaufruf(Dateiaufruf::lesen, journalpfad);
     std::ifstream ein(journalpfad, std::ios::binary);
     if (!ein) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
@@ -391,6 +402,7 @@ void satzjournalzuruecknehmen(const fs::path& ordner) {
     if (dateien) altezurueckschreiben(*dateien);
     dateiloeschen(journalpfad);
     ordnersichern(ordner);
+    ausstehendvergessen(ordner);
 }
 
 }  // namespace soldara

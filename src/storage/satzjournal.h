@@ -19,8 +19,10 @@
 // nor a failure leaves a new file, empty or full, beside records as they were.
 //
 // Operations that change every record of their files keep the whole-file journal
-// (ersetzungsjournal.h); an operation on its working versions takes in a record operation begun
-// inside it.
+// (ersetzungsjournal.h), which this one does not know: an operation on working versions says so
+// (`arbeitsfassungenoffen`) and takes in a record operation begun inside it, and a journal this one
+// leaves down while the program runs on is taken back before the folder's files change again
+// (`ausstehendvormerken`).
 
 #include <filesystem>
 #include <functional>
@@ -37,7 +39,7 @@ inline constexpr const char* satzjournalname = "soldara11.sjn";
 void satzvorgang(const std::function<void()>& vorgang);
 
 // Puts back the old bytes that a whole journal in `ordner` holds, and removes the journal. Called
-// before any case file of the folder is opened.
+// through `journalabschliessen` (journalabschluss.h) before any case file of the folder is opened.
 void satzjournalzuruecknehmen(const std::filesystem::path& ordner);
 
 }  // namespace soldara

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -227,7 +228,27 @@ std::string systemgrund() { return std::strerror(errno); }
 // folder before the first record is written: a journal found is never torn, and never missing
 // behind a write. Written beside its name first (a leftover of a crash there is removed at the next
 // start like any other new version). No record file is replaced, so what readers keep stays valid.
-void journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::span<const std::byte> inhalt) {
+// The journal stays open from its writing to its removal, so that its mark can still be wiped should
+// its removal not reach the disk (`entfernungunbestaetigt`).
+class Journalhandle {
+public:
+    Journalhandle() = default;
+    explicit Journalhandle(int fd) : fd_(fd) {}
+    ~Journalhandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Journalhandle(Journalhandle&& andere) noexcept : fd_(std::exchange(andere.fd_, -1)) {}
+    Journalhandle& operator=(Journalhandle&& andere) noexcept {
+        std::swap(fd_, andere.fd_);
+        return *this;
+    }
+    int fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
+Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::span<const std::byte> inhalt) {
     dateiaufruf(Dateiaufruf::oeffnen, journalpfad);
     std::string muster = journalpfad.string() + ".neu.XXXXXX";
     int fd = ::mkostemp(muster.data(), O_CLOEXEC);
@@ -245,23 +266,50 @@ void journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::
         }
         if (dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
             throw Dateifehler("Die Datei " + neu.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
-        ::close(std::exchange(fd, -1));
         dateiaufruf(Dateiaufruf::umbenennen, journalpfad);
         if (::rename(neu.c_str(), journalpfad.c_str()) != 0)
             throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
     } catch (...) {
-        if (fd >= 0) ::close(fd);
+        ::close(fd);
         ::unlink(neu.c_str());
         throw;
     }
+    Journalhandle handle(fd);
     ordnersichern(ordner);
+    return handle;
 }
 
-// Removing the journal is the moment the change takes effect.
+// Removing the journal is the moment the change takes effect; its folder forced after it, the moment
+// it lasts.
 void journalentfernen(const fs::path& journalpfad) {
     dateiaufruf(Dateiaufruf::loeschen, journalpfad);
     if (::unlink(journalpfad.c_str()) != 0 && errno != ENOENT)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gelöscht werden (" + systemgrund() + ").");
+}
+
+// The records are in place and forced, and the journal is gone from the folder as the program sees
+// it; only the disk did not confirm its removal, and after a power loss it may come back, whole, and
+// take the change back at the next start. So its mark is wiped through the handle still open, and
+// forced: a journal that comes back is then not whole and is removed without touching a file, and
+// the change lasts. Should that fail too, the change stands all the same (memory and files hold it),
+// and the clerk is told what a power loss would do.
+void entfernungunbestaetigt(const fs::path& journalpfad, const Journalhandle& handle, const std::string& grund) {
+    try {
+        dateiaufruf(Dateiaufruf::schreiben, journalpfad);
+        const std::array<std::byte, sizeof(kennung)> leer{};
+        if (::pwrite(handle.fd(), leer.data(), leer.size(), 0) != static_cast<ssize_t>(leer.size()))
+            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+        if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fsync(handle.fd()) != 0)
+            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    } catch (const std::exception& fehler) {
+        meldungzeigen("Der Vorgang ist abgeschlossen, alle Daten sind gespeichert. Der Datenträger hat aber nicht "
+                      "bestätigt, dass das Journal " + journalpfad.string() + " entfernt ist:\r" + grund + "\r" +
+                      fehler.what() +
+                      "\r\rFällt vorher der Strom aus, nimmt der nächste Start den Vorgang ganz zurück. Bitte "
+                      "wiederholen Sie den Vorgang jetzt nicht. Prüfen Sie, ob der Datenträger voll oder "
+                      "schreibgeschützt ist.",
+                      "Vorgang abgeschlossen", Knoepfe::ok, Symbol::ausruf);
+    }
 }
 
 // A journal left down while the program runs on is taken back before the folder's files change
@@ -318,8 +366,9 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
                               "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
         satzjournalzuruecknehmen(ordner);
     }
+    Journalhandle handle;
     try {
-        journalschreiben(ordner, journalpfad, journalbilden(ordner, dateien));
+        handle = journalschreiben(ordner, journalpfad, journalbilden(ordner, dateien));
         // A file the operation creates is written whole beside its name, forced, and renamed into
         // place with its folder forced: under its name it is never torn, so that the print in the
         // journal tells it apart from any other file; a leftover of a crash beside it is removed
@@ -369,6 +418,13 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
             liegengebliebenvormerken(ordner);
         }
         std::rethrow_exception(erster);
+    }
+    // Forced with its folder, so that a commit once told lasts: a journal that came back after a
+    // power loss would take it back at the next start.
+    try {
+        ordnersichern(ordner);
+    } catch (const Dateifehler& fehler) {
+        entfernungunbestaetigt(journalpfad, handle, fehler.what());
     }
 }
 

@@ -30,8 +30,6 @@ int benutzernummer = 1;
 std::string datenpfad;
 std::string programmpfad;
 
-std::filesystem::path benutzerpfad() { return std::filesystem::path(datenpfad) / benutzerordner; }
-
 int seitencode = 0;
 int aenderungscode = 0;
 bool folgemonate = true;

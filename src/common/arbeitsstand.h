@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,8 +69,6 @@ extern std::string benutzerordner;         // "User001" to "User100"
 extern int benutzernummer;
 extern std::string datenpfad;              // root of the user folders, ends with a separator
 extern std::string programmpfad;           // folder of the program, ends with a separator
-// The user folder: `datenpfad` followed by `benutzerordner`.
-std::filesystem::path benutzerpfad();
 
 // --- Control --------------------------------------------------------------------------------------
 extern int seitencode;       // page of the panel, view of the overviews

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-// `benutzerpfad`, the user folder, is part of the working state.
-#include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 // `dateisuchen`, by which every file of a folder is named, lies below the case files and the tables.
 #include "storage/dateisuche.h"
 // A folder's files are opened once its journals are settled (`journalabschliessen`).
 #include "storage/journalabschluss.h"
+// `benutzerpfad`, the user folder, where a user's operations run.
+#include "storage/meldung.h"
 
 namespace soldara {
 

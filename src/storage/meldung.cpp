@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "common/arbeitsstand.h"
 #include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "storage/speicherdienste.h"
@@ -11,6 +12,8 @@
 namespace soldara {
 
 Speicherdienste speicherdienste;
+
+std::filesystem::path benutzerpfad() { return std::filesystem::path(datenpfad) / benutzerordner; }
 
 Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol symbol) {
     return meldung(text, titel, knoepfe, symbol);

@@ -11,6 +11,9 @@
 
 namespace soldara {
 
+// The user folder, where a user's operations run: `datenpfad` followed by `benutzerordner`.
+std::filesystem::path benutzerpfad();
+
 Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe knoepfe = Knoepfe::ok,
                       Symbol symbol = Symbol::keins);
 

@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/arbeitsstand.h"
 #include "common/satzdatei.h"
 #include "storage/meldung.h"
 

@@ -223,12 +223,8 @@ void altezurueckschreiben(const std::vector<Journaldatei>& dateien) {
 
 std::string systemgrund() { return std::strerror(errno); }
 
-// Puts the journal down under its name only once it is whole and on the disk, and forces its
-// folder before the first record is written: a journal found is never torn, and never missing
-// behind a write. Written beside its name first (a leftover of a crash there is removed at the next
-// start like any other new version). No record file is replaced, so what readers keep stays valid.
-// The journal stays open from its writing to its removal, so that its mark can still be wiped should
-// its removal not reach the disk (`entfernungunbestaetigt`).
+// A handle closed with it. The journal's stays open from its writing to its removal, so that its
+// mark can still be wiped should its removal not reach the disk (`entfernungunbestaetigt`).
 class Journalhandle {
 public:
     Journalhandle() = default;
@@ -247,12 +243,14 @@ private:
     int fd_ = -1;
 };
 
-Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::span<const std::byte> inhalt) {
-    dateiaufruf(Dateiaufruf::oeffnen, journalpfad);
-    std::string muster = journalpfad.string() + ".neu.XXXXXX";
+// Writes `inhalt` whole beside `ziel` ("<name>.neu.XXXXXX", a leftover of a crash the next start
+// removes like any other new version), forces it, and renames it into place, leaving the folder to
+// the caller: under its name the file is never torn. The handle stays open on it.
+Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> inhalt) {
+    dateiaufruf(Dateiaufruf::oeffnen, ziel);
+    std::string muster = ziel.string() + ".neu.XXXXXX";
     int fd = ::mkostemp(muster.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw Dateifehler("Neben " + journalpfad.string() + " kann keine neue Datei angelegt werden (" + systemgrund() + ").");
+    if (fd < 0) throw Dateifehler("Neben " + ziel.string() + " kann keine neue Datei angelegt werden (" + systemgrund() + ").");
     const fs::path neu = muster;
     try {
         dateiaufruf(Dateiaufruf::schreiben, neu);
@@ -265,17 +263,38 @@ Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpf
         }
         if (dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
             throw Dateifehler("Die Datei " + neu.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
-        dateiaufruf(Dateiaufruf::umbenennen, journalpfad);
-        if (::rename(neu.c_str(), journalpfad.c_str()) != 0)
-            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
+        dateiaufruf(Dateiaufruf::umbenennen, ziel);
+        if (::rename(neu.c_str(), ziel.c_str()) != 0)
+            throw Dateifehler("Die Datei " + ziel.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
     } catch (...) {
         ::close(fd);
         ::unlink(neu.c_str());
         throw;
     }
-    Journalhandle handle(fd);
+    return Journalhandle(fd);
+}
+
+// Puts the journal down under its name only once it is whole and on the disk, and forces its
+// folder before the first record is written: a journal found is never torn, and never missing
+// behind a write. No record file is replaced, so what readers keep stays valid.
+Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::span<const std::byte> inhalt) {
+    Journalhandle handle = danebenschreiben(journalpfad, inhalt);
     ordnersichern(ordner);
     return handle;
+}
+
+// The files the operation creates, each written whole beside its name and renamed into place, and
+// then their folders forced once rather than once per file: a new case in a fresh folder creates the
+// month and year files of two levels at once. Handles open on their names see them from now on.
+void neuedateienanlegen(const std::vector<Journaldatei>& dateien) {
+    std::set<fs::path> ordner;
+    for (const Journaldatei& d : dateien) {
+        if (!d.neu) continue;
+        danebenschreiben(d.pfad, d.stuecke.front().neu);
+        ordner.insert(d.pfad.parent_path());
+    }
+    dateistaendeveralten();
+    for (const fs::path& o : ordner) ordnersichern(o);
 }
 
 // Removing the journal is the moment the change takes effect; its folder forced after it, the moment
@@ -368,12 +387,9 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
     Journalhandle handle;
     try {
         handle = journalschreiben(ordner, journalpfad, journalbilden(ordner, dateien));
-        // A file the operation creates is written whole beside its name, forced, and renamed into
-        // place with its folder forced: under its name it is never torn, so that the print in the
-        // journal tells it apart from any other file; a leftover of a crash beside it is removed
-        // with the other new versions at the next start.
-        for (const Journaldatei& d : dateien)
-            if (d.neu) dateiersetzen(d.pfad, d.stuecke.front().neu);
+        // A file the operation creates is never torn under its name, so that the print in the
+        // journal tells it apart from any other file.
+        neuedateienanlegen(dateien);
         for (const Journaldatei& d : dateien) {
             if (d.neu) continue;
             Satzdatei datei(d.pfad, d.satzlaenge);

@@ -390,5 +390,22 @@ TEST_F(Satzjournal, OrdnerNachDemEntfernenNichtGesichert) {
     }
 }
 
+// An operation that creates many files (a new case in a fresh folder creates the month and year files
+// of two levels) forces their folder once for them all, not once per file: with the journal's own
+// putting down and removal, three times whatever their number. Each file is whole under its name.
+TEST_F(Satzjournal, NeueDateienMitEinemOrdnersichernAngelegt) {
+    int ordnersicherungen = 0;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::ordnersichern && pfad == benutzerpfad()) ++ordnersicherungen;
+        return true;
+    };
+    satzvorgang([&] {
+        for (int m = 1; m <= 13; ++m) Satzdatei(datei("G2011P." + std::to_string(m)), 8).schreiben(1, bytes("neufall" + std::to_string(m % 10)));
+    });
+    dateiaufrufpruefung = nullptr;
+    EXPECT_EQ(ordnersicherungen, 3);
+    for (int m = 1; m <= 13; ++m) EXPECT_EQ(test::dateiinhalt(datei("G2011P." + std::to_string(m))), "neufall" + std::to_string(m % 10));
+}
+
 }  // namespace
 }  // namespace soldara

@@ -407,5 +407,36 @@ TEST_F(Satzjournal, NeueDateienMitEinemOrdnersichernAngelegt) {
     for (int m = 1; m <= 13; ++m) EXPECT_EQ(test::dateiinhalt(datei("G2011P." + std::to_string(m))), "neufall" + std::to_string(m % 10));
 }
 
+// A record journal whose old bytes could not go back while the program ran (A refuses its writes
+// after half a record) stays down; a swap of whole files in that folder takes it back before it
+// begins, so that the next start does not put A's old record 2 over what the swap wrote.
+TEST_F(Satzjournal, LiegengebliebenesJournalVorEinerErsetzungZurueckgenommen) {
+    bool halb = false;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art != Dateiaufruf::schreiben || pfad != datei("A")) return true;
+        if (!halb) {
+            std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(8);
+            f.write("halb", 4);
+            halb = true;
+        }
+        throw Dateifehler("Eingabe-/Ausgabefehler");
+    };
+    EXPECT_THROW(vorgang(), Dateifehler);
+    dateiaufrufpruefung = nullptr;
+    ASSERT_TRUE(fs::exists(datei(satzjournalname)));
+    ASSERT_TRUE(arbeitsstandverworfen());
+    {
+        Ersetzungsjournal ganz(benutzerpfad());
+        ganz.inhaltvorbereiten(datei("A"), bytes("ersetzt1ersetzt2ersetzt3"));
+        ganz.vollziehen();
+    }
+    journalabschliessen(benutzerpfad());  // the next start
+    Inhalt erwartet = vorher;
+    erwartet["A"] = "ersetzt1ersetzt2ersetzt3";
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), erwartet);
+    arbeitsstandgeladen();
+}
+
 }  // namespace
 }  // namespace soldara

@@ -12,7 +12,6 @@
 
 #include "common/dateisperren.h"
 #include "storage/meldung.h"
-#include "storage/satzjournal.h"
 
 namespace soldara {
 
@@ -108,15 +107,20 @@ std::optional<Journaleintrag> journalzeilelesen(const std::string& zeile) {
 }  // namespace
 
 Ersetzungsjournal::Ersetzungsjournal(fs::path ordner) : ordner_(std::move(ordner)) {
-    // A journal still lying here belongs to an earlier, interrupted swap: finish it first.
-    journalabschliessen(ordner_);
+    // What an earlier operation left to be done here goes first; a journal still lying here belongs
+    // to an earlier, interrupted swap: it is finished before this one begins.
+    ausstehendesnachholen(ordner_);
+    ersetzungenabschliessen(ordner_);
 }
 
 Ersetzungsjournal::~Ersetzungsjournal() {
     dateien_.clear();
     for (auto& b : bloecke_) b->abloesen();
     bloecke_.clear();
-    if (offenesjournal == this) offenesjournal = nullptr;
+    if (offenesjournal == this) {
+        offenesjournal = nullptr;
+        arbeitsfassungenoffen(false);
+    }
     // Once the journal is down, the new versions are part of a swap the next start completes.
     if (journalgeschrieben_ || vollzogen_) return;
     for (const auto& [ziel, neu] : paare_) {
@@ -180,6 +184,7 @@ void Ersetzungsjournal::arbeitsfassungbeginnen(const fs::path& ziel, const std::
     anlegen(neu);
     arbeitsfassungen_.push_back(ziel);
     offenesjournal = this;
+    arbeitsfassungenoffen(true);
 }
 
 void Ersetzungsjournal::arbeitsfassung(const fs::path& ziel) {
@@ -212,7 +217,10 @@ void Ersetzungsjournal::vollziehen() {
         }
     }
     bloecke_.clear();
-    if (offenesjournal == this) offenesjournal = nullptr;
+    if (offenesjournal == this) {
+        offenesjournal = nullptr;
+        arbeitsfassungenoffen(false);
+    }
     // Working versions were written in place by other handles. One of a file that did not exist
     // and received nothing is no new file, nor is one left unchanged: both drop out of the swap.
     std::vector<Satzdatei> arbeit;
@@ -346,13 +354,16 @@ std::optional<fs::path> arbeitsfassungsuchen(const fs::path& ziel) {
 
 Ersetzungsjournal* offenesarbeitsjournal() { return offenesjournal; }
 
-void journalabschliessen(const fs::path& ordner) {
+bool arbeitsfassungenin(const fs::path& ordner) {
+    std::error_code ec;
+    return offenesjournal && fs::equivalent(offenesjournal->ordner(), ordner, ec);
+}
+
+void ersetzungenabschliessen(const fs::path& ordner) {
     std::error_code ec;
     if (!fs::is_directory(ordner, ec)) return;
     // The working versions of an operation in progress are no leftovers.
-    if (offenesjournal && fs::equivalent(offenesjournal->ordner(), ordner, ec)) return;
-    // A change of a few records cut off halfway: its old bytes go back first.
-    satzjournalzuruecknehmen(ordner);
+    if (arbeitsfassungenin(ordner)) return;
     fs::path journalpfad = ordner / journalname;
     if (vorhanden(journalpfad)) {
         dateiaufruf(Dateiaufruf::lesen, journalpfad);

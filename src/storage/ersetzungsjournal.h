@@ -8,6 +8,10 @@
 // puts the old files back at once. So neither an interruption nor a failure ever leaves a mixture
 // of old and new files, nor a file missing.
 //
+// This journal knows no other: what another operation left in the folder is run before a swap
+// begins (`ausstehendesnachholen`), and a start settles every journal of the folder
+// (journalabschluss.h).
+//
 // Operations that change records in place (creating a case, copying one between levels,
 // recalculating all cases, the year roll-over) work on "working versions": copies of their files
 // made before the first write, which `dateisuchen` hands out under the files' own names until the
@@ -91,9 +95,13 @@ std::optional<fs::path> arbeitsfassungsuchen(const fs::path& ziel);
 // The journal of an operation preparing a swap in working versions (they must not be tidied away).
 Ersetzungsjournal* offenesarbeitsjournal();
 
+// Whether an operation prepares a swap in working versions of files of `ordner`.
+bool arbeitsfassungenin(const fs::path& ordner);
+
 // Completes a swap the journal of `ordner` records, and removes new versions no journal names.
-// Called before any case file of the folder is opened.
-void journalabschliessen(const fs::path& ordner);
+// The folder's files are opened only after every journal of it is settled (`journalabschliessen`,
+// journalabschluss.h).
+void ersetzungenabschliessen(const fs::path& ordner);
 
 // Runs a step that follows a completed swap (removing the journal, saving the settings, opening
 // the new files): the operation's data are in place whatever the step does, so its failure is

@@ -111,8 +111,6 @@ std::string jahresendung(int jahr) {
     return s.size() >= 3 ? s.substr(s.size() - 3) : s;
 }
 
-fs::path benutzerpfad() { return fs::path(datenpfad) / benutzerordner; }
-
 std::string benutzerordnername(int nummer) {
     char puffer[16];
     std::snprintf(puffer, sizeof puffer, "User%03d", nummer);

@@ -14,6 +14,10 @@
 #include "common/satzdatei.h"
 // `dateisuchen`, by which every file of a folder is named, lies below the case files and the tables.
 #include "storage/dateisuche.h"
+// A folder's files are opened once its journals are settled (`journalabschliessen`).
+#include "storage/journalabschluss.h"
+// `benutzerpfad`, the user folder, where a user's operations run.
+#include "storage/meldung.h"
 
 namespace soldara {
 
@@ -26,8 +30,6 @@ char ebenenbuchstabe(int ebene);  // 'I', 'P', 'R'
 std::string falldateiname(int jahr, int ebene, int monat);
 std::string jahresendung(int jahr);  // "011" for 2011
 
-// The user folder: `datenpfad` followed by `benutzerordner`.
-fs::path benutzerpfad();
 // "User001" to "User100".
 std::string benutzerordnername(int nummer);
 

@@ -1,7 +1,10 @@
 #include "storage/meldung.h"
 
 #include <exception>
+#include <map>
+#include <utility>
 
+#include "common/arbeitsstand.h"
 #include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "storage/speicherdienste.h"
@@ -9,6 +12,8 @@
 namespace soldara {
 
 Speicherdienste speicherdienste;
+
+std::filesystem::path benutzerpfad() { return std::filesystem::path(datenpfad) / benutzerordner; }
 
 Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol symbol) {
     return meldung(text, titel, knoepfe, symbol);
@@ -19,7 +24,27 @@ void dateifehlerzeigen(const std::string& text) { meldungzeigen(text, "Dateifehl
 namespace {
 int vorgangstiefe = 0;
 bool verworfen = false;
+bool arbeitsfassungen = false;
+std::map<std::filesystem::path, std::function<void()>> ausstehend;
 }  // namespace
+
+void arbeitsfassungenoffen(bool offen) { arbeitsfassungen = offen; }
+bool arbeitsfassungenoffen() { return arbeitsfassungen; }
+
+void ausstehendvormerken(const std::filesystem::path& ordner, std::function<void()> nachholen) {
+    ausstehend[ordner.lexically_normal()] = std::move(nachholen);
+}
+
+void ausstehendvergessen(const std::filesystem::path& ordner) { ausstehend.erase(ordner.lexically_normal()); }
+
+void ausstehendesnachholen(const std::filesystem::path& ordner) {
+    const auto eintrag = ausstehend.find(ordner.lexically_normal());
+    if (eintrag == ausstehend.end()) return;
+    // Kept until it has run through: a failure leaves it for the next try.
+    const std::function<void()> nachholen = eintrag->second;
+    nachholen();
+    ausstehendvergessen(ordner);
+}
 
 void arbeitsstandverwerfen() { verworfen = true; }
 bool arbeitsstandverworfen() { return verworfen; }

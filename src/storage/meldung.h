@@ -3,12 +3,16 @@
 // the headless script), and the run of an operation the user started, whose file failure ends in
 // such a box.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "platform/dialoge.h"
 
 namespace soldara {
+
+// The user folder, where a user's operations run: `datenpfad` followed by `benutzerordner`.
+std::filesystem::path benutzerpfad();
 
 Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe knoepfe = Knoepfe::ok,
                       Symbol symbol = Symbol::keins);
@@ -37,6 +41,20 @@ void arbeitsstandgeladen();
 // name (`speicherdienste.arbeitsstandneuladen`); should the files not open, nothing is taken until
 // they are, and the next entry says so.
 void arbeitsstandnachbereiten();
+
+// Whether an operation on whole-file working versions runs (one at a time): what is written while it
+// runs goes into its working versions, and a record operation begun inside it joins it.
+void arbeitsfassungenoffen(bool offen);
+bool arbeitsfassungenoffen();
+
+// What an operation left undone in a folder and that must be done before the folder's files change
+// again (the old bytes of a record journal that could not go back while the program ran): the one
+// that left it puts it down here, and an operation about to change the folder's files runs it first
+// (`ausstehendesnachholen`, which throws what it throws: then nothing may change). Done, or done
+// otherwise (the folder's journals settled when its files are opened), it is forgotten.
+void ausstehendvormerken(const std::filesystem::path& ordner, std::function<void()> nachholen);
+void ausstehendvergessen(const std::filesystem::path& ordner);
+void ausstehendesnachholen(const std::filesystem::path& ordner);
 
 // Once a run, where a folder's file system offered no lock: that a second program there would go
 // unnoticed, rather than working on without a word.

@@ -19,7 +19,7 @@
 #include "platform/fenster.h"
 #include "storage/benutzerregister.h"
 #include "storage/einstellungen.h"
-#include "storage/ersetzungsjournal.h"
+#include "storage/journalabschluss.h"
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"

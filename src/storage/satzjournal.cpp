@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -18,8 +19,6 @@
 #include <vector>
 
 #include "common/satzdatei.h"
-#include "storage/ersetzungsjournal.h"
-#include "storage/falldateien.h"
 #include "storage/meldung.h"
 
 namespace soldara {
@@ -229,16 +228,34 @@ void altezurueckschreiben(const std::vector<Journaldatei>& dateien) {
 
 std::string systemgrund() { return std::strerror(errno); }
 
-// Puts the journal down under its name only once it is whole and on the disk, and forces its
-// folder before the first record is written: a journal found is never torn, and never missing
-// behind a write. Written beside its name first (a leftover of a crash there is removed at the next
-// start like any other new version). No record file is replaced, so what readers keep stays valid.
-void journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::span<const std::byte> inhalt) {
-    dateiaufruf(Dateiaufruf::oeffnen, journalpfad);
-    std::string muster = journalpfad.string() + ".neu.XXXXXX";
+// A handle closed with it. The journal's stays open from its writing to its removal, so that its
+// mark can still be wiped should its removal not reach the disk (`entfernungunbestaetigt`).
+class Journalhandle {
+public:
+    Journalhandle() = default;
+    explicit Journalhandle(int fd) : fd_(fd) {}
+    ~Journalhandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Journalhandle(Journalhandle&& andere) noexcept : fd_(std::exchange(andere.fd_, -1)) {}
+    Journalhandle& operator=(Journalhandle&& andere) noexcept {
+        std::swap(fd_, andere.fd_);
+        return *this;
+    }
+    int fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
+// Writes `inhalt` whole beside `ziel` ("<name>.neu.XXXXXX", a leftover of a crash the next start
+// removes like any other new version), forces it, and renames it into place, leaving the folder to
+// the caller: under its name the file is never torn. The handle stays open on it.
+Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> inhalt) {
+    dateiaufruf(Dateiaufruf::oeffnen, ziel);
+    std::string muster = ziel.string() + ".neu.XXXXXX";
     int fd = ::mkostemp(muster.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw Dateifehler("Neben " + journalpfad.string() + " kann keine neue Datei angelegt werden (" + systemgrund() + ").");
+    if (fd < 0) throw Dateifehler("Neben " + ziel.string() + " kann keine neue Datei angelegt werden (" + systemgrund() + ").");
     const fs::path neu = muster;
     try {
         dateiaufruf(Dateiaufruf::schreiben, neu);
@@ -251,23 +268,78 @@ void journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::
         }
         if (dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
             throw Dateifehler("Die Datei " + neu.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
-        ::close(std::exchange(fd, -1));
-        dateiaufruf(Dateiaufruf::umbenennen, journalpfad);
-        if (::rename(neu.c_str(), journalpfad.c_str()) != 0)
-            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
+        dateiaufruf(Dateiaufruf::umbenennen, ziel);
+        if (::rename(neu.c_str(), ziel.c_str()) != 0)
+            throw Dateifehler("Die Datei " + ziel.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
     } catch (...) {
-        if (fd >= 0) ::close(fd);
+        ::close(fd);
         ::unlink(neu.c_str());
         throw;
     }
-    ordnersichern(ordner);
+    return Journalhandle(fd);
 }
 
-// Removing the journal is the moment the change takes effect.
+// Puts the journal down under its name only once it is whole and on the disk, and forces its
+// folder before the first record is written: a journal found is never torn, and never missing
+// behind a write. No record file is replaced, so what readers keep stays valid.
+Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::span<const std::byte> inhalt) {
+    Journalhandle handle = danebenschreiben(journalpfad, inhalt);
+    ordnersichern(ordner);
+    return handle;
+}
+
+// The files the operation creates, each written whole beside its name and renamed into place, and
+// then their folders forced once rather than once per file: a new case in a fresh folder creates the
+// month and year files of two levels at once. Handles open on their names see them from now on.
+void neuedateienanlegen(const std::vector<Journaldatei>& dateien) {
+    std::set<fs::path> ordner;
+    for (const Journaldatei& d : dateien) {
+        if (!d.neu) continue;
+        danebenschreiben(d.pfad, d.stuecke.front().neu);
+        ordner.insert(d.pfad.parent_path());
+    }
+    dateistaendeveralten();
+    for (const fs::path& o : ordner) ordnersichern(o);
+}
+
+// Removing the journal is the moment the change takes effect; its folder forced after it, the moment
+// it lasts.
 void journalentfernen(const fs::path& journalpfad) {
     dateiaufruf(Dateiaufruf::loeschen, journalpfad);
     if (::unlink(journalpfad.c_str()) != 0 && errno != ENOENT)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gelöscht werden (" + systemgrund() + ").");
+}
+
+// The records are in place and forced, and the journal is gone from the folder as the program sees
+// it; only the disk did not confirm its removal, and after a power loss it may come back, whole, and
+// take the change back at the next start. So its mark is wiped through the handle still open, and
+// forced: a journal that comes back is then not whole and is removed without touching a file, and
+// the change lasts. Should that fail too, the change stands all the same (memory and files hold it),
+// and the clerk is told what a power loss would do.
+void entfernungunbestaetigt(const fs::path& journalpfad, const Journalhandle& handle, const std::string& grund) {
+    try {
+        dateiaufruf(Dateiaufruf::schreiben, journalpfad);
+        const std::array<std::byte, sizeof(kennung)> leer{};
+        if (::pwrite(handle.fd(), leer.data(), leer.size(), 0) != static_cast<ssize_t>(leer.size()))
+            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+        if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fsync(handle.fd()) != 0)
+            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    } catch (const std::exception& fehler) {
+        meldungzeigen("Der Vorgang ist abgeschlossen, alle Daten sind gespeichert. Der Datenträger hat aber nicht "
+                      "bestätigt, dass das Journal " + journalpfad.string() + " entfernt ist:\r" + grund + "\r" +
+                      fehler.what() +
+                      "\r\rFällt vorher der Strom aus, nimmt der nächste Start den Vorgang ganz zurück. Bitte "
+                      "wiederholen Sie den Vorgang jetzt nicht. Prüfen Sie, ob der Datenträger voll oder "
+                      "schreibgeschützt ist.",
+                      "Vorgang abgeschlossen", Knoepfe::ok, Symbol::ausruf);
+    }
+}
+
+// A journal left down while the program runs on is taken back before the folder's files change
+// again, by whichever operation changes them next (a swap of whole files among them): until then a
+// change made over it would be undone by it.
+void liegengebliebenvormerken(const fs::path& ordner) {
+    ausstehendvormerken(ordner, [ordner] { satzjournalzuruecknehmen(ordner); });
 }
 
 void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) {
@@ -324,14 +396,12 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
                               "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
         satzjournalzuruecknehmen(ordner);
     }
+    Journalhandle handle;
     try {
-        journalschreiben(ordner, journalpfad, journalbilden(ordner, dateien));
-        // A file the operation creates is written whole beside its name, forced, and renamed into
-        // place with its folder forced: under its name it is never torn, so that the print in the
-        // journal tells it apart from any other file; a leftover of a crash beside it is removed
-        // with the other new versions at the next start.
-        for (const Journaldatei& d : dateien)
-            if (d.neu) dateiersetzen(d.pfad, d.stuecke.front().neu);
+        handle = journalschreiben(ordner, journalpfad, journalbilden(ordner, dateien));
+        // A file the operation creates is never torn under its name, so that the print in the
+        // journal tells it apart from any other file.
+        neuedateienanlegen(dateien);
         for (const Journaldatei& d : dateien) {
             if (d.neu) continue;
             Satzdatei datei(d.pfad, d.satzlaenge);
@@ -363,6 +433,7 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
                 // are opened again: nothing in memory may be stored over them, and no other record
                 // operation may put its own journal over this one before then.
                 arbeitsstandverwerfen();
+                liegengebliebenvormerken(ordner);
                 throw Dateifehler(grund +
                                   "\rDie alten Datensätze konnten noch nicht zurückgeschrieben werden; das geschieht, "
                                   "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
@@ -372,15 +443,23 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
         try {
             journalentfernen(journalpfad);
         } catch (...) {
+            liegengebliebenvormerken(ordner);
         }
         std::rethrow_exception(erster);
+    }
+    // Forced with its folder, so that a commit once told lasts: a journal that came back after a
+    // power loss would take it back at the next start.
+    try {
+        ordnersichern(ordner);
+    } catch (const Dateifehler& fehler) {
+        entfernungunbestaetigt(journalpfad, handle, fehler.what());
     }
 }
 
 }  // namespace
 
 void satzvorgang(const std::function<void()>& vorgang) {
-    if (Satzaufschub::offen() || offenesarbeitsjournal()) return vorgang();
+    if (Satzaufschub::offen() || arbeitsfassungenoffen()) return vorgang();
     std::vector<Gehaltenedatei> gehalten;
     {
         Satzaufschub aufschub;
@@ -393,7 +472,10 @@ void satzvorgang(const std::function<void()>& vorgang) {
 void satzjournalzuruecknehmen(const fs::path& ordner) {
     const fs::path journalpfad = ordner / satzjournalname;
     std::error_code ec;
-    if (!fs::exists(journalpfad, ec)) return;
+    if (!fs::exists(journalpfad, ec)) {
+        ausstehendvergessen(ordner);
+        return;
+    }
     dateiaufruf(Dateiaufruf::lesen, journalpfad);
     std::ifstream ein(journalpfad, std::ios::binary);
     if (!ein) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
@@ -404,6 +486,7 @@ void satzjournalzuruecknehmen(const fs::path& ordner) {
     if (dateien) altezurueckschreiben(*dateien);
     dateiloeschen(journalpfad);
     ordnersichern(ordner);
+    ausstehendvergessen(ordner);
 }
 
 }  // namespace soldara

@@ -5,7 +5,8 @@
 // about to change (file, place, length, the bytes) go into a journal beside the files, checked by
 // a checksum over all of it; the journal is forced to disk with its folder before the first record
 // is written in place; then the records are written, the files forced, and the journal removed:
-// that removal is the moment the change takes effect. A start, a year switch or an area switch that
+// that removal is the moment the change takes effect, and its folder is forced after it, so that
+// the change lasts once it is told. A start, a year switch or an area switch that
 // finds a whole journal puts the old bytes back and removes it. A journal that is not whole was
 // never relied on (no record is written before it is down under its name) and is removed without
 // touching a file. One journal per folder at a time: the program holds the folder's lock, and
@@ -23,8 +24,10 @@
 // old length and those bytes again.
 //
 // Operations that change every record of their files keep the whole-file journal
-// (ersetzungsjournal.h); an operation on its working versions takes in a record operation begun
-// inside it.
+// (ersetzungsjournal.h), which this one does not know: an operation on working versions says so
+// (`arbeitsfassungenoffen`) and takes in a record operation begun inside it, and a journal this one
+// leaves down while the program runs on is taken back before the folder's files change again
+// (`ausstehendvormerken`).
 
 #include <filesystem>
 #include <functional>
@@ -41,7 +44,7 @@ inline constexpr const char* satzjournalname = "soldara11.sjn";
 void satzvorgang(const std::function<void()>& vorgang);
 
 // Puts back the old bytes that a whole journal in `ordner` holds, and removes the journal. Called
-// before any case file of the folder is opened.
+// through `journalabschliessen` (journalabschluss.h) before any case file of the folder is opened.
 void satzjournalzuruecknehmen(const std::filesystem::path& ordner);
 
 }  // namespace soldara

@@ -14,7 +14,7 @@
 #include "common/satzdatei.h"
 #include "common/tarifsatz.h"
 #include "storage/dateisuche.h"
-#include "storage/ersetzungsjournal.h"
+#include "storage/journalabschluss.h"
 #include "storage/meldung.h"
 
 namespace soldara {

@@ -165,6 +165,7 @@ bool sicherungzurueckladen(int generation) {
     }
     bool gelungen = dateivorgang([&] {
         alledateienschliessen();
+        journalabschliessen(ordner);
         // The state before the restore stays available as a copy of its own.
         fs::path kopie = ordner / sicherheitskopie;
         ordnerloeschen(kopie);

@@ -96,6 +96,7 @@ bool verzeichnisuebernehmen(const std::string& quellpfad, const std::string& hin
             return;
         }
         ordneranlegen(ziel);
+        journalabschliessen(ziel);
         Ersetzungsjournal journal(ziel);
         for (const auto& [pfad, name] : dateien) journal.kopievorbereiten(dateisuchen(ziel, name), pfad);
         journal.vollziehen();

@@ -3,6 +3,7 @@
 // file call leaves every file old or every file new, and a journal that is not whole touches nothing.
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -307,6 +308,134 @@ TEST_F(Satzjournal, ZuruecknehmenEntferntNurDieAngelegteDatei) {
     Inhalt erwartet = vorher;
     erwartet["N"] = "fremdes1fremdes2";
     EXPECT_EQ(ordnerlesen(benutzerpfad()), erwartet);
+}
+
+// A commit lasts once it is told: after the journal of either kind is removed, its folder is forced
+// before the operation returns, so that no power loss brings the journal back.
+TEST_F(Satzjournal, OrdnerNachDemEntfernenDesJournalsGesichert) {
+    struct Fall {
+        const char* name;
+        const char* journal;
+        std::function<void()> vorgang;
+    };
+    const Fall faelle[] = {
+        {"Satzjournal", satzjournalname, [&] { vorgang(); }},
+        {"Ersetzungsjournal", journalname,
+         [&] {
+             Ersetzungsjournal ganz(benutzerpfad());
+             ganz.inhaltvorbereiten(datei("A"), bytes(nachher["A"]));
+             ganz.vollziehen();
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        std::vector<std::pair<Dateiaufruf, fs::path>> aufrufe;
+        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+            aufrufe.emplace_back(art, pfad);
+            return true;
+        };
+        fall.vorgang();
+        dateiaufrufpruefung = nullptr;
+        const auto entfernt = std::find_if(aufrufe.rbegin(), aufrufe.rend(), [&](const auto& a) {
+            return a.first == Dateiaufruf::loeschen && a.second.filename() == fall.journal;
+        });
+        ASSERT_NE(entfernt, aufrufe.rend()) << fall.name;
+        EXPECT_TRUE(std::any_of(aufrufe.rbegin(), entfernt, [&](const auto& a) {
+            return a.first == Dateiaufruf::ordnersichern && a.second == benutzerpfad();
+        })) << fall.name;
+        EXPECT_FALSE(fs::exists(datei(fall.journal))) << fall.name;
+    }
+}
+
+// The folder will not come to the disk after the record journal's removal: the change is in the
+// files, and told as done. A journal that comes back after a power loss (kept here under a second
+// name taken at its removal) is wiped through the handle still open, so that the next start leaves
+// the change in place; should the wipe fail too, the clerk is told that a power loss would take the
+// change back whole, and it is.
+TEST_F(Satzjournal, OrdnerNachDemEntfernenNichtGesichert) {
+    struct Fall {
+        const char* name;
+        bool entwertenscheitert;
+        const Inhalt& nachdemstart;
+    };
+    const Fall faelle[] = {{"Journal entwertet", false, nachher}, {"Entwerten scheitert", true, vorher}};
+    const fs::path zurueck = ordner.pfad() / "zurueckgekehrt";
+    for (const Fall& fall : faelle) {
+        for (const auto& e : fs::directory_iterator(benutzerpfad())) fs::remove(e.path());
+        for (const auto& [name, text] : vorher) test::dateischreiben(datei(name), text);
+        bool entfernt = false;
+        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+            if (art == Dateiaufruf::loeschen && pfad.filename() == satzjournalname) {
+                fs::create_hard_link(pfad, zurueck);
+                entfernt = true;
+            }
+            if (entfernt && art == Dateiaufruf::ordnersichern) throw Dateifehler("Eingabe-/Ausgabefehler");
+            if (entfernt && fall.entwertenscheitert && art == Dateiaufruf::schreiben && pfad.filename() == satzjournalname)
+                throw Dateifehler("Eingabe-/Ausgabefehler");
+            return true;
+        };
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = nullptr;
+        EXPECT_NO_THROW(vorgang()) << fall.name;
+        dateiaufrufpruefung = nullptr;
+        EXPECT_EQ(ordnerlesen(benutzerpfad()), nachher) << fall.name;
+        const bool gesagt = std::any_of(meldungen().begin(), meldungen().end(),
+                                        [](const Dialogaufruf& m) { return m.titel == "Vorgang abgeschlossen"; });
+        EXPECT_EQ(gesagt, fall.entwertenscheitert) << fall.name;
+        EXPECT_EQ(meldungen().size(), fall.entwertenscheitert ? 1u : 0u) << fall.name;
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        fs::rename(zurueck, datei(satzjournalname));
+        journalabschliessen(benutzerpfad());
+        EXPECT_EQ(ordnerlesen(benutzerpfad()), fall.nachdemstart) << fall.name;
+    }
+}
+
+// An operation that creates many files (a new case in a fresh folder creates the month and year files
+// of two levels) forces their folder once for them all, not once per file: with the journal's own
+// putting down and removal, three times whatever their number. Each file is whole under its name.
+TEST_F(Satzjournal, NeueDateienMitEinemOrdnersichernAngelegt) {
+    int ordnersicherungen = 0;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::ordnersichern && pfad == benutzerpfad()) ++ordnersicherungen;
+        return true;
+    };
+    satzvorgang([&] {
+        for (int m = 1; m <= 13; ++m) Satzdatei(datei("G2011P." + std::to_string(m)), 8).schreiben(1, bytes("neufall" + std::to_string(m % 10)));
+    });
+    dateiaufrufpruefung = nullptr;
+    EXPECT_EQ(ordnersicherungen, 3);
+    for (int m = 1; m <= 13; ++m) EXPECT_EQ(test::dateiinhalt(datei("G2011P." + std::to_string(m))), "neufall" + std::to_string(m % 10));
+}
+
+// A record journal whose old bytes could not go back while the program ran (A refuses its writes
+// after half a record) stays down; a swap of whole files in that folder takes it back before it
+// begins, so that the next start does not put A's old record 2 over what the swap wrote.
+TEST_F(Satzjournal, LiegengebliebenesJournalVorEinerErsetzungZurueckgenommen) {
+    bool halb = false;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art != Dateiaufruf::schreiben || pfad != datei("A")) return true;
+        if (!halb) {
+            std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(8);
+            f.write("halb", 4);
+            halb = true;
+        }
+        throw Dateifehler("Eingabe-/Ausgabefehler");
+    };
+    EXPECT_THROW(vorgang(), Dateifehler);
+    dateiaufrufpruefung = nullptr;
+    ASSERT_TRUE(fs::exists(datei(satzjournalname)));
+    ASSERT_TRUE(arbeitsstandverworfen());
+    {
+        Ersetzungsjournal ganz(benutzerpfad());
+        ganz.inhaltvorbereiten(datei("A"), bytes("ersetzt1ersetzt2ersetzt3"));
+        ganz.vollziehen();
+    }
+    journalabschliessen(benutzerpfad());  // the next start
+    Inhalt erwartet = vorher;
+    erwartet["A"] = "ersetzt1ersetzt2ersetzt3";
+    EXPECT_EQ(ordnerlesen(benutzerpfad()), erwartet);
+    arbeitsstandgeladen();
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ inline void zulagenfallberechnen() {
     fallmonatladen();
 }
 
+// The working files opened again on a folder whose files now hold `anzahl` cases, case 1's January loaded.
+inline void faelleoeffnen(int anzahl) {
+    arbeitsdateienoeffnen();
+    fallanzahl = anzahl;
+    fallnamenladen();
+    fallnummer = 1;
+    monatsnummer = 1;
+    fallmonatladen();
+}
+
 // The floor of a change of a few records: the records a change wrote, written again in place over
 // their files with the bytes they now hold and forced to disk, by plain system calls and nothing of
 // the program's own design (no journal, no held writes). Records are added as (file, record length,

@@ -94,12 +94,7 @@ public:
         alledateienschliessen();
         for (int ebene = 0; ebene <= 2; ++ebene)
             for (int m = 1; m <= 13; ++m) fuellen(ebene, m);
-        arbeitsdateienoeffnen();
-        fallanzahl = anzahl;
-        fallnamenladen();
-        fallnummer = 1;
-        monatsnummer = 1;
-        fallmonatladen();
+        bench::faelleoeffnen(anzahl);
     }
     int anzahl() const { return anzahl_; }
 

@@ -69,12 +69,7 @@ private:
                 aus.write(block.data(), static_cast<std::streamsize>(block.size()));
             }
         }
-        arbeitsdateienoeffnen();
-        fallanzahl = anzahl;
-        fallnamenladen();
-        fallnummer = 1;
-        monatsnummer = 1;
-        fallmonatladen();
+        bench::faelleoeffnen(anzahl);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "speicherfixture.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/fallbestand.h"
+#include "storage/journalabschluss.h"
 #include "storage/satzjournal.h"
 #include "testhilfe/dateistoerung.h"
 #include "testhilfe/fallmarken.h"

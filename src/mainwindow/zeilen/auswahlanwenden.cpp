@@ -93,21 +93,6 @@ bool grundgehaltersetzenbestaetigt(int zeile) {
                    "Grundgehalt lt. Eingabe", Knoepfe::janein) == Antwort::ja;
 }
 
-// The federal entries of row 2 reset an employee's pay scheme to the federal civil servants' (the
-// rule of row 2): asked first, as the scheme, grade and lines the clerk chose go with it.
-bool bundesbeamtebestaetigt() {
-    const int l = land();
-    if ((l == 3 || l == 17) && zwischen(schema(), 10, 38)) {
-        const Antwort a = meldung("Die Einstellung \"" + trimmen(auswahleintrag(2, l)) + "\" in Zeile " + zeilenverweis(Verweis::land) +
-                                      " ist ausschließlich für die Bundesbeamten bestimmt. Die Zeilen " +
-                                      zeilenverweis(Verweis::dienstverhaeltnis) + " bis " + zeilenverweis(Verweis::stellenzulage) +
-                                      " werden dafür auf die Bundesbeamten zurückgesetzt.\rWollen Sie das?",
-                                  "Bundesbeamte", Knoepfe::janein);
-        return a == Antwort::ja;
-    }
-    return true;
-}
-
 Weiter landwaehlen() {
     const int l = land();
     if (zwischen(l, 0, 17)) {
@@ -120,6 +105,10 @@ Weiter landwaehlen() {
     zwischenwert2 = 9876;
     if (arbeitsjahr > 2007) zulagenbenennen(true);
     mitgetipptemgrundgehalt(regelzeile02);
+    // The steps of line 08 and the entries of line 10 are the new Land's: the lists shown name
+    // them so.
+    stufenlisteladen();
+    tarifzeilenbenennen();
     return Weiter::tail;
 }
 
@@ -505,7 +494,7 @@ Weiter regelanwenden(int zeile) {
     switch (zeile) {
     case 0: return fallwaehlen();
     case 1: regelzeile01(); return Weiter::tail;
-    case 2: return bundesbeamtebestaetigt() && grundgehaltersetzenbestaetigt(2) ? landwaehlen() : wahlzuruecknehmen(2);
+    case 2: return grundgehaltersetzenbestaetigt(2) ? landwaehlen() : wahlzuruecknehmen(2);
     case 3: regelzeile03(); return Weiter::tail;
     case 4: return schemawaehlen();
     case 5: return grundgehaltersetzenbestaetigt(5) ? gruppewaehlen() : wahlzuruecknehmen(5);

@@ -1102,6 +1102,8 @@ void mitgetipptemgrundgehalt(void (*regel)()) {
     regel();
     if (!betrag) return;
     if (const int eintrag = grundgehalteingabeeintrag(); eintrag >= 0) {
+        // The list the entry belongs to, for the caption and the count of steps of the month.
+        stufenlisteladen();
         fksetzen(7, eintrag);
         beide(7, *betrag);
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "calc/besoldungsindex.h"
 #include "calc/dienste.h"
@@ -352,7 +353,27 @@ void stufenachschema(int m) {
 
 }  // namespace
 
+namespace {
+std::function<bool()> lauteingabefrage;
+}  // namespace
+
+void stufelauteingabefragesetzen(std::function<bool()> frage) { lauteingabefrage = std::move(frage); }
+
+bool stufelauteingabe() {
+    // The list the question builds runs the progression itself (without a date): it must not ask
+    // again from there.
+    static bool fragend = false;
+    if (fragend || !lauteingabefrage) return false;
+    fragend = true;
+    const bool getippt = lauteingabefrage();
+    fragend = false;
+    return getippt;
+}
+
 void stufenaufstiegberechnen() {
+    // A basic pay the clerk typed stays typed: the step chosen for it is no step of the tables that
+    // a date or the months since it could move, in this month or a later one.
+    if (stufelauteingabe()) return;
     if (ohneaufstieg()) return;
     if (trimmen(datumsfeld).empty()) return;
     const std::string& text = datumsfeld;

@@ -311,7 +311,10 @@ void datumsfeldannehmen() {
     datumsfeld = datum;
     if ((p >= 0 && p <= 4) || (p >= 6 && p <= 24) || (p >= 28 && p <= 36)) {
         stufenaufstiegberechnen();
-        if (stufenzahl > 0 && fk(7) > stufenzahl - 1) Fallkopf[7] = static_cast<int16_t>(stufenzahl - 1);
+        // The entry "lt. Eingabe" of a civil servant's list lies past the last step: the basic pay
+        // typed on it stays.
+        if (stufenzahl > 0 && fk(7) > stufenzahl - 1 && !stufelauteingabe())
+            Fallkopf[7] = static_cast<int16_t>(stufenzahl - 1);
     }
     eintrittsregelsetzen();
     blattsteuer("z", 7).beschriftungsetzen(trimmen(auswahleintrag(7, fk(7))));

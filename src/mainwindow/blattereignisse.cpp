@@ -471,12 +471,29 @@ void auswahlgridklicken() {
         }
         break;
     }
+    // The federal areas keep the federal pay orders (A, B, W, R and the candidates of A) as the
+    // clerk chose them, grade, step and a typed salary with them; a civil servant of another order
+    // (C, the church's) is put on the federal civil servants there, and is asked first.
+    const int schemavorher = fk(4);
+    const bool bundesordnung = schemavorher == 0 || schemavorher == 1 || schemavorher == 3 || schemavorher == 4 || schemavorher == 5;
+    if (k == 2 && (fk(2) == 3 || fk(2) == 17) && schemavorher <= 7 && !bundesordnung &&
+        meldung("Die Einstellung \"" + trimmen(auswahleintrag(2, fk(2))) + "\" in Zeile " + zeilenverweis(Verweis::land) +
+                    " ist für die Bundesbeamten bestimmt; \"" + trimmen(auswahleintrag(4, schemavorher)) +
+                    "\" gibt es dort nicht. Die Zeilen " + zeilenverweis(Verweis::dienstverhaeltnis) + " bis " +
+                    zeilenverweis(Verweis::stellenzulage) + " werden auf \"" + trimmen(auswahleintrag(4, 0)) +
+                    "\" zurückgesetzt.\rWollen Sie das?",
+                "Bundesbeamte", Knoepfe::janein) != Antwort::ja) {
+        Fallkopf[2] = monatsauszuglesen(monatsnummer).fallkopf[2];
+        blattsteuer("z", 2).beschriftungsetzen(auswahleintrag(2, fk(2)));
+        if (ersatzfallangelegt) rechenblattanzeigen();
+        return;
+    }
     zeilenwahl = k;
     auswahlanwenden();
     // Writing the new spare case computed it and drew it on the sheet; a choice that then
     // computes nothing (a refused one) would leave the spare's zeros in place of this month.
     if (ersatzfallangelegt) rechenblattanzeigen();
-    if (k == 2 && fk(4) <= 7 && (fk(2) == 3 || fk(2) == 17)) {
+    if (k == 2 && fk(4) <= 7 && (fk(2) == 3 || fk(2) == 17) && (schemavorher > 7 || !bundesordnung)) {
         zeilenwahl = 4;
         Fallkopf[4] = 0;
         Fallkopf[5] = 1;

@@ -14,6 +14,7 @@
 #include "calc/stufenaufstieg.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
+#include "common/betrag.h"
 #include "common/blattzeilen.h"
 #include "common/monatssatz.h"
 #include "common/zeilenverweise.h"
@@ -69,6 +70,29 @@ Weiter fallwaehlen() {
     return Weiter::ende;
 }
 
+// ---- A typed basic pay through a corrected Land or grade -----------------------------------------
+
+// The month's row `zeile` as it stood before the clerk's choice, the choice taken back.
+Weiter wahlzuruecknehmen(int zeile) {
+    fksetzen(zeile, monatsauszuglesen(monatsnummer).fallkopf[static_cast<size_t>(zeile)]);
+    beschriften("z", zeile, auswahleintrag(zeile, fk(zeile)));
+    return Weiter::ende;
+}
+
+// A Land or grade corrected under a basic pay the clerk typed keeps it on the new step list's own
+// entry "lt. Eingabe" (the rules of rows 2 and 5 see to that); where the new list has no such entry
+// the clerk is asked first, and "Nein" keeps the month as it was.
+bool grundgehaltersetzenbestaetigt(int zeile) {
+    const std::optional<int32_t> betrag = getipptesgrundgehalt();
+    if (!betrag || grundgehalteingabeeintrag() >= 0) return true;
+    const std::string z = zeilenverweis(Verweis::grundgehalt);
+    return meldung("In Zeile " + z + " ist das Grundgehalt lt. Eingabe mit " + betragtextbilden(*betrag).text +
+                       " EURO eingestellt. Mit der neuen Einstellung in Zeile " +
+                       zeilenverweis(zeile == 2 ? Verweis::land : Verweis::besoldungsgruppe) + " gibt es in Zeile " + z +
+                       " keine Eingabe des Grundgehalts; es wird durch einen Tabellenwert ersetzt.\rWollen Sie das?",
+                   "Grundgehalt lt. Eingabe", Knoepfe::janein) == Antwort::ja;
+}
+
 Weiter landwaehlen() {
     const int l = land();
     if (zwischen(l, 0, 17)) {
@@ -80,7 +104,11 @@ Weiter landwaehlen() {
     zwischenwert1 = teilzeitfaktor;
     zwischenwert2 = 9876;
     if (arbeitsjahr > 2007) zulagenbenennen(true);
-    regelzeile02();
+    mitgetipptemgrundgehalt(regelzeile02);
+    // The steps of line 08 and the entries of line 10 are the new Land's: the lists shown name
+    // them so.
+    stufenlisteladen();
+    tarifzeilenbenennen();
     return Weiter::tail;
 }
 
@@ -137,7 +165,7 @@ Weiter gruppewaehlen() {
         dienstaufrufen(rechendienste.stammsatzspeichern);
     }
     aenderungscode = 105;
-    regelzeile05();
+    mitgetipptemgrundgehalt(regelzeile05);
     return Weiter::tail;
 }
 
@@ -323,8 +351,6 @@ Weiter zeile25waehlen() {
         fksetzen(29, 1);
         fksetzen(46, 35);
         fksetzen(41, 0);
-    } else if (o >= 5) {
-        fksetzen(29, 0);
     }
     // The S and Z columns show the marks the month is computed with: cleared by an employee's
     // kind 4, and given back when the row leaves it; no month display runs to redraw them here.
@@ -468,10 +494,10 @@ Weiter regelanwenden(int zeile) {
     switch (zeile) {
     case 0: return fallwaehlen();
     case 1: regelzeile01(); return Weiter::tail;
-    case 2: return landwaehlen();
+    case 2: return grundgehaltersetzenbestaetigt(2) ? landwaehlen() : wahlzuruecknehmen(2);
     case 3: regelzeile03(); return Weiter::tail;
     case 4: return schemawaehlen();
-    case 5: return gruppewaehlen();
+    case 5: return grundgehaltersetzenbestaetigt(5) ? gruppewaehlen() : wahlzuruecknehmen(5);
     case 6: return titelwaehlen();
     case 7: return stufewaehlen();
     case 8: return familiewaehlen();

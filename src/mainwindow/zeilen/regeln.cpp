@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "calc/besoldungsindex.h"
 #include "calc/dienste.h"
@@ -922,6 +923,7 @@ Merkerort merkerort() { return {datenpfad + benutzerordner, arbeitsjahr, arbeits
 
 void regelzeile25() {
     const int o = fk(25);
+    bool zurueckgegeben = false;
     if (o != 4) {
         // Leaving kind 4: what it changed comes back. The insurer first, which kind 4 set to the
         // entry of a rate typed in line 37: left there, the month is counted under that entry in
@@ -936,6 +938,7 @@ void regelzeile25() {
                 zvkmerker = v.zvk;
             }
             merkervorart4.erase(it);
+            zurueckgegeben = true;
         }
     }
     if (o == 0) {
@@ -959,7 +962,11 @@ void regelzeile25() {
         fksetzen(46, kasseart4);
         fksetzen(41, 0);
     } else if (o >= 5) {
-        fksetzen(29, 0);
+        // Row 29 is the clerk's choice (a trainee's employer who bears all contributions); only
+        // what kind 4 put there goes when a fund follows it, and given back above it is the
+        // clerk's again. Where no record of the month tells (kind 4 chosen in an earlier session),
+        // a fund after kind 4 takes kind 4's setting back; a fund after another keeps the row.
+        if (!zurueckgegeben && monatsauszuglesen(monatsnummer).fallkopf[25] == 4) fksetzen(29, 0);
         kassensaetzeladen(o);
     }
 }
@@ -1075,13 +1082,40 @@ void regelzeile46() {
     }
 }
 
+std::optional<int32_t> getipptesgrundgehalt() {
+    const Monatsauszug vorher = monatsauszuglesen(monatsnummer);
+    if (!grundentgeltlauteingabe(stufenlistefuer(vorher.fallkopf), vorher.fallkopf[7])) return std::nullopt;
+    return Eingabespalte[7];
+}
+
+int grundgehalteingabeeintrag() {
+    const std::vector<std::string> liste = stufenlistefuer(Fallkopf);
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (grundentgeltlauteingabe(liste, static_cast<int>(i))) return static_cast<int>(i);
+    return -1;
+}
+
+// Left to the rule alone, the bounds of the new list put the month on a step of the tables (the
+// last one, or the first of another scheme) and the next amount typed was refused.
+void mitgetipptemgrundgehalt(void (*regel)()) {
+    const std::optional<int32_t> betrag = getipptesgrundgehalt();
+    regel();
+    if (!betrag) return;
+    if (const int eintrag = grundgehalteingabeeintrag(); eintrag >= 0) {
+        // The list the entry belongs to, for the caption and the count of steps of the month.
+        stufenlisteladen();
+        fksetzen(7, eintrag);
+        beide(7, *betrag);
+    }
+}
+
 void regelzeileanwenden(int zeile) {
     switch (zeile) {
     case 1: regelzeile01(); break;
-    case 2: regelzeile02(); break;
+    case 2: mitgetipptemgrundgehalt(regelzeile02); break;
     case 3: regelzeile03(); break;
     case 4: regelzeile04(); break;
-    case 5: regelzeile05(); break;
+    case 5: mitgetipptemgrundgehalt(regelzeile05); break;
     case 6: regelzeile06(); break;
     case 7: regelzeile07(); break;
     case 8: regelzeile08(); break;
@@ -1116,6 +1150,7 @@ void auswahlregistrieren() {
             stufenlisteladen();
         }
     };
+    stufelauteingabefragesetzen([] { return grundentgeltlauteingabe(stufenlistefuer(Fallkopf), fk(7)); });
     rechendienste.avtexteaufbauen = avtexteaufbauen;
     speicherdienste.auswahllistenladen = auswahllistenladen;
     speicherdienste.geburtsjahrgaengeladen = geburtsjahrgaengeladen;

@@ -5,6 +5,9 @@
 // so the same rule runs in the month of the choice and again in every later month the change is
 // carried into. Rules never write the health-insurance rate table.
 
+#include <cstdint>
+#include <optional>
+
 namespace soldara {
 
 // The rule of row `zeile` (1 to 9, 17, 18, 21, 22, 25, 28, 33, 34, 37, 45, 46, 48); other rows
@@ -35,6 +38,16 @@ void regelzeile37();
 void regelzeile46();
 void geringfuegigregelsetzen();
 void geringfuegigkvsetzen();
+
+// --- A typed basic pay through a corrected Land or grade -------------------------------------------
+// The basic pay the clerk typed in the loaded month: row 7 on its entry "lt. Eingabe" in the month
+// as stored before the change at hand; nothing when row 7 stands on a step of the tables.
+std::optional<int32_t> getipptesgrundgehalt();
+// The entry "lt. Eingabe" of row 7's list for the case as it stands now, -1 when it has none.
+int grundgehalteingabeeintrag();
+// Runs `regel`, the rule of a corrected Land or grade (rows 2 and 5), which rebuilds row 7's list:
+// a basic pay the clerk typed stays on the new list's own entry "lt. Eingabe" with its amount.
+void mitgetipptemgrundgehalt(void (*regel)());
 
 // --- Derived case attributes ----------------------------------------------------------------------
 void steuerklassezerlegen();     // rows 50, 51 from row 33

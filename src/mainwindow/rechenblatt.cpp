@@ -66,10 +66,12 @@ bool minijobbeitraege() {
 // Abs. 1 Nr. 1 SGB IV): the flat contributions no longer apply. Up to the end of the sliding zone
 // (800,00 euros in 2003 to 2012) the employee pays the reduced share of § 20 Abs. 2 SGB IV, above
 // it the full half. The sheet keeps what the clerk set; the clerk is told where to set it.
-std::string minijobsvtext(int64_t regel, int64_t grenze) {
+std::string minijobsvtext(int64_t regel, int64_t grenze, bool auchsteuer) {
     const std::string von = zeilenverweis(Verweis::kvbeitrag), bis = zeilenverweis(Verweis::avbeitrag);
     const std::string zone = betragtextbilden(grenze + 1).text + " bis " + betragtextbilden(gleitzoneende).text + " EURO";
-    return "Auch in der Sozialversicherung ist die Beschäftigung damit nicht mehr geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV): "
+    return std::string(auchsteuer ? "Auch in der Sozialversicherung ist die Beschäftigung damit"
+                                  : "Damit ist die Beschäftigung in der Sozialversicherung") +
+           " nicht mehr geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV): "
            "die pauschalen Arbeitgeberbeiträge zur Kranken- und Rentenversicherung in den Zeilen " + von + " bis " + bis +
            " gelten nicht mehr. " +
            (regel <= gleitzoneende
@@ -92,7 +94,7 @@ void pauschsteuerhinweisen() {
             return;
         meldung("Das regelmäßige Arbeitsentgelt von " + betragtextbilden(regel).text +
                     " EURO übersteigt die Grenze der geringfügigen Beschäftigung von " + betragtextbilden(svgrenze).text +
-                    " EURO.\r" + minijobsvtext(regel, svgrenze),
+                    " EURO.\r" + minijobsvtext(regel, svgrenze, false),
                 "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
         return;
     }
@@ -103,7 +105,7 @@ void pauschsteuerhinweisen() {
         meldung("Die einheitliche Pauschsteuer von 2 % wird in diesem Monat nicht berechnet: das regelmäßige "
                 "Arbeitsentgelt von " + entgelt + " übersteigt die Grenze der geringfügigen Beschäftigung von " + grenze +
                 " (§ 40a Abs. 2 EStG, § 8 Abs. 1 Nr. 1 SGB IV).\rBitte wählen Sie die Lohnsteuerklasse des Beschäftigten." +
-                (svhinweis ? "\r" + minijobsvtext(b.entgelt, b.grenze) : std::string()),
+                (svhinweis ? "\r" + minijobsvtext(b.entgelt, b.grenze, true) : std::string()),
                 "Pauschsteuer nicht zulässig", Knoepfe::ok, Symbol::ausruf);
     else
         meldung("Das Arbeitsentgelt dieses Monats von " + entgelt + " übersteigt durch eine Einmalzahlung die Grenze von " +

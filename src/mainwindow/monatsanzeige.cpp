@@ -156,6 +156,12 @@ bool monatbeginnen(bool zeigen) {
     // No step of the display writes the field of row 5: left alone it showed, on every case and
     // month opened after, the text last typed there (a refused one as well).
     if (zeigen) blattsteuer("t", 5).textsetzen("");
+    // A caption is bold while the pointer rests on it. A box or window opened over it can take the
+    // pointer away without the caption hearing of it: the next month or case shown starts with
+    // every caption in its plain face.
+    if (zeigen)
+        for (int k = 0; k <= 53; ++k)
+            if (Steuerelement* knopf = form1().suchen("z", k)) knopf->fettsetzen(false);
     markierungsauswahl = 100;
     programmaenderung = true;
     monatsnummer = fk(20) + 1;

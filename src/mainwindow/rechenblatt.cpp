@@ -7,8 +7,11 @@
 #include <set>
 #include <tuple>
 
+#include "calc/gleitzone.h"
 #include "calc/jahressumme.h"
 #include "calc/jahreswerte.h"
+#include "calc/kvcode.h"
+#include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/regelcode.h"
@@ -52,18 +55,57 @@ std::optional<Ueberlauf> gemeldet;
 using Pauschsteuerhinweis = std::tuple<std::string, int, int, int, int, int, int64_t>;
 std::set<Pauschsteuerhinweis> pauschsteuergemeldet;
 
+// The employer's flat contributions of a marginal job: health insurance 13 % (10 % in a private
+// household) on line 38, pension insurance 15 % on line 41.
+bool minijobbeitraege() {
+    const int kv = Fallkopf[37], rv = Fallkopf[zeilerv];
+    return kv == kvcodeminijob13 || kv == kvcodeminijob10 || rv == 2 || rv == 3;
+}
+
+// A job whose regular pay is above the limit is not marginal for social insurance either (§ 8
+// Abs. 1 Nr. 1 SGB IV): the flat contributions no longer apply. Up to the end of the sliding zone
+// (800,00 euros in 2003 to 2012) the employee pays the reduced share of § 20 Abs. 2 SGB IV, above
+// it the full half. The sheet keeps what the clerk set; the clerk is told where to set it.
+std::string minijobsvtext(int64_t regel, int64_t grenze, bool auchsteuer) {
+    const std::string von = zeilenverweis(Verweis::kvbeitrag), bis = zeilenverweis(Verweis::avbeitrag);
+    const std::string zone = betragtextbilden(grenze + 1).text + " bis " + betragtextbilden(gleitzoneende).text + " EURO";
+    return std::string(auchsteuer ? "Auch in der Sozialversicherung ist die Beschäftigung damit"
+                                  : "Damit ist die Beschäftigung in der Sozialversicherung") +
+           " nicht mehr geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV): "
+           "die pauschalen Arbeitgeberbeiträge zur Kranken- und Rentenversicherung in den Zeilen " + von + " bis " + bis +
+           " gelten nicht mehr. " +
+           (regel <= gleitzoneende
+                ? "Das Arbeitsentgelt liegt in der Gleitzone von " + zone + " (§ 20 Abs. 2 SGB IV)."
+                : "Das Arbeitsentgelt liegt über der Gleitzone von " + zone + ": es gelten die vollen Beiträge.") +
+           "\rBitte stellen Sie die Zeilen " + von + " bis " + bis + " ein, z. B. mit dem SV-Assistenten (Icon in Zeile " + von + ").";
+}
+
 void pauschsteuerhinweisen() {
     const Pauschsteuerbefund& b = pauschsteuerbefund;
     // Said when the clerk changes the month (a typed amount, a chosen option), not when a month
     // is only shown again.
-    if (b.art == 0 || rueckrechnungsmodus != 0 || aenderungscode == 0) return;
+    if (rueckrechnungsmodus != 0 || aenderungscode == 0) return;
+    const int64_t svgrenze = geringfuegigkeitsgrenzecent();
+    const int64_t regel = regelmaessigesentgelt();
+    const bool svhinweis = minijobbeitraege() && regel > svgrenze;
+    if (b.art == 0) {
+        if (!svhinweis) return;
+        if (!pauschsteuergemeldet.insert({datenpfad + benutzerordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, 3, regel}).second)
+            return;
+        meldung("Das regelmäßige Arbeitsentgelt von " + betragtextbilden(regel).text +
+                    " EURO übersteigt die Grenze der geringfügigen Beschäftigung von " + betragtextbilden(svgrenze).text +
+                    " EURO.\r" + minijobsvtext(regel, svgrenze, false),
+                "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
+        return;
+    }
     if (!pauschsteuergemeldet.insert({datenpfad + benutzerordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, b.art, b.entgelt}).second) return;
     const std::string grenze = betragtextbilden(b.grenze).text + " EURO";
     const std::string entgelt = betragtextbilden(b.entgelt).text + " EURO";
     if (b.art == 1)
         meldung("Die einheitliche Pauschsteuer von 2 % wird in diesem Monat nicht berechnet: das regelmäßige "
                 "Arbeitsentgelt von " + entgelt + " übersteigt die Grenze der geringfügigen Beschäftigung von " + grenze +
-                " (§ 40a Abs. 2 EStG, § 8 Abs. 1 Nr. 1 SGB IV).\rBitte wählen Sie die Lohnsteuerklasse des Beschäftigten.",
+                " (§ 40a Abs. 2 EStG, § 8 Abs. 1 Nr. 1 SGB IV).\rBitte wählen Sie die Lohnsteuerklasse des Beschäftigten." +
+                (svhinweis ? "\r" + minijobsvtext(b.entgelt, b.grenze, true) : std::string()),
                 "Pauschsteuer nicht zulässig", Knoepfe::ok, Symbol::ausruf);
     else
         meldung("Das Arbeitsentgelt dieses Monats von " + entgelt + " übersteigt durch eine Einmalzahlung die Grenze von " +
@@ -92,9 +134,13 @@ void beitragshinweisen() {
         return beitragsbefundegemeldet.insert({datenpfad + benutzerordner, fallnummer, arbeitsjahr, arbeitsebene, befund}).second;
     };
     const int32_t entgelt = svzeilen[6];
-    // The choice "AG trägt alle SV-Beiträge" exists from 2010; the clerk makes it.
-    if (arbeitsjahr >= 2010 && auszubildender() && Fallkopf[29] != 1 && entgelt > 0 && entgelt <= geringverdienergrenze &&
-        einmal(1))
+    // The choice "AG trägt alle SV-Beiträge" exists from 2010; the clerk makes it. The limit is
+    // judged on a month that pays the training allowance (line 08): a month with no allowance yet,
+    // as the new-case wizard leaves it with the capital-forming payment alone, says nothing, nor
+    // does the wizard while it leads from box to box; the once-a-year notice waits for the pay.
+    const bool verguetung = Rechenspalte[7] > 0 && assistentschritt >= 100;
+    if (arbeitsjahr >= 2010 && auszubildender() && Fallkopf[29] != 1 && verguetung && entgelt > 0 &&
+        entgelt <= geringverdienergrenze && einmal(1))
         meldung("Das Arbeitsentgelt dieses Auszubildenden von " + betragtextbilden(entgelt).text +
                     " EURO übersteigt die Geringverdienergrenze von 325,00 EURO im Monat nicht: der Arbeitgeber trägt die "
                     "Beiträge zur Kranken-, Pflege-, Renten- und Arbeitslosenversicherung allein (§ 20 Abs. 3 SGB IV).\r"

@@ -12,7 +12,7 @@ namespace soldara {
 
 namespace {
 
-enum class Art { option, betrag, zaehler, faktor, sachbezug };
+enum class Art { option, betrag, zaehler, faktor, sachbezug, atvsatz };
 
 // Which amount a changed option must be checked against even when the option stands.
 enum class Pruefung { keine, gleich, immer, groesser };
@@ -63,10 +63,12 @@ constexpr Datenzeile datenzeilen[36] = {
     {"30", "Lohnsteuertabelle", Art::option, 29, "###,##0"},
     {"32", "Lebensjahr", Art::option, 31, "###,##0"},
     {"34", "Steuerklasse", Art::option, 33, "###,##0", Pruefung::gleich, 52, 33},
-    {"36", "Kirchensteuer", Art::option, 36, "###,##0", Pruefung::gleich, 3, 36},
-    {"37", "KV-Beitragssatz", Art::option, 37, "###,##0", Pruefung::groesser, 123, 37},
-    {"42", "ATV-AN-Beitragssatz", Art::option, 41, "###,##0", Pruefung::gleich, 53, 41},
-    {"43", "Kindergeld", Art::option, 34, "###,##0", Pruefung::gleich, 8, 34},
+    {"37", "Kirchensteuer", Art::option, 36, "###,##0", Pruefung::gleich, 3, 36},
+    {"38", "KV-Beitragssatz", Art::option, 37, "###,##0", Pruefung::groesser, 123, 37},
+    // The employee's share as the rate itself; the kinds typed by hand (above 4,00 %) are checked
+    // against the amount typed on the line.
+    {"43", "ATV-AN-Beitragssatz", Art::atvsatz, 41, "###,##0.00", Pruefung::groesser, 4, 41},
+    {"51", "Kindergeld", Art::option, 34, "###,##0", Pruefung::gleich, 8, 34},
 };
 
 constexpr const char* monatskoepfe[12] = {"JAN.", "FEB.", "MÄRZ", "APRIL", "MAI", "JUNI",
@@ -78,6 +80,12 @@ double wertdesmonats(const Datenzeile& z, const Uebersichtsdaten& d, int m) {
     switch (z.art) {
     case Art::option: return d.element(m, z.quelle) + 1;
     case Art::betrag: return d.zeile(m, z.quelle) / 100.0;
+    case Art::atvsatz: {
+        // Row 41 holds the rate in hundredths of a percent up to 400; 401 and 402 are the amounts
+        // typed by hand, 403 the fixed 1,25 % of the Hamburg pension law.
+        const int satz = d.element(m, z.quelle);
+        return satz == 403 ? 1.25 : satz / 100.0;
+    }
     case Art::sachbezug: return d.element(m, 24) < 15 ? d.zeile(m, 24) / 100.0 : 0.0;
     case Art::faktor: {
         // Kept with four decimals; a stored 0 below the fraction gives 0, not a division by zero.
@@ -97,6 +105,14 @@ double wertdesmonats(const Datenzeile& z, const Uebersichtsdaten& d, int m) {
     }
     }
     return 0;
+}
+
+std::string zelltext(const Datenzeile& z, const Uebersichtsdaten& d, int m) {
+    if (z.art == Art::atvsatz) {
+        const int satz = d.element(m, z.quelle);
+        if (satz == 401 || satz == 402) return "lt. Eing.";
+    }
+    return zahlformatieren(wertdesmonats(z, d, m), z.muster);
 }
 
 bool betragpruefen(const Datenzeile& z, double gezeigt) {
@@ -143,7 +159,7 @@ int32_t einstellungskontrollegitterfuellen(Gitter& g, const Uebersichtsdaten& d,
         g.textmatrixsetzen(r, 1, z.bezeichnung);
         for (int m = 1; m <= 12; ++m) {
             g.zellhintergrundsetzen(r, m + 1, weiss);
-            g.textmatrixsetzen(r, m + 1, zahlformatieren(wertdesmonats(z, d, m), z.muster));
+            g.textmatrixsetzen(r, m + 1, zelltext(z, d, m));
         }
         // Every change against the month before is marked; January never is. An option that
         // stands while the amount entered behind it changed is marked without the underline.

@@ -35,7 +35,7 @@ TEST_F(Kategorientabelle, KopfknopfOeffnetUndSchliesst) {
     EXPECT_EQ(tabelle().textmatrix(10, 0), "B) Ohne Beispiel");
     EXPECT_EQ(tabelle().textmatrix(22, 4), "ja");
     EXPECT_EQ(tabelle().textmatrix(14, 1), "-");
-    EXPECT_EQ(tabelle().textmatrix(2, 4), "auf\r83 %\rdes\rVoll-\rzeit-\rNetto-\rgehalts");
+    EXPECT_EQ(tabelle().textmatrix(2, 4), "auf\r83 %\rdes\rVoll-\rzeit-\rNetto-\rentgelts");
     EXPECT_EQ(tabelle().zeilenhoehe(5), 0);
     s("SSCommand2").klicken();
     EXPECT_FALSE(s("SSPanel6").sichtbar());

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/auswahllisten.h"
 #include "common/stammsatz.h"
+#include "common/tarifsatz.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/tablett.h"
@@ -418,6 +420,46 @@ TEST_F(Neufallassistent, EscapeBrichtAbUndLoeschtDenBegonnenenFall) {
     programmbeenden();
     programmstarten(2011);
     for (const std::string& name : fallnamen) EXPECT_EQ(name.find("Escape"), std::string::npos) << name;
+}
+
+// A trainee whose tables hold no training allowance (the clerk types it later): the wizard leads
+// from box to box without the notice of the low-pay limit, which the capital-forming payment alone
+// brought in January; it comes once the clerk types an allowance at or below 325,00 euros in
+// August (§ 20 Abs. 3 Satz 1 Nr. 1 SGB IV).
+TEST_F(Neufallassistent, AuszubildendeHoertDieGeringverdienergrenzeBeiDerVerguetung) {
+    // Tables without amounts, as a year whose agreement ships none.
+    programmbeenden();
+    const std::string leer(static_cast<size_t>(18 * 660 + 1) * tarifsatzlaenge, '\0');
+    for (int monat = 1; monat <= 12; ++monat)
+        std::ofstream(ordner.pfad() / "Tarife" / ("2011" + std::to_string(monat) + ".ttt"), std::ios::binary | std::ios::trunc)
+            << leer;
+    programmstarten(2011);
+    fallwaehlen(1);
+    monatzeigen(1);
+
+    beginnen("Azubi, Anna");
+    dialogskript().antworten(Antwort::ok, "keine Tariftabellen");
+    std::vector<int> zeilen;
+    durchlaufen({{2, "Nordrhein-Westfalen"}, {4, "TVöD Auszubildende"}}, zeilen);
+    ASSERT_FALSE(HasFatalFailure());
+    ganzesblattpruefen();
+    const int fall = fallnummer;
+    ASSERT_EQ(Rechenspalte[7], 0);
+    auto hinweise = [] {
+        size_t n = 0;
+        for (const Dialogaufruf& a : dialogskript().protokoll()) n += a.text.find("Geringverdienergrenze") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(hinweise(), 0u);
+
+    fallwaehlen(fall);
+    monatzeigen(8);
+    dialogskript().antworten(Antwort::ok, "Geringverdienergrenze von 325,00 EURO");
+    test::optionboxwaehlen(7, 4);  // "lt. Eingabe" of the year of training
+    test::blattfeldeingeben(7, "300,00");
+    ASSERT_EQ(Rechenspalte[7], 30000);
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(hinweise(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/arbeitsstand.h"
 #include "common/festkomma.h"
 #include "common/zeilenverweise.h"
 #include "mainwindow/form1.h"
@@ -108,18 +109,28 @@ void kategorientabellezeigen() {
     for (int z = 0; z <= 2; ++z) t.textmatrixsetzen(z, 0, "Kategorie");
     for (int s = 1; s <= 4; ++s) t.textmatrixsetzen(0, s, "Aufstockung nach");
     for (int s = 1; s <= 4; ++s) t.textmatrixsetzen(1, s, s <= 2 ? "A t G" : "TV  ATZ");
-    const std::string teilzeit = zeilen({"um", "20 %", "des", "Teil-", "zeit-", "Brutto-", "gehalts"});
+    // The bases as the top-up sheets and the statement name them: both 20 % top-ups are taken on
+    // the Regelarbeitsentgelt (§ 3 Abs. 1 Nr. 1 Buchst. a AltTZG, § 5 Abs. 1 TV ATZ), the minimum
+    // net amounts on the full-time net pay; an employee's pay is Entgelt, not Gehalt.
+    const std::string teilzeit = zeilen({"um", "20 %", "des", "Regel-", "arbeits-", "entgelts"});
     t.textmatrixsetzen(2, 1, teilzeit);
-    t.textmatrixsetzen(2, 2, zeilen({"auf", "70 %", "des", "Voll-", "zeit-", "Netto-", "gehalts"}));
+    t.textmatrixsetzen(2, 2, zeilen({"auf", "70 %", "des", "Voll-", "zeit-", "Netto-", "entgelts"}));
     t.textmatrixsetzen(2, 3, teilzeit);
-    t.textmatrixsetzen(2, 4, zeilen({"auf", "83 %", "des", "Voll-", "zeit-", "Netto-", "gehalts"}));
+    t.textmatrixsetzen(2, 4, zeilen({"auf", "83 %", "des", "Voll-", "zeit-", "Netto-", "entgelts"}));
     t.textmatrixsetzen(8, 0, "M i t  K ü r z u n g   auf  50 %");
     t.textmatrixsetzen(15, 0, "O h n e   K ü r z u n g  auf 50 %");
     const auto z = [](Verweis v) { return zeilenverweis(v); };
+    // Lines 18 and 19 named as an employee's sheet names them: no scheme of these years pays
+    // holiday pay there; the agreements of TVöD and TV-L pay a Jahressonderzahlung where the
+    // older ones and the church guidelines pay a Zuwendung.
+    const int schema = Fallkopf[4];
+    const bool tarifvertrag = schema >= 10 && schema <= 24;
     t.textmatrixsetzen(9, 0, zeilen({"A) Lfd.Bezüge (" + z(Verweis::grundgehalt) + " - " + z(Verweis::leistungszulage) + ")",
                                      "    verm.wirks. Leistungen (" + z(Verweis::vwl) + ")",
-                                     "    Urlaubsgeld (" + z(Verweis::urlaubsgeld) + ")",
-                                     "    Zuwendung (" + z(Verweis::jahressonderzahlung) + ")",
+                                     std::string(tarifvertrag ? "    Tarifl. Einmalzahlung (" : "    Einmalzahlung (") +
+                                         z(Verweis::urlaubsgeld) + ")",
+                                     std::string(tarifvertrag ? "    Jahressonderzahlung (" : "    Zuwendung (") +
+                                         z(Verweis::jahressonderzahlung) + ")",
                                      "    Einmalzahlungen (" + z(Verweis::einmalzahlung) + ")", "    Pflege-, Sicherheits-",
                                      "    u.a. ständige Zulagen"}));
     t.textmatrixsetzen(18, 0, zeilen({"c) Dienst-, Arb.-, Rufbereitschaft", "   (ohne Entgelt f. Arbeitsleist.)"}));

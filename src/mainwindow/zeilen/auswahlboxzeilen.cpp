@@ -280,12 +280,14 @@ void zeile5(Auswahlbox& b) {
         eintraegeverbergen(b, 14, 14, 1);
     }
     // Line 18 holds holiday pay, a one-time or a special payment by scheme, Land and year: named
-    // as its list names it, not as holiday pay where the line pays none.
+    // as the sheet's button names it now, without the children it counts or its "lt. Eingabe"
+    // (a list of the Land before a correction would name the payment of the other Land).
     const std::string zeile18 = [] {
-        const std::string eintrag = trimmen(auswahleintrag(17, 0));
-        if (eintrag.find("Urlaubsgeld") != std::string::npos) return "Urlaubsgeld";
-        if (eintrag.find("Einmalzahlung") != std::string::npos) return "Einmalzahlung";
-        return "Sonderzahlung";
+        std::string text = trimmen(blattsteuer("z", 17).beschriftung());
+        if (text.empty()) text = trimmen(auswahleintrag(17, Fallkopf[17]));
+        for (const char* ende : {" (", " lt. Eingabe", " lt.Eing"})
+            if (const size_t stelle = text.find(ende); stelle != std::string::npos && stelle > 0) text.resize(stelle);
+        return text.empty() ? std::string("Sonderzahlung") : text;
     }();
     if (s <= 7)
         b.hilfetext = "Diese Einstellung wirkt auf Grundgehalt(" + zeilenverweis(Verweis::grundgehalt) + "), Familienzuschlag(" + zeilenverweis(Verweis::familienzuschlag) + "), Allg.Stellenzulage(" + zeilenverweis(Verweis::stellenzulage) + "), "
@@ -478,6 +480,12 @@ void zeile8(Auswahlbox& b) {
                               "Für Zählkinder wählen Sie Position 17."});
     // The note on the protected allowances for children belongs to the schemes transferred from the
     // BAT; negotiated pay (scheme 25) has no such allowance in its list.
+    // Trainees of the TVAöD were never transferred from the BAT: their list offers no family
+    // allowance and no protected allowance for children, and the note on those would mislead.
+    else if (s == 20)
+        b.hilfetext = zeilen({"Auszubildende erhalten keinen Familienzuschlag und keinen",
+                              "Besitzstandszuschlag für Kinder: diese Zeile (" + zeilenverweis(Verweis::familienzuschlag) +
+                                  ") bleibt ohne Betrag."});
     else if (zwischen(s, 10, 24))
         b.hilfetext = zeilen({"A C H T U N G", "Änderung ab Version vom 12.02.2008", "Die Besitzstandszulage wird nicht mehr aus den",
                               "Stammdaten entnommen, sondern durch Auswahl", "der Kinderanzahl aus der hinterlegten",
@@ -827,7 +835,7 @@ void zeilen26bis41(Auswahlbox& b) {
                                 "04: Sonderfall Sachsen wg. Beibehaltung Buß- und Bettag", "05: bei Beamten u.ä.",
                                 "06: für Korrekturen", "07: für Korrekturen", "08: bei einzigem Entgelt unter 800 Euro",
                                 "09: bei mehreren Entgelten mit zusammen unter 800 Euro"});
-        b.hilfetext = "Zusatzbeitrag von Kinderlosen in Programmzeile 42";
+        b.hilfetext = "Zusatzbeitrag von Kinderlosen in Programmzeile " + zeilenverweis(Verweis::kvzusatz);
         b.hilfefarbe = hellrot;
         break;
     case 39:

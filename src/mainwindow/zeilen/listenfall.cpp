@@ -324,6 +324,8 @@ void leistungslisteladen() {
     } else if ((s >= 0 && s <= 4) || s == 8 || s == 9 || (s >= 26 && s <= 37)) {
         saetze(11, 0, 4154, 4164);
         eintrag(11, 11, satz(4153));
+        // A marginal job pays its whole pay on line 12, typed by the clerk.
+        if (s == 26) eintrag(11, 11, "Arbeitsentgelt lt. Eingabe");
         if (s <= 4) {
             eintrag(11, 11, "4 % Absenkung der Zeile " + zeilenverweis(Verweis::grundgehalt) + " und " + zeilenverweis(Verweis::stellenzulage));
             eintrag(11, 12, "Ballungsraumzulage");

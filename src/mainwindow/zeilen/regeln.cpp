@@ -271,10 +271,9 @@ void restjahrberechnen() {
 void regelzeile01() {
     const int s = schema();
     if (s == 4 && gruppe() < 2) stufenaufstiegberechnen();
-    if (s == 26) {
-        fksetzen(1, 3);
-        datumsfeld.clear();
-    }
+    // A marginal job keeps the kind of date the clerk chose, and the date typed beside it: the
+    // scheme's own choice ("Befristet bis") is made when the scheme is chosen, not at every choice
+    // of the kind.
     if (fk(1) == 4 && (s == 8 || s == 9 || zwischen(s, 28, 35))) {
         datumsfeldleeren();
         zeilen({7, 8, 9}, 0);

@@ -325,6 +325,19 @@ void aenderungfortschreiben() {
     // the month's counting-children code along; any other change leaves each month its own.
     const bool kindermitnehmen = aenderungscode == 108 || aenderungscode == 134;
     const int32_t kinder = zaehlkinderkennung;
+    // A rate typed into line 25 for a fund of the tables sets the employee's share of row 41 (what
+    // the rate exceeds the employer's part by). Loading a month, and the fund's rates loaded after
+    // it, give the month the fund's own rate and share again: the carried rate brings its share
+    // along, and the month keeps both once it is loaded again at the end.
+    const int fonds = fk(25);
+    const bool kassensatzmitnehmen = aenderungscode == 225 && fonds > 4;
+    const int32_t kassensatz = aenderungsbetrag;
+    const int16_t kassenanteil = Fallkopf[41];
+    auto kassensatzbehalten = [&] {
+        if (!kassensatzmitnehmen || fk(25) != fonds) return;
+        beidespalten(25, kassensatz);
+        fkref(41) = kassenanteil;
+    };
     stufenzahlermitteln();
     eingabestufe = aenderungscode == 107 && fk(4) >= 0 && fk(4) <= 5 && stufenzahl > 0 && fk(7) == stufenzahl;
     // The later months are computed, not shown: a row's rule speaks to the clerk once, for the
@@ -339,6 +352,7 @@ void aenderungfortschreiben() {
         if (zeile(2) == 0 || (zeile(3) == zeile(2) && fk(22) == 0)) monatstagesetzen();
         if (fk(20) == 6 && fk(25) == 4 && fk(4) < 5) versorgungsaufwandberechnen();
         if (fk(25) > 9) kassensaetze(fk(25));
+        kassensatzbehalten();
         kvcodeableiten();
         atzprozentsetzen();
         soldatenmerker = soldatenschalter == 1 ? -1 : 0;
@@ -366,6 +380,7 @@ void aenderungfortschreiben() {
         tarifzeilenbenennen();
     }
     if (fk(25) > 4) kassensaetze(fk(25));
+    kassensatzbehalten();
     monatberechnen();
     dienstaufrufen(rechendienste.rechenblattanzeigen);
 }

@@ -11,8 +11,7 @@ int32_t schiebereglerbrutto(int grob, int mittel, int fein) {
     return static_cast<int32_t>(int64_t{10000} * grob + int64_t{100} * mittel + fein);
 }
 
-Arbeitgeberaufwand rueckwaertsrechnen(int grob, int mittel, int fein) {
-    const int32_t brutto = schiebereglerbrutto(grob, mittel, fein);
+Arbeitgeberaufwand rueckwaertsrechnen(int32_t brutto) {
     Rechenspalte[20] = brutto;
     Rechenspalte[7] = brutto;
     zeilenwahl = 22;

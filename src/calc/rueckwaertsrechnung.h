@@ -20,8 +20,8 @@ using Arbeitgeberaufwand = std::array<int64_t, 10>;
 // The employer's cost of the month as it stands computed in memory.
 Arbeitgeberaufwand arbeitgeberaufwandbilden();
 
-// Calculates the loaded month for the gross of the sliders (line 20, copied into line 7) in the
+// Calculates the loaded month for a gross in cents (line 20, copied into line 7) in the
 // net-to-gross mode, which saves nothing, redraws the sheet and returns the employer's cost.
-Arbeitgeberaufwand rueckwaertsrechnen(int grob, int mittel, int fein);
+Arbeitgeberaufwand rueckwaertsrechnen(int32_t brutto);
 
 }  // namespace soldara

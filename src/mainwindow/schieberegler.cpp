@@ -13,6 +13,7 @@
 #include "mainwindow/hauptdienste.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/regeln.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
@@ -35,9 +36,17 @@ constexpr const char* aufwandtexte[10] = {"BRUTTOGEHALT",
 
 int stellung(const char* name) { return static_cast<int>(blattsteuer(name).wert()); }
 
+// The gross the panel computes with in this opening: the stored month's until a slider moves. The
+// sliders keep their places from an earlier opening, so a choice made before any slider moved
+// must not compute the month for a gross the panel does not show.
+int32_t rechenbrutto = 0;
+// The gross the panel shows (its first field), which "Übernehmen" takes.
+int64_t gezeigtesbrutto = 0;
+
 // Each amount in the sheet's form, two decimals and thousands points: the shortest form showed
 // "612,5" and a lone "0" beside amounts in cents.
 void aufwandzeigen(const Arbeitgeberaufwand& a) {
+    gezeigtesbrutto = a[0];
     for (int i = 0; i <= 9; ++i) {
         const Betragtext b = betragtextbilden(a[static_cast<size_t>(i)]);
         blattsteuer("TNetto", i).textsetzen(b.vorzeichen == "-" ? "-" + b.text : b.text);
@@ -48,7 +57,14 @@ void aufwandzeigen(const Arbeitgeberaufwand& a) {
 
 void schiebereglerrechnen() {
     if (rueckrechnungsmodus != 1) return;
-    aufwandzeigen(rueckwaertsrechnen(stellung("HScroll1"), stellung("HScroll2"), stellung("HScroll3")));
+    rechenbrutto = schiebereglerbrutto(stellung("HScroll1"), stellung("HScroll2"), stellung("HScroll3"));
+    aufwandzeigen(rueckwaertsrechnen(rechenbrutto));
+}
+
+void nettobruttoneurechnen() {
+    if (rueckrechnungsmodus != 1) return;
+    blattsteuer("SSPanel5").sichtbarsetzen(true);
+    aufwandzeigen(rueckwaertsrechnen(rechenbrutto));
 }
 
 void nettobruttooeffnen() {
@@ -62,6 +78,7 @@ void nettobruttooeffnen() {
     // its employer's cost: a month computed for the sliders' last gross (0 at first) would show
     // a clerk figures of no month of hers.
     aufwandzeigen(arbeitgeberaufwandbilden());
+    rechenbrutto = Rechenspalte[22];
     rueckrechnungsmodus = 1;
     for (int n = 7; n <= 19; ++n) {
         Eingabespalte[static_cast<size_t>(n)] = 0;
@@ -80,14 +97,16 @@ void nettobruttoschliessen() {
 
 void nettobruttouebernehmen() {
     if (realgesperrt()) return;
-    const int32_t brutto = schiebereglerbrutto(stellung("HScroll1"), stellung("HScroll2"), stellung("HScroll3"));
-    blattsteuer("SSPanel5").sichtbarsetzen(false);
-    rueckrechnungsmodus = 0;
+    // A refusal leaves the panel open and its figures as they are: the clerk may go on or close.
     if (Fallkopf[4] <= 5) {
         meldung("Diese Funktion steht für Beamtenverhältnisse nicht zur Verfügung", "Nur für Gehälter nach Vereinbarung");
-        dateivorgang(monatanzeigen);
         return;
     }
+    // What the panel shows, not what the sliders would give: after a reopening the panel shows
+    // the stored month while the sliders still stand where the last opening left them.
+    const auto brutto = static_cast<int32_t>(gezeigtesbrutto);
+    blattsteuer("SSPanel5").sichtbarsetzen(false);
+    rueckrechnungsmodus = 0;
     dateivorgang([brutto] {
         // The stored month again, then the gross as a salary by agreement.
         monatanzeigen();
@@ -144,6 +163,7 @@ void schiebereglerpanelanlegen(Formular& f) {
     teil(Steuerart::knopf, "SSCommand3", -1, 2580, 4920, 1380, 330).beschriftungsetzen("Übernehmen");
     teil(Steuerart::knopf, "SSCommand1", -1, 4080, 4920, 1440, 330).beschriftungsetzen("Schließen");
     teil(Steuerart::knopf, "SSCommand4", -1, 120, 5280, 2340, 330).beschriftungsetzen("Netto-Brutto-Rechner im Internet");
+    auswahlanzeige.nettobruttoneurechnen = nettobruttoneurechnen;
     f.steuer("SSCommand3").beiKlick([](Steuerelement&) { nettobruttouebernehmen(); });
     f.steuer("SSCommand1").beiKlick([](Steuerelement&) { nettobruttoschliessen(); });
     f.steuer("SSCommand4").beiKlick([](Steuerelement&) {

@@ -13,9 +13,12 @@ void schiebereglerpanelanlegen(Formular& f);
 void nettobruttooeffnen();
 // Closes without taking anything: the stored month is shown again.
 void nettobruttoschliessen();
-// Takes the gross of the sliders into line 7 (salaries by agreement only).
+// Takes the gross the panel shows into line 7 (salaries by agreement only).
 void nettobruttouebernehmen();
 // Recalculates for the sliders' positions and fills the panel.
 void schiebereglerrechnen();
+// After a choice made while the panel is open: the panel again, computed for the gross it
+// computes with in this opening (the stored month's until a slider moved).
+void nettobruttoneurechnen();
 
 }  // namespace soldara

@@ -14,7 +14,9 @@
 #include "common/betrag.h"
 #include "common/stammsatz.h"
 #include "parameterseitenfixture.h"
+#include "mainwindow/form1.h"
 #include "storage/falldateien.h"
+#include "testhilfe/gitterklick.h"
 
 namespace soldara {
 namespace {
@@ -122,6 +124,55 @@ TEST_F(Stufenseiten, VersorgungsbeginnZeigtOhneZuSpeichern) {
     test::eingeben(feld("tdbnumber", 2), "-5");
     EXPECT_EQ(stammsatzgespeichert().rentenbetraege[1], 0);
     EXPECT_EQ(feld("tdbnumber", 2).wert(), 0);
+}
+
+// A federal civil servant's pension ("% Ruhegehalt von %") with pension payments on line 23 and no
+// first monthly pension yet: every choice asks for it on page 230, until it is given there. With
+// nothing on line 23 no choice asks.
+TEST_F(Stufenseiten, JedeAuswahlFragtNachDemVersorgungsbeginn) {
+    auto offen = [] { return formulargeladen("Tablett") && tablett().sichtbar() && seitencode == 230; };
+    auto schliessen = [&] {
+        klick("SSCommand1");
+        ASSERT_FALSE(offen());
+    };
+    auto waehlen = [](int zeile, int eintrag) {
+        Steuerelement& knopf = form1().steuer("z", zeile);
+        knopf.klicken();
+        ASSERT_TRUE(form1().steuer("Kcombo").sichtbar()) << zeile;
+        test::gitterzeileklicken(form1().steuer("zgrid"), eintrag);
+    };
+    fallwaehlen(1);
+    monatzeigen(1);
+    test::optionboxwaehlen(2, 3);
+    test::optionboxwaehlen(4, 0);
+    test::optionboxwaehlen(5, 8);
+    test::optionboxwaehlen(21, 3);
+    test::optionboxwaehlen(23, 2);
+    monatzeigen(3);
+    ASSERT_EQ(Fallkopf[21], 3);
+    ASSERT_EQ(stammsatzgespeichert().rentenbetraege[0], 0);
+
+    waehlen(8, 1);
+    EXPECT_FALSE(offen()) << "ohne Betrag in Zeile 23";
+
+    test::blattfeldeingeben(23, "1500");
+    ASSERT_EQ(Rechenspalte[23], 150000);
+    ASSERT_TRUE(offen()) << "der Betrag fragt selbst";
+    schliessen();
+
+    for (int eintrag : {3, 1}) {
+        waehlen(8, eintrag);
+        EXPECT_TRUE(offen()) << eintrag;
+        if (offen()) schliessen();
+    }
+
+    waehlen(8, 3);
+    ASSERT_TRUE(offen());
+    test::eingeben(feld("tdbnumber", 1), "2100");
+    ASSERT_EQ(stammsatzgespeichert().rentenbetraege[0], 210000);
+    schliessen();
+    waehlen(8, 1);
+    EXPECT_FALSE(offen()) << "der Betrag steht";
 }
 
 }  // namespace

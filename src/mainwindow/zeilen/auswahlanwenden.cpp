@@ -596,7 +596,15 @@ void auswahlanwenden() {
         return;
     }
     if (auswahlanzeige.tastenzuruecksetzen) auswahlanzeige.tastenzuruecksetzen();
+    // A civil servant's pension with pension payments on line 23 needs the first full monthly
+    // pension for the wage-tax pension allowance: asked for after every choice until it is given.
+    if (fk(21) == 3 && schema() < 5 && stammsatz.rentenbetraege[0] == 0 && Rechenspalte[23] > 0 && auswahlanzeige.tablettseitezeigen) {
+        seitencode = 230;
+        auswahlanzeige.tablettseitezeigen(230);
+    }
     zwischenwert1 = zwischenwert2 = 0;
+    // The net-to-gross panel shows the month with the new choice.
+    if (rueckrechnungsmodus == 1 && auswahlanzeige.nettobruttoneurechnen) auswahlanzeige.nettobruttoneurechnen();
     if (assistentschritt < 100) assistentweiterfuehren();
     if (assistentschritt == 12) assistentbeenden();
 }

@@ -55,6 +55,7 @@ struct Auswahlanzeige {
     std::function<void()> kinderfensterzeigen;          // the counting-children window, modeless
     std::function<void()> tastenzuruecksetzen;          // the keyboard command machine to idle
     std::function<void()> auswahlboxzeigen;             // the box of `zeilenwahl` (wizard steps)
+    std::function<void()> nettobruttoneurechnen;        // the open net-to-gross panel, computed again
     std::function<void(const std::string& name, int index, bool an)> steuerfreigeben;  // Enabled
     // The wizard's step strip: 0 shows wiz(2) to wiz(12) unmarked; k marks wiz(k) as the open
     // step in the working level's colour, hides the later buttons and puts wiz(13) after it;

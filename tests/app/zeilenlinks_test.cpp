@@ -39,6 +39,8 @@ protected:
 };
 
 TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
+    // The office's server for the program's own pages, which ship without a host.
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\thandbuch.example.org\n");
     std::string satz = "TVoeD-Stufen";
     satz.resize(35, ' ');
     Satzdatei(ordner.pfad() / "Links.txt", 35).schreiben(37, std::as_bytes(std::span(satz.data(), satz.size())));
@@ -49,8 +51,8 @@ TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
     knopf("com", 1).klicken();
     knopf("par", 3).klicken();
     ASSERT_EQ(adressen.size(), 2u);
-    EXPECT_EQ(adressen[0], "http://www.soldara.de/manual/123.htm");
-    EXPECT_EQ(adressen[1], "http://www.soldara.de/Tarifvertrag/TVoeD/TVoeD-Text/TVoeD-Stufen.htm");
+    EXPECT_EQ(adressen[0], "https://www.handbuch.example.org/manual/123.htm");
+    EXPECT_EQ(adressen[1], "https://www.handbuch.example.org/Tarifvertrag/TVoeD/TVoeD-Text/TVoeD-Stufen.htm");
     EXPECT_EQ(linknummer, 0);
     // The regulation button of the step-movement page is row 3's.
     seitencode = 273;
@@ -71,6 +73,8 @@ TEST_F(Zeilenlinks, HilfeUndVorschriftDerZeileOeffnenIhreSeite) {
 // A link of the panel that opened nothing (a record the link table lacks) hands its record to no
 // later link: the next button that passes a path opens that path's page.
 TEST_F(Zeilenlinks, EinLinkOhneSeiteHinterlaesstKeinenSatz) {
+    // The office's server for the program's own pages, which ship without a host.
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\thandbuch.example.org\n");
     Fallkopf[4] = 10;
     seitencode = 117;
     tablettseitezeigen();
@@ -87,7 +91,7 @@ TEST_F(Zeilenlinks, EinLinkOhneSeiteHinterlaesstKeinenSatz) {
     tablett().steuer("SSCommand3").klicken();
     ASSERT_EQ(adressen.size(), 2u);
     EXPECT_EQ(adressen[0], internetadresse("135", "TVL_20-Jahressonderzahlung").value_or("?"));
-    EXPECT_EQ(adressen[1], "http://www.soldara.de/manual/127.htm");
+    EXPECT_EQ(adressen[1], "https://www.handbuch.example.org/manual/127.htm");
 
     // With a link table: TVöD-Bund's regulation refused while web pages are switched off, then
     // TV-Hessen, which has no regulation page, opens nothing (not TVöD-Bund's record).

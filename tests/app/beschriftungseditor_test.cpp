@@ -17,7 +17,7 @@ protected:
 TEST_F(Beschriftungseditor, TasteImEditorLeertDieTastenanzeige) {
     fallwaehlen(1);
     monatzeigen(3);
-    for (const int taste : {int('x'), int(taste::eingabe)}) {
+    for (const int taste : {int('X'), int(taste::eingabe)}) {
         s("z", 3).fokussetzen();
         formular("form1").tastedruecken('H');
         ASSERT_EQ(s("Tastenstand").beschriftung(), "H");

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "mainwindow/befehle/befehlsstand.h"
+#include "adresshinweis.h"
 #include "platform/systemdienste.h"
 #include "programmfixture.h"
 
@@ -17,6 +17,12 @@ namespace soldara {
 namespace {
 
 class Seitenadressen : public test::Programmtest {
+public:
+    struct Knopf {
+        int land, schema, gruppe, zeile, element, option;  // option: Fallkopf element `element`
+        const char* feld = "par";
+    };
+
 protected:
     void SetUp() override {
         Programmtest::SetUp();
@@ -33,10 +39,6 @@ protected:
         Programmtest::TearDown();
     }
 
-    struct Knopf {
-        int land, schema, gruppe, zeile, element, option;  // option: Fallkopf element `element`
-        const char* feld = "par";
-    };
     // The clerk sets the case's rows and clicks the row's button; the addresses it opened.
     std::vector<std::string> klicken(const Knopf& k) {
         adressen.clear();
@@ -47,24 +49,6 @@ protected:
         formular("form1").steuer(k.feld, k.zeile).klicken();
         return adressen;
     }
-    // What the message says, done as it says it: in the file it names, the line it shows, with
-    // the host in place of "<Adresse>" (the file is created when it is missing).
-    static void kastenbefolgen(const std::string& host) {
-        ASSERT_FALSE(dialogskript().protokoll().empty());
-        const std::string text = dialogskript().protokoll().back().text;
-        const size_t datei = text.find("in der Datei ");
-        const size_t zeile = text.find(" in der Zeile", datei);
-        ASSERT_NE(zeile, std::string::npos) << text;
-        const std::string pfad = text.substr(datei + 13, zeile - datei - 13);
-        const size_t anfang = text.find("\rseite ") + 1;
-        ASSERT_GT(anfang, 0u) << text;
-        std::string vorlage = text.substr(anfang, text.find('\r', anfang) - anfang);
-        const size_t platz = vorlage.find("<Adresse>");
-        ASSERT_NE(platz, std::string::npos) << vorlage;
-        vorlage.replace(platz, 9, host);
-        std::ofstream(pfad, std::ios::app) << vorlage << "\n";
-    }
-
     std::vector<std::string> adressen;
 };
 
@@ -96,7 +80,7 @@ TEST_F(Seitenadressen, WerDenHinweisBefolgtBekommtDieSeite) {
             EXPECT_TRUE(klicken(f.knopf).empty()) << f.seite;
             ASSERT_EQ(dialogskript().offen(), 0u) << f.seite;
             EXPECT_EQ(dialogskript().protokoll().back().titel, "Keine Adresse eingerichtet") << f.seite;
-            kastenbefolgen(std::string(f.seite) + ".example.org");
+            test::adresshinweisbefolgen(dialogskript().protokoll().back().text, std::string(f.seite) + ".example.org");
         }
         EXPECT_EQ(klicken(f.knopf), std::vector<std::string>{f.adresse}) << f.seite;
         EXPECT_EQ(klicken(wikipedia), std::vector<std::string>{"https://de.wikipedia.org/wiki/Kostenrechnung"}) << f.seite;

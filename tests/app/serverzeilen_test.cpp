@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "panel/seitenverteiler.h"
 #include "panel/tablett.h"
@@ -32,11 +34,20 @@ protected:
 TEST_F(Serverzeilen, GewaehlterOrdnerStehtSofortInDerZeile) {
     adminanmelden();
     ASSERT_EQ(seitencode, 209);
+    // Two program folders on the network (a registry stands in each), named as the network
+    // neighbourhood names them.
     struct Fall {
         int k;
-        const char* ordner;
+        std::string ordner;
     };
-    for (const Fall f : {Fall{3, "//server3/soldara"}, Fall{5, "\\\\server5\\soldara"}}) {
+    std::vector<Fall> faelle;
+    for (int k : {3, 5}) {
+        const auto server = ordner.pfad() / ("server" + std::to_string(k));
+        std::filesystem::create_directories(server);
+        test::dateischreiben(server / "soldara11.sr", "");
+        faelle.push_back({k, "/" + server.string()});
+    }
+    for (const Fall& f : faelle) {
         feld("Check", f.k).klicken();
         ASSERT_EQ(feld("Check", f.k).wert(), 1) << f.k;
         dialogskript().ordner(std::string(f.ordner));
@@ -51,15 +62,17 @@ TEST_F(Serverzeilen, GewaehlterOrdnerStehtSofortInDerZeile) {
         EXPECT_EQ(trimmen(registersatzlesen(ersterserversatz + f.k).pfad), f.ordner) << f.k;
         EXPECT_EQ(trimmen(registersatzlesen(ersterserversatz + f.k).bezeichnung), "1") << f.k;
     }
-    // The first server's line kept its folder through the second's choice.
-    EXPECT_EQ(feld("zeile", 15).beschriftung(), "//server3/soldara");
+    // The first server's line kept its folder through the second's choice, and each server got
+    // the registry.
+    EXPECT_EQ(feld("zeile", 15).beschriftung(), faelle[0].ordner);
+    EXPECT_GT(std::filesystem::file_size(ordner.pfad() / "server3" / "soldara11.sr"), 0u);
 
     // A local folder is refused: the line keeps the folder stored before.
     dialogskript().ordner(std::string("/srv/soldara")).antworten(Antwort::ok, "in der Netzwerkumgebung");
     feld("zeile", 15).klicken();
     EXPECT_EQ(dialogskript().offen(), 0u);
-    EXPECT_EQ(feld("zeile", 15).beschriftung(), "//server3/soldara");
-    EXPECT_EQ(trimmen(registersatzlesen(ersterserversatz + 3).pfad), "//server3/soldara");
+    EXPECT_EQ(feld("zeile", 15).beschriftung(), faelle[0].ordner);
+    EXPECT_EQ(trimmen(registersatzlesen(ersterserversatz + 3).pfad), faelle[0].ordner);
     EXPECT_EQ(seitencode, 209);
 }
 

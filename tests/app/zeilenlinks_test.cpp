@@ -175,7 +175,7 @@ TEST_F(Zeilenlinks, LandesportaleMitSchluessel) {
 // performance steps, overtime pay and the part-time-retirement top-up, the encyclopaedia and the
 // Minijob-Zentrale open where the shipped site table puts them; the sites it leaves without a host
 // name the line where the office enters one, and then open with the row's own path. A site the
-// office removes from its table gives the no-page message.
+// office writes without a host names its line instead of opening.
 TEST_F(Zeilenlinks, SeitenAndererSites) {
     fallwaehlen(1);
     monatzeigen(3);
@@ -217,8 +217,9 @@ TEST_F(Zeilenlinks, SeitenAndererSites) {
     }
 
     // The office's table: hosts for the three, the year's overview of church tax (the working year
-    // 2011 reads 2010's), and no Hesse tariff-law site.
+    // 2011 reads 2010's), and the Hesse tariff-law site without its host.
     test::dateischreiben(ordner.pfad() / "Seiten.txt",
+                         "seite\ttarifrecht-hessen\thttps\n"
                          "seite\tsonderzahlungsrecht\thttps\tsz.example.org\n"
                          "seite\tversorgungsbehoerde\thttps\tva.example.org\n"
                          "seite\tkirchensteuer\thttps\tks.example.org\n"
@@ -235,7 +236,7 @@ TEST_F(Zeilenlinks, SeitenAndererSites) {
         klicken(f);
         EXPECT_EQ(adressen, std::vector<std::string>{f.adresse}) << "Zeile " << f.zeile;
     }
-    dialogskript().antworten(Antwort::ok, "Leider ist die Internetseite noch nicht fertig");
+    dialogskript().antworten(Antwort::ok, "in der Zeile „seite tarifrecht-hessen“ ein");
     klicken(faelle[0]);
     EXPECT_TRUE(adressen.empty());
     EXPECT_EQ(dialogskript().offen(), 0u);

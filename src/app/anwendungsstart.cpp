@@ -89,6 +89,7 @@ void diensteregistrieren() {
     farbenregistrieren();
     befehleregistrieren();
     tablettdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;
+    hauptdienste.tastenmaschinezuruecksetzen = tastenmaschinezuruecksetzen;
     hauptdienste.eingabefelderausblenden = eingabefelderausblenden;
     druckregistrieren();
     ableitungsseitenregistrieren();

@@ -238,9 +238,12 @@ void tvdklicken() {
     } else if (p == 1 || p == 6 || p == 7) {
         meldung("Derzeit ohne Funktion", "Leer");
     } else if ((p >= 10 && p <= 13) || p == 15 || p == 16 || (p >= 28 && p <= 35)) {
-        meldung("Der Assistent für die Überleitung vom BAT in den TVöD und den TV-L ist in dieser Ausgabe nicht enthalten, weil "
-                "die Tariftabellen der Jahre 2005 und 2006 nicht mehr mitgeliefert werden.",
-                "S o r r y . . . .");
+        std::string text =
+            "Der Assistent für die Überleitung vom BAT in den TVöD und den TV-L ist in dieser Ausgabe nicht enthalten, weil "
+            "die Tariftabellen der Jahre 2005 und 2006 nicht mehr mitgeliefert werden.\r"
+            "Die Ausgabe des Vorjahres mit diesem Assistenten ist kostenlos erhältlich";
+        text += hauptdienste.programmseitehinweis ? hauptdienste.programmseitehinweis() : std::string(".");
+        meldung(text, "S o r r y . . . .");
     } else if (p == 14) {
         if (arbeitsjahr >= 2010 && stammsatz.stammsatzmerker != 22) {
             meldung("Hier können die Überleitungsdaten aufgerufen werden,\ndie im Jahr 2009 gespeichert und ins\nJahr 2010 "

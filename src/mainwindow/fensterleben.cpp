@@ -4,6 +4,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/befehle/werkzeugleiste.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/blattstand.h"
 #include "mainwindow/hauptdienste.h"
@@ -99,6 +100,7 @@ void hauptfensterdiensteverbinden() {
     s.hauptfensterlagesetzen = [](const Fensterlage& l) {
         Formular& f = form1();
         if (f.fensterzustand() == Fensterzustand::normal) f.lagesetzen(l.links, l.oben, l.breite, l.hoehe);
+        groessenknoepfesetzen(l.breite);
     };
     s.hauptfensterzeigen = [] {
         form1().zeigen();

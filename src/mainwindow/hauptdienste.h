@@ -44,6 +44,12 @@ struct Hauptdienste {
     // The special-rules window for row `zeilenwahl`; `allgemein`: the general rules of the year.
     std::function<void(bool allgemein)> sonderregelnzeigen;
 
+    // The keyboard command machine idle and its display emptied (a key typed into a caption).
+    std::function<void()> tastenmaschinezuruecksetzen;
+    // Where the previous year's edition lies: the program's site as the office set it up, or the
+    // line of the site table where its address goes.
+    std::function<std::string()> programmseitehinweis;
+
     // The update search of every program start, when the user switched it on (unset: nothing).
     std::function<void()> startupdatepruefen;
 

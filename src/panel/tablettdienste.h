@@ -26,6 +26,8 @@ struct Tablettdienste {
     // The whole address of a file of the site table ("tarifarchiv" of `jahr`); none when the
     // table gives its site no host.
     std::function<std::optional<std::string>(const std::string& name, int jahr)> dateiadresse;
+    // What the clerk does so that file `name` has an address: the line of the site table to fill.
+    std::function<std::string(const std::string& name)> adresshinweis;
     // Installs a downloaded pay-table archive of `jahr` into the folder `tarife`, whole or not at
     // all; the German cause of a refusal, or none and the number of tables installed.
     struct Tarifeinspielung {

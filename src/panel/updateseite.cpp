@@ -105,7 +105,10 @@ Tablettdienste::Tarifeinspielung tarifeholen(const fs::path& tarife) {
 
     // The archive's address is a file of the site table, as the update information's is.
     const auto adresse = tablettdienste.dateiadresse ? tablettdienste.dateiadresse("tarifarchiv", ladejahr) : std::nullopt;
-    if (!adresse) return {"Für das Laden der Tariftabellen ist keine Adresse eingerichtet."};
+    if (!adresse) {
+        const std::string hinweis = tablettdienste.adresshinweis ? tablettdienste.adresshinweis("tarifarchiv") : "";
+        return {"Für das Laden der Tariftabellen ist keine Adresse eingerichtet." + (hinweis.empty() ? "" : "\r" + hinweis)};
+    }
     const fs::path archiv = arbeit / ("Tarife" + std::to_string(ladejahr) + ".zip");
     Dienstergebnis geladen = herunterladen(*adresse, archiv);
     if (!geladen.ok) return {geladen.meldung};

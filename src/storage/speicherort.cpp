@@ -64,22 +64,19 @@ bool serverordnerfestlegen(int k, const std::string& pfad, bool eingeschaltet) {
     });
 }
 
-void speicherortfestlegen() {
+bool speicherortfestlegen() {
     auto gewaehlt = ordnerwaehlen("Speicherort festlegen", datenpfad);
-    if (seitencode == 209) {
-        serverordnerfestlegen(befehlscode, gewaehlt.value_or(""), true);
-        return;
-    }
-    if (!gewaehlt || gewaehlt->empty()) return;
+    if (seitencode == 209) return serverordnerfestlegen(befehlscode, gewaehlt.value_or(""), true);
+    if (!gewaehlt || gewaehlt->empty()) return false;
     // A relative path would depend on the folder the program happens to be started from.
     if (fs::path(*gewaehlt).is_relative()) {
         meldungzeigen("Der Ordner \"" + *gewaehlt + "\" ist kein vollständiger Pfad. Bitte wählen Sie den Speicherort "
                       "mit seinem vollständigen Pfad (beginnend mit \"/\").",
                       "Pfad nicht möglich");
-        return;
+        return false;
     }
     std::string alterpfad = datenpfad;
-    if (!pfadpasst(datenpfadfuerordner(*gewaehlt))) return;
+    if (!pfadpasst(datenpfadfuerordner(*gewaehlt))) return false;
     bool gelungen = dateivorgang([&] {
         datenpfad = datenpfadfuerordner(*gewaehlt);
         verzeichnissichern();
@@ -108,9 +105,10 @@ void speicherortfestlegen() {
     });
     if (!gelungen) {
         datenpfad = alterpfad;
-        return;
+        return false;
     }
     programmstarten();
+    return false;
 }
 
 }  // namespace soldara

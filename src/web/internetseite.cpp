@@ -109,10 +109,8 @@ std::optional<std::string> seiteohnehost(std::string_view linkcode, std::string_
 }
 
 void keinhost(const std::string& seite) {
-    meldung("Für diese Internetseite ist keine Adresse eingerichtet.\r"
-            "Tragen Sie die Adresse der Website „" + seite + "“ in der Datei " +
-                (fs::path(programmpfad) / "Seiten.txt").string() + " in der Zeile „seite " + seite +
-                "“ ein; danach öffnet sich die Seite.",
+    meldung("Für diese Internetseite ist keine Adresse eingerichtet.\r" + hosteintragen(seite) +
+                " Danach öffnet sich die Seite.",
             "Keine Adresse eingerichtet");
 }
 

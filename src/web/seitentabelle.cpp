@@ -1,8 +1,11 @@
 #include "web/seitentabelle.h"
 
 #include <cctype>
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "common/arbeitsstand.h"
@@ -13,22 +16,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The fields of a line: separated by tabs or blanks, as a clerk types them into the file. No
+// field of the table holds a blank; a trailing empty field (a site without host, a base at the
+// site's root) is simply missing.
 std::vector<std::string> spalten(const std::string& zeile) {
     std::vector<std::string> teile;
-    size_t anfang = 0;
-    for (;;) {
-        const size_t tab = zeile.find('\t', anfang);
-        teile.push_back(zeile.substr(anfang, tab == std::string::npos ? std::string::npos : tab - anfang));
-        if (tab == std::string::npos) break;
-        anfang = tab + 1;
+    size_t anfang = zeile.find_first_not_of(" \t");
+    while (anfang != std::string::npos) {
+        const size_t ende = zeile.find_first_of(" \t", anfang);
+        teile.push_back(zeile.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang));
+        anfang = ende == std::string::npos ? ende : zeile.find_first_not_of(" \t", ende);
     }
     return teile;
 }
 
+// The folder's file as it was read: a clerk who enters a host while the program runs gets the
+// page at the next click, as the message promises.
+struct Dateistand {
+    bool da = false;
+    std::uintmax_t groesse = 0;
+    fs::file_time_type zeit{};
+    bool operator==(const Dateistand&) const = default;
+};
+Dateistand dateistand(const fs::path& datei) {
+    std::error_code ec;
+    Dateistand stand;
+    stand.zeit = fs::last_write_time(datei, ec);
+    if (ec) return {};
+    stand.groesse = fs::file_size(datei, ec);
+    stand.da = !ec;
+    return stand;
+}
+
+// A reload hands out a new table and keeps the one before it: a caller still holding an entry of
+// the old table while the file changed under it reads what it had.
 struct Geladen {
     bool da = false;
     std::string ordner;
-    Seitentabelle tabelle;
+    Dateistand datei;
+    std::unique_ptr<Seitentabelle> tabelle = std::make_unique<Seitentabelle>();
+    std::unique_ptr<Seitentabelle> vorige;
 };
 Geladen geladen;
 
@@ -71,12 +98,7 @@ bool hostohnepunkt(std::string_view host) {
     return !t || t->name.find('.') == std::string_view::npos;
 }
 
-namespace {
-
-}  // namespace
-
-Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler) {
-    Seitentabelle tabelle;
+Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler, Seitentabelle tabelle) {
     std::istringstream ein{std::string(text)};
     std::string zeile;
     int nummer = 0;
@@ -89,6 +111,12 @@ Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler) {
         const std::string& art = t[0];
         bool gut = !t[1].empty();
         if (art == "seite") {
+            // "seite <name> <host>" without a scheme keeps the scheme the table gives the site.
+            if (t[2] != "http" && t[2] != "https" && t[3].empty() && !t[2].empty()) {
+                const auto alt = tabelle.seiten.find(t[1]);
+                t[3] = t[2];
+                t[2] = alt == tabelle.seiten.end() ? "https" : alt->second.schema;
+            }
             gut = gut && (t[2] == "http" || t[2] == "https");
             gut = gut && (t[3].empty() || hostzerlegen(t[3]));
             if (gut) tabelle.seiten[t[1]] = Seite{t[2], t[3]};
@@ -109,14 +137,17 @@ Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler) {
 
 void seitentabelleladen() {
     const fs::path datei = fs::path(programmpfad) / "Seiten.txt";
+    geladen.datei = dateistand(datei);
     std::ifstream ein(datei, std::ios::binary);
+    // The office's file stands over the table the program carries line by line: a file with the
+    // one line a message named is enough, and a copy of an older table loses no site it lacks.
+    auto tabelle = std::make_unique<Seitentabelle>(seitentabellelesen(mitgelieferteseitentabelle()));
     if (ein) {
         std::ostringstream inhalt;
         inhalt << ein.rdbuf();
-        geladen.tabelle = seitentabellelesen(inhalt.str());
-    } else {
-        geladen.tabelle = seitentabellelesen(mitgelieferteseitentabelle());
+        *tabelle = seitentabellelesen(inhalt.str(), nullptr, std::move(*tabelle));
     }
+    geladen.vorige = std::exchange(geladen.tabelle, std::move(tabelle));
     geladen.ordner = programmpfad;
     geladen.da = true;
 }
@@ -124,8 +155,26 @@ void seitentabelleladen() {
 const Seitentabelle& seitentabelle() {
     // The program folder is set before the start; a test that points it elsewhere gets the table
     // of that folder.
-    if (!geladen.da || geladen.ordner != programmpfad) seitentabelleladen();
-    return geladen.tabelle;
+    if (!geladen.da || geladen.ordner != programmpfad ||
+        !(geladen.datei == dateistand(fs::path(programmpfad) / "Seiten.txt")))
+        seitentabelleladen();
+    return *geladen.tabelle;
+}
+
+std::string hosteintragen(const std::string& seite) {
+    return "Tragen Sie die Adresse der Website „" + seite + "“ in der Datei " +
+           (fs::path(programmpfad) / "Seiten.txt").string() + " in der Zeile „seite " + seite + "“ ein:\r" +
+           "seite " + seite + " https <Adresse>\r"
+           "Fehlt die Datei, legen Sie sie mit dieser einen Zeile an.";
+}
+
+std::string dateihinweis(const std::string& name) {
+    const auto& tabelle = seitentabelle();
+    const auto adresse = tabelle.adressen.find(name);
+    if (adresse == tabelle.adressen.end()) return {};
+    const auto seite = tabelle.seiten.find(adresse->second.erstes);
+    if (seite == tabelle.seiten.end() || !seite->second.host.empty()) return {};
+    return hosteintragen(seite->first);
 }
 
 std::optional<std::string> seitenanfang(const std::string& seite) {

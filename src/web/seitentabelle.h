@@ -31,14 +31,23 @@ struct Seitentabelle {
     std::map<std::string, Namensverweis> adressen;
 };
 
-// Reads the table's text; a line it cannot read is named in `fehler` and left out.
-Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler = nullptr);
-// The table in use: "Seiten.txt" of the program folder, else the copy the program carries.
+// Reads the table's text over `grundlage` (a line replaces the entry of its name); a line it
+// cannot read is named in `fehler` and left out.
+Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler = nullptr, Seitentabelle grundlage = {});
+// The table in use: the copy the program carries, with the lines of "Seiten.txt" of the program
+// folder over it.
 const Seitentabelle& seitentabelle();
 // Reads the table again from the program folder (at start, and after the folder changed).
 void seitentabelleladen();
 // The copy the program carries (the shipped "Seiten.txt" as it was built).
 std::string_view mitgelieferteseitentabelle();
+
+// The message's instruction for a site without host: the file and the line to write, which is
+// all a clerk needs (the file may hold that one line).
+std::string hosteintragen(const std::string& seite);
+// The same for the site of file `name` ("tarifarchiv"); empty when that site has a host or the
+// table names no such file.
+std::string dateihinweis(const std::string& name);
 
 // "scheme://host" of a site, or nothing when the site is unknown or has no host.
 std::optional<std::string> seitenanfang(const std::string& seite);

@@ -101,8 +101,7 @@ bool internetupdatepruefen() {
     const auto adresse = dateiadresse("updatedatei");
     if (!adresse) {
         meldung("Für die Update-Prüfung ist keine Adresse eingerichtet.\r"
-                "Tragen Sie die Adresse des Servers Ihrer Dienststelle in der Datei " +
-                    (fs::path(programmpfad) / "Seiten.txt").string() + " in der Zeile „seite aktualisierung“ ein.",
+                "Die Update-Information liegt auf dem Server Ihrer Dienststelle. " + hosteintragen("aktualisierung"),
                 titel, Knoepfe::ok, Symbol::ausruf);
         return false;
     }

@@ -21,8 +21,8 @@ Linkwahl keine() { return {}; }
 Linkwahl satzwahl(const char* code, int satz) { return {code, "", satz}; }
 Linkwahl pfadwahl(const char* code, std::string pfad) { return {code, std::move(pfad), 0}; }
 
-// Pages whose path the program does not know (the Länder's pay-law site, Brandenburg's pay law):
-// the button says that there is no page rather than open a half address.
+// A page whose path the program does not know (Brandenburg's pay law, whose document key no public
+// source gives): the button says that there is no page rather than open a half address.
 Linkwahl fremdseite(const char* code) { return {code, "", 0}; }
 
 // Pages of other sites: the Hesse tariff law, the ordinances of performance steps, overtime pay
@@ -363,7 +363,8 @@ std::optional<Linkwahl> sonderfall(int zeile, const Vorschriftfall& f) {
         break;
     case 2:
         if (land == 17) return f.jahr <= 2008 ? pfadwahl("360", "Bundesbesoldungsgesetz") : pfadwahl("310", "P/Postnachfolgeunternehmen");
-        if (land >= 0 && land <= 16) return fremdseite("014");
+        // The Länder's pay-law site: its start page, on the host the office names for it.
+        if (land >= 0 && land <= 16) return pfadwahl("014", "index.htm");
         return keine();
     case 4:
         // The Brandenburg pay law lies on the state's portal.
@@ -389,7 +390,9 @@ std::optional<Linkwahl> sonderfall(int zeile, const Vorschriftfall& f) {
         }
         break;
     case 11:
-        if (beamte) return andereseite("000", "leistungsstufenverordnung");
+        // Performance steps are a rule of the pay orders A to R and of the candidates: the other
+        // civil-servant schemes have none to open, unlike the overtime pay of rows 15 and 16.
+        if (schema >= 0 && schema <= 5) return andereseite("000", "leistungsstufenverordnung");
         break;
     case 15:
     case 16:

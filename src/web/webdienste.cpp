@@ -38,6 +38,13 @@ void webregistrieren() {
     hauptdienste.vorschriftoeffnen = [](int zeile, int eintrag) { vorschriftoeffnen(zeile, eintrag); };
     tablettdienste.vorschriftoeffnen = [] { vorschriftoeffnen(befehlscode); };
     tablettdienste.internetupdatepruefen = internetupdatepruefen;
+    // The program's own site is the office's server: the start page where one is entered.
+    hauptdienste.programmseitehinweis = []() -> std::string {
+        if (const auto adresse = internetadresse("010", ""))
+            return " auf der Website des Programms:\r" + *adresse;
+        return " auf der Website des Programms, für die noch keine Adresse eingerichtet ist.\r" + hosteintragen("produkt");
+    };
+    tablettdienste.adresshinweis = [](const std::string& name) { return dateihinweis(name); };
     hauptdienste.updatepruefen = updatebefehlausfuehren;
     hauptdienste.startupdatepruefen = startupdatepruefen;
     tablettdienste.dateiadresse = [](const std::string& name, int jahr) { return dateiadresse(name, jahr); };

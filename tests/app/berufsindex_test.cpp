@@ -334,6 +334,8 @@ TEST_F(Berufsindex, SchaubildNeunundzwanzigUndRueckwege) {
 // Through the program's own link opener: the grade's record of the link table becomes the
 // address of its text page.
 TEST_F(Berufsindex, SpaltenknopfOeffnetDieTextseite) {
+    // The office's server for the program's own pages, which ship without a host.
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\thandbuch.example.org\n");
     hauptdienste.internetseiteoeffnen = internetseiteoeffnen;
     std::vector<std::string> adressen;
     systemhaken.oeffnen = [&adressen](std::string_view adresse) {
@@ -349,7 +351,7 @@ TEST_F(Berufsindex, SpaltenknopfOeffnetDieTextseite) {
     formular("BATKR").steuer("Spalte", 1).klicken();
     systemhaken = {};
     EXPECT_EQ(adressen, std::vector<std::string>{
-                            "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/bat_viii_dv.htm"});
+                            "https://www.handbuch.example.org/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/bat_viii_dv.htm"});
     EXPECT_EQ(linknummer, 0);
 }
 

@@ -294,6 +294,8 @@ TEST_F(Dienstalterfenster, EingabetasteGehtZumNaechstenFeld) {
 // The help button of the strip opens the seniority help page of the site table, even with web
 // pages switched off: the clerk asked for exactly that page.
 TEST_F(Dienstalterfenster, HilfeOeffnetDieSeiteDesSeitenverzeichnisses) {
+    // The office's server for the program's own pages, which ship without a host.
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\thandbuch.example.org\n");
     std::vector<std::string> adressen;
     systemhaken.oeffnen = [&adressen](std::string_view adresse) {
         adressen.emplace_back(adresse);
@@ -308,7 +310,7 @@ TEST_F(Dienstalterfenster, HilfeOeffnetDieSeiteDesSeitenverzeichnisses) {
     einstellungssatz.internetsperre = 1;
     hilfe.klicken();
     einstellungssatz.internetsperre = 0;
-    EXPECT_EQ(adressen, std::vector<std::string>{"http://www.soldara.de/Besoldungsdienstalter/Hilfe.htm"});
+    EXPECT_EQ(adressen, std::vector<std::string>{"https://www.handbuch.example.org/Besoldungsdienstalter/Hilfe.htm"});
     systemhaken = Systemhaken{};
 }
 

@@ -171,6 +171,8 @@ TEST_F(Erfahrungszeitfenster, FelderNehmenNurWasDasBlattNimmt) {
 // The buttons of the law, the regulation, the decision template and the help open their pages,
 // every address from the site table; with web pages switched off the opener says so.
 TEST_F(Erfahrungszeitfenster, KnoepfeOeffnenGesetzVorschriftBescheidUndHilfe) {
+    // The office's server for the program's own pages, which ship without a host.
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\thandbuch.example.org\n");
     std::vector<std::string> adressen;
     systemhaken.oeffnen = [&adressen](std::string_view adresse) {
         adressen.emplace_back(adresse);
@@ -179,12 +181,12 @@ TEST_F(Erfahrungszeitfenster, KnoepfeOeffnenGesetzVorschriftBescheidUndHilfe) {
     bundesbeamter(1, "01.10.2010");
     ASSERT_TRUE(formulargeladen("EDZeit"));
     const std::pair<const char*, const char*> knoepfe[] = {
-        {"§ 27 BBesG", "http://www.soldara.de/Bundesbesoldungsgesetz/27-Bemessung.htm"},
-        {"§ 28 BBesG", "http://www.soldara.de/Bundesbesoldungsgesetz/28-Besoldungsdienstalter.htm"},
+        {"§ 27 BBesG", "https://www.handbuch.example.org/Bundesbesoldungsgesetz/27-Bemessung.htm"},
+        {"§ 28 BBesG", "https://www.handbuch.example.org/Bundesbesoldungsgesetz/28-Besoldungsdienstalter.htm"},
         // The regulation portal has no confirmed address in the site table: the buttons say so.
         {"Verw. Vorschr.", ""},
         {"Bescheid", ""},
-        {"Hilfe", "http://www.soldara.de/E/Erfahrungszeiten/Index.htm"},
+        {"Hilfe", "https://www.handbuch.example.org/E/Erfahrungszeiten/Index.htm"},
     };
     for (const auto& [text, adresse] : knoepfe) {
         Steuerelement* knopf = nullptr;

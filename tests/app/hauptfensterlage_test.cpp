@@ -57,5 +57,18 @@ TEST_F(Hauptfensterlage, GespeicherterPlatzAufKleineremSchirmKommtGanzInsBild) {
     EXPECT_EQ(f.hoehe(), 768 * twips);
 }
 
+// The menu bar offers "maximise" for a window stored at the sheet's design width and "normal size"
+// for any other.
+TEST_F(Hauptfensterlage, GroessenknopfNachDerGespeichertenBreite) {
+    for (const int32_t breite : {13000, blattbreite, 9000}) {
+        form1().lagesetzen(900, 600, breite, 10000);
+        programmbeenden();
+        programmstarten(2011);
+        ASSERT_EQ(form1().breite(), breite);
+        EXPECT_EQ(form1().steuer("men", 1).sichtbar(), breite != blattbreite) << breite;
+        EXPECT_EQ(form1().steuer("men", 10).sichtbar(), breite == blattbreite) << breite;
+    }
+}
+
 }  // namespace
 }  // namespace soldara

@@ -37,11 +37,13 @@ protected:
 };
 
 TEST_F(Tabellenlink, TabelleDesMonatsOeffnet) {
+    // The office's server for the program's own pages, which ship without a host.
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\thandbuch.example.org\n");
     monatzeigen(8);
     test::optionwaehlen(4, 12);
     tabelleoeffnen();
     ASSERT_EQ(adressen.size(), 1u);
-    EXPECT_EQ(adressen[0], "http://www.soldara.de/Tarifvertrag/TVoeD/TVoeD-Text/20118VKA.htm");
+    EXPECT_EQ(adressen[0], "https://www.handbuch.example.org/Tarifvertrag/TVoeD/TVoeD-Text/20118VKA.htm");
 
     // The federal administration East's civil servants: the annex on the federal law site.
     test::optionwaehlen(4, 3);
@@ -61,12 +63,14 @@ TEST_F(Tabellenlink, TabelleDesMonatsOeffnet) {
 // Interns of the TVöD have no link code of their own: the chooser names the interns' table under
 // the agreement's code, and that page opens (groups 0 to 3 from 2011, and in the West before).
 TEST_F(Tabellenlink, PraktikantenOeffnenIhreTabelle) {
+    // The office's server for the program's own pages, which ship without a host.
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\thandbuch.example.org\n");
     monatzeigen(3);
     test::optionwaehlen(4, 21);
     test::optionwaehlen(5, 0);
     tabelleoeffnen();
     ASSERT_EQ(adressen.size(), 1u);
-    EXPECT_EQ(adressen[0], "http://www.soldara.de/Tarifvertrag/TVPoeD/TVPoeD-8-Entgelt.htm");
+    EXPECT_EQ(adressen[0], "https://www.handbuch.example.org/Tarifvertrag/TVPoeD/TVPoeD-8-Entgelt.htm");
 }
 
 TEST_F(Tabellenlink, OhneTabellenZweiMeldungen) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "adresshinweis.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "panel/updateseite.h"
@@ -122,6 +123,12 @@ TEST_F(Updatepruefung, UnlesbarOderOhneVerbindungBleibtAllesWieEsWar) {
     tablettdienste.internetupdatepruefen();
     EXPECT_EQ(angefragt, "");
     EXPECT_EQ(updatestand[5], "alt");
+    // The clerk writes the one line the message shows into the file it names: the check asks the
+    // office's server at once.
+    test::adresshinweisbefolgen(dialogskript().protokoll().back().text, "updates.example.org");
+    tablettdienste.internetupdatepruefen();
+    EXPECT_EQ(angefragt, "https://updates.example.org/2011/Update.txt");
+    EXPECT_EQ(dialogskript().offen(), 0u);
 }
 
 // The menu command "Y03": in the working year 2011 it checks and shows the update page with the

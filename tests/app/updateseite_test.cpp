@@ -34,7 +34,10 @@ protected:
         Programmtest::SetUp();
         test::dateischreiben(ordner.pfad() / "Seiten.txt",
                              "seite\taktualisierung\thttps\tupdates.example.org\n"
-                             "adresse\ttarifarchiv\taktualisierung\t2011/Tarife<Jahr>.zip\n");
+                             "adresse\ttarifarchiv\taktualisierung\t2011/Tarife<Jahr>.zip\n"
+                             // The update information on a server the office has not named yet.
+                             "seite\tupdateserver\thttps\n"
+                             "adresse\tupdatedatei\tupdateserver\t2011/Update.txt\n");
         seitentabelleladen();
     }
     void TearDown() override {

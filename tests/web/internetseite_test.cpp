@@ -32,6 +32,9 @@ protected:
     void SetUp() override {
         Fensterprobe::SetUp();
         programmpfad = ordner.pfad().string() + "/";
+        // The office's server for the program's own pages, which ship without a host.
+        test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\thandbuch.example.org\n");
+        seitentabelleladen();
         einstellungssatz.internetsperre = 0;
         linknummer = 0;
     }
@@ -59,23 +62,23 @@ TEST_F(Internetseite, FormBasisUndLand) {
         const char* adresse;    // "" none
     };
     const Fall faelle[] = {
-        {"111", "20440", 0, 2011, 0, "http://www.soldara.de/manual/20440.htm"},
+        {"111", "20440", 0, 2011, 0, "https://www.handbuch.example.org/manual/20440.htm"},
         {"134", "bat_vg_vb", 0, 2011, 0,
-         "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/bat_vg_vb.htm"},
+         "https://www.handbuch.example.org/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/bat_vg_vb.htm"},
         // A code without a base names no host: the page is not available, never a guessed
         // "http://" before whatever the path says.
         {"000", "example.org/seite.htm", 0, 2011, 0, ""},
         {"600", "example.org/seite.htm", 0, 2011, 0, ""},
-        {"513", "egal", 0, 2011, 0, "http://www.soldara.de/Landesbeamtengesetze/index.htm"},
-        {"310", "start", 0, 2011, 0, "http://www.soldara.de/start/Index.htm"},
+        {"513", "egal", 0, 2011, 0, "https://www.handbuch.example.org/Landesbeamtengesetze/index.htm"},
+        {"310", "start", 0, 2011, 0, "https://www.handbuch.example.org/start/Index.htm"},
         {"x26", "example.org/a", 0, 2011, 0, ""},
         {"226", "example.org/a", 0, 2011, 0, ""},
         {"0 1", "example.org/a", 0, 2011, 0, ""},
-        {"117", "egal", 5, 2011, 0, "http://www.soldara.de/Amtszulagen/Bremen.htm"},
-        {"818", "egal", 5, 2011, 0, "http://soldara.de/Leistungszulagen/Bremen/Index.htm"},
-        {"119", "A0310", 0, 2011, 0, "http://www.soldara.de/Beamte/Baden-Wuerttemberg/A0310.htm"},
-        {"119", "A0310", 3, 2011, 0, "http://www.soldara.de/Beamte/Bund/A0310.htm"},
-        {"119", "W0309", 17, 2009, 5, "http://www.soldara.de/Beamte/Bund%20Ost/W0309.htm"},
+        {"117", "egal", 5, 2011, 0, "https://www.handbuch.example.org/Amtszulagen/Bremen.htm"},
+        {"818", "egal", 5, 2011, 0, "https://handbuch.example.org/Leistungszulagen/Bremen/Index.htm"},
+        {"119", "A0310", 0, 2011, 0, "https://www.handbuch.example.org/Beamte/Baden-Wuerttemberg/A0310.htm"},
+        {"119", "A0310", 3, 2011, 0, "https://www.handbuch.example.org/Beamte/Bund/A0310.htm"},
+        {"119", "W0309", 17, 2009, 5, "https://www.handbuch.example.org/Beamte/Bund%20Ost/W0309.htm"},
         {"119", "W0309", 17, 2009, 6, "https://gesetze-im-internet.de/bbesg_bes_gbek/BJNR164600009.html"},
         {"119", "A0112", 17, 2012, 0, "https://gesetze-im-internet.de/bbesg_bes_gbek/BJNR164600009.html"},
         // State portals, the state pay-law site, the maker's working-time program and the church
@@ -90,7 +93,7 @@ TEST_F(Internetseite, FormBasisUndLand) {
         {"070", "seite", 0, 2011, 0, ""},
         {"092", "avr-anlage03-ost", 0, 2011, 0, ""},
         // Umlauts go out as UTF-8 escapes; an escape and "+" that are there stay.
-        {"111", "Größe+Maß%20x", 0, 2011, 0, "http://www.soldara.de/manual/Gr%C3%B6%C3%9Fe+Ma%C3%9F%20x.htm"},
+        {"111", "Größe+Maß%20x", 0, 2011, 0, "https://www.handbuch.example.org/manual/Gr%C3%B6%C3%9Fe+Ma%C3%9F%20x.htm"},
         // Only web addresses reach the browser.
         {"x26", "file:///etc/passwd", 0, 2011, 0, ""},
         {"x26", "/etc/passwd", 0, 2011, 0, ""},
@@ -102,7 +105,7 @@ TEST_F(Internetseite, FormBasisUndLand) {
         {"000", "@insolvenzgeldumlage", 0, 2011, 0, "https://www.gesetze-im-internet.de/sgb_3/__358.html"},
         // A site without a confirmed host gives no address.
         {"000", "@erfahrungszeitbescheid", 0, 2011, 0, ""},
-        {"000", "@bdahilfe", 0, 2011, 0, "http://www.soldara.de/Besoldungsdienstalter/Hilfe.htm"},
+        {"000", "@bdahilfe", 0, 2011, 0, "https://www.handbuch.example.org/Besoldungsdienstalter/Hilfe.htm"},
         {"000", "@unbekannt", 0, 2011, 0, ""},
     };
     for (const Fall& f : faelle) {
@@ -130,9 +133,13 @@ TEST_F(Internetseite, SeitentabelleDesProgrammordners) {
     skript().antworten(Antwort::ok, "in der Zeile „seite produkt“ ein");
     internetseiteoeffnen("111", "43");
     EXPECT_TRUE(geoeffnet().empty());
+    // The table the program carries has no host for the program's site either.
     std::filesystem::remove(ordner.pfad() / "Seiten.txt");
     seitentabelleladen();
-    EXPECT_EQ(internetadresse("111", "43").value_or(""), "http://www.soldara.de/manual/43.htm");
+    EXPECT_EQ(internetadresse("111", "43").value_or(""), "");
+    skript().antworten(Antwort::ok, "in der Zeile „seite produkt“ ein");
+    internetseiteoeffnen("111", "43");
+    EXPECT_TRUE(geoeffnet().empty());
 }
 
 // A host in the site table may be typed with "www." (none is put before it a second time) and
@@ -146,13 +153,13 @@ TEST_F(Internetseite, HostMitWwwUndPort) {
     EXPECT_EQ(gelesen.seiten.size(), 2u);
     EXPECT_EQ(fehler, "Zeile 3 der Seitentabelle ist unlesbar.\rZeile 4 der Seitentabelle ist unlesbar.\r"
                       "Zeile 5 der Seitentabelle ist unlesbar.\r");
-    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttp\twww.soldara.de\n"
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\twww.handbuch.example.org\n"
                                                        "seite\tbuero\thttp\tserver:8080\n"
                                                        "seite\tportal\thttps\tportal.example.org:8443\n"
                                                        "basis\t11\tprodukt\tmanual/\nbasis\t30\tbuero\tTarifvertrag/\n"
                                                        "basis\t35\tportal\ttvl/\n");
     seitentabelleladen();
-    EXPECT_EQ(internetadresse("111", "43").value_or(""), "http://www.soldara.de/manual/43.htm");
+    EXPECT_EQ(internetadresse("111", "43").value_or(""), "https://www.handbuch.example.org/manual/43.htm");
     EXPECT_EQ(internetadresse("130", "x").value_or(""), "http://server:8080/Tarifvertrag/x.htm");
     EXPECT_EQ(internetadresse("635", "y").value_or(""), "https://portal.example.org:8443/tvl/y.htm");
     EXPECT_EQ(internetadresse("135", "y").value_or(""), "https://www.portal.example.org:8443/tvl/y.htm");
@@ -178,7 +185,7 @@ TEST_F(Internetseite, LinktabelleOeffnenUndLeeren) {
     zwischentext = "überschrieben";
     internetseiteoeffnen("134", "");
     ASSERT_EQ(geoeffnet().size(), 1u);
-    EXPECT_EQ(geoeffnet()[0], "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/einzeln.htm");
+    EXPECT_EQ(geoeffnet()[0], "https://www.handbuch.example.org/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/einzeln.htm");
     EXPECT_EQ(linknummer, 0);
     EXPECT_EQ(zwischentext, "");
 }
@@ -213,7 +220,7 @@ TEST_F(Internetseite, TablettseitenOeffnenUeberDenselbenWeg) {
     tablettdienste.linknummeroeffnen("134", 440);
     tablettdienste.internetseiteoeffnen("111", "43");
     ASSERT_EQ(geoeffnet().size(), 2u);
-    EXPECT_EQ(geoeffnet()[0], "http://www.soldara.de/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/einzeln.htm");
+    EXPECT_EQ(geoeffnet()[0], "https://www.handbuch.example.org/Tarifvertrag/TVoeD/Bundes-Angestelltentarifvertrag/bat2/einzeln.htm");
     EXPECT_EQ(geoeffnet()[1], internetadresse("111", "43").value_or("?"));
 
     systemhaken.oeffnen = [](std::string_view) { return Dienstergebnis{false, "Es ist kein Browser eingerichtet."}; };
@@ -255,9 +262,9 @@ TEST_F(Internetseite, RegelungsseitenDesStundensatzfensters) {
     EXPECT_EQ(geoeffnet()[0], "https://www.gesetze-im-internet.de/marbv/__4.html");
     EXPECT_EQ(geoeffnet()[1], "https://www.gesetze-im-internet.de/marbv/index.html");
     EXPECT_EQ(geoeffnet()[2], "https://www.gesetze-im-internet.de/ezulv_1976/__4.html");
-    EXPECT_EQ(geoeffnet()[3], "http://www.soldara.de/Tarifvertrag/TVoeD/TVoeD-Text/paragraf-7.htm");
-    EXPECT_EQ(geoeffnet()[4], "http://www.soldara.de/Tarifvertrag/TV-Laender/paragraf-8.htm");
-    EXPECT_EQ(geoeffnet()[5], "http://www.soldara.de/Tarifvertrag/TV-Versorgungsbetriebe/paragraf-10.htm");
+    EXPECT_EQ(geoeffnet()[3], "https://www.handbuch.example.org/Tarifvertrag/TVoeD/TVoeD-Text/paragraf-7.htm");
+    EXPECT_EQ(geoeffnet()[4], "https://www.handbuch.example.org/Tarifvertrag/TV-Laender/paragraf-8.htm");
+    EXPECT_EQ(geoeffnet()[5], "https://www.handbuch.example.org/Tarifvertrag/TV-Versorgungsbetriebe/paragraf-10.htm");
     skript().antworten(Antwort::ok, "Website „avr“");
     hauptdienste.regelungsseiteoeffnen("@avr6a");
     EXPECT_EQ(geoeffnet().size(), 6u);

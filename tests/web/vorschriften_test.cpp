@@ -236,12 +236,12 @@ TEST_F(Vorschriftoeffnen, ZeileNullUndLandesportale) {
     skript().antworten(Antwort::ok, "Website „landesrecht-by“");
     vorschriftoeffnen(7);
     EXPECT_TRUE(geoeffnet().empty());
-    // Land 3's federal pages open on the product site.
+    // Land 3's federal pages open on the program's site, at the server the office named.
     Fallkopf[2] = 3;
     Fallkopf[4] = 0;
     vorschriftoeffnen(8);
     ASSERT_EQ(geoeffnet().size(), 1u);
-    EXPECT_EQ(geoeffnet()[0], "http://www.soldara.de/Bundesbesoldungsgesetz/40-Stufen.htm");
+    EXPECT_EQ(geoeffnet()[0], "https://www.handbuch.example.org/Bundesbesoldungsgesetz/40-Stufen.htm");
     EXPECT_EQ(skript().offen(), 0u);
 }
 

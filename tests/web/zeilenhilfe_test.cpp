@@ -87,7 +87,7 @@ TEST_F(Zeilenhilfeoeffnen, KeineSeiteNachGeoeffneterSeite) {
     Fallkopf[4] = 10;
     zeilenhilfeoeffnen(1);
     ASSERT_EQ(geoeffnet().size(), 1u);
-    EXPECT_EQ(geoeffnet()[0], "http://www.soldara.de/manual/123.htm");
+    EXPECT_EQ(geoeffnet()[0], "https://www.handbuch.example.org/manual/123.htm");
     // A record a refused call left behind is not read in place of the chosen path.
     linknummer = 733;
     Fallkopf[4] = 8;
@@ -98,7 +98,7 @@ TEST_F(Zeilenhilfeoeffnen, KeineSeiteNachGeoeffneterSeite) {
     Fallkopf[4] = 3;
     zeilenhilfeoeffnen(7);
     ASSERT_EQ(geoeffnet().size(), 2u);
-    EXPECT_EQ(geoeffnet()[1], "http://www.soldara.de/G/Grundgehalt/Index.htm");
+    EXPECT_EQ(geoeffnet()[1], "https://www.handbuch.example.org/G/Grundgehalt/Index.htm");
 }
 
 }  // namespace

@@ -294,6 +294,12 @@ void menueoeffnen(int nummer) {
     blattsteuer("Coolbar1").menueoeffnen(nummer);
 }
 
+void groessenknoepfesetzen(int breite) {
+    Formular& f = form1();
+    f.steuer("men", 1).sichtbarsetzen(breite != blattbreite);
+    f.steuer("men", 10).sichtbarsetzen(breite == blattbreite);
+}
+
 void menueknopfklicken(int index) {
     if (index == 20) {
         folgemonateumschalten();
@@ -351,7 +357,8 @@ void werkzeugleisteanlegen(Formular& f) {
         } else {
             k.bildnamesetzen(m.bild);
         }
-        // One of the two window-size buttons is offered at a time; the normal size comes first.
+        // One of the two window-size buttons is offered at a time; the start chooses by the
+        // stored width.
         if (m.index == 1) k.sichtbarsetzen(false);
         if (m.index != 10) links += b + 30;
     }

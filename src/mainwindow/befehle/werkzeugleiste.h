@@ -13,6 +13,10 @@ class Formular;
 // Creates both bars on `form1`, moves the sheet below them and sets their handlers.
 void werkzeugleisteanlegen(Formular& f);
 
+// The size buttons for a window opened `breite` twips wide: "maximise" (`men`(10)) at the sheet's
+// design width, "normal size" (`men`(1)) at any other.
+void groessenknoepfesetzen(int breite);
+
 // A click on menu-bar button `index`: 20 switches the following months, every other index runs
 // its tool command.
 void menueknopfklicken(int index);

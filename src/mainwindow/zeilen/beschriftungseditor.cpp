@@ -276,6 +276,8 @@ void beschriftungseditoranlegen(Formular& f) {
             blattsteuer("label2").vordergrundfarbesetzen(grundfarbe(laenge < 35 ? 0 : 12));
             if (laenge > 35) return;
         }
+        // A key typed here is text, never part of a keyboard command: the half-typed one is dropped.
+        if (hauptdienste.tastenmaschinezuruecksetzen) hauptdienste.tastenmaschinezuruecksetzen();
         if (zeichen != taste::eingabe) return;
         zeichen = 0;
         if (!beschriftungspeichern(s.text())) return;

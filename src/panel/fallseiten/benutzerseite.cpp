@@ -9,6 +9,7 @@
 
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/befehle/werkzeugicons.h"
 #include "panel/fallseiten/fallseiten.h"
 #include "panel/fallseitenhilfe.h"
 #include "panel/seitenzweige.h"
@@ -320,7 +321,13 @@ void serverzeileklicken(Steuerelement& label) {
     const int k = label.index() - 12;
     if (k < 0 || k > 9) return;
     befehlscode = k;
-    if (f().steuer("Check", k).wert() == 1) speicherortfestlegen();
+    if (f().steuer("Check", k).wert() != 1 || !speicherortfestlegen()) return;
+    // The stored server folder shows at once: the month is saved and the page laid out afresh
+    // from the registry, as the toolbar's user-area command does, and the administrator goes on
+    // where he was.
+    befehlscode = 3;
+    menueiconauswerten();
+    if (formulargeladen("Tablett")) adminmoduseinschalten();
 }
 
 void schliessen() {

@@ -37,6 +37,7 @@
 #include "storage/fallbestand.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahreswechsel.h"
+#include "storage/meldung.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -624,11 +625,12 @@ void ebenekopieren(int i) {
                                         {ebenereal, ebeneplan}, {ebeneinfo, ebenereal}, {ebenereal, ebeneinfo}};
     if (i < 0 || i > 5) return;
     const Kopie k = kopien[i];
-    fallkopieren(k.quelle, k.ziel);
+    // A failed copy has its month loaded again as stored, by the road of every failed operation.
+    if (!fallkopieren(k.quelle, k.ziel) || k.ziel != arbeitsebene) return;
     // A copy into the level on screen replaced the month the working state holds: it is read
-    // again (after a failed copy, the unchanged one), or the next save would write the old month
-    // over the copy.
-    if (k.ziel == arbeitsebene) monatanzeigen();
+    // again, or the next save would write the old month over the copy. The copy is stored: should
+    // showing the month fail, the clerk learns that it is complete all the same.
+    folgeschritt(monatanzeigen, "Der Personalfall ist vollständig kopiert, alle Monate sind gespeichert.");
 }
 
 }  // namespace

@@ -451,8 +451,9 @@ void reservesichern() {
     });
 }
 
-void fallkopieren(int quelle, int ziel) {
-    dateivorgang([quelle, ziel] {
+bool fallkopieren(int quelle, int ziel) {
+    bool kopiert = false;
+    fallvorgang([quelle, ziel, &kopiert] {
         fs::path ordner = benutzerpfad();
         auto n = static_cast<size_t>(fallnummer);
         auto pfad = [&](int ebene, int monat) { return dateisuchen(ordner, falldateiname(arbeitsjahr, ebene, monat)); };
@@ -483,7 +484,9 @@ void fallkopieren(int quelle, int ziel) {
                 Satzdatei(pfad(ziel, m), monatssatzlaenge).schreiben(n, monate[static_cast<size_t>(m - 1)]);
             Satzdatei(pfad(ziel, 13), stammsatzlaenge).schreiben(n, stammsatzkodieren(st));
         });
+        kopiert = true;
     });
+    return kopiert;
 }
 
 void infonachplankopieren() { fallkopieren(ebeneinfo, ebeneplan); }

@@ -47,8 +47,9 @@ void fallnachuntenverschieben(int r);
 // spare is appended behind it instead of writing the blank case over it.
 void reservesichern();
 
-// Copies the current case's twelve months and master record from level `quelle` to level `ziel`.
-void fallkopieren(int quelle, int ziel);
+// Copies the current case's twelve months and master record from level `quelle` to level `ziel`;
+// true once the copy is stored.
+bool fallkopieren(int quelle, int ziel);
 void infonachplankopieren();
 void plannachrealkopieren();
 void plannachinfokopieren();

@@ -659,33 +659,36 @@ namespace {
 
 void fallwechselnund(const std::function<void()>& monatbringen) {
     if (programmaenderung) return;
-    const int bisherigerfall = fallnummer;
-    fallnummer = fallnummereingabe;
-    if (fallnummer < 1) fallnummer = 1;
-    Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+    const int gewaehlt = std::max(fallnummereingabe, 1);
     int gemerkt = monatsnummer;
-    if (fallnummer > fallanzahl) {
-        fallanzahl += 1;
-        if (fallnamen.size() < static_cast<size_t>(fallanzahl)) fallnamen.resize(static_cast<size_t>(fallanzahl) + 200);
-        fallnamen[static_cast<size_t>(fallanzahl - 1)] = leerfallname(fallanzahl);
-        fallnummer = fallanzahl;
-        monatsnummer = 1;
-        if (!dateivorgang(fallanlegen)) {
-            // The case on screen stays; the count and the list are the disk's, whether the failure
-            // came before the new case was in place or in a step behind it.
-            fallanzahl -= 1;
+    if (gewaehlt > fallanzahl) {
+        // The number after the last: a new case from the template. Its numbers are set inside the
+        // operation, so that a failure goes back to the case and month the clerk was on.
+        const bool angelegt = fallvorgang([] {
+            fallanzahl += 1;
+            if (fallnamen.size() < static_cast<size_t>(fallanzahl)) fallnamen.resize(static_cast<size_t>(fallanzahl) + 200);
+            fallnamen[static_cast<size_t>(fallanzahl - 1)] = leerfallname(fallanzahl);
+            fallnummer = fallanzahl;
+            Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+            monatsnummer = 1;
+            fallanlegen();
+        });
+        if (!angelegt) {
+            // The case on screen stays, loaded again from the files; the count and the list are
+            // the disk's, whether the failure came before the new case was in place or behind it.
             if (laengstemonatsdatei() > 0) {
                 fallanzahl = laengstemonatsdatei();
                 fallnamenladen();
             }
-            fallnummer = fallnummereingabe = bisherigerfall;
-            monatsnummer = gemerkt;
-            Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+            fallnummereingabe = fallnummer;
             return;
         }
         // The case is in place, but its files did not open again (the user has been told so).
         if (!arbeitsdateienbereit()) return;
         dienstaufrufen(speicherdienste.zvktexteaufbauen);
+    } else {
+        fallnummer = gewaehlt;
+        Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
     }
     monatsnummer = gemerkt;
     if (monatsnummer == 13) {
@@ -922,32 +925,23 @@ void fortschreibungsvorgang(const std::function<void()>& aenderung) {
     if (offenesarbeitsjournal() || Satzaufschub::offen() || !arbeitsdateienbereit()) return aenderung();
     const int monat = monatsnummer;
     const int16_t reiter = Fallkopf[20];
-    std::string grund;
-    try {
-        satzvorgang(aenderung);
+    fallvorgang([&] {
+        try {
+            satzvorgang(aenderung);
+        } catch (const std::exception& fehler) {
+            const std::string grund = dynamic_cast<const Dateifehler*>(&fehler)
+                                          ? std::string(fehler.what())
+                                          : std::string("Der Vorgang wurde abgebrochen: ") + fehler.what();
+            throw Dateifehler(grund + "\rEs wurde nichts geändert: der Monat und die folgenden Monate des Falles sind "
+                                      "gespeichert wie zuvor.");
+        }
         // Stored, but what memory holds may differ from the files (a record journal whose old
         // bytes could not be put back at once): the clerk's month is loaded afresh.
         if (arbeitsstandverworfen()) {
             monatsnummer = monat;
             Fallkopf[20] = reiter;
-            arbeitsstandnachbereiten();
         }
-        return;
-    } catch (const Dateifehler& fehler) {
-        grund = fehler.what();
-    } catch (const std::exception& fehler) {
-        grund = std::string("Der Vorgang wurde abgebrochen: ") + fehler.what();
-    }
-    dateifehlerzeigen(grund + "\rEs wurde nichts geändert: der Monat und die folgenden Monate des Falles sind "
-                              "gespeichert wie zuvor.");
-    // The working state holds the change, or a later month the carry stopped in: the month on
-    // screen is shown again as it is stored, so that nothing of the change lingers to be saved.
-    monatsnummer = monat;
-    Fallkopf[20] = reiter;
-    if (arbeitsdateienbereit())
-        dateivorgang([] { dienstaufrufen(speicherdienste.monatanzeigen); });
-    else
-        arbeitsstandnachbereiten();
+    });
 }
 
 }  // namespace

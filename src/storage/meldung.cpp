@@ -1,5 +1,6 @@
 #include "storage/meldung.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <utility>
@@ -78,6 +79,65 @@ bool dateivorgang(const std::function<void()>& vorgang) {
     // Inside another operation its own end does it, when the working state is whole again.
     if (vorgangstiefe == 0) arbeitsstandnachbereiten();
     return gelungen;
+}
+
+namespace {
+
+// Where the clerk stands: what an operation on one case may move and must give back when it fails.
+struct Fallplatz {
+    int jahr = arbeitsjahr, ebene = arbeitsebene, monat = monatsnummer, fall = fallnummer, faelle = fallanzahl;
+
+    // Set again, and what memory holds of the case set aside: the end of the operation loads it.
+    void zuruecksetzen() const {
+        arbeitsjahr = jahr;
+        arbeitsebene = ebene;
+        monatsnummer = monat;
+        Fallkopf[20] = static_cast<int16_t>(std::clamp(monat, 1, 13) - 1);
+        fallnummer = fall;
+        Fallkopf[0] = static_cast<int16_t>(fall - 1);
+        fallanzahl = faelle;
+        arbeitsstandverwerfen();
+    }
+};
+
+// Inside another operation the reload is not left to that one's end: what it does after this
+// step would otherwise work on (or refuse for) a state set aside.
+void sofortnachbereiten() {
+    if (arbeitsstandverworfen()) arbeitsstandnachbereiten();
+}
+
+}  // namespace
+
+bool fallvorgang(const std::function<void()>& vorgang) {
+    const Fallplatz platz;
+    const bool gelungen = dateivorgang([&] {
+        try {
+            vorgang();
+        } catch (...) {
+            platz.zuruecksetzen();
+            throw;
+        }
+    });
+    sofortnachbereiten();
+    return gelungen;
+}
+
+bool folgeschritt(const std::function<void()>& schritt, const std::string& erledigt) {
+    const Fallplatz platz;
+    std::string grund;
+    try {
+        schritt();
+        return true;
+    } catch (const std::exception& fehler) {
+        grund = fehler.what();
+    }
+    platz.zuruecksetzen();
+    meldungzeigen(erledigt + " Danach ist ein Fehler aufgetreten:\r" + grund +
+                      "\r\rBitte wiederholen Sie den Vorgang nicht. Prüfen Sie, ob der Datenträger voll oder "
+                      "schreibgeschützt ist.",
+                  "Vorgang abgeschlossen", Knoepfe::ok, Symbol::ausruf);
+    sofortnachbereiten();
+    return false;
 }
 
 void sperrhinweiszeigen() {

@@ -56,6 +56,21 @@ void ausstehendvormerken(const std::filesystem::path& ordner, std::function<void
 void ausstehendvergessen(const std::filesystem::path& ordner);
 void ausstehendesnachholen(const std::filesystem::path& ordner);
 
+// Runs an operation on one case that the user started (a new case from the template, a copy
+// between levels, a save from a window into the case, a row icon, a transfer, a carry into the
+// later months) as `dateivorgang` runs it. Whatever it set in memory (a template month, a mark, a
+// master record, another case's or month's number) does not outlive its failure: the year, level,
+// case and month the clerk was on when it began are set again and, once the failure is told,
+// loaded from the files and shown (`arbeitsstandnachbereiten`), or, should the files not open,
+// nothing is taken until they are. The whole-file operations come back the same way after a
+// failed tidying. True when it ran to its end.
+bool fallvorgang(const std::function<void()>& vorgang);
+// A step behind such an operation whose change is stored (the month shown again after a copy into
+// its level): a failure is no failure of the operation. It is told in a box titled "Vorgang
+// abgeschlossen" as `erledigt`, followed by what failed after it, and the clerk's case and month
+// are loaded again as after a failed operation.
+bool folgeschritt(const std::function<void()>& schritt, const std::string& erledigt);
+
 // Once a run, where a folder's file system offered no lock: that a second program there would go
 // unnoticed, rather than working on without a word.
 void sperrhinweiszeigen();

@@ -1,9 +1,11 @@
 // An operation whose files are in place but whose tidying fails (a working file that does not open
-// again, the settings record that cannot be written), and then the clerk's next entry: whatever
-// failed, every stored state is the operation's old or new one plus that entry, stored on the case
-// and month the program shows, and the program shows the place the clerk had (or the one the
-// operation leads to). Nothing in memory is stored under another case, as a blank case, or from a
-// month read out of files that did not open.
+// again, the settings record that cannot be written), or an operation on one case that fails at
+// one of its file calls, and then the clerk's next entry and a restart: whatever failed, every
+// stored state is the operation's old or new one plus that entry, stored on the case and month the
+// program shows, and the program shows the place the clerk had (or the one the operation leads
+// to). Nothing in memory (a template month, a mark, a master record) is stored under another case,
+// as a blank case, or from a month read out of files that did not open; an operation whose change
+// is stored is never told as failed.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,9 @@
 #include "altoderneu.h"
 #include "mainwindow/form1.h"
 #include "programmfixture.h"
+#include "sozialfall.h"
 #include "storage/jahresabschluss.h"
+#include "storage/meldung.h"
 #include "testhilfe/dateistoerung.h"
 
 namespace soldara {
@@ -55,13 +59,13 @@ struct Aufraeumfehler {
     Dateiaufruf art;
 };
 
-class Aufraeumfehlertest : public test::Programmtest {
+class Aufraeumfehlertest : public test::Sozialfalltest {
 protected:
     void TearDown() override {
         dateiaufrufpruefung = nullptr;
         folgemonate = true;
         befehlscode = 0;
-        Programmtest::TearDown();
+        Sozialfalltest::TearDown();
     }
 
     // Three cases (TVöD Bund, groups 4 to 6, step 3) in every month of 2010 and of 2011.
@@ -119,6 +123,42 @@ protected:
                  jahrfortschreiben(2010);
                  befehlscode = 0;
              }},
+            // The number after the last in the case-number field, from January of case 2.
+            {"Neuer Fall aus der Vorlage", 2011, true,
+             [](Aufraeumfehlertest& t) {
+                 t.fallwaehlen(2);
+                 form1().steuer("mon", 0).klicken();
+             },
+             [] {
+                 fallnummereingabe = fallanzahl + 1;
+                 dateivorgang(fallwechseln);
+             },
+             false},
+            // Case 2 from PLAN into INFO, the level shown, whose May the clerk shows.
+            {"Kopie von PLAN nach INFO", 2011, true,
+             [](Aufraeumfehlertest& t) {
+                 t.fallwaehlen(2);
+                 form1().steuer("mon", 4).klicken();
+             },
+             [] { form1().steuer("kopier", 2).klicken(); },
+             false},
+            // The inputs into table S of case 1, October shown, saved into a "SundE.ttt" not yet
+            // there: the inputs' record and the mark in the master record.
+            {"Tabelle S speichern und schließen", 2009, true,
+             [](Aufraeumfehlertest& t) {
+                 t.fallwaehlen(1);
+                 form1().steuer("mon", 9).klicken();
+                 t.oeffnen();
+                 t.el("SSOption1", 0).klicken();
+                 t.datumeingeben("01.03.2008");
+                 t.enter("Endstufenerhöhung");
+                 t.enter("VGZ");
+                 dialogskript().antworten(Antwort::ok, "von Entgeltgruppe 8 nach Entgeltgruppe S 8");
+                 t.el("EntgeltgruppeS", 10).klicken();
+                 t.el("Mal", 0).klicken();
+             },
+             [] { formular(sozialumstiegname).steuer("SSCommand1").klicken(); },
+             false},
         };
         return vorgaenge[i];
     }
@@ -135,7 +175,9 @@ protected:
         Ort ort;                     // where the program stood before the entry
         bool bereit = true;          // whether it took entries
         bool abgeschlossen = false;  // whether it said the operation was done and only the tidying failed
-        test::Ordnerinhalt stand;    // the cases after the entry and the end of the program
+        bool fehlschlag = false;     // whether it told a failure
+        test::Ordnerinhalt vorher;   // the cases before the entry
+        test::Ordnerinhalt stand;    // the cases after the entry, the end of the program and a restart
     };
 
     // The program on the folder as it is, from `beginnen` to the entry and its end.
@@ -148,9 +190,18 @@ protected:
         Lauf lauf;
         lauf.ort = {arbeitsjahr, fallnummer, monatsnummer};
         lauf.bereit = arbeitsdateienbereit();
-        for (const auto& m : dialogskript().protokoll()) lauf.abgeschlossen = lauf.abgeschlossen || m.titel == "Vorgang abgeschlossen";
+        for (const auto& m : dialogskript().protokoll()) {
+            lauf.abgeschlossen = lauf.abgeschlossen || m.titel == "Vorgang abgeschlossen";
+            lauf.fehlschlag = lauf.fehlschlag || m.titel == "Dateifehler";
+        }
+        dateiaufrufpruefung = nullptr;
+        lauf.vorher = test::fallstand(benutzer());
+        ohnewarten();
         if (nachbeginn) nachbeginn();
         eintragen();
+        programmbeenden();
+        // What the next start makes of it (a journal left behind is taken back there).
+        prozessstarten();
         programmbeenden();
         dateiaufrufpruefung = nullptr;
         lauf.stand = test::fallstand(benutzer());
@@ -211,11 +262,13 @@ protected:
         const fs::path abbrueche = ordner.pfad() / "Abbrueche";
         fs::copy(benutzer(), b.alt, fs::copy_options::recursive);
         b.altstand = test::fallstand(b.alt);
+        Ort begonnen;  // where the clerk starts the operation
         auto mitvorgang = [&](const std::function<void()>& stoerung) {
             return [&, stoerung] {
                 programmstarten(v.jahr);
                 folgemonate = v.folgemonate;
                 v.oeffnen(*this);
+                begonnen = {arbeitsjahr, fallnummer, monatsnummer};
                 if (stoerung) stoerung();
                 v.ausfuehren();
             };
@@ -268,7 +321,16 @@ protected:
             test::Dateistoerung stoerung;
             ordnersetzen(b.alt);
             const Lauf lauf = laufen(mitvorgang([&] { stoerung.fehlerbei([](Dateiaufruf) { return true; }, k); }));
-            beurteilen(b, lauf, std::string(v.name) + ", Fehler bei Aufruf " + std::to_string(k) + " (" + stoerung.fehlerpfad + ")");
+            const std::string stelle = std::string(v.name) + ", Fehler bei Aufruf " + std::to_string(k) + " (" + stoerung.fehlerpfad + ")";
+            // Failed, the clerk stays where the operation began; done, where it leads.
+            if (lauf.bereit) {
+                EXPECT_TRUE(lauf.ort == begonnen || lauf.ort == neu.ort) << stelle << ": gezeigt " << alstext(lauf.ort);
+            }
+            // A change that is stored is told as done, whatever failed after it.
+            if (lauf.vorher == b.neustand) {
+                EXPECT_FALSE(lauf.fehlschlag) << stelle << ": abgeschlossen, gemeldet als Fehlschlag";
+            }
+            beurteilen(b, lauf, stelle);
         }
         for (int n : test::stichprobe(absturzstellen, hoechstens)) {
             ordnersetzen(abbrueche / std::to_string(n - 1));
@@ -298,5 +360,33 @@ TEST_F(Aufraeumfehlertest, JahresuebertragAllerFaelle) {
     pruefen(vorgang(2), 6);
 }
 
+// A new case from the template (the number after the last in the case-number field), a copy of
+// a case from PLAN into INFO shown, and the save of table-S inputs into a "SundE.ttt" not yet
+// there: a failure at each of their file calls and a crash before each changing one, each followed
+// by the next entry and a restart, leave the operation's old or new state plus the entry on the
+// case and month shown; the program shows the case and month the clerk was on, loaded again from
+// the files (not the template's blank January, nor the master record with the mark of table S);
+// a copy that is stored is told as complete when only showing its month fails.
+TEST_F(Aufraeumfehlertest, NeuerFallAusDerVorlage) {
+    faelleerfassen();
+    pruefen(vorgang(3), 0);
+}
+TEST_F(Aufraeumfehlertest, KopieZwischenEbenen) {
+    faelleerfassen();
+    // Case 2 into PLAN as it is, then a change of its INFO months from May on that the copy back
+    // from PLAN takes away.
+    fallwaehlen(2);
+    form1().steuer("kopier", 0).klicken();
+    folgemonate = true;
+    form1().steuer("mon", 4).klicken();
+    test::blattfeldeingeben(12, "4321,55");
+    pruefen(vorgang(4), 0);
+}
+TEST_F(Aufraeumfehlertest, TabelleSSpeichern) {
+    sozialfallanlegen(7, 2);
+    pruefen(vorgang(5), 0);
+}
+
 }  // namespace
 }  // namespace soldara
+

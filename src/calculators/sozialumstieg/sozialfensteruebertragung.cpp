@@ -23,6 +23,7 @@
 #include "storage/fallbestand.h"
 #include "calculators/begleitdateien.h"
 #include "storage/falldateien.h"
+#include "storage/meldung.h"
 #include "storage/satzjournal.h"
 
 namespace soldara::sozialfenster {
@@ -116,8 +117,9 @@ void speichernundschliessen() {
     if (arbeitsjahr != 2009) {
         meldung("Speichern ist nur möglich, wenn das Jahr 2009 eingestellt ist.", "Nur in 2009");
     } else if (bindunggilt(fensterstand().bindung, "Überleitung") && sundeschreibbar("Es wurde nichts gespeichert.")) {
-        // The record and the marker in the master record belong together: both or neither.
-        dateivorgang([] {
+        // The record and the marker in the master record belong together: both or neither; after
+        // a failure the case is loaded again as stored, without the marker.
+        fallvorgang([] {
             satzvorgang([] {
                 ueberleitungssatzschreiben(fallnummer, satzbilden(transfermarke));
                 stammsatzaendern(transfermarke, std::nullopt);
@@ -140,14 +142,13 @@ void uebertragen() {
     if (!bindunggilt(s.bindung, "Überleitung") || !sundeschreibbar("Es wurde nichts übertragen.")) return;
     const Zuordnungsergebnis z = *s.zuordnung;
     const int gruppeS = s.gruppeS;
-    const int16_t monatvorher = Fallkopf[20];
     // The inputs ("SundE.ttt", created by the journal when missing), November and December, the
     // master record and the recalculation of the rest of the year are written in place together at
     // the end through the record journal, or none is: a failure or a crash halfway must not leave
     // November transferred and the master record not. The settings record too, which stores
     // November as the month on screen: a start after a crash must not open the untransferred case
     // in November, which showing would compute and save.
-    const bool geschrieben = dateivorgang([&] { satzvorgang([&] {
+    fallvorgang([&] { satzvorgang([&] {
         abspeichern();
         int32_t erhoehung = 0;
         for (int m : {10, 11}) {
@@ -183,18 +184,9 @@ void uebertragen() {
         monatsreiterwahl = 10;
         monatwaehlen();
     }); });
-    if (!geschrieben) {
-        // The main window shows the case as stored again, nothing of the dropped transfer.
-        dateivorgang([monatvorher] {
-            Fallkopf[20] = monatvorher;
-            monatsnummer = monatvorher + 1;
-            monatsreiterwahl = monatvorher;
-            monatwaehlen();
-        });
-        s.bindung = jetzigebindung();
-        return;
-    }
-    // The window moved the main window to November itself: it stays bound to the same case.
+    // Transferred, the window moved the main window to November itself; failed, the main window
+    // shows the case as stored again, in the month it showed. Either way the window stays bound to
+    // the case on screen.
     s.bindung = jetzigebindung();
 }
 

@@ -37,6 +37,7 @@
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
+#include "storage/meldung.h"
 #include "storage/satzjournal.h"
 #include "tables/fensterbau.h"
 
@@ -483,8 +484,9 @@ void uebertragen() {
     // carried while July to December still hold the June pay. The settings record too, which
     // stores July as the month on screen: a start after a crash must open the case in the month it
     // showed, not in the July never carried.
-    const int16_t monatvorher = Fallkopf[20];
-    const bool gelungen = dateivorgang([&] { satzvorgang([&] {
+    // A failed step stops the carry with its message; the main window then shows the case as
+    // stored, in the month it showed, so that nothing of the broken carry lingers to be saved later.
+    fallvorgang([&] { satzvorgang([&] {
         Formular& haupt = formular("form1");
         stammwerte.stammsatzmerker = 22;
         stammsatz.stammsatzmerker = 22;
@@ -529,15 +531,6 @@ void uebertragen() {
         auswahlanwenden();
         datenspeichern();
     }); });
-    // A failed step stops the carry with its message; the main window then shows the case as
-    // stored, so that nothing of the broken carry lingers in memory to be saved later.
-    if (!gelungen)
-        dateivorgang([monatvorher] {
-            Fallkopf[20] = monatvorher;
-            monatsnummer = monatvorher + 1;
-            monatsreiterwahl = monatvorher;
-            monatwaehlen();
-        });
 }
 
 // ---------------------------------------------------------------- design

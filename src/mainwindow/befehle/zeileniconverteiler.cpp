@@ -28,6 +28,7 @@
 #include "storage/falldateien.h"
 #include "storage/satzjournal.h"
 #include "storage/fallverwaltung.h"
+#include "storage/meldung.h"
 
 namespace soldara {
 
@@ -243,9 +244,9 @@ void fallzuruecksetzen() {
         return;
     }
     const size_t namensstelle = static_cast<size_t>(nummer - 1);
-    const std::string altername = namensstelle < fallnamen.size() ? fallnamen[namensstelle] : std::string();
-    const std::string alteskopfschild = blattsteuer("z", 0).beschriftung();
-    const bool gelungen = dateivorgang([&] { satzvorgang([&] {
+    // Should a step fail, nothing is reset: the sheet shows the case as stored again, so that
+    // nothing of the broken reset lingers in memory to be saved later.
+    fallvorgang([&] { satzvorgang([&] {
         arbeitszeitvorgeben();
         const int32_t stunden = Eingabespalte[0];
         for (int m = erster; m <= 11; ++m) {
@@ -285,17 +286,6 @@ void fallzuruecksetzen() {
         blattsteuer("Kcombo").sichtbarsetzen(false);
         monatsreitermarkieren();
     }); });
-    if (gelungen) return;
-    // Nothing was reset: the sheet shows the case as stored, so that nothing of the broken reset
-    // lingers in memory to be saved later.
-    if (namensstelle < fallnamen.size()) fallnamen[namensstelle] = altername;
-    blattsteuer("z", 0).beschriftungsetzen(alteskopfschild);
-    monatsnummer = gezeigt;
-    dateivorgang([gezeigt] {
-        if (gezeigt <= 12) fallmonatladen();
-        monatanzeigen();
-        monatsreitermarkieren();
-    });
 }
 
 // Icons and tools that would compute or store while the net-to-gross mode saves nothing; hidden

@@ -147,6 +147,9 @@ protected:
 // focus from them and, closed, leaves the main window as it was, not at its normal size.
 TEST_F(Jahressummen, ExportLaesstDasHauptfensterMaximiert) {
     faelleanlegen();
+    // The size button offered at the start follows the stored width: the normal size first
+    // where it offers that, then the maximised window.
+    if (!formular("form1").steuer("men", 10).sichtbar()) formular("form1").steuer("men", 1).klicken();
     formular("form1").steuer("men", 10).klicken();
     ASSERT_EQ(form1().fensterzustand(), Fensterzustand::maximiert);
     oeffnen();

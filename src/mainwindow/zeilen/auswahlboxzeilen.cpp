@@ -280,14 +280,12 @@ void zeile5(Auswahlbox& b) {
         eintraegeverbergen(b, 14, 14, 1);
     }
     // Line 18 holds holiday pay, a one-time or a special payment by scheme, Land and year: named
-    // as the sheet's button names it now, without the children it counts or its "lt. Eingabe"
-    // (a list of the Land before a correction would name the payment of the other Land).
+    // as its list names it, not as holiday pay where the line pays none.
     const std::string zeile18 = [] {
-        std::string text = trimmen(blattsteuer("z", 17).beschriftung());
-        if (text.empty()) text = trimmen(auswahleintrag(17, Fallkopf[17]));
-        for (const char* ende : {" (", " lt. Eingabe", " lt.Eing"})
-            if (const size_t stelle = text.find(ende); stelle != std::string::npos && stelle > 0) text.resize(stelle);
-        return text.empty() ? std::string("Sonderzahlung") : text;
+        const std::string eintrag = trimmen(auswahleintrag(17, 0));
+        if (eintrag.find("Urlaubsgeld") != std::string::npos) return "Urlaubsgeld";
+        if (eintrag.find("Einmalzahlung") != std::string::npos) return "Einmalzahlung";
+        return "Sonderzahlung";
     }();
     if (s <= 7)
         b.hilfetext = "Diese Einstellung wirkt auf Grundgehalt(" + zeilenverweis(Verweis::grundgehalt) + "), Familienzuschlag(" + zeilenverweis(Verweis::familienzuschlag) + "), Allg.Stellenzulage(" + zeilenverweis(Verweis::stellenzulage) + "), "

@@ -408,6 +408,12 @@ void auswahlgridrechtsklick(int zeile) {
 }
 
 void auswahlgridklicken() {
+    // The date typed beside the box of its kind and not yet confirmed with Enter is taken before
+    // the kind: a clerk who types the hiring date and then picks "Einstellungsdatum" keeps it.
+    if (zeilenwahl == 1 && !jahresansicht()) {
+        const Steuerelement& datum = blattsteuer("bdabeginn");
+        if (datum.text() != (trimmen(datumsfeld).empty() ? datum.maske() : datumsfeld)) datumsfeldannehmen();
+    }
     listenfokuszurueckgeben();
     blattsteuer("Kcombo").sichtbarsetzen(false);
     blattsteuer("zgrid").sichtbarsetzen(false);

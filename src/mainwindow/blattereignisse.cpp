@@ -409,6 +409,12 @@ void auswahlgridrechtsklick(int zeile) {
 }
 
 void auswahlgridklicken() {
+    // The date typed beside the box of its kind and not yet confirmed with Enter is taken before
+    // the kind: a clerk who types the hiring date and then picks "Einstellungsdatum" keeps it.
+    if (zeilenwahl == 1 && !jahresansicht()) {
+        const Steuerelement& datum = blattsteuer("bdabeginn");
+        if (datum.text() != (trimmen(datumsfeld).empty() ? datum.maske() : datumsfeld)) datumsfeldannehmen();
+    }
     listenfokuszurueckgeben();
     blattsteuer("Kcombo").sichtbarsetzen(false);
     blattsteuer("zgrid").sichtbarsetzen(false);
@@ -494,6 +500,16 @@ void auswahlgridklicken() {
     // Writing the new spare case computed it and drew it on the sheet; a choice that then
     // computes nothing (a refused one) would leave the spare's zeros in place of this month.
     if (ersatzfallangelegt) rechenblattanzeigen();
+    // The step that asks for the salary ("... lt. Eingabe") hands the focus to line 08's amount,
+    // its text selected: what the clerk types next is the salary. Left on the row's button, the
+    // keys went nowhere, Enter opened the box again and the line kept 0,00.
+    if (k == 7 && !jahresansicht() && grundentgeltlauteingabe(auswahllisten[7], fk(7)) && betragsfeldeditierbar(7)) {
+        Steuerelement& betrag = blattsteuer("t", 7);
+        if (betrag.fokusfaehig()) {
+            betrag.fokussetzen();
+            betrag.markierungsetzen(0, betrag.text().size());
+        }
+    }
     if (k == 2 && fk(4) <= 7 && (fk(2) == 3 || fk(2) == 17) && (schemavorher > 7 || !bundesordnung)) {
         zeilenwahl = 4;
         Fallkopf[4] = 0;

@@ -1,6 +1,5 @@
 #include "mainwindow/taschenrechner.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,23 +21,38 @@ Taschenrechner taschenrechner;
 
 std::string rechnerzahl(double v) {
     if (v == 0) v = 0;  // no "-0"
+    if (!std::isfinite(v)) return v != v ? "0" : (v < 0 ? "-Überlauf" : "Überlauf");
+    // Fifteen significant digits, the last rounded, as plain decimal text: a double carries no
+    // more that are sure, and the seventeen of its shortest text show the binary rest
+    // (1,1 + 2,2 = 3,3000000000000003). The digits come from the exponent form, so that very
+    // large and very small results are written out as well, never as "e+20".
     char puffer[64];
-    // The shortest text that reads back as the same double, as the display of a double does.
-    std::to_chars_result r = std::to_chars(puffer, puffer + sizeof puffer, v);
-    std::string text(puffer, r.ptr);
-    if (text.find('e') != std::string::npos) {
-        std::snprintf(puffer, sizeof puffer, "%.15g", v);
-        text = puffer;
+    std::snprintf(puffer, sizeof puffer, "%.14e", v);
+    const std::string roh = puffer;
+    const size_t e = roh.find('e');
+    const bool negativ = roh[0] == '-';
+    std::string ziffern;
+    for (size_t i = negativ ? 1 : 0; i < e; ++i)
+        if (roh[i] != '.') ziffern += roh[i];
+    const int exponent = std::atoi(roh.c_str() + e + 1);
+    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+    std::string text;
+    if (exponent < 0) {
+        text = "0," + std::string(static_cast<size_t>(-exponent - 1), '0') + ziffern;
+    } else {
+        const auto ganz = static_cast<size_t>(exponent) + 1;
+        if (ziffern.size() <= ganz) text = ziffern + std::string(ganz - ziffern.size(), '0');
+        else text = ziffern.substr(0, ganz) + "," + ziffern.substr(ganz);
     }
-    for (char& c : text)
-        if (c == '.') c = ',';
-    return text;
+    return negativ ? "-" + text : text;
 }
 
 double Taschenrechner::anzeigewert() const {
-    std::string t = anzeige_;
-    for (char& c : t)
-        if (c == ',') c = '.';
+    // German notation: thousands points are left out, the decimal comma becomes the point.
+    std::string t;
+    for (char c : anzeige_)
+        if (c == ',') t += '.';
+        else if (c != '.') t += c;
     return std::strtod(t.c_str(), nullptr);
 }
 
@@ -120,7 +134,8 @@ void Taschenrechner::operatortaste(int i) {
         } else if (operator_ == "+/-") {
             operand2_ = -operand2_;
             operand1_ = operand2_;
-            verlauf_ += "\n" + s1 + " x -1 = " + rechnerzahl(operand1_);
+            // The sign change acts on the number just typed, not on the running result.
+            verlauf_ += "\n" + s2 + " x -1 = " + rechnerzahl(operand1_);
             zeile = false;
         } else {
             zeile = false;

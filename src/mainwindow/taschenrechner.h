@@ -35,7 +35,7 @@ private:
 
 extern Taschenrechner taschenrechner;
 
-// A number as the calculator shows it: the shortest text of the double, decimal comma.
+// A number as the calculator shows it: at most 15 significant digits, plain, decimal comma.
 std::string rechnerzahl(double v);
 
 // Opening on the unit label of line n, the transfer into the line and closing.

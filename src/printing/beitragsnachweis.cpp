@@ -462,13 +462,16 @@ Beitragslauf beitragslaufbilden(int monat) {
             if (etwasfaellig(s, z)) lauf.ungueltig.push_back(trimmen(stamm[k].fallname));
             continue;
         }
+        // An insurer is on the run through a case that owes it something: a case that owes
+        // nothing (a civil servant, the blank spare behind the last case, a month without pay)
+        // would give the insurer a page without a line.
+        if (!etwasfaellig(s, z)) continue;
         auto& n = kassen[static_cast<size_t>(kasse)];
         if (!n) {
             n.emplace();
             n->kasse = kasse;
             n->monat = monat;
         }
-        if (!etwasfaellig(s, z)) continue;
         z.text = zeichenanfang(stamm[k].fallname, 22);
         summieren(n->summen, z);
         n->zeilen.push_back(std::move(z));
@@ -532,27 +535,36 @@ void beitragsnachweisealledrucken() {
         nachweisfehlermelden(nachweisname, e.what());
         return;
     }
-    Drucker& d = drucker();
-    Druckergebnis ergebnis;
-    {
-        // One job: each insurer on a page of its own, the mini-job office in its place.
-        Druckserie serie(d);
-        auto kassedrucken = [&](const Beitragsnachweis& n) {
-            monatskopfdrucken(d, *monat);
-            kassenachweisdrucken(d, n);
-        };
-        for (const Beitragsnachweis& n : lauf.kassen)
-            if (n.kasse < minijobstelle) kassedrucken(n);
-        if (lauf.minijob) {
-            monatskopfdrucken(d, *monat);
-            minijobdrucken(d, *lauf.minijob);
-            d.dokumentbeenden();
+    if (lauf.kassen.empty() && !lauf.minijob) {
+        // No insurer is owed anything: a job of blank pages would say nothing either.
+        char monatjahr[16];
+        std::snprintf(monatjahr, sizeof monatjahr, "%02d/%04d", *monat, arbeitsjahr);
+        meldung("Für den Monat " + std::string(monatjahr) +
+                    " ist keiner Krankenkasse ein Beitrag nachzuweisen. Es wurde nichts gedruckt.",
+                "Nachweise", Knoepfe::ok, Symbol::information);
+    } else {
+        Drucker& d = drucker();
+        Druckergebnis ergebnis;
+        {
+            // One job: each insurer on a page of its own, the mini-job office in its place.
+            Druckserie serie(d);
+            auto kassedrucken = [&](const Beitragsnachweis& n) {
+                monatskopfdrucken(d, *monat);
+                kassenachweisdrucken(d, n);
+            };
+            for (const Beitragsnachweis& n : lauf.kassen)
+                if (n.kasse < minijobstelle) kassedrucken(n);
+            if (lauf.minijob) {
+                monatskopfdrucken(d, *monat);
+                minijobdrucken(d, *lauf.minijob);
+                d.dokumentbeenden();
+            }
+            for (const Beitragsnachweis& n : lauf.kassen)
+                if (n.kasse > minijobstelle) kassedrucken(n);
+            ergebnis = serie.beenden();
         }
-        for (const Beitragsnachweis& n : lauf.kassen)
-            if (n.kasse > minijobstelle) kassedrucken(n);
-        ergebnis = serie.beenden();
+        nachweisergebnismelden(ergebnis, nachweisname);
     }
-    nachweisergebnismelden(ergebnis, nachweisname);
     if (!lauf.ungueltig.empty()) {
         std::string text = "Nicht im Beitragsnachweis, da keine gültige Krankenkasse eingetragen ist:";
         for (const std::string& name : lauf.ungueltig) text += "\r" + name;

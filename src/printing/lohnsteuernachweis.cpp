@@ -1,5 +1,9 @@
 #include "printing/lohnsteuernachweis.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/arbeitsstand.h"
 #include "common/aufstockung.h"
 #include "common/satzkodierung.h"
@@ -46,6 +50,53 @@ constexpr std::array<const char*, 12> monatstexte = {"Januar ", "Februar ", "Mä
 
 // The rule as wide as a landscape page holds at 8 pt (167 columns), past the last amount.
 void regel(Drucker& d) { zeiledrucken(d, 1, std::string(166, '_')); }
+
+// The lines a case name takes in the narrow face when each may be `breite` twips wide: as many
+// as the whole name needs, each cut after a word or hyphen where one ends in it.
+std::vector<std::string> namenszeilen(Drucker& d, std::string_view name, int32_t breite) {
+    std::vector<std::string> zeilen;
+    std::string rest = trimmen(name);
+    while (!rest.empty()) {
+        const size_t alle = zeichenanzahl(rest);
+        size_t n = alle;
+        while (n > 1 && d.textbreite(zeichenanfang(rest, n)) > breite) --n;
+        std::string teil = zeichenanfang(rest, n);
+        if (n < alle) {
+            const size_t grenze = teil.find_last_of(" -./");
+            if (grenze != std::string::npos && grenze > 0) teil.resize(grenze + 1);
+        }
+        rest = trimmen(std::string_view(rest).substr(teil.size()));
+        zeilen.push_back(trimmen(teil));
+    }
+    return zeilen;
+}
+
+// A case's line of the month statement: its name before the first amount, in the narrow face,
+// which holds half again as many letters as the table's face; what of a long name does not fit
+// there goes on in the lines below, so that the whole name stands on the statement and none of
+// it runs into an amount.
+void fallzeiledrucken(Drucker& d, const Lohnsteuerzeile& z) {
+    int erste = spalten[0].kopfspalte;
+    if (z.betraege[0]) erste = std::min(erste, spalten[0].letzte + 1 - static_cast<int>(nachweisbetrag(*z.betraege[0]).size()));
+    const Schrift tabelle = d.schrift();
+    // A blank column before the amount; the room is counted in the table face's columns.
+    const int32_t breite = std::max(1, erste - 2) * d.spaltenbreite();
+    schriftsetzen("Arial narrow", tabelle.groesse, tabelle.fett);
+    const std::vector<std::string> zeilen = namenszeilen(d, z.text, breite);
+    schriftsetzen(tabelle.name, tabelle.groesse, tabelle.fett);
+    for (size_t k = 0; k < std::max<size_t>(zeilen.size(), 1); ++k) {
+        if (k < zeilen.size()) {
+            spaltesetzen(d, 1);
+            schriftsetzen("Arial narrow", tabelle.groesse, tabelle.fett);
+            d.drucken(zeilen[k]);
+            schriftsetzen(tabelle.name, tabelle.groesse, tabelle.fett);
+        }
+        if (k == 0)
+            for (size_t i = 0; i < 11; ++i)
+                if (z.betraege[i]) betragbisspalte(d, spalten[i].letzte, *z.betraege[i]);
+        d.zeilenende();
+    }
+}
 
 void summenzeile(Drucker& d, std::string_view label, int64_t an, int64_t ag) {
     textanspalte(d, 1, label);
@@ -117,7 +168,7 @@ Lohnsteuernachweis lohnsteuernachweismonat(int monat) {
         for (const auto& b : z.betraege) etwas = etwas || (b && *b != 0);
         if (!etwas) continue;
         if (stamm.empty()) stamm = stammsaetzelesen();
-        z.text = zeichenanfang(stamm[k].fallname, 15);
+        z.text = trimmen(stamm[k].fallname);
         hinzufuegen(n, std::move(z));
     }
     return n;
@@ -169,6 +220,10 @@ void lohnsteuernachweisausgeben(const Lohnsteuernachweis& n) {
     d.zeilenende();
 
     for (const Lohnsteuerzeile& z : n.zeilen) {
+        if (n.monat > 0) {
+            fallzeiledrucken(d, z);
+            continue;
+        }
         textanspalte(d, 1, z.text);
         for (size_t i = 0; i < 11; ++i)
             if (z.betraege[i]) betragbisspalte(d, spalten[i].letzte, *z.betraege[i]);

@@ -219,6 +219,18 @@ void neuberechnungkvcodesetzen(int monat) {
     monatskvcodesetzen(monat - 1);
 }
 
+int fortzuschreibendefaelle(int jahr) {
+    const int n = monatsdateisatzanzahl(jahr, ebeneinfo);
+    if (n < 1) return 0;
+    // The list ends with the blank spare behind the last case, which carries the blank name; a
+    // level whose last record is a named case has none, and that case is carried too.
+    const fs::path datei = dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 13));
+    if (!fs::exists(datei) || fs::file_size(datei) < static_cast<uintmax_t>(n) * stammsatzlaenge) return n - 1;
+    const auto roh = Satzdatei(datei, stammsatzlaenge).lesen(static_cast<size_t>(n));
+    const Stammsatz letzter = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
+    return trimmen(letzter.fallname) == leerfallname(n) ? n - 1 : n;
+}
+
 bool jahrfortschreiben(int y) {
     const Arbeitsort bisher = jetzigerarbeitsort();
     bool getauscht = false;
@@ -231,7 +243,7 @@ bool jahrfortschreiben(int y) {
         if (befehlscode != 0) {
             von = 1;
             // Every case but the spare, counted from the January file of the old year.
-            bis = monatsdateisatzanzahl(y, ebeneinfo) - 1;
+            bis = fortzuschreibendefaelle(y);
         }
         // The new year is written and calculated level by level: a crash in between must leave it
         // as it was, so it becomes visible only as a whole. Its files are written in order, a

@@ -11,6 +11,9 @@ namespace soldara {
 // while `befehlscode` is 0.
 // False when a file failure stopped it (after its message).
 bool jahrfortschreiben(int altesjahr);
+// The cases the roll-over of all cases carries out of year `jahr`: the records of its January
+// (information level) but the blank spare behind the last case, where there is one.
+int fortzuschreibendefaelle(int jahr);
 void jahr2009fortschreiben();
 void jahr2010fortschreiben();
 void jahr2011fortschreiben();

@@ -328,6 +328,9 @@ void entwerfen(Formular& f) {
         if (zustand.gespeichert) {
             zustand.gespeichert = false;
             auswahllistenladen();
+            // The cost centres are storage's list, not an option list: row 27's button and box,
+            // the year views and the annual totals read it.
+            kostenstellennamenladen();
             if (speicherdienste.monatanzeigen) speicherdienste.monatanzeigen();
         }
     });

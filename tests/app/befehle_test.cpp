@@ -151,6 +151,11 @@ TEST_F(Befehle, TresorErstMitDreiVollstaendigenGenerationen) {
 }
 
 TEST_F(Befehle, FortschreibungFragtUndWarntMitDerDateizeit) {
+    // 2010 holds a named case to carry (a year of the blank case alone carries nothing and asks
+    // nothing).
+    jahrwaehlen(2010);
+    fallerfassen(1, [](int) { stammsatz.fallname = "Berta Fortschreibung"; });
+    jahrwaehlen(2011);
     // The January file of 2011 exists: its date and time stand in the warning, and No there
     // leaves the program in the year being left.
     const auto zeit = dateizeitlesen(dateisuchen(benutzer(), "G2011I.1"));

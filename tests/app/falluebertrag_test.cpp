@@ -12,6 +12,9 @@
 
 #include "altoderneu.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/befehle/menuebefehle.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
+#include "storage/falldateien.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -228,6 +231,42 @@ TEST_F(Falluebertrag, FrageNenntDenErsetztenFall) {
     formular("form1").steuer("men", 0).klicken();
     EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(arbeitsjahr, 2009);
+}
+
+// The menu's roll-over of all cases names the cases of the next year it would replace, as the
+// icon's roll-over does; "Nein" there leaves the next year as it was. A level whose last case has
+// no blank spare behind it counts that case as one to carry.
+TEST_F(Falluebertrag, MenueFrageNenntDieErsetztenFaelle) {
+    fallerfassen(1, [](int monat) {
+        stammsatz.fallname = "Anna Übertrag";
+        if (monat == 1) test::blattfeldeingeben(12, "265,00");
+    });
+    uebertragen(1);
+    ASSERT_EQ(arbeitsjahr, 2010);
+    ASSERT_EQ(trimmen(stammsatzvon(1).fallname), "Anna Übertrag");
+    const auto vorher = test::ordnerinhalt(benutzer());
+    dialogskript().antworten(Antwort::ja, "");
+    dialogskript().antworten(Antwort::nein, "Ersetzt wird der Personalfall Nr. 1 „Anna Übertrag“ des Jahres 2010. Wollen Sie "
+                                            "überschreiben?");
+    zwischentext = "Y63";
+    menueauswertung();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(arbeitsjahr, 2009);
+    for (const std::string& datei : test::unterschiede(vorher, test::ordnerinhalt(benutzer())))
+        EXPECT_EQ(datei.find("2010"), std::string::npos) << datei;
+}
+
+// A roll-over out of a year that holds no case but the blank one carries nothing: the clerk is
+// told so, no question is asked and the next year stays as it was.
+TEST_F(Falluebertrag, MenueOhneFallSagtDass) {
+    fallwaehlen(1);
+    const auto vorher = test::ordnerinhalt(benutzer());
+    dialogskript().antworten(Antwort::ok, "Das Jahr 2009 enthält keinen Personalfall, der übertragen werden könnte");
+    zwischentext = "Y63";
+    menueauswertung();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(dialogskript().protokoll().size(), 1u);
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
 }
 
 }  // namespace

@@ -268,8 +268,8 @@ TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
     ASSERT_EQ(auftraege().size(), 1u);
     const Druckauftrag& a = auftraege()[0];
     // Insurers 3 and 7 and the mini-job office, each on a page of its own. The blank spare behind
-    // the last case is read as every record is: its insurer 0 gets a statement without a case line.
-    ASSERT_EQ(a.seiten.size(), 4u);
+    // the last case owes nothing: its insurer 0 gets no page.
+    ASSERT_EQ(a.seiten.size(), 3u);
     for (const auto& seite : a.seiten) {
         EXPECT_EQ(seite.ausrichtung, Ausrichtung::querformat);
         EXPECT_NE(seite.klartext().find("Beitragsnachweis M Ä R Z   2011"), std::string::npos);
@@ -281,18 +281,16 @@ TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
             }
         }
     }
-    EXPECT_NE(a.seiten[0].klartext().find(trimmen(auswahleintrag(46, 0))), std::string::npos);
-    EXPECT_NE(a.seiten[1].klartext().find(trimmen(auswahleintrag(46, 3))), std::string::npos);
-    EXPECT_NE(a.seiten[2].klartext().find(trimmen(auswahleintrag(46, 7))), std::string::npos);
-    EXPECT_NE(a.seiten[3].klartext().find("hier: Deutsche Rentenversicherung Knappschaft-Bahn-See,"), std::string::npos);
-    EXPECT_NE(a.seiten[1].klartext().find("Anna Evangelisch-Ka"), std::string::npos);
-    EXPECT_EQ(a.seiten[2].klartext().find("Anna"), std::string::npos);
+    EXPECT_NE(a.seiten[0].klartext().find(trimmen(auswahleintrag(46, 3))), std::string::npos);
+    EXPECT_NE(a.seiten[1].klartext().find(trimmen(auswahleintrag(46, 7))), std::string::npos);
+    EXPECT_NE(a.seiten[2].klartext().find("hier: Deutsche Rentenversicherung Knappschaft-Bahn-See,"), std::string::npos);
+    EXPECT_NE(a.seiten[0].klartext().find("Anna Evangelisch-Ka"), std::string::npos);
+    EXPECT_EQ(a.seiten[1].klartext().find("Anna"), std::string::npos);
 
     // Every total is the sum of the stored fields of the listed cases; together they cover all
     // cases with pay but the mini-job.
     const Beitragslauf lauf = beitragslaufbilden(3);
-    ASSERT_EQ(lauf.kassen.size(), 3u);
-    EXPECT_TRUE(lauf.kassen[0].zeilen.empty());  // the spare's insurer
+    ASSERT_EQ(lauf.kassen.size(), 2u);  // the spare's insurer owes nothing and is not in the run
     std::array<int64_t, 15> alle{}, erwartet{};
     for (const Beitragsnachweis& n : lauf.kassen)
         for (size_t i = 0; i < 15; ++i) alle[i] += n.summen[i];
@@ -304,7 +302,7 @@ TEST_F(Nachweise, BeitragsnachweiseAllerKassenInEinemAuftrag) {
     }
     EXPECT_EQ(alle, erwartet);
     EXPECT_GT(erwartet[8], 0);
-    EXPECT_EQ(lauf.kassen[2].zeilen.size(), 2u);  // the civil servant and the top-up case of insurer 7
+    EXPECT_EQ(lauf.kassen[1].zeilen.size(), 2u);  // the civil servant and the top-up case of insurer 7
     ASSERT_TRUE(lauf.minijob);
     EXPECT_EQ(lauf.minijob->zeilen.size(), 1u);
 
@@ -539,9 +537,8 @@ TEST_F(Nachweise, LangeListeLaeuftAufDieZweiteSeite) {
         }
     }
     // The record behind the last case was never written: read as a blank spare of insurer 0,
-    // whose statement without a case line comes first.
-    EXPECT_EQ(seiten[0].klartext().find("Fall "), std::string::npos);
-    EXPECT_NE(seiten[1].klartext().find("Fall 1 "), std::string::npos);
+    // which owes nothing and gets no page; the cases' statement comes first.
+    EXPECT_NE(seiten[0].klartext().find("Fall 1 "), std::string::npos);
     EXPECT_NE(seiten.back().klartext().find("Gesamtsumme:"), std::string::npos);
     EXPECT_NE(seiten.back().klartext().find("In dieser Aufstellung"), std::string::npos);
     const Beitragsnachweis n = beitragsnachweiskasse(3, 35);
@@ -596,7 +593,7 @@ TEST_F(Nachweise, SpaltenSchriftenUndBriefkopfdatum) {
             EXPECT_FALSE(t.schrift.fett);
         }
     }
-    const Druckseite& bn = auftraege()[1].seiten.at(1);  // after the spare's insurer 0
+    const Druckseite& bn = auftraege()[1].seiten.at(0);  // the spare's insurer 0 gets no page
     bool tabellenschrift = false, vorgabe = false;
     for (const auto& t : bn.texte) {
         if (t.text.rfind("Anna", 0) == 0) tabellenschrift = t.schrift.name == "Arial narrow";
@@ -606,8 +603,9 @@ TEST_F(Nachweise, SpaltenSchriftenUndBriefkopfdatum) {
     EXPECT_TRUE(vorgabe);
 }
 
-// Insurers whose cases have no pay still get their statement, with an empty body and zero
-// totals; the mini-job statement alone prints its head without a mini-job case.
+// Insurers whose cases owe nothing get no statement: a page without a line says nothing, and
+// when no insurer is owed anything the clerk is told so instead of a job of blank pages. The
+// mini-job statement alone prints its head without a mini-job case.
 TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
     for (int fall : {1, 2}) {
         fallerfassen(fall, benannt("Ohne Entgelt " + std::to_string(fall), [fall](int) {
@@ -616,14 +614,10 @@ TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
         }));
     }
     abschliessen();
+    dialogskript().antworten(Antwort::ok, "Für den Monat 03/2011 ist keiner Krankenkasse ein Beitrag nachzuweisen.");
     menue("Y50");
-    ASSERT_EQ(auftraege().size(), 1u);
-    const auto& seiten = auftraege()[0].seiten;
-    ASSERT_EQ(seiten.size(), 3u);  // insurers 3 and 7, and 0 of the blank spare
-    for (const auto& seite : seiten) {
-        EXPECT_NE(seite.klartext().find("Gesamtsumme:"), std::string::npos);
-        EXPECT_EQ(seite.klartext().find("Ohne Entgelt"), std::string::npos);
-    }
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_TRUE(auftraege().empty());
     drucker().aufzeichnung().leeren();
     menue("Y51");
     ASSERT_EQ(auftraege().size(), 1u);
@@ -711,6 +705,68 @@ TEST_F(Nachweise, MinijobnachweisNachDenBeitragsgruppenDesJahres) {
                     }
                 }
     }
+}
+
+// The blank spare behind the last case (insurer index 0, "Kasse 1" of a new folder) and a case
+// without pay owe nothing: their insurers get no page. Every page of the run lists a case.
+TEST_F(Nachweise, KeineSeiteOhneFall) {
+    fallerfassen(1, benannt("Anna Angestellt", [](int) { person({.kirche = 3, .kvkasse = 3}); }));
+    fallerfassen(2, benannt("Olaf Ohne Entgelt", [](int) {
+        person({.schema = 25, .gruppe = 0, .stufe = 0, .kvkasse = 7});
+        Eingabespalte[7] = 0;
+    }));
+    abschliessen();
+    ASSERT_EQ(monatssatzvon(3, 3).fallkopf[45], 0) << "the spare stands at insurer 0";
+    menue("Y50");
+    ASSERT_EQ(auftraege().size(), 1u);
+    const auto& seiten = auftraege()[0].seiten;
+    ASSERT_EQ(seiten.size(), 1u) << seitentext(auftraege()[0]);
+    EXPECT_NE(seiten[0].klartext().find("Anna Angestellt"), std::string::npos);
+    EXPECT_NE(seiten[0].klartext().find(trimmen(auswahleintrag(46, 3))), std::string::npos);
+    EXPECT_EQ(seiten[0].klartext().find("Olaf"), std::string::npos);
+}
+
+// The wage-tax statement of the month prints the whole case name in the narrow face before the
+// first amount: a long name goes on in the line below, cut after a word, none of it over an
+// amount; a short name keeps one line.
+TEST_F(Nachweise, LohnsteuerNennenDenGanzenNamen) {
+    const std::string lang = "Ärzte-Vertretung Öhmberger und Partner";
+    const std::string name = zeichenanfang(lang, 35);
+    fallerfassen(1, benannt(name, [](int) { person({.kirche = 1, .kvkasse = 3}); }));
+    fallerfassen(2, benannt("Eva Kurz", [](int) { person({.kirche = 1, .kvkasse = 3}); }));
+    abschliessen();
+    menue("Y52");
+    ASSERT_EQ(auftraege().size(), 1u);
+    ASSERT_FALSE(auftraege()[0].seiten.empty());
+    const Druckseite& seite = auftraege()[0].seiten[0];
+    // The name's pieces: narrow-face texts at the left edge, in the order of the lines.
+    std::vector<const Drucktext*> teile;
+    for (const Drucktext& t : seite.texte)
+        if (t.schrift.name == "Arial narrow") teile.push_back(&t);
+    std::string zusammen;
+    int32_t ersteszeile = -1;
+    for (const Drucktext* t : teile) {
+        if (trimmen(t->text) == "Eva Kurz") continue;
+        if (ersteszeile < 0) ersteszeile = t->y;
+        // A piece cut after a hyphen ends with it; after a word the blank between goes.
+        zusammen += (zusammen.empty() || zusammen.back() == '-' ? "" : " ") + trimmen(t->text);
+        // No amount of its line starts before the piece ends.
+        for (const Drucktext& b : seite.texte) {
+            if (b.y == t->y && &b != t && b.x > t->x) {
+                EXPECT_LE(t->x + drucker().aufzeichnung().textbreite(t->schrift, t->text), b.x) << t->text << " / " << b.text;
+            }
+        }
+    }
+    EXPECT_EQ(zusammen, trimmen(name)) << seitentext(auftraege()[0]);
+    EXPECT_GT(teile.size(), 2u) << "a long name takes a second line";
+    // The amounts stand on the name's first line.
+    int amersten = 0;
+    for (const Drucktext& b : seite.texte)
+        if (b.y == ersteszeile && b.schrift.name != "Arial narrow") ++amersten;
+    EXPECT_GT(amersten, 0);
+    size_t kurz = 0;
+    for (const Drucktext* t : teile) kurz += trimmen(t->text) == "Eva Kurz";
+    EXPECT_EQ(kurz, 1u);
 }
 
 // A case name prints its first 22 characters in the narrow face, whole up to 22, before the bar of
@@ -909,9 +965,9 @@ TEST_F(Nachweise, JedePauschsteuerAufDemNachweisDerSieAbfuehrt) {
     const Lohnsteuernachweis l = lohnsteuernachweismonat(3);
     std::map<std::string, Lohnsteuerzeile> zeilen;
     for (const Lohnsteuerzeile& z : l.zeilen) zeilen[trimmen(z.text)] = z;
-    ASSERT_TRUE(zeilen.contains("Sachbezug Pausc"));
-    EXPECT_EQ(zeilen["Sachbezug Pausc"].betraege[5], int64_t{sach.zeilen[32]} + 2500);
-    EXPECT_EQ(zeilen["Sachbezug Pausc"].betraege[6], int64_t{sach.arbeitgeberblock[23]} + sach.arbeitgeberblock[5]);
+    ASSERT_TRUE(zeilen.contains("Sachbezug Pauschal"));
+    EXPECT_EQ(zeilen["Sachbezug Pauschal"].betraege[5], int64_t{sach.zeilen[32]} + 2500);
+    EXPECT_EQ(zeilen["Sachbezug Pauschal"].betraege[6], int64_t{sach.arbeitgeberblock[23]} + sach.arbeitgeberblock[5]);
     // The mini-jobs' 2 % is not counted a second time as wage tax or as the employer's flat tax.
     for (const char* name : {"Mini Arbeitgebe", "Mini Arbeitnehm"}) {
         if (!zeilen.contains(name)) continue;
@@ -919,10 +975,10 @@ TEST_F(Nachweise, JedePauschsteuerAufDemNachweisDerSieAbfuehrt) {
         EXPECT_EQ(zeilen[name].betraege[5], 0) << name;
     }
     // The combined mini-job's 25 % with the wage tax, beside its surcharge of 1.38.
-    ASSERT_TRUE(zeilen.contains("Mini mit Sachbe"));
-    EXPECT_EQ(zeilen["Mini mit Sachbe"].betraege[0], 0);
-    EXPECT_EQ(zeilen["Mini mit Sachbe"].betraege[5], 2500);
-    EXPECT_EQ(zeilen["Mini mit Sachbe"].betraege[6], 138);
+    ASSERT_TRUE(zeilen.contains("Mini mit Sachbezug"));
+    EXPECT_EQ(zeilen["Mini mit Sachbezug"].betraege[0], 0);
+    EXPECT_EQ(zeilen["Mini mit Sachbezug"].betraege[5], 2500);
+    EXPECT_EQ(zeilen["Mini mit Sachbezug"].betraege[6], 138);
     EXPECT_EQ(l.arbeitgeberseite(), int64_t{sach.zeilen[32]} + sach.arbeitgeberblock[23] + sach.zeilen[6] + 2500 +
                                          sach.arbeitgeberblock[5] + sach.arbeitgeberblock[6] + 2500 + 138 +
                                          beide.arbeitgeberblock[6]);
@@ -1059,8 +1115,8 @@ std::vector<std::string> regelnzukurz(const std::vector<test::Gesetztseite>& sei
 // statements keep inside their frames: the contribution statements' frame closes on the right
 // after U3, a name in wide capitals stays left of its bar, and the wage-tax statement's rules run
 // under the child-benefit column. Names keep the widths their columns give them in the table's
-// face: 19 characters on the insurers' statements, 22 on the mini-job office's, 15 on the
-// wage-tax statement.
+// face: 19 characters on the insurers' statements, 22 on the mini-job office's; the wage-tax
+// statement prints the whole name in the narrow face, a long one over two lines.
 TEST_F(Nachweise, TabellenInIhremRahmen) {
     test::qtanwendung();
     ebeneerfassen();
@@ -1107,7 +1163,8 @@ TEST_F(Nachweise, TabellenInIhremRahmen) {
         EXPECT_GE(zeichenanzahl(n), 15u) << n;  // cut where its bar stands, not far before it
         EXPECT_LE(zeichenanzahl(n), 22u) << n;
     }
-    for (const char* n : {"Anna Evangelisc", "HANS-WOLFGANG M"})
+    // The wage-tax statement prints the whole name, its first line before the first amount.
+    for (const char* n : {"Anna Evangelisch-Katholisch", "HANS-WOLFGANG"})
         EXPECT_NE(std::find(namen[true].begin(), namen[true].end(), n), namen[true].end()) << n;
 }
 

@@ -78,6 +78,8 @@ protected:
         s("zgrid").klicken(gitter().spaltenlinks(1) + 60, gitter().zeilenoben(eintrag) + gitter().zeilenhoehe(eintrag) / 2);
     }
 
+    // The date typed into line 07's field is left without Enter, as a clerk who clicks on.
+    bool datumohneeingabe = false;
     // Every step: the box of the next line open and its step button marked in the level's colour.
     void durchlaufen(const std::vector<Wahl>& wahlen, std::vector<int>& zeilen, const std::string& datum = "") {
         dialogskript().antworten(Antwort::ok, "Hier endet die Hilfe");
@@ -89,7 +91,7 @@ protected:
                 EXPECT_TRUE(feld.tatsaechlichsichtbar());
                 feld.fokussetzen();
                 feld.tippen(datum);
-                feld.tastedruecken(taste::eingabe);
+                if (!datumohneeingabe) feld.tastedruecken(taste::eingabe);
             }
             const int farbe = s("modi", arbeitsebene).hintergrundfarbe();
             int markiert = 0;
@@ -460,6 +462,27 @@ TEST_F(Neufallassistent, AuszubildendeHoertDieGeringverdienergrenzeBeiDerVerguet
     ASSERT_EQ(Rechenspalte[7], 30000);
     EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(hinweise(), 1u);
+}
+
+// The clerk types the hiring date beside line 07 and then clicks "Einstellungsdatum" in the box
+// of its kind, without Enter in between: the date stands on line 07 and in the case, it is not
+// thrown away by the choice of its kind.
+TEST_F(Neufallassistent, DatumOhneEnterVorDerArtBleibtInZeile7) {
+    datumohneeingabe = true;
+    beginnen("Muster, Tom");
+    dialogskript().antworten(Antwort::ok, "individuellen Zwischenstufen");
+    std::vector<int> zeilen;
+    durchlaufen({{2, "Bayern"}, {4, "TVöD Bund"}, {1, "Einstellungsdatum"}}, zeilen, "01.04.2006");
+    ASSERT_FALSE(HasFatalFailure());
+    ganzesblattpruefen();
+    EXPECT_EQ(s("z", 1).beschriftung(), "Einstellungsdatum");
+    for (const bool neugezeigt : {false, true}) {
+        SCOPED_TRACE(neugezeigt ? "Monat neu gezeigt" : "nach dem Assistenten");
+        if (neugezeigt) monatzeigen(1);
+        EXPECT_EQ(s("bdabeginn").text(), "01.04.2006");
+        EXPECT_EQ(datumsfeld, "01.04.2006");
+        EXPECT_EQ(trimmen(stammsatz.stufenbeginn), "01.04.2006");
+    }
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "mainwindow/befehle/menuebefehle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
+#include "common/satzdatei.h"
 #include "common/satzkodierung.h"
+#include "common/stammsatz.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
@@ -176,11 +180,23 @@ void jahresfortschreibung(int jahr) {
     if (befehlscode == 0) befehlscode = 1;
     jahrwaehlen(jahr - 1);
     if (arbeitsjahr != jahr - 1) return;
-    zwischentext = fortschreibungsfrage();
     const std::string titel = "Von " + std::to_string(jahr - 1) + " nach " + std::to_string(jahr);
+    // The cases as the roll-over counts them: a roll-over that would carry none is not started
+    // (it would only replace the next year's January by nothing and say nothing).
+    int bis = 0;
+    if (!dateivorgang([&] { bis = fortzuschreibendefaelle(jahr - 1); })) return;
+    if (bis < 1) {
+        meldung("Das Jahr " + std::to_string(jahr - 1) + " enthält keinen Personalfall, der übertragen werden könnte (nur den "
+                    "leeren Personalfall am Ende der Liste). Es wurde nichts nach " + std::to_string(jahr) + " übertragen.",
+                titel, Knoepfe::ok, Symbol::information);
+        return;
+    }
+    zwischentext = fortschreibungsfrage();
     if (meldung(zwischentext, titel, Knoepfe::janein, Symbol::ausruf) == Antwort::nein) return;
     if (fs::exists(dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 1)))) {
-        if (!ueberschreibenbestaetigt(jahr, {})) return;
+        std::string ersetzt;
+        if (!dateivorgang([&] { ersetzt = ersetztefaelle(jahr, 1, bis); })) return;
+        if (!ueberschreibenbestaetigt(jahr, ersetzt)) return;
         geduld();
     }
     seitencode = 96;
@@ -234,6 +250,38 @@ bool ueberschreibenbestaetigt(int jahr, const std::string& ersetzt) {
                                 (zeit ? zeitpunkttext(*zeit) : std::string("?")) + " angelegten Dateien. " +
                                 (ersetzt.empty() ? std::string() : ersetzt + " ") + "Wollen Sie überschreiben?";
     return meldung(warnung, "Warnung", Knoepfe::janein, Symbol::kritisch) == Antwort::ja;
+}
+
+std::string ersetztefaelle(int jahr, int von, int bis) {
+    // A case of the next year is replaced where any level of it holds a record at its number.
+    int belegt = 0;
+    for (int ebene = 0; ebene <= 2; ++ebene) belegt = std::max(belegt, monatsdateisatzanzahl(jahr, ebene));
+    const int letzter = std::min(bis, belegt);
+    if (letzter < von) return {};
+    std::vector<Stammsatz> staemme;
+    const fs::path jahresdatei = dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 13));
+    if (fs::exists(jahresdatei)) {
+        Satzdatei datei(jahresdatei, stammsatzlaenge);
+        const size_t vorhanden = std::min<size_t>(datei.satzanzahl(), static_cast<size_t>(letzter));
+        if (vorhanden >= static_cast<size_t>(von)) {
+            const auto roh = datei.bereichlesen(static_cast<size_t>(von), vorhanden);
+            for (size_t k = 0; k * stammsatzlaenge < roh.size(); ++k)
+                staemme.push_back(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data() + k * stammsatzlaenge, stammsatzlaenge)));
+        }
+    }
+    // A long list would push the question off the screen: the first cases by name, the rest counted.
+    constexpr int genannt = 10;
+    std::string liste;
+    const int anzahl = letzter - von + 1;
+    for (int n = von; n <= letzter && n < von + genannt; ++n) {
+        const size_t k = static_cast<size_t>(n - von);
+        const std::string name = k < staemme.size() ? trimmen(staemme[k].fallname) : std::string();
+        if (n > von) liste += n == letzter ? " und " : ", ";
+        liste += "Nr. " + std::to_string(n) + (name.empty() ? std::string() : " „" + name + "“");
+    }
+    if (anzahl > genannt) liste += " und " + std::to_string(anzahl - genannt) + " weitere";
+    return (anzahl == 1 ? "Ersetzt wird der Personalfall " : "Ersetzt werden die Personalfälle ") + liste + " des Jahres " +
+           std::to_string(jahr) + ".";
 }
 
 std::string fortschreibungsfrage() {

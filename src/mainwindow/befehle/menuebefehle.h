@@ -24,4 +24,8 @@ std::string fortschreibungsfrage();
 // "Ja".
 bool ueberschreibenbestaetigt(int jahr, const std::string& ersetzt);
 
+// The sentence that names the cases `von` to `bis` of year `jahr` a roll-over would replace (those
+// the year holds a record for), by number and name; empty when it replaces none.
+std::string ersetztefaelle(int jahr, int von, int bis);
+
 }  // namespace soldara

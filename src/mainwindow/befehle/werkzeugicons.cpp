@@ -47,18 +47,8 @@ std::string getrimmt(const std::string& text) {
 // next year holds a record there already, the clerk is warned as the menu's roll-over warns, with
 // the case that would be replaced named; true: nothing is replaced, or the clerk agreed.
 bool folgejahrfallersetzen(int jahr, int fall) {
-    bool belegt = false;
-    for (int ebene = 0; ebene <= 2; ++ebene) belegt = belegt || monatsdateisatzanzahl(jahr, ebene) >= fall;
-    if (!belegt) return true;
-    std::string name;
-    const fs::path jahresdatei = dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 13));
-    if (fs::exists(jahresdatei) && fs::file_size(jahresdatei) >= static_cast<uintmax_t>(fall) * stammsatzlaenge) {
-        const auto roh = Satzdatei(jahresdatei, stammsatzlaenge).lesen(static_cast<size_t>(fall));
-        name = getrimmt(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size())).fallname);
-    }
-    return ueberschreibenbestaetigt(jahr, "Ersetzt wird der Personalfall Nr. " + std::to_string(fall) +
-                                              (name.empty() ? std::string() : " „" + name + "“") + " des Jahres " +
-                                              std::to_string(jahr) + ".");
+    const std::string ersetzt = ersetztefaelle(jahr, fall, fall);
+    return ersetzt.empty() || ueberschreibenbestaetigt(jahr, ersetzt);
 }
 
 // The roll-over of the current case into January of the next year.

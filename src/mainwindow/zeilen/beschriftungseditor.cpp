@@ -240,7 +240,11 @@ bool beschriftungspeichern(const std::string& roh) {
             auswahleintragsetzen(27, option, t);
             knopf(t);
             dateivorgang([&t, option] {
-                if (textkatalog.offen()) textsatzschreiben(textkatalog, static_cast<size_t>(4800 + option), t);
+                if (!textkatalog.offen()) return;
+                textsatzschreiben(textkatalog, static_cast<size_t>(4800 + option), t);
+                // Every list of cost centres (this button in the next month shown, the option box,
+                // the year views) reads storage's names: they take the stored one.
+                kostenstellennamenladen();
             });
             break;
         }

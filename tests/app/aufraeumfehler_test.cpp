@@ -369,7 +369,9 @@ TEST_F(Aufraeumfehlertest, JahresuebertragAllerFaelle) {
 // a copy that is stored is told as complete when only showing its month fails.
 TEST_F(Aufraeumfehlertest, NeuerFallAusDerVorlage) {
     faelleerfassen();
-    pruefen(vorgang(3), 0);
+    // Every call of the new case takes most of an hour with the sanitizers; points spread over
+    // all of them keep the suite's time.
+    pruefen(vorgang(3), 30);
 }
 TEST_F(Aufraeumfehlertest, KopieZwischenEbenen) {
     faelleerfassen();

@@ -661,6 +661,15 @@ void fallwechselnund(const std::function<void()>& monatbringen) {
     if (programmaenderung) return;
     const int gewaehlt = std::max(fallnummereingabe, 1);
     int gemerkt = monatsnummer;
+    auto zeigen = [&] {
+        if (monatsnummer == 13) {
+            monatsnummer = 1;
+            dienstaufrufen(speicherdienste.zvktexteaufbauen);
+        }
+        fallmonatladen();
+        dienstaufrufen(speicherdienste.atzmodusbeenden);
+        monatbringen();
+    };
     if (gewaehlt > fallanzahl) {
         // The number after the last: a new case from the template. Its numbers are set inside the
         // operation, so that a failure goes back to the case and month the clerk was on.
@@ -685,19 +694,20 @@ void fallwechselnund(const std::function<void()>& monatbringen) {
         }
         // The case is in place, but its files did not open again (the user has been told so).
         if (!arbeitsdateienbereit()) return;
-        dienstaufrufen(speicherdienste.zvktexteaufbauen);
-    } else {
-        fallnummer = gewaehlt;
-        Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+        // The new case is stored: should showing it fail, the clerk learns that it is in place.
+        monatsnummer = gemerkt;
+        folgeschritt(
+            [&] {
+                dienstaufrufen(speicherdienste.zvktexteaufbauen);
+                zeigen();
+            },
+            "Der neue Personalfall ist angelegt und gespeichert.");
+        return;
     }
+    fallnummer = gewaehlt;
+    Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
     monatsnummer = gemerkt;
-    if (monatsnummer == 13) {
-        monatsnummer = 1;
-        dienstaufrufen(speicherdienste.zvktexteaufbauen);
-    }
-    fallmonatladen();
-    dienstaufrufen(speicherdienste.atzmodusbeenden);
-    monatbringen();
+    zeigen();
 }
 
 }  // namespace

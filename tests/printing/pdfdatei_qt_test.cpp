@@ -170,6 +170,8 @@ TEST_F(Pdfdatei, SerieWieUeberQtMitEingebettetenWindows1252Schriften) {
 }
 
 TEST_F(Pdfdatei, MonatsnachweisWieUeberQt) {
+    // A statement needs an insurer that is owed something: the first case earns in March.
+    test::blattfeldeingeben(7, "2500,00");
     const auto datei = ordner.pfad() / "nachweis.pdf";
     const auto qtdatei = ordner.pfad() / "qtnachweis.pdf";
     {

@@ -448,6 +448,17 @@ void Satzdatei::bereichlesen(size_t von, std::span<std::byte> ziel) const {
 
 void Satzdatei::schreiben(size_t nummer, std::span<const std::byte> satz) {
     pruefen(nummer, satz.size());
+    schreibenab(nummer, satz);
+}
+
+void Satzdatei::bereichschreiben(size_t von, std::span<const std::byte> saetze) {
+    if (satzlaenge_ == 0 || saetze.empty() || saetze.size() % satzlaenge_ != 0)
+        throw Dateifehler("Bereichslänge " + std::to_string(saetze.size()) + " passt nicht zu " + pfad_.string() + ".");
+    pruefen(von, satzlaenge_);
+    schreibenab(von, saetze);
+}
+
+void Satzdatei::schreibenab(size_t nummer, std::span<const std::byte> satz) {
     platzhalteraufloesen(true);
     const off_t position = static_cast<off_t>((nummer - 1) * satzlaenge_);
     const bool laengebekannt = laengenstand_ == stand();

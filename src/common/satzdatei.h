@@ -115,6 +115,8 @@ public:
     // after block keeps one buffer instead of a fresh one, zeroed and then overwritten, per block.
     void bereichlesen(size_t von, std::span<std::byte> ziel) const;
     void schreiben(size_t nummer, std::span<const std::byte> satz);
+    // Records `von` on in one write: `saetze` holds a whole number of them.
+    void bereichschreiben(size_t von, std::span<const std::byte> saetze);
     // Lengthens the file to `saetze` records when it is shorter; the records added read as zeros
     // until written. Lets an operation give a file its length before writing it front to back.
     void verlaengern(size_t saetze);
@@ -141,6 +143,8 @@ private:
     // What an open Satzaufschub holds for this file; with `anlegen` an entry is made for it.
     Gehaltenedatei* gehalten(bool anlegen) const;
     void pruefen(size_t nummer, size_t laenge) const;
+    // Writes bytes from the start of record `nummer` on, once checked.
+    void schreibenab(size_t nummer, std::span<const std::byte> bytes);
     // Bytes from the start of record `von` on; past the end they are zeros.
     void abschnittlesen(size_t von, std::span<std::byte> ziel) const;
     // The file as this process last read or wrote it, shared by all handles of one file.

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <system_error>
 #include <optional>
 
 #include "common/dateisperren.h"
@@ -139,12 +141,40 @@ Satzdatei& Ersetzungsjournal::neuefassung(const fs::path& ziel, size_t satzlaeng
 }
 
 void Ersetzungsjournal::inhaltvorbereiten(const fs::path& ziel, std::span<const std::byte> inhalt) {
-    Satzdatei& neu = neuefassung(ziel, std::max<size_t>(1, inhalt.size()));
-    if (!inhalt.empty()) neu.schreiben(1, inhalt);
-    // The print from the bytes in hand: the journal need not read the new version back.
-    Abdruckrechnung rechnung;
-    rechnung.hinzufuegen(inhalt);
-    abdruecke_.emplace_back(neupfad(ziel), rechnung.ergebnis());
+    const std::span<const std::byte> stueck[] = {inhalt};
+    stueckevorbereiten(ziel, std::max<size_t>(1, inhalt.size()), stueck);
+}
+
+void Ersetzungsjournal::stueckevorbereiten(const fs::path& ziel, size_t satzlaenge,
+                                           std::span<const std::span<const std::byte>> stuecke) {
+    // The print from the bytes in hand, so that the journal need not read the new version back.
+    // It is one chain of multiplications, as long as copying the bytes into the file: for a large
+    // file it is taken on a second thread while this one writes. That thread only reads the pieces,
+    // which stay as they are until it has finished (the future waits, a failed write too).
+    auto drucken = [stuecke] {
+        Abdruckrechnung rechnung;
+        for (std::span<const std::byte> s : stuecke) rechnung.hinzufuegen(s);
+        return rechnung.ergebnis();
+    };
+    size_t gesamt = 0;
+    for (std::span<const std::byte> s : stuecke) gesamt += s.size();
+    std::future<Dateiabdruck> druck;
+    constexpr size_t nebenherab = size_t{1} << 20;
+    if (gesamt >= nebenherab) {
+        try {
+            druck = std::async(std::launch::async, drucken);
+        } catch (const std::system_error&) {
+            // No thread to be had: the print is taken here after the writes.
+        }
+    }
+    Satzdatei& neu = neuefassung(ziel, satzlaenge);
+    size_t nummer = 1;
+    for (std::span<const std::byte> s : stuecke) {
+        if (s.empty()) continue;
+        neu.bereichschreiben(nummer, s);
+        nummer += s.size() / satzlaenge;
+    }
+    abdruecke_.emplace_back(neupfad(ziel), druck.valid() ? druck.get() : drucken());
 }
 
 void Ersetzungsjournal::kopievorbereiten(const fs::path& ziel, const fs::path& quelle) {

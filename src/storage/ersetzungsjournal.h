@@ -52,6 +52,10 @@ public:
     Satzdatei& neuefassung(const fs::path& ziel, size_t satzlaenge);
     // A new version of `ziel` with the bytes `inhalt`.
     void inhaltvorbereiten(const fs::path& ziel, std::span<const std::byte> inhalt);
+    // A new version of `ziel` with the bytes of `stuecke` one after another, each a whole number of
+    // records of `satzlaenge` (a file put together from runs of another's records, not copied into
+    // one buffer first). The pieces are only read, and only during the call.
+    void stueckevorbereiten(const fs::path& ziel, size_t satzlaenge, std::span<const std::span<const std::byte>> stuecke);
     // A new version of `ziel` that is a copy of the file `quelle`.
     void kopievorbereiten(const fs::path& ziel, const fs::path& quelle);
     // A new version of `ziel` that is the file `quelle` itself, moved beside `ziel` rather than

@@ -202,6 +202,42 @@ struct Dateiordnung {
     }
 };
 
+// Records of the new order that follow each other in the old one too (`von` the old number of the
+// first, 0 for blank records), or the one record a Nachbesserung changes.
+struct Lauf {
+    size_t von = 0;
+    size_t saetze = 0;
+    bool nachbessern = false;
+};
+
+// Up to how many runs a file is written run by run from its old bytes; beyond (a sort) its records
+// are put in their new order in memory and written at once.
+constexpr size_t laeufebis = 64;
+
+// The runs of records 1 to `neulaenge` in the new order; the search ends once there are more than
+// `laeufebis`.
+std::vector<Lauf> laeufe(const Dateiordnung& ordnung, size_t neulaenge, const Nachbesserung& nachbessern) {
+    std::vector<Lauf> l;
+    const size_t besser = nachbessern.trifft(neulaenge) ? nachbessern.nummer : 0;
+    for (size_t k = 1; k <= neulaenge && l.size() <= laeufebis; ++k) {
+        const size_t q = ordnung.herkunft(k);
+        if (k == besser) {
+            l.push_back({q, 1, true});
+            continue;
+        }
+        if (!l.empty() && !l.back().nachbessern) {
+            Lauf& letzter = l.back();
+            const bool folgt = q == 0 ? letzter.von == 0 : letzter.von != 0 && q == letzter.von + letzter.saetze;
+            if (folgt) {
+                ++letzter.saetze;
+                continue;
+            }
+        }
+        l.push_back({q, 1, false});
+    }
+    return l;
+}
+
 void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, const Nachbesserung& nachbessern) {
     alledateienschliessen();
     Ersetzungsjournal journal(benutzerpfad());
@@ -237,11 +273,36 @@ void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faell
                             : std::all_of(satz, satz + d.satzlaenge, [](std::byte b) { return b == std::byte{0}; });
         }
         if (gleich) continue;
-        umordnen(inhalt, d.satzlaenge, neulaenge, herkunft, zweitpuffer);
-        if (nachbessern.trifft(neulaenge))
-            nachbessern.satz(d, inhalt.subspan((nachbessern.nummer - 1) * d.satzlaenge, d.satzlaenge));
         alt.schliessen();
-        journal.inhaltvorbereiten(d.pfad, inhalt.first(neulaenge * d.satzlaenge));
+        if (const auto stuecke = laeufe(ordnung, neulaenge, nachbessern); stuecke.size() <= laeufebis) {
+            // Few runs of records that keep their order (a case deleted): the new version is
+            // written from the old bytes as they were read, run by run, instead of moving every
+            // record in memory first.
+            // The pieces point into these: sized before the first is taken.
+            std::vector<std::byte> nachgebessert, leer;
+            for (const Lauf& lauf : stuecke)
+                if (lauf.von == 0 && !lauf.nachbessern) leer.resize(std::max(leer.size(), lauf.saetze * d.satzlaenge));
+            std::vector<std::span<const std::byte>> teile;
+            for (const Lauf& lauf : stuecke) {
+                const size_t bytes = lauf.saetze * d.satzlaenge;
+                if (lauf.nachbessern) {
+                    nachgebessert.assign(bytes, std::byte{0});
+                    if (lauf.von != 0) std::memcpy(nachgebessert.data(), altsatz(lauf.von), bytes);
+                    nachbessern.satz(d, nachgebessert);
+                    teile.emplace_back(nachgebessert);
+                } else if (lauf.von == 0) {
+                    teile.emplace_back(leer.data(), bytes);
+                } else {
+                    teile.emplace_back(altsatz(lauf.von), bytes);
+                }
+            }
+            journal.stueckevorbereiten(d.pfad, d.satzlaenge, teile);
+        } else {
+            umordnen(inhalt, d.satzlaenge, neulaenge, herkunft, zweitpuffer);
+            if (nachbessern.trifft(neulaenge))
+                nachbessern.satz(d, inhalt.subspan((nachbessern.nummer - 1) * d.satzlaenge, d.satzlaenge));
+            journal.inhaltvorbereiten(d.pfad, inhalt.first(neulaenge * d.satzlaenge));
+        }
         // Sent on its way to the disk now, while the files behind it are read: the flush before the
         // swap then waits for little more than the last ones.
         Satzdatei neu;

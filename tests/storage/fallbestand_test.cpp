@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <numeric>
 
 #include "speicherfixture.h"
 #include "storage/ersetzungsjournal.h"
@@ -163,9 +164,10 @@ TEST_F(Fallbestand, SortierenErsetztNurDateienMitNeuemInhalt) {
     EXPECT_EQ(test::dateiinhalt(datei("bda.011")), std::string(730 * 4, 'x') + std::string(730, 'y'));
 }
 
-// Records are moved inside one buffer: every kind of order leaves each record whole in its new
-// place (cycles, chains that end in a blank or a record that keeps its place, a source taken
-// twice), in a file as long as the cases and in a shorter one.
+// Every kind of order leaves each record whole in its new place (cycles, chains that end in a blank
+// or a record that keeps its place, a source taken twice), in a file as long as the cases and in a
+// shorter one: written run by run from the old bytes, and, for an order of many runs (a long
+// reversal), moved inside one buffer first.
 TEST_F(Fallbestand, JedeReihenfolgeSetztGanzeSaetze) {
     struct Fall {
         std::vector<int> quelle;
@@ -192,6 +194,15 @@ TEST_F(Fallbestand, JedeReihenfolgeSetztGanzeSaetze) {
         EXPECT_EQ(test::dateiinhalt(datei("SV.011")), inhalt(f.sv, 624)) << ::testing::PrintToString(f.quelle);
         EXPECT_EQ(test::dateiinhalt(datei("BesÜG.ttt")), inhalt(f.besueg, 95)) << ::testing::PrintToString(f.quelle);
     }
+    std::vector<int> umgekehrt(70);
+    std::iota(umgekehrt.rbegin(), umgekehrt.rend(), 1);
+    begleiter("SV.011", 624, 70);
+    begleiter("BesÜG.ttt", 95, 4);
+    falldateienumordnen(2011, umgekehrt);
+    EXPECT_EQ(test::dateiinhalt(datei("SV.011")), inhalt(umgekehrt, 624));
+    std::vector<int> besueg(66, 0);
+    for (int fall : {4, 3, 2, 1}) besueg.push_back(fall);
+    EXPECT_EQ(test::dateiinhalt(datei("BesÜG.ttt")), inhalt(besueg, 95));
 }
 
 // Sorting cases that are sorted already moves no record: no file is read or replaced.

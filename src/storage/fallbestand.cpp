@@ -1,5 +1,8 @@
 #include "storage/fallbestand.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -238,6 +241,21 @@ std::vector<Lauf> laeufe(const Dateiordnung& ordnung, size_t neulaenge, const Na
     return l;
 }
 
+// Lets the system take back the cached pages of a file read whole that is about to be replaced: its
+// new version, written next, then takes the pages freed here instead of memory the system has not
+// used for a while, which on some machines (virtual ones among them) costs more to write into than
+// the disk write itself. Only advice: clean pages go, the file and its bytes stay as they are.
+void zwischenspeicherfreigeben(const fs::path& pfad) {
+#ifdef __linux__
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+#else
+    (void)pfad;
+#endif
+}
+
 void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, const Nachbesserung& nachbessern) {
     alledateienschliessen();
     Ersetzungsjournal journal(benutzerpfad());
@@ -274,6 +292,7 @@ void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faell
         }
         if (gleich) continue;
         alt.schliessen();
+        zwischenspeicherfreigeben(d.pfad);
         if (const auto stuecke = laeufe(ordnung, neulaenge, nachbessern); stuecke.size() <= laeufebis) {
             // Few runs of records that keep their order (a case deleted): the new version is
             // written from the old bytes as they were read, run by run, instead of moving every

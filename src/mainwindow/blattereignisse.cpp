@@ -144,7 +144,11 @@ void betragsfeldersetzen(Formular& f) {
                 blattsteuer("z", 0).fokussetzen();
                 return;
             }
-            auswahlboxschliessen();
+            // The wizard's open box is its next step: closed by a salary typed on the way (the
+            // focus handed to line 08 after "lt. Eingabe", or a click into a field), the wizard
+            // stood still with the next rows hidden and no step to click.
+            const bool assistentwartet = assistentschritt >= 1 && assistentschritt <= 11 && zeilenwahl == assistentschritt;
+            if (!assistentwartet) auswahlboxschliessen();
             befehlscode = t.index();
             betragsfeldnummer = t.index();
         })

@@ -2,7 +2,8 @@
 // typed on line 08 ("Grundgehalt lt. Eingabe") through a date on line 07 (typed or transferred
 // from the seniority window), through a corrected Land or grade; the general post allowance "lt.
 // Eingabe" takes its amount; the employer bearing all contributions survives a round trip of the
-// supplementary-pension kind.
+// supplementary-pension kind; an amount typed without Enter survives the month tab, the year tab
+// and a level button clicked next.
 
 #include <gtest/gtest.h>
 

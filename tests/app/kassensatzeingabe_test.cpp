@@ -1,7 +1,8 @@
 // A levy rate of her own typed into line 25 for an employee of a fund of the tables, in the
 // assembled program: row 41 names the employee's share the rate gives (what it exceeds the
 // employer's part by), the month computes with that share, and the carry into the later months
-// ("-->DEZ") gives the month the same result as without it.
+// ("-->DEZ") gives the month the same result as without it; the fund's rate cell takes the typing
+// whatever the sheet showed before.
 
 #include <gtest/gtest.h>
 

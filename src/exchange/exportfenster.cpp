@@ -195,9 +195,10 @@ void entwerfen(Formular& f) {
     name.schriftnamesetzen("Arial");
     name.schriftgroessesetzen(9.75);
     name.fettsetzen(true);
-    Steuerelement& endung = steuerelementanlegen(f, Steuerart::beschriftung, "Label2", -1, 8730, 480, 900, 315, ".csv");
-    endung.schriftnamesetzen("Arial");
-    endung.schriftgroessesetzen(12);
+    // The ending in the name's own font, as the end of the name: larger, its small letters stood
+    // as high as the name's capitals, and the dialog read ".CSV" over a file written ".csv".
+    Steuerelement& endung = steuerelementanlegen(f, Steuerart::beschriftung, "Label2", -1, 8730, 510, 900, 315, ".csv");
+    endung.schriftsetzen(name.schrift());
     endung.transparentsetzen(true);
     steuerelementanlegen(f, Steuerart::knopf, "SSCommand1", -1, 390, 1170, 8505, 375, "E x p o r t i e r e n");
     steuerelementanlegen(f, Steuerart::knopf, "SSCommand2", -1, 330, 6030, 8295, 375, "Schließen");

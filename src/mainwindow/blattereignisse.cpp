@@ -131,6 +131,20 @@ std::string betragstip(Steuerelement& t) {
     }
 }
 
+// What leaving an amount field does: the amount typed there and not yet taken is taken.
+void getipptenbetragannehmen(Steuerelement& t) {
+    if (jahresansicht() || !betragsfeldoffen(t.index())) return;
+    betragannehmen(t.index(), Eingabeweg::verlassen);
+}
+
+// Month tabs and level buttons take no focus: the amount field keeps it and is never left, and
+// the month shown next wrote over the amount typed there. It is taken first, as leaving takes it.
+void offenenbetragannehmen() {
+    if (!formulargeladen("form1")) return;
+    Steuerelement* feld = form1().fokus();
+    if (feld && feld->name() == "t") getipptenbetragannehmen(*feld);
+}
+
 void betragsfeldersetzen(Formular& f) {
     f.feld("t")
         .beiKlick([](Steuerelement& t) {
@@ -144,7 +158,11 @@ void betragsfeldersetzen(Formular& f) {
                 blattsteuer("z", 0).fokussetzen();
                 return;
             }
-            auswahlboxschliessen();
+            // The wizard's open box is its next step: closed by a salary typed on the way (the
+            // focus handed to line 08 after "lt. Eingabe", or a click into a field), the wizard
+            // stood still with the next rows hidden and no step to click.
+            const bool assistentwartet = assistentschritt >= 1 && assistentschritt <= 11 && zeilenwahl == assistentschritt;
+            if (!assistentwartet) auswahlboxschliessen();
             befehlscode = t.index();
             betragsfeldnummer = t.index();
         })
@@ -161,10 +179,7 @@ void betragsfeldersetzen(Formular& f) {
             betragannehmen(t.index(), Eingabeweg::taste);
         })
         .beiAenderung([](Steuerelement& t) { betragsfeldbearbeitet(t.index()); })
-        .beiFokusverlust([](Steuerelement& t) {
-            if (jahresansicht() || !betragsfeldoffen(t.index())) return;
-            betragannehmen(t.index(), Eingabeweg::verlassen);
-        })
+        .beiFokusverlust([](Steuerelement& t) { getipptenbetragannehmen(t); })
         .beiMauseintritt([](Steuerelement& t) {
             fett(t, true);
             if (realgesperrt()) return;
@@ -257,6 +272,7 @@ void jahresknopfklicken(int i) {
 }
 
 void monatsreiterklicken(int i) {
+    offenenbetragannehmen();
     auswahlboxschliessen();
     monatsreiterwahl = i;
     blattsteuer("tdbnumber1").aktivsetzen(i != 12);
@@ -264,6 +280,7 @@ void monatsreiterklicken(int i) {
 }
 
 void ebenenknopfklicken(int i) {
+    offenenbetragannehmen();
     auswahlboxschliessen();
     dateivorgang([i] {
         arbeitsebene = i;

@@ -1096,8 +1096,11 @@ void betragsfeldeinstellen(int n) {
         case 25: {
             int e = fk(25);
             dem(25).beschriftungsetzen(e == 3 ? "€" : "%");
-            if (e == 2 || e == 3) betragsfeldfreigeben(25);
-            else if (e <= 4) betragsfeldsperren(25);
+            // A fund of the tables takes a rate of the clerk's own as the kinds by entry do. Left
+            // as it was, the cell was locked or open by the case and kind shown before: after
+            // a civil servant, or after kind 4 and back, the rate typed went nowhere.
+            if (e == 2 || e == 3 || e >= 5) betragsfeldfreigeben(25);
+            else betragsfeldsperren(25);
             return;
         }
         case 26: wenn(fk(26) > 3); return;

@@ -2,7 +2,8 @@
 // typed on line 08 ("Grundgehalt lt. Eingabe") through a date on line 07 (typed or transferred
 // from the seniority window), through a corrected Land or grade; the general post allowance "lt.
 // Eingabe" takes its amount; the employer bearing all contributions survives a round trip of the
-// supplementary-pension kind.
+// supplementary-pension kind; an amount typed without Enter survives the month tab, the year tab
+// and a level button clicked next.
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,36 @@ TEST_F(GetipptesGehalt, StellenzulageLautEingabeNimmtDenBetrag) {
     EXPECT_EQ(Rechenspalte[9], 8000);
     EXPECT_EQ(monatssatzvon(1, 1).zeilen[9], 8000);
     EXPECT_EQ(monatssatzvon(1, 12).zeilen[9], 8000);
+}
+
+// An amount typed and not confirmed when the clerk clicks a month tab, the year tab or a level
+// button (none of which takes the focus from the field): it is the month's amount, on disk and when
+// the month is shown again, as when the field is left for any other control.
+TEST_F(GetipptesGehalt, BetragOhneEnterUebersteht) {
+    struct Klick {
+        const char* was;
+        const char* name;
+        int index;
+    };
+    int fall = 0;
+    for (const Klick k : {Klick{"Monatsreiter", "mon", 11}, Klick{"Jahr", "mon", 12}, Klick{"Ebene", "modi", 1}}) {
+        SCOPED_TRACE(k.was);
+        fallwaehlen(++fall);
+        monatzeigen(11);
+        Steuerelement& feld = form1().steuer("t", 13);
+        feld.fokussetzen();
+        feld.klicken();
+        feld.markierungsetzen(0, feld.text().size());
+        feld.tippen("123,45");
+        form1().steuer(k.name, k.index).klicken();
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        // Back on the level the amount was typed on.
+        if (std::string(k.name) == "modi") form1().steuer("modi", 0).klicken();
+        EXPECT_EQ(monatssatzvon(fall, 11).zeilen[13], 12345);
+        monatzeigen(11);
+        EXPECT_EQ(form1().steuer("t", 13).text(), "123,45");
+        EXPECT_EQ(Rechenspalte[13], 12345);
+    }
 }
 
 class AuszubildenderSvWahl : public test::Katalogtest {

@@ -1,7 +1,8 @@
 // A levy rate of her own typed into line 25 for an employee of a fund of the tables, in the
 // assembled program: row 41 names the employee's share the rate gives (what it exceeds the
 // employer's part by), the month computes with that share, and the carry into the later months
-// ("-->DEZ") gives the month the same result as without it.
+// ("-->DEZ") gives the month the same result as without it; the fund's rate cell takes the typing
+// whatever the sheet showed before.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/rechenblatt.h"
 #include "programmfixture.h"
 
 namespace soldara {
@@ -71,6 +73,32 @@ TEST_F(Kassensatzeingabe, GetippterSatzGiltMitUndOhneFortschreibung) {
     }
     EXPECT_LT(zeile41[false], 0);
     EXPECT_EQ(zeile41[true], zeile41[false]);
+}
+
+// The fund's rate cell takes typing whatever the sheet showed before: after a civil servant's
+// month, whose line 25 is computed, and after the kind "Anderweitig mit Versorgungszusage" and
+// back to the fund, the rate typed is the month's rate.
+TEST_F(Kassensatzeingabe, SatzDerKasseNimmtGetipptesNachJedemVorigenZustand) {
+    for (const bool zurueck : {false, true}) {
+        SCOPED_TRACE(zurueck ? "Art 4 und zurück" : "nach einem Beamten");
+        const int fall = zurueck ? 3 : 2;
+        // A civil servant's March is on the sheet first.
+        fallwaehlen(1);
+        monatzeigen(3);
+        test::optionboxwaehlen(4, 0);
+        ASSERT_FALSE(betragsfeldeditierbar(25));
+        fallwaehlen(fall);
+        monatzeigen(3);
+        test::optionboxwaehlen(2, 2);
+        test::optionboxwaehlen(4, 12);
+        test::optionboxwaehlen(5, 8);
+        if (zurueck) test::optionboxwaehlen(25, 4);
+        test::optionboxwaehlen(25, 5);
+        ASSERT_EQ(s("t", 25).text(), "7,86");
+        test::blattfeldeingeben(25, "6,95");
+        EXPECT_EQ(s("t", 25).text(), "6,95");
+        EXPECT_EQ(monatssatzvon(fall, 3).zeilen[25], 695);
+    }
 }
 
 }  // namespace

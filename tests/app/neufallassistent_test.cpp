@@ -464,6 +464,34 @@ TEST_F(Neufallassistent, AuszubildendeHoertDieGeringverdienergrenzeBeiDerVerguet
     EXPECT_EQ(hinweise(), 1u);
 }
 
+// A trainee's pay "lt. Eing." chosen in the wizard: the focus goes to line 08's amount, the
+// clerk types the pay there at once, and the wizard still opens its next box and runs to the end
+// with the pay kept.
+TEST_F(Neufallassistent, GetipptesEntgeltImAssistentenHaeltDenNaechstenSchrittOffen) {
+    beginnen("Azubi, Ben");
+    dialogskript().antworten(Antwort::ok, "Hier endet die Hilfe");
+    std::vector<int> zeilen;
+    bool getippt = false;
+    for (int schritt = 0; schritt < 14 && assistentschritt < 100; ++schritt) {
+        zeilen.push_back(zeilenwahl);
+        waehlen({{2, "Hessen"}, {4, "TVöD Auszubildende"}, {7, "lt. Eing"}});
+        ASSERT_FALSE(HasFatalFailure()) << "nach Zeile " << zeilen.back();
+        if (zeilen.back() == 7 && !getippt) {
+            getippt = true;
+            Steuerelement& betrag = s("t", 7);
+            ASSERT_TRUE(betrag.hatfokus());
+            EXPECT_TRUE(s("Kcombo").tatsaechlichsichtbar()) << "der nächste Schritt ist zu";
+            betrag.tippen("300");
+            betrag.tastedruecken(taste::eingabe);
+            EXPECT_EQ(Rechenspalte[7], 30000);
+        }
+    }
+    EXPECT_TRUE(getippt);
+    ganzesblattpruefen();
+    EXPECT_EQ(Rechenspalte[7], 30000);
+    EXPECT_NE(s("z", 7).beschriftung().find("lt. Eing"), std::string::npos) << s("z", 7).beschriftung();
+}
+
 // The clerk types the hiring date beside line 07 and then clicks "Einstellungsdatum" in the box
 // of its kind, without Enter in between: the date stands on line 07 and in the case, it is not
 // thrown away by the choice of its kind.

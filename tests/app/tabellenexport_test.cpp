@@ -69,6 +69,10 @@ TEST_F(Tabellenexport, VorschlagErsetztZeichenDieKeinDateinameTraegt) {
     EXPECT_EQ(exportnamevorschlagen(40, 10, 12, 2026, 15, 21), "AN_MÄR_2011_Meier-Schulz- -A-B--__am_10_12_26_um_15_21");
     formular("Form3").steuer("SSCommand2").klicken();
     const std::string vorschlag = dialog().steuer("Text1").text();
+    // The ending beside the name is the one written, drawn in the name's font: a larger one made
+    // its small letters read as ".CSV".
+    EXPECT_EQ(dialog().steuer("Label2").beschriftung(), ".csv");
+    EXPECT_EQ(dialog().steuer("Label2").schrift(), dialog().steuer("Text1").schrift());
     dialogskript().antworten(Antwort::ok, "wurde exportiert");
     dialog().steuer("SSCommand1").klicken();
     EXPECT_EQ(dialogskript().offen(), 0u);

@@ -6,6 +6,7 @@
 
 #include "common/satzkodierung.h"
 #include "platform/dialoge.h"
+#include "platform/bildschirmlage.h"
 #include "platform/fenster.h"
 
 namespace soldara {
@@ -216,6 +217,21 @@ void Formular::lagesetzen(int32_t l, int32_t o, int32_t b, int32_t h) {
     }
 }
 
+void aufdenschirmlegen(Formular& f) {
+    if (f.fensterzustand() != Fensterzustand::normal) return;
+    const int32_t sb = bildschirmbreite(), sh = bildschirmhoehe();
+    // Only a sizable window can be made smaller; a fixed one keeps its size and its top left
+    // corner on the screen, so that its caption bar can still be reached.
+    int32_t b = f.breite(), h = f.hoehe();
+    if (f.rahmenstil() == 2) {
+        b = std::min(b, sb);
+        h = std::min(h, sh);
+    }
+    const int32_t l = std::clamp(f.links(), 0, std::max(0, sb - b));
+    const int32_t o = std::clamp(f.oben(), 0, std::max(0, sh - h));
+    f.lagesetzen(l, o, b, h);
+}
+
 int32_t Formular::innenbreite() {
     const Eigenschaften& p = e();
     return p.rahmenstil == 0 ? p.breite : std::max<int32_t>(0, p.breite - 2 * fensterrand);
@@ -351,6 +367,7 @@ void Formular::zeigen(Anzeigeart art, Formular* besitzer) {
             o = besitzer_->oben() + (besitzer_->hoehe() - e_.hoehe) / 2;
         }
         lagesetzen(l, o, e_.breite, e_.hoehe);
+        aufdenschirmlegen(*this);
     }
     if (!sichtbar_) {
         sichtbar_ = true;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,6 +75,47 @@ TEST_F(Serverzeilen, GewaehlterOrdnerStehtSofortInDerZeile) {
     EXPECT_EQ(feld("zeile", 15).beschriftung(), faelle[0].ordner);
     EXPECT_EQ(trimmen(registersatzlesen(ersterserversatz + 3).pfad), faelle[0].ordner);
     EXPECT_EQ(seitencode, 209);
+}
+
+// The administrator page as the main window first opens it: every shown control lies inside the
+// panel (or its notice box), and no label, field or button lies over another. The tenth server
+// line reached below the panel, and the notice's sentence lay over its caption in a box too small
+// for either.
+TEST_F(Serverzeilen, AdministratorseiteLiegtGanzImTablett) {
+    adminanmelden();
+    ASSERT_EQ(seitencode, 209);
+    Formular& f = tablett();
+    std::vector<Steuerelement*> gezeigt;
+    for (Steuerelement* s : f.steuerelemente())
+        if (s->tatsaechlichsichtbar() && s->breite() > 0 && s->hoehe() > 0) gezeigt.push_back(s);
+    const auto name = [](const Steuerelement& s) {
+        return s.index() >= 0 ? s.name() + "(" + std::to_string(s.index()) + ")" : s.name();
+    };
+    for (Steuerelement* s : gezeigt) {
+        const int32_t breite = s->behaelter() ? s->behaelter()->breite() : f.innenbreite();
+        const int32_t hoehe = s->behaelter() ? s->behaelter()->hoehe() : f.innenhoehe();
+        EXPECT_TRUE(s->links() >= 0 && s->oben() >= 0 && s->links() + s->breite() <= breite && s->oben() + s->hoehe() <= hoehe)
+            << name(*s) << " " << s->links() << "," << s->oben() << " " << s->breite() << "x" << s->hoehe() << " in "
+            << breite << "x" << hoehe;
+    }
+    for (size_t i = 0; i < gezeigt.size(); ++i)
+        for (size_t j = i + 1; j < gezeigt.size(); ++j) {
+            const Steuerelement& a = *gezeigt[i];
+            const Steuerelement& b = *gezeigt[j];
+            if (a.behaelter() != b.behaelter() || a.art() == Steuerart::tafel || b.art() == Steuerart::tafel) continue;
+            const int32_t x = std::min(a.links() + a.breite(), b.links() + b.breite()) - std::max(a.links(), b.links());
+            const int32_t y = std::min(a.oben() + a.hoehe(), b.oben() + b.hoehe()) - std::max(a.oben(), b.oben());
+            // Two pixels of touching borders are a shared frame line (the lists' own height).
+            EXPECT_FALSE(x > 30 && y > 30) << name(a) << " liegt über " << name(b);
+        }
+    // The notice box itself stays clear of the lists above and of the heading below it.
+    const Steuerelement& kasten = f.steuer("Adminmodus");
+    EXPECT_TRUE(kasten.tatsaechlichsichtbar());
+    for (const Steuerelement* s : {&f.steuer("combo", 9), &f.steuer("zeile", 1)}) {
+        const bool getrennt = s->oben() + s->hoehe() <= kasten.oben() || kasten.oben() + kasten.hoehe() <= s->oben() ||
+                              s->links() >= kasten.links() + kasten.breite();
+        EXPECT_TRUE(getrennt) << name(*s);
+    }
 }
 
 }  // namespace

@@ -488,6 +488,39 @@ TEST_F(Fenstermodell, StartpositionBildschirmBesitzerUndManuell) {
     bildschirmgroessesetzen(1024 * 15, 768 * 15);
 }
 
+// A window opens whole on the screen it opens on: a place kept from a larger screen (1600 x 1000,
+// the window at its right bottom) moves onto a 1024 x 768 screen, a sizable window larger than
+// the screen shrinks to it, a fixed one keeps its size; a place that fits stays where it is.
+TEST_F(Fenstermodell, FensterOeffnetGanzAufDemSchirm) {
+    struct Fall {
+        const char* name;
+        int rahmen;
+        int32_t links, oben, breite, hoehe;
+        int32_t sollinks, solloben, sollbreite, sollhoehe;
+    };
+    const int32_t sb = 1024 * 15, sh = 768 * 15;
+    const Fall faelle[] = {
+        {"rechtsunten", 2, 820 * 15, 380 * 15, 11160, 9330, sb - 11160, sh - 9330, 11160, 9330},
+        {"zugross", 2, 300 * 15, 100 * 15, 1500 * 15, 900 * 15, 0, 0, sb, sh},
+        {"fest", 3, 900 * 15, 700 * 15, 6000, 4000, sb - 6000, sh - 4000, 6000, 4000},
+        {"links", 2, -2000, -300, 6000, 4000, 0, 0, 6000, 4000},
+        {"passt", 2, 200 * 15, 150 * 15, 6000, 4000, 200 * 15, 150 * 15, 6000, 4000},
+    };
+    bildschirmgroessesetzen(sb, sh);
+    for (const Fall& fall : faelle) {
+        formularanmelden(fall.name, [&fall](Formular& f) {
+            f.rahmenstilsetzen(fall.rahmen);
+            f.lagesetzen(fall.links, fall.oben, fall.breite, fall.hoehe);
+        });
+        Formular& f = formular(fall.name);
+        f.zeigen();
+        EXPECT_EQ(f.links(), fall.sollinks) << fall.name;
+        EXPECT_EQ(f.oben(), fall.solloben) << fall.name;
+        EXPECT_EQ(f.breite(), fall.sollbreite) << fall.name;
+        EXPECT_EQ(f.hoehe(), fall.sollhoehe) << fall.name;
+    }
+}
+
 TEST_F(Fenstermodell, WiederZeigenHoltNachVornUndFormularVerliertFokus) {
     formularanmelden("leer", [this](Formular& f) {
         f.beiFokusverlust([this](Formular&) { ablauf.push_back("Form LostFocus"); });

@@ -32,6 +32,8 @@ using namespace fallseite;
 constexpr int32_t gelb = 0x00FFFF;  // colour 14 of the basic palette
 constexpr int ordnerzeile = 22, ruecksetzzeile = 23, schutzzeile = 24, pfadzeile = 25;
 constexpr int adminbeschriftung = 2;
+// The lists and group titles end at `linkespalte`; the server lines stand from `serverspalte`.
+constexpr int32_t linkespalte = 7000, serverspalte = 7300;
 const char* const passwortfalsch = "Ihre Eingabe stimmt mit dem Paßwort nicht überein.";
 
 bool aufbau = false;
@@ -88,9 +90,13 @@ void adminmoduseinschalten() {
     seitencode = 209;
     gewaehlt = 0;
     eingabefelderausblenden();
+    // The notice fills the room between the lists and "U S E R  verwalten": the caption above,
+    // the sentence below it on two lines, in line with the lists.
     Steuerelement& admin = f().steuer("Adminmodus");
-    admin.lagesetzen(0, 4300, admin.breite(), admin.hoehe());
+    admin.lagesetzen(0, 4300, linkespalte, 950);
     admin.sichtbarsetzen(true);
+    f().steuer("Label9").lagesetzen(200, 0, linkespalte - 200, 330);
+    f().steuer("Label10").lagesetzen(200, 360, linkespalte - 200, 560);
     for (const char* name : {"Label9", "Label10"}) f().steuer(name).sichtbarsetzen(true);
     zeile(ordnerzeile).beschriftungsetzen("Noch kein User ausgewählt.");
     zeile(adminbeschriftung).beschriftungsetzen("Ausgewählte User-Bezeichnung umbenennen:");
@@ -371,7 +377,9 @@ void benutzerseitezeigen() {
         t.textsetzen(trimmen(registersatzlesen(100 + j).bezeichnung));
     }
     beschriften(legen("zeile", 1, 200, 5300, 3500, 300), "U S E R  verwalten", 12, true);
-    beschriften(legen("zeile", adminbeschriftung, 200, 5600, 3500, 250),
+    // The caption runs below the "Hilfe" button to the group titles' right edge: its longest
+    // text ("Bitte dasselbe Administrator-Passwort noch einmal eingeben:") was cut at the field's width.
+    beschriften(legen("zeile", adminbeschriftung, 200, 5600, linkespalte - 200, 250),
                 adminpasswortvorhanden() ? "Administrator-Passwort:" : "Neues Administrator-Passwort festlegen:", 8);
     Steuerelement& admin = legen("Text", 0, 200, 5850, 3500, 300);
     admin.schriftgroessesetzen(10);
@@ -397,20 +405,29 @@ void benutzerseitezeigen() {
     pfad.beschriftungsetzen(trimmen(registersatzlesen(std::clamp(benutzernummer, 1, 100)).pfad));
     knopf(6, "Hilfe", 4000, 5300, 3000, 300);
     knopf(9, "Hilfe", 4000, 250, 3000, 300);
-    knopf(7, "Schließen", 7300, 250, 3700, 800, 12);
+    // The server column takes the room up to the panel's right edge and the ten lines share its
+    // height down to the bottom: at fixed places the heading was cut at the right and the tenth
+    // line below the panel of a main window at its first size.
+    const int32_t rechts = std::max<int32_t>(2500, f().breite() - serverspalte - 120);
+    knopf(7, "Schließen", serverspalte, 250, std::min<int32_t>(3700, rechts), 800, 12);
 
-    Steuerelement& server = legen("zeile", 10, 7300, 1100, 4500, 300);
+    Steuerelement& server = legen("zeile", 10, serverspalte, 1100, rechts, 600);
     beschriften(server, "Programm-Verzeichnis auf den einzelnen Servern", 12, true);
+    server.wortumbruchsetzen(true);
     server.sichtbarsetzen(false);
-    Steuerelement& hinweis = legen("zeile", 11, 7300, 1700, 4500, 250);
+    Steuerelement& hinweis = legen("zeile", 11, serverspalte, 1720, rechts, 400);
     beschriften(hinweis, "Zum Ändern bitte aktivieren und draufklicken", 8);
+    hinweis.wortumbruchsetzen(true);
     hinweis.sichtbarsetzen(false);
+    constexpr int32_t erstezeile = 2150;
+    const int32_t schritt = std::clamp<int32_t>((f().hoehe() - 60 - erstezeile) / 10, 450, 650);
     for (int k = 0; k <= 9; ++k) {
         const Benutzersatz s = registersatzlesen(ersterserversatz + k);
-        Steuerelement& kasten = legen("Check", k, 7300, 1900 + 650 * k, 250, 300);
+        const int32_t oben = erstezeile + schritt * k;
+        Steuerelement& kasten = legen("Check", k, serverspalte, oben, 250, 300);
         kasten.wertsetzen(trimmen(s.bezeichnung) == "1" ? 1 : 0);
         kasten.sichtbarsetzen(false);
-        Steuerelement& label = legen("zeile", 12 + k, 7600, 1900 + 650 * k, 3400, 600);
+        Steuerelement& label = legen("zeile", 12 + k, serverspalte + 300, oben, rechts - 300, schritt - 50);
         label.randstilsetzen(1);
         label.wortumbruchsetzen(true);
         label.beschriftungsetzen(trimmen(s.pfad));

@@ -21,14 +21,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <set>
 
 #include "platform/qt/qthilfen.h"
@@ -82,6 +85,33 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
     bool wirdgesetzt = false;  // geometry set by the renderer, not by the user
+    // Set when the window is shown: the desktop's first placement of it, frame and all, is
+    // checked against the screen (below).
+    bool platzpruefen = false;
+
+    // The desktop puts a framed window where the program asked for its inside only once it knows
+    // its frame: before that, some desktops lay the frame where the inside was meant to go, and a
+    // window that fitted the screen in the model reaches a caption bar's height over the screen's
+    // bottom. Once the frame is drawn, the window is moved (and, when sizable, shrunk) so that it
+    // lies whole on the screen's free area; a place that fits stays. The model learns the new
+    // place through the move and resize events.
+    void insbildlegen() {
+        platzpruefen = false;
+        if (!isVisible() || isMaximized() || isMinimized() || !formularlebt(formular_)) return;
+        QScreen* schirm = screen();
+        if (!schirm) return;
+        const QRect frei = schirm->availableGeometry();
+        const QRect rahmen = frameGeometry(), innen = geometry();
+        const int zusatzb = rahmen.width() - innen.width(), zusatzh = rahmen.height() - innen.height();
+        QSize groesse = innen.size();
+        if (minimumSize() != maximumSize())
+            groesse = groesse.boundedTo(QSize(std::max(1, frei.width() - zusatzb), std::max(1, frei.height() - zusatzh)));
+        const int x = std::clamp(rahmen.x(), frei.left(), std::max(frei.left(), frei.x() + frei.width() - groesse.width() - zusatzb));
+        const int y = std::clamp(rahmen.y(), frei.top(), std::max(frei.top(), frei.y() + frei.height() - groesse.height() - zusatzh));
+        if (groesse != innen.size()) resize(groesse);
+        // A top-level window's move places its frame.
+        if (QPoint(x, y) != rahmen.topLeft()) move(x, y);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
@@ -106,6 +136,11 @@ protected:
         const int32_t randoben = formular_->innenoben() - formular_->oben();
         formular_->lagesetzen(twipsauspixel(geometry().x()) - randlinks, twipsauspixel(geometry().y()) - randoben,
                               formular_->breite(), formular_->hoehe());
+        // The desktop's first placement after showing: checked when this event has ended.
+        if (platzpruefen) {
+            platzpruefen = false;
+            QTimer::singleShot(0, this, [this] { insbildlegen(); });
+        }
     }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
@@ -651,6 +686,14 @@ void Darstellung::fensterabgleichen(Formular& f, Fenstereintrag& e) {
         }
         w->wirdgesetzt = false;
         if (neugezeigt && QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+        if (neugezeigt && f.rahmenstil() != 0 && f.fensterzustand() == Fensterzustand::normal) {
+            // Checked at the desktop's first move of it, or a little later when it left the
+            // window where it was asked to go.
+            w->platzpruefen = true;
+            QTimer::singleShot(400, w, [w] {
+                if (w->platzpruefen) w->insbildlegen();
+            });
+        }
         e.vorgeholt = f.vorholstand();
     }
     if (f.vorholstand() != e.vorgeholt) {

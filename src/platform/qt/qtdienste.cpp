@@ -233,7 +233,8 @@ void qtdiensteeinrichten(Darstellung& darstellung) {
     dialogdienstsetzen(dialoge.get());
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         bildschirmdpi = s->logicalDotsPerInch();
-        bildschirmgroessesetzen(twipsauspixel(s->geometry().width()), twipsauspixel(s->geometry().height()));
+        // What windows may take: the screen less the desktop's own bars.
+        bildschirmgroessesetzen(twipsauspixel(s->availableGeometry().width()), twipsauspixel(s->availableGeometry().height()));
     }
     zeichenhook = [&darstellung] { darstellung.jetztzeichnen(); };
     signaltonhook = [] { QApplication::beep(); };

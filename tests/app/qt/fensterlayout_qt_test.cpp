@@ -1035,6 +1035,26 @@ TEST_P(Tablettlayout, PasswortfelderZeigenIhreTexteGanz) {
     melden();
 }
 
+// The administrator's way through the user page: the caption that asks for the password a second
+// time, and the administrator mode with its notice and the ten server lines. The caption, the
+// server heading and the notice were cut, and the tenth server line reached below the panel.
+TEST_P(Tablettlayout, BenutzerseiteImAdministratormodusPasst) {
+    seitencode = 207;
+    tablettseitezeigen();
+    ASSERT_TRUE(formulargeladen("Tablett"));
+    for (const char* wo : {"Seite 208 mit zweiter Passworteingabe", "Seite 209"}) {
+        Steuerelement& admin = tablett().steuer("Text", 0);
+        admin.fokussetzen();
+        admin.textsetzen("Chef2011");
+        admin.tastedruecken(taste::eingabe);
+        pruefen(tablett(), wo);
+        pruefenueberhaupt(tablett(), wo);
+    }
+    EXPECT_EQ(seitencode, 209);
+    tablett().entladen();
+    melden();
+}
+
 const auto schirme = ::testing::Values(Schirm{1600, 1000}, Schirm{1024, 768});
 const auto schirmname = [](const auto& info) { return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe); };
 INSTANTIATE_TEST_SUITE_P(Schirme, Fensterlayout, schirme, schirmname);

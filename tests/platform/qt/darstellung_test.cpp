@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +177,38 @@ TEST_F(Darstellungsprobe, GitterZeigtBildlaufleisteUndRolltMitIhr) {
     g.gitter().bildlaufleistensetzen(Gitter::leisten_keine);
     darstellung->abgleichen(true);
     EXPECT_FALSE(senkrecht->isVisible());
+}
+
+// A window whose place fits the size the model was told but not the screen the desktop shows it
+// on (a place kept from a larger screen, a frame larger than the model's) is brought whole onto
+// that screen once shown, and the model learns the new place: the main window stood off the
+// bottom of a 1024 x 768 screen.
+TEST_F(Darstellungsprobe, FensterKommtGanzAufDenEchtenSchirm) {
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    bildschirmgroessesetzen(twipsauspixel(frei.width() * 3), twipsauspixel(frei.height() * 3));
+    formularanmelden("gross", [&frei](Formular& f) {
+        f.rahmenstilsetzen(2);
+        f.lagesetzen(twipsauspixel(frei.width() - 100), twipsauspixel(frei.height() - 80), twipsauspixel(frei.width() / 2),
+                     twipsauspixel(frei.height() / 2));
+    });
+    Formular& f = formular("gross");
+    f.zeigen();
+    QWidget* w = fenster(f);
+    ASSERT_TRUE(w);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 1000 && !frei.contains(w->frameGeometry())) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        darstellung->abgleichen(true);
+    }
+    EXPECT_TRUE(frei.contains(w->frameGeometry()));
+    EXPECT_EQ(w->size(), QSize(frei.width() / 2, frei.height() / 2) - QSize(8, 28));  // the size it had
+    darstellung->abgleichen(true);
+    // The model has the place the window went to, and gives it back unchanged.
+    EXPECT_LE(pixelaustwips(f.innenlinks() + f.innenbreite()), frei.right() + 1);
+    EXPECT_LE(pixelaustwips(f.innenoben() + f.innenhoehe()), frei.bottom() + 1);
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(pixelaustwips(f.innenlinks()), pixelaustwips(f.innenoben())));
+    bildschirmgroessesetzen(twipsauspixel(frei.width()), twipsauspixel(frei.height()));
 }
 
 TEST_F(Darstellungsprobe, StartfensterMittigOhneKontrollfeldUndKnoepfe) {

@@ -545,7 +545,11 @@ void arbeitgebertraegtalles() {
         ergebnisspalte[zeile] = {};
         Rechenspalte[zeile] = 0;
     }
-    ag[26] = ag[27] = ag[29] = ag[30] = 0;
+    ag[26] = ag[27] = 0;
+    // Up to 2009 the option read "Nicht SV-pflichtig": no levies either. From 2010 it is the employer
+    // bearing a low earner's contributions (§ 20 Abs. 3 SGB IV); the job stays insured, and the
+    // levies of the AAG are owed on its pay as on any other.
+    if (arbeitsjahr < 2010) ag[29] = ag[30] = 0;
 }
 
 }  // namespace

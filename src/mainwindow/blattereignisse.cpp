@@ -482,11 +482,15 @@ void auswahlgridklicken() {
             fallanzahl += 1;
             if (fallnamen.size() < static_cast<size_t>(fallanzahl)) fallnamen.resize(static_cast<size_t>(fallanzahl));
             fallnamen[static_cast<size_t>(fallanzahl - 1)] = leerfallname(fallanzahl);
-            int gemerkt = fallnummer;
+            // The spare is written from January; the choice then belongs to the month shown, which is
+            // loaded again: left on January, a choice in August went into January and the sheet
+            // jumped there, away from the pay just typed.
+            const int gemerkt = fallnummer, gemerktermonat = monatsnummer;
             fallnummer = fallanzahl;
             monatsnummer = 1;
             dateivorgang(fallanlegen);
             fallnummer = gemerkt;
+            monatsnummer = gemerktermonat;
             dateivorgang(fallmonatladen);
             ersatzfallangelegt = true;
             befehlscode = 0;

@@ -237,5 +237,46 @@ TEST_F(AuszubildenderSvWahl, Zeile30UeberstehtArtVierUndZurueck) {
     ohnebeitraege("wieder gezeigt");
 }
 
+// The same trainee, case 1 still the last record of the folder (the spare behind it is appended
+// by the first choice): "AG trägt alle SV-Beiträge" chosen in August, after the pay was typed,
+// stays in August with the pay, and takes the levy U2 of the AAG off nobody's bill: it is owed on
+// the pay as before, in the month computed and in the month stored.
+TEST_F(AuszubildenderSvWahl, ArbeitgeberTraegtAllesImAugustLaesstEntgeltUndUmlageU2) {
+    fallerfassen(1, [](int) {
+        stammsatz.geburtsdatum = "15.05.1994";
+        test::optionwaehlen(2, hessen);
+        test::optionwaehlen(4, auszubildende);
+        test::optionwaehlen(5, 0);
+    });
+    form1().steuer("mon", 7).klicken();
+    ASSERT_EQ(Fallkopf[20], 7);
+    tarifzeileschreiben(Tarifsatz{});
+    test::optionboxwaehlen(7, 4);
+    // Without the employer bearing all yet, the hint on the low earner comes first; the fixture's
+    // tables hold no row for the scheme.
+    dialogskript().antworten(Antwort::ok, "Geringverdienergrenze");
+    dialogskript().antworten(Antwort::ok, "noch keine Tariftabellen verfügbar");
+    test::blattfeldeingeben(7, "300,00");
+    ASSERT_EQ(Rechenspalte[7], 30000);
+    ASSERT_EQ(Fallkopf[29], 0);
+    const int32_t u2 = arbeitgeberanteile[30];
+    ASSERT_GT(u2, 0);
+    boxwaehlen(29, agtraegtalles);
+    EXPECT_EQ(Fallkopf[20], 7);
+    EXPECT_EQ(Rechenspalte[7], 30000);
+    EXPECT_EQ(Fallkopf[29], agtraegtalles);
+    EXPECT_EQ(arbeitgeberanteile[30], u2);
+    const Monatssatz august = monatssatzvon(1, 8);
+    EXPECT_EQ(august.fallkopf[28], agtraegtalles);
+    EXPECT_EQ(august.zeilen[7], 30000);
+    EXPECT_EQ(august.arbeitgeberblock[30], u2);
+    EXPECT_EQ(monatssatzvon(1, 1).fallkopf[28], 0) << "January keeps its own setting";
+    form1().steuer("mon", 6).klicken();
+    form1().steuer("mon", 7).klicken();
+    EXPECT_EQ(Fallkopf[29], agtraegtalles);
+    EXPECT_EQ(Rechenspalte[7], 30000);
+    EXPECT_EQ(arbeitgeberanteile[30], u2);
+}
+
 }  // namespace
 }  // namespace soldara

@@ -509,6 +509,19 @@ TEST_F(Sozialversicherung, ArbeitgeberTraegtAlles) {
     EXPECT_EQ(arbeitgeberanteile[1], 2 * 975 + 250);
     EXPECT_EQ(arbeitgeberanteile[2], 2 * 9950);
     EXPECT_EQ(arbeitgeberanteile[3], 2 * 1500);
+    // The employer bearing a low earner's contributions still owes the levy on the pay: 1.80 % of
+    // 1,000.00 EUR.
+    EXPECT_EQ(arbeitgeberanteile[29], 1800);
+}
+
+// Up to 2009 the same option read "Nicht SV-pflichtig": no levies either.
+TEST_F(Sozialversicherung, NichtSvPflichtigBis2009OhneUmlage) {
+    arbeitsjahr = 2009;
+    gehaltsetzen(100000);
+    Fallkopf[29] = 1;
+    stammsatz.umlage1pflicht = -1;
+    kvsatztabelle[1][4][5] = rate(180);
+    svberechnen();
     EXPECT_EQ(arbeitgeberanteile[29], 0);
 }
 

@@ -1,13 +1,13 @@
 // The case order on panel page 150 as the clerk sees it, in folders of 3, 1,000, 10,000 and 50,000
 // cases of all three levels (every record its case's own): a case moved down and up again, the last
-// case deleted, the first case deleted; from the click until the main window and the page have
-// painted. Beside each click a floor the benchmark writes itself with plain system calls: the
+// case deleted, a case deleted at seven eighths of the list, in the middle and at the front; from the
+// click until the main window and the page have painted. Beside each click a floor the benchmark writes itself with plain system calls: the
 // records the click changes (the cases' records that change their place in each of the 39 month
 // and year files, and the settings record of a deletion) written in place with their present bytes,
 // each file cut to its present length and forced to disk. Moving a case and deleting the last one
 // change two records of each file however many cases the folder holds: they must cost near their
-// floor, and in a folder of 10,000 cases near what they cost in one of three. Deleting the first
-// case moves every record: it is measured against writing all of them in place.
+// floor, and in a folder of 10,000 cases near what they cost in one of three. Deleting any other
+// case moves every record behind it: it is measured against writing those in place.
 //
 // Counters: Zeit_* the click's rounds and Boden_* the floor's in milliseconds (min, median, max),
 // Verhaeltnis_median the middle of the rounds' ratios, Saetze the records the floor writes.
@@ -48,7 +48,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum Klick { verschieben = 0, letzterloeschen = 1, ersterloeschen = 2 };
+enum Klick { verschieben = 0, letzterloeschen = 1, ersterloeschen = 2, siebenachtelloeschen = 3, mitteloeschen = 4 };
 
 // The records `von` to `bis` of one file as they were, and its length, written back with plain
 // system calls; for a floor the same records' present bytes written again in place.
@@ -156,12 +156,15 @@ void BM_FallordnungGegenBoden(benchmark::State& state) {
     };
     const int n = ordner.anzahl();
     // The case a click works on, and the records of every file it changes: two neighbours in the
-    // middle, the last case and the spare behind it, or every case and the spare.
-    const int markiert = klick == verschieben ? std::max(1, n / 2) : klick == letzterloeschen ? n : 1;
+    // middle, or the deleted case, every case behind it and the spare.
+    const int markiert = klick == verschieben || klick == mitteloeschen ? std::max(1, n / 2)
+                         : klick == letzterloeschen                    ? n
+                         : klick == siebenachtelloeschen               ? n - n / 8
+                                                                       : 1;
     seitezeigen(markiert);
     const size_t von = static_cast<size_t>(markiert), bis = klick == verschieben ? von + 1 : static_cast<size_t>(n) + 1;
     // What a deletion changes, to be put back after each round (a folder of 50,000 cases deleted
-    // from the front shrinks by a case a round instead).
+    // before its last case shrinks by a case a round instead).
     const bool zuruecklegen = klick != verschieben && (klick == letzterloeschen || n <= 10000);
     const std::vector<Dateiabschnitt> vorher = zuruecklegen ? abschnitte(von, bis, true) : std::vector<Dateiabschnitt>{};
     using Uhr = std::chrono::steady_clock;
@@ -177,7 +180,7 @@ void BM_FallordnungGegenBoden(benchmark::State& state) {
         state.SetIterationTime(zeit / 1000);
         hinunter = !hinunter;
         // The floor: the same records as the click left them, written in place again.
-        const size_t boden = klick == ersterloeschen && !zuruecklegen ? static_cast<size_t>(fallanzahl) + 1 : bis;
+        const size_t boden = klick != verschieben && !zuruecklegen ? static_cast<size_t>(fallanzahl) + 1 : bis;
         std::vector<Dateiabschnitt> nachher = abschnitte(von, boden, klick != verschieben);
         saetze = 0;
         for (const Dateiabschnitt& s : nachher) saetze += s.bytes.size() / s.satzlaenge;
@@ -195,7 +198,7 @@ void BM_FallordnungGegenBoden(benchmark::State& state) {
             fallanzahl = n + 1;
             fallnamenladen();
             seitezeigen(markiert);
-        } else if (klick == ersterloeschen) {
+        } else if (klick != verschieben) {
             seitezeigen(markiert);
         }
     }
@@ -213,7 +216,7 @@ BENCHMARK(BM_FallordnungGegenBoden)
     ->UseManualTime()
     ->Iterations(20);
 BENCHMARK(BM_FallordnungGegenBoden)
-    ->ArgsProduct({{ersterloeschen}, {3, 1000, 10000, 50000}})
+    ->ArgsProduct({{ersterloeschen, siebenachtelloeschen, mitteloeschen}, {3, 1000, 10000, 50000}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);

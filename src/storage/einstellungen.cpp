@@ -179,6 +179,11 @@ void einstellungenspeichern() {
     // Settings never loaded from the folder (a start whose files did not all open) would be
     // written over the stored ones: the letterhead, the case and month to open on.
     arbeitsdateiensperrepruefen();
+    einstellungssatzstellen();
+    satzschreiben();
+}
+
+const Einstellungssatz& einstellungssatzstellen() {
     Einstellungssatz& s = einstellungssatz;
     s.briefkopf1 = briefkopf[0];
     s.briefkopf2 = briefkopf[1];
@@ -202,7 +207,7 @@ void einstellungenspeichern() {
     s.geometrie[12] = feld(geometriereserve[0]);
     s.geometrie[13] = feld(geometriereserve[1]);
     s.startbenutzer = feld(startbenutzer);
-    satzschreiben();
+    return s;
 }
 
 bool beschaedigtevorgabenbeiseitelegen(const fs::path& ordner) {

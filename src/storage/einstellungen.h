@@ -27,6 +27,9 @@ extern int startbenutzer;                     // user folder to start with, 1 to
 void einstellungenladen();
 // Writes the working state into the record and the record to the file.
 void einstellungenspeichern();
+// Puts the working state into the record in memory as `einstellungenspeichern` does, without
+// writing it: for an operation that writes it together with its own files.
+const Einstellungssatz& einstellungssatzstellen();
 // Keeps the printer in use (chosen in the printer set-up) in the record for the next start; a
 // German message when it cannot be kept (too long for its field, or the file not written).
 inline constexpr size_t druckerwahllaenge = 80;

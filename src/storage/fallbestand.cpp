@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <span>
 
 #include "common/arbeitsstand.h"
+#include "common/einstellungssatz.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
@@ -71,30 +74,9 @@ bool nichtleer(const fs::path& pfad) {
     return fs::exists(pfad, ec) && fs::file_size(pfad, ec) > 0 && !ec;
 }
 
-void verschieben(int a, int b) {
-    int n = satzanzahlimjahr(arbeitsjahr);
-    int ebene = arbeitsebene;
-    int fall = fallnummer;
-    auto quelle = gleichereihenfolge(n);
-    std::swap(quelle[static_cast<size_t>(a - 1)], quelle[static_cast<size_t>(b - 1)]);
-    try {
-        falldateienumordnen(arbeitsjahr, quelle);
-    } catch (...) {
-        fallbestandneuladen(ebene);
-        throw;
-    }
-    arbeitsebene = ebene;
-    fallnummer = fall;
-    Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
-    // The cases have changed places on disk: opening them again only follows.
-    nachdemtausch(arbeitsdateienoeffnen);
-}
-
-// Up to how many records that change their place the files are reordered record by record, or
-// which share of the cases they may be at most (one in `satzweiseanteil`): the record journal then
-// writes their old bytes and the new ones, a small part of what rewriting the files whole writes.
+// Up to how many records that change their place the files are always reordered record by record
+// (two cases exchanged): beyond, the road is chosen by the bytes it writes.
 constexpr size_t satzweisebis = 2;
-constexpr size_t satzweiseanteil = 8;
 
 // Storage reused for one file's bytes after another, uninitialised where it grows.
 class Puffer {
@@ -184,6 +166,30 @@ struct Nachbesserung {
     bool trifft(size_t neulaenge) const { return satz && nummer >= 1 && nummer <= neulaenge; }
 };
 
+// The settings record as an operation that moves cases leaves it: the case and month the clerk is
+// on after it (the same person at the number it now has) and the year's case count. It is written
+// with the case files, through the same journal, so that a start that completes the operation
+// opens on that person and never on the one that took over the old number.
+using Platzsatz = std::array<std::byte, einstellungssatzlaenge>;
+
+fs::path einstellungspfad() { return benutzerpfad() / "soldara11.dim"; }
+
+// The clerk's place after the operation: case `fall`, level `ebene`, `faelle` records in the year.
+// Memory keeps the place before until the operation has stored its files.
+Platzsatz platzsatz(int fall, int ebene, int faelle) {
+    const int altfall = fallnummer, altebene = arbeitsebene, altfaelle = fallanzahl, altmonat = monatsnummer;
+    fallnummer = fall;
+    arbeitsebene = ebene;
+    fallanzahl = faelle;
+    monatsnummer = Fallkopf[20] + 1;
+    const Platzsatz satz = einstellungssatzkodieren(einstellungssatzstellen());
+    fallnummer = altfall;
+    arbeitsebene = altebene;
+    fallanzahl = altfaelle;
+    monatsnummer = altmonat;
+    return satz;
+}
+
 // The new order as one file of `bestand` records takes it.
 struct Dateiordnung {
     const std::vector<int>& quelle;
@@ -256,7 +262,8 @@ void zwischenspeicherfreigeben(const fs::path& pfad) {
 #endif
 }
 
-void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, const Nachbesserung& nachbessern) {
+void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, const Nachbesserung& nachbessern,
+                          const Platzsatz* platz) {
     alledateienschliessen();
     Ersetzungsjournal journal(benutzerpfad());
     bool etwaszutun = false;
@@ -329,15 +336,30 @@ void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faell
         neu.rueckschreibenanstossen();
         etwaszutun = true;
     }
-    if (etwaszutun) journal.vollziehen();
+    if (!etwaszutun) return;
+    if (platz) {
+        // Records behind the first, should the file hold any, stay as they are.
+        const fs::path pfad = einstellungspfad();
+        std::vector<std::byte> inhalt(platz->begin(), platz->end());
+        if (std::error_code ec; fs::exists(pfad, ec)) {
+            Satzdatei alt(pfad, einstellungssatzlaenge);
+            if (const size_t saetze = alt.satzanzahl(); saetze > 1) {
+                inhalt.resize(saetze * einstellungssatzlaenge);
+                alt.bereichlesen(2, std::span(inhalt).subspan(einstellungssatzlaenge));
+            }
+        }
+        journal.inhaltvorbereiten(pfad, inhalt);
+    }
+    journal.vollziehen();
 }
 
 // The same order, written record by record through the record journal: of each file only the
 // records whose place changes are read and written (in one read of the span they lie in), and a
 // file whose end moves up is cut. `bewegt`: the new records that do not keep their own, ascending.
 void satzweiseumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, const std::vector<size_t>& bewegt,
-                       const Nachbesserung& nachbessern) {
+                       const Nachbesserung& nachbessern, const Platzsatz* platz) {
     satzvorgang([&] {
+        if (platz) Satzdatei(einstellungspfad(), einstellungssatzlaenge).schreiben(1, *platz);
         std::vector<std::byte> bereich;
         for (const Falldatei& d : falldateiensatz(jahr)) {
             std::error_code ec;
@@ -381,21 +403,83 @@ void satzweiseumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, 
     });
 }
 
-// Reorders every per-case file: record by record where few records change their place (two cases
-// swapped, the last case deleted), so that the click costs what it changes however many cases the
-// folder holds; whole files where a large share of every file moves (a sort, a case deleted near
-// the front), which then costs about as much as writing what moves in place and takes no journal
-// of the old bytes.
-void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {}) {
+// The same order as a move of records up within their files (a case deleted), when every file's
+// runs take records from their own place or behind it and there are few: nothing of it is held
+// in memory (`satzeumziehen`). Nothing when the order moves a record down (two cases exchanged).
+std::optional<std::vector<Satzumzug>> umzuegeplanen(int jahr, const std::vector<int>& quelle, size_t faelle,
+                                                    const Nachbesserung& nachbessern, const Platzsatz* platz) {
+    if (!satzumzugmoeglich()) return std::nullopt;
+    std::vector<Satzumzug> umzuege;
+    for (const Falldatei& d : falldateiensatz(jahr)) {
+        std::error_code ec;
+        if (!fs::exists(d.pfad, ec)) continue;
+        Satzdatei datei(d.pfad, d.satzlaenge);
+        const Dateiordnung ordnung{quelle, faelle, datei.satzanzahl()};
+        const size_t neulaenge = ordnung.neulaenge();
+        const auto stuecke = laeufe(ordnung, neulaenge, nachbessern);
+        if (stuecke.size() > laeufebis) return std::nullopt;
+        Satzumzug u{d.pfad, d.satzlaenge, {}, {}, neulaenge};
+        size_t k = 1;
+        for (const Lauf& lauf : stuecke) {
+            if (lauf.nachbessern) {
+                std::vector<std::byte> satz(d.satzlaenge);
+                if (lauf.von != 0) datei.lesen(lauf.von, satz);
+                nachbessern.satz(d, satz);
+                u.saetze[k] = std::move(satz);
+            } else if (lauf.von == 0) {
+                for (size_t i = 0; i < lauf.saetze; ++i) u.saetze[k + i].assign(d.satzlaenge, std::byte{0});
+            } else if (lauf.von < k) {
+                return std::nullopt;
+            } else if (lauf.von > k) {
+                u.laeufe.push_back({k, lauf.von, lauf.saetze});
+            }
+            k += lauf.saetze;
+        }
+        if (!u.laeufe.empty() || !u.saetze.empty() || neulaenge != ordnung.bestand) umzuege.push_back(std::move(u));
+    }
+    if (platz) {
+        std::error_code ec;
+        if (!fs::exists(einstellungspfad(), ec)) return std::nullopt;
+        const size_t saetze = Satzdatei(einstellungspfad(), einstellungssatzlaenge).satzanzahl();
+        Satzumzug u{einstellungspfad(), einstellungssatzlaenge, {}, {}, std::max<size_t>(1, saetze)};
+        u.saetze[1].assign(platz->begin(), platz->end());
+        umzuege.push_back(std::move(u));
+    }
+    return umzuege;
+}
+
+// Reorders every per-case file by the road that writes fewer bytes: record by record through the
+// record journal, which writes each record that changes its place twice (its old bytes into the
+// journal, its new ones in place), or whole files, which writes every record of each file that
+// changes once. So a case deleted anywhere costs at most about twice writing what changes in place:
+// near the end the records behind it, near the front (where nearly all move) the files. Two cases
+// exchanged always go record by record.
+void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {},
+                            const Platzsatz* platz = nullptr) {
     const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
     std::vector<size_t> bewegt;
     for (size_t k = 1; k <= faelle; ++k)
         if (k > quelle.size() || static_cast<size_t>(quelle[k - 1]) != k) bewegt.push_back(k);
     if (bewegt.empty() && !nachbessern.satz) return;
-    if (bewegt.size() <= satzweisebis || bewegt.size() * satzweiseanteil <= faelle)
-        satzweiseumordnen(jahr, quelle, faelle, bewegt, nachbessern);
+    size_t satzweise = 0, ganz = 0;
+    for (const Falldatei& d : falldateiensatz(jahr)) {
+        std::error_code ec;
+        const auto groesse = fs::file_size(d.pfad, ec);
+        if (ec) continue;
+        const size_t bestand = static_cast<size_t>(groesse) / d.satzlaenge;
+        const auto betroffen = static_cast<size_t>(std::upper_bound(bewegt.begin(), bewegt.end(), bestand) - bewegt.begin());
+        if (betroffen == 0) continue;
+        satzweise += 2 * betroffen * d.satzlaenge;
+        ganz += bestand * d.satzlaenge;
+    }
+    if (bewegt.size() > satzweisebis && satzweise > ganz) {
+        ganzedateienumordnen(jahr, quelle, faelle, nachbessern, platz);
+        return;
+    }
+    if (auto umzuege = umzuegeplanen(jahr, quelle, faelle, nachbessern, platz))
+        satzeumziehen(*umzuege);
     else
-        ganzedateienumordnen(jahr, quelle, faelle, nachbessern);
+        satzweiseumordnen(jahr, quelle, faelle, bewegt, nachbessern, platz);
 }
 
 }  // namespace
@@ -441,8 +525,10 @@ void faellesortieren() {
         for (int i = static_cast<int>(namen.size()) + 1; i <= n; ++i) namen.push_back(std::string());
         auto reihenfolge = sortierreihenfolge(namen, n);
         const int ebene = arbeitsebene;
+        // The sort puts the clerk on the first case of the first level.
+        const Platzsatz platz = platzsatz(1, 0, fallanzahl);
         try {
-            falldateienumordnen(arbeitsjahr, reihenfolge);
+            umordnenundnachbessern(arbeitsjahr, reihenfolge, 0, {}, &platz);
         } catch (...) {
             fallbestandneuladen(ebene);
             throw;
@@ -450,12 +536,17 @@ void faellesortieren() {
         fortschritt("Sortierung abgeschlossen.");
         arbeitsebene = 0;
         fallnummer = 1;
+        Fallkopf[0] = 0;
         // The cases are sorted on disk: opening them again only follows.
         nachdemtausch([] {
             arbeitsdateienoeffnen();
             fallnamenladen();
         });
     });
+}
+
+std::string loeschungerledigt(int fall, const std::string& name) {
+    return "Der Personalfall " + std::to_string(fall) + " (" + trimmen(name) + ") ist in INFO, PLAN und REAL gelöscht.";
 }
 
 void fallloeschen(int x) {
@@ -487,26 +578,59 @@ void fallloeschen(int x) {
             const auto neu = stammsatzkodieren(st);
             std::copy(neu.begin(), neu.end(), roh.begin());
         };
+        // The clerk stays with his case, one number up when it stood behind the deleted one; on the
+        // deleted case itself he comes to the one that follows.
+        const int faelle = std::max(1, n - 1);
+        const std::string name = static_cast<size_t>(x) <= fallnamen.size() ? fallnamen[static_cast<size_t>(x - 1)] : std::string();
+        const int fall = std::clamp(x < fallnummer ? fallnummer - 1 : fallnummer, 1, faelle);
+        const Platzsatz platz = platzsatz(fall, ebene, faelle);
         try {
-            umordnenundnachbessern(arbeitsjahr, quelle, n, reservenachziehen);
+            umordnenundnachbessern(arbeitsjahr, quelle, n, reservenachziehen, &platz);
         } catch (...) {
             fallbestandneuladen(ebene);
             throw;
         }
-        fallanzahl = std::max(1, n - 1);
-        if (fallnummer > fallanzahl) fallnummer = fallanzahl;
+        fallanzahl = faelle;
+        fallnummer = fall;
+        Fallkopf[0] = static_cast<int16_t>(fall - 1);
+        monatsnummer = Fallkopf[20] + 1;
         arbeitsebene = ebene;
         fallnummereingabe = std::clamp(x, 1, fallanzahl);
-        // The case is gone from the files: a failed opening or save of the settings changes
-        // nothing of that.
-        nachdemtausch([] {
-            arbeitsdateienoeffnen();
-            fallnamenladen();
-            monatsnummer = Fallkopf[20] + 1;
-            einstellungenspeichern();
-        });
+        // The case is gone from the files, the clerk's place with it: a failure opening them again
+        // changes nothing of that, and is told so.
+        folgeschritt(
+            [] {
+                arbeitsdateienoeffnen();
+                fallnamenladen();
+            },
+            loeschungerledigt(x, name));
     });
 }
+
+namespace {
+
+// Exchanges records a and b of every per-case file; the clerk stays with his case, at its new number.
+void verschieben(int a, int b) {
+    int n = satzanzahlimjahr(arbeitsjahr);
+    const int ebene = arbeitsebene;
+    const int fall = fallnummer == a ? b : fallnummer == b ? a : fallnummer;
+    auto quelle = gleichereihenfolge(n);
+    std::swap(quelle[static_cast<size_t>(a - 1)], quelle[static_cast<size_t>(b - 1)]);
+    const Platzsatz platz = platzsatz(fall, ebene, fallanzahl);
+    try {
+        umordnenundnachbessern(arbeitsjahr, quelle, 0, {}, &platz);
+    } catch (...) {
+        fallbestandneuladen(ebene);
+        throw;
+    }
+    arbeitsebene = ebene;
+    fallnummer = fall;
+    Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+    // The cases have changed places on disk: opening them again only follows.
+    nachdemtausch(arbeitsdateienoeffnen);
+}
+
+}  // namespace
 
 void fallnachobenverschieben(int r) {
     int n = satzanzahlimjahr(arbeitsjahr);

@@ -34,11 +34,16 @@ std::vector<int> sortierreihenfolge(const std::vector<std::string>& namen, int a
 // Progress of the sort for the button that started it.
 extern std::function<void(const std::string&)> sortierfortschritt;
 
+// Sorts the cases by name; the clerk comes to case 1 of the first level, stored with the sort.
 void faellesortieren();
-// Deletes case `x` (1 to `fallanzahl` - 1); the spare record cannot be deleted.
+// Deletes case `x` (1 to `fallanzahl` - 1); the spare record cannot be deleted. The clerk stays with
+// the case he was on, at its new number, and that place is stored with the deletion.
 void fallloeschen(int x);
-// Exchanges case r with its upper (r - 1) or lower (r + 1) neighbour in every per-case file.
-// Nothing happens for the first case upwards, the last case downwards or the spare.
+// What a failure behind a stored deletion is told after: case `fall` (`name`) is gone.
+std::string loeschungerledigt(int fall, const std::string& name);
+// Exchanges case r with its upper (r - 1) or lower (r + 1) neighbour in every per-case file; the
+// clerk's case keeps him, at its new number, stored with the exchange. Nothing happens for the
+// first case upwards, the last case downwards or the spare.
 void fallnachobenverschieben(int r);
 void fallnachuntenverschieben(int r);
 

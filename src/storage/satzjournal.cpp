@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -251,7 +252,9 @@ private:
 // Writes `inhalt` whole beside `ziel` ("<name>.neu.XXXXXX", a leftover of a crash the next start
 // removes like any other new version), forces it, and renames it into place, leaving the folder to
 // the caller: under its name the file is never torn. The handle stays open on it.
-Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> inhalt) {
+// `erzeugen` hands the content over piece by piece to the writer it is given.
+using Ausgabe = std::function<void(std::span<const std::byte>)>;
+Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(const Ausgabe&)>& erzeugen) {
     dateiaufruf(Dateiaufruf::oeffnen, ziel);
     std::string muster = ziel.string() + ".neu.XXXXXX";
     int fd = ::mkostemp(muster.data(), O_CLOEXEC);
@@ -259,13 +262,15 @@ Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> 
     const fs::path neu = muster;
     try {
         dateiaufruf(Dateiaufruf::schreiben, neu);
-        size_t geschrieben = 0;
-        while (geschrieben < inhalt.size()) {
-            const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw Dateifehler("Die Datei " + neu.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
-            geschrieben += static_cast<size_t>(n);
-        }
+        erzeugen([&](std::span<const std::byte> inhalt) {
+            size_t geschrieben = 0;
+            while (geschrieben < inhalt.size()) {
+                const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) throw Dateifehler("Die Datei " + neu.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+                geschrieben += static_cast<size_t>(n);
+            }
+        });
         if (dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
             throw Dateifehler("Die Datei " + neu.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
         dateiaufruf(Dateiaufruf::umbenennen, ziel);
@@ -279,11 +284,15 @@ Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> 
     return Journalhandle(fd);
 }
 
+Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> inhalt) {
+    return danebenschreiben(ziel, [inhalt](const Ausgabe& aus) { aus(inhalt); });
+}
+
 // Puts the journal down under its name only once it is whole and on the disk, and forces its
 // folder before the first record is written: a journal found is never torn, and never missing
 // behind a write. No record file is replaced, so what readers keep stays valid.
-Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, std::span<const std::byte> inhalt) {
-    Journalhandle handle = danebenschreiben(journalpfad, inhalt);
+Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen) {
+    Journalhandle handle = danebenschreiben(journalpfad, erzeugen);
     ordnersichern(ordner);
     return handle;
 }
@@ -342,6 +351,73 @@ void liegengebliebenvormerken(const fs::path& ordner) {
     ausstehendvormerken(ordner, [ordner] { satzjournalzuruecknehmen(ordner); });
 }
 
+// The frame of a record operation once it knows what changes: a journal still down from an earlier
+// one is settled, this one is put down (`erzeugen` gives its bytes), the records are written in
+// place (`schreiben`), and the journal is removed with its folder forced. A failure once the journal
+// may be down puts the old bytes back (`zurueck`, else from the journal on the disk) and is thrown.
+void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&)>& erzeugen,
+                 const std::function<void()>& schreiben, const std::function<void()>& zurueck) {
+    const fs::path journalpfad = ordner / satzjournalname;
+    // A journal still down from an earlier operation is never written over: one whose old bytes
+    // are already back is harmless and goes first; one still to be taken back waits for the files
+    // to be opened again, and until then nothing is changed.
+    std::error_code ec;
+    if (fs::exists(journalpfad, ec)) {
+        if (arbeitsstandverworfen())
+            throw Dateifehler("Ein früherer Vorgang ist noch nicht zurückgenommen (" + journalpfad.string() +
+                              "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
+        satzjournalzuruecknehmen(ordner);
+    }
+    Journalhandle handle;
+    try {
+        handle = journalschreiben(ordner, journalpfad, erzeugen);
+        schreiben();
+        journalentfernen(journalpfad);
+    } catch (...) {
+        // A journal left down would undo the change at the next start, after the user had gone on
+        // with it: the old bytes go back now, and the operation has failed. Once they are back,
+        // the journal holds what the files hold, and a journal that cannot be removed is harmless.
+        const std::exception_ptr erster = std::current_exception();
+        try {
+            zurueck();
+        } catch (...) {
+            try {
+                satzjournalzuruecknehmen(ordner);
+            } catch (...) {
+                std::string grund = "Der Vorgang wurde abgebrochen.";
+                try {
+                    std::rethrow_exception(erster);
+                } catch (const std::exception& e) {
+                    grund = e.what();
+                } catch (...) {
+                }
+                // The files hold part of the change until the journal is taken back when they
+                // are opened again: nothing in memory may be stored over them, and no other record
+                // operation may put its own journal over this one before then.
+                arbeitsstandverwerfen();
+                liegengebliebenvormerken(ordner);
+                throw Dateifehler(grund +
+                                  "\rDie alten Datensätze konnten noch nicht zurückgeschrieben werden; das geschieht, "
+                                  "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
+            }
+            std::rethrow_exception(erster);
+        }
+        try {
+            journalentfernen(journalpfad);
+        } catch (...) {
+            liegengebliebenvormerken(ordner);
+        }
+        std::rethrow_exception(erster);
+    }
+    // Forced with its folder, so that a commit once told lasts: a journal that came back after a
+    // power loss would take it back at the next start.
+    try {
+        ordnersichern(ordner);
+    } catch (const Dateifehler& fehler) {
+        entfernungunbestaetigt(journalpfad, handle, fehler.what());
+    }
+}
+
 void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) {
     // The old bytes of every record that changes; a record written with the bytes it had is left alone.
     std::vector<Journaldatei> dateien;
@@ -385,78 +461,128 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
     }
     if (dateien.empty()) return;
 
-    const fs::path journalpfad = ordner / satzjournalname;
-    // A journal still down from an earlier operation is never written over: one whose old bytes
-    // are already back is harmless and goes first; one still to be taken back waits for the files
-    // to be opened again, and until then nothing is changed.
-    std::error_code ec;
-    if (fs::exists(journalpfad, ec)) {
-        if (arbeitsstandverworfen())
-            throw Dateifehler("Ein früherer Vorgang ist noch nicht zurückgenommen (" + journalpfad.string() +
-                              "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
-        satzjournalzuruecknehmen(ordner);
-    }
-    Journalhandle handle;
-    try {
-        handle = journalschreiben(ordner, journalpfad, journalbilden(ordner, dateien));
-        // A file the operation creates is never torn under its name, so that the print in the
-        // journal tells it apart from any other file.
-        neuedateienanlegen(dateien);
-        for (const Journaldatei& d : dateien) {
-            if (d.neu) continue;
-            Satzdatei datei(d.pfad, d.satzlaenge);
-            for (const Stueck& s : d.stuecke) stueckschreiben(datei, s.position, s.neu);
-            if (d.neulaenge > d.altlaenge) datei.verlaengern(d.neulaenge / d.satzlaenge);
-            if (d.neulaenge < d.altlaenge) datei.kuerzen(d.neulaenge / d.satzlaenge);
-            datei.sichern();
-        }
-        journalentfernen(journalpfad);
-    } catch (...) {
-        // A journal left down would undo the change at the next start, after the user had gone on
-        // with it: the old bytes go back now, and the operation has failed. Once they are back,
-        // the journal holds what the files hold, and a journal that cannot be removed is harmless.
-        const std::exception_ptr erster = std::current_exception();
-        try {
-            altezurueckschreiben(dateien);
-        } catch (...) {
-            try {
-                satzjournalzuruecknehmen(ordner);
-            } catch (...) {
-                std::string grund = "Der Vorgang wurde abgebrochen.";
-                try {
-                    std::rethrow_exception(erster);
-                } catch (const std::exception& e) {
-                    grund = e.what();
-                } catch (...) {
-                }
-                // The files hold part of the change until the journal is taken back when they
-                // are opened again: nothing in memory may be stored over them, and no other record
-                // operation may put its own journal over this one before then.
-                arbeitsstandverwerfen();
-                liegengebliebenvormerken(ordner);
-                throw Dateifehler(grund +
-                                  "\rDie alten Datensätze konnten noch nicht zurückgeschrieben werden; das geschieht, "
-                                  "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
+    journaliert(
+        ordner,
+        [&](const Ausgabe& aus) {
+            const std::vector<std::byte> inhalt = journalbilden(ordner, dateien);
+            aus(inhalt);
+        },
+        [&] {
+            // A file the operation creates is never torn under its name, so that the print in the
+            // journal tells it apart from any other file.
+            neuedateienanlegen(dateien);
+            for (const Journaldatei& d : dateien) {
+                if (d.neu) continue;
+                Satzdatei datei(d.pfad, d.satzlaenge);
+                for (const Stueck& s : d.stuecke) stueckschreiben(datei, s.position, s.neu);
+                if (d.neulaenge > d.altlaenge) datei.verlaengern(d.neulaenge / d.satzlaenge);
+                if (d.neulaenge < d.altlaenge) datei.kuerzen(d.neulaenge / d.satzlaenge);
+                datei.sichern();
             }
-            std::rethrow_exception(erster);
-        }
-        try {
-            journalentfernen(journalpfad);
-        } catch (...) {
-            liegengebliebenvormerken(ordner);
-        }
-        std::rethrow_exception(erster);
-    }
-    // Forced with its folder, so that a commit once told lasts: a journal that came back after a
-    // power loss would take it back at the next start.
-    try {
-        ordnersichern(ordner);
-    } catch (const Dateifehler& fehler) {
-        entfernungunbestaetigt(journalpfad, handle, fehler.what());
-    }
+        },
+        [&] { altezurueckschreiben(dateien); });
+}
+
+// The block in which `satzeumziehen` copies and moves records: memory it takes however many
+// records move.
+constexpr size_t umzugsblock = size_t{4} << 20;
+
+size_t blocksaetze(size_t satzlaenge) { return std::max<size_t>(1, umzugsblock / satzlaenge); }
+
+// Records `von` on (from 1): one piece of old bytes of a move's journal.
+struct Altbereich {
+    size_t von = 0, saetze = 0;
+};
+
+// The old bytes a file's move keeps, block by block: the records its runs write, the records it
+// sets, and what its new length cuts off; only what the file holds (a record set past its old
+// end is taken back by the old length).
+std::vector<Altbereich> altbereiche(const Satzumzug& u, size_t altsaetze) {
+    std::vector<Altbereich> bereiche;
+    const size_t block = blocksaetze(u.satzlaenge);
+    auto nehmen = [&](size_t von, size_t saetze) {
+        const size_t bis = std::min(von + saetze, altsaetze + 1);
+        for (size_t k = von; k < bis; k += block) bereiche.push_back({k, std::min(block, bis - k)});
+    };
+    for (const Satzumzug::Lauf& l : u.laeufe) nehmen(l.nach, l.saetze);
+    for (const auto& satz : u.saetze) nehmen(satz.first, 1);
+    if (u.neusaetze < altsaetze) nehmen(u.neusaetze + 1, altsaetze - u.neusaetze);
+    return bereiche;
 }
 
 }  // namespace
+
+bool satzumzugmoeglich() { return !Satzaufschub::offen() && !arbeitsfassungenoffen(); }
+
+void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
+    if (!satzumzugmoeglich()) throw std::logic_error("Satzumzug innerhalb eines anderen Vorgangs");
+    const fs::path ordner = benutzerpfad();
+    std::vector<size_t> altsaetze;
+    std::vector<std::vector<Altbereich>> bereiche;
+    for (const Satzumzug& u : umzuege) {
+        altsaetze.push_back(Satzdatei(u.pfad, u.satzlaenge).satzanzahl());
+        bereiche.push_back(altbereiche(u, altsaetze.back()));
+    }
+    // The journal in the form `journalbilden` gives, its old bytes read from the files block by block.
+    auto erzeugen = [&](const Ausgabe& aus) {
+        Abdruckrechnung abdruck;
+        std::vector<std::byte> teil;
+        auto weiter = [&] {
+            abdruck.hinzufuegen(teil);
+            aus(teil);
+            teil.clear();
+        };
+        for (char c : kennung) teil.push_back(static_cast<std::byte>(c));
+        zahlanhaengen(teil, umzuege.size(), 4);
+        std::vector<std::byte> alt;
+        for (size_t i = 0; i < umzuege.size(); ++i) {
+            const Satzumzug& u = umzuege[i];
+            const std::string name = journalname(ordner, u.pfad);
+            zahlanhaengen(teil, name.size(), 2);
+            for (char c : name) teil.push_back(static_cast<std::byte>(c));
+            zahlanhaengen(teil, 0, 1);
+            zahlanhaengen(teil, u.satzlaenge, 4);
+            zahlanhaengen(teil, altsaetze[i] * u.satzlaenge, 8);
+            zahlanhaengen(teil, bereiche[i].size(), 4);
+            Satzdatei datei(u.pfad, u.satzlaenge);
+            for (const Altbereich& b : bereiche[i]) {
+                zahlanhaengen(teil, (b.von - 1) * u.satzlaenge, 8);
+                zahlanhaengen(teil, b.saetze * u.satzlaenge, 4);
+                weiter();
+                alt.resize(b.saetze * u.satzlaenge);
+                datei.bereichlesen(b.von, alt);
+                abdruck.hinzufuegen(alt);
+                aus(alt);
+            }
+        }
+        weiter();
+        const Dateiabdruck ergebnis = abdruck.ergebnis();
+        zahlanhaengen(teil, ergebnis.groesse, 8);
+        zahlanhaengen(teil, ergebnis.pruefsumme, 8);
+        aus(teil);
+    };
+    // Each run moves up front to back, a block read before it is written: a record is only
+    // written over once every run has read it.
+    auto schreiben = [&] {
+        std::vector<std::byte> block;
+        for (size_t i = 0; i < umzuege.size(); ++i) {
+            const Satzumzug& u = umzuege[i];
+            Satzdatei datei(u.pfad, u.satzlaenge);
+            const size_t blocklaenge = blocksaetze(u.satzlaenge);
+            for (const Satzumzug::Lauf& l : u.laeufe)
+                for (size_t k = 0; k < l.saetze; k += blocklaenge) {
+                    block.resize(std::min(blocklaenge, l.saetze - k) * u.satzlaenge);
+                    datei.bereichlesen(l.von + k, block);
+                    datei.bereichschreiben(l.nach + k, block);
+                }
+            for (const auto& [nummer, satz] : u.saetze) datei.schreiben(nummer, satz);
+            if (u.neusaetze > altsaetze[i]) datei.verlaengern(u.neusaetze);
+            if (u.neusaetze < altsaetze[i]) datei.kuerzen(u.neusaetze);
+            datei.sichern();
+        }
+    };
+    journaliert(ordner, erzeugen, schreiben, [&] { satzjournalzuruecknehmen(ordner); });
+}
 
 void satzvorgang(const std::function<void()>& vorgang) {
     if (Satzaufschub::offen() || arbeitsfassungenoffen()) return vorgang();

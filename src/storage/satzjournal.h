@@ -29,8 +29,11 @@
 // leaves down while the program runs on is taken back before the folder's files change again
 // (`ausstehendvormerken`).
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace soldara {
 
@@ -42,6 +45,29 @@ inline constexpr const char* satzjournalname = "soldara11.sjn";
 // throws, and the records are then all as they were. Inside another such operation, or inside one
 // on working versions, `vorgang` joins it.
 void satzvorgang(const std::function<void()>& vorgang);
+
+// One file's change for `satzeumziehen`: runs of records each taking the old bytes of records of
+// the same file at their own place or behind it (a case deleted: the cases behind it move up),
+// single records set outright, and the file's new length in records.
+struct Satzumzug {
+    struct Lauf {
+        size_t nach = 0, von = 0, saetze = 0;  // records, from 1; von >= nach
+    };
+    std::filesystem::path pfad;
+    size_t satzlaenge = 0;
+    std::vector<Lauf> laeufe;                          // ascending, apart from each other and the records set
+    std::map<size_t, std::vector<std::byte>> saetze;  // record -> its new bytes
+    size_t neusaetze = 0;
+};
+
+// The same change as `satzvorgang` makes of records that move up within their files, through the
+// same journal, but without holding the records in memory: the old bytes of what changes are
+// copied from the files into the journal piece by piece, and each run is then moved in place in
+// blocks. So a case deleted among tens of thousands costs two writes of the records behind it and
+// memory of one block. The files exist; not inside another record operation or one on working
+// versions (`satzumzugmoeglich`).
+void satzeumziehen(const std::vector<Satzumzug>& umzuege);
+bool satzumzugmoeglich();
 
 // Puts back the old bytes that a whole journal in `ordner` holds, and removes the journal. Called
 // through `journalabschliessen` (journalabschluss.h) before any case file of the folder is opened.

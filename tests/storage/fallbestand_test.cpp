@@ -280,10 +280,10 @@ TEST_F(Fallbestand, VerschiebenTauschtNachbarnUeberall) {
     EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{1, 3, 0, 2}));
 }
 
-// Moving a case and deleting the last one write only the records that change, in place through
-// the record journal (no file is replaced), and leave every file byte for byte as rewriting the
-// files whole in the same new order leaves it: short companion files lengthened or cut as there,
-// the spare moved up into the deleted case's place under its new number.
+// Moving a case and deleting one in the back half of the cases write only the records that
+// change, in place through the record journal (no file is replaced), and leave every file byte for
+// byte as rewriting the files whole in the same new order leaves it: short companion files
+// lengthened or cut as there, the spare moved up into the deleted case's place under its new number.
 TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenSatzweiseWieGanzeDateien) {
     struct Klick {
         const char* name;
@@ -295,6 +295,7 @@ TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenSatzweiseWieGanzeDateien) {
         {"5 nach oben", [] { fallnachobenverschieben(5); }, {1, 2, 3, 5, 4, 6}},
         {"2 nach oben", [] { fallnachobenverschieben(2); }, {2, 1, 3, 4, 5, 6}},
         {"5 löschen", [] { fallloeschen(5); }, {1, 2, 3, 4, 6}},
+        {"4 löschen", [] { fallloeschen(4); }, {1, 2, 3, 5, 6}},
     };
     const std::map<std::string, std::string> vorher = ordnerdateien(benutzerpfad());
     auto zuruecklegen = [&] {
@@ -336,7 +337,7 @@ TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenSatzweiseWieGanzeDateien) {
     }
 }
 
-// A crash before every changing call of a move and of deleting the last case, taken through the
+// A crash before every changing call of a move and of deleting a case in the back half, taken through the
 // recovery of the next start, leaves every per-case file old or every one new; a failure at any
 // call of the record operation leaves them old, no journal behind, and the program, where it has its files open
 // again, counts the cases they hold.
@@ -345,7 +346,9 @@ TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenUeberstehenAbsturzUndFehlerAnJe
         const char* name;
         std::function<void()> klicken;
     };
-    const Klick klicks[] = {{"3 nach unten", [] { fallnachuntenverschieben(3); }}, {"5 löschen", [] { fallloeschen(5); }}};
+    const Klick klicks[] = {{"3 nach unten", [] { fallnachuntenverschieben(3); }},
+                            {"5 löschen", [] { fallloeschen(5); }},
+                            {"4 löschen", [] { fallloeschen(4); }}};
     const std::map<std::string, std::string> anfang = ordnerdateien(benutzerpfad());
     auto zuruecklegen = [&] {
         alledateienschliessen();

@@ -69,8 +69,9 @@ void nachoben() {
     if (r <= 1) return;
     Sanduhr sanduhr;
     const std::string name = fallnamelesen(r - 1);
+    const int bisher = fallnummer;
     fallnachobenverschieben(r);
-    if (getauscht(r - 1, name)) aktuellenfallzeigen(nachtausch(fallnummer, r - 1));
+    if (getauscht(r - 1, name)) aktuellenfallzeigen(nachtausch(bisher, r - 1));
     // The mark follows the moved case; on the spare it moves to the last case.
     rollbalken().wertsetzen(r - 1);
     fallzeilenfuellen();
@@ -81,9 +82,10 @@ void nachunten() {
     if (r > fallanzahl - 1 || r + 1 >= static_cast<int>(rollbalken().maximum())) return;
     Sanduhr sanduhr;
     const std::string name = fallnamelesen(r);
+    const int bisher = fallnummer;
     fallnachuntenverschieben(r);
     fallnamenladen();
-    if (getauscht(r, name)) aktuellenfallzeigen(nachtausch(fallnummer, r));
+    if (getauscht(r, name)) aktuellenfallzeigen(nachtausch(bisher, r));
     rollbalken().wertsetzen(r + 1);
     fallzeilenfuellen();
 }
@@ -103,6 +105,9 @@ void reserveumbenennen(int alt, int neu) {
         if (trimmen(satz.fallname) != leerfallname(alt)) continue;
         satz.fallname = leerfallname(neu);
         datei.schreiben(static_cast<size_t>(neu), stammsatzkodieren(satz));
+        // The list read after the deletion follows, rather than being read again whole.
+        if (ebene == arbeitsebene && static_cast<size_t>(neu) <= fallnamen.size())
+            fallnamen[static_cast<size_t>(neu - 1)] = satz.fallname;
     }
 }
 
@@ -122,10 +127,13 @@ void markiertenloeschen() {
     const int bisher = fallnummer;
     fallloeschen(r);
     if (fallanzahl == vorher - 1) {
-        dateivorgang([&] { reserveumbenennen(vorher, fallanzahl); });
+        // The deletion is stored, and has read the list of names again: a failure renaming the
+        // spare behind it is no failed deletion.
+        folgeschritt([&] { reserveumbenennen(vorher, fallanzahl); }, loeschungerledigt(r, name));
         aktuellenfallzeigen(r < bisher ? bisher - 1 : bisher);
+    } else {
+        fallnamenladen();
     }
-    fallnamenladen();
     namenordnenzeigen();
 }
 

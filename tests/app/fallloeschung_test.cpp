@@ -1,0 +1,167 @@
+// Deleting a case on page 150 while the clerk works on another: the clerk's place is stored with
+// the deletion, so that a crash at any file call and the next start put him on the same person, and
+// his next amount lands there; a failure behind the stored deletion tells that the case is deleted.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "altoderneu.h"
+#include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
+#include "mainwindow/hauptdienste.h"
+#include "mainwindow/zeilen/beschriftungseditor.h"
+#include "panel/tablett.h"
+#include "programmfixture.h"
+#include "storage/fallverwaltung.h"
+#include "testhilfe/dateistoerung.h"
+
+namespace soldara {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const namen[] = {"Anna", "Bernd", "Carla", "Dieter", "Emil", "Frida"};
+
+class Fallloeschung : public test::Programmtest {
+protected:
+    void SetUp() override {
+        Programmtest::SetUp();
+        for (int n = 1; n <= 6; ++n) {
+            fallwaehlen(n);
+            zeilenwahl = 0;
+            beschriftungseditoroeffnen();
+            beschriftungspeichern(namen[n - 1]);
+        }
+    }
+    // The clerk on `fall` in March, page 150 open with `markiert` marked.
+    void bereitstellen(int fall, int markiert) {
+        fallwaehlen(fall);
+        monatzeigen(3);
+        hauptdienste.tablettseitezeigen(150);
+        tablett().steuer("ssScroll1").wertsetzen(markiert);
+    }
+    void loeschenklicken(int markiert) {
+        dialogskript().antworten(Antwort::ja, "Personalfall " + std::to_string(markiert) + " (" + namen[markiert - 1] + ")");
+        tablett().steuer("SSCommand5").klicken();
+    }
+    static std::string gezeigt() { return fallnamen[static_cast<size_t>(fallnummer - 1)]; }
+};
+
+// A kill before any file call of the deletion (and after its last), then the next start: the old
+// six cases or the new five, and either way the clerk on the person he was on, in March; the amount
+// he types next is stored in that person's March and nobody else's. Deleting near the front moves
+// whole files, near the end records in place: both roads.
+TEST_F(Fallloeschung, NachAbsturzOeffnetDerStartDenselbenFall) {
+    struct Fall {
+        int markiert, clerk;
+        const char* person;
+    };
+    for (const Fall f : {Fall{2, 5, "Emil"}, Fall{5, 6, "Frida"}}) {
+        const std::string was = "Fall " + std::to_string(f.markiert) + " gelöscht: ";
+        bereitstellen(f.clerk, f.markiert);
+        programmbeenden();
+        const fs::path vorlage = ordner.pfad() / "Vorlage", abbrueche = ordner.pfad() / "Abbrueche";
+        fs::remove_all(vorlage);
+        fs::remove_all(abbrueche);
+        fs::copy(benutzer(), vorlage, fs::copy_options::recursive);
+        fs::create_directories(abbrueche);
+
+        programmstarten(2011);
+        ASSERT_EQ(gezeigt(), f.person);
+        hauptdienste.tablettseitezeigen(150);
+        tablett().steuer("ssScroll1").wertsetzen(f.markiert);
+        test::Dateistoerung stoerung;
+        int stellen = 0;
+        stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+            std::error_code ec;
+            if (!test::aendernderaufruf(art) || (art == Dateiaufruf::oeffnen && fs::exists(pfad, ec))) return;
+            fs::copy(benutzer(), abbrueche / std::to_string(stellen++), fs::copy_options::recursive);
+        };
+        stoerung.zaehlen();
+        loeschenklicken(f.markiert);
+        stoerung.aus();
+        fs::copy(benutzer(), abbrueche / std::to_string(stellen++), fs::copy_options::recursive);
+        ASSERT_EQ(fallanzahl, 6) << was;
+        EXPECT_EQ(gezeigt(), f.person) << was;
+        programmbeenden();
+
+        int alt = 0, neu = 0;
+        for (int i = 0; i < stellen; ++i) {
+            const std::string stelle = was + "Absturz vor Aufruf " + std::to_string(i);
+            fs::remove_all(benutzer());
+            fs::copy(abbrueche / std::to_string(i), benutzer(), fs::copy_options::recursive);
+            programmstarten(2011);
+            const bool geloescht = fallanzahl == 6;
+            (geloescht ? neu : alt)++;
+            EXPECT_EQ(fallnamen[static_cast<size_t>(f.markiert - 1)] != namen[f.markiert - 1], geloescht) << stelle;
+            EXPECT_EQ(gezeigt(), f.person) << stelle;
+            EXPECT_EQ(fallnummer, geloescht ? f.clerk - 1 : f.clerk) << stelle;
+            EXPECT_EQ(Fallkopf[20], 2) << stelle;
+            test::blattfeldeingeben(13, "1.111,11");
+            for (int fall = 1; fall < fallanzahl; ++fall)
+                EXPECT_EQ(monatssatzvon(fall, 3).zeilen[13] == 111111, fallnamen[static_cast<size_t>(fall - 1)] == f.person)
+                    << stelle << ", Fall " << fall << " " << fallnamen[static_cast<size_t>(fall - 1)];
+            programmbeenden();
+        }
+        EXPECT_GT(alt, 0) << was;
+        EXPECT_GT(neu, 0) << was;
+        fs::remove_all(benutzer());
+        fs::copy(vorlage, benutzer(), fs::copy_options::recursive);
+        fs::remove_all(abbrueche);
+        fs::remove_all(vorlage);
+        programmstarten(2011);
+    }
+}
+
+// The last case deleted, then the opening of a year file fails once the deletion is stored (the
+// case files opened again, the spare's name set in each level's year file): the clerk is told
+// that the case is deleted and what failed after, in no failure box, and is back on his case
+// with the files as the deletion left them.
+TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
+    for (int nach = 1; nach <= 4; ++nach) {
+        const std::string was = "Öffnen Nr. " + std::to_string(nach) + " nach dem Löschen: ";
+        programmbeenden();
+        fs::remove_all(ordner.pfad() / "Vorlage");
+        if (nach == 1) fs::copy(benutzer(), ordner.pfad() / "Vorlage", fs::copy_options::recursive);
+        fs::remove_all(benutzer());
+        fs::copy(ordner.pfad() / "Vorlage", benutzer(), fs::copy_options::recursive);
+        programmstarten(2011);
+        bereitstellen(5, 6);
+        test::Dateistoerung stoerung;
+        bool gespeichert = false;
+        int oeffnungen = 0;
+        std::string fehler;
+        stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+            const std::string name = pfad.filename().string();
+            if (art == Dateiaufruf::loeschen && (name == "soldara11.sjn" || name == "soldara11.jnl")) gespeichert = true;
+            if (!gespeichert || art != Dateiaufruf::oeffnen || !name.ends_with(".13") || ++oeffnungen != nach) return;
+            fehler = test::Dateistoerung::fehlermeldung(art, pfad);
+            throw Dateifehler(fehler);
+        };
+        stoerung.zaehlen();
+        dialogskript().fehlerhook = nullptr;
+        loeschenklicken(6);
+        stoerung.aus();
+        ASSERT_FALSE(fehler.empty()) << was << "kein Öffnen einer Jahresdatei nach dem Löschen";
+        bool erledigt = false, fehlschlag = false;
+        for (const auto& m : dialogskript().protokoll()) {
+            fehlschlag = fehlschlag || m.titel == "Dateifehler";
+            erledigt = erledigt || (m.titel == "Vorgang abgeschlossen" &&
+                                    m.text.find("Der Personalfall 6 (Frida) ist in INFO, PLAN und REAL gelöscht.") != std::string::npos &&
+                                    m.text.find(fehler) != std::string::npos);
+        }
+        EXPECT_TRUE(erledigt) << was << fehler;
+        EXPECT_FALSE(fehlschlag) << was << fehler;
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        EXPECT_EQ(fallanzahl, 6) << was;
+        EXPECT_EQ(gezeigt(), "Emil") << was;
+        EXPECT_EQ(fallnamen[5], leerfallname(6)) << was;
+        EXPECT_EQ(trimmen(stammsatzvon(6).fallname), leerfallname(6)) << was;
+    }
+}
+
+}  // namespace
+}  // namespace soldara

@@ -13,6 +13,7 @@
 #include "calc/tarifwerte.h"
 #include "calc/versorgungsumlage.h"
 #include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
 #include "common/festkomma.h"
 #include "common/satzkodierung.h"
 
@@ -325,18 +326,19 @@ void aenderungfortschreiben() {
     // the month's counting-children code along; any other change leaves each month its own.
     const bool kindermitnehmen = aenderungscode == 108 || aenderungscode == 134;
     const int32_t kinder = zaehlkinderkennung;
-    // A rate typed into line 25 for a fund of the tables sets the employee's share of row 41 (what
-    // the rate exceeds the employer's part by). Loading a month, and the fund's rates loaded after
-    // it, give the month the fund's own rate and share again: the carried rate brings its share
-    // along, and the month keeps both once it is loaded again at the end.
+    // A rate typed into line 25 for a fund of the tables sets the employee's share of row 41. The
+    // later months take the rate with its share and its mark as typed, so that loading them keeps
+    // both instead of the fund's own.
     const int fonds = fk(25);
     const bool kassensatzmitnehmen = aenderungscode == 225 && fonds > 4;
     const int32_t kassensatz = aenderungsbetrag;
     const int16_t kassenanteil = Fallkopf[41];
+    const int16_t kassegetippt = getipptekasse;
     auto kassensatzbehalten = [&] {
         if (!kassensatzmitnehmen || fk(25) != fonds) return;
         beidespalten(25, kassensatz);
         fkref(41) = kassenanteil;
+        getipptekasse = kassegetippt;
     };
     stufenzahlermitteln();
     eingabestufe = aenderungscode == 107 && fk(4) >= 0 && fk(4) <= 5 && stufenzahl > 0 && fk(7) == stufenzahl;

@@ -124,7 +124,6 @@ struct Jahreswerte {
     // Classes 5 and 6: the three limits and the minimum rate (hundredths).
     int64_t grenze1, grenze2, grenze3;
     int64_t mindestsatz;
-    int64_t kinderfreibetrag;  // per child allowance, classes 1 to 3
     int64_t sapklasse3, sapklasse5;
     int64_t arbeitnehmerpauschbetrag;
     // Provision lump sum.
@@ -143,21 +142,21 @@ struct Jahreswerte {
 
 constexpr Jahreswerte jahrestabelle[] = {
     {2008, 7665, 12740, 7664, 52152, 12739, 989, 250001, 7914, 15414, 88374, 1500,
-     9144, 25812, 200000, 15, 5808, 72, 0, 920,
+     9144, 25812, 200000, 15, 72, 0, 920,
      32, 995, 63600, 63600, 11, 0, 0, 0, true, false, false},
     {2009, 7835, 13140, 7834, 52552, 13139, 1007, 250401, 8064, 15576, 93968, 1400,
-     9225, 26276, 200320, 14, 6024, 72, 0, 920,
+     9225, 26276, 200320, 14, 72, 0, 920,
      36, 995, 64800, 64800, 11, 0, 0, 0, false, true, false},
     {2010, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, 91217, 1400,
-     9429, 26441, 200584, 14, 7008, 36, 36, 920,
+     9429, 26441, 200584, 14, 36, 36, 920,
      40, 995, 66000, 55800, 12, 45000, 7600, 6700, false, true, true},
     {2011, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, 91217, 1400,
-     9429, 26441, 200584, 14, 7008, 36, 36, 920,
+     9429, 26441, 200584, 14, 36, 36, 920,
      44, 995, 66000, 57600, 12, 44550, 7900, 7000, false, true, true},
     // 2012 with the values published for 2012 (pension ceilings, share and rate, the health and
     // care ceiling and the employee lump sum of 1,000 euros for the whole year).
     {2012, 8005, 13470, 8004, 52882, 13469, 1038, 250731, 8172, 15694, 91217, 1400,
-     9429, 26441, 200584, 14, 7008, 36, 36, 1000,
+     9429, 26441, 200584, 14, 36, 36, 1000,
      48, 980, 67200, 57600, 12, 45900, 7900, 7000, false, true, true},
 };
 
@@ -312,10 +311,10 @@ struct Klassenwerte { int64_t efa, sap, kinderfreibetrag; int16_t kztab; };
 template <int J>
 constexpr Klassenwerte klassenwerte[7] = {
     {0, 0, 0, 1},  // no class of the flow
-    {0, 36 * euro, jahrestabelle[J - 2008].kinderfreibetrag, 1},
-    {1308 * euro, 36 * euro, jahrestabelle[J - 2008].kinderfreibetrag, 1},
-    {0, jahrestabelle[J - 2008].sapklasse3 * euro, jahrestabelle[J - 2008].kinderfreibetrag, 2},
-    {0, 36 * euro, jahrestabelle[J - 2008].kinderfreibetrag / 2, 1},  // each parent half
+    {0, 36 * euro, kinderfreibetraege(J).summe(), 1},
+    {1308 * euro, 36 * euro, kinderfreibetraege(J).summe(), 1},
+    {0, jahrestabelle[J - 2008].sapklasse3 * euro, kinderfreibetraege(J).summe(), 2},
+    {0, 36 * euro, kinderfreibetraege(J).summe() / 2, 1},  // each parent half
     {0, jahrestabelle[J - 2008].sapklasse5 * euro, 0, 1},
     {0, 0, 0, 1},
 };

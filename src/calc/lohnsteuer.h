@@ -70,6 +70,20 @@ extern int64_t TAB1, TAB4;                                               // thou
 extern int64_t TAB2, TAB3, TAB5;                                         // cents
 extern int64_t STV;          // 1/10,000 cent: the tax on the fifth-rule payment
 
+// The child allowances of § 32 Abs. 6 EStG for one child, both parents together, whole euros a
+// year: for the child's subsistence minimum and for care, upbringing and education. The tariff's
+// allowance per child is their sum; the help of the children's row names the two parts.
+struct Kinderfreibetraege {
+    int64_t existenzminimum;
+    int64_t betreuung;
+    constexpr int64_t summe() const { return existenzminimum + betreuung; }
+};
+constexpr Kinderfreibetraege kinderfreibetraege(int jahr) {
+    if (jahr <= 2008) return {3648, 2160};
+    if (jahr == 2009) return {3864, 2160};
+    return {4368, 2640};
+}
+
 // The whole flow for one pay period.
 void lohnsteuerberechnen();
 // The annual amount JW (cents) as the amount of one period LZZ, into ANTEIL1 (cents, cut).

@@ -22,6 +22,7 @@ int32_t kvmonatsgrenze = 0;
 int32_t rvmonatsgrenze = 0;
 int16_t atzgemerkterkvcode = 0;
 int16_t atzgemerktepvart = 0;
+int32_t geringverdienerueberschuss = 0;
 
 namespace {
 
@@ -44,6 +45,14 @@ int32_t gesaettigt(int64_t summe) { return saettigenauf<int32_t>(summe); }
 int32_t betragvon(Festkomma x) { return std::abs(zuint32(x)); }
 
 bool altersteilzeit() { return Fallkopf[22] == 2 || Fallkopf[22] == 3; }
+
+// From 2010 row 29's choice is the employer bearing a low earner's contributions. A trainee's
+// month whose current pay stays within the limit and that a one-time payment lifts above it.
+bool geringverdienerteilung() {
+    const auto& s = svzeilen;
+    return arbeitsjahr >= 2010 && auszubildenderfall() && s[6] <= geringverdienergrenze && (s[13] > 0 || s[16] > 0) &&
+           (s[14] > geringverdienergrenze || s[17] > geringverdienergrenze);
+}
 int monatsindex() { return std::clamp<int>(Fallkopf[20], 0, 11); }
 
 // The column of the variant table that a part-time-retirement variant writes.
@@ -534,18 +543,82 @@ int32_t umlageberechnen(int tabelle, bool pflicht) {
     return static_cast<int32_t>(anteilhalbauf(cent(arbeitgeberanteile[28]), kvsatztabelle[tabelle][monatsindex()][kasse], 10000));
 }
 
-// Row 29 option 1: the employer bears the employee's contributions as well.
+// One branch of a trainee's month that a one-time payment lifts above the low-earner limit: the
+// employee's shares on the part above the limit, the employer's the contributions on the limit and
+// his share of that part (cents, positive).
+struct Teilung {
+    bool geteilt = false;
+    int32_t arbeitnehmer = 0, zusatz = 0, arbeitgeber = 0;
+};
+struct Geringverdienerteilung {
+    Teilung kv, pv, rv, av;
+};
+
+// The shares as any employee's of the same options; the branches by entry, the subsidies and the
+// exempt keep the employer bearing all, as the clerk set them.
+Geringverdienerteilung teilungberechnen() {
+    const auto& s = svzeilen;
+    const int64_t grenze = geringverdienergrenze;
+    // A month ceiling below the limit leaves nothing above it.
+    const int64_t kvdarueber = std::max<int64_t>(0, s[14] - grenze), kvbis = std::min<int64_t>(s[14], grenze);
+    const int64_t rvdarueber = std::max<int64_t>(0, s[17] - grenze), rvbis = std::min<int64_t>(s[17], grenze);
+    const int zusatz = Fallkopf[26];
+    const bool kvzusatz = zusatz == 1 || zusatz == 3;
+    const bool pvzusatz = zusatz == 2 || zusatz == 3;
+    const Festkomma kvz = Festkomma::ausdouble(kvzusatzsatz);
+    const Festkomma pvz = Festkomma::ausdouble(pvzusatzsatz);
+    const Festkomma einpunkt = Festkomma::ausganzzahl(1);
+    Geringverdienerteilung t;
+
+    const int c = Fallkopf[37];
+    if (c < kvcodeminijob10 && c % 2 == 0) {
+        const Festkomma satz = kvcodesatz(c);  // both halves, without the member's extra
+        t.kv.geteilt = true;
+        t.kv.arbeitnehmer = beitrag(kvdarueber, satz, 200);
+        if (kvzusatz) t.kv.zusatz = static_cast<int32_t>(anteilhalbauf(cent(kvdarueber), satz + kvz * 2, 200)) - t.kv.arbeitnehmer;
+        t.kv.arbeitgeber = beitrag(kvbis, kvzusatz ? satz + kvz : satz) + beitrag(kvdarueber, satz, 200);
+    }
+    const int pv = Fallkopf[38];
+    if (pv == 0 || pv == 2) {
+        const Festkomma voll = pvhalbsatz * 2;
+        t.pv.geteilt = true;
+        t.pv.arbeitnehmer = pv == 0 ? beitrag(kvdarueber, pvhalbsatz) : beitrag(kvdarueber, voll + einpunkt, 200);
+        if (pvzusatz) t.pv.zusatz = beitrag(kvdarueber, pvz);
+        t.pv.arbeitgeber = beitrag(kvbis, pvzusatz ? voll + pvz : voll) +
+                           (pv == 0 ? beitrag(kvdarueber, pvhalbsatz) : beitrag(kvdarueber, voll - einpunkt, 200));
+    }
+    auto haelftig = [&](Teilung& teil, Festkomma halb) {
+        teil.geteilt = true;
+        teil.arbeitnehmer = beitrag(rvdarueber, halb);
+        teil.arbeitgeber = beitrag(rvbis, halb * 2) + beitrag(rvdarueber, halb);
+    };
+    if (Fallkopf[39] == 0 || Fallkopf[39] == 8) haelftig(t.rv, rvhalbsatz);
+    if (Fallkopf[40] == 0) haelftig(t.av, avhalbsatz);
+    return t;
+}
+
+// Row 29 option 1: the employer bears the employee's contributions as well. A trainee's month that
+// a one-time payment lifts above the low-earner limit is shared on the part above it (§ 20 Abs. 3
+// Satz 2 SGB IV): the employer bears the contributions on the limit alone, those on the part above
+// are shared as usual.
 void arbeitgebertraegtalles() {
     auto& ag = arbeitgeberanteile;
-    ag[0] += betragvon(ergebnisspalte[37]) + std::abs(ag[26]);
-    ag[1] += betragvon(ergebnisspalte[38]) + std::abs(ag[27]);
-    ag[2] += betragvon(ergebnisspalte[39]);
-    ag[3] += betragvon(ergebnisspalte[40]);
-    for (int zeile : {26, 37, 38, 39, 40}) {
-        ergebnisspalte[zeile] = {};
-        Rechenspalte[zeile] = 0;
-    }
-    ag[26] = ag[27] = 0;
+    Geringverdienerteilung t;
+    if (geringverdienerteilung()) t = teilungberechnen();
+    const bool geteilt = t.kv.geteilt || t.pv.geteilt || t.rv.geteilt || t.av.geteilt;
+    geringverdienerueberschuss = geteilt ? std::max(svzeilen[14], svzeilen[17]) - geringverdienergrenze : 0;
+    ag[0] = t.kv.geteilt ? t.kv.arbeitgeber : ag[0] + betragvon(ergebnisspalte[37]) + std::abs(ag[26]);
+    ag[1] = t.pv.geteilt ? t.pv.arbeitgeber : ag[1] + betragvon(ergebnisspalte[38]) + std::abs(ag[27]);
+    ag[2] = t.rv.geteilt ? t.rv.arbeitgeber : ag[2] + betragvon(ergebnisspalte[39]);
+    ag[3] = t.av.geteilt ? t.av.arbeitgeber : ag[3] + betragvon(ergebnisspalte[40]);
+    ergebnisspalte[26] = -cent(t.kv.zusatz + t.pv.zusatz);
+    ergebnisspalte[37] = -cent(t.kv.arbeitnehmer);
+    ergebnisspalte[38] = -cent(t.pv.arbeitnehmer);
+    ergebnisspalte[39] = -cent(t.rv.arbeitnehmer);
+    ergebnisspalte[40] = -cent(t.av.arbeitnehmer);
+    for (int zeile : {26, 37, 38, 39, 40}) Rechenspalte[zeile] = alscent(ergebnisspalte[zeile]);
+    ag[26] = -t.kv.zusatz;
+    ag[27] = -t.pv.zusatz;
     // Up to 2009 the option read "Nicht SV-pflichtig": no levies either. From 2010 it is the employer
     // bearing a low earner's contributions (§ 20 Abs. 3 SGB IV); the job stays insured, and the
     // levies of the AAG are owed on its pay as on any other.
@@ -554,8 +627,14 @@ void arbeitgebertraegtalles() {
 
 }  // namespace
 
+bool auszubildenderfall() {
+    const int schema = Fallkopf[4];
+    return schema == 20 || schema == 36 || (schema == 8 && Fallkopf[5] == 19);
+}
+
 void svberechnen() {
     auto& s = svzeilen;
+    geringverdienerueberschuss = 0;
     if (arbeitsjahr == 2010 && rechendienste.avtexteaufbauen) rechendienste.avtexteaufbauen();
     leeren(s);
 

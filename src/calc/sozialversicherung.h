@@ -33,6 +33,18 @@ struct Minijobpauschalen {
 };
 Minijobpauschalen minijobpauschalen(int jahr);
 
+// Trainees whose monthly pay does not exceed 325 euros: the employer bears their contributions
+// (§ 20 Abs. 3 Satz 1 Nr. 1 SGB IV), cents.
+inline constexpr int32_t geringverdienergrenze = 32500;
+
+// Whether the loaded case is a trainee's (the pay schemes of trainees and the trainee group).
+bool auszubildenderfall();
+
+// What the month's contribution base exceeds the low-earner limit by where row 29 has the employer
+// bear all and a one-time payment lifts a trainee's month above the limit, so that the employee
+// pays his shares on that part; 0 in every other month. Set by `svberechnen`.
+extern int32_t geringverdienerueberschuss;
+
 // Whether the care surcharge of the childless is not yet due in month `monat` (1 to 12) of `jahr`
 // for a member born on `geburtsdatum` ("TT.MM.JJJJ"): it is due from the month after the one in
 // which the 23rd year of life is completed (§ 55 Abs. 3 SGB XI). False for a date not given.

@@ -5,6 +5,7 @@
 #include "calc/jahreswerte.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
 
 namespace soldara {
 
@@ -58,6 +59,10 @@ void kassensaetzeladen(int fonds) {
     ostregelnanwenden(satz);
 
     fkref(fondszeile) = static_cast<int16_t>(fonds);
+    // A rate the clerk typed for this fund stays with the share it gave, until the clerk chooses a
+    // fund or types another rate.
+    if (getipptekasse == fonds && Eingabespalte[fondszeile] > 0) return;
+    getipptekasse = 0;
     Eingabespalte[fondszeile] = satz.umlagesatz;
 
     // Row 41 holds the employee's share in hundredths of a percent; 401 to 403 are entries by hand.
@@ -71,6 +76,30 @@ void kassensaetzeladen(int fonds) {
         code = anteil;
     }
     if (fonds == hamburgfonds) code = code403;
+}
+
+void kassensatzgetippt(int64_t millionstel, int32_t bisher) {
+    const int fonds = fk(fondszeile);
+    if (fonds < atverstekasse || fonds > atvletztekasse) return;
+    // The rate as line 25 stores it, hundredths of a percent, half to even.
+    int64_t hundertstel = millionstel / 10000;
+    const int64_t rest = millionstel % 10000;
+    if (rest > 5000 || (rest == 5000 && hundertstel % 2 != 0)) ++hundertstel;
+    // The rate the cell shows: nothing changes, for any fund.
+    if (hundertstel == bisher) return;
+    getipptekasse = hundertstel == atvkassentabellen[static_cast<size_t>(fonds)].umlagesatz ? 0 : static_cast<int16_t>(fonds);
+    // The employee's share is what the rate exceeds the employer's part of the levy by, and the
+    // employee's own contribution beside the levy (the capital-funded contribution of the East
+    // funds), which the levy rate does not touch. A share entered by hand stays.
+    int16_t& code = fkref(anteilzeile);
+    if (code < 0 || code > 400) return;
+    const int64_t differenz =
+        millionstel - arbeitgeberumlagesatz.roh() * 100 + kapitalbeitragssatzarbeitnehmer.roh() * 100;
+    int64_t anteil = differenz / 10000;
+    int64_t anteilrest = differenz % 10000;
+    if (anteilrest < 0) anteilrest = -anteilrest;
+    if (anteilrest > 5000 || (anteilrest == 5000 && anteil % 2 != 0)) anteil += differenz < 0 ? -1 : 1;
+    code = static_cast<int16_t>(anteil < 0 || anteil > 400 ? 0 : anteil);
 }
 
 void zusatzkasseabgleichen() {

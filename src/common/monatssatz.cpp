@@ -17,6 +17,7 @@ int16_t zvkanteilsteuerfrei = 0;
 int32_t atzteilzeitprozent = 0;
 Festkomma vorlageumlagesatz;
 std::array<bool, 3> eingabeskaliert{};
+int16_t getipptekasse = 0;
 
 namespace {
 int32_t eingabenmaske(const Monatssatz& satz) {
@@ -53,6 +54,20 @@ void eingabeneinpacken(Monatssatz& satz, const Monatssatz& gespeichert, const st
     block[getrennteeingabenmarke] = getrennteeingabenkennung | maske;
 }
 
+int16_t getipptekassevon(const Monatssatz& satz) {
+    const int32_t marke = satz.arbeitgeberblock[getipptersatzmarke];
+    const int16_t kasse = satz.fallkopf[25 - 1];
+    if ((marke & ~0xFFFF) != getipptersatzkennung || (marke & 0xFFFF) != kasse || kasse < 5) return 0;
+    return kasse;
+}
+
+void getipptekasseeinpacken(Monatssatz& satz, const Monatssatz& gespeichert) {
+    const bool gekennzeichnet = (gespeichert.arbeitgeberblock[getipptersatzmarke] & ~0xFFFF) == getipptersatzkennung;
+    const int16_t kasse = getipptekasse == satz.fallkopf[25 - 1] ? getipptekasse : int16_t{0};
+    if (kasse == 0 && !gekennzeichnet) return;
+    satz.arbeitgeberblock[getipptersatzmarke] = kasse == 0 ? 0 : getipptersatzkennung | kasse;
+}
+
 void monatssatzzuruecksetzen() {
     monatssatz = {};
     datumsfeld.clear();
@@ -63,6 +78,7 @@ void monatssatzzuruecksetzen() {
     atzteilzeitprozent = 0;
     vorlageumlagesatz = {};
     eingabeskaliert = {};
+    getipptekasse = 0;
 }
 
 namespace {

@@ -25,7 +25,7 @@ struct Monatssatz {
     // 35..38 sheet lines 57 to 60, 39..41 sheet lines 54 to 56 (whole euros), 42..44 the entries
     // of lines 7 to 9 kept apart from the lines and 45 their mark (see `getrennteeingabe`),
     // 46 the uniform 2 % flat tax within element 4 and 47 its mark (see `einheitlichepauschsteuerfeld`),
-    // 48..50 unused.
+    // 48 the mark of a typed levy rate (see `getipptersatzmarke`), 49..50 unused.
     std::array<int32_t, 51> arbeitgeberblock{};
     std::array<int16_t, 13> steuermerker{};       // 632
     std::array<int16_t, 13> svmerker{};           // 658
@@ -110,6 +110,20 @@ inline constexpr int32_t getrennteeingabenkennung = 0x45490000;  // "EI" and the
 inline constexpr size_t einheitlichepauschsteuerfeld = 46;
 inline constexpr size_t einheitlichepauschsteuermarke = 47;
 inline constexpr int32_t einheitlichepauschsteuerkennung = 0x50530002;  // "PS", 2 %
+
+// Record element of the employer block that marks line 25 as a levy rate the clerk typed for the
+// fund of the record's row 25 (the fund's number in the low half), not the rate of the fund table.
+// A record written before knew no such field: its rate is the table's, as it always was.
+inline constexpr size_t getipptersatzmarke = 48;
+inline constexpr int32_t getipptersatzkennung = 0x4B530000;  // "KS"
+
+// The fund (5 to 39) whose rate line 25 holds as the clerk typed it, 0 where it holds the table's:
+// loading the month keeps such a rate and its share of row 41. Loaded and saved with the month.
+extern int16_t getipptekasse;
+// The fund a record marks as typed for its row 25, else 0.
+int16_t getipptekassevon(const Monatssatz& satz);
+// Writes the mark of `getipptekasse` into `satz`; a record that never held one keeps its bytes.
+void getipptekasseeinpacken(Monatssatz& satz, const Monatssatz& gespeichert);
 
 // The entries of the record's lines: the stored lines, except where the record keeps an entry apart.
 // `zeilen` receives lines 0 to 53; `skaliert` which of lines 7 to 9 were kept apart.

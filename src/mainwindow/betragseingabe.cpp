@@ -1,5 +1,6 @@
 #include "mainwindow/betragseingabe.h"
 
+#include <algorithm>
 #include <array>
 
 #include "calc/fortschreibung.h"
@@ -8,6 +9,7 @@
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
+#include "calc/zusatzkassen.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
@@ -58,17 +60,11 @@ void zugrossfehler() {
     gespeichertzeigen();
 }
 
-// Row 41 from the fund's total rate in line 25: the employee's share in hundredths of a percent.
-void zeile41auskassensatz(const Zahleingabe& z) {
-    // 100 x (rate - employer part), the employer part held to four decimals.
-    int128 satz = z.mantisse * zehnhoch(6) / zehnhoch(z.stellen);  // 1/1000000 percent
-    int128 differenz = satz - static_cast<int128>(arbeitgeberumlagesatz.roh()) * 100;
-    int128 hundertstel = differenz / 10000;
-    int128 rest = differenz % 10000;
-    if (rest < 0) rest = -rest;
-    if (rest > 5000 || (rest == 5000 && (hundertstel % 2 != 0))) hundertstel += differenz < 0 ? -1 : 1;
-    int wert = (hundertstel < 0 || hundertstel > 400) ? 0 : static_cast<int>(hundertstel);
-    Fallkopf[41] = static_cast<int16_t>(wert);
+// Row 41 from the fund's total rate typed into line 25 (`bisher` the rate the cell showed).
+void zeile41auskassensatz(const Zahleingabe& z, int32_t bisher) {
+    constexpr int128 grenze = int128{1} << 60;
+    const int128 satz = std::clamp<int128>(z.mantisse * zehnhoch(6) / zehnhoch(z.stellen), -grenze, grenze);  // 1/1000000 percent
+    kassensatzgetippt(static_cast<int64_t>(satz), bisher);
     blattsteuer("z", 41).beschriftungsetzen(auswahlknopftext(41));
 }
 
@@ -187,12 +183,13 @@ void betragannehmen(int n, Eingabeweg weg) {
         R(n) = E(n);
         return true;
     };
-    if (n == 25 && fk(25) > 4) zeile41auskassensatz(z);
+    const int32_t bisher = E(n);
     if (n <= 3) {
         grenze200("100", 100);
         if (!speichern(100000)) return;
     } else if (n <= 50) {
         if (!speichern(100)) return;
+        if (n == 25 && fk(25) > 4) zeile41auskassensatz(z, bisher);
     } else if (n == 51) {
         grenze200("200", 200);
         if (!speichern(100)) return;

@@ -116,30 +116,38 @@ void pauschsteuerhinweisen() {
 
 // The contribution findings already told (data folder, case, year, level, finding): a trainee at
 // or below the low-pay limit whose contributions the employee still shares, and a member under 23
-// charged the care surcharge of the childless. Each is said once per case and year.
+// charged the care surcharge of the childless, each said once per case and year; a trainee's month
+// that a one-time payment lifts above the limit, said once per case and month.
 std::set<std::tuple<std::string, int, int, int, int>> beitragsbefundegemeldet;
 
-bool auszubildender() {
-    const int s = Fallkopf[4];
-    return s == 20 || s == 36 || (s == 8 && Fallkopf[5] == 19);
-}
-
-// Trainees whose monthly pay does not exceed 325 euros (§ 20 Abs. 3 Satz 1 Nr. 1 SGB IV).
-constexpr int32_t geringverdienergrenze = 32500;
+// The split of a month above the low-earner limit is said once for each month it falls on.
+constexpr int geringverdienerteilungsbefund = 100;
 
 void beitragshinweisen() {
-    // Said when the clerk changes the month (a typed amount, a chosen option), as the flat tax's.
-    if (rueckrechnungsmodus != 0 || aenderungscode == 0 || monatsnummer < 1 || monatsnummer > 12) return;
+    if (rueckrechnungsmodus != 0 || monatsnummer < 1 || monatsnummer > 12) return;
     auto einmal = [](int befund) {
         return beitragsbefundegemeldet.insert({datenpfad + benutzerordner, fallnummer, arbeitsjahr, arbeitsebene, befund}).second;
     };
+    // The month a one-time payment lifts above the limit is often one the carry computed, not
+    // one the clerk changed: it is said when the month is on the sheet.
+    if (geringverdienerueberschuss > 0 && Fallkopf[29] == 1 && auszubildenderfall() && assistentschritt >= 100 && einmal(geringverdienerteilungsbefund + monatsnummer))
+        meldung("Eine Einmalzahlung hebt das beitragspflichtige Arbeitsentgelt dieses Auszubildenden in diesem Monat über "
+                "die Geringverdienergrenze von 325,00 EURO auf " +
+                    betragtextbilden(geringverdienergrenze + geringverdienerueberschuss).text +
+                    " EURO. Die Beiträge vom übersteigenden Teil (" +
+                    betragtextbilden(geringverdienerueberschuss).text +
+                    " EURO) tragen Arbeitnehmer und Arbeitgeber wie üblich, die Beiträge von 325,00 EURO trägt der "
+                    "Arbeitgeber allein (§ 20 Abs. 3 Satz 2 SGB IV).",
+                "Geringverdiener", Knoepfe::ok, Symbol::information);
+    // The rest is said when the clerk changes the month (a typed amount, a chosen option), as the flat tax's.
+    if (aenderungscode == 0) return;
     const int32_t entgelt = svzeilen[6];
     // The choice "AG trägt alle SV-Beiträge" exists from 2010; the clerk makes it. The limit is
     // judged on a month that pays the training allowance (line 08): a month with no allowance yet,
     // as the new-case wizard leaves it with the capital-forming payment alone, says nothing, nor
     // does the wizard while it leads from box to box; the once-a-year notice waits for the pay.
     const bool verguetung = Rechenspalte[7] > 0 && assistentschritt >= 100;
-    if (arbeitsjahr >= 2010 && auszubildender() && Fallkopf[29] != 1 && verguetung && entgelt > 0 &&
+    if (arbeitsjahr >= 2010 && auszubildenderfall() && Fallkopf[29] != 1 && verguetung && entgelt > 0 &&
         entgelt <= geringverdienergrenze && einmal(1))
         meldung("Das Arbeitsentgelt dieses Auszubildenden von " + betragtextbilden(entgelt).text +
                     " EURO übersteigt die Geringverdienergrenze von 325,00 EURO im Monat nicht: der Arbeitgeber trägt die "

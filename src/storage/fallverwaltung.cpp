@@ -570,6 +570,7 @@ void fallmonatausdateien() {
     tageskuerzung = s.tageskuerzung;
     soldatenmerker = s.soldatenmerker;
     zvkanteilsteuerfrei = s.zvkanteilsteuerfrei != 0 ? -1 : 0;
+    getipptekasse = getipptekassevon(s);
     // The counting-children code belongs to the case's month like its options: kept from the case
     // shown before, it would pay that case's children and be saved into this case's months.
     zaehlkinderkennung = s.kinderkennung;
@@ -627,6 +628,7 @@ void fallmonatpacken() {
         s.arbeitgeberblock[einheitlichepauschsteuermarke] = einheitlichepauschsteuerkennung;
     }
     s.reserve = gespeichert.reserve;
+    getipptekasseeinpacken(s, gespeichert);
     eingabeneinpacken(s, gespeichert, Eingabespalte, Rechenspalte, eingabeskaliert);
     s.steuermerker = steuermerker;
     s.svmerker = svmerker;

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/hauptdienste.h"
 #include "platform/drucker.h"
+#include "printing/beitragsnachweis.h"
 #include "printing/druckprobe.h"
 #include "programmfixture.h"
 
@@ -29,10 +31,10 @@ protected:
     }
 
     // A case whose master data the clerk filled with a birth date, then its scheme in every month.
-    void fallanlegen(int fall, const std::string& geburtsdatum, int schema) {
-        fallerfassen(fall, [schema, geburtsdatum](int) {
+    void fallanlegen(int fall, const std::string& geburtsdatum, int schema, int land = 1) {
+        fallerfassen(fall, [schema, geburtsdatum, land](int) {
             stammsatz.geburtsdatum = geburtsdatum;
-            test::optionwaehlen(2, 1);
+            test::optionwaehlen(2, land);
             test::optionwaehlen(4, schema);
             test::optionwaehlen(5, 0);
         });
@@ -94,6 +96,78 @@ TEST_F(Beitragshinweise, AuszubildenderBisGeringverdienergrenze) {
         ASSERT_TRUE(zeile) << zweig;
         EXPECT_EQ(zeile->find("/ 2"), std::string::npos) << *zeile;
     }
+}
+
+// A trainee of Hessen at 300,00 in 2012 whose employer bears all contributions: the annual
+// special payment of November (270,00) lifts the month above 325 euros, to a contribution base of
+// 584,24 (the pay of 313,29 with the capital-forming payment, the special payment and its share of
+// the liable levy). The employer bears the contributions on 325,00 alone, those on the 259,24 above
+// are shared as any employee's by the year's rates. The sheet, the stored month and the year's
+// contribution statement show the split; the clerk is told once for the month, and the months
+// within the limit stay the employer's alone.
+TEST_F(Beitragshinweise, EinmalzahlungUeberDerGrenzeTeiltDieBeitraegeDarueber) {
+    programmbeenden();
+    test::volletarifeschreiben(ordner.pfad(), 2012);
+    programmstarten(2012);
+    ASSERT_TRUE(folgemonate);
+    constexpr int hessen = 7;
+    dialogskript().antworten(Antwort::ok, "noch keine Tariftabellen verfügbar");
+    fallanlegen(1, "15.05.1994", auszubildende, hessen);
+    monatzeigen(8);
+    tarifzeileschreiben(Tarifsatz{});
+    test::optionboxwaehlen(29, agtraegtalles);
+    ausbildungsverguetung("300,00");
+    ASSERT_EQ(Rechenspalte[7], 30000);
+    EXPECT_TRUE(meldungen("§ 20 Abs. 3 Satz 2").empty()) << "August stays within the limit";
+
+    dialogskript().antworten(Antwort::ok, "§ 20 Abs. 3 Satz 2");
+    monatzeigen(11);
+    ASSERT_EQ(dialogskript().offen(), 0u);
+    ASSERT_EQ(Rechenspalte[18], 27000) << "the special payment of November";
+    ASSERT_EQ(Rechenspalte[29], 58424) << "the contribution base of November";
+    const auto gesagt = meldungen("§ 20 Abs. 3 Satz 2");
+    ASSERT_EQ(gesagt.size(), 1u);
+    EXPECT_NE(gesagt[0].text.find("auf 584,24 EURO"), std::string::npos) << gesagt[0].text;
+    EXPECT_NE(gesagt[0].text.find("(259,24 EURO)"), std::string::npos) << gesagt[0].text;
+
+    // Line, the trainee's share (negative), the employer's element and its amount.
+    struct Zweig {
+        int zeile;
+        int32_t arbeitnehmer;
+        size_t element;
+        int32_t arbeitgeber;
+    };
+    const Zweig zweige[] = {
+        {37, -1892, 0, 6930},  // 7,3 % of 259,24 = 18,92; the employer 15,5 % of 325 = 50,38 and 18,92
+        {26, -234, 26, -234},  // 8,2 % of 259,24 = 21,26, less line 37's 18,92
+        {38, -253, 1, 887},    // 0,975 % of 259,24; 1,95 % of 325 = 6,34 and 2,53
+        {39, -2541, 2, 8911},  // 9,8 % of 259,24 = 25,41; 19,6 % of 325 = 63,70 and 25,41
+        {40, -389, 3, 1364},   // 1,5 % of 259,24 = 3,89; 3 % of 325 = 9,75 and 3,89
+    };
+    const Monatssatz november = monatssatzvon(1, 11);
+    for (const Zweig& z : zweige) {
+        EXPECT_EQ(Rechenspalte[static_cast<size_t>(z.zeile)], z.arbeitnehmer) << "Zeile " << z.zeile;
+        EXPECT_EQ(november.zeilen[static_cast<size_t>(z.zeile)], z.arbeitnehmer) << "Zeile " << z.zeile;
+        EXPECT_EQ(november.arbeitgeberblock[z.element], z.arbeitgeber) << "Element " << z.element;
+    }
+    // The year's contribution statement reads the stored months: November's shares.
+    const Beitragsnachweis jahr = beitragsnachweisjahr(1);
+    bool gefunden = false;
+    for (const Beitragszeile& zeile : jahr.zeilen) {
+        if (zeile.felder[0].value_or(0) != 58424) continue;
+        gefunden = true;
+        const std::pair<size_t, int64_t> felder[] = {{2, 6930}, {3, 1892}, {4, 234}, {5, 887},
+                                                     {6, 253},  {8, 8911}, {9, 2541}, {10, 1364}, {11, 389}};
+        for (const auto& [feld, betrag] : felder) EXPECT_EQ(zeile.felder[feld].value_or(0), betrag) << "Feld " << feld;
+    }
+    EXPECT_TRUE(gefunden);
+
+    // Told once for the month; October, within the limit, stays the employer's alone.
+    monatzeigen(10);
+    for (int z : {26, 37, 38, 39, 40}) EXPECT_EQ(Rechenspalte[static_cast<size_t>(z)], 0) << "Oktober Zeile " << z;
+    monatzeigen(11);
+    EXPECT_EQ(meldungen("§ 20 Abs. 3 Satz 2").size(), 1u);
+    EXPECT_EQ(Rechenspalte[39], -2541);
 }
 
 // Above the limit, or with the employer bearing all, nothing is said.

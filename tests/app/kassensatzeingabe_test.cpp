@@ -2,7 +2,8 @@
 // assembled program: row 41 names the employee's share the rate gives (what it exceeds the
 // employer's part by), the month computes with that share, and the carry into the later months
 // ("-->DEZ") gives the month the same result as without it; the fund's rate cell takes the typing
-// whatever the sheet showed before.
+// whatever the sheet showed before; the rate the cell shows typed again changes nothing; a typed
+// rate lasts until the clerk chooses a fund.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,90 @@ TEST_F(Kassensatzeingabe, SatzDerKasseNimmtGetipptesNachJedemVorigenZustand) {
         EXPECT_EQ(s("t", 25).text(), "6,95");
         EXPECT_EQ(monatssatzvon(fall, 3).zeilen[25], 695);
     }
+}
+
+// Typing the rate the cell shows changes nothing, for any fund: a West fund whose employee share
+// is part of the levy, and the East funds whose employee pays a contribution of his own beside a
+// levy the employer bears (row 41 kept, no month stored differently).
+TEST_F(Kassensatzeingabe, GezeigterSatzGetipptAendertNichts) {
+    struct Fall {
+        int land, fonds;
+    };
+    constexpr int sachsen = 13;
+    const Fall faelle[] = {{2, 5}, {sachsen, 36}, {sachsen, 37}, {sachsen, 38}};
+    int fall = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fonds);
+        ASSERT_TRUE(folgemonate);
+        fallwaehlen(++fall);
+        monatzeigen(3);
+        test::optionboxwaehlen(2, f.land);
+        test::optionboxwaehlen(4, 12);
+        test::optionboxwaehlen(5, 8);
+        test::optionboxwaehlen(25, f.fonds);
+        ASSERT_EQ(Fallkopf[25], f.fonds);
+        const int16_t anteil = Fallkopf[41];
+        const int32_t zeile41 = Rechenspalte[41];
+        ASSERT_GT(anteil, 0);
+        ASSERT_LT(zeile41, 0);
+        std::vector<std::string> vorher;
+        for (int monat = 3; monat <= 12; ++monat) vorher.push_back(monatsbytes(fall, monat));
+
+        const std::string gezeigt = s("t", 25).text();
+        test::blattfeldeingeben(25, gezeigt);
+        EXPECT_EQ(s("t", 25).text(), gezeigt);
+        EXPECT_EQ(Fallkopf[41], anteil);
+        EXPECT_EQ(Rechenspalte[41], zeile41);
+        for (int monat = 3; monat <= 12; ++monat)
+            EXPECT_EQ(monatsbytes(fall, monat), vorher[static_cast<size_t>(monat - 3)])
+                << monat << ": " << test::monatsunterschied(monatsbytes(fall, monat), vorher[static_cast<size_t>(monat - 3)]);
+    }
+}
+
+// A typed rate and its share last: the month shown again shows what its record holds, and Enter
+// on its cell keeps it, also after a restart; the clerk's choice of a fund brings the fund's own.
+TEST_F(Kassensatzeingabe, GetippterSatzBleibtBisZurWahlDerKasse) {
+    ASSERT_TRUE(folgemonate);
+    fallwaehlen(1);
+    monatzeigen(3);
+    test::optionboxwaehlen(2, 2);
+    test::optionboxwaehlen(4, 12);
+    test::optionboxwaehlen(5, 8);
+    test::optionboxwaehlen(25, 5);
+    test::blattfeldeingeben(25, "6,95");
+    auto getippt = [this](const std::string& wann, int monat) {
+        SCOPED_TRACE(wann);
+        EXPECT_EQ(s("t", 25).text(), "6,95");
+        EXPECT_EQ(Fallkopf[41], 50);
+        EXPECT_EQ(trimmen(s("z", 41).beschriftung()), "ATV-Betriebsrente 0,50 %");
+        const Monatssatz m = monatssatzvon(1, monat);
+        EXPECT_EQ(m.zeilen[25], 695);
+        EXPECT_EQ(m.fallkopf[41 - 1], 50);
+    };
+    monatzeigen(4);
+    getippt("April", 4);
+    monatzeigen(3);
+    getippt("März wieder gezeigt", 3);
+    test::blattfeldeingeben(25, "6,95");
+    getippt("Enter im März", 3);
+
+    programmbeenden();
+    programmstarten(2011);
+    fallwaehlen(1);
+    monatzeigen(3);
+    getippt("nach einem Neustart", 3);
+
+    // The clerk chooses the fund again: its own rate and share, in this month and the later ones.
+    test::optionboxwaehlen(25, 6);
+    test::optionboxwaehlen(25, 5);
+    EXPECT_EQ(s("t", 25).text(), "7,86");
+    EXPECT_EQ(Fallkopf[41], 141);
+    monatzeigen(4);
+    EXPECT_EQ(s("t", 25).text(), "7,86");
+    EXPECT_EQ(monatssatzvon(1, 4).zeilen[25], 786);
+    monatzeigen(3);
+    EXPECT_EQ(s("t", 25).text(), "7,86");
+    EXPECT_EQ(monatssatzvon(1, 3).fallkopf[41 - 1], 141);
 }
 
 }  // namespace

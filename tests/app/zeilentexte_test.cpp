@@ -58,6 +58,39 @@ TEST_F(Zeilentexte, BoxenNennenZeilenUndEintraegeWieDasBlatt) {
     }
 }
 
+// Row 51's note names the child allowances of the year shown, both parts and their sum, as the
+// wage tax of that year takes them.
+TEST_F(Zeilentexte, KinderfreibetraegeDesGezeigtenJahres) {
+    struct Jahr {
+        int jahr;
+        const char* existenzminimum;
+        const char* betreuung;
+        const char* gesamt;
+    };
+    const Jahr jahre[] = {
+        {2008, "- 3.648 Euro für das sächliche Existenzminimum", "- 2.160 Euro für Betreuung", "Gesamtfreibetrags von 5808 Euro"},
+        {2009, "- 3.864 Euro für das sächliche Existenzminimum", "- 2.160 Euro für Betreuung", "Gesamtfreibetrags von 6024 Euro"},
+        {2010, "- 4.368 Euro für das sächliche Existenzminimum", "- 2.640 Euro für Betreuung", "Gesamtfreibetrags von 7008 Euro"},
+        {2012, "- 4.368 Euro für das sächliche Existenzminimum", "- 2.640 Euro für Betreuung", "Gesamtfreibetrags von 7008 Euro"},
+    };
+    for (const Jahr& j : jahre) {
+        SCOPED_TRACE(j.jahr);
+        programmbeenden();
+        test::volletarifeschreiben(ordner.pfad(), j.jahr);
+        programmstarten(j.jahr);
+        fallerfassen(1, [](int) {
+            test::optionwaehlen(2, 1);
+            test::optionwaehlen(4, 12);
+            test::optionwaehlen(5, 5);
+        });
+        monatzeigen(3);
+        s("z", 51).klicken();
+        ASSERT_TRUE(s("Kcombo").sichtbar());
+        const std::string text = boxtexte();
+        for (const char* teil : {j.existenzminimum, j.betreuung, j.gesamt}) EXPECT_NE(text.find(teil), std::string::npos) << text;
+    }
+}
+
 // The name editor takes 35 characters; at the limit its counter line says that no more are taken,
 // where the text stopped growing without a word.
 TEST_F(Zeilentexte, NamenseditorSagtDieGrenze) {

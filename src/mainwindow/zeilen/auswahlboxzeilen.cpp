@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/besoldungsindex.h"
+#include "calc/lohnsteuer.h"
 #include "calc/rechenstand.h"
 #include "calc/sozialversicherung.h"
 #include "common/zeilenverweise.h"
@@ -925,17 +926,15 @@ void zeilen42bis53(Auswahlbox& b, int fensterhoehe) {
     case 51: {
         b.gitteroben = neben(50, 7);
         eintraegefuellen(b, fk(50) == 0 ? 9 : 13);
-        const bool neu = arbeitsjahr >= 2009;
+        const lohnsteuer::Kinderfreibetraege kfb = lohnsteuer::kinderfreibetraege(arbeitsjahr);
         b.hinweistext = zeilen({"Die Betreuung, Erziehung und Ausbildung von", "Kindern wird durch Kindergeld   o d e r   ",
                                 "Steuerfreibeträge gefördert.", "Primär wird Kindergeld gezahlt. ",
                                 "Bei der Steuerveranlagung findet dann eine", "Günstigerprüfung statt.",
                                 "Die Freibeträge für Kinder (KFB) sind in § 32 EStG geregelt.",
                                 "Beiden Ehegatten stehen für ein Kind steuerfrei zu:",
-                                neu ? "- 4.368 Euro für das sächliche Existenzminimum" : "- 3.864 Euro für das sächliche Existenzminimum",
-                                neu ? "- 2.640 Euro für Betreuung, Erziehung und Ausbildung"
-                                    : "- 2.160 Euro für Betreuung, Erziehung und Ausbildung",
-                                neu ? "Die Aufteilung des Gesamtfreibetrags von 7008 Euro"
-                                    : "Die Aufteilung des Gesamtfreibetrags von 6024 Euro",
+                                "- " + zahlformatieren(static_cast<double>(kfb.existenzminimum), "#,##0") + " Euro für das sächliche Existenzminimum",
+                                "- " + zahlformatieren(static_cast<double>(kfb.betreuung), "#,##0") + " Euro für Betreuung, Erziehung und Ausbildung",
+                                "Die Aufteilung des Gesamtfreibetrags von " + std::to_string(kfb.summe()) + " Euro",
                                 "auf die Steuerpflichtigen wird durch die Steuer-", "klassen und Kinderfreibeträge geregelt."});
         b.hilfetext = "\rK F B  = Kinderfreibeträge\r\r" +
                       zeilen({"Die Kinderfreibeträge wirken sich zunächst nur auf die Höhe",

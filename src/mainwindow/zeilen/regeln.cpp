@@ -966,6 +966,8 @@ void regelzeile25() {
         // clerk's again. Where no record of the month tells (kind 4 chosen in an earlier session),
         // a fund after kind 4 takes kind 4's setting back; a fund after another keeps the row.
         if (!zurueckgegeben && monatsauszuglesen(monatsnummer).fallkopf[25] == 4) fksetzen(29, 0);
+        // A fund chosen takes its own rate, whatever rate was typed before.
+        getipptekasse = 0;
         kassensaetzeladen(o);
     }
 }

@@ -104,17 +104,63 @@ bool stufenmonateannehmen(Steuerelement& feld, Zahleingabe z) {
     return true;
 }
 
+// What a line's amount may be below zero.
+enum class Vorzeichen {
+    beliebig,     // taxes, contributions, deductions, benefits in kind: the sign is the entry's own
+    nichtnegativ, // hours, days, pay and allowances of the tables, rates, shares, child benefit
+    korrektur,    // pay lines a clerk may correct by a negative amount, asked first
+};
+
+Vorzeichen vorzeichen(int n) {
+    switch (n) {
+        case 0: case 1: case 2: case 3:
+        case 5: case 7: case 8: case 9: case 10:
+        case 25: case 51: case 58: case 59: case 60:
+            return Vorzeichen::nichtnegativ;
+        case 34:
+            // Child benefit is never negative; a top-up of part-time retirement may be corrected.
+            return trimmen(auswahlknopftext(34)).starts_with("Kindergeld") ? Vorzeichen::nichtnegativ : Vorzeichen::korrektur;
+        case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 23:
+            return Vorzeichen::korrektur;
+        default:
+            return Vorzeichen::beliebig;
+    }
+}
+
+// A negative amount where the line takes none is refused and the stored one stays: -500 as a
+// basic pay was stored, carried into every later month and paid out as a negative salary. Where a
+// negative amount can be a correction of an earlier payment, the clerk says whether it is one.
+bool vorzeichenzulaessig(int n, const Zahleingabe& z, int64_t skala) {
+    if (z.mantisse >= 0) return true;
+    const std::string zeile = betragsnummertext(n);
+    switch (vorzeichen(n)) {
+        case Vorzeichen::beliebig:
+            return true;
+        case Vorzeichen::nichtnegativ:
+            meldung("In Zeile " + zeile + " ist kein negativer Wert möglich. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
+                    Knoepfe::ok, Symbol::ausruf);
+            gespeichertzeigen();
+            return false;
+        case Vorzeichen::korrektur: {
+            const std::optional<int32_t> wert = skaliert(z, skala);
+            if (!wert || *wert == E(n)) return true;  // too large is told by the caller; unchanged asks nothing
+            if (meldung("In Zeile " + zeile + " wurde ein negativer Betrag eingegeben (-" + betragtextbilden(*wert).text +
+                            " €). Ein negativer Betrag ist hier nur als Korrektur einer früheren Zahlung richtig.\r"
+                            "Soll der Betrag als Korrektur übernommen werden?",
+                        "Negativer Betrag", Knoepfe::janein, Symbol::frage) == Antwort::ja)
+                return true;
+            gespeichertzeigen();
+            return false;
+        }
+    }
+    return true;
+}
+
 // Lines 0 to 3 hold hours and days (or the percentages that replace them): nothing of them is
 // negative, and the month's calendar days are the divisor of the day factor, which the
 // calculation would otherwise replace silently by 30 days or by 1 day.
 bool zeitwertzulaessig(int n, const Zahleingabe& z) {
     const std::string zeile = betragsnummertext(n);
-    if (z.mantisse < 0) {
-        meldung("In Zeile " + zeile + " ist kein negativer Wert möglich. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
-                Knoepfe::ok, Symbol::ausruf);
-        gespeichertzeigen();
-        return false;
-    }
     if (n == 2 && z.mantisse < zehnhoch(z.stellen)) {
         meldung("In Zeile " + zeile + " ist mindestens 1 einzugeben. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
                 Knoepfe::ok, Symbol::ausruf);
@@ -166,6 +212,7 @@ void betragannehmen(int n, Eingabeweg weg) {
         return;
     }
     Zahleingabe z = *zahl;
+    if (!vorzeichenzulaessig(n, z, n <= 3 ? 100000 : 100)) return;
     if (n <= 3 && !zeitwertzulaessig(n, z)) return;
     auto grenze200 = [&](const char* ersatz, int64_t wert) {
         if (ueber(z, 200)) {

@@ -528,11 +528,12 @@ void westmerkerabgleichen() {
     if (arbeitsjahr == 2009 && fk(4) <= 4 && ostschalter != 1 && fk(2) == 2 && (fk(5) == 11 || fk(5) < 10)) leistungsmerker[1] = 0;
 }
 
-// What the cells of line 11 fix for two kinds of employment: set in the working state, so that
-// a case computed without being drawn prints as a drawn one.
+// What the cells of line 11 fix for a marginal job: set in the working state, so that a case
+// computed without being drawn prints as a drawn one. A W professor's line 11 starts on the share
+// of the basic pay when the scheme is chosen and keeps what the clerk chooses afterwards: set
+// again at every month shown, it replaced a chosen "lt. Eingabe" and the amount typed with it.
 void dienstverhaeltnisabgleichen() {
     if (fk(4) == 26) steuermerker[4] = svmerker[4] = -1;
-    if (fk(4) == 3) Fallkopf[11] = 13;
 }
 
 void pflegelisteabgleichen() {
@@ -1029,9 +1030,26 @@ void betragsfeldsperren(int n) {
 
 bool betragsfeldeditierbar(int n) { return dem(n).hintergrundfarbe() != weiss(); }
 
+// An entry whose caption says "lt. Eingabe" takes the amount the clerk types, on every line and
+// in every scheme. The lists put such entries at different places per scheme, group and year, and
+// a rule by place left some of them locked: the clerk was told to choose "lt. Eingabe" while it
+// was chosen. The one exception is an employee's performance pay that the master record holds:
+// the amount kept there is what the entry takes, and the month computes it from there.
+namespace {
+bool eintragnimmtbetrag(int n) {
+    if (n < 7 || n > 47) return false;
+    if (n == 11 && zwischen(fk(4), 10, 27) && stammsatz.stammzeilenbetraege[3] >= 1) return false;
+    return lauteingabetext(auswahlknopftext(n));
+}
+}  // namespace
+
 void betragsfeldeinstellen(int n) {
     int s = fk(4);
     auto wenn = [n](bool an) { an ? betragsfeldfreigeben(n) : betragsfeldsperren(n); };
+    if (eintragnimmtbetrag(n)) {
+        betragsfeldfreigeben(n);
+        return;
+    }
     switch (n) {
         case 0: case 1: case 2: case 3:
             betragsfeldfreigeben(n);
@@ -1169,8 +1187,8 @@ void betragsfeldereinstellen() {
             dem(11).hintergrundfarbesetzen(stammsatz.stammzeilenbetraege[3] < 1 ? farbe(15) : weiss());
             if (e == 6) dem(11).hintergrundfarbesetzen(weiss());
         }
+        if (eintragnimmtbetrag(11)) dem(11).hintergrundfarbesetzen(farbe(15));
         dem(11).mauszeigersetzen(Mauszeiger::kreuz);
-        if (s == 3) dem(11).hintergrundfarbesetzen(weiss());
         Z(11).beschriftungsetzen(optionstext(11));
     }
     zeigen(T(51), true);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace soldara {
@@ -60,6 +61,9 @@ void stufenlisteladen();
 // beside the sheet: its list, step, step count and date field stay as they are. The entries of
 // the working year and its catalogue.
 std::vector<std::string> stufenlistefuer(const std::array<int16_t, 56>& fallkopf);
+// True when an entry's caption says that its line takes the amount the clerk types ("... lt.
+// Eingabe", "... lt.Eing."): what the entry is, wherever a scheme's list puts it.
+bool lauteingabetext(std::string_view text);
 // True when entry `stufe` of such a list takes the basic pay typed by hand ("... lt. Eingabe"):
 // no step, wherever the group puts it.
 bool grundentgeltlauteingabe(const std::vector<std::string>& liste, int stufe);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "calc/besoldungsindex.h"
 #include "calc/monatsstand.h"
@@ -474,10 +475,13 @@ std::vector<std::string> stufenlistefuer(const std::array<int16_t, 56>& fallkopf
     return namen;
 }
 
+bool lauteingabetext(std::string_view text) {
+    return text.find("lt. Eing") != std::string_view::npos || text.find("lt.Eing") != std::string_view::npos;
+}
+
 bool grundentgeltlauteingabe(const std::vector<std::string>& liste, int stufe) {
     if (stufe < 0 || static_cast<size_t>(stufe) >= liste.size()) return false;
-    const std::string& text = liste[static_cast<size_t>(stufe)];
-    return text.find("lt. Eing") != std::string::npos || text.find("lt.Eing") != std::string::npos;
+    return lauteingabetext(liste[static_cast<size_t>(stufe)]);
 }
 
 void grundgehaltstufenladen() {

@@ -14,6 +14,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/monatsanzeige.h"
+#include "mainwindow/tabellenmeldung.h"
 #include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
@@ -68,6 +69,7 @@ void nachoben() {
     const int r = markiert();
     if (r <= 1) return;
     Sanduhr sanduhr;
+    Tabellenmeldungaufschub aufschub;
     const std::string name = fallnamelesen(r - 1);
     fallnachobenverschieben(r);
     if (getauscht(r - 1, name)) aktuellenfallzeigen(nachtausch(fallnummer, r - 1));
@@ -80,6 +82,7 @@ void nachunten() {
     const int r = markiert();
     if (r > fallanzahl - 1 || r + 1 >= static_cast<int>(rollbalken().maximum())) return;
     Sanduhr sanduhr;
+    Tabellenmeldungaufschub aufschub;
     const std::string name = fallnamelesen(r);
     fallnachuntenverschieben(r);
     fallnamenladen();
@@ -120,6 +123,7 @@ void markiertenloeschen() {
         return;
     const int vorher = fallanzahl;
     const int bisher = fallnummer;
+    Tabellenmeldungaufschub aufschub;
     fallloeschen(r);
     if (fallanzahl == vorher - 1) {
         dateivorgang([&] { reserveumbenennen(vorher, fallanzahl); });
@@ -130,6 +134,7 @@ void markiertenloeschen() {
 }
 
 void allesortieren() {
+    Tabellenmeldungaufschub aufschub;
     faellesortieren();
     // The sort makes case 1 current; the list starts again there.
     aktuellenfallzeigen(1);

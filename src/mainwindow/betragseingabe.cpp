@@ -170,6 +170,24 @@ bool zeitwertzulaessig(int n, const Zahleingabe& z) {
     return true;
 }
 
+// Line 0 holds the full time, line 1 the case's share of it (hours, or the percentages that
+// replace them). A share above full time pays more than the full salary: a slip of the keys as
+// often as not, so the clerk confirms it, and "Nein" keeps the stored value.
+bool arbeitszeitbestaetigt(int n, int64_t wert) {
+    if (n != 0 && n != 1) return true;
+    const int64_t vollzeit = n == 0 ? wert : E(0);
+    const int64_t anteil = n == 1 ? wert : E(1);
+    if (vollzeit <= 0 || anteil <= vollzeit) return true;
+    auto zahl = [](int64_t w) { return betragtextbilden(w / 1000).text; };
+    if (meldung("Die Arbeitszeit des Falles (Zeile " + betragsnummertext(1) + ": " + zahl(anteil) +
+                    ") liegt über der Vollzeit (Zeile " + betragsnummertext(0) + ": " + zahl(vollzeit) +
+                    "). Damit wird mehr als das volle Gehalt berechnet.\rSoll der Wert übernommen werden?",
+                "Arbeitszeit über Vollzeit", Knoepfe::janein, Symbol::frage) == Antwort::ja)
+        return true;
+    gespeichertzeigen();
+    return false;
+}
+
 }  // namespace
 
 void betragsfeldbearbeitet(int n) {
@@ -233,6 +251,7 @@ void betragannehmen(int n, Eingabeweg weg) {
     const int32_t bisher = E(n);
     if (n <= 3) {
         grenze200("100", 100);
+        if (auto wert = skaliert(z, 100000); wert && !arbeitszeitbestaetigt(n, *wert)) return;
         if (!speichern(100000)) return;
     } else if (n <= 50) {
         if (!speichern(100)) return;

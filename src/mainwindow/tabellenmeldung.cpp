@@ -12,6 +12,8 @@ namespace soldara {
 
 namespace {
 
+int aufschuebe = 0;
+
 std::string inzeichen(const std::string& text) { return "\"" + text + "\""; }
 
 // The step of row 7 that takes the basic pay typed into line 7.
@@ -61,7 +63,11 @@ std::string fehlendebetraegetext(unsigned fehlend) {
     return text;
 }
 
+Tabellenmeldungaufschub::Tabellenmeldungaufschub() { ++aufschuebe; }
+Tabellenmeldungaufschub::~Tabellenmeldungaufschub() { --aufschuebe; }
+
 void tabellenmeldungpruefen() {
+    if (aufschuebe > 0) return;
     // While the window's redraw is held (a choice still being applied) the sheet does not show the
     // month yet; the holder asks again when it lets go.
     if (Neuzeichnensperre::aktiv()) return;

@@ -18,6 +18,17 @@ std::string fehlendebetraegetext(unsigned fehlend);
 // nothing while the window's redraw is held; the holder calls it again.
 void tabellenmeldungpruefen();
 
+// Held while the clerk orders the case list: each move shows another case on the sheet behind the
+// list, and none of them is the case the clerk turned to. Their notices wait until a case is
+// shown for itself (nothing is marked as told while held).
+class Tabellenmeldungaufschub {
+public:
+    Tabellenmeldungaufschub();
+    ~Tabellenmeldungaufschub();
+    Tabellenmeldungaufschub(const Tabellenmeldungaufschub&) = delete;
+    Tabellenmeldungaufschub& operator=(const Tabellenmeldungaufschub&) = delete;
+};
+
 // The choice of a step in row 7 that reads no amount from the month's pay-table row is refused
 // with a message; true when it was (the caller puts the stored step back).
 bool stufeohnebetragablehnen();

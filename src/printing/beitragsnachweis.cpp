@@ -5,9 +5,11 @@
 #include <exception>
 
 #include "calc/kvcode.h"
+#include "calc/monatsberechnung.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
+#include "common/betrag.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/hauptdienste.h"
 #include "platform/dialoge.h"
@@ -68,6 +70,15 @@ constexpr const char* zuschussnotiz =
 
 bool pflegeohnebeitrag(int art) { return art == 1 || art == 3 || art == 4 || art == 5; }
 bool pflegemitbeitrag(int art) { return art == 0 || art == 2 || (art >= 6 && art <= 8); }
+
+// The stored month's pay less its one-time payments (lines 17 to 19 liable to contributions),
+// which the marginal limit leaves out: the regular pay.
+int64_t regelmaessigesentgeltvon(const Monatssatz& s) {
+    int64_t regel = zeilenbetrag(s, 22);
+    for (int zeile = 17; zeile <= 19; ++zeile)
+        if (s.svmerker[static_cast<size_t>(zeile - 7)] == -1) regel -= s.monatsbetraege[static_cast<size_t>(zeile - 7)];
+    return std::max<int64_t>(0, regel);
+}
 
 bool etwasfaellig(const Monatssatz& s, const Beitragszeile& z) {
     if (zeilenbetrag(s, 20) > 0) return true;
@@ -445,11 +456,20 @@ Beitragslauf beitragslaufbilden(int monat) {
     const std::vector<Monatssatz> saetze = monatssaetzelesen(monat);
     const std::vector<Stammsatz> stamm = saetze.empty() ? std::vector<Stammsatz>{} : stammsaetzelesen();
     std::array<std::optional<Beitragsnachweis>, letztekasse + 1> kassen;
+    const int64_t grenze = geringfuegigkeitsgrenzecent();
     for (size_t k = 0; k < saetze.size(); ++k) {
         const Monatssatz& s = saetze[k];
         const int kasse = kopffeld(s, 46);
         const bool u3 = stamm[k].umlage3pflicht == -1;
         if (anminijobstelle(s)) {
+            // A job whose regular pay is above the limit is no marginal job (§ 8 Abs. 1 Nr. 1
+            // SGB IV), whatever its lines still say: its flat contributions are not owed to the
+            // mini-job office, and the clerk learns which case to set anew.
+            if (const int64_t regel = regelmaessigesentgeltvon(s); regel > grenze) {
+                lauf.ueberdergrenze.push_back("Fall " + std::to_string(k + 1) + ": " + trimmen(stamm[k].fallname) + " (" +
+                                              betragtextbilden(regel).text + " EURO)");
+                continue;
+            }
             if (!lauf.minijob) lauf.minijob.emplace().monat = monat;
             Minijobzeile z = minijobbetraege(s, u3);
             z.name = zeichenanfang(stamm[k].fallname, 22);
@@ -493,10 +513,11 @@ Beitragsnachweis beitragsnachweiskasse(int monat, int kasse) {
 
 Minijobnachweis minijobnachweis(int monat) {
     Beitragslauf lauf = beitragslaufbilden(monat);
-    if (lauf.minijob) return std::move(*lauf.minijob);
-    Minijobnachweis leer;
-    leer.monat = monat;
-    return leer;
+    Minijobnachweis n;
+    if (lauf.minijob) n = std::move(*lauf.minijob);
+    n.monat = monat;
+    n.ueberdergrenze = std::move(lauf.ueberdergrenze);
+    return n;
 }
 
 Beitragsnachweis beitragsnachweisjahr(int fall) {
@@ -523,6 +544,21 @@ Beitragsnachweis beitragsnachweisjahr(int fall) {
 }
 
 // --- the commands ------------------------------------------------------------------------------------
+
+namespace {
+
+void ueberdergrenzemelden(const std::vector<std::string>& faelle) {
+    if (faelle.empty()) return;
+    std::string text = "Nicht im Beitragsnachweis für die Minijob-Zentrale: das regelmäßige Arbeitsentgelt übersteigt die "
+                       "Grenze der geringfügigen Beschäftigung von " +
+                       betragtextbilden(geringfuegigkeitsgrenzecent()).text +
+                       " EURO (§ 8 Abs. 1 Nr. 1 SGB IV), die pauschalen Beiträge sind nicht abzuführen:";
+    for (const std::string& fall : faelle) text += "\r" + fall;
+    text += "\rBitte stellen Sie für diese Fälle die Krankenkasse und die Beiträge ein (SV-Assistent).";
+    meldung(text, "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
+}
+
+}  // namespace
 
 void beitragsnachweisealledrucken() {
     const std::optional<int> monat = nachweismonat();
@@ -565,6 +601,7 @@ void beitragsnachweisealledrucken() {
         }
         nachweisergebnismelden(ergebnis, nachweisname);
     }
+    ueberdergrenzemelden(lauf.ueberdergrenze);
     if (!lauf.ungueltig.empty()) {
         std::string text = "Nicht im Beitragsnachweis, da keine gültige Krankenkasse eingetragen ist:";
         for (const std::string& name : lauf.ungueltig) text += "\r" + name;
@@ -586,6 +623,7 @@ void beitragsnachweiskassedrucken(int monat, int kasse) {
             minijobdrucken(d, n);
             // The mini-job statement ends its own job; the caller's end then finds none.
             nachweisergebnismelden(d.dokumentbeenden(), minijobname);
+            ueberdergrenzemelden(n.ueberdergrenze);
         } else {
             const Beitragsnachweis n = beitragsnachweiskasse(monat, kasse);
             monatskopfdrucken(d, monat);

@@ -45,6 +45,9 @@ struct Minijobnachweis {
     std::vector<Minijobzeile> zeilen;
     std::array<int64_t, 9> summen{};
     int64_t pauschalag = 0, pauschalan = 0;
+    // Cases set for the mini-job office whose regular pay is above the marginal limit: no
+    // marginal jobs, so not on the statement; the clerk is told their names and pay.
+    std::vector<std::string> ueberdergrenze;
 };
 
 // Every insurer that occurs in the month, the mini-job office's statement in its place, and the
@@ -53,6 +56,7 @@ struct Beitragslauf {
     std::vector<Beitragsnachweis> kassen;
     std::optional<Minijobnachweis> minijob;
     std::vector<std::string> ungueltig;
+    std::vector<std::string> ueberdergrenze;  // see `Minijobnachweis`
 };
 
 // The line of one stored month; `u3pflicht` the case's switch of the insolvency-money levy.

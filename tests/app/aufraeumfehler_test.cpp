@@ -134,13 +134,17 @@ protected:
                  dateivorgang(fallwechseln);
              },
              false},
-            // Case 2 from PLAN into INFO, the level shown, whose May the clerk shows.
+            // Case 2 from PLAN into INFO, the level shown, whose May the clerk shows; INFO holds
+            // the clerk's entries, which the clerk agrees to replace.
             {"Kopie von PLAN nach INFO", 2011, true,
              [](Aufraeumfehlertest& t) {
                  t.fallwaehlen(2);
                  form1().steuer("mon", 4).klicken();
              },
-             [] { form1().steuer("kopier", 2).klicken(); },
+             [] {
+                 dialogskript().antworten(Antwort::ja, "enthält in INFO bereits Daten");
+                 form1().steuer("kopier", 2).klicken();
+             },
              false},
             // The inputs into table S of case 1, October shown, saved into a "SundE.ttt" not yet
             // there: the inputs' record and the mark in the master record.

@@ -66,6 +66,39 @@ TEST_F(Ersetztefaelle, KopieInDieGezeigteEbeneBleibt) {
     EXPECT_EQ(januarzeile7(1, ebeneplan), 222200);
 }
 
+// "I›P" wrote INFO's case over whatever PLAN held. A PLAN case that holds what a clerk entered
+// (here a deduction typed into its March) is replaced only after a "Ja"; "Nein" leaves every
+// file as it was. A PLAN case as new cases come is copied over without a question.
+TEST_F(Ersetztefaelle, KopieFragtVorDemUeberschreibenEinesFallsMitDaten) {
+    fallwaehlen(1);
+    zeile7setzen(111100);
+    fallwaehlen(2);
+    st("modi", ebeneplan).klicken();
+    ASSERT_EQ(arbeitsebene, ebeneplan);
+    fallwaehlen(1);
+    monatzeigen(3);
+    test::blattfeldeingeben(42, "75");
+    ASSERT_NE(monatssatzvon(1, 3).zeilen[42], 0);
+    st("modi", ebeneinfo).klicken();
+    ASSERT_EQ(arbeitsebene, ebeneinfo);
+
+    const auto vorher = test::ordnerinhalt(benutzer());
+    dialogskript().antworten(Antwort::nein, "enthält in PLAN bereits Daten");
+    st("kopier", 0).klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u) << "nicht gefragt";
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+
+    dialogskript().antworten(Antwort::ja, "Personalfall 1");
+    st("kopier", 0).klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(januarzeile7(1, ebeneplan), 111100);
+
+    // Case 2 in PLAN is as it came: no question (an unexpected box fails the test).
+    fallwaehlen(2);
+    st("kopier", 0).klicken();
+    EXPECT_EQ(januarzeile7(2, ebeneplan), januarzeile7(2, ebeneinfo));
+}
+
 // Step I of the take-over puts the previous edition's case files in place of the folder's own:
 // the case shown before keeps none of its month in them.
 TEST_F(Ersetztefaelle, UebernommeneFaelleBleiben) {

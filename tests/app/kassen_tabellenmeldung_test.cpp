@@ -6,8 +6,12 @@
 #include <string>
 
 #include "calc/fortschreibung.h"
+#include "common/stammsatz.h"
+#include "mainwindow/hauptdienste.h"
+#include "panel/tablett.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
 #include "platform/fenster.h"
+#include "storage/fallbestand.h"
 #include "programmfixture.h"
 #include "storage/jahresabschluss.h"
 
@@ -137,6 +141,35 @@ TEST_F(Tabellenmeldung, AlleFaelleNeuBerechnenNenntDieFaelle) {
     EXPECT_EQ(gesagt[0].text,
               "Derzeit sind für die Dienstverhältnisse dieser Personalfälle noch keine Tariftabellen verfügbar:\r"
               "Fall 1: Personalfall 1\rFall 3: Personalfall 3");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// Ordering the names on their page shows one case after another behind the list: none of them
+// is told then. The case the sheet shows once the page is left is told as any case shown.
+TEST_F(Tabellenmeldung, NamenOrdnenMeldetNichts) {
+    for (const auto& [fall, name] : {std::pair{1, "Berta"}, std::pair{2, "Anton"}})
+        fallerfassen(fall, [name](int monat) {
+            tvoed(monat);
+            stammsatz.fallname = name;
+        });
+    reservesichern();
+    tvoedzeileleeren();
+    dialogskript().antworten(Antwort::ok, meldetext);
+    fallwaehlen(2);
+    monatzeigen(1);
+    ASSERT_EQ(meldungen(meldetext).size(), 1u);
+
+    hauptdienste.tablettseitezeigen(150);
+    ASSERT_EQ(seitencode, 150);
+    tablett().steuer("SSCommand1").klicken();  // nach oben: case 2 becomes case 1
+    ASSERT_EQ(fallnummer, 1);
+    tablett().steuer("SSCommand2").klicken();  // nach unten
+    tablett().steuer("SSCommand6").klicken();  // alle sortieren
+    EXPECT_EQ(meldungen(meldetext).size(), 1u);
+
+    dialogskript().antworten(Antwort::ok, meldetext);
+    tablett().steuer("SSCommand3").klicken();  // schließen: case 1 shown for itself
+    EXPECT_EQ(meldungen(meldetext).size(), 2u);
     EXPECT_EQ(dialogskript().offen(), 0u);
 }
 

@@ -628,6 +628,34 @@ TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
     EXPECT_NE(text.find("Gesamtsumme:"), std::string::npos);
 }
 
+// A mini-job of 500,00 is no marginal job: the sheet said so, but the statements printed it for the
+// mini-job office with the flat contributions, silently. Both commands now leave it out of the
+// office's statement and name it with its pay; the 400,00 job stays on it.
+TEST_F(Nachweise, MinijobUeberDerGrenzeWirdGenanntNichtGedruckt) {
+    for (const auto& [fall, name, cent] : {std::tuple{1, "Carla Minijob", 40000}, std::tuple{2, "Otto Ueber", 50000}})
+        fallerfassen(fall, benannt(name, [cent](int) {
+            person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
+            minijob();
+            Eingabespalte[12] = cent;
+        }));
+    abschliessen();
+    for (const char* code : {"Y51", "Y50"}) {
+        SCOPED_TRACE(code);
+        drucker().aufzeichnung().leeren();
+        dialogskript().antworten(Antwort::ok, "Fall 2: Otto Ueber (500,00 EURO)");
+        menue(code);
+        EXPECT_EQ(dialogskript().offen(), 0u) << "Otto nicht genannt";
+        ASSERT_EQ(auftraege().size(), 1u);
+        const std::string text = seitentext(auftraege()[0]);
+        EXPECT_NE(text.find("Carla Minijob"), std::string::npos);
+        EXPECT_EQ(text.find("Otto"), std::string::npos);
+    }
+    const Minijobnachweis m = minijobnachweis(3);
+    ASSERT_EQ(m.zeilen.size(), 1u);
+    EXPECT_EQ(m.summen[0], 40000);
+    EXPECT_EQ(m.summen[2], 5200);
+}
+
 
 // The columns of the bars of a printed line, counted in characters.
 std::vector<size_t> strichspalten(const std::string& zeile) {

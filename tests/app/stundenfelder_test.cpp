@@ -92,5 +92,44 @@ TEST_F(Stundenfelder, GeleertesFeldWirdAbgelehntUndDieStundenBleiben) {
     EXPECT_EQ(Eingabespalte[1], 0);
 }
 
+// 50 hours of 40 paid a quarter more than the full salary without a word. A share above full time
+// is asked, from either field: "Nein" keeps the stored hours in the month and the months after
+// it, "Ja" takes them; a share up to full time is taken without a question.
+TEST_F(Stundenfelder, ArbeitszeitUeberVollzeitWirdGefragt) {
+    monatzeigen(4);
+    test::blattfeldeingeben(0, "40");
+    test::blattfeldeingeben(1, "30");
+    ASSERT_EQ(dialogskript().offen(), 0u);
+    ASSERT_EQ(Eingabespalte[1], 3000000);
+    struct Fall {
+        int feld;
+        const char* text;
+        Antwort antwort;
+        int32_t zeile0, zeile1;
+    };
+    const Fall faelle[] = {
+        {1, "50", Antwort::nein, 4000000, 3000000},
+        {0, "20", Antwort::nein, 4000000, 3000000},
+        {1, "40", Antwort::ja, 4000000, 4000000},  // full time itself: no question
+        {1, "50", Antwort::ja, 4000000, 5000000},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.feld) + " " + f.text);
+        const bool gefragt = !(f.feld == 1 && std::string(f.text) == "40");
+        if (gefragt) dialogskript().antworten(f.antwort, "über der Vollzeit");
+        test::blattfeldeingeben(f.feld, f.text);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        EXPECT_EQ(Eingabespalte[0], f.zeile0);
+        EXPECT_EQ(Eingabespalte[1], f.zeile1);
+        for (int monat : {4, 12}) {
+            EXPECT_EQ(monatssatzvon(1, monat).zeilen[0], f.zeile0) << monat;
+            EXPECT_EQ(monatssatzvon(1, monat).zeilen[1], f.zeile1) << monat;
+        }
+        if (gefragt && f.antwort == Antwort::nein) {
+            EXPECT_EQ(st("t", f.feld).text().substr(0, 2), f.feld == 1 ? "30" : "40");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace soldara

@@ -14,6 +14,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/monatsanzeige.h"
+#include "mainwindow/tabellenmeldung.h"
 #include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
@@ -68,6 +69,7 @@ void nachoben() {
     const int r = markiert();
     if (r <= 1) return;
     Sanduhr sanduhr;
+    Tabellenmeldungaufschub aufschub;
     const std::string name = fallnamelesen(r - 1);
     const int bisher = fallnummer;
     fallnachobenverschieben(r);
@@ -81,6 +83,7 @@ void nachunten() {
     const int r = markiert();
     if (r > fallanzahl - 1 || r + 1 >= static_cast<int>(rollbalken().maximum())) return;
     Sanduhr sanduhr;
+    Tabellenmeldungaufschub aufschub;
     const std::string name = fallnamelesen(r);
     const int bisher = fallnummer;
     fallnachuntenverschieben(r);
@@ -125,6 +128,7 @@ void markiertenloeschen() {
         return;
     const int vorher = fallanzahl;
     const int bisher = fallnummer;
+    Tabellenmeldungaufschub aufschub;
     fallloeschen(r);
     if (fallanzahl == vorher - 1) {
         // The deletion is stored, and has read the list of names again: a failure renaming the
@@ -138,6 +142,7 @@ void markiertenloeschen() {
 }
 
 void allesortieren() {
+    Tabellenmeldungaufschub aufschub;
     faellesortieren();
     // The sort makes case 1 current; the list starts again there.
     aktuellenfallzeigen(1);

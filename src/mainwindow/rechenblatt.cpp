@@ -1033,11 +1033,12 @@ bool betragsfeldeditierbar(int n) { return dem(n).hintergrundfarbe() != weiss();
 // An entry whose caption says "lt. Eingabe" takes the amount the clerk types, on every line and
 // in every scheme. The lists put such entries at different places per scheme, group and year, and
 // a rule by place left some of them locked: the clerk was told to choose "lt. Eingabe" while it
-// was chosen. The one exception is an employee's performance pay that the master record holds:
-// the amount kept there is what the entry takes, and the month computes it from there.
+// was chosen. Two exceptions: a case without pay takes no amount on its pay lines, and an
+// employee's performance pay that the master record holds is the amount kept there.
 namespace {
 bool eintragnimmtbetrag(int n) {
     if (n < 7 || n > 47) return false;
+    if (fk(4) == 27 && n <= 19) return false;
     if (n == 11 && zwischen(fk(4), 10, 27) && stammsatz.stammzeilenbetraege[3] >= 1) return false;
     return lauteingabetext(auswahlknopftext(n));
 }

@@ -496,7 +496,7 @@ TEST_F(Blatteingaben, AltersteilzeitSechzigProzentFuerBeamteMitSchalter) {
         formular("Tablett").entladen();
         ASSERT_EQ(stammwerte.atzaltvereinbarung == -1, f.schalter) << f.schema;
         test::optionwaehlen(22, 2);  // "% ATZ Arbeitsph."
-        test::blattfeldeingeben(1, "40");
+        test::blattfeldeingeben(1, "30");  // within every scheme's full time: no question
         EXPECT_EQ(Eingabespalte[3], f.zeile3) << f.schema << " " << f.schalter;
         EXPECT_EQ(monatssatzvon(1, 1).zeilen[3], f.zeile3) << f.schema << " " << f.schalter;
         if (f.zeile3 == 6000000) {

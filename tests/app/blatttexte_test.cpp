@@ -133,6 +133,25 @@ TEST_F(Blatttexte, TexteNennenWasDasBlattZeigt) {
     EXPECT_EQ(gruppe.find("Sonderzahlung(18)"), std::string::npos) << gruppe;
 }
 
+// Texts a clerk met that belong to another kind of case or to another time: a W professor's line
+// 07 offers no training, and the TVöD line 09 speaks of no program version.
+TEST_F(Blatttexte, TexteDesDienstverhaeltnisses) {
+    fallerfassen(1, [](int) {
+        test::optionwaehlen(2, 6);
+        test::optionwaehlen(4, 3);  // Bes.Ordn. W
+    });
+    monatzeigen(3);
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(trimmen(auswahleintrag(1, i)).find("Ausbildung"), std::string::npos) << i;
+    EXPECT_EQ(trimmen(auswahleintrag(1, 1)), "Diensteintritt am");
+
+    fallerfassen(2, [](int) { test::optionwaehlen(4, 12); });
+    monatzeigen(3);
+    const std::string kinder = boxhilfe(8);
+    EXPECT_EQ(kinder.find("Version"), std::string::npos) << kinder;
+    EXPECT_EQ(kinder.find("updaten"), std::string::npos) << kinder;
+    EXPECT_NE(kinder.find("Tariftabelle"), std::string::npos) << kinder;
+}
+
 // The category table of part-time retirement names lines 18 and 19 as an employee's sheet does,
 // and the bases of its columns as the top-up sheets do.
 TEST_F(Blatttexte, AltersteilzeitKategorienWieDasBlatt) {

@@ -691,6 +691,7 @@ TEST_F(Nachweise, MinijobnachweisNachDenBeitragsgruppenDesJahres) {
             person({.schema = 12, .kirche = 3, .kvkasse = 34});
             minijob();
             Fallkopf[39] = 0;  // the exemption from pension insurance waived
+            Eingabespalte[1] = 200000;  // two hours a week: a marginal job
             stammsatz.umlage3pflicht = -1;
         }));
         fallerfassen(3, benannt("Anna Evangelisch-Katholisch", [](int) { person({.kirche = 1, .kvkasse = 3, .bekenntnis = 3}); }));

@@ -465,6 +465,7 @@ const std::vector<Vorgang>& vorgaenge() {
         {"Kopieren", false, 10, nullptr,
          [] {
              fallnummer = 5;
+             dialogskript().antworten(Antwort::ja, "bereits Daten");
              return ohnefehlermeldung(infonachplankopieren);
          }},
         {"Sichern", true, 10, [](Ausfall&) { generationenanlegen(); }, [] { return ohnefehlermeldung(tresoraktivieren); }},

@@ -189,6 +189,7 @@ TEST_F(Datenerhalt, AbsturzInVorgaengenMitEinzelsaetzen) {
         {"Kopieren",
          [] {
              fallnummer = 2;
+             dialogskript().antworten(Antwort::ja, "bereits Daten");
              realnachinfokopieren();
          }},
         {"Neuberechnen",

@@ -483,6 +483,7 @@ TEST_F(Fallbestand, KopierenZwischenEbenen) {
     }
     fallnummer = 4;
     int anzahl = fallanzahl;
+    dialogskript().antworten(Antwort::ja, "Personalfall 4 (Meier) enthält in REAL bereits Daten");
     infonachrealkopieren();
     Satzdatei j(datei("G2011R.13"), stammsatzlaenge);
     auto roh = j.lesen(4);

@@ -439,6 +439,10 @@ void zeile7(Auswahlbox& b) {
                 b.hinweisfarbe = hellrot;
                 b.hinweisvisible = 1;
             }
+        } else if (s == 20) {
+            // A trainee has no pay steps: the training pay rises with each year of training.
+            t = zeilen({"Das Entgelt in der Ausbildung richtet sich nach dem", "Ausbildungsjahr. Wenn Sie in Zeile " + datum,
+                        "den Ausbildungsbeginn eingeben, berechnet das Programm", "davon ausgehend das Ausbildungsjahr."}) + "\r";
         } else if (zwischen(s, 10, 14) || zwischen(s, 16, 23)) {
             t = zeilen({"Bei durchschnittlicher Leistung (also in der Mehrzahl", "der Fälle) richtet sich der Stufenaufstieg nach der ",
                         "regelmäßigen Stufenlaufzeit. Wenn Sie in Zeile " + datum, "das Eintrittsdatum eingeben, berechnet das Programm ",
@@ -486,9 +490,11 @@ void zeile8(Auswahlbox& b) {
                               "Besitzstandszuschlag für Kinder: diese Zeile (" + zeilenverweis(Verweis::familienzuschlag) +
                                   ") bleibt ohne Betrag."});
     else if (zwischen(s, 10, 24))
-        b.hilfetext = zeilen({"A C H T U N G", "Änderung ab Version vom 12.02.2008", "Die Besitzstandszulage wird nicht mehr aus den",
+        // What the clerk needs to know of the protected allowance for children; a note on an
+        // earlier program version and a request to fetch tables belong to no clerk's year.
+        b.hilfetext = zeilen({"Die Besitzstandszulage für Kinder wird nicht aus den",
                               "Stammdaten entnommen, sondern durch Auswahl", "der Kinderanzahl aus der hinterlegten",
-                              "Tariftabelle geholt. Bitte updaten Sie ", "deshalb auch Ihre Tariftabellen."});
+                              "Tariftabelle geholt."});
     else if (s == 26)
         b.hilfetext = "Geringfügig Beschäftigte sind von KV-Beiträgen befreit. Jedoch muß der Arbeitgeber einen pauschalen "
                       "KV-Beitrag in Höhe von " + prozenttext(minijobpauschalen(arbeitsjahr).kv) +

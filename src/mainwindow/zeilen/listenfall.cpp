@@ -235,6 +235,8 @@ void datumsartenladen() {
         }
     } else if (s == 1 || s == 3 || s == 5 || s == 25 || s == 26 || s == 27 || s == 36 || s == 37) {
         saetze(1, 0, 3161, 3163);
+        // Pay orders B and W know no training: their officials and professors enter the service.
+        if (s == 1 || s == 3) eintrag(1, 1, "Diensteintritt am");
         eintrag(1, 3, "Befristet bis");
         zeileniconsetzen(1, false);
     } else if (s == 2 || s == 6 || s == 7) {

@@ -36,7 +36,7 @@ std::string eingabefamilie() {
 }  // namespace
 
 std::string keinetabellenmelden() {
-    meldung("Derzeit sind für dieses Dienstverhältnis noch keine Tariftabellen verfügbar.", "Hinweis");
+    meldung("Derzeit sind für dieses Dienstverhältnis noch keine Tariftabellen verfügbar.", "Sorry ... ");
     return "nnn";
 }
 

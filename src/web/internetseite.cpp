@@ -134,39 +134,36 @@ std::optional<std::string> internetadresse(std::string_view linkcode, std::strin
     std::string code(linkcode.size() >= 3 ? linkcode.substr(1, 2) : std::string_view{});
     char art = linkcode.empty() ? ' ' : linkcode[0];
     const int land = Fallkopf[2];
-    // The base: "scheme://host/base path" of its site. A code without a base names no host: its
-    // path is no address of the site table, and guessing "http://" before it would send the
-    // clerk to whatever that text names, unencrypted. Such a page is not available.
-    std::optional<std::string> basis = std::string{};
     if (code == "19" && land == 17 && (arbeitsjahr > 2009 || (arbeitsjahr == 2009 && Fallkopf[20] >= 6))) {
         // The federal administration's pay law from July 2009 lies on the federal law site.
         weg = "bbesg_bes_gbek/BJNR164600009";
         art = '7';
         code = "79";
     }
-    if (code == "63") {
-        basis = basisanfang("63/" + std::to_string(land));
-    } else {
-        basis = basisanfang(code);
-        if (code == "13" || code == "14") weg.clear();
-        if (code == "17" || code == "18") {
-            if (land < 0 || land > 17) return std::nullopt;
-            *basis += landesname(land);
+    // The base: "scheme://host/base path" of its site. A code without a base names no host: its
+    // path is no address of the site table, and guessing "http://" before it would send the
+    // clerk to whatever that text names, unencrypted. Such a page is not available, and neither
+    // is a state's folder on a site without host.
+    const auto anfang = basisanfang(code == "63" ? "63/" + std::to_string(land) : code);
+    if (!anfang || anfang->empty()) return std::nullopt;
+    std::string basis = *anfang;
+    if (code == "13" || code == "14") weg.clear();
+    if (code == "17" || code == "18" || code == "19") {
+        if (land < 0 || land > 17) return std::nullopt;
+        if (code == "19") {
+            basis += (land == 3 ? std::string("Bund") : landesname(land)) + "/";
+        } else {
+            basis += landesname(land);
             weg.clear();
         }
-        if (code == "19") {
-            if (land < 0 || land > 17) *basis = {};
-            else *basis += (land == 3 ? std::string("Bund") : landesname(land)) + "/";
-        }
     }
-    if (!basis || basis->empty()) return std::nullopt;
     const Form form = art >= '0' && art <= '9' ? formen[static_cast<size_t>(art - '0')] : Form{"", ""};
     // "www." goes before the host, after the scheme; not a second time before a host typed with
     // it, and not before an office server's bare name.
-    const size_t host = basis->find("://") + 3;
-    const std::string_view hostname = std::string_view(*basis).substr(host, basis->find('/', host) - host);
+    const size_t host = basis.find("://") + 3;
+    const std::string_view hostname = std::string_view(basis).substr(host, basis.find('/', host) - host);
     const std::string_view vorn = hostmitwww(hostname) || hostohnepunkt(hostname) ? "" : form.vorn;
-    std::string adresse = basis->substr(0, host) + std::string(vorn) + basis->substr(host) + weg + form.hinten;
+    std::string adresse = basis.substr(0, host) + std::string(vorn) + basis.substr(host) + weg + form.hinten;
     adresse = prozentkodieren(adresse);
     if (!webadressegueltig(adresse)) return std::nullopt;
     return adresse;

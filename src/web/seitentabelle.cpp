@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/arbeitsstand.h"
+#include "common/satzkodierung.h"
 
 namespace soldara {
 
@@ -56,6 +57,7 @@ struct Geladen {
     Dateistand datei;
     std::unique_ptr<Seitentabelle> tabelle = std::make_unique<Seitentabelle>();
     std::unique_ptr<Seitentabelle> vorige;
+    std::vector<std::string> hinweise;
 };
 Geladen geladen;
 
@@ -98,56 +100,158 @@ bool hostohnepunkt(std::string_view host) {
     return !t || t->name.find('.') == std::string_view::npos;
 }
 
-Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler, Seitentabelle tabelle) {
+namespace {
+
+std::string kleinschreiben(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool schemagueltig(const std::string& schema) { return schema == "http" || schema == "https"; }
+
+std::string angefuehrt(std::string_view text) { return "„" + std::string(text) + "“"; }
+
+std::string verbunden(const std::vector<std::string>& teile, size_t ab) {
+    std::string text;
+    for (size_t i = ab; i < teile.size(); ++i) text += (i > ab ? " " : "") + teile[i];
+    return text;
+}
+
+// A "seite" line: "seite <name> [<scheme>] [<host>]". The host may be copied from the browser's
+// address bar ("https://lbv.example.org/"): its scheme then stands for the scheme field, and the
+// slash after the host is dropped. Only a complete host is taken; a half one would send every
+// page of the site to the no-page message without saying why.
+std::string seitelesen(const std::vector<std::string>& t, Seitentabelle& tabelle) {
+    size_t feld = 2;
+    std::string schema;
+    if (t.size() > feld && schemagueltig(kleinschreiben(t[feld]))) schema = kleinschreiben(t[feld++]);
+    if (t.size() > feld + 1) {
+        // A word of letters before the host is a scheme the table cannot use; anything else is a
+        // host broken by a blank.
+        const bool wort = t[feld].find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") ==
+                          std::string::npos;
+        if (feld == 2 && t.size() == 4 && wort) return "das Schema " + angefuehrt(t[feld]) + " ist weder http noch https";
+        return "die Adresse enthält ein Leerzeichen: " + angefuehrt(verbunden(t, feld));
+    }
+    std::string host = t.size() > feld ? t[feld] : std::string{};
+    const std::string geschrieben = host;
+    if (const size_t trenner = host.find("://"); trenner != std::string::npos) {
+        const std::string vorn = kleinschreiben(host.substr(0, trenner));
+        if (!schemagueltig(vorn)) return "das Schema " + angefuehrt(host.substr(0, trenner)) + " ist weder http noch https";
+        schema = vorn;
+        host.erase(0, trenner + 3);
+        if (host.empty()) return angefuehrt(geschrieben) + " nennt keinen Server";
+    }
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    if (host.find('/') != std::string::npos)
+        return "die Adresse " + angefuehrt(geschrieben) +
+               " enthält nach dem Servernamen einen Pfad; eingetragen wird nur der Servername";
+    if (schema.empty()) {
+        // Without a scheme the line keeps the one the table gives the site.
+        const auto alt = tabelle.seiten.find(t[1]);
+        schema = alt == tabelle.seiten.end() ? "https" : alt->second.schema;
+    }
+    if (!host.empty() && (!hostzerlegen(host) || !webadressegueltig(schema + "://" + host)))
+        return angefuehrt(geschrieben) + " ist kein vollständiger Servername (etwa „lbv.example.org“ oder „server:8080“)";
+    tabelle.seiten[t[1]] = Seite{schema, host};
+    return {};
+}
+
+// One line of the table into `tabelle`; the reason when it is left out.
+std::string zeilelesen(const std::vector<std::string>& t, Seitentabelle& tabelle) {
+    const std::string& art = t[0];
+    if (art != "seite" && art != "basis" && art != "schluessel" && art != "adresse")
+        return angefuehrt(art) + " ist keine Angabe der Seitentabelle (seite, basis, schluessel oder adresse)";
+    if (t.size() < 2) return "der Name fehlt";
+    if (art == "seite") return seitelesen(t, tabelle);
+    // No field holds a blank: a fifth field is a path or name broken apart.
+    if (t.size() > 4)
+        return "nach " + angefuehrt(t[3]) + " folgt noch " + angefuehrt(verbunden(t, 4)) +
+               " (kein Feld enthält ein Leerzeichen)";
+    auto feld = [&t](size_t i) { return i < t.size() ? t[i] : std::string{}; };
+    if (art == "basis") {
+        tabelle.basen[t[1]] = Basiseintrag{feld(2), feld(3)};
+    } else if (art == "schluessel") {
+        if (feld(2).size() != 3) return "der Link-Code " + angefuehrt(feld(2)) + " hat nicht drei Zeichen";
+        tabelle.schluessel[t[1]] = Namensverweis{feld(2), feld(3)};
+    } else {
+        tabelle.adressen[t[1]] = Namensverweis{feld(2), feld(3)};
+    }
+    return {};
+}
+
+std::string ausutf16(std::string_view bytes, bool grossendian) {
+    auto einheit = [&](size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return grossendian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+    };
+    std::string aus;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t z = einheit(i);
+        if (z >= 0xD800 && z < 0xDC00 && i + 3 < bytes.size() && einheit(i + 2) >= 0xDC00 && einheit(i + 2) < 0xE000) {
+            z = 0x10000 + ((z - 0xD800) << 10) + (einheit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (z >= 0xD800 && z < 0xE000) {
+            z = 0xFFFD;
+        }
+        utf8anhaengen(aus, z);
+    }
+    return aus;
+}
+
+}  // namespace
+
+Seitentabelle seitentabellelesen(std::string_view text, std::vector<Zeilenfehler>* fehler, Seitentabelle tabelle) {
     std::istringstream ein{std::string(text)};
     std::string zeile;
     int nummer = 0;
     while (std::getline(ein, zeile)) {
         ++nummer;
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        if (zeile.empty() || zeile[0] == '#') continue;
-        auto t = spalten(zeile);
-        t.resize(std::max<size_t>(t.size(), 4));
-        const std::string& art = t[0];
-        bool gut = !t[1].empty();
-        if (art == "seite") {
-            // "seite <name> <host>" without a scheme keeps the scheme the table gives the site.
-            if (t[2] != "http" && t[2] != "https" && t[3].empty() && !t[2].empty()) {
-                const auto alt = tabelle.seiten.find(t[1]);
-                t[3] = t[2];
-                t[2] = alt == tabelle.seiten.end() ? "https" : alt->second.schema;
-            }
-            gut = gut && (t[2] == "http" || t[2] == "https");
-            gut = gut && (t[3].empty() || hostzerlegen(t[3]));
-            if (gut) tabelle.seiten[t[1]] = Seite{t[2], t[3]};
-        } else if (art == "basis") {
-            if (gut) tabelle.basen[t[1]] = Basiseintrag{t[2], t[3]};
-        } else if (art == "schluessel") {
-            gut = gut && t[2].size() == 3;
-            if (gut) tabelle.schluessel[t[1]] = Namensverweis{t[2], t[3]};
-        } else if (art == "adresse") {
-            if (gut) tabelle.adressen[t[1]] = Namensverweis{t[2], t[3]};
-        } else {
-            gut = false;
-        }
-        if (!gut && fehler) *fehler += "Zeile " + std::to_string(nummer) + " der Seitentabelle ist unlesbar.\r";
+        const auto t = spalten(zeile);
+        if (t.empty() || t[0].starts_with("#")) continue;
+        std::string grund = zeilelesen(t, tabelle);
+        if (!grund.empty() && fehler) fehler->push_back({nummer, std::move(grund)});
     }
     return tabelle;
+}
+
+std::optional<std::string> seitentabellentext(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    else if (bytes.starts_with("\xFF\xFE")) return ausutf16(bytes.substr(2), false);
+    else if (bytes.starts_with("\xFE\xFF")) return ausutf16(bytes.substr(2), true);
+    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    return std::string(bytes);
 }
 
 void seitentabelleladen() {
     const fs::path datei = fs::path(programmpfad) / "Seiten.txt";
     geladen.datei = dateistand(datei);
-    std::ifstream ein(datei, std::ios::binary);
     // The office's file stands over the table the program carries line by line: a file with the
     // one line a message named is enough, and a copy of an older table loses no site it lacks.
     auto tabelle = std::make_unique<Seitentabelle>(seitentabellelesen(mitgelieferteseitentabelle()));
-    if (ein) {
+    std::vector<std::string> hinweise;
+    if (geladen.datei.da) {
+        std::ifstream ein(datei, std::ios::binary);
         std::ostringstream inhalt;
-        inhalt << ein.rdbuf();
-        *tabelle = seitentabellelesen(inhalt.str(), nullptr, std::move(*tabelle));
+        if (ein) inhalt << ein.rdbuf();
+        const auto text = ein ? seitentabellentext(inhalt.str()) : std::nullopt;
+        if (!ein)
+            hinweise.push_back("Die Datei " + datei.string() + " kann nicht gelesen werden und wurde nicht übernommen.");
+        else if (!text)
+            hinweise.push_back("Die Datei " + datei.string() +
+                               " wurde nicht übernommen: sie ist keine Textdatei in UTF-8 oder ANSI (etwa UTF-16 ohne "
+                               "Kennung am Anfang). Bitte speichern Sie sie als UTF-8 oder ANSI.");
+        else {
+            std::vector<Zeilenfehler> fehler;
+            *tabelle = seitentabellelesen(*text, &fehler, std::move(*tabelle));
+            for (const Zeilenfehler& f : fehler)
+                hinweise.push_back("Zeile " + std::to_string(f.zeile) + " von " + datei.string() +
+                                   " wurde nicht übernommen: " + f.grund + ".");
+        }
     }
     geladen.vorige = std::exchange(geladen.tabelle, std::move(tabelle));
+    geladen.hinweise = std::move(hinweise);
     geladen.ordner = programmpfad;
     geladen.da = true;
 }
@@ -161,8 +265,20 @@ const Seitentabelle& seitentabelle() {
     return *geladen.tabelle;
 }
 
+const std::vector<std::string>& seitentabellehinweise() {
+    seitentabelle();
+    return geladen.hinweise;
+}
+
 std::string hosteintragen(const std::string& seite) {
-    return "Tragen Sie die Adresse der Website „" + seite + "“ in der Datei " +
+    // A file that went wrong in many lines is named by its first few; the rest are said as a count.
+    constexpr size_t genannt = 5;
+    const auto& hinweise = seitentabellehinweise();
+    std::string vorweg;
+    for (size_t i = 0; i < hinweise.size() && i < genannt; ++i) vorweg += hinweise[i] + "\r";
+    if (hinweise.size() > genannt)
+        vorweg += "Weitere " + std::to_string(hinweise.size() - genannt) + " Zeilen wurden nicht übernommen.\r";
+    return vorweg + "Tragen Sie die Adresse der Website „" + seite + "“ in der Datei " +
            (fs::path(programmpfad) / "Seiten.txt").string() + " in der Zeile „seite " + seite + "“ ein:\r" +
            "seite " + seite + " https <Adresse>\r"
            "Fehlt die Datei, legen Sie sie mit dieser einen Zeile an.";
@@ -193,7 +309,10 @@ std::optional<std::string> dateiadresse(const std::string& name, int jahr) {
     std::string pfad = it->second.pfad;
     if (const size_t stelle = pfad.find("<Jahr>"); stelle != std::string::npos)
         pfad.replace(stelle, 6, std::to_string(jahr));
-    return *anfang + "/" + prozentkodieren(pfad);
+    // A download goes to the same kind of address as a page, never to a half one.
+    std::string adresse = *anfang + "/" + prozentkodieren(pfad);
+    if (!webadressegueltig(adresse)) return std::nullopt;
+    return adresse;
 }
 
 std::optional<std::string> seitenadresse(std::string_view nameundpfad) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace soldara {
 
@@ -31,19 +32,34 @@ struct Seitentabelle {
     std::map<std::string, Namensverweis> adressen;
 };
 
+// A line of the table that was left out, and why (German, for the clerk who wrote it).
+struct Zeilenfehler {
+    int zeile = 0;
+    std::string grund;
+};
+
 // Reads the table's text over `grundlage` (a line replaces the entry of its name); a line it
-// cannot read is named in `fehler` and left out.
-Seitentabelle seitentabellelesen(std::string_view text, std::string* fehler = nullptr, Seitentabelle grundlage = {});
+// cannot read is named in `fehler` and left out. A host may be written as a browser shows it,
+// with scheme and trailing slash.
+Seitentabelle seitentabellelesen(std::string_view text, std::vector<Zeilenfehler>* fehler = nullptr,
+                                 Seitentabelle grundlage = {});
+// The bytes of a table file as text: a leading UTF-8 byte-order mark dropped, UTF-16 with its
+// byte-order mark converted; nothing for other text with NUL bytes (UTF-16 without a mark).
+std::optional<std::string> seitentabellentext(std::string_view bytes);
 // The table in use: the copy the program carries, with the lines of "Seiten.txt" of the program
 // folder over it.
 const Seitentabelle& seitentabelle();
 // Reads the table again from the program folder (at start, and after the folder changed).
 void seitentabelleladen();
+// What of the folder's "Seiten.txt" was not taken, one sentence each naming the file, the line and
+// the reason; empty when the file was taken whole or is missing.
+const std::vector<std::string>& seitentabellehinweise();
 // The copy the program carries (the shipped "Seiten.txt" as it was built).
 std::string_view mitgelieferteseitentabelle();
 
 // The message's instruction for a site without host: the file and the line to write, which is
-// all a clerk needs (the file may hold that one line).
+// all a clerk needs (the file may hold that one line). Lines of the file that were not taken
+// come first: a clerk who wrote the line reads why it did not count.
 std::string hosteintragen(const std::string& seite);
 // The same for the site of file `name` ("tarifarchiv"); empty when that site has a host or the
 // table names no such file.

@@ -67,7 +67,7 @@ TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     fallwaehlen(1);
     monatzeigen(3);
     ASSERT_EQ(meldungen(meldetext).size(), 1u);
-    EXPECT_EQ(meldungen(meldetext)[0].titel, "Hinweis");
+    EXPECT_EQ(meldungen(meldetext)[0].titel, "Sorry ... ");
     EXPECT_EQ(monatssatzvon(1, 3).zeilen[7], 0);
     aenderungscode = 0;
     monatneuberechnen();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "adresshinweis.h"
 #include "mainwindow/befehle/befehlsstand.h"
 #include "mainwindow/befehle/zeileniconverteiler.h"
 #include "platform/systemdienste.h"
@@ -81,6 +82,27 @@ TEST_F(Tabellenlink, OhneTabellenZweiMeldungen) {
     tabelleoeffnen();
     EXPECT_TRUE(adressen.empty());
     EXPECT_EQ(dialogskript().offen(), 0u);
+    const auto& boxen = dialogskript().protokoll();
+    ASSERT_GE(boxen.size(), 2u);
+    EXPECT_EQ(boxen[boxen.size() - 2].titel, "Sorry ... ");
+}
+
+// A civil servant's table lies in the state's folder on the program's own site, which the shipped
+// table leaves without a host: the click names the line to write, and once it is written the
+// state's table opens.
+TEST_F(Tabellenlink, BeamtentabelleOhneAdresseNenntDieZeile) {
+    monatzeigen(3);
+    test::optionwaehlen(4, 0);
+    test::optionwaehlen(2, 5);
+    dialogskript().antworten(Antwort::ok, "in der Zeile „seite produkt“ ein");
+    tabelleoeffnen();
+    EXPECT_TRUE(adressen.empty());
+    ASSERT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(dialogskript().protokoll().back().titel, "Keine Adresse eingerichtet");
+    test::adresshinweisbefolgen(dialogskript().protokoll().back().text, "handbuch.example.org");
+    tabelleoeffnen();
+    ASSERT_EQ(adressen.size(), 1u);
+    EXPECT_TRUE(adressen[0].starts_with("https://www.handbuch.example.org/Beamte/")) << adressen[0];
 }
 
 }  // namespace

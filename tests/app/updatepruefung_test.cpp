@@ -131,6 +131,22 @@ TEST_F(Updatepruefung, UnlesbarOderOhneVerbindungBleibtAllesWieEsWar) {
     EXPECT_EQ(dialogskript().offen(), 0u);
 }
 
+// A host the office wrote without its name, only the port, is no address: the check asks no
+// server and names the line that was not taken.
+TEST_F(Updatepruefung, AdresseOhneServerWirdNichtGefragt) {
+    test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\taktualisierung\thttps\t:443\n");
+    antwort(satz({"01.02.2011", "15.03.2011", "15.03.2011", "11.01.2011"}));
+    dialogskript().antworten(Antwort::ok, "Für die Update-Prüfung ist keine Adresse eingerichtet.");
+    tablettdienste.internetupdatepruefen();
+    EXPECT_EQ(angefragt, "");
+    EXPECT_EQ(updatestand[5], "alt");
+    ASSERT_EQ(dialogskript().offen(), 0u);
+    EXPECT_NE(dialogskript().protokoll().back().text.find("Zeile 1 von " + (ordner.pfad() / "Seiten.txt").string() +
+                                                          " wurde nicht übernommen: „:443“"),
+              std::string::npos)
+        << dialogskript().protokoll().back().text;
+}
+
 // The menu command "Y03": in the working year 2011 it checks and shows the update page with the
 // figures, also when the installed files are the newest; in another year it says why not.
 TEST_F(Updatepruefung, MenuebefehlZeigtDieUpdateseite) {

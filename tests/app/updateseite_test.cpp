@@ -261,21 +261,26 @@ TEST_F(Updateseite, FehlgeschlagenerDownloadBehaeltDieTabellen) {
 
 // The shipped site table gives the archives no host: the download says so and asks no server,
 // where it used to fetch from an address written into the program.
+// An office's line that names only a port is no host either: the line is named, no server asked.
 TEST_F(Updateseite, TarifdownloadOhneAdresseImSeitenverzeichnisFragtKeinenServer) {
-    fs::remove(ordner.pfad() / "Seiten.txt");
-    seitentabelleladen();
     const auto vorher = test::ordnerinhalt(tarife());
     bool gefragt = false;
     systemhaken.herunterladen = [&gefragt](std::string_view, const fs::path&) {
         gefragt = true;
         return Dienstergebnis{};
     };
-    seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
-    dialogskript().antworten(Antwort::ok, "keine Adresse eingerichtet");
-    tablett().steuer("SSCommand3").klicken();  // 2011
-    EXPECT_FALSE(gefragt);
-    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(tarife())).empty());
-    EXPECT_TRUE(tarifdateien[0].offen());
+    for (const bool ohneserver : {false, true}) {
+        fs::remove(ordner.pfad() / "Seiten.txt");
+        if (ohneserver) test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\taktualisierung\thttps\t:443\n");
+        seitentabelleladen();
+        seiteoeffnen(0, {"10.01.2011", "10.01.2011", "01.03.2011", "10.01.2011"});
+        dialogskript().antworten(Antwort::ok, ohneserver ? "wurde nicht übernommen: „:443“" : "keine Adresse eingerichtet");
+        tablett().steuer("SSCommand3").klicken();  // 2011
+        EXPECT_EQ(dialogskript().offen(), 0u) << ohneserver;
+        EXPECT_FALSE(gefragt) << ohneserver;
+        EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(tarife())).empty());
+        EXPECT_TRUE(tarifdateien[0].offen());
+    }
 }
 
 }  // namespace

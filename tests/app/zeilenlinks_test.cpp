@@ -345,5 +345,50 @@ TEST_F(Seitenadressen, ZeileMitLeerzeichenOderOhneSchema) {
     EXPECT_EQ(dialogskript().offen(), 0u);
 }
 
+// The line the box asks for, written as a clerk writes it: copied from the browser's address bar,
+// with a trailing slash, saved with a byte-order mark, in UTF-16, with Windows line ends. The
+// page opens; a line that still cannot count is named in the box with its reason, instead of the
+// box asking for the line the file already holds.
+TEST_F(Seitenadressen, ZeileWieSieGeschriebenWird) {
+    const Knopf landesbesoldung{2, 0, 9, 2, 0, 0};
+    auto utf16 = [](std::string_view text, bool mitmarke) {
+        std::string bytes = mitmarke ? "\xFF\xFE" : "";
+        for (char c : text) bytes += std::string{c, '\0'};
+        return bytes;
+    };
+    const std::string datei = (ordner.pfad() / "Seiten.txt").string();
+    struct Fall {
+        const char* was;
+        std::string inhalt;
+        std::string meldung;  // empty: the page opens
+    };
+    const Fall faelle[] = {
+        {"browser form", "seite landesbesoldung https https://lbv.example.org\n", ""},
+        {"trailing slash", "seite landesbesoldung https lbv.example.org/\n", ""},
+        {"address bar alone, CRLF", "seite\tlandesbesoldung\thttps://lbv.example.org/\r\n", ""},
+        {"BOM", "\xEF\xBB\xBFseite landesbesoldung https lbv.example.org\r\n", ""},
+        {"UTF-16", utf16("# Dienststelle\r\nseite landesbesoldung https lbv.example.org\r\n", true), ""},
+        {"blank in the host", "# Dienststelle\nseite landesbesoldung https lbv.example .org\n",
+         "Zeile 2 von " + datei + " wurde nicht übernommen: die Adresse enthält ein Leerzeichen: „lbv.example .org“."},
+        {"UTF-16 without a mark", utf16("seite landesbesoldung https lbv.example.org\r\n", false),
+         "Die Datei " + datei + " wurde nicht übernommen: sie ist keine Textdatei in UTF-8 oder ANSI"},
+    };
+    for (const Fall& f : faelle) {
+        test::dateischreiben(ordner.pfad() / "Seiten.txt", f.inhalt);
+        if (f.meldung.empty()) {
+            EXPECT_EQ(klicken(landesbesoldung), std::vector<std::string>{"https://www.lbv.example.org/"}) << f.was;
+            EXPECT_EQ(dialogskript().offen(), 0u) << f.was;
+            continue;
+        }
+        dialogskript().antworten(Antwort::ok, f.meldung);
+        EXPECT_TRUE(klicken(landesbesoldung).empty()) << f.was;
+        ASSERT_EQ(dialogskript().offen(), 0u) << f.was;
+        const Dialogaufruf& box = dialogskript().protokoll().back();
+        EXPECT_EQ(box.titel, "Keine Adresse eingerichtet") << f.was;
+        EXPECT_NE(box.text.find("in der Zeile „seite landesbesoldung“ ein"), std::string::npos) << f.was;
+    }
+    std::filesystem::remove(ordner.pfad() / "Seiten.txt");
+}
+
 }  // namespace
 }  // namespace soldara

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -121,10 +122,11 @@ TEST_F(Internetseite, FormBasisUndLand) {
 // The site table of the program folder is the one in force: a site given no host there says where
 // its host goes; a line it cannot read is left out and named.
 TEST_F(Internetseite, SeitentabelleDesProgrammordners) {
-    std::string fehler;
+    std::vector<Zeilenfehler> fehler;
     const Seitentabelle gelesen = seitentabellelesen("seite\tprodukt\tftp\tsoldara.de\nquatsch\n", &fehler);
     EXPECT_TRUE(gelesen.seiten.empty());
-    EXPECT_NE(fehler.find("Zeile 2"), std::string::npos);
+    ASSERT_EQ(fehler.size(), 2u);
+    EXPECT_EQ(fehler[1].zeile, 2);
     {
         std::ofstream aus(ordner.pfad() / "Seiten.txt");
         aus << "seite\tprodukt\thttps\t\nbasis\t11\tprodukt\tmanual/\n";
@@ -145,14 +147,14 @@ TEST_F(Internetseite, SeitentabelleDesProgrammordners) {
 // A host in the site table may be typed with "www." (none is put before it a second time) and
 // with an office server's port.
 TEST_F(Internetseite, HostMitWwwUndPort) {
-    std::string fehler;
+    std::vector<Zeilenfehler> fehler;
     const Seitentabelle gelesen = seitentabellelesen("seite\ta\thttps\tserver:8080\nseite\tb\thttp\tintranet.example.org:81\n"
                                                      "seite\tc\thttp\tserver:0\nseite\td\thttp\tserver:70000\n"
                                                      "seite\te\thttp\tserver:\n",
                                                      &fehler);
     EXPECT_EQ(gelesen.seiten.size(), 2u);
-    EXPECT_EQ(fehler, "Zeile 3 der Seitentabelle ist unlesbar.\rZeile 4 der Seitentabelle ist unlesbar.\r"
-                      "Zeile 5 der Seitentabelle ist unlesbar.\r");
+    ASSERT_EQ(fehler.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fehler[static_cast<size_t>(i)].zeile, 3 + i);
     test::dateischreiben(ordner.pfad() / "Seiten.txt", "seite\tprodukt\thttps\twww.handbuch.example.org\n"
                                                        "seite\tbuero\thttp\tserver:8080\n"
                                                        "seite\tportal\thttps\tportal.example.org:8443\n"
@@ -169,6 +171,90 @@ TEST_F(Internetseite, HostMitWwwUndPort) {
     EXPECT_FALSE(webadressegueltig("http://server:/x"));
     EXPECT_FALSE(webadressegueltig("http://server:8a/x"));
     EXPECT_TRUE(webadressegueltig("http://server:8080"));
+}
+
+// Every base of the table the program carries, in every Land and with an address form and
+// without one: the page opens, or the box names the line where its site's host goes. The
+// states' folders of bases 17 to 19 lie on the program's own site, which ships without a host.
+TEST_F(Internetseite, JedeBasisOeffnetOderNenntIhreZeile) {
+    std::filesystem::remove(ordner.pfad() / "Seiten.txt");
+    seitentabelleladen();
+    skript().fehlerhook = nullptr;
+    for (const auto& [basis, eintrag] : seitentabelle().basen) {
+        const bool mitland = basis.size() > 2;
+        const int erstes = mitland ? std::stoi(basis.substr(3)) : 0;
+        const int letztes = mitland ? erstes : 18;
+        for (int land = erstes; land <= letztes; ++land) {
+            for (const char form : {'1', 'x'}) {
+                Fallkopf[2] = static_cast<int16_t>(land);
+                const std::string code = form + basis.substr(0, 2);
+                const size_t seiten = geoeffnet().size(), boxen = skript().protokoll().size();
+                internetseiteoeffnen(code, "A0311");
+                const bool offen = geoeffnet().size() == seiten + 1;
+                const bool box = skript().protokoll().size() == boxen + 1 &&
+                                 skript().protokoll().back().titel == "Keine Adresse eingerichtet";
+                EXPECT_TRUE(offen != box) << code << " Land " << land;
+                if (box) {
+                    EXPECT_NE(skript().protokoll().back().text.find("„seite " + eintrag.seite + "“"), std::string::npos)
+                        << code << " Land " << land;
+                }
+            }
+        }
+    }
+    Fallkopf = {};
+    skript().zuruecksetzen();
+}
+
+// The lines of the table are read as a clerk writes them; what cannot be taken says why. The
+// table the program carries reads without a word.
+TEST_F(Internetseite, ZeilenWieSieGeschriebenWerden) {
+    std::vector<Zeilenfehler> fehler;
+    seitentabellelesen(mitgelieferteseitentabelle(), &fehler);
+    EXPECT_TRUE(fehler.empty()) << fehler.front().zeile << ": " << fehler.front().grund;
+    struct Fall {
+        const char* zeile;
+        const char* adresse;  // "scheme://host" taken, or ""
+        const char* grund;    // part of the reason when not taken
+    };
+    const Fall faelle[] = {
+        {"seite x https https://lbv.example.org", "https://lbv.example.org", ""},
+        {"seite x https lbv.example.org/", "https://lbv.example.org", ""},
+        {"seite x HTTPS://lbv.example.org//", "https://lbv.example.org", ""},
+        {"seite x https http://lbv.example.org/", "http://lbv.example.org", ""},
+        {"  seite\tx\thttps\tlbv.example.org  \r", "https://lbv.example.org", ""},
+        {"seite x https lbv.example .org", "", "Leerzeichen: „lbv.example .org“"},
+        {"seite x ftp lbv.example.org", "", "Schema „ftp“"},
+        {"seite x https ftp://lbv.example.org", "", "Schema „ftp“"},
+        {"seite x https https://", "", "„https://“ nennt keinen Server"},
+        {"seite x https lbv.example.org/besoldung/", "", "einen Pfad"},
+        {"seite x https :443", "", "„:443“ ist kein vollständiger Servername"},
+        {"seite x https www.lbv", "", "„www.lbv“ ist kein vollständiger Servername"},
+        {"seite x https lbv", "", "„lbv“ ist kein vollständiger Servername"},
+        {"seite", "", "der Name fehlt"},
+        {"basiss 11 produkt", "", "„basiss“ ist keine Angabe"},
+        {"adresse x y Tarife 2011.zip", "", "folgt noch „2011.zip“"},
+        {"schluessel x 79 bbesg", "", "Link-Code „79“"},
+    };
+    for (const Fall& f : faelle) {
+        fehler.clear();
+        const Seitentabelle t = seitentabellelesen(std::string("# Kommentar\n\n") + f.zeile + "\n", &fehler);
+        if (*f.adresse) {
+            ASSERT_TRUE(fehler.empty()) << f.zeile << ": " << fehler.front().grund;
+            ASSERT_EQ(t.seiten.count("x"), 1u) << f.zeile;
+            EXPECT_EQ(t.seiten.at("x").schema + "://" + t.seiten.at("x").host, f.adresse) << f.zeile;
+        } else {
+            ASSERT_EQ(fehler.size(), 1u) << f.zeile;
+            EXPECT_EQ(fehler[0].zeile, 3) << f.zeile;
+            EXPECT_NE(fehler[0].grund.find(f.grund), std::string::npos) << f.zeile << ": " << fehler[0].grund;
+            EXPECT_TRUE(t.seiten.empty() && t.adressen.empty() && t.schluessel.empty()) << f.zeile;
+        }
+    }
+    // The file's bytes: a byte-order mark of UTF-8 is no text; UTF-16 is read with its mark and
+    // named without one.
+    EXPECT_EQ(seitentabellentext("\xEF\xBB\xBFseite").value_or("?"), "seite");
+    EXPECT_EQ(seitentabellentext(std::string("\xFF\xFEs\0\xE4\0\x3D\xD8\x00\xDE", 10)).value_or("?"), "s\xC3\xA4\xF0\x9F\x98\x80");
+    EXPECT_EQ(seitentabellentext(std::string("\xFE\xFF\0s\xD8\x3D", 6)).value_or("?"), "s\xEF\xBF\xBD");
+    EXPECT_FALSE(seitentabellentext(std::string("s\0e\0", 4)));
 }
 
 TEST_F(Internetseite, LinktabelleOeffnenUndLeeren) {

@@ -205,6 +205,11 @@ void einstellungenspeichern() {
     satzschreiben();
 }
 
+void einstellungensichern() {
+    einstellungenspeichern();
+    einstellungsdatei.sichern();
+}
+
 bool beschaedigtevorgabenbeiseitelegen(const fs::path& ordner) {
     const std::vector<std::string> beiseite = zerrissenevorgabenbeiseitelegen(ordner);
     if (beiseite.empty()) return false;

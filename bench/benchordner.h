@@ -11,9 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -241,6 +243,38 @@ private:
     std::filesystem::path pfad_;
 };
 
+// The half-time employee of the month benchmarks as case 1, and `anzahl` cases in all: the
+// level's month and year files filled with copies of case 1.
+class Faelleordner : public Benchordner {
+public:
+    explicit Faelleordner(int anzahl) : Benchordner({.hauptfenster = true}) {
+        fallmonatladen();
+        zulagenfallberechnen();
+        if (anzahl > 1) vervielfaeltigen(anzahl);
+    }
+
+private:
+    void vervielfaeltigen(int anzahl) {
+        const auto dateien = ebenenfalldateien(2011, 0);
+        alledateienschliessen();
+        for (const Falldatei& d : dateien) {
+            std::vector<char> satz(d.satzlaenge);
+            {
+                std::ifstream ein(d.pfad, std::ios::binary);
+                ein.read(satz.data(), static_cast<std::streamsize>(satz.size()));
+            }
+            std::ofstream aus(d.pfad, std::ios::binary | std::ios::trunc);
+            std::vector<char> block;
+            for (int fall = 0; fall < anzahl;) {
+                block.clear();
+                for (int k = 0; k < 1024 && fall < anzahl; ++k, ++fall) block.insert(block.end(), satz.begin(), satz.end());
+                aus.write(block.data(), static_cast<std::streamsize>(block.size()));
+            }
+        }
+        faelleoeffnen(anzahl);
+    }
+};
+
 // The assembled program on a fresh temporary program folder, started through its start-up
 // window as the executable starts it.
 class Gestartetesprogramm {
@@ -287,6 +321,62 @@ inline std::unique_ptr<qt::Darstellung> hauptfenstergezeigt() {
     darstellung->abgleichen(true);
     QApplication::processEvents();
     return darstellung;
+}
+
+// The clerk's Enter on an amount typed into sheet line `zeile`, two amounts in turn so that every
+// round changes the records, measured from the Enter until the main window has painted, beside a
+// floor: the records the first Enter wrote in place (the journal aside) written again with plain
+// system calls and forced, after `bodenvorher` (what the floor computes, timed with it). `vorher`
+// brings the month on screen before each typing. Counters: Zeit_* and Boden_* in milliseconds
+// (min, median, max), Verhaeltnis_median the middle of the rounds' ratios, Dateien the files the
+// Enter wrote records into, Journal the journal files it wrote.
+inline void eingabegegenbodenmessen(benchmark::State& state, qt::Darstellung& darstellung, int zeile,
+                                    const std::function<void()>& vorher, const std::function<void()>& bodenvorher) {
+    bool erster = true;
+    auto tippen = [&] {
+        erster = !erster;
+        vorher();
+        Steuerelement& feld = form1().steuer("t", zeile);
+        feld.fokussetzen();
+        feld.markierungsetzen(0, feld.text().size() + 8);
+        feld.tippen(erster ? "2650,00" : "2700,00");
+    };
+    auto entermalen = [&] {
+        form1().steuer("t", zeile).tastedruecken(taste::eingabe);
+        darstellung.abgleichen();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(Rechenspalte[45]);
+    };
+    Satzboden boden;
+    const size_t journale = boden.vorgangaufnehmen(
+        [&] {
+            tippen();
+            entermalen();
+        },
+        arbeitsjahr, arbeitsebene);
+    using Uhr = std::chrono::steady_clock;
+    std::vector<double> zeiten, boeden, verhaeltnisse;
+    for (auto _ : state) {
+        tippen();
+        const auto beginn = Uhr::now();
+        entermalen();
+        const double zeit = std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
+        state.SetIterationTime(zeit / 1000);
+        boden.einlesen();
+        const auto bodenbeginn = Uhr::now();
+        bodenvorher();
+        boden.schreiben();
+        const double bodenzeit = std::chrono::duration<double, std::milli>(Uhr::now() - bodenbeginn).count();
+        zeiten.push_back(zeit);
+        boeden.push_back(bodenzeit);
+        verhaeltnisse.push_back(bodenzeit > 0 ? zeit / bodenzeit : 0);
+    }
+    rundenzaehlen(state, "Zeit", zeiten);
+    rundenzaehlen(state, "Boden", boeden);
+    std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
+    if (!verhaeltnisse.empty()) state.counters["Verhaeltnis_median"] = verhaeltnisse[verhaeltnisse.size() / 2];
+    state.counters["Dateien"] = static_cast<double>(boden.dateien());
+    state.counters["Journal"] = static_cast<double>(journale);
 }
 #endif
 

@@ -25,9 +25,9 @@ struct Rechendienste {
     // storage cannot tell.
     std::function<uint64_t(int monat)> monatsmarke;
     std::function<void()> stammsatzspeichern;  // write the case's master record from `stammwerte`
-    // Runs `aenderung`, a change of the loaded month carried into the later months (the month, each
-    // later month and the master record written), as one change of the case's files: all of them
-    // stored, or none and the clerk told so, the month on screen shown again as stored.
+    // Runs `aenderung`, a change of the loaded month (the month and the master record written, and
+    // each later month where it is carried), as one change of the case's files forced to the disk:
+    // all of them stored, or none and the clerk told so, the month on screen shown again as stored.
     std::function<void(const std::function<void()>& aenderung)> fortschreibungsvorgang;
     std::function<void()> jahresvorgabenspeichern;  // write the year's settings record
     // Year totals of the case for the year view (monthly calculation).

@@ -310,9 +310,9 @@ void neuberechnenundfortschreiben() {
 void monatneuberechnen() {
     // Carried into the later months, a change writes the month, each later month and the master
     // record: a failure or a crash halfway must not leave the year half changed, so storage runs
-    // it as one change of those files.
-    const bool mitfolgemonaten = fk(20) < 11 && rueckrechnungsmodus == 0 && folgemonate;
-    if (mitfolgemonaten && rechendienste.fortschreibungsvorgang)
+    // it as one change of those files. Saved alone, the month still writes two records, its own and
+    // the master record: storage runs that as one change too, forced before the clerk goes on.
+    if (rechendienste.fortschreibungsvorgang)
         rechendienste.fortschreibungsvorgang(neuberechnenundfortschreiben);
     else
         neuberechnenundfortschreiben();

@@ -38,6 +38,7 @@
 #include "storage/fallverwaltung.h"
 #include "storage/jahreswechsel.h"
 #include "storage/meldung.h"
+#include "storage/satzjournal.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -666,8 +667,11 @@ void ebenekopieren(int i) {
     if (!fallkopieren(k.quelle, k.ziel) || k.ziel != arbeitsebene) return;
     // A copy into the level on screen replaced the month the working state holds: it is read
     // again, or the next save would write the old month over the copy. The copy is stored: should
-    // showing the month fail, the clerk learns that it is complete all the same.
-    folgeschritt(monatanzeigen, "Der Personalfall ist vollständig kopiert, alle Monate sind gespeichert.");
+    // showing the month fail, the clerk learns that it is complete all the same. Shown, the month is
+    // computed and saved again (its record and the master record), forced as every save the sheet
+    // shows.
+    folgeschritt([] { wiederholtersatzvorgang(monatanzeigen); },
+                 "Der Personalfall ist vollständig kopiert, alle Monate sind gespeichert.");
 }
 
 }  // namespace

@@ -210,6 +210,11 @@ const Einstellungssatz& einstellungssatzstellen() {
     return s;
 }
 
+void einstellungensichern() {
+    einstellungenspeichern();
+    einstellungsdatei.sichern();
+}
+
 bool beschaedigtevorgabenbeiseitelegen(const fs::path& ordner) {
     const std::vector<std::string> beiseite = zerrissenevorgabenbeiseitelegen(ordner);
     if (beiseite.empty()) return false;

@@ -30,6 +30,10 @@ void einstellungenspeichern();
 // Puts the working state into the record in memory as `einstellungenspeichern` does, without
 // writing it: for an operation that writes it together with its own files.
 const Einstellungssatz& einstellungssatzstellen();
+// As `einstellungenspeichern`, forced to the disk: where the clerk stands after an operation that
+// committed (a case created, deleted or moved, the year rolled over) must last with it, or a start
+// after a power loss opens on another person under the old number.
+void einstellungensichern();
 // Keeps the printer in use (chosen in the printer set-up) in the record for the next start; a
 // German message when it cannot be kept (too long for its field, or the file not written).
 inline constexpr size_t druckerwahllaenge = 80;

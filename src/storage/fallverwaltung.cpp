@@ -835,7 +835,7 @@ void fallanlegen() {
     nachdemtausch([] {
         arbeitsdateienoeffnen();
         monatsnummer = Fallkopf[20] + 1;
-        einstellungenspeichern();
+        einstellungensichern();
     });
 }
 
@@ -931,21 +931,26 @@ namespace {
 // A change carried into the later months writes the month on screen, each later month and the
 // master record of the case: held until the end and written in place through the record journal,
 // so that a failure or a crash leaves all the months as they were or all changed, at the cost of
-// the records changed. Inside another operation (a transfer that types into the sheet) the change
-// is part of that one, which tells its failure.
-void fortschreibungsvorgang(const std::function<void()>& aenderung) {
+// the records changed. A month saved alone writes two records, the month's and the master record,
+// the same way: both forced before the sheet shows them, so that what the clerk sees lasts. Its
+// journal stays wiped beside the files for the next Enter (wiederholtersatzvorgang), which so
+// forces no folder. Inside another operation (a transfer that types into the sheet) the change is
+// part of that one, which tells its failure.
+void fallaenderungsvorgang(const std::function<void()>& aenderung, bool mitfolgemonaten) {
     if (offenesarbeitsjournal() || Satzaufschub::offen() || !arbeitsdateienbereit()) return aenderung();
     const int monat = monatsnummer;
     const int16_t reiter = Fallkopf[20];
     fallvorgang([&] {
         try {
-            satzvorgang(aenderung);
+            if (mitfolgemonaten) satzvorgang(aenderung);
+            else wiederholtersatzvorgang(aenderung);
         } catch (const std::exception& fehler) {
             const std::string grund = dynamic_cast<const Dateifehler*>(&fehler)
                                           ? std::string(fehler.what())
                                           : std::string("Der Vorgang wurde abgebrochen: ") + fehler.what();
-            throw Dateifehler(grund + "\rEs wurde nichts geändert: der Monat und die folgenden Monate des Falles sind "
-                                      "gespeichert wie zuvor.");
+            throw Dateifehler(grund + (mitfolgemonaten ? "\rEs wurde nichts geändert: der Monat und die folgenden Monate "
+                                                         "des Falles sind gespeichert wie zuvor."
+                                                       : "\rEs wurde nichts geändert: der Monat ist gespeichert wie zuvor."));
         }
         // Stored, but what memory holds may differ from the files (a record journal whose old
         // bytes could not be put back at once): the clerk's month is loaded afresh.
@@ -968,7 +973,10 @@ void speicherregistrieren() {
         stammwertezurueckschreiben();
         Stammsatzaufschub::vormerken();
     };
-    rechendienste.fortschreibungsvorgang = fortschreibungsvorgang;
+    // The calculation hands every change of the loaded month here, carried or saved alone.
+    rechendienste.fortschreibungsvorgang = [](const std::function<void()>& aenderung) {
+        fallaenderungsvorgang(aenderung, Fallkopf[20] < 11 && rueckrechnungsmodus == 0 && folgemonate);
+    };
     rechendienste.jahressummebilden = jahressummebilden;
     rechendienste.jahresvorgabenspeichern = jahresvorgabenspeichern;
     rechendienste.hinweiszeigen = [](const std::string& text, const std::string& titel) { meldungzeigen(text, titel); };

@@ -292,7 +292,7 @@ bool jahrfortschreiben(int y) {
         zieljahr = y + 1;
         // The new year is in place: entering it only tidies up.
         nachdemtausch([] {
-            einstellungenspeichern();
+            einstellungensichern();
             ebenewechseln();
         });
         // Should that fail, the buffers hold the last case carried: the case and January the clerk

@@ -288,6 +288,53 @@ Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> 
     return danebenschreiben(ziel, [inhalt](const Ausgabe& aus) { aus(inhalt); });
 }
 
+// Whether the journal's mark is wiped: the change it was written for lasts (`journalentwerten`),
+// and it holds nothing to take back. Such a journal may stay in its folder for the next operation.
+bool journalentwertet(const fs::path& journalpfad) {
+    dateiaufruf(Dateiaufruf::lesen, journalpfad);
+    const int fd = ::open(journalpfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::array<std::byte, sizeof(kennung)> kopf{};
+    const ssize_t n = ::pread(fd, kopf.data(), kopf.size(), 0);
+    ::close(fd);
+    return n == static_cast<ssize_t>(kopf.size()) && kopf == std::array<std::byte, sizeof(kennung)>{};
+}
+
+// Writes the journal over a wiped one under its name, whose name the folder already holds on the
+// disk: no folder need be forced. Cut to nothing first, so that a write torn halfway can never give
+// back the journal of an earlier change whole (whose mark alone was wiped): what a crash leaves is
+// the wiped journal, an empty or a torn one, or the new one whole.
+Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const std::byte> inhalt) {
+    dateiaufruf(Dateiaufruf::oeffnen, journalpfad);
+    Journalhandle handle(::open(journalpfad.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC));
+    if (handle.fd() < 0)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
+    dateiaufruf(Dateiaufruf::schreiben, journalpfad);
+    size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::pwrite(handle.fd(), inhalt.data() + geschrieben, inhalt.size() - geschrieben,
+                                   static_cast<off_t>(geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+        geschrieben += static_cast<size_t>(n);
+    }
+    if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(handle.fd()) != 0)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    return handle;
+}
+
+// Wipes the journal's mark through its open handle and forces it: a journal that is not whole
+// takes nothing back, so from here the change lasts.
+void journalentwerten(const fs::path& journalpfad, const Journalhandle& handle) {
+    dateiaufruf(Dateiaufruf::schreiben, journalpfad);
+    const std::array<std::byte, sizeof(kennung)> leer{};
+    if (::pwrite(handle.fd(), leer.data(), leer.size(), 0) != static_cast<ssize_t>(leer.size()))
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+    if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(handle.fd()) != 0)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+}
+
 // Puts the journal down under its name only once it is whole and on the disk, and forces its
 // folder before the first record is written: a journal found is never torn, and never missing
 // behind a write. No record file is replaced, so what readers keep stays valid.
@@ -307,6 +354,7 @@ void neuedateienanlegen(const std::vector<Journaldatei>& dateien) {
         danebenschreiben(d.pfad, d.stuecke.front().neu);
         ordner.insert(d.pfad.parent_path());
     }
+    if (ordner.empty()) return;
     dateistaendeveralten();
     for (const fs::path& o : ordner) ordnersichern(o);
 }
@@ -327,12 +375,7 @@ void journalentfernen(const fs::path& journalpfad) {
 // and the clerk is told what a power loss would do.
 void entfernungunbestaetigt(const fs::path& journalpfad, const Journalhandle& handle, const std::string& grund) {
     try {
-        dateiaufruf(Dateiaufruf::schreiben, journalpfad);
-        const std::array<std::byte, sizeof(kennung)> leer{};
-        if (::pwrite(handle.fd(), leer.data(), leer.size(), 0) != static_cast<ssize_t>(leer.size()))
-            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
-        if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fsync(handle.fd()) != 0)
-            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+        journalentwerten(journalpfad, handle);
     } catch (const std::exception& fehler) {
         meldungzeigen("Der Vorgang ist abgeschlossen, alle Daten sind gespeichert. Der Datenträger hat aber nicht "
                       "bestätigt, dass das Journal " + journalpfad.string() + " entfernt ist:\r" + grund + "\r" +
@@ -353,16 +396,22 @@ void liegengebliebenvormerken(const fs::path& ordner) {
 
 // The frame of a record operation once it knows what changes: a journal still down from an earlier
 // one is settled, this one is put down (`erzeugen` gives its bytes), the records are written in
-// place (`schreiben`), and the journal is removed with its folder forced. A failure once the journal
+// place (`schreiben`), and the journal is removed with its folder forced. With `bleibend` the
+// journal is not removed at the end but its mark wiped, and it stays under its name for the next
+// change, which writes it again in place: a change the clerk makes at every Enter then forces the
+// journal, its files and the journal again, and never the folder. A failure once the journal
 // may be down puts the old bytes back (`zurueck`, else from the journal on the disk) and is thrown.
 void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&)>& erzeugen,
-                 const std::function<void()>& schreiben, const std::function<void()>& zurueck) {
+                 const std::function<void()>& schreiben, const std::function<void()>& zurueck,
+                 bool bleibend = false) {
     const fs::path journalpfad = ordner / satzjournalname;
     // A journal still down from an earlier operation is never written over: one whose old bytes
     // are already back is harmless and goes first; one still to be taken back waits for the files
     // to be opened again, and until then nothing is changed.
     std::error_code ec;
-    if (fs::exists(journalpfad, ec)) {
+    const bool vorhanden = fs::exists(journalpfad, ec);
+    const bool entwertet = vorhanden && journalentwertet(journalpfad);
+    if (vorhanden && !entwertet) {
         if (arbeitsstandverworfen())
             throw Dateifehler("Ein früherer Vorgang ist noch nicht zurückgenommen (" + journalpfad.string() +
                               "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
@@ -370,9 +419,23 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
     }
     Journalhandle handle;
     try {
-        handle = journalschreiben(ordner, journalpfad, erzeugen);
+        if (bleibend && entwertet) {
+            std::vector<std::byte> inhalt;
+            erzeugen([&inhalt](std::span<const std::byte> teil) { inhalt.insert(inhalt.end(), teil.begin(), teil.end()); });
+            handle = journalueberschreiben(journalpfad, inhalt);
+        } else {
+            handle = journalschreiben(ordner, journalpfad, erzeugen);
+        }
         schreiben();
-        journalentfernen(journalpfad);
+        if (bleibend) {
+            // A wipe that fails leaves the journal whole: it is then removed as any other.
+            try {
+                journalentwerten(journalpfad, handle);
+            } catch (const Dateifehler&) {
+                bleibend = false;
+            }
+        }
+        if (!bleibend) journalentfernen(journalpfad);
     } catch (...) {
         // A journal left down would undo the change at the next start, after the user had gone on
         // with it: the old bytes go back now, and the operation has failed. Once they are back,
@@ -409,6 +472,7 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
         }
         std::rethrow_exception(erster);
     }
+    if (bleibend) return;
     // Forced with its folder, so that a commit once told lasts: a journal that came back after a
     // power loss would take it back at the next start.
     try {
@@ -418,7 +482,7 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
     }
 }
 
-void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) {
+void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, bool bleibend) {
     // The old bytes of every record that changes; a record written with the bytes it had is left alone.
     std::vector<Journaldatei> dateien;
     for (Gehaltenedatei& h : gehalten) {
@@ -480,7 +544,7 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten) 
                 datei.sichern();
             }
         },
-        [&] { altezurueckschreiben(dateien); });
+        [&] { altezurueckschreiben(dateien); }, bleibend);
 }
 
 // The block in which `satzeumziehen` copies and moves records: memory it takes however many
@@ -584,7 +648,9 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
     journaliert(ordner, erzeugen, schreiben, [&] { satzjournalzuruecknehmen(ordner); });
 }
 
-void satzvorgang(const std::function<void()>& vorgang) {
+namespace {
+
+void satzvorgangfuehren(const std::function<void()>& vorgang, bool bleibend) {
     if (Satzaufschub::offen() || arbeitsfassungenoffen()) return vorgang();
     std::vector<Gehaltenedatei> gehalten;
     {
@@ -592,8 +658,14 @@ void satzvorgang(const std::function<void()>& vorgang) {
         vorgang();
         gehalten = aufschub.herausgeben();
     }
-    einschreiben(benutzerpfad(), std::move(gehalten));
+    einschreiben(benutzerpfad(), std::move(gehalten), bleibend);
 }
+
+}  // namespace
+
+void satzvorgang(const std::function<void()>& vorgang) { satzvorgangfuehren(vorgang, false); }
+
+void wiederholtersatzvorgang(const std::function<void()>& vorgang) { satzvorgangfuehren(vorgang, true); }
 
 void satzjournalzuruecknehmen(const fs::path& ordner) {
     const fs::path journalpfad = ordner / satzjournalname;

@@ -69,6 +69,13 @@ struct Satzumzug {
 void satzeumziehen(const std::vector<Satzumzug>& umzuege);
 bool satzumzugmoeglich();
 
+// As satzvorgang, for a small change made again and again (a month saved at each Enter): the
+// journal is not removed at the end but its mark is wiped and forced, and it stays under its name,
+// so that the next such change writes it in place. The folder is forced only when the journal's
+// file is first made, and the change costs the journal, its records and the wipe. A journal so
+// wiped is not whole: a start removes it, and any record operation writes over it.
+void wiederholtersatzvorgang(const std::function<void()>& vorgang);
+
 // Puts back the old bytes that a whole journal in `ordner` holds, and removes the journal. Called
 // through `journalabschliessen` (journalabschluss.h) before any case file of the folder is opened.
 void satzjournalzuruecknehmen(const std::filesystem::path& ordner);

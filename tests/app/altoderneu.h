@@ -18,15 +18,21 @@
 #include "app/programmfixture.h"
 #include "platform/dialoge.h"
 #include "storage/ersetzungsjournal.h"
+#include "storage/satzjournal.h"
 #include "testhilfe/dateistoerung.h"
 
 namespace soldara::test {
 
 // What must be old or new: every file of the user folder but the settings record (the month on
-// screen, not the cases; counted with them when `miteinstellungen`), the folder lock and the
-// backup generations (which the close of a program rotates).
+// screen, not the cases; counted with them when `miteinstellungen`), the folder lock, the backup
+// generations (which the close of a program rotates) and a record journal whose mark is wiped or
+// that never got it (it holds nothing a file depends on: a month saved alone leaves it so for the
+// next Enter, a start removes it).
 inline Ordnerinhalt fallstand(const std::filesystem::path& benutzer, bool miteinstellungen = false) {
     Ordnerinhalt inhalt = ordnerinhalt(benutzer);
+    if (const auto j = inhalt.find(satzjournalname);
+        j != inhalt.end() && (j->second.size() < 8 || j->second.compare(0, 8, std::string(8, '\0')) == 0))
+        inhalt.erase(j);
     if (!miteinstellungen) inhalt.erase("soldara11.dim");
     inhalt.erase(sperrdateiname);
     std::erase_if(inhalt, [](const auto& datei) { return datei.first.starts_with("Backup"); });

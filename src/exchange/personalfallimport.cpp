@@ -719,7 +719,7 @@ void importieren(Importformat format) {
         }
     if (erster > 0 && meldung("Die Personalfälle " + std::to_string(erster) + " bis " + std::to_string(letzter) +
                                   " werden überschrieben. Fortfahren?",
-                              "Import von Personalfällen", Knoepfe::janein, Symbol::frage) != Antwort::ja)
+                              "Import von Personalfällen", Knoepfe::janein, Symbol::frage, Antwort::nein) != Antwort::ja)
         return;
 
     std::string protokoll;

@@ -439,8 +439,10 @@ void auswahlgridklicken() {
     zeilenknoepfefaerben();
     const int k = zeilenwahl;
     bool ersatzfallangelegt = false;
+    // The entry clicked is read once: appending the spare loads the month again, which refills
+    // the list and moves its current row, and the second pass must apply what the clerk chose.
+    const int e = blattsteuer("zgrid").gitter().zeile();
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        const int e = blattsteuer("zgrid").gitter().zeile();
         if (k == 50 && e == 12) {
             befehlausfuehren(hauptdienste.internetseiteoeffnen, "Steuerklassenrechner", std::string("110"),
                              std::string("Steuerklassenrechner"));
@@ -511,7 +513,7 @@ void auswahlgridklicken() {
                     "\" gibt es dort nicht. Die Zeilen " + zeilenverweis(Verweis::dienstverhaeltnis) + " bis " +
                     zeilenverweis(Verweis::stellenzulage) + " werden auf \"" + trimmen(auswahleintrag(4, 0)) +
                     "\" zurückgesetzt.\rWollen Sie das?",
-                "Bundesbeamte", Knoepfe::janein) != Antwort::ja) {
+                "Bundesbeamte", Knoepfe::janein, Symbol::keins, Antwort::nein) != Antwort::ja) {
         Fallkopf[2] = monatsauszuglesen(monatsnummer).fallkopf[2];
         blattsteuer("z", 2).beschriftungsetzen(auswahleintrag(2, fk(2)));
         if (ersatzfallangelegt) rechenblattanzeigen();

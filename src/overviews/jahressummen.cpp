@@ -349,7 +349,7 @@ void druckenklicken(int index) {
     if (index == 1) {
         if (gewaehlt("sortierenopt", 1)) {
             const Antwort a = meldung("Seitenwechsel nach jeder Kostenstelle?\r\n\r\nWährend der Berechnung des Drucks läuft die Sanduhr lange!",
-                                      "Seitenwechsel?", Knoepfe::janeinabbrechen, Symbol::frage);
+                                      "Seitenwechsel?", Knoepfe::janeinabbrechen, Symbol::frage, Antwort::ja);
             if (a == Antwort::abbrechen) return;
             seitenwechsel = static_cast<int16_t>(a == Antwort::ja ? -1 : 0);
         } else {

@@ -60,7 +60,7 @@ void wiederherstellen(int n) {
     if (meldung("Sollen die Userdaten auf den Stand der Kopie vom " + datum +
                     " zurückgesetzt werden?\rDer jetzige Stand wird dabei im Ordner \"" + sicherheitskopie +
                     "\" aufbewahrt.",
-                "Tresor", Knoepfe::janein, Symbol::frage) != Antwort::ja)
+                "Tresor", Knoepfe::janein, Symbol::frage, Antwort::nein) != Antwort::ja)
         return;
     tablettschliessen();
     if (!sicherungzurueckladen(n)) return;

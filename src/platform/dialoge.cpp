@@ -37,12 +37,25 @@ Dialogskript& dialogskript() {
 Dialogdienst& dialogdienst() { return dienst ? *dienst : dialogskript(); }
 void dialogdienstsetzen(Dialogdienst* d) { dienst = d; }
 
-Antwort meldung(std::string_view text, Knoepfe knoepfe, Symbol symbol, std::string_view titel) {
+Antwort vorgabeknopf(Knoepfe knoepfe, std::optional<Antwort> gewuenscht) {
+    switch (knoepfe) {
+        case Knoepfe::ok: return Antwort::ok;
+        case Knoepfe::okabbrechen: return gewuenscht == Antwort::abbrechen ? Antwort::abbrechen : Antwort::ok;
+        case Knoepfe::janein: return gewuenscht == Antwort::nein ? Antwort::nein : Antwort::ja;
+        case Knoepfe::janeinabbrechen:
+            return gewuenscht == Antwort::nein || gewuenscht == Antwort::abbrechen ? *gewuenscht : Antwort::ja;
+    }
+    return Antwort::ok;
+}
+
+Antwort meldung(std::string_view text, Knoepfe knoepfe, Symbol symbol, std::string_view titel,
+                std::optional<Antwort> vorgabe) {
     Dialogaufruf a;
     a.art = Dialogart::meldung;
     a.text = text;
     a.titel = titeloderanwendung(titel);
     a.knoepfe = knoepfe;
+    a.vorgabeantwort = vorgabeknopf(knoepfe, vorgabe);
     a.symbol = symbol;
     return dialogdienst().meldung(a);
 }
@@ -87,6 +100,15 @@ Dialogskript& Dialogskript::antworten(Antwort antwort, std::string textteil) {
     Skriptantwort s;
     s.art = Dialogart::meldung;
     s.antwort = antwort;
+    s.textteil = std::move(textteil);
+    warteschlange_.push_back(std::move(s));
+    return *this;
+}
+
+Dialogskript& Dialogskript::eingabetaste(std::string textteil) {
+    Skriptantwort s;
+    s.art = Dialogart::meldung;
+    s.vorgabetaste = true;
     s.textteil = std::move(textteil);
     warteschlange_.push_back(std::move(s));
     return *this;
@@ -171,7 +193,7 @@ std::optional<Skriptantwort> Dialogskript::naechste(const Dialogaufruf& aufruf) 
 
 Antwort Dialogskript::meldung(const Dialogaufruf& aufruf) {
     auto s = naechste(aufruf);
-    if (s) return s->antwort;
+    if (s) return s->vorgabetaste ? aufruf.vorgabeantwort : s->antwort;
     switch (aufruf.knoepfe) {
         case Knoepfe::ok: return Antwort::ok;
         case Knoepfe::janein: return Antwort::nein;

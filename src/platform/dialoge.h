@@ -31,6 +31,8 @@ struct Dialogaufruf {
     std::string text;
     std::string titel;  // the application title when the caller gave none
     Knoepfe knoepfe = Knoepfe::ok;
+    // The button Enter presses: always one of `knoepfe`'s buttons.
+    Antwort vorgabeantwort = Antwort::ok;
     Symbol symbol = Symbol::keins;
     std::string vorgabe;   // input box: the preset text; pickers: the start folder
     std::string formular;  // modal: the form's name
@@ -53,12 +55,17 @@ public:
 
 // ---- calls of the window code
 
+// `vorgabe` is the button Enter presses; without one it is the first (OK, "Ja"). A question whose
+// "Ja" throws away or writes over what the clerk entered names "Nein" (or "Abbrechen"): an Enter
+// meant for the sheet, or pressed out of habit, must not agree for her.
 Antwort meldung(std::string_view text, Knoepfe knoepfe = Knoepfe::ok, Symbol symbol = Symbol::keins,
-                std::string_view titel = {});
+                std::string_view titel = {}, std::optional<Antwort> vorgabe = std::nullopt);
 inline Antwort meldung(std::string_view text, std::string_view titel, Knoepfe knoepfe = Knoepfe::ok,
-                       Symbol symbol = Symbol::keins) {
-    return meldung(text, knoepfe, symbol, titel);
+                       Symbol symbol = Symbol::keins, std::optional<Antwort> vorgabe = std::nullopt) {
+    return meldung(text, knoepfe, symbol, titel, vorgabe);
 }
+// The button a box of `knoepfe` defaults to when `gewuenscht` is none of its buttons.
+Antwort vorgabeknopf(Knoepfe knoepfe, std::optional<Antwort> gewuenscht);
 // The input box: the typed text, "" when cancelled (callers test for the empty text).
 std::string eingabe(std::string_view text, std::string_view titel = {}, std::string_view vorgabe = {});
 std::optional<std::string> ordnerwaehlen(std::string_view titel, std::string_view startordner = {});
@@ -75,6 +82,7 @@ struct Skriptantwort {
     Dialogart art = Dialogart::meldung;
     std::string textteil;  // when not empty, the box's text must contain it
     Antwort antwort = Antwort::ok;
+    bool vorgabetaste = false;          // message box: Enter pressed, its default button answers
     std::optional<std::string> text;    // input box and folder picker; nothing = cancelled
     std::optional<int32_t> farbe;       // colour picker; nothing = cancelled
     std::function<void(Formular&)> aktion;  // modal form: what the user does in it
@@ -84,6 +92,8 @@ class Dialogskript : public Dialogdienst {
 public:
     // Queue answers in the order the boxes will come.
     Dialogskript& antworten(Antwort antwort, std::string textteil = {});
+    // The clerk presses Enter on the box: its default button answers, whatever it is.
+    Dialogskript& eingabetaste(std::string textteil = {});
     Dialogskript& eingeben(std::optional<std::string> text, std::string textteil = {});
     Dialogskript& modal(std::string formularname, std::function<void(Formular&)> aktion);
     Dialogskript& ordner(std::optional<std::string> pfad);

@@ -200,7 +200,7 @@ void registerbereitstellen() {
             "Bereiche nicht mehr: geschützte Bereiche wären ungeschützt, Bereiche an einem anderen Speicherort nicht "
             "mehr erreichbar. Stellen Sie die Datei nach Möglichkeit aus einer Sicherung oder vom Server wieder her.\r\r"
             "Soll jetzt ein neues Benutzerregister angelegt werden?",
-            "Benutzerregister fehlt", Knoepfe::janein, Symbol::frage);
+            "Benutzerregister fehlt", Knoepfe::janein, Symbol::frage, Antwort::nein);
         if (antwort != Antwort::ja)
             throw Dateifehler("Das Programm wurde nicht gestartet, weil das Benutzerregister " + registerpfad().string() +
                               " fehlt. Bitte stellen Sie die Datei wieder her.");
@@ -325,7 +325,7 @@ bool schutzaufhebenfragen() {
     if (tabellenschutz != -1) return false;
     Antwort antwort = meldungzeigen("Die Tariftabellen und die Textdateien sind geschützt. Der Schutz kann nur mit dem "
                                     "Administrator-Passwort aufgehoben werden. Wollen Sie den Schutz aufheben?",
-                                    "Schutz", Knoepfe::janein);
+                                    "Schutz", Knoepfe::janein, Symbol::keins, Antwort::ja);
     if (antwort == Antwort::nein) return false;
     seitencode = 207;
     dienstaufrufen(speicherdienste.benutzerseitezeigen);

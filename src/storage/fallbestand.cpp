@@ -802,7 +802,7 @@ void personaldatenloeschen() {
     auto antwort = meldungzeigen("Warnung! Bei Auswahl von  O K  werden   a l l e  bisher für  " + std::to_string(jahr) +
                                      "  eingegebenen Namen und die dazu gehörenden Personaldaten einschließlich der "
                                      "Kostenstellen gelöscht. Änderungen in den Tarifdateien und der Textdatei bleiben erhalten.",
-                                 "Personaldaten löschen?", Knoepfe::okabbrechen, Symbol::kritisch);
+                                 "Personaldaten löschen?", Knoepfe::okabbrechen, Symbol::kritisch, Antwort::abbrechen);
     if (antwort != Antwort::ok) {
         // The working files of the loaded year are still open; the year returns to it.
         arbeitsjahr = geladenesjahr;

@@ -409,7 +409,9 @@ void allefaelleneuberechnen() {
     std::string text = "Das Neuberechnen   a l l e r   Personalfälle bezieht sich\rnach den derzeitigen Einstellungen auf\r- " +
                        benutzerordner + "\r- das Jahr " + std::to_string(arbeitsjahr) + "\r- die Arbeitsebene " + ebenenname +
                        ".\rDer Vorgang kann nicht rückgängig gemacht werden!\rDer Fortschritt wird in der Fußzeile angezeigt.";
-    if (meldungzeigen(text, "Möchten Sie neu durchrechnen lassen?", Knoepfe::okabbrechen) != Antwort::ok) return;
+    if (meldungzeigen(text, "Möchten Sie neu durchrechnen lassen?", Knoepfe::okabbrechen, Symbol::keins, Antwort::abbrechen) !=
+        Antwort::ok)
+        return;
     if (einstellungssatz.realsperre == 1 && arbeitsebene == ebenereal) {
         meldungzeigen("Da die Arbeitsebene REAL derzeit gesperrt ist, wirkt sich die Änderung der Vorgabewerte nicht auf die "
                       "bestehenden Fälle in REAL aus.",

@@ -16,8 +16,9 @@ Speicherdienste speicherdienste;
 
 std::filesystem::path benutzerpfad() { return std::filesystem::path(datenpfad) / benutzerordner; }
 
-Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol symbol) {
-    return meldung(text, titel, knoepfe, symbol);
+Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol symbol,
+                      std::optional<Antwort> vorgabe) {
+    return meldung(text, titel, knoepfe, symbol, vorgabe);
 }
 
 void dateifehlerzeigen(const std::string& text) { meldungzeigen(text, "Dateifehler", Knoepfe::ok, Symbol::kritisch); }

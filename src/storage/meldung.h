@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/dialoge.h"
@@ -15,7 +16,7 @@ namespace soldara {
 std::filesystem::path benutzerpfad();
 
 Antwort meldungzeigen(const std::string& text, const std::string& titel, Knoepfe knoepfe = Knoepfe::ok,
-                      Symbol symbol = Symbol::keins);
+                      Symbol symbol = Symbol::keins, std::optional<Antwort> vorgabe = std::nullopt);
 
 // A failed file operation: the German text of the error in a box titled "Dateifehler".
 void dateifehlerzeigen(const std::string& text);

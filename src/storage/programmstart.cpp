@@ -260,7 +260,7 @@ bool riegelweiterwartenfragen(const fs::path& ordner) {
                          " Sekunden noch nicht fertig. Nur diese Tabellen sind belegt; Ihr Benutzerbereich ist "
                          "frei.\r\rMöchten Sie weiter warten? Mit „Nein“ wird der Vorgang abgebrochen, ohne etwas "
                          "zu verändern, und Sie arbeiten weiter.",
-                         "Tariftabellen belegt", Knoepfe::janein, Symbol::frage) == Antwort::ja;
+                         "Tariftabellen belegt", Knoepfe::janein, Symbol::frage, Antwort::ja) == Antwort::ja;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Message and input boxes answered by the script; unexpected boxes are caught.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,33 @@ TEST_F(Dialoge, UnerwarteteMeldungIstEinFehlerMitVorsichtigerAntwort) {
     ASSERT_EQ(fehler.size(), 3u);
     EXPECT_NE(fehler[0].find("Alles löschen?"), std::string::npos);
     EXPECT_NE(fehler[2].find("Drucker"), std::string::npos);
+}
+
+// The button Enter presses: the one the question names when the box has it, else the first;
+// the script's Enter answers with it.
+TEST_F(Dialoge, EnterDruecktDenVorgabeknopf) {
+    struct Fall {
+        Knoepfe knoepfe;
+        std::optional<Antwort> gewuenscht;
+        Antwort vorgabe;
+    };
+    const Fall faelle[] = {
+        {Knoepfe::ok, std::nullopt, Antwort::ok},
+        {Knoepfe::ok, Antwort::nein, Antwort::ok},
+        {Knoepfe::okabbrechen, std::nullopt, Antwort::ok},
+        {Knoepfe::okabbrechen, Antwort::abbrechen, Antwort::abbrechen},
+        {Knoepfe::janein, std::nullopt, Antwort::ja},
+        {Knoepfe::janein, Antwort::nein, Antwort::nein},
+        {Knoepfe::janein, Antwort::abbrechen, Antwort::ja},
+        {Knoepfe::janeinabbrechen, Antwort::nein, Antwort::nein},
+        {Knoepfe::janeinabbrechen, Antwort::abbrechen, Antwort::abbrechen},
+    };
+    for (const Fall& f : faelle) {
+        skript().eingabetaste("Frage");
+        EXPECT_EQ(meldung("Frage", "Titel", f.knoepfe, Symbol::frage, f.gewuenscht), f.vorgabe) << static_cast<int>(f.knoepfe);
+        EXPECT_EQ(skript().protokoll().back().vorgabeantwort, f.vorgabe);
+    }
+    EXPECT_EQ(skript().offen(), 0u);
 }
 
 TEST_F(Dialoge, WaehlerAusDemSkript) {

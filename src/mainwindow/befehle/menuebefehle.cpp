@@ -192,7 +192,7 @@ void jahresfortschreibung(int jahr) {
         return;
     }
     zwischentext = fortschreibungsfrage();
-    if (meldung(zwischentext, titel, Knoepfe::janein, Symbol::ausruf) == Antwort::nein) return;
+    if (meldung(zwischentext, titel, Knoepfe::janein, Symbol::ausruf, Antwort::ja) == Antwort::nein) return;
     if (fs::exists(dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 1)))) {
         std::string ersetzt;
         if (!dateivorgang([&] { ersetzt = ersetztefaelle(jahr, 1, bis); })) return;
@@ -249,7 +249,7 @@ bool ueberschreibenbestaetigt(int jahr, const std::string& ersetzt) {
                                 "er Dateien überschrieben. Es handelt sich um die am " +
                                 (zeit ? zeitpunkttext(*zeit) : std::string("?")) + " angelegten Dateien. " +
                                 (ersetzt.empty() ? std::string() : ersetzt + " ") + "Wollen Sie überschreiben?";
-    return meldung(warnung, "Warnung", Knoepfe::janein, Symbol::kritisch) == Antwort::ja;
+    return meldung(warnung, "Warnung", Knoepfe::janein, Symbol::kritisch, Antwort::nein) == Antwort::ja;
 }
 
 std::string ersetztefaelle(int jahr, int von, int bis) {

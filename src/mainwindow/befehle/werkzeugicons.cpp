@@ -66,7 +66,7 @@ void fallfortschreiben() {
     const std::string name = fall < fallnamen.size() ? getrimmt(fallnamen[fall]) : std::string();
     zwischentext = "Der Personalfall " + name + " wird auf das Folgejahr übertragen.";
     const std::string titel = "Von " + std::to_string(arbeitsjahr) + " nach " + std::to_string(arbeitsjahr + 1);
-    if (meldung(zwischentext, titel, Knoepfe::janein, Symbol::ausruf) != Antwort::ja) return;
+    if (meldung(zwischentext, titel, Knoepfe::janein, Symbol::ausruf, Antwort::ja) != Antwort::ja) return;
     bool ersetzen = false;
     if (!dateivorgang([&] { ersetzen = folgejahrfallersetzen(arbeitsjahr + 1, fallnummer); }) || !ersetzen) return;
     // `befehlscode` 0: only the current case.

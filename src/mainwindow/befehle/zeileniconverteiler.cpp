@@ -214,7 +214,7 @@ void fallzuruecksetzen() {
     const char* titel = "Auf die Grundstellung zurücksetzen?";
     const std::string frage = "Achtung! Bei Auswahl von  O K  wird der Personalfall vom aktuellen Monat an bis Dezember " +
                               std::to_string(arbeitsjahr) + " auf die Grundstellung zurückgesetzt.";
-    if (meldung(frage, titel, Knoepfe::okabbrechen, Symbol::kritisch) != Antwort::ok) return;
+    if (meldung(frage, titel, Knoepfe::okabbrechen, Symbol::kritisch, Antwort::abbrechen) != Antwort::ok) return;
     const int erster = Fallkopf[20];
     const int gezeigt = monatsnummer;
     const int nummer = Fallkopf[0] + 1;

@@ -90,7 +90,7 @@ bool grundgehaltersetzenbestaetigt(int zeile) {
                        " EURO eingestellt. Mit der neuen Einstellung in Zeile " +
                        zeilenverweis(zeile == 2 ? Verweis::land : Verweis::besoldungsgruppe) + " gibt es in Zeile " + z +
                        " keine Eingabe des Grundgehalts; es wird durch einen Tabellenwert ersetzt.\rWollen Sie das?",
-                   "Grundgehalt lt. Eingabe", Knoepfe::janein) == Antwort::ja;
+                   "Grundgehalt lt. Eingabe", Knoepfe::janein, Symbol::keins, Antwort::nein) == Antwort::ja;
 }
 
 Weiter landwaehlen() {
@@ -212,12 +212,16 @@ void altersstufenabschalten() {
         return;
     }
     if (trimmen(datumsfeld).empty()) return;
+    // A typed salary stops the steps by itself (the progression leaves a step "lt. Eingabe" alone)
+    // and the date the clerk typed stays for the day the table's steps apply again: nothing is
+    // replaced, so nothing is asked, and the keys typed for the amount reach its field.
+    if (grundentgeltlauteingabe(stufenlistefuer(Fallkopf), fk(7))) return;
     const std::string stufe = zeilenverweis(Verweis::grundgehalt), datum = zeilenverweis(Verweis::datumsfeld);
     const Antwort a = meldung("Das Programm berechnet die Altersstufe in Zeile " + stufe + " nach dem Datum in Zeile " + datum +
                                   ".\rWenn Sie die Altersstufe in Zeile " + stufe +
                                   " ändern,\rwird die automatische Berechnung der Altersstufe ausgeschaltet\r"
                                   "und das Datum in Zeile " + datum + " wird gelöscht.\rWollen Sie das?",
-                              "Berechnung der Altersstufen ausschalten?", Knoepfe::janein);
+                              "Berechnung der Altersstufen ausschalten?", Knoepfe::janein, Symbol::keins, Antwort::nein);
     if (a != Antwort::ja) return;
     datumsfeld.clear();
     if (auswahlanzeige.datumsfeldanzeigen) auswahlanzeige.datumsfeldanzeigen("");

@@ -460,6 +460,14 @@ void zeile7(Auswahlbox& b) {
             t.clear();
         }
     }
+    // Choosing the typed salary keeps the date: the clerk reads so before she chooses it.
+    const std::vector<std::string>& liste = auswahllisten[7];
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (grundentgeltlauteingabe(liste, static_cast<int>(i))) {
+            t += "Mit \"" + trimmen(liste[i]) + "\" bleibt das Datum in Zeile " + datum +
+                 " stehen; nur die automatische Berechnung der Stufe ruht, solange das Entgelt eingegeben ist.\r";
+            break;
+        }
     b.hilfetext = t + hoeherstufungshinweis();
 }
 

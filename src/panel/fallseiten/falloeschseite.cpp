@@ -48,7 +48,7 @@ void loeschen() {
     const std::string name = trimmen(fallname(fall));
     if (meldung("Soll der Personalfall " + std::to_string(fall) + " (" + name +
                     ") in INFO, PLAN und REAL des Jahres " + std::to_string(arbeitsjahr) + " endgültig gelöscht werden?",
-                "Personalfall löschen", Knoepfe::janein, Symbol::frage) != Antwort::ja)
+                "Personalfall löschen", Knoepfe::janein, Symbol::frage, Antwort::nein) != Antwort::ja)
         return;
     const int bisher = fallnummer;
     const int vorher = fallanzahl;

@@ -124,7 +124,7 @@ void markiertenloeschen() {
     // The deletion cannot be undone: the user confirms the case by its number and name.
     const std::string name = fallnamelesen(r);
     if (meldung("Soll der Personalfall " + std::to_string(r) + " (" + name + ") endgültig gelöscht werden?",
-                "Datensatz löschen", Knoepfe::janein, Symbol::frage) != Antwort::ja)
+                "Datensatz löschen", Knoepfe::janein, Symbol::frage, Antwort::nein) != Antwort::ja)
         return;
     const int vorher = fallanzahl;
     const int bisher = fallnummer;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QUrl>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -70,6 +72,50 @@ private:
     Darstellung& darstellung_;
 };
 
+// A key that reaches a message box before the clerk can have read it was typed for the window
+// behind it: a clerk who picks "… lt. Eingabe" and types the amount at once, Enter included,
+// would otherwise answer a question she never saw. Keys for the box are dropped until it has been
+// shown for a moment; those queued before it appeared arrive within that moment too.
+class Tastensperre : public QObject {
+public:
+    explicit Tastensperre(QWidget& box) : box_(box) { QCoreApplication::instance()->installEventFilter(this); }
+    ~Tastensperre() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Tastensperre(const Tastensperre&) = delete;
+    Tastensperre& operator=(const Tastensperre&) = delete;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show && objekt == &box_) {
+            gezeigt_.start();
+            return false;
+        }
+        switch (ereignis->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut: break;
+            default: return false;
+        }
+        auto* w = qobject_cast<QWidget*>(objekt);
+        if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
+        return !gezeigt_.isValid() || gezeigt_.elapsed() < tastensperrezeit;
+    }
+
+private:
+    QWidget& box_;
+    QElapsedTimer gezeigt_;
+};
+
+QMessageBox::StandardButton qtknopf(Antwort antwort) {
+    switch (antwort) {
+        case Antwort::ja: return QMessageBox::Yes;
+        case Antwort::nein: return QMessageBox::No;
+        case Antwort::abbrechen: return QMessageBox::Cancel;
+        case Antwort::ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
 class Qtdialoge : public Dialogdienst {
 public:
     explicit Qtdialoge(Darstellung& d) : darstellung_(d) {}
@@ -104,6 +150,8 @@ public:
         if (auto* k = box.button(QMessageBox::Yes)) k->setText(QStringLiteral("Ja"));
         if (auto* k = box.button(QMessageBox::No)) k->setText(QStringLiteral("Nein"));
         if (auto* k = box.button(QMessageBox::Cancel)) k->setText(QStringLiteral("Abbrechen"));
+        // Left to itself Qt makes the first button the default, "Ja" too where it throws data away.
+        if (box.button(qtknopf(a.vorgabeantwort))) box.setDefaultButton(qtknopf(a.vorgabeantwort));
         titelplatzschaffen(box);
         // The label is as tall as its font's ascent: the dots of a capital Ä, Ö or Ü in the first
         // line stand above it in the default font and were cut ("BesÜG" read "BesUG"). The text
@@ -113,6 +161,7 @@ public:
             const int ueberstand = -masse.tightBoundingRect(QStringLiteral("ÄÖÜÂÉ")).top() - masse.ascent();
             if (ueberstand > -2) text->setContentsMargins(0, std::max(ueberstand, 0) + 2, 0, 0);
         }
+        Tastensperre sperre(box);
         switch (box.exec()) {
             case QMessageBox::Yes: return Antwort::ja;
             case QMessageBox::No: return Antwort::nein;

@@ -11,6 +11,10 @@ class QWidget;
 
 namespace soldara::qt {
 
+// How long a message box takes no keys after it appeared (milliseconds): they were typed before
+// the clerk could read it.
+inline constexpr int tastensperrezeit = 500;
+
 // Installs the Qt services: dialogs, hard copy, the screen resolution. Call once after the
 // QApplication exists and before the first form is shown.
 void qtdiensteeinrichten(Darstellung& darstellung);

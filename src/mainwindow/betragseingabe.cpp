@@ -147,7 +147,7 @@ bool vorzeichenzulaessig(int n, const Zahleingabe& z, int64_t skala) {
             if (meldung("In Zeile " + zeile + " wurde ein negativer Betrag eingegeben (-" + betragtextbilden(*wert).text +
                             " €). Ein negativer Betrag ist hier nur als Korrektur einer früheren Zahlung richtig.\r"
                             "Soll der Betrag als Korrektur übernommen werden?",
-                        "Negativer Betrag", Knoepfe::janein, Symbol::frage) == Antwort::ja)
+                        "Negativer Betrag", Knoepfe::janein, Symbol::frage, Antwort::nein) == Antwort::ja)
                 return true;
             gespeichertzeigen();
             return false;
@@ -182,7 +182,7 @@ bool arbeitszeitbestaetigt(int n, int64_t wert) {
     if (meldung("Die Arbeitszeit des Falles (Zeile " + betragsnummertext(1) + ": " + zahl(anteil) +
                     ") liegt über der Vollzeit (Zeile " + betragsnummertext(0) + ": " + zahl(vollzeit) +
                     "). Damit wird mehr als das volle Gehalt berechnet.\rSoll der Wert übernommen werden?",
-                "Arbeitszeit über Vollzeit", Knoepfe::janein, Symbol::frage) == Antwort::ja)
+                "Arbeitszeit über Vollzeit", Knoepfe::janein, Symbol::frage, Antwort::nein) == Antwort::ja)
         return true;
     gespeichertzeigen();
     return false;

@@ -775,7 +775,7 @@ bool fallkopieren(int quelle, int ziel) {
                                   " bereits Daten. Sollen sie durch den Fall aus " + ebenennamen[quelle] +
                                   " ersetzt werden?\rAlle Monate und die Stammdaten des Falles in " + ebenennamen[ziel] +
                                   " werden dabei überschrieben.",
-                              "Personalfall kopieren", Knoepfe::janein, Symbol::frage) != Antwort::ja)
+                              "Personalfall kopieren", Knoepfe::janein, Symbol::frage, Antwort::nein) != Antwort::ja)
                 return;
         }
         // Thirteen records of one case: a crash between them must leave the target level as it was.

@@ -135,6 +135,21 @@ TEST_F(Fragenvorgabe, EnterAufEineFrageVerliertNichts) {
              EXPECT_EQ(monatssatzvon(1, 1).zeilen[12], 22200) << wo;
              EXPECT_EQ(fallanzahl, faelle) << wo;
          }},
+        {"Kopie von INFO über einen Fall mit Daten in PLAN",
+         [&] {
+             st("modi", ebeneplan).klicken();
+             fallwaehlen(1);
+             monatzeigen(3);
+             test::blattfeldeingeben(12, "444,00");
+             st("modi", ebeneinfo).klicken();
+             fallwaehlen(1);
+             dialogskript().eingabetaste("enthält in PLAN bereits Daten");
+             st("kopier", 0).klicken();
+         },
+         [&](const std::string& wo) {
+             st("modi", ebeneplan).klicken();
+             EXPECT_EQ(monatssatzvon(1, 3).zeilen[12], 44400) << wo;
+         }},
         {"Grundstellung",
          [&] {
              fallwaehlen(1);

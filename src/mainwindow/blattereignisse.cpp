@@ -644,7 +644,7 @@ void leistungsspalteklicken(int n) {
     blattsteuer("lei", n).beschriftungsetzen(m == 1 ? "L" : "N");
     if (n == 19) {
         // Lines 17 to 19 hold entries of the month only.
-        dateivorgang(fallmonatpacken);
+        fallmonatsichern();
         return;
     }
     // The marker steers only sums of other views: it goes into this and every later month's

@@ -936,11 +936,14 @@ namespace {
 // journal stays wiped beside the files for the next Enter (wiederholtersatzvorgang), which so
 // forces no folder. Inside another operation (a transfer that types into the sheet) the change is
 // part of that one, which tells its failure.
-void fallaenderungsvorgang(const std::function<void()>& aenderung, bool mitfolgemonaten) {
-    if (offenesarbeitsjournal() || Satzaufschub::offen() || !arbeitsdateienbereit()) return aenderung();
+bool fallaenderungsvorgang(const std::function<void()>& aenderung, bool mitfolgemonaten) {
+    if (offenesarbeitsjournal() || Satzaufschub::offen() || !arbeitsdateienbereit()) {
+        aenderung();
+        return true;
+    }
     const int monat = monatsnummer;
     const int16_t reiter = Fallkopf[20];
-    fallvorgang([&] {
+    return fallvorgang([&] {
         try {
             if (mitfolgemonaten) satzvorgang(aenderung);
             else wiederholtersatzvorgang(aenderung);
@@ -962,6 +965,8 @@ void fallaenderungsvorgang(const std::function<void()>& aenderung, bool mitfolge
 }
 
 }  // namespace
+
+bool fallmonatsichern() { return fallaenderungsvorgang(fallmonatpacken, false); }
 
 void speicherregistrieren() {
     rechendienste.fallmonatladen = fallmonatladen;

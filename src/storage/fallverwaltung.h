@@ -17,6 +17,9 @@ void fallverwaltungzuruecksetzen();
 
 void fallmonatladen();
 void fallmonatpacken();
+// Saves the month shown as the clerk's Enter does, forced through the record journal; false after
+// a failure, which is told and after which the month is loaded again from the files.
+bool fallmonatsichern();
 void fallwechseln();
 // Switches to case `fallnummereingabe` as `fallwechseln` does, with `monatrechnen` in place of
 // showing its month: a batch print computes the cases it does not show.

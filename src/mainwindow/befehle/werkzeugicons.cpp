@@ -149,7 +149,7 @@ void rechnertastenverbergen() { rechnertastensichtbar(false); }
 
 void menueiconauswerten() {
     // A tool clicked in the year view writes nothing before its command runs.
-    if (Fallkopf[20] < 12 && !dateivorgang(fallmonatpacken)) return;
+    if (Fallkopf[20] < 12 && !fallmonatsichern()) return;
     switch (befehlscode) {
     case 0: fallfortschreiben(); break;
     case 1: normalgroesse(); break;

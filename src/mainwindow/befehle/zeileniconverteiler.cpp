@@ -297,7 +297,7 @@ void nettobrutto() {
         meldung("Diese Funktion kann nur benutzt werden, wenn ein Monatsgehalt eingestellt ist.");
         return;
     }
-    if (!dateivorgang(fallmonatpacken)) return;
+    if (!fallmonatsichern()) return;
     nettobruttooeffnen();
     if (rueckrechnungsmodus != 1) return;
     Formular& f = form1();

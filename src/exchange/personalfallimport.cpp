@@ -28,6 +28,7 @@
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
+#include "storage/fallbelegung.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresabschluss.h"
@@ -491,12 +492,10 @@ Stammsatz stammsatzlesen(int fall, const Stammsatz& sonst) {
 }
 
 // A stored case the import would write over: every case record but the last, and the last one
-// (the blank case the program keeps behind the cases) once it carries a name of its own.
-bool gespeicherterfall(int fall) {
+// (the blank spare the program keeps behind the cases) once it holds anything, whatever its name.
+bool gespeicherterfall(int fall, bool letzterbelegt) {
     if (fall > fallanzahl) return false;
-    if (fall < fallanzahl) return true;
-    const std::string name = getrimmt(fallnamelesen(fall));
-    return !name.empty() && name != leerfallname(fall);
+    return fall < fallanzahl || letzterbelegt;
 }
 
 std::string dateilesen(const std::filesystem::path& pfad) {
@@ -608,8 +607,8 @@ void dateiwahlumschalten() {
 // Writes the records into the case files, each month recalculated and carried into the later
 // months, inside one journaled operation over the case files of all levels: it is in place
 // whole or not at all.
-void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format, int ersterfall, std::string& protokoll,
-                     int& erreicht, std::vector<int>& ohnetabellen) {
+void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format, int ersterfall, bool letzterbelegt,
+                     std::string& protokoll, int& erreicht, std::vector<int>& ohnetabellen) {
     std::vector<std::filesystem::path> dateien;
     for (int ebene = 0; ebene <= 2; ++ebene)
         for (const auto& d : ebenendateien(arbeitsjahr, ebene)) dateien.push_back(d);
@@ -617,6 +616,7 @@ void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format,
     // that an interrupted import opens again where the clerk was.
     dateien.push_back(benutzerpfad() / "soldara11.dim");
     inarbeitsfassungen(dateien, [&] {
+        const int letzteranzahl = fallanzahl;
         Satzanwender anwender(format, protokoll);
         leerfallvorbelegen();
         Bilder b{monatssatz, stammsatzlesen(ersterfall, stammsatz)};
@@ -667,6 +667,12 @@ void saetzeschreiben(const std::vector<Importsatz>& saetze, Importformat format,
             vorigerfall = s.fall;
             vorigermonat = monat;
         }
+        // A case typed into the last record had no spare behind it; it gets one, as a case taken
+        // into use does, so that the list of cases ends with a blank record again.
+        if (letzterbelegt && fallanzahl == letzteranzahl) {
+            fallanzahl += 1;
+            fallanlegen();
+        }
         // The place the import ends on, the first imported case in January, goes in with the cases:
         // a start after an interruption opens where the clerk was or there.
         fallnummer = ersterfall;
@@ -711,9 +717,18 @@ void importieren(Importformat format) {
                 "Import von Personalfällen");
         return;
     }
+    // The last record is read once: the spare, or a case typed into it.
+    bool letzterbelegt = false;
+    try {
+        letzterbelegt = satzhaeltfall(arbeitsjahr, fallanzahl);
+    } catch (const std::exception& e) {
+        meldung("Die Datei " + pfad + " wurde nicht importiert.\r" + e.what() + "\rEs wurde nichts verändert.",
+                "Import von Personalfällen");
+        return;
+    }
     int erster = 0, letzter = 0;
     for (const Importsatz& s : saetze)
-        if (gespeicherterfall(s.fall)) {
+        if (gespeicherterfall(s.fall, letzterbelegt)) {
             if (erster == 0) erster = s.fall;
             letzter = std::max(letzter, s.fall);
         }
@@ -741,7 +756,7 @@ void importieren(Importformat format) {
     std::vector<int> ohnetabellen;
     tabellenmeldungruht = true;
     try {
-        saetzeschreiben(saetze, format, ersterfall, protokoll, erreicht, ohnetabellen);
+        saetzeschreiben(saetze, format, ersterfall, letzterbelegt, protokoll, erreicht, ohnetabellen);
     } catch (const std::exception& e) {
         fertig = false;
         fallanzahl = gemerkteanzahl;

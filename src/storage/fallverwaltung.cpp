@@ -26,6 +26,7 @@
 #include "common/wortweise.h"
 #include "storage/einstellungen.h"
 #include "storage/ersetzungsjournal.h"
+#include "storage/fallbelegung.h"
 #include "storage/falldateien.h"
 #include "storage/jahresvorgaben.h"
 #include "storage/meldung.h"
@@ -772,7 +773,123 @@ const Stammsatz& leerstammsatz() {
     return leer;
 }
 
+// What a blank case made at record `nummer` holds: the template case as new cases are made from
+// it, or the blank case where the folder has none yet.
+struct Leerfall {
+    Monatssatz monat;
+    Stammsatz stamm;
+};
+
+Leerfall leerfallbilden() {
+    Leerfall leer{leermonatssatz(), leerstammsatz()};
+    const fs::path ordner = benutzerpfad();
+    std::error_code ec;
+    const fs::path monat = ordner / "soldara11.vaa", stamm = ordner / "soldara11.vbb";
+    if (fs::file_size(monat, ec) >= monatssatzlaenge && !ec && fs::file_size(stamm, ec) >= stammsatzlaenge && !ec) {
+        Satzdatei m, st;
+        m.lesendoeffnen(monat, monatssatzlaenge);
+        st.lesendoeffnen(stamm, stammsatzlaenge);
+        std::array<std::byte, monatssatzlaenge> mroh{};
+        std::array<std::byte, stammsatzlaenge> sroh{};
+        m.lesen(1, mroh);
+        st.lesen(1, sroh);
+        leer.monat = monatssatzdekodieren(mroh);
+        leer.stamm = stammsatzdekodieren(sroh);
+    }
+    leer.monat.datumsfeld.assign(10, ' ');
+    return leer;
+}
+
+// The name and personnel number the program gives a blank record: "Personalfall " with a number,
+// and 1000000 and that number. The spare keeps those of the place it was made at until it is
+// renamed, so any number counts; a name or number a clerk gave is master data.
+bool leerkennung(const Stammsatz& st) {
+    const std::string name = trimmen(st.fallname);
+    const std::string kopf = "Personalfall ";
+    if (name.size() <= kopf.size() || name.size() > kopf.size() + 6 || name.compare(0, kopf.size(), kopf) != 0) return false;
+    const std::string zahl = name.substr(kopf.size());
+    if (!std::all_of(zahl.begin(), zahl.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    return trimmen(st.personalnummer) == std::to_string(1000000 + std::stoi(zahl));
+}
+
+// What a clerk enters into a month, compared with the blank record: options, markers, the date,
+// hours and days, and an amount typed into a line that the blank record leaves empty. Not what
+// computing the month writes beside them (its place in the year, the codes it derives, results,
+// employer amounts, the table factor, the days of the calendar month, a pay-table amount of a line the template
+// fills), so that a spare computed when it was made, or a month of it only looked at, still reads
+// as blank; an option chosen on the last record appends a spare of its own anyway.
+bool monatseingabengleich(const Monatssatz& a, const Monatssatz& b) {
+    for (size_t k = 0; k < a.fallkopf.size(); ++k) {
+        // Elements 20, 37 and 41: the month's index, the health fund's code and the levy code,
+        // which the month's computation sets.
+        if (k == 19 || k == 36 || k == 40) continue;
+        if (a.fallkopf[k] != b.fallkopf[k]) return false;
+    }
+    if (a.zeilen[0] != b.zeilen[0] || a.zeilen[1] != b.zeilen[1]) return false;
+    // Days: the template's, or those of a calendar month as the computation sets them.
+    for (size_t z : {size_t{2}, size_t{3}})
+        if (a.zeilen[z] != b.zeilen[z] && (a.zeilen[z] < 2800000 || a.zeilen[z] > 3100000 || a.zeilen[z] % 100000 != 0))
+            return false;
+    constexpr size_t eingabezeilen[] = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 42, 43, 44};
+    for (size_t z : eingabezeilen)
+        if (b.zeilen[z] == 0 && a.zeilen[z] != 0) return false;
+    for (size_t i = getrennteeingabe; i < getrennteeingabe + 4; ++i)
+        if (a.arbeitgeberblock[i] != b.arbeitgeberblock[i]) return false;
+    return a.steuermerker == b.steuermerker && a.svmerker == b.svmerker && a.zvkmerker == b.zvkmerker &&
+           a.sonderzahlungsmerker == b.sonderzahlungsmerker && a.teilzeitmerker == b.teilzeitmerker &&
+           a.atzmerker == b.atzmerker && a.leistungsmerker == b.leistungsmerker &&
+           trimmen(a.datumsfeld) == trimmen(b.datumsfeld) && a.tageskuerzung == b.tageskuerzung &&
+           a.stufenverlauf == b.stufenverlauf && a.kinderkennung == b.kinderkennung &&
+           a.soldatenmerker == b.soldatenmerker && a.zvkanteilsteuerfrei == b.zvkanteilsteuerfrei;
+}
+
+// The master data a clerk enters, compared; the name, number and the bookkeeping a computation
+// keeps there (ceilings carried, bases, per-month marks) are not.
+bool stammeingabengleich(Stammsatz a, Stammsatz b) {
+    for (Stammsatz* s : {&a, &b}) {
+        s->personalnummer.clear();
+        s->fallnummertext.clear();
+        s->fallname.clear();
+        s->novembermarke.clear();
+        s->kvgrenzrest = {};
+        s->rvgrenzrest = {};
+        s->atzbetraege = {};
+        s->rechtsmerker.clear();
+        s->altstufendatum.clear();
+        s->gruppestufe2008 = {};
+        s->septemberbasis = {};
+    }
+    return stammsatzkodieren(a) == stammsatzkodieren(b);
+}
+
 }  // namespace
+
+bool satzhaeltfall(int jahr, int nummer) {
+    if (nummer < 1) return false;
+    const fs::path ordner = benutzerpfad();
+    const Leerfall leer = leerfallbilden();
+    for (int ebene = 0; ebene <= 2; ++ebene)
+        for (int m = 13; m >= 1; --m) {
+            const fs::path pfad = dateisuchen(ordner, falldateiname(jahr, ebene, m));
+            const size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+            std::error_code ec;
+            const auto groesse = fs::file_size(pfad, ec);
+            if (ec || groesse < static_cast<uintmax_t>(nummer) * laenge) continue;
+            Satzdatei datei;
+            datei.lesendoeffnen(pfad, laenge);
+            if (m == 13) {
+                std::array<std::byte, stammsatzlaenge> roh{};
+                datei.lesen(static_cast<size_t>(nummer), roh);
+                const Stammsatz st = stammsatzdekodieren(roh);
+                if (!leerkennung(st) || !stammeingabengleich(st, leer.stamm)) return true;
+            } else {
+                std::array<std::byte, monatssatzlaenge> roh{};
+                datei.lesen(static_cast<size_t>(nummer), roh);
+                if (!monatseingabengleich(monatssatzdekodieren(roh), leer.monat)) return true;
+            }
+        }
+    return false;
+}
 
 void leerfallvorbelegen() {
     // From zero: a new case or template must not inherit fields of the case read last.

@@ -16,6 +16,7 @@
 #include "storage/einstellungen.h"
 #include "storage/fallbestand.h"
 #include "storage/ersetzungsjournal.h"
+#include "storage/fallbelegung.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresvorgaben.h"
@@ -222,13 +223,9 @@ void neuberechnungkvcodesetzen(int monat) {
 int fortzuschreibendefaelle(int jahr) {
     const int n = monatsdateisatzanzahl(jahr, ebeneinfo);
     if (n < 1) return 0;
-    // The list ends with the blank spare behind the last case, which carries the blank name; a
-    // level whose last record is a named case has none, and that case is carried too.
-    const fs::path datei = dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 13));
-    if (!fs::exists(datei) || fs::file_size(datei) < static_cast<uintmax_t>(n) * stammsatzlaenge) return n - 1;
-    const auto roh = Satzdatei(datei, stammsatzlaenge).lesen(static_cast<size_t>(n));
-    const Stammsatz letzter = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
-    return trimmen(letzter.fallname) == leerfallname(n) ? n - 1 : n;
+    // The list ends with the blank spare behind the last case; a last record that holds anything
+    // is a case, whatever its name, and is carried too.
+    return satzhaeltfall(jahr, n) ? n : n - 1;
 }
 
 bool jahrfortschreiben(int y) {

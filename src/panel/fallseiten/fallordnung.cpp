@@ -21,6 +21,7 @@
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "storage/fallbelegung.h"
 #include "storage/falldateien.h"
 #include "storage/fallbestand.h"
 #include "storage/fallverwaltung.h"
@@ -96,6 +97,8 @@ void nachunten() {
 // After a deletion the blank spare stands one place higher under its old name; the name follows
 // its new number, so that leaving the page still knows it for the spare and appends no other.
 void reserveumbenennen(int alt, int neu) {
+    // A record that holds anything is a case, whatever it is called: only the blank spare follows.
+    if (satzhaeltfall(arbeitsjahr, neu)) return;
     for (int ebene = 0; ebene <= 2; ++ebene) {
         const std::filesystem::path pfad = dateisuchen(benutzerpfad(), falldateiname(arbeitsjahr, ebene, 13));
         std::error_code ec;

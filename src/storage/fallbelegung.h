@@ -1,0 +1,12 @@
+#pragma once
+// Whether a record of the case files holds a case: the test every operation asks before it takes
+// the last record for the blank spare.
+
+namespace soldara {
+
+// Whether record `nummer` of the case files of `jahr` holds a case on any level: master data, an
+// option or an amount that the blank case made there from the template would not hold, whatever
+// its name. The last record is the spare only while this is false. Reads that record alone.
+bool satzhaeltfall(int jahr, int nummer);
+
+}  // namespace soldara

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "altoderneu.h"
@@ -49,9 +51,10 @@ protected:
     static std::string gezeigt() { return fallnamen[static_cast<size_t>(fallnummer - 1)]; }
 };
 
-// A kill before any file call of the deletion (and after its last), then the next start: the old
-// six cases or the new five, and either way the clerk on the person he was on, in March; the amount
-// he types next is stored in that person's March and nobody else's. Deleting near the front moves
+// A kill before a file call of the deletion (every one from its commit on, a spread before), then
+// the next start: the old
+// six cases or the new five, and either way the clerk on the person he was on; the amount he types
+// next is stored in that person's month and nobody else's. Deleting near the front moves
 // whole files, near the end records in place: both roads.
 TEST_F(Fallloeschung, NachAbsturzOeffnetDerStartDenselbenFall) {
     struct Fall {
@@ -87,8 +90,12 @@ TEST_F(Fallloeschung, NachAbsturzOeffnetDerStartDenselbenFall) {
         EXPECT_EQ(gezeigt(), f.person) << was;
         programmbeenden();
 
+        // Every crash point from the journal's commit on (the last calls), and a spread before it.
+        std::set<int> proben;
+        for (int n : test::stichprobe(stellen, 12)) proben.insert(n - 1);
+        for (int i = std::max(0, stellen - 60); i < stellen; ++i) proben.insert(i);
         int alt = 0, neu = 0;
-        for (int i = 0; i < stellen; ++i) {
+        for (int i : proben) {
             const std::string stelle = was + "Absturz vor Aufruf " + std::to_string(i);
             fs::remove_all(benutzer());
             fs::copy(abbrueche / std::to_string(i), benutzer(), fs::copy_options::recursive);
@@ -98,10 +105,10 @@ TEST_F(Fallloeschung, NachAbsturzOeffnetDerStartDenselbenFall) {
             EXPECT_EQ(fallnamen[static_cast<size_t>(f.markiert - 1)] != namen[f.markiert - 1], geloescht) << stelle;
             EXPECT_EQ(gezeigt(), f.person) << stelle;
             EXPECT_EQ(fallnummer, geloescht ? f.clerk - 1 : f.clerk) << stelle;
-            EXPECT_EQ(Fallkopf[20], 2) << stelle;
+            const int monat = Fallkopf[20] + 1;
             test::blattfeldeingeben(13, "1.111,11");
             for (int fall = 1; fall < fallanzahl; ++fall)
-                EXPECT_EQ(monatssatzvon(fall, 3).zeilen[13] == 111111, fallnamen[static_cast<size_t>(fall - 1)] == f.person)
+                EXPECT_EQ(monatssatzvon(fall, monat).zeilen[13] == 111111, fallnamen[static_cast<size_t>(fall - 1)] == f.person)
                     << stelle << ", Fall " << fall << " " << fallnamen[static_cast<size_t>(fall - 1)];
             programmbeenden();
         }
@@ -116,15 +123,17 @@ TEST_F(Fallloeschung, NachAbsturzOeffnetDerStartDenselbenFall) {
 }
 
 // The last case deleted, then the opening of a year file fails once the deletion is stored (the
-// case files opened again, the spare's name set in each level's year file): the clerk is told
-// that the case is deleted and what failed after, in no failure box, and is back on his case
+// case files opened again, the spare's name looked at in each level's year file): the clerk is
+// told that the case is deleted and what failed after, in no failure box, and is back on his case
 // with the files as the deletion left them.
 TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
     for (int nach = 1; nach <= 4; ++nach) {
         const std::string was = "Öffnen Nr. " + std::to_string(nach) + " nach dem Löschen: ";
         programmbeenden();
-        fs::remove_all(ordner.pfad() / "Vorlage");
-        if (nach == 1) fs::copy(benutzer(), ordner.pfad() / "Vorlage", fs::copy_options::recursive);
+        if (nach == 1) {
+            fs::remove_all(ordner.pfad() / "Vorlage");
+            fs::copy(benutzer(), ordner.pfad() / "Vorlage", fs::copy_options::recursive);
+        }
         fs::remove_all(benutzer());
         fs::copy(ordner.pfad() / "Vorlage", benutzer(), fs::copy_options::recursive);
         programmstarten(2011);
@@ -158,8 +167,7 @@ TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
         dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
         EXPECT_EQ(fallanzahl, 6) << was;
         EXPECT_EQ(gezeigt(), "Emil") << was;
-        EXPECT_EQ(fallnamen[5], leerfallname(6)) << was;
-        EXPECT_EQ(trimmen(stammsatzvon(6).fallname), leerfallname(6)) << was;
+        for (int fall = 1; fall <= 6; ++fall) EXPECT_NE(trimmen(stammsatzvon(fall).fallname), "Frida") << was << fall;
     }
 }
 

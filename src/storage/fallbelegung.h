@@ -2,11 +2,17 @@
 // Whether a record of the case files holds a case: the test every operation asks before it takes
 // the last record for the blank spare.
 
+#include <cstddef>
+#include <span>
+#include <vector>
+
 namespace soldara {
 
 // Whether record `nummer` of the case files of `jahr` holds a case on any level: master data, an
 // option or an amount that the blank case made there from the template would not hold, whatever
 // its name. The last record is the spare only while this is false. Reads that record alone.
 bool satzhaeltfall(int jahr, int nummer);
+// The same test on one level's records of a case as read: months 1 to 12, then the master record.
+bool saetzehaltenfall(std::span<const std::vector<std::byte>> saetze);
 
 }  // namespace soldara

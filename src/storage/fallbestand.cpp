@@ -1,4 +1,5 @@
 #include "storage/fallbestand.h"
+#include "storage/fallbelegung.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -648,7 +649,9 @@ void reservesichern() {
     dateivorgang([] {
         int n = std::max(1, laengstemonatsdatei());
         fallanzahl = n;
-        if (fallnamelesen(n) == leerfallname(n)) return;
+        // The last record is the spare only while it holds nothing: a case typed into it under the
+        // name it was given keeps its place and gets a spare behind it.
+        if (!satzhaeltfall(arbeitsjahr, n)) return;
         fallanzahl = n + 1;
         fallanlegen();
         fallnamenladen();
@@ -658,77 +661,6 @@ void reservesichern() {
 namespace {
 
 constexpr const char* ebenennamen[3] = {"INFO", "PLAN", "REAL"};
-
-// Elements of `Fallkopf` that the program sets for each month itself, not the clerk: the month's
-// index, the health-insurance rate code and the employee's share of the supplementary pension,
-// which follow the fund and the year's rates.
-bool optionvomprogramm(int element) { return element == 20 || element == 37 || element == 41; }
-
-int kopffeld(const Monatssatz& s, int element) { return s.fallkopf[static_cast<size_t>(element - 1)]; }
-
-// Whether the stored records of a case (months 1 to 12, then its master record) hold what a clerk
-// entered: master data, or in any month an option or a date other than the folder's template
-// gives a new case. The amounts the program computes say nothing of that: they differ from the
-// template in every month of a new case too.
-bool fallhaeltdaten(const std::vector<std::vector<std::byte>>& saetze, int fall) {
-    const auto stamm = [&](const std::vector<std::byte>& roh) {
-        return stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), stammsatzlaenge));
-    };
-    const auto monat = [](const std::vector<std::byte>& roh) {
-        return monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), monatssatzlaenge));
-    };
-    const fs::path vorlagemonat = benutzerpfad() / "soldara11.vaa", vorlagestamm = benutzerpfad() / "soldara11.vbb";
-    std::error_code ec;
-    std::optional<Monatssatz> vorlage;
-    Stammsatz leer;
-    leer.anrede = "a";
-    leer.beschriftungen = {"Zulage lt. Eingabe",          "Zulage lt. Eingabe",            "Zulage lt. Eingabe",
-                           "Sonstiger Bezug lt. Eingabe", "Dienstbezeichnung lt. Eingabe", "Einbehalt 1 lt. Eingabe",
-                           "Einbehalt 2 lt. Eingabe",     "Einbehalt 3 lt. Eingabe"};
-    if (fs::file_size(vorlagemonat, ec) >= monatssatzlaenge && !ec) vorlage = monat(Satzdatei(vorlagemonat, monatssatzlaenge).lesen(1));
-    if (fs::file_size(vorlagestamm, ec) >= stammsatzlaenge && !ec) leer = stamm(Satzdatei(vorlagestamm, stammsatzlaenge).lesen(1));
-
-    const Stammsatz st = stamm(saetze[12]);
-    const std::string name = trimmen(st.fallname);
-    if (!name.empty() && name != leerfallname(fall)) return true;
-    const auto textgleich = [](const std::string& a, const std::string& b) { return trimmen(a) == trimmen(b); };
-    const std::pair<const std::string*, const std::string*> texte[] = {
-        {&st.geburtsdatum, &leer.geburtsdatum},   {&st.eintrittsdatum, &leer.eintrittsdatum},
-        {&st.stufenbeginn, &leer.stufenbeginn},   {&st.viertesdatum, &leer.viertesdatum},
-        {&st.namenszeile1, &leer.namenszeile1},   {&st.namenszeile2, &leer.namenszeile2},
-        {&st.kontonummer, &leer.kontonummer},     {&st.bankleitzahl, &leer.bankleitzahl},
-        {&st.zusatzzeile, &leer.zusatzzeile},     {&st.bemerkung4, &leer.bemerkung4},
-        {&st.bemerkungabrechnung, &leer.bemerkungabrechnung}, {&st.bemerkungjahr, &leer.bemerkungjahr},
-        {&st.strukturschluessel, &leer.strukturschluessel}, {&st.beschriftung3, &leer.beschriftung3},
-        {&st.beschriftung24, &leer.beschriftung24}, {&st.beschriftung47, &leer.beschriftung47},
-    };
-    for (auto [a, b] : texte)
-        if (!textgleich(*a, *b)) return true;
-    for (size_t i = 0; i < st.bemerkungen.size(); ++i)
-        if (!textgleich(st.bemerkungen[i], leer.bemerkungen[i])) return true;
-    for (size_t i = 0; i < st.beschriftungen.size(); ++i)
-        if (!textgleich(st.beschriftungen[i], leer.beschriftungen[i])) return true;
-    if (st.stammzeilenbetraege != leer.stammzeilenbetraege) return true;
-
-    // Lines that hold only what was typed: the allowances on their entry "lt. Eingabe" (entry 0),
-    // the payments of the month, the tax allowance, the benefits in kind and the deductions.
-    const Monatssatz nichts{};
-    const Monatssatz& grund = vorlage ? *vorlage : nichts;
-    constexpr int getippt[] = {17, 18, 19, 23, 24, 42, 43, 44, 47};
-    for (size_t m = 0; m < 12; ++m) {
-        const Monatssatz s = monat(saetze[m]);
-        if (!trimmen(s.datumsfeld).empty()) return true;
-        const auto zeile = [](const Monatssatz& x, int z) { return x.zeilen[static_cast<size_t>(z)]; };
-        for (int z : getippt)
-            if (zeile(s, z) != zeile(grund, z)) return true;
-        for (int z = 12; z <= 14; ++z)
-            if (kopffeld(s, z) == 0 && kopffeld(grund, z) == 0 && zeile(s, z) != zeile(grund, z)) return true;
-        if (!vorlage) continue;
-        for (size_t k = 0; k < s.fallkopf.size(); ++k)
-            if (!optionvomprogramm(static_cast<int>(k) + 1) && s.fallkopf[k] != vorlage->fallkopf[k]) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -768,7 +700,7 @@ bool fallkopieren(int quelle, int ziel) {
             if (!fs::exists(p, ec) || fs::file_size(p, ec) < n * laenge) break;
             zielsaetze.push_back(Satzdatei(p, laenge).lesen(n));
         }
-        if (zielsaetze.size() == 13 && fallhaeltdaten(zielsaetze, static_cast<int>(n))) {
+        if (zielsaetze.size() == 13 && saetzehaltenfall(zielsaetze)) {
             std::string name = trimmen(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(zielsaetze[12].data(), stammsatzlaenge)).fallname);
             if (name.empty()) name = leerfallname(static_cast<int>(n));
             if (meldungzeigen("Der Personalfall " + std::to_string(n) + " (" + name + ") enthält in " + ebenennamen[ziel] +

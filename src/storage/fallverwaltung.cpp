@@ -864,6 +864,24 @@ bool stammeingabengleich(Stammsatz a, Stammsatz b) {
 
 }  // namespace
 
+bool saetzehaltenfall(std::span<const std::vector<std::byte>> saetze) {
+    const Leerfall leer = leerfallbilden();
+    for (size_t m = 0; m < saetze.size() && m < 13; ++m) {
+        const std::vector<std::byte>& roh = saetze[m];
+        if (m == 12) {
+            if (roh.size() < stammsatzlaenge) continue;
+            const Stammsatz st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), stammsatzlaenge));
+            if (!leerkennung(st) || !stammeingabengleich(st, leer.stamm)) return true;
+        } else {
+            if (roh.size() < monatssatzlaenge) continue;
+            if (!monatseingabengleich(monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), monatssatzlaenge)),
+                                      leer.monat))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool satzhaeltfall(int jahr, int nummer) {
     if (nummer < 1) return false;
     const fs::path ordner = benutzerpfad();

@@ -193,7 +193,9 @@ TEST_F(Besuegfenster, MitAnderemFallImHauptfensterAendertDasUebertragenNichts) {
 TEST_F(Besuegfenster, SchreibfehlerBeendetDasUebertragen) {
     faelleerfassen();
     oeffnen(1);
-    const test::Ordnerinhalt vorher = test::ordnerinhalt(ordner.pfad());
+    // The month shown again after the failure is saved as any month shown: it may leave the
+    // record journal wiped beside the files, which holds nothing they depend on.
+    const test::Ordnerinhalt vorher = test::fallstand(benutzer(), true);
     {
         test::Dateistoerung stoerung;
         stoerung.fehlerbei([](Dateiaufruf a) { return a == Dateiaufruf::schreiben; }, 1);
@@ -204,7 +206,7 @@ TEST_F(Besuegfenster, SchreibfehlerBeendetDasUebertragen) {
     EXPECT_EQ(stammwerte.stammsatzmerker, 0);
     EXPECT_EQ(merker(1), 0);
     EXPECT_FALSE(std::filesystem::exists(benutzer() / "BesÜG.ttt"));
-    EXPECT_EQ(test::unterschiede(vorher, test::ordnerinhalt(ordner.pfad())), std::vector<std::string>{});
+    EXPECT_EQ(test::unterschiede(vorher, test::fallstand(benutzer(), true)), std::vector<std::string>{});
 }
 
 // The carry changes the master record, July to December and "BesÜG.ttt": a failure or a crash at

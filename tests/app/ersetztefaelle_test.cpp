@@ -59,7 +59,10 @@ TEST_F(Ersetztefaelle, KopieInDieGezeigteEbeneBleibt) {
     monatzeigen(1);
     ASSERT_EQ(Rechenspalte[7], 111100);
 
+    // INFO's case holds the clerk's salary: the copy asks before it writes over it.
+    dialogskript().antworten(Antwort::ja, "enthält in INFO bereits Daten");
     st("kopier", 2).klicken();  // PLAN into INFO
+    EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(Rechenspalte[7], 222200) << "the sheet shows the copy";
     naechsteeingabe();
     EXPECT_EQ(januarzeile7(1, ebeneinfo), 222200);

@@ -483,6 +483,18 @@ void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
         satzweiseumordnen(jahr, quelle, faelle, bewegt, nachbessern, platz);
 }
 
+// A reordering the clerk started, with his place committed beside it: on a failure the level's
+// cases are loaded again from the files before the failure is passed on.
+void platzumordnen(const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern, const Platzsatz& platz,
+                   int ebene) {
+    try {
+        umordnenundnachbessern(arbeitsjahr, quelle, bereich, nachbessern, &platz);
+    } catch (...) {
+        fallbestandneuladen(ebene);
+        throw;
+    }
+}
+
 }  // namespace
 
 void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) { umordnenundnachbessern(jahr, quelle, bereich); }
@@ -528,12 +540,7 @@ void faellesortieren() {
         const int ebene = arbeitsebene;
         // The sort puts the clerk on the first case of the first level.
         const Platzsatz platz = platzsatz(1, 0, fallanzahl);
-        try {
-            umordnenundnachbessern(arbeitsjahr, reihenfolge, 0, {}, &platz);
-        } catch (...) {
-            fallbestandneuladen(ebene);
-            throw;
-        }
+        platzumordnen(reihenfolge, 0, {}, platz, ebene);
         fortschritt("Sortierung abgeschlossen.");
         arbeitsebene = 0;
         fallnummer = 1;
@@ -585,12 +592,7 @@ void fallloeschen(int x) {
         const std::string name = static_cast<size_t>(x) <= fallnamen.size() ? fallnamen[static_cast<size_t>(x - 1)] : std::string();
         const int fall = std::clamp(x < fallnummer ? fallnummer - 1 : fallnummer, 1, faelle);
         const Platzsatz platz = platzsatz(fall, ebene, faelle);
-        try {
-            umordnenundnachbessern(arbeitsjahr, quelle, n, reservenachziehen, &platz);
-        } catch (...) {
-            fallbestandneuladen(ebene);
-            throw;
-        }
+        platzumordnen(quelle, n, reservenachziehen, platz, ebene);
         fallanzahl = faelle;
         fallnummer = fall;
         Fallkopf[0] = static_cast<int16_t>(fall - 1);
@@ -618,12 +620,7 @@ void verschieben(int a, int b) {
     auto quelle = gleichereihenfolge(n);
     std::swap(quelle[static_cast<size_t>(a - 1)], quelle[static_cast<size_t>(b - 1)]);
     const Platzsatz platz = platzsatz(fall, ebene, fallanzahl);
-    try {
-        umordnenundnachbessern(arbeitsjahr, quelle, 0, {}, &platz);
-    } catch (...) {
-        fallbestandneuladen(ebene);
-        throw;
-    }
+    platzumordnen(quelle, 0, {}, platz, ebene);
     arbeitsebene = ebene;
     fallnummer = fall;
     Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);

@@ -83,6 +83,29 @@ TEST_F(Fragenvorgabe, EnterAufEineFrageVerliertNichts) {
          [&](const std::string& wo) {
              for (int monat : {3, 12}) EXPECT_EQ(trimmen(monatssatzvon(1, monat).datumsfeld), datum) << wo << monat;
          }},
+        {"Stufe von Hand nach einem getippten Entgelt",
+         [&] {
+             fallwaehlen(1);
+             monatzeigen(3);
+             test::optionboxwaehlen(2, 10);
+             test::optionboxwaehlen(4, 11);
+             test::optionboxwaehlen(5, 9);
+             datumeingeben(datum);
+             ASSERT_TRUE(lauteingabeklicken());
+             ASSERT_NE(form1().fokus(), nullptr);
+             form1().fokus()->tippen("2.345,67");
+             form1().fokus()->tastedruecken(taste::eingabe);
+             ASSERT_EQ(monatssatzvon(1, 12).zeilen[7], 234567);
+             dialogskript().eingabetaste("Berechnung der Altersstufe");
+             ASSERT_TRUE(eintragklicken(7, [](int i, const std::string&) { return i == 1; }));
+         },
+         [&](const std::string& wo) {
+             for (int monat : {3, 12}) {
+                 EXPECT_EQ(trimmen(monatssatzvon(1, monat).datumsfeld), datum) << wo << monat;
+                 EXPECT_EQ(monatssatzvon(1, monat).zeilen[7], 234567) << wo << monat;
+             }
+             EXPECT_EQ(Rechenspalte[7], 234567) << wo;
+         }},
         {"Übertrag auf einen belegten Platz des Folgejahres",
          [&] {
              fallerfassen(1, [](int monat) {

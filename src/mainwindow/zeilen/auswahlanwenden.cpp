@@ -204,25 +204,26 @@ bool altersstufenfrage() {
 }
 
 // Switching off the automatic age steps when a step is chosen by hand (asked only while a date
-// drives them).
-void altersstufenabschalten() {
-    if (schema() <= 5 && land() == 6 && ab(2010, 1)) return;
+// drives them). Whether the step chosen goes on: "Nein" keeps the month as it was, the entry
+// chosen before (a typed salary with it) and the date.
+bool altersstufenabschalten() {
+    if (schema() <= 5 && land() == 6 && ab(2010, 1)) return true;
     if (land() == 14 && arbeitsjahr == 2011 && fk(20) == 3 && fk(7) > 7) {
         fksetzen(1, 1);
-        return;
+        return true;
     }
-    if (trimmen(datumsfeld).empty()) return;
+    if (trimmen(datumsfeld).empty()) return true;
     // A typed salary stops the steps by itself (the progression leaves a step "lt. Eingabe" alone)
     // and the date the clerk typed stays for the day the table's steps apply again: nothing is
     // replaced, so nothing is asked, and the keys typed for the amount reach its field.
-    if (grundentgeltlauteingabe(stufenlistefuer(Fallkopf), fk(7))) return;
+    if (grundentgeltlauteingabe(stufenlistefuer(Fallkopf), fk(7))) return true;
     const std::string stufe = zeilenverweis(Verweis::grundgehalt), datum = zeilenverweis(Verweis::datumsfeld);
     const Antwort a = meldung("Das Programm berechnet die Altersstufe in Zeile " + stufe + " nach dem Datum in Zeile " + datum +
                                   ".\rWenn Sie die Altersstufe in Zeile " + stufe +
                                   " ändern,\rwird die automatische Berechnung der Altersstufe ausgeschaltet\r"
                                   "und das Datum in Zeile " + datum + " wird gelöscht.\rWollen Sie das?",
                               "Berechnung der Altersstufen ausschalten?", Knoepfe::janein, Symbol::keins, Antwort::nein);
-    if (a != Antwort::ja) return;
+    if (a != Antwort::ja) return false;
     datumsfeld.clear();
     if (auswahlanzeige.datumsfeldanzeigen) auswahlanzeige.datumsfeldanzeigen("");
     stammsatz.stufenbeginn.clear();
@@ -233,6 +234,7 @@ void altersstufenabschalten() {
     aenderungscode = 901;
     aenderungsdatum.clear();
     monatneuberechnen();
+    return true;
 }
 
 Weiter stufewaehlen() {
@@ -242,7 +244,11 @@ Weiter stufewaehlen() {
         beschriften("z", 7, auswahleintrag(7, fk(7)));
         return Weiter::ende;
     }
-    if (altersstufenfrage()) altersstufenabschalten();
+    if (altersstufenfrage() && !altersstufenabschalten()) {
+        fksetzen(7, monatsauszuglesen(monatsnummer).fallkopf[7]);
+        beschriften("z", 7, auswahleintrag(7, fk(7)));
+        return Weiter::ende;
+    }
     if (schema() == 0 && land() == 14 && arbeitsjahr == 2011 && fk(20) == 3 && fk(7) > 7) fksetzen(1, 1);
     regelzeile07();
     return Weiter::tail;

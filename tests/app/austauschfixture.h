@@ -3,6 +3,13 @@
 // to case and whose step rises in July, entered and stored by the program, with the blank spare
 // behind the last case.
 
+#include <filesystem>
+#include <string>
+
+#include "app/falscheeingaben.h"
+#include "mainwindow/hauptdienste.h"
+#include "panel/tablett.h"
+#include "platform/fenster.h"
 #include "programmfixture.h"
 
 namespace soldara::test {
@@ -21,6 +28,20 @@ protected:
             });
         }
         fallwaehlen(anzahl + 1);
+    }
+    // The import page as the clerk leaves it after clicking the file in the file list, choosing the
+    // format and typing the first case to write.
+    static void importseiteoeffnen(const std::filesystem::path& datei, int format, int ab) {
+        hauptdienste.tablettseitezeigen(148);
+        Formular& t = tablett();
+        t.steuer("SSCommand3").klicken();
+        Steuerelement& dateien = t.steuer("File1");
+        dateien.pfadsetzen(datei.parent_path().string());
+        for (int i = 0; i < static_cast<int>(dateien.listenanzahl()); ++i)
+            if (dateien.eintrag(i) == datei.filename().string()) dateien.listenindexsetzen(i);
+        dateien.klicken();
+        t.steuer("combo", 0).listenindexsetzen(format);
+        test::eingeben(t.steuer("tdbnumber", 1), std::to_string(ab).c_str());
     }
 };
 

@@ -52,16 +52,7 @@ protected:
     }
     // The page as the user leaves it after clicking the file in the file list.
     void seiteoeffnen(const std::filesystem::path& datei, int format = 0, int ab = 1) {
-        hauptdienste.tablettseitezeigen(148);
-        Formular& t = tablett();
-        t.steuer("SSCommand3").klicken();
-        Steuerelement& dateien = t.steuer("File1");
-        dateien.pfadsetzen(datei.parent_path().string());
-        for (int i = 0; i < static_cast<int>(dateien.listenanzahl()); ++i)
-            if (dateien.eintrag(i) == datei.filename().string()) dateien.listenindexsetzen(i);
-        dateien.klicken();
-        t.steuer("combo", 0).listenindexsetzen(format);
-        test::eingeben(t.steuer("tdbnumber", 1), std::to_string(ab).c_str());
+        importseiteoeffnen(datei, format, ab);
     }
     void importieren() { tablett().steuer("SSCommand4").klicken(); }
     std::string name(int fall) {

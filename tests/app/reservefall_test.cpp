@@ -40,16 +40,7 @@ protected:
     int32_t zeile8(int fall, int monat) const { return monatssatzvon(fall, monat).zeilen[8]; }
     // The import page as the clerk leaves it after picking the file and the first case.
     void seiteoeffnen(const std::filesystem::path& datei, int ab) {
-        hauptdienste.tablettseitezeigen(148);
-        Formular& t = tablett();
-        t.steuer("SSCommand3").klicken();
-        Steuerelement& dateien = t.steuer("File1");
-        dateien.pfadsetzen(datei.parent_path().string());
-        for (int i = 0; i < static_cast<int>(dateien.listenanzahl()); ++i)
-            if (dateien.eintrag(i) == datei.filename().string()) dateien.listenindexsetzen(i);
-        dateien.klicken();
-        t.steuer("combo", 0).listenindexsetzen(0);
-        test::eingeben(t.steuer("tdbnumber", 1), std::to_string(ab).c_str());
+        importseiteoeffnen(datei, 0, ab);
     }
     test::Tempordner quelle;
 };

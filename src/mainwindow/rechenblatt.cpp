@@ -1162,8 +1162,11 @@ void betragsfeldereinstellen() {
         for (const char* s : spaltenohnezvk) setzen(s, 10, 10, an);
         setzen("lei", 7, 7, an);
         setzen("lei", 11, 11, an);
+        // Lines 13 to 15 stay numbered like every other line: a sheet whose numbers jump from 12
+        // to 16 reads as a line lost.
         for (int n = 12; n <= 14; ++n) {
-            for (const char* s : {"t", "com", "par", "z", "dem", "lei"}) setzen(s, n, n, an);
+            setzen("com", n, n, true);
+            for (const char* s : {"t", "par", "z", "dem", "lei"}) setzen(s, n, n, an);
             for (const char* s : spalten) setzen(s, n, n, an);
         }
         for (int i : {7, 11, 18}) setzen("extra", i, i, an);

@@ -187,6 +187,22 @@ Tablettlage tablettlage(Platzierung platz) {
     return lage;
 }
 
+// The notice of missing pay tables stands until the next click, and that click goes to the month
+// tabs, the year and level buttons above them or the sheet: it covers the sheet below them only.
+namespace {
+Tablettlage unterdenmonaten(Tablettlage lage) {
+    if (!formulargeladen("form1")) return lage;
+    const Masse monate = masse("Abereich", 12);
+    const int32_t oben = formular("form1").innenoben() + monate.oben + monate.hoehe;
+    const int32_t unten = lage.oben + lage.hoehe;
+    if (oben > lage.oben && oben < unten) {
+        lage.oben = oben;
+        lage.hoehe = unten - oben;
+    }
+    return lage;
+}
+}  // namespace
+
 void seitenbauerregistrieren(std::string_view name, std::function<void()> bauer) {
     bauerregister()[std::string(name)] = std::move(bauer);
 }
@@ -232,7 +248,8 @@ void tablettseitezeigen() {
     // Page 118 of a case before the collective agreements shows page 500, which needs that
     // page's whole width.
     const Seite* platzvon = seite == 118 && Fallkopf[4] < 8 ? seiteintabelle(500) : eintrag;
-    const Tablettlage lage = tablettlage(platzvon ? platzvon->platz : Platzierung::D);
+    Tablettlage lage = tablettlage(platzvon ? platzvon->platz : Platzierung::D);
+    if (seite == 334) lage = unterdenmonaten(lage);
     tablett().lagesetzen(lage.links, lage.oben, lage.breite, lage.hoehe);
     if (rechts) rechts->sichtbarsetzen(true);
 

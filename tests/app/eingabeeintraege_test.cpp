@@ -35,12 +35,17 @@ protected:
         knopf->klicken();
         return f().steuer("Kcombo").sichtbar();
     }
-    // The texts of the open box, row by row, its columns joined.
+    // The texts of the open box, row by row, its columns joined; a row the box does not show is
+    // empty (no clerk can pick it).
     std::vector<std::string> boxtexte() {
         const Gitter& g = f().steuer("zgrid").gitter();
         std::vector<std::string> texte;
         for (int i = 0; i < g.zeilen(); ++i) {
             std::string text;
+            if (g.zeilenhoehe(i) == 0) {
+                texte.push_back(text);
+                continue;
+            }
             for (int s = 0; s < g.spalten(); ++s) text += g.textmatrix(i, s) + " ";
             texte.push_back(text);
         }

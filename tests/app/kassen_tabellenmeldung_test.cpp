@@ -13,6 +13,7 @@
 #include "platform/fenster.h"
 #include "storage/fallbestand.h"
 #include "programmfixture.h"
+#include "testhilfe/gitterklick.h"
 #include "storage/jahresabschluss.h"
 
 namespace soldara {
@@ -171,6 +172,36 @@ TEST_F(Tabellenmeldung, NamenOrdnenMeldetNichts) {
     tablett().steuer("SSCommand3").klicken();  // schließen: case 1 shown for itself
     EXPECT_EQ(meldungen(meldetext).size(), 2u);
     EXPECT_EQ(dialogskript().offen(), 0u);
+}
+
+// A year without any pay tables on a 1024 x 768 screen: choosing a pay scheme tells that the
+// tables are missing over the sheet, below the month tabs and the year and level buttons, which
+// the clerk's next click is for; the main window lies on the screen; that click takes the notice
+// away.
+TEST_F(Tabellenmeldung, FehlendeTabellenLassenMonateUndRahmenFrei) {
+    programmbeenden();
+    bildschirmgroessesetzen(1024 * 15, 768 * 15);
+    programmstarten(2008);
+    fallwaehlen(1);
+    monatzeigen(1);
+    Formular& haupt = formular("form1");
+    haupt.steuer("z", 4).klicken();
+    ASSERT_TRUE(haupt.steuer("Kcombo").sichtbar());
+    test::gitterzeileklicken(haupt.steuer("zgrid"), 12);
+    ASSERT_EQ(Fallkopf[4], 12);
+    ASSERT_TRUE(formulargeladen("Tablett") && tablett().sichtbar());
+    EXPECT_NE(tablett().steuer("zeile", 0).beschriftung().find("keine Tariftabellen"), std::string::npos);
+
+    EXPECT_GE(haupt.oben(), 0);
+    EXPECT_LE(haupt.oben() + haupt.hoehe(), bildschirmhoehe());
+    EXPECT_LE(haupt.links() + haupt.breite(), bildschirmbreite());
+    const Steuerelement& monate = haupt.steuer("Abereich", 12);
+    const int32_t monateunten = haupt.innenoben() + monate.formoben() + monate.hoehe();
+    EXPECT_GE(tablett().oben(), monateunten) << "die Monatsreiter endeten bei " << monateunten;
+    EXPECT_LE(tablett().oben() + tablett().hoehe(), haupt.innenoben() + haupt.innenhoehe());
+
+    haupt.aktivieren();
+    EXPECT_FALSE(formulargeladen("Tablett"));
 }
 
 }  // namespace

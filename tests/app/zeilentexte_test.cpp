@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "programmfixture.h"
+#include "testhilfe/gitterklick.h"
 
 namespace soldara {
 namespace {
@@ -13,8 +15,28 @@ namespace {
 class Zeilentexte : public test::Katalogtest {
 protected:
     Formular& f() { return formular("form1"); }
-    Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
     std::string boxtexte() { return s("Anleitungstext1").beschriftung() + "|" + s("Anleitungstext").beschriftung(); }
+
+public:  // read by the cases of a table
+    Steuerelement& s(const char* name, int index = -1) { return formular("form1").steuer(name, index); }
+    // The entries row k's box offers (the rows it shows), joined by "|"; the box is closed again.
+    std::string angeboten(int k) {
+        s("z", k).klicken();
+        if (!s("Kcombo").sichtbar()) return "(keine Box)";
+        const Gitter& g = s("zgrid").gitter();
+        std::string texte;
+        for (int i = 0; i < g.zeilen(); ++i)
+            if (g.zeilenhoehe(i) > 0) texte += g.textmatrix(i, 1) + "|";
+        s("Kcombo").sichtbarsetzen(false);
+        return texte;
+    }
+    // The clerk picks entry `eintrag` in row k's box.
+    void waehlen(int k, int eintrag) {
+        s("z", k).klicken();
+        ASSERT_TRUE(s("Kcombo").sichtbar()) << k;
+        test::gitterzeileklicken(s("zgrid"), eintrag);
+    }
+    std::string knopf(int k) { return s("z", k).beschriftung(); }
 };
 
 // Each box opened by its button on a case entered as a clerk does: what it must say, and what it
@@ -53,6 +75,55 @@ TEST_F(Zeilentexte, BoxenNennenZeilenUndEintraegeWieDasBlatt) {
         s("z", c.zeile).klicken();
         ASSERT_TRUE(s("Kcombo").sichtbar());
         const std::string text = boxtexte();
+        EXPECT_NE(text.find(c.enthaelt), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.nicht), std::string::npos) << text;
+    }
+}
+
+// What a line names fits the case and month shown: no entry of another pay order, no rate the
+// month is not computed with, no number missing.
+TEST_F(Zeilentexte, ZeilenNennenWasDerFallHat) {
+    struct Fall {
+        const char* name;
+        int jahr, land, schema, gruppe, monat;
+        std::function<void(Zeilentexte&)> handlung;
+        std::function<std::string(Zeilentexte&)> lesen;
+        const char* enthaelt;
+        const char* nicht;
+    };
+    const Fall faelle[] = {
+        // Pay order W knows no general allowance (line 10), and no step that a performance award
+        // moves ahead or a poor one holds back (line 12): its performance pay is typed.
+        {"W, Zeile 10", 2011, 6, 3, 1, 3, nullptr, [](Zeilentexte& t) { return t.knopf(9) + "#" + t.angeboten(9); },
+         "Keine Allgemeine Stellenzulage#Keine Allgemeine Stellenzulage|", "Allg. "},
+        {"W, Zeile 12", 2011, 6, 3, 1, 3, nullptr, [](Zeilentexte& t) { return t.angeboten(11); },
+         "W-Leistungsbezüge lt. Eingabe|", "Stufe"},
+        // A marginal job hides what lines 13 to 15 hold, not their numbers.
+        {"Minijob, Zeilen 13 bis 15", 2011, 0, 26, 0, 3, nullptr,
+         [](Zeilentexte& t) {
+             std::string nummern;
+             for (int k = 11; k <= 15; ++k) nummern += (t.s("com", k).sichtbar() ? t.s("com", k).beschriftung() : "-") + " ";
+             return nummern;
+         },
+         "12 13 14 15 16 ", "-"},
+    };
+    int fall = 0;
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        if (c.jahr != arbeitsjahr) {
+            programmbeenden();
+            test::volletarifeschreiben(ordner.pfad(), c.jahr);
+            programmstarten(c.jahr);
+            fall = 0;
+        }
+        fallerfassen(++fall, [&c](int) {
+            test::optionwaehlen(2, c.land);
+            test::optionwaehlen(4, c.schema);
+            test::optionwaehlen(5, c.gruppe);
+        });
+        monatzeigen(c.monat);
+        if (c.handlung) c.handlung(*this);
+        const std::string text = c.lesen(*this);
         EXPECT_NE(text.find(c.enthaelt), std::string::npos) << text;
         EXPECT_EQ(text.find(c.nicht), std::string::npos) << text;
     }

@@ -560,6 +560,11 @@ void zeile9(Auswahlbox& b) {
     else if (s == 11) n = j <= 2007 ? 3 : (j == 2008 ? 7 : 5);
     else if (s == 26) n = fk(7) == 3 ? 3 : 2;
     eintraegefuellen(b, n);
+    // A professor of pay order W has no general allowance: its entries are offered only to a case
+    // that still holds one of them, so that nothing chosen before disappears unseen.
+    if (s == 3)
+        for (int i = 0; i <= 2; ++i)
+            if (i != fk(9)) eintraegeverbergen(b, i, i);
     if (s == 10 || zwischen(s, 12, 18)) b.hilfetext = ab(2007, 9) ? strukturausgleichtext() : besitzstandtext();
     else if (s == 11 || s == 19) b.hilfetext = ab(2008, 9) ? strukturausgleichtext() : besitzstandtext();
 }
@@ -589,10 +594,23 @@ void zeilen10bis19(Auswahlbox& b) {
         else if (s == 8 || s == 9 || zwischen(s, 27, 37)) n = ((s == 8 || s == 9) && land() == 1 && j == 2008) ? 2 : 11;
         else if (s == 22) n = 4;
         eintraegefuellen(b, n);
+        // A W salary is fixed: the entries that move the step ahead or hold it back do not apply
+        // (one a case still holds stays in sight).
+        if (s == 3)
+            for (int i = 1; i <= 10; ++i)
+                if (i != fk(11)) eintraegeverbergen(b, i, i);
         if (s == 0 && land() == 3 && j >= 2010)
             b.hilfetext = zeilen({"Bundesbeamten kann für den Zeitraum bis zum Erreichen", "der nächsten Stufe das Grundgehalt der nächsthöheren",
                                   "Stufe gezahlt werden, wenn sie dauerhaft", "herausragende Leistungen erbringen.",
                                   "(Leistungsstufe nach § 3 der", "Bundesleistungsbesoldungsverordnung)"});
+        else if (s == 3)
+            b.hilfetext = zeilen({"Leistungsbezüge der Professoren (§ 33 BBesG) werden",
+                                  "aus Anlass von Berufungs- und Bleibeverhandlungen, für",
+                                  "besondere Leistungen oder für die Wahrnehmung von",
+                                  "Funktionen gewährt.", "",
+                                  "Den Monatsbetrag geben Sie mit \"01 W-Leistungsbezüge",
+                                  "lt. Eingabe\" in das Betragsfeld ein; ein Prozentsatz",
+                                  "des Grundgehalts wird mit \"14\" berechnet."});
         else if (zwischen(s, 10, 24))
             b.hilfetext = zeilen({"Hat sich bei der Überleitung vom BAT in den TVöD/TV-L", "ergeben, dass eine Leistungszulage als Besitzstandszulage",
                                   "weiter zu zahlen ist, kann dieser Betrag in den Stammdaten",

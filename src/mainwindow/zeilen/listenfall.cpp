@@ -333,6 +333,8 @@ void leistungslisteladen() {
             eintrag(11, 12, "Ballungsraumzulage");
             eintrag(11, 13, "% Grundgehalt als Leist.Bezug");
         }
+        // A professor's performance pay is the W pay order's own part of the salary.
+        if (s == 3) eintrag(11, 0, "W-Leistungsbezüge lt. Eingabe");
         if (arbeitsjahr == 2008 && (s == 8 || s == 9) && land() == 1) {
             eintrag(11, 0, "Differenz Juli-Juni 2008");
             eintrag(11, 1, "Differenz Juli-Juni 2008 lt. Eing.");

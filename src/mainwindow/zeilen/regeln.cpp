@@ -404,7 +404,11 @@ void regelzeile04() {
     if (s == 14 && j == 2009 && fk(20) < 10) fksetzen(5, 3);
     fksetzen(6, (s == 25 || s == 18 || s == 19) ? 0 : 1);
     fksetzen(7, s == 4 ? 3 : 0);
-    if (s == 3) fksetzen(11, 13);
+    if (s == 3) {
+        fksetzen(11, 13);
+        // Pay order W knows no general allowance.
+        fksetzen(9, 3);
+    }
     if (s == 26) fksetzen(11, 11);
 
     gruppenlisteladen();

@@ -524,11 +524,15 @@ void auswahlgridklicken() {
     // Writing the new spare case computed it and drew it on the sheet; a choice that then
     // computes nothing (a refused one) would leave the spare's zeros in place of this month.
     if (ersatzfallangelegt) rechenblattanzeigen();
-    // The step that asks for the salary ("... lt. Eingabe") hands the focus to line 08's amount,
-    // its text selected: what the clerk types next is the salary. Left on the row's button, the
-    // keys went nowhere, Enter opened the box again and the line kept 0,00.
-    if (k == 7 && !jahresansicht() && grundentgeltlauteingabe(auswahllisten[7], fk(7)) && betragsfeldeditierbar(7)) {
-        Steuerelement& betrag = blattsteuer("t", 7);
+    // An entry that asks for the amount ("... lt. Eingabe") hands the focus to its line's amount,
+    // its text selected: what the clerk types next is that amount. Left on the row's button, the
+    // keys went nowhere, Enter opened the box again and the line kept 0,00. An entry naming
+    // another line ("... in Z. 39") takes its amount there.
+    const std::string gewaehlt = auswahlknopftext(k);
+    const bool betragfolgt = k == 7 ? grundentgeltlauteingabe(auswahllisten[7], fk(7))
+                                    : k > 7 && k <= 47 && lauteingabetext(gewaehlt) && gewaehlt.find(" in Z. ") == std::string::npos;
+    if (betragfolgt && !jahresansicht() && betragsfeldeditierbar(k)) {
+        Steuerelement& betrag = blattsteuer("t", k);
         if (betrag.fokusfaehig()) {
             betrag.fokussetzen();
             betrag.markierungsetzen(0, betrag.text().size());

@@ -15,6 +15,7 @@
 #include "mainwindow/zeilen/listenladen.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
+#include "testhilfe/gitterklick.h"
 
 namespace soldara {
 namespace {
@@ -87,6 +88,25 @@ TEST_F(WProfessor, Zeile12LautEingabeBleibtUeberAssistentUndNeustart) {
     programmstarten(2011);
     fallwaehlen(1);
     for (int monat : {1, 12}) zeile12pruefen(monat, eintrag, "nach dem Neustart");
+}
+
+// The amount typed at once after the entry is clicked, without a click into the field, is the
+// performance pay of the month.
+TEST_F(WProfessor, Zeile12BetragSofortNachDerWahl) {
+    fallwaehlen(1);
+    monatzeigen(3);
+    test::optionboxwaehlen(2, 6);
+    test::optionboxwaehlen(4, 3);
+    test::optionboxwaehlen(5, 1);
+    s("z", 11).klicken();
+    ASSERT_TRUE(s("Kcombo").sichtbar());
+    test::gitterzeileklicken(s("zgrid"), 0);
+    ASSERT_TRUE(lauteingabetext(auswahlknopftext(11))) << auswahlknopftext(11);
+    ASSERT_NE(formular("form1").fokus(), nullptr);
+    formular("form1").fokus()->tippen("600,00");
+    formular("form1").fokus()->tastedruecken(taste::eingabe);
+    EXPECT_EQ(monatsauszuglesen(3).rechenspalte[11], 60000);
+    EXPECT_EQ(s("t", 11).text(), "600,00");
 }
 
 #endif

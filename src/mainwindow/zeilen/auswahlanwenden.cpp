@@ -126,10 +126,7 @@ Weiter schemawaehlen() {
             fksetzen(z, 0);
             beide(z, 0);
         }
-    if (s == 3) {
-        fksetzen(11, 13);
-        beschriften("z", 11, auswahleintrag(11, 13));
-    }
+    if (s == 3) fksetzen(11, 13);
     gebietslisteladen();
     // The Saxon pay reduction is the Land's (13); the notice stands while the multiplier is 1.
     if (s < 6 && beamtenmultiplikator == Festkomma::ausganzzahl(1) && land() == 13 && j < 2009)
@@ -146,6 +143,8 @@ Weiter schemawaehlen() {
         fksetzen(1, (land() == 1 && s == 0 && j >= 2011) ? 1 : 0);
     }
     leistungslisteladen();
+    // Named from the W list, not from the list of the scheme chosen before.
+    if (s == 3) beschriften("z", 11, auswahleintrag(11, 13));
     monatsmerkersetzen();
     if (land() == 7 && s == 11 && j > 2009) {
         beschriften("Wei", 8, "-");

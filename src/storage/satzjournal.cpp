@@ -1,6 +1,7 @@
 #include "storage/satzjournal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <span>
@@ -33,10 +32,17 @@ namespace {
 constexpr char kennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '2'};
 constexpr char kennungerste[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '1'};
 
+// The old bytes of a piece read back from a journal on the disk stay there (`altstelle`, `altbytes`)
+// and are read block by block as they go back: a journal of a case deleted among tens of thousands
+// is as long as every record behind it.
 struct Stueck {
     size_t position = 0;
     std::vector<std::byte> alt;
     std::vector<std::byte> neu;
+    bool imjournal = false;
+    uint64_t altstelle = 0;
+    size_t altbytes = 0;
+    size_t altlaenge() const { return imjournal ? altbytes : alt.size(); }
 };
 
 // A file the operation creates holds no old bytes: its one piece is the whole new file, and the
@@ -55,28 +61,63 @@ void zahlanhaengen(std::vector<std::byte>& aus, uint64_t wert, int bytes) {
     for (int i = 0; i < bytes; ++i) aus.push_back(static_cast<std::byte>((wert >> (8 * i)) & 0xff));
 }
 
-// Reads the journal's numbers and bytes in the order they were written; false once past its end.
+// The block in which old bytes are read back from a journal and compared with the files.
+constexpr size_t rueckblock = size_t{4} << 20;
+
+std::string systemgrund();
+
+void journalbereichlesen(int fd, uint64_t stelle, std::span<std::byte> ziel, const fs::path& pfad) {
+    size_t gelesen = 0;
+    while (gelesen < ziel.size()) {
+        const ssize_t n = ::pread(fd, ziel.data() + gelesen, ziel.size() - gelesen, static_cast<off_t>(stelle + gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw Dateifehler("Das Journal " + pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+        gelesen += static_cast<size_t>(n);
+    }
+}
+
+// Reads the journal's numbers in the order they were written, from the file and through a small
+// buffer; the old bytes it passes over. False once past `ende`.
 class Leser {
 public:
-    explicit Leser(std::span<const std::byte> daten) : daten_(daten) {}
+    Leser(int fd, uint64_t anfang, uint64_t ende, const fs::path& pfad) : fd_(fd), stelle_(anfang), ende_(ende), pfad_(pfad) {}
     bool zahl(uint64_t& wert, int bytes) {
-        if (daten_.size() - stelle_ < static_cast<size_t>(bytes)) return false;
+        std::array<std::byte, 8> roh{};
+        if (!holen(std::span(roh).first(static_cast<size_t>(bytes)))) return false;
         wert = 0;
-        for (int i = 0; i < bytes; ++i) wert |= static_cast<uint64_t>(daten_[stelle_ + static_cast<size_t>(i)]) << (8 * i);
-        stelle_ += static_cast<size_t>(bytes);
+        for (int i = 0; i < bytes; ++i) wert |= static_cast<uint64_t>(roh[static_cast<size_t>(i)]) << (8 * i);
         return true;
     }
     bool bytes(std::vector<std::byte>& ziel, uint64_t anzahl) {
-        if (daten_.size() - stelle_ < anzahl) return false;
-        ziel.assign(daten_.begin() + static_cast<ptrdiff_t>(stelle_), daten_.begin() + static_cast<ptrdiff_t>(stelle_ + anzahl));
+        if (ende_ - stelle_ < anzahl) return false;
+        ziel.resize(anzahl);
+        return holen(ziel);
+    }
+    bool ueberspringen(uint64_t anzahl) {
+        if (ende_ - stelle_ < anzahl) return false;
         stelle_ += anzahl;
         return true;
     }
-    bool amende() const { return stelle_ == daten_.size(); }
+    uint64_t stelle() const { return stelle_; }
+    bool amende() const { return stelle_ == ende_; }
 
 private:
-    std::span<const std::byte> daten_;
-    size_t stelle_ = 0;
+    bool holen(std::span<std::byte> ziel) {
+        if (ende_ - stelle_ < ziel.size()) return false;
+        if (stelle_ < pufferanfang_ || stelle_ + ziel.size() > pufferanfang_ + puffer_.size()) {
+            puffer_.resize(static_cast<size_t>(std::min<uint64_t>(ende_ - stelle_, std::max<size_t>(ziel.size(), 1 << 16))));
+            journalbereichlesen(fd_, stelle_, puffer_, pfad_);
+            pufferanfang_ = stelle_;
+        }
+        std::memcpy(ziel.data(), puffer_.data() + (stelle_ - pufferanfang_), ziel.size());
+        stelle_ += ziel.size();
+        return true;
+    }
+    int fd_;
+    uint64_t stelle_, ende_;
+    const fs::path& pfad_;
+    std::vector<std::byte> puffer_;
+    uint64_t pufferanfang_ = 0;
 };
 
 // A file of the folder is named relative to it, so that a copy of the folder recovers itself.
@@ -117,21 +158,29 @@ std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<J
     return aus;
 }
 
-// The files and old bytes of a whole journal; nothing when it is not whole.
-std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, std::span<const std::byte> daten) {
-    if (daten.size() < sizeof(kennung) + 16) return std::nullopt;
-    const bool erste = std::memcmp(daten.data(), kennungerste, sizeof(kennung)) == 0;
-    if (!erste && std::memcmp(daten.data(), kennung, sizeof(kennung)) != 0) return std::nullopt;
-    const auto inhalt = daten.first(daten.size() - 16);
+// The files and old bytes of a whole journal (the journal file `fd`, `groesse` bytes long); nothing
+// when it is not whole. Its print is taken over it block by block, never holding it whole.
+std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, int fd, uint64_t groesse, const fs::path& pfad) {
+    if (groesse < sizeof(kennung) + 16) return std::nullopt;
+    std::array<std::byte, sizeof(kennung)> kopf{};
+    journalbereichlesen(fd, 0, kopf, pfad);
+    const bool erste = std::memcmp(kopf.data(), kennungerste, sizeof(kennung)) == 0;
+    if (!erste && std::memcmp(kopf.data(), kennung, sizeof(kennung)) != 0) return std::nullopt;
+    const uint64_t inhalt = groesse - 16;
     Abdruckrechnung abdruck;
-    abdruck.hinzufuegen(inhalt);
+    std::vector<std::byte> block;
+    for (uint64_t stelle = 0; stelle < inhalt; stelle += block.size()) {
+        block.resize(static_cast<size_t>(std::min<uint64_t>(rueckblock, inhalt - stelle)));
+        journalbereichlesen(fd, stelle, block, pfad);
+        abdruck.hinzufuegen(block);
+    }
     const Dateiabdruck erwartet = abdruck.ergebnis();
-    Leser schluss(daten.last(16));
-    uint64_t groesse = 0, pruefsumme = 0;
-    if (!schluss.zahl(groesse, 8) || !schluss.zahl(pruefsumme, 8) || groesse != erwartet.groesse ||
+    Leser schluss(fd, inhalt, groesse, pfad);
+    uint64_t pruefgroesse = 0, pruefsumme = 0;
+    if (!schluss.zahl(pruefgroesse, 8) || !schluss.zahl(pruefsumme, 8) || pruefgroesse != erwartet.groesse ||
         pruefsumme != erwartet.pruefsumme)
         return std::nullopt;
-    Leser l(inhalt.subspan(sizeof(kennung)));
+    Leser l(fd, sizeof(kennung), inhalt, pfad);
     std::vector<Journaldatei> dateien;
     uint64_t anzahl = 0;
     if (!l.zahl(anzahl, 4)) return std::nullopt;
@@ -153,10 +202,13 @@ std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, st
         for (uint64_t k = 0; k < stuecke; ++k) {
             Stueck s;
             uint64_t position = 0, laenge = 0;
-            if (!l.zahl(position, 8) || !l.zahl(laenge, 4) || !l.bytes(s.alt, laenge) || position % satzlaenge != 0 ||
-                laenge % satzlaenge != 0)
+            if (!l.zahl(position, 8) || !l.zahl(laenge, 4) || position % satzlaenge != 0 || laenge % satzlaenge != 0)
                 return std::nullopt;
             s.position = position;
+            s.imjournal = true;
+            s.altstelle = l.stelle();
+            s.altbytes = laenge;
+            if (!l.ueberspringen(laenge)) return std::nullopt;
             d.stuecke.push_back(std::move(s));
         }
         dateien.push_back(std::move(d));
@@ -165,10 +217,9 @@ std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, st
     return dateien;
 }
 
-void stueckschreiben(Satzdatei& datei, size_t position, const std::vector<std::byte>& bytes) {
+void stueckschreiben(Satzdatei& datei, size_t position, std::span<const std::byte> bytes) {
     const size_t laenge = datei.satzlaenge();
-    for (size_t von = 0; von < bytes.size(); von += laenge)
-        datei.schreiben((position + von) / laenge + 1, std::span<const std::byte>(bytes).subspan(von, laenge));
+    for (size_t von = 0; von < bytes.size(); von += laenge) datei.schreiben((position + von) / laenge + 1, bytes.subspan(von, laenge));
 }
 
 // A write past a file's end that was cut off leaves it at no whole number of records, which a
@@ -192,7 +243,7 @@ bool zerrissenekuerzen(const fs::path& pfad, size_t satzlaenge, size_t laenge) {
 // A file the operation created is removed, when it is there and is what the operation created: a
 // file of that name that the operation did not write is left alone. Its folder is forced before
 // the journal goes, so that no crash brings it back beside the old records.
-void altezurueckschreiben(const std::vector<Journaldatei>& dateien) {
+void altezurueckschreiben(const std::vector<Journaldatei>& dateien, int journal = -1, const fs::path& journalpfad = {}) {
     std::set<fs::path> ordner;
     for (const Journaldatei& d : dateien) {
         if (!d.neu) continue;
@@ -215,13 +266,27 @@ void altezurueckschreiben(const std::vector<Journaldatei>& dateien) {
             datei.verlaengern(d.altlaenge / d.satzlaenge);
             geschrieben = true;
         }
+        // Block by block, in whole records.
+        const size_t block = std::max<size_t>(1, rueckblock / d.satzlaenge) * d.satzlaenge;
+        std::vector<std::byte> alt, jetzt;
         for (const Stueck& s : d.stuecke) {
             if (s.position >= d.altlaenge) continue;  // past the old end: gone with the shortening
-            std::vector<std::byte> jetzt(s.alt.size());
-            datei.bereichlesen(s.position / d.satzlaenge + 1, jetzt);
-            if (jetzt == s.alt) continue;
-            stueckschreiben(datei, s.position, s.alt);
-            geschrieben = true;
+            for (size_t von = 0; von < s.altlaenge(); von += block) {
+                const size_t laenge = std::min(block, s.altlaenge() - von);
+                std::span<const std::byte> altteil;
+                if (s.imjournal) {
+                    alt.resize(laenge);
+                    journalbereichlesen(journal, s.altstelle + von, alt, journalpfad);
+                    altteil = alt;
+                } else {
+                    altteil = std::span(s.alt).subspan(von, laenge);
+                }
+                jetzt.resize(laenge);
+                datei.bereichlesen((s.position + von) / d.satzlaenge + 1, jetzt);
+                if (std::equal(jetzt.begin(), jetzt.end(), altteil.begin(), altteil.end())) continue;
+                stueckschreiben(datei, s.position + von, altteil);
+                geschrieben = true;
+            }
         }
         if (geschrieben) datei.sichern();
     }
@@ -254,6 +319,18 @@ private:
 // the caller: under its name the file is never torn. The handle stays open on it.
 // `erzeugen` hands the content over piece by piece to the writer it is given.
 using Ausgabe = std::function<void(std::span<const std::byte>)>;
+
+// How much of a file written in one go is left to the system before its writing to the disk is begun.
+constexpr size_t anstossab = size_t{8} << 20;
+
+// Only advice: the bytes are forced later all the same.
+void rueckschreibenanstossen(int fd, size_t von, size_t laenge) {
+#ifdef __linux__
+    ::sync_file_range(fd, static_cast<off_t>(von), static_cast<off_t>(laenge), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd, (void)von, (void)laenge;
+#endif
+}
 Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(const Ausgabe&)>& erzeugen) {
     dateiaufruf(Dateiaufruf::oeffnen, ziel);
     std::string muster = ziel.string() + ".neu.XXXXXX";
@@ -262,6 +339,9 @@ Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(co
     const fs::path neu = muster;
     try {
         dateiaufruf(Dateiaufruf::schreiben, neu);
+        // A long journal is sent on its way to the disk piece by piece while the rest is made, so
+        // that forcing it at the end waits for little more than its last piece.
+        size_t gesamt = 0, angestossen = 0;
         erzeugen([&](std::span<const std::byte> inhalt) {
             size_t geschrieben = 0;
             while (geschrieben < inhalt.size()) {
@@ -269,6 +349,11 @@ Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(co
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0) throw Dateifehler("Die Datei " + neu.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
                 geschrieben += static_cast<size_t>(n);
+            }
+            gesamt += inhalt.size();
+            if (gesamt - angestossen >= anstossab) {
+                rueckschreibenanstossen(fd, angestossen, gesamt - angestossen);
+                angestossen = gesamt;
             }
         });
         if (dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
@@ -626,12 +711,15 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
         aus(teil);
     };
     // Each run moves up front to back, a block read before it is written: a record is only
-    // written over once every run has read it.
+    // written over once every run has read it. Each file is sent on its way to the disk once moved,
+    // while the next is moved, and all are forced at the end.
     auto schreiben = [&] {
         std::vector<std::byte> block;
+        std::vector<Satzdatei> dateien;
+        dateien.reserve(umzuege.size());
         for (size_t i = 0; i < umzuege.size(); ++i) {
             const Satzumzug& u = umzuege[i];
-            Satzdatei datei(u.pfad, u.satzlaenge);
+            Satzdatei& datei = dateien.emplace_back(u.pfad, u.satzlaenge);
             const size_t blocklaenge = blocksaetze(u.satzlaenge);
             for (const Satzumzug::Lauf& l : u.laeufe)
                 for (size_t k = 0; k < l.saetze; k += blocklaenge) {
@@ -642,8 +730,9 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
             for (const auto& [nummer, satz] : u.saetze) datei.schreiben(nummer, satz);
             if (u.neusaetze > altsaetze[i]) datei.verlaengern(u.neusaetze);
             if (u.neusaetze < altsaetze[i]) datei.kuerzen(u.neusaetze);
-            datei.sichern();
+            datei.rueckschreibenanstossen();
         }
+        for (Satzdatei& datei : dateien) datei.sichern();
     };
     journaliert(ordner, erzeugen, schreiben, [&] { satzjournalzuruecknehmen(ordner); });
 }
@@ -675,13 +764,14 @@ void satzjournalzuruecknehmen(const fs::path& ordner) {
         return;
     }
     dateiaufruf(Dateiaufruf::lesen, journalpfad);
-    std::ifstream ein(journalpfad, std::ios::binary);
-    if (!ein) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
-    std::vector<char> roh((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    if (ein.bad()) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
-    ein.close();
-    const auto dateien = journallesen(ordner, std::as_bytes(std::span<const char>(roh)));
-    if (dateien) altezurueckschreiben(*dateien);
+    {
+        const Journalhandle ein(::open(journalpfad.c_str(), O_RDONLY | O_CLOEXEC));
+        struct stat st {};
+        if (ein.fd() < 0 || ::fstat(ein.fd(), &st) != 0)
+            throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+        const auto dateien = journallesen(ordner, ein.fd(), static_cast<uint64_t>(st.st_size), journalpfad);
+        if (dateien) altezurueckschreiben(*dateien, ein.fd(), journalpfad);
+    }
     dateiloeschen(journalpfad);
     ordnersichern(ordner);
     ausstehendvergessen(ordner);

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "speicherfixture.h"
 #include "storage/ersetzungsjournal.h"
@@ -532,6 +533,41 @@ TEST_F(Satzjournal, GekuerzteDateiKommtMitLaengeUndSaetzenZurueck) {
     test::dateischreiben(datei(satzjournalname), journal);
     satzjournalzuruecknehmen(benutzerpfad());
     EXPECT_EQ(ordnerlesen(benutzerpfad()), alt);
+}
+
+// A journal longer than the blocks in which a start reads it back (a case deleted among tens of
+// thousands: every record behind it moves): a crash once it is down, and a failure at the first
+// write in place, give back every byte, across the blocks' edges. The records of 24 bytes do not
+// divide a block.
+TEST_F(Satzjournal, LangesJournalKommtBlockweiseZurueck) {
+    constexpr size_t satzlaenge = 24, saetze = 200000;
+    std::string inhalt(satzlaenge * saetze, '\0');
+    for (size_t k = 0; k < inhalt.size(); ++k) inhalt[k] = static_cast<char>((k * 131 + k / satzlaenge) % 251);
+    test::dateischreiben(datei("L"), inhalt);
+    const Inhalt alt = ordnerlesen(benutzerpfad());
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"erster Satz gelöscht",
+         [&] { satzeumziehen({Satzumzug{datei("L"), satzlaenge, {{1, 2, saetze - 1}}, {}, saetze - 1}}); }},
+        {"auf einen Satz gekürzt", [&] { satzvorgang([&] { Satzdatei(datei("L"), satzlaenge).kuerzen(1); }); }},
+    };
+    for (const auto& [name, vorgang] : faelle) {
+        const fs::path abbruch = ordner.pfad() / "Abbruch";
+        fs::remove_all(abbruch);
+        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+            if (art == Dateiaufruf::schreiben && pfad.filename() == "L" && !fs::exists(abbruch)) {
+                fs::copy(benutzerpfad(), abbruch, fs::copy_options::recursive);
+                throw Dateifehler("Absturz");
+            }
+            return true;
+        };
+        EXPECT_THROW(vorgang(), Dateifehler) << name;
+        dateiaufrufpruefung = nullptr;
+        EXPECT_TRUE(ordnerlesen(benutzerpfad()) == alt) << name << ": Fehler";
+        ASSERT_TRUE(fs::exists(abbruch / satzjournalname)) << name;
+        EXPECT_GT(fs::file_size(abbruch / satzjournalname), size_t{4} << 20) << name;
+        journalabschliessen(abbruch);
+        EXPECT_TRUE(ordnerlesen(abbruch) == alt) << name << ": Absturz";
+    }
 }
 
 }  // namespace

@@ -340,6 +340,11 @@ void aenderungfortschreiben() {
         fkref(41) = kassenanteil;
         getipptekasse = kassegetippt;
     };
+    // A choice of the health contribution carries its code alone; the kind beside it (general or
+    // reduced rate, contribution or subsidy) goes along, so that each later month takes the rate of
+    // that kind for itself instead of its record's old kind.
+    const int16_t kvart = Fallkopf[52];
+    const bool kvartmitnehmen = aenderungscode == 137 && fk(37) < 122 && (kvart == 0 || kvart == 1 || kvart == 10 || kvart == 11);
     stufenzahlermitteln();
     eingabestufe = aenderungscode == 107 && fk(4) >= 0 && fk(4) <= 5 && stufenzahl > 0 && fk(7) == stufenzahl;
     // The later months are computed, not shown: a row's rule speaks to the clerk once, for the
@@ -350,6 +355,7 @@ void aenderungfortschreiben() {
         monatladen();
         if (kindermitnehmen) zaehlkinderkennung = kinder;
         fkref(20) = static_cast<int16_t>(monatsnummer - 1);
+        if (kvartmitnehmen) fkref(52) = kvart;
         if (!aenderunganwenden(index)) break;
         if (zeile(2) == 0 || (zeile(3) == zeile(2) && fk(22) == 0)) monatstagesetzen();
         if (fk(20) == 6 && fk(25) == 4 && fk(4) < 5) versorgungsaufwandberechnen();

@@ -41,6 +41,19 @@ void ostregelnanwenden(const Atvkassensatz& satz) {
     }
 }
 
+// Row 41's share for a typed rate (millionths of a percent) of the fund loaded: what the rate
+// exceeds the employer's part of the levy by, and the employee's own contribution beside the levy
+// (the capital-funded contribution of the East funds), which the levy rate does not touch.
+int16_t getippteranteil(int64_t millionstel) {
+    const int64_t differenz =
+        millionstel - arbeitgeberumlagesatz.roh() * 100 + kapitalbeitragssatzarbeitnehmer.roh() * 100;
+    int64_t anteil = differenz / 10000;
+    int64_t anteilrest = differenz % 10000;
+    if (anteilrest < 0) anteilrest = -anteilrest;
+    if (anteilrest > 5000 || (anteilrest == 5000 && anteil % 2 != 0)) anteil += differenz < 0 ? -1 : 1;
+    return static_cast<int16_t>(anteil < 0 || anteil > 400 ? 0 : anteil);
+}
+
 }  // namespace
 
 void kassensaetzeladen(int fonds) {
@@ -59,9 +72,14 @@ void kassensaetzeladen(int fonds) {
     ostregelnanwenden(satz);
 
     fkref(fondszeile) = static_cast<int16_t>(fonds);
-    // A rate the clerk typed for this fund stays with the share it gave, until the clerk chooses a
-    // fund or types another rate.
-    if (getipptekasse == fonds && Eingabespalte[fondszeile] > 0) return;
+    // A rate the clerk typed for this fund stays with the share it gives, until the clerk chooses a
+    // fund or types another rate. The share is taken from the typed rate again: a pay scheme chosen
+    // since has put its mark into row 41, which must not stand as a share of 0,01 %.
+    if (getipptekasse == fonds && Eingabespalte[fondszeile] > 0) {
+        int16_t& code = fkref(anteilzeile);
+        if (code >= 1 && code <= 400) code = getippteranteil(int64_t{Eingabespalte[fondszeile]} * 10000);
+        return;
+    }
     getipptekasse = 0;
     Eingabespalte[fondszeile] = satz.umlagesatz;
 
@@ -88,18 +106,10 @@ void kassensatzgetippt(int64_t millionstel, int32_t bisher) {
     // The rate the cell shows: nothing changes, for any fund.
     if (hundertstel == bisher) return;
     getipptekasse = hundertstel == atvkassentabellen[static_cast<size_t>(fonds)].umlagesatz ? 0 : static_cast<int16_t>(fonds);
-    // The employee's share is what the rate exceeds the employer's part of the levy by, and the
-    // employee's own contribution beside the levy (the capital-funded contribution of the East
-    // funds), which the levy rate does not touch. A share entered by hand stays.
+    // A share entered by hand stays.
     int16_t& code = fkref(anteilzeile);
     if (code < 0 || code > 400) return;
-    const int64_t differenz =
-        millionstel - arbeitgeberumlagesatz.roh() * 100 + kapitalbeitragssatzarbeitnehmer.roh() * 100;
-    int64_t anteil = differenz / 10000;
-    int64_t anteilrest = differenz % 10000;
-    if (anteilrest < 0) anteilrest = -anteilrest;
-    if (anteilrest > 5000 || (anteilrest == 5000 && anteil % 2 != 0)) anteil += differenz < 0 ? -1 : 1;
-    code = static_cast<int16_t>(anteil < 0 || anteil > 400 ? 0 : anteil);
+    code = getippteranteil(millionstel);
 }
 
 void zusatzkasseabgleichen() {

@@ -116,8 +116,13 @@ void steuerklassezerlegen() {
 void kvartableiten() {
     const int code = fk(37);
     if (zwischen(code, 0, 121)) {
+        // Row 53 is not stored: the reduced kinds name their rate from the code as well, or the
+        // month shown would name the rate of the month shown before.
         if (fk(52) == 0 || fk(52) == 1) {
             fksetzen(52, code % 2);
+            fksetzen(53, code / 2);
+        } else if (fk(52) == 10 || fk(52) == 11) {
+            fksetzen(52, 10 + code % 2);
             fksetzen(53, code / 2);
         }
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "calc/dienste.h"
@@ -549,6 +550,7 @@ int32_t umlageberechnen(int tabelle, bool pflicht) {
 struct Teilung {
     bool geteilt = false;
     int32_t arbeitnehmer = 0, zusatz = 0, arbeitgeber = 0;
+    Teilungssatz saetze;
 };
 struct Geringverdienerteilung {
     Teilung kv, pv, rv, av;
@@ -574,6 +576,7 @@ Geringverdienerteilung teilungberechnen() {
     if (c < kvcodeminijob10 && c % 2 == 0) {
         const Festkomma satz = kvcodesatz(c);  // both halves, without the member's extra
         t.kv.geteilt = true;
+        t.kv.saetze = {kvzusatz ? satz + kvz : satz, satz / 2};
         t.kv.arbeitnehmer = beitrag(kvdarueber, satz, 200);
         if (kvzusatz) t.kv.zusatz = static_cast<int32_t>(anteilhalbauf(cent(kvdarueber), satz + kvz * 2, 200)) - t.kv.arbeitnehmer;
         t.kv.arbeitgeber = beitrag(kvbis, kvzusatz ? satz + kvz : satz) + beitrag(kvdarueber, satz, 200);
@@ -582,6 +585,7 @@ Geringverdienerteilung teilungberechnen() {
     if (pv == 0 || pv == 2) {
         const Festkomma voll = pvhalbsatz * 2;
         t.pv.geteilt = true;
+        t.pv.saetze = {pvzusatz ? voll + pvz : voll, pv == 0 ? pvhalbsatz : (voll - einpunkt) / 2};
         t.pv.arbeitnehmer = pv == 0 ? beitrag(kvdarueber, pvhalbsatz) : beitrag(kvdarueber, voll + einpunkt, 200);
         if (pvzusatz) t.pv.zusatz = beitrag(kvdarueber, pvz);
         t.pv.arbeitgeber = beitrag(kvbis, pvzusatz ? voll + pvz : voll) +
@@ -589,6 +593,7 @@ Geringverdienerteilung teilungberechnen() {
     }
     auto haelftig = [&](Teilung& teil, Festkomma halb) {
         teil.geteilt = true;
+        teil.saetze = {halb * 2, halb};
         teil.arbeitnehmer = beitrag(rvdarueber, halb);
         teil.arbeitgeber = beitrag(rvbis, halb * 2) + beitrag(rvdarueber, halb);
     };
@@ -626,6 +631,13 @@ void arbeitgebertraegtalles() {
 }
 
 }  // namespace
+
+Teilungssaetze geringverdienersaetze() {
+    // The rates depend on the options and the year's parameters alone, not on the month's bases.
+    const Geringverdienerteilung t = teilungberechnen();
+    auto saetze = [](const Teilung& teil) { return teil.geteilt ? std::optional<Teilungssatz>(teil.saetze) : std::nullopt; };
+    return {saetze(t.kv), saetze(t.pv), saetze(t.rv), saetze(t.av)};
+}
 
 bool auszubildenderfall() {
     const int schema = Fallkopf[4];

@@ -9,6 +9,7 @@
 // `arbeitgeberanteile`; the derivation into `svzeilen`.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/festkomma.h"
@@ -44,6 +45,19 @@ bool auszubildenderfall();
 // bear all and a one-time payment lifts a trainee's month above the limit, so that the employee
 // pays his shares on that part; 0 in every other month. Set by `svberechnen`.
 extern int32_t geringverdienerueberschuss;
+
+// The rates of a branch shared so (percent): the employer's on the part up to the limit, his on the
+// part above (the employee pays his usual share there).
+struct Teilungssatz {
+    Festkomma grenze, darueber;
+};
+// Each branch as the loaded case's options and the year's rates share it, or none where the
+// branch stays the employer's alone (set by entry, a subsidy, exempt): for texts that show a
+// shared month.
+struct Teilungssaetze {
+    std::optional<Teilungssatz> kv, pv, rv, av;
+};
+Teilungssaetze geringverdienersaetze();
 
 // Whether the care surcharge of the childless is not yet due in month `monat` (1 to 12) of `jahr`
 // for a member born on `geburtsdatum` ("TT.MM.JJJJ"): it is due from the month after the one in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <array>
+#include <cctype>
 #include <cstdint>
 
 #include "calc/dienste.h"
@@ -432,9 +433,35 @@ std::string vollerbeitragstext(std::string text, double zusatz) {
     return text;
 }
 
+// A trainee's month that a one-time payment lifted above the low-earner limit while the employer
+// bears all: the stored month shows it by the employee's shares on the part above, nil otherwise.
+bool geteiltermonat(const Abrechnung& a) {
+    if (a.jahr || fk(29) != 1 || arbeitsjahr < 2010 || !auszubildenderfall()) return false;
+    return zl(26) != 0 || zl(37) != 0 || zl(38) != 0 || zl(39) != 0 || zl(40) != 0;
+}
+
+// The part of a contribution base above the low-earner limit: the employee's share is on it alone.
+int64_t ueberdergrenze(int64_t basis) { return std::max<int64_t>(0, basis - geringverdienergrenze); }
+
+// The employer's line of a shared branch: the option's caption, then the rate on the base up to the
+// limit and his rate on the part above, each with its base, as the month computed them.
+std::string geteiltertext(const std::string& eintrag, const Teilungssatz& satz, int64_t basis) {
+    std::string benennung = trimmen(eintrag);
+    if (const size_t halb = benennung.rfind(" % / 2"); halb != std::string::npos) {
+        size_t zahl = halb;
+        while (zahl > 0 && (std::isdigit(static_cast<unsigned char>(benennung[zahl - 1])) || benennung[zahl - 1] == ',')) --zahl;
+        benennung = trimmen(benennung.substr(0, zahl));
+    }
+    std::string text = benennung + " " + satztext(satz.grenze) + " % aus " + betrag(std::min<int64_t>(basis, geringverdienergrenze));
+    if (ueberdergrenze(basis) > 0) text += " + " + satztext(satz.darueber) + " % aus " + betrag(ueberdergrenze(basis));
+    return text;
+}
+
 void arbeitgeberbeitraegedrucken(Abrechnung& a) {
     const int d = a.d;
     a.abschnittssumme = 0;
+    const bool geteilt = geteiltermonat(a);
+    const Teilungssaetze teilung = geteilt ? geringverdienersaetze() : Teilungssaetze{};
     auto zeile = [&](const std::string& text, int64_t betrag, int64_t monatswert) {
         a.text(d, text);
         a.aussen(betrag);
@@ -448,7 +475,8 @@ void arbeitgeberbeitraegedrucken(Abrechnung& a) {
     if (kv != 0) {
         std::string text;
         const bool kvzusatz = fk(26) == 1 || fk(26) == 3;
-        if (fk(52) == 0) text = "+ AG-Anteil: " + vollerbeitragstext(trimmen(auswahleintrag(37, fk(37))), kvzusatz ? kvzusatzsatz : 0);
+        if (fk(52) == 0 && teilung.kv) text = "+ AG-Anteil: " + geteiltertext(auswahleintrag(37, fk(37)), *teilung.kv, zl(29));
+        else if (fk(52) == 0) text = "+ AG-Anteil: " + vollerbeitragstext(trimmen(auswahleintrag(37, fk(37))), kvzusatz ? kvzusatzsatz : 0);
         else if (fk(52) == 1) text = "+ AG-Zuschuss: " + trimmen(auswahleintrag(37, fk(37)));
         else if (fk(52) >= 2) text = "+ " + aufbreite(auswahleintrag(52, fk(52)), 35) + " ";
         zeile(text, kv, arbeitgeberanteile[0]);
@@ -456,15 +484,22 @@ void arbeitgeberbeitraegedrucken(Abrechnung& a) {
     auto vorsatz = [](int element) { return fk(element) != 0 ? std::string("+ ") : std::string("+ AG-Anteil: "); };
     const int64_t pv = wert(8, arbeitgeberanteile[1]);
     const bool pvzuschlag = fk(26) == 2 || fk(26) == 3;
-    if (pv != 0) zeile(vorsatz(38) + vollerbeitragstext(auswahleintrag(38, fk(38)), pvzuschlag ? pvzusatzsatz : 0), pv, arbeitgeberanteile[1]);
+    if (pv != 0)
+        zeile(vorsatz(38) + (teilung.pv ? geteiltertext(auswahleintrag(38, fk(38)), *teilung.pv, zl(29))
+                                        : vollerbeitragstext(auswahleintrag(38, fk(38)), pvzuschlag ? pvzusatzsatz : 0)),
+              pv, arbeitgeberanteile[1]);
     const int64_t rv = wert(9, arbeitgeberanteile[2]);
     if (rv != 0) {
         std::string text = vorsatz(39) + vollerbeitragstext(auswahleintrag(39, fk(39)), 0);
-        if (altersteilzeit()) text = vorsatz(39) + aufbreite(auswahleintrag(39, fk(39)), 35) + "*)";
+        if (teilung.rv) text = vorsatz(39) + geteiltertext(auswahleintrag(39, fk(39)), *teilung.rv, zl(28));
+        else if (altersteilzeit()) text = vorsatz(39) + aufbreite(auswahleintrag(39, fk(39)), 35) + "*)";
         zeile(text, rv, arbeitgeberanteile[2]);
     }
     const int64_t av = wert(10, arbeitgeberanteile[3]);
-    if (av != 0) zeile(vorsatz(40) + vollerbeitragstext(auswahleintrag(40, fk(40)), 0), av, arbeitgeberanteile[3]);
+    if (av != 0)
+        zeile(vorsatz(40) + (teilung.av ? geteiltertext(auswahleintrag(40, fk(40)), *teilung.av, zl(28))
+                                        : vollerbeitragstext(auswahleintrag(40, fk(40)), 0)),
+              av, arbeitgeberanteile[3]);
     if (zl(31) != 0) {
         const int kasse = fk(25);
         const Festkomma satz25 = Festkomma::ausganzzahl(zl(25)) / 100;
@@ -658,9 +693,14 @@ void abzuegedrucken(Abrechnung& a) {
             a.ende();
         }
     }
+    // In a shared month the employee's contributions are on the part above the limit alone.
+    const bool geteilt = geteiltermonat(a);
+    auto beitragsbasis = [&](int basiszeile) {
+        return geteilt && basiszeile != 30 ? ueberdergrenze(zl(basiszeile)) : int64_t{zl(basiszeile)};
+    };
     auto beitragszeile = [&](const std::string& text, int basiszeile, int zeile) {
         a.text(d, text);
-        a.basis(zl(basiszeile));
+        a.basis(beitragsbasis(basiszeile));
         a.innen(zl(zeile));
         a.ende();
     };
@@ -695,7 +735,7 @@ void abzuegedrucken(Abrechnung& a) {
                 {{"Zusatzbeitrag zur Krankenvers. 0,90%", kv}, {"PV-Zuschlag für Kinderlose     0,25%", pv}}};
             for (const auto& [text, betrag] : zeilen) {
                 a.text(d, text);
-                a.basis(zl(29));
+                a.basis(beitragsbasis(29));
                 a.innen(betrag);
                 a.ende();
             }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/sonderzahlung.h"
 #include "common/arbeitsstand.h"
@@ -76,12 +77,46 @@ Arbeitsort jetzigerarbeitsort() { return {arbeitsjahr, arbeitsebene, monatsnumme
 
 namespace {
 
+constexpr const char* ebenennamen[3] = {"INFO", "PLAN", "REAL"};
+
+// The level the program goes back to after a failure held cases. One none of whose month files
+// holds a record now has lost them (a drive that came back without them, a take-back that could
+// not finish): it is not opened, which would make them anew and a new case 1 in them. Empty when
+// some month file holds records; else what the clerk is told, with the files named.
+std::string verlorenedateien(int jahr, int ebene) {
+    std::vector<std::string> namen;
+    fs::path ordner;
+    for (const fs::path& pfad : ebenendateien(jahr, ebene)) {
+        std::error_code ec;
+        const auto laenge = fs::file_size(pfad, ec);
+        const bool monat = pfad.extension() != ".13";
+        if (monat && !ec && laenge > 0) return {};
+        if (ec || laenge == 0) namen.push_back(pfad.filename().string());
+        ordner = pfad.parent_path();
+    }
+    std::string liste;
+    if (namen.size() == 13)
+        liste = namen.front() + " bis " + namen.back();
+    else
+        for (const std::string& name : namen) liste += (liste.empty() ? "" : ", ") + name;
+    const std::string ebenenname = ebene >= 0 && ebene <= 2 ? ebenennamen[ebene] : std::to_string(ebene);
+    return "Die Dateien von " + ebenenname + " " + std::to_string(jahr) + " fehlen oder sind leer: " + liste + " im Ordner " +
+           ordner.string() + ". Soldara legt dort keinen neuen Personalfall an und hat nichts geschrieben.\r"
+           "Liegt der Ordner auf einem Netz- oder Wechsellaufwerk, verbinden Sie es wieder und starten Sie Soldara neu. "
+           "Sind die Dateien verloren, setzen Sie die Userdaten im Tresor (\"Auf einen früheren Stand zurücksetzen\") "
+           "auf die jüngste Kopie zurück oder spielen Sie Ihre eigene Datensicherung des Ordners zurück.";
+}
+
 // Opens the files of the working year and level as they are set and shows case `fall` in the month
-// set, creating case 1 in a year without cases.
-void jahroeffnen(int fall) {
+// set. A year without cases gets case 1 where the clerk enters it (`neuerfall`), never on the way
+// back after a failure.
+void jahroeffnen(int fall, bool neuerfall = true) {
+    if (!neuerfall)
+        if (const std::string verloren = verlorenedateien(arbeitsjahr, arbeitsebene); !verloren.empty()) throw Dateifehler(verloren);
     arbeitsdateienoeffnen();
     fallanzahl = fallanzahlermitteln();
     if (fallanzahl == 0) {
+        if (!neuerfall) throw Dateifehler(verlorenedateien(arbeitsjahr, arbeitsebene));
         fallanzahl = 1;
         fallnummer = 1;
         fallanlegen();
@@ -128,7 +163,7 @@ void zurueckkehren(const Arbeitsort& ort) {
     einstellungssatz.ebene = static_cast<int16_t>(ort.ebene);
     einstellungssatz.monat = static_cast<int16_t>(ort.monat);
     try {
-        jahroeffnen(ort.fall);
+        jahroeffnen(ort.fall, false);
         einstellungenspeichern();
         jahresknoepfemarkieren();
     } catch (const std::exception& fehler) {
@@ -144,8 +179,10 @@ void arbeitsstandneuladen() {
     const Arbeitsort ort = jetzigerarbeitsort();
     zurueckkehren(ort);
     // Loaded from the files, or closed and refusing every entry with the reason: either way nothing
-    // of before is left to store.
-    if (!arbeitsdateienbereit()) arbeitsstandgeladen();
+    // of before is left to store. The reason is told now, while the clerk still knows what failed.
+    if (arbeitsdateienbereit()) return;
+    arbeitsstandgeladen();
+    arbeitsdateiensperrepruefen();
 }
 
 void ebenewechseln() {

@@ -15,10 +15,12 @@ Arbeitsort jetzigerarbeitsort();
 // After an operation that failed, back to `ort` with its files and year parameters open and its
 // month loaded and shown from disk, as before the operation: nothing the operation left in the
 // buffers can be stored. When even these files do not open, nothing is worked in until a start
-// opens them.
+// opens them. The way back starts nothing of its own: a level whose month files are gone is named
+// and not opened, and gets no new case.
 void zurueckkehren(const Arbeitsort& ort);
 // After an operation whose tidying failed (`arbeitsstandverworfen`): the same at the place the
-// globals name, the one the operation leaves the clerk on. Set as `speicherdienste.arbeitsstandneuladen`.
+// globals name, the one the operation leaves the clerk on; throws the reason when the files stay
+// closed. Set as `speicherdienste.arbeitsstandneuladen`.
 void arbeitsstandneuladen();
 
 void benutzerbereichwechseln();

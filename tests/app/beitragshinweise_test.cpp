@@ -52,6 +52,26 @@ protected:
             if (a.text.find(teil) != std::string::npos) gefunden.push_back(a);
         return gefunden;
     }
+    // The trainee of Hessen in 2012 at 300,00 from August, the employer bearing all, and
+    // November shown with the annual special payment; the hint on it answered.
+    void novembermitsonderzahlung() {
+        programmbeenden();
+        test::volletarifeschreiben(ordner.pfad(), 2012);
+        programmstarten(2012);
+        ASSERT_TRUE(folgemonate);
+        constexpr int hessen = 7;
+        dialogskript().antworten(Antwort::ok, "noch keine Tariftabellen verfügbar");
+        fallanlegen(1, "15.05.1994", auszubildende, hessen);
+        monatzeigen(8);
+        tarifzeileschreiben(Tarifsatz{});
+        test::optionboxwaehlen(29, agtraegtalles);
+        ausbildungsverguetung("300,00");
+        ASSERT_EQ(Rechenspalte[7], 30000);
+        EXPECT_TRUE(meldungen("§ 20 Abs. 3 Satz 2").empty()) << "August stays within the limit";
+        dialogskript().antworten(Antwort::ok, "§ 20 Abs. 3 Satz 2");
+        monatzeigen(11);
+        ASSERT_EQ(dialogskript().offen(), 0u);
+    }
     std::vector<std::string> gehaltsabrechnung() {
         drucker().aufzeichnung().leeren();
         hauptdienste.gehaltsberechnungdrucken(3);
@@ -106,23 +126,7 @@ TEST_F(Beitragshinweise, AuszubildenderBisGeringverdienergrenze) {
 // contribution statement show the split; the clerk is told once for the month, and the months
 // within the limit stay the employer's alone.
 TEST_F(Beitragshinweise, EinmalzahlungUeberDerGrenzeTeiltDieBeitraegeDarueber) {
-    programmbeenden();
-    test::volletarifeschreiben(ordner.pfad(), 2012);
-    programmstarten(2012);
-    ASSERT_TRUE(folgemonate);
-    constexpr int hessen = 7;
-    dialogskript().antworten(Antwort::ok, "noch keine Tariftabellen verfügbar");
-    fallanlegen(1, "15.05.1994", auszubildende, hessen);
-    monatzeigen(8);
-    tarifzeileschreiben(Tarifsatz{});
-    test::optionboxwaehlen(29, agtraegtalles);
-    ausbildungsverguetung("300,00");
-    ASSERT_EQ(Rechenspalte[7], 30000);
-    EXPECT_TRUE(meldungen("§ 20 Abs. 3 Satz 2").empty()) << "August stays within the limit";
-
-    dialogskript().antworten(Antwort::ok, "§ 20 Abs. 3 Satz 2");
-    monatzeigen(11);
-    ASSERT_EQ(dialogskript().offen(), 0u);
+    ASSERT_NO_FATAL_FAILURE(novembermitsonderzahlung());
     ASSERT_EQ(Rechenspalte[18], 27000) << "the special payment of November";
     ASSERT_EQ(Rechenspalte[29], 58424) << "the contribution base of November";
     const auto gesagt = meldungen("§ 20 Abs. 3 Satz 2");
@@ -168,6 +172,42 @@ TEST_F(Beitragshinweise, EinmalzahlungUeberDerGrenzeTeiltDieBeitraegeDarueber) {
     monatzeigen(11);
     EXPECT_EQ(meldungen("§ 20 Abs. 3 Satz 2").size(), 1u);
     EXPECT_EQ(Rechenspalte[39], -2541);
+}
+
+// The payslip of that November says what was computed: each employer line names the rate on
+// 325,00 and his rate on the 259,24 above, with the stored amount; each of the trainee's lines the
+// 259,24 his share is on. The whole rate on the whole base would be neither.
+TEST_F(Beitragshinweise, GehaltsabrechnungZeigtDieTeilungUeberDerGrenze) {
+    ASSERT_NO_FATAL_FAILURE(novembermitsonderzahlung());
+    ASSERT_EQ(Rechenspalte[29], 58424);
+    const auto z = gehaltsabrechnung();
+    struct Zeile {
+        const char* anfang;
+        std::vector<const char*> teile;
+    };
+    const Zeile zeilen[] = {
+        {"+ AG-Anteil: KV-Beitrag", {"15,5 % aus 325,00 + 7,3 % aus 259,24", "69,30"}},
+        {"+ AG-Anteil: PV", {"1,95 % aus 325,00 + 0,975 % aus 259,24", "8,87"}},
+        {"+ AG-Anteil: Rentenvers.", {"19,6 % aus 325,00 + 9,8 % aus 259,24", "89,11"}},
+        {"+ AG-Anteil: Arbeitslosenvers.", {"3 % aus 325,00 + 1,5 % aus 259,24", "13,64"}},
+    };
+    for (const Zeile& zeile : zeilen) {
+        const auto gedruckt = test::zeilemit(z, zeile.anfang);
+        ASSERT_TRUE(gedruckt) << zeile.anfang;
+        for (const char* teil : zeile.teile) EXPECT_NE(gedruckt->find(teil), std::string::npos) << *gedruckt;
+        EXPECT_EQ(gedruckt->find("/ 2"), std::string::npos) << *gedruckt;
+    }
+    // The trainee's shares: each on the part above the limit.
+    for (const char* betrag : {"18,92", "2,34", "2,53", "25,41", "3,89"}) {
+        bool gefunden = false;
+        for (const std::string& zeile : z)
+            if (zeile.find(" aus ") != std::string::npos && zeile.find(betrag) != std::string::npos &&
+                zeile.find("AG-Anteil") == std::string::npos) {
+                gefunden = true;
+                EXPECT_NE(zeile.find("259,24 ="), std::string::npos) << zeile;
+            }
+        EXPECT_TRUE(gefunden) << betrag;
+    }
 }
 
 // Above the limit, or with the employer bearing all, nothing is said.

@@ -221,5 +221,69 @@ TEST_F(Monatsspeicherung, AltOderNeuBeiAbsturzUndFehlernUndDieNaechsteEingabeTri
     fs::remove_all(ablage);
 }
 
+// A drive that fails every call from the Enter's first write on, so that the journal cannot take the
+// records back either, and comes back, while the failure is told, without INFO's files of the year.
+// The reload that follows starts nothing of its own: no new case, no file made, and the clerk is told
+// which files are missing and what he can do, at once and at his next entry.
+TEST_F(Monatsspeicherung, NeuladenOhneDieDateienDerEbeneLegtNichtsAn) {
+    faelleerfassen();
+    programmbeenden();
+    starten();
+    const std::vector<fs::path> ebene = [&] {
+        std::vector<fs::path> pfade;
+        for (int m = 1; m <= 13; ++m) pfade.push_back(benutzer() / falldateiname(2011, ebeneinfo, m));
+        return pfade;
+    }();
+    dialogskript().zuruecksetzen();
+    bool ausgefallen = false, zurueck = false;
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (!zurueck && art == Dateiaufruf::schreiben) ausgefallen = true;
+        if (ausgefallen) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Eingabe-/Ausgabefehler).");
+        return art != Dateiaufruf::sichern && art != Dateiaufruf::ordnersichern;
+    };
+    // The failure box: the drive is back, without the level's files.
+    dialogskript().fehlerhook = [&](const std::string&) {
+        if (!ausgefallen) return;
+        ausgefallen = false;
+        zurueck = true;
+        for (const fs::path& p : ebene) fs::remove(p);
+    };
+    const test::Ordnerinhalt davor = test::ordnerinhalt(benutzer());
+    test::blattfeldeingeben(9, "1234,56");
+    ASSERT_TRUE(zurueck) << "kein Fehler gemeldet";
+    dialogskript().fehlerhook = nullptr;
+
+    // Told at once, and again at the next step (October's tab), which is refused: the files named,
+    // and what the clerk can do; no file made.
+    auto gesagtpruefen = [&](const std::string& wann) {
+        std::string gesagt;
+        for (const auto& m : dialogskript().protokoll()) gesagt += m.titel + ": " + m.text + "\n";
+        for (const char* teil : {"INFO 2011", "G2011I.13", "fehlen oder sind leer", "keinen neuen Personalfall", "Tresor",
+                                 "Datensicherung"})
+            EXPECT_NE(gesagt.find(teil), std::string::npos) << wann << ": " << teil << " in: " << gesagt;
+        EXPECT_EQ(gesagt.find("Ein neuer Personalfall"), std::string::npos) << wann << ": " << gesagt;
+        for (const fs::path& p : ebene) EXPECT_FALSE(fs::exists(p)) << wann << ": " << p << " angelegt";
+    };
+    gesagtpruefen("nach dem Fehler");
+    EXPECT_FALSE(arbeitsdateienbereit());
+    dialogskript().zuruecksetzen();
+    dialogskript().fehlerhook = nullptr;
+    formular("form1").steuer("mon", 9).klicken();
+    gesagtpruefen("Oktober");
+    // Nothing but the level's files lost and a record journal the drive left behind differ.
+    for (const auto& name : test::unterschiede(davor, test::ordnerinhalt(benutzer())))
+        EXPECT_TRUE(name.rfind("G2011I.", 0) == 0 || name == "soldara11.sjn") << name << " geändert";
+}
+
+// A first start on an empty folder still makes case 1 in every level of the year it opens.
+TEST_F(Monatsspeicherung, ErsterStartLegtFall1An) {
+    EXPECT_EQ(fallanzahl, 1);
+    for (int e = 0; e <= 2; ++e)
+        for (int m = 1; m <= 13; ++m)
+            EXPECT_EQ(fs::file_size(benutzer() / falldateiname(2011, e, m)), m == 13 ? stammsatzlaenge : monatssatzlaenge)
+                << falldateiname(2011, e, m);
+    EXPECT_TRUE(arbeitsdateienbereit());
+}
+
 }  // namespace
 }  // namespace soldara

@@ -556,8 +556,8 @@ struct Geringverdienerteilung {
     Teilung kv, pv, rv, av;
 };
 
-// The shares as any employee's of the same options; the branches by entry, the subsidies and the
-// exempt keep the employer bearing all, as the clerk set them.
+// The shares as any employee's of the same options; the subsidies and the exempt keep the employer
+// bearing all, and the branches by entry keep what the clerk typed.
 Geringverdienerteilung teilungberechnen() {
     const auto& s = svzeilen;
     const int64_t grenze = geringverdienergrenze;
@@ -606,24 +606,36 @@ Geringverdienerteilung teilungberechnen() {
 // a one-time payment lifts above the low-earner limit is shared on the part above it (§ 20 Abs. 3
 // Satz 2 SGB IV): the employer bears the contributions on the limit alone, those on the part above
 // are shared as usual.
+// A line whose kind takes the amount by entry holds what the clerk typed for the employee, and the
+// clerk's entry stays: the employer takes over what the month computes. A civil servant's case
+// stands on this option from its scheme, and a contribution typed for him would be gone from his
+// line and paid by the employer instead.
 void arbeitgebertraegtalles() {
     auto& ag = arbeitgeberanteile;
     Geringverdienerteilung t;
     if (geringverdienerteilung()) t = teilungberechnen();
     const bool geteilt = t.kv.geteilt || t.pv.geteilt || t.rv.geteilt || t.av.geteilt;
     geringverdienerueberschuss = geteilt ? std::max(svzeilen[14], svzeilen[17]) - geringverdienergrenze : 0;
-    ag[0] = t.kv.geteilt ? t.kv.arbeitgeber : ag[0] + betragvon(ergebnisspalte[37]) + std::abs(ag[26]);
-    ag[1] = t.pv.geteilt ? t.pv.arbeitgeber : ag[1] + betragvon(ergebnisspalte[38]) + std::abs(ag[27]);
-    ag[2] = t.rv.geteilt ? t.rv.arbeitgeber : ag[2] + betragvon(ergebnisspalte[39]);
-    ag[3] = t.av.geteilt ? t.av.arbeitgeber : ag[3] + betragvon(ergebnisspalte[40]);
-    ergebnisspalte[26] = -cent(t.kv.zusatz + t.pv.zusatz);
-    ergebnisspalte[37] = -cent(t.kv.arbeitnehmer);
-    ergebnisspalte[38] = -cent(t.pv.arbeitnehmer);
-    ergebnisspalte[39] = -cent(t.rv.arbeitnehmer);
-    ergebnisspalte[40] = -cent(t.av.arbeitnehmer);
-    for (int zeile : {26, 37, 38, 39, 40}) Rechenspalte[zeile] = alscent(ergebnisspalte[zeile]);
-    ag[26] = -t.kv.zusatz;
-    ag[27] = -t.pv.zusatz;
+    const int kv = Fallkopf[37], pv = Fallkopf[38], rv = Fallkopf[39], av = Fallkopf[40], zusatz = Fallkopf[26];
+    const bool getippt[] = {zusatz >= 4 && zusatz <= 6, kv == kvcodeeingabe || kv == kvcodezuschusseingabe || kv == kvcodegleitzoneeingabe,
+                            pv == 5 || pv == 6 || pv == 8, rv == 4 || rv == 9 || rv == 10, av == 1 || av == 4};
+    const int32_t zusatzkv = getippt[0] ? 0 : std::abs(ag[26]), zusatzpv = getippt[0] ? 0 : std::abs(ag[27]);
+    auto uebernommen = [](bool eingabe, int zeile) { return eingabe ? 0 : betragvon(ergebnisspalte[zeile]); };
+    ag[0] = t.kv.geteilt ? t.kv.arbeitgeber : ag[0] + uebernommen(getippt[1], 37) + zusatzkv;
+    ag[1] = t.pv.geteilt ? t.pv.arbeitgeber : ag[1] + uebernommen(getippt[2], 38) + zusatzpv;
+    ag[2] = t.rv.geteilt ? t.rv.arbeitgeber : ag[2] + uebernommen(getippt[3], 39);
+    ag[3] = t.av.geteilt ? t.av.arbeitgeber : ag[3] + uebernommen(getippt[4], 40);
+    const Teilung* teile[] = {nullptr, &t.kv, &t.pv, &t.rv, &t.av};
+    constexpr int zeilen[] = {26, 37, 38, 39, 40};
+    for (size_t i = 0; i < 5; ++i) {
+        if (getippt[i]) continue;
+        ergebnisspalte[zeilen[i]] = i == 0 ? -cent(t.kv.zusatz + t.pv.zusatz) : -cent(teile[i]->arbeitnehmer);
+        Rechenspalte[zeilen[i]] = alscent(ergebnisspalte[zeilen[i]]);
+    }
+    if (!getippt[0]) {
+        ag[26] = -t.kv.zusatz;
+        ag[27] = -t.pv.zusatz;
+    }
     // Up to 2009 the option read "Nicht SV-pflichtig": no levies either. From 2010 it is the employer
     // bearing a low earner's contributions (§ 20 Abs. 3 SGB IV); the job stays insured, and the
     // levies of the AAG are owed on its pay as on any other.

@@ -1040,7 +1040,9 @@ bool eintragnimmtbetrag(int n) {
     if (n < 7 || n > 47) return false;
     if (fk(4) == 27 && n <= 19) return false;
     if (n == 11 && zwischen(fk(4), 10, 27) && stammsatz.stammzeilenbetraege[3] >= 1) return false;
-    return lauteingabetext(auswahlknopftext(n));
+    const std::string text = auswahlknopftext(n);
+    // "... lt. Eingabe in Z. 12" takes its amount on the line it names.
+    return lauteingabetext(text) && text.find(" in Z. ") == std::string::npos;
 }
 }  // namespace
 

@@ -15,7 +15,9 @@
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "mainwindow/blattereignisse.h"
+#include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenladen.h"
+#include "panel/tablett.h"
 #include "programmfixture.h"
 #include "testhilfe/gitterklick.h"
 
@@ -35,8 +37,7 @@ protected:
         knopf->klicken();
         return f().steuer("Kcombo").sichtbar();
     }
-    // The texts of the open box, row by row, its columns joined; a row the box does not show is
-    // empty (no clerk can pick it).
+    // The texts of the open box, row by row, its columns joined; an entry the box hides is empty.
     std::vector<std::string> boxtexte() {
         const Gitter& g = f().steuer("zgrid").gitter();
         std::vector<std::string> texte;
@@ -95,12 +96,7 @@ TEST_F(Eingabeeintraege, JederEintragLautEingabeNimmtDenGetipptenBetrag) {
         waehlen(5, sf.gruppe);
         for (int zeile = 7; zeile <= 47; ++zeile) {
             if (zeile >= 20 && zeile <= 22) continue;  // hours and days, no amount of their own
-            if (!f().steuer("t", zeile).tatsaechlichsichtbar()) continue;  // nothing to type into
-            // Left for now: a civil servant's month computes no social insurance, and a marginal
-            // job's flat tax and contributions replace the typed taxes, extra contributions and
-            // benefit; their boxes still offer the entries.
-            if (sf.schema < 8 && (zeile == 26 || (zeile >= 37 && zeile <= 41))) continue;
-            if (sf.schema == 26 && (zeile == 10 || zeile == 26 || zeile == 35 || zeile == 36)) continue;
+            const bool feld = f().steuer("t", zeile).tatsaechlichsichtbar();
             if (!boxoeffnen(zeile)) continue;
             const std::vector<std::string> texte = boxtexte();
             auswahlboxschliessen();
@@ -108,6 +104,10 @@ TEST_F(Eingabeeintraege, JederEintragLautEingabeNimmtDenGetipptenBetrag) {
                 // An entry naming another line ("... lt.Eing. in Z. 39") takes its amount there.
                 if (!lauteingabetext(texte[i]) || texte[i].find(" in Z. ") != std::string::npos) continue;
                 const std::string wo = std::string(sf.name) + ", Zeile " + betragsnummertext(zeile) + " \"" + trimmen(texte[i]) + "\"";
+                if (!feld) {
+                    fehler.push_back(wo + ": kein Betragsfeld");
+                    continue;
+                }
                 if (!boxoeffnen(zeile)) {
                     fehler.push_back(wo + ": Box öffnet nicht wieder");
                     continue;
@@ -139,6 +139,89 @@ TEST_F(Eingabeeintraege, JederEintragLautEingabeNimmtDenGetipptenBetrag) {
     std::string alle;
     for (const std::string& s : fehler) alle += s + "\n";
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " Einträge:\n" << alle;
+}
+
+// A case set up by the new-case wizard, an entry "lt. Eingabe" whose line the scheme computes
+// otherwise: what is typed counts in the month (a civil servant's contribution is deducted from his
+// payout, a marginal job's capital-forming benefit is pay), and the entry and the amount stay in
+// the later months and after a fresh start of the program.
+struct Wizardfall {
+    const char* name;
+    int schema;
+    int zeile;
+    const char* eintrag;
+    const char* getippt;
+    int32_t betrag;       // cents, as the line holds it
+    int auswirkungszeile; // the line that moves by the amount: the payout or the gross
+    const char* entgelt;  // a marginal job's pay typed first on its line, within the limit
+};
+constexpr Wizardfall wizardfaelle[] = {
+    {"Beamter, RV-Beitrag", 0, 39, "RV-Beitrag AN lt. Eingabe", "-50,00", -5000, 45, nullptr},
+    {"Beamter, PV-Beitrag", 0, 38, "PV-Beitrag lt. Eingabe", "-20,00", -2000, 45, nullptr},
+    {"Minijob, VWL", 26, 10, "lt. Eing.", "12,34", 1234, 22, "300,00"},
+};
+
+TEST_F(Eingabeeintraege, GetippterBetragZaehltUndBleibtUeberAssistentUndNeustart) {
+    for (const Wizardfall& w : wizardfaelle) {
+        SCOPED_TRACE(w.name);
+        fallwaehlen(1);
+        monatzeigen(1);
+        folgemonate = true;
+        // The wizard from its button to its end: the scheme's entry, on the line the case has the
+        // entry asked for, elsewhere the first entry the box offers.
+        f().steuer("Wizard").klicken();
+        Steuerelement& name = f().steuer("Text1");
+        name.markierungsetzen(0, 35);
+        name.tippen(w.name);
+        name.tastedruecken(taste::eingabe);
+        ASSERT_TRUE(formulargeladen("Tablett"));
+        tablett().steuer("SSCommand1").klicken();
+        dialogskript().antworten(Antwort::ok, "Hier endet die Hilfe");
+        for (int schritt = 0; schritt < 14 && assistentschritt < 100; ++schritt) {
+            ASSERT_TRUE(f().steuer("Kcombo").tatsaechlichsichtbar()) << "Zeile " << zeilenwahl;
+            const std::vector<std::string> texte = boxtexte();
+            int eintrag = -1;
+            for (size_t i = 0; i < texte.size() && eintrag < 0; ++i) {
+                if (texte[i].empty()) continue;
+                const bool gesucht = (zeilenwahl == 4 && static_cast<int>(i) == w.schema) ||
+                                     (zeilenwahl == w.zeile && texte[i].find(w.eintrag) != std::string::npos);
+                if (gesucht || (zeilenwahl != 4 && zeilenwahl != w.zeile)) eintrag = static_cast<int>(i);
+            }
+            ASSERT_GE(eintrag, 0) << "Zeile " << zeilenwahl;
+            Gitter& g = f().steuer("zgrid").gitter();
+            if (g.zeilenoben(eintrag) < 0) g.oberstezeilesetzen(eintrag);
+            f().steuer("zgrid").klicken(g.spaltenlinks(1) + 60, g.zeilenoben(eintrag) + g.zeilenhoehe(eintrag) / 2);
+        }
+        ASSERT_EQ(assistentschritt, 100);
+        ASSERT_EQ(Fallkopf[4], w.schema);
+        if (auswahlknopftext(w.zeile).find(w.eintrag) == std::string::npos) {
+            ASSERT_TRUE(boxoeffnen(w.zeile));
+            const std::vector<std::string> texte = boxtexte();
+            for (size_t i = 0; i < texte.size(); ++i)
+                if (texte[i].find(w.eintrag) != std::string::npos) eintragklicken(static_cast<int>(i));
+            auswahlboxschliessen();
+        }
+        if (w.entgelt) eingeben(11, w.entgelt);
+        const int gewaehlt = Fallkopf[static_cast<size_t>(w.zeile)];
+        ASSERT_NE(auswahlknopftext(w.zeile).find(w.eintrag), std::string::npos) << auswahlknopftext(w.zeile);
+        eingeben(w.zeile, "0");
+        const int32_t ohne = monatsauszuglesen(1).rechenspalte[static_cast<size_t>(w.auswirkungszeile)];
+        eingeben(w.zeile, w.getippt);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        EXPECT_EQ(monatsauszuglesen(1).rechenspalte[static_cast<size_t>(w.auswirkungszeile)], ohne + w.betrag);
+        auto pruefen = [&](int monat, const char* wann) {
+            monatzeigen(monat);
+            EXPECT_EQ(Fallkopf[static_cast<size_t>(w.zeile)], gewaehlt) << wann << ", Monat " << monat;
+            EXPECT_EQ(monatsauszuglesen(monat).rechenspalte[static_cast<size_t>(w.zeile)], w.betrag) << wann << ", Monat " << monat;
+            EXPECT_EQ(f().steuer("t", w.zeile).text(), w.getippt) << wann << ", Monat " << monat;
+        };
+        for (int monat : {1, 12}) pruefen(monat, "nach dem Assistenten");
+        const int fall = fallnummer;  // the wizard's case
+        programmbeenden();
+        programmstarten(2011);
+        fallwaehlen(fall);
+        for (int monat : {1, 12}) pruefen(monat, "nach dem Neustart");
+    }
 }
 
 #endif

@@ -512,8 +512,10 @@ Weiter regelanwenden(int zeile) {
     case 8: return familiewaehlen();
     case 9: return zeile9waehlen();
     case 10:
+        // A marginal job's capital-forming benefit is pay like any other's (its amount counts
+        // against the limit): computed and stored, and its entry "lt. Eing." opens the amount.
         if (s == 27) fksetzen(10, 0);
-        return s == 26 ? Weiter::ende : Weiter::tail;
+        return Weiter::tail;
     case 11:
         if (s == 26) {
             fksetzen(11, 8);
@@ -595,15 +597,7 @@ void auswahlanwenden() {
     }
     // Told once the sheet shows the choice's result, not over the open option box.
     tabellenmeldungpruefen();
-    if (ende) {
-        // A choice that leaves nothing to compute (a marginal job's line 11) still ends the
-        // wizard's last step: the wizard does not wait on a row already chosen.
-        if (zeilenwahl == 10 && assistentschritt == 10) {
-            assistentweiterfuehren();
-            if (assistentschritt == 12) assistentbeenden();
-        }
-        return;
-    }
+    if (ende) return;
     if (auswahlanzeige.tastenzuruecksetzen) auswahlanzeige.tastenzuruecksetzen();
     // A civil servant's pension with pension payments on line 23 needs the first full monthly
     // pension for the wage-tax pension allowance: asked for after every choice until it is given.

@@ -10,6 +10,7 @@
 #include "calc/sozialversicherung.h"
 #include "common/zeilenverweise.h"
 #include "common/arbeitsstand.h"
+#include "common/blattzeilen.h"
 #include "common/auswahllisten.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenhilfe.h"
 #include "mainwindow/zeilen/listenladen.h"
+#include "mainwindow/zeilen/regeln.h"
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 
@@ -757,6 +759,15 @@ void zeilen21bis25(Auswahlbox& b, int fensterhoehe) {
 
 // ---- Rows 26 to 53 -------------------------------------------------------------------------------
 
+namespace {
+// Row 33 on a flat tax or a certificate of non-assessment: the month has no surcharge or church
+// tax of its own.
+bool pauschalversteuert() {
+    const int code = fk(zeilesteuerklasse);
+    return code >= 52 && code <= 54;
+}
+}  // namespace
+
 void zeilen26bis41(Auswahlbox& b) {
     const int k = b.zeile;
     const int j = arbeitsjahr;
@@ -764,6 +775,9 @@ void zeilen26bis41(Auswahlbox& b) {
     case 26:
         b.gitteroben = neben(26, 8);
         eintraegefuellen(b, 7);
+        // Without a health contribution of the employee's own the month shown again sets the row
+        // to none: an extra chosen or typed here would be gone the next time.
+        if (kvohnezusatzbeitrag(fk(37))) eintraegeverbergen(b, 1, 6);
         b.hinweistext = zeilen({"01: bis 31.12.2004", "02: ab 1.7.2005 für alle KV-Versicherten", "03: ab 1.1.2005 für Kinderlose über 23 Jahre",
                                 "04: 02 und 03 zusammen", "05: für Korrekturen von 02", "06: für Korrekturen von 03",
                                 "07: für Korrekturen von 04"}) + "\r";
@@ -827,6 +841,9 @@ void zeilen26bis41(Auswahlbox& b) {
     case 35:
         b.gitteroben = neben(35, 7);
         eintraegefuellen(b, 4);
+        // The flat tax holds the surcharge and the church tax: a typed amount beside it would be
+        // cleared by the month's tax step.
+        if (pauschalversteuert()) eintraegeverbergen(b, 1, 1);
         b.hinweistext = zeilen({"Aufgrund des Solidaritätszuschlagsgesetzes", "wird seit 1991 ein Solidaritätszuschlag erhoben.",
                                 "Die Höhe beträgt derzeit 5,5 % der Einkommen-", "steuer und damit auch der Lohnsteuer.", "",
                                 "Er wurde eingeführt, um die Kosten der", "Wiedervereinigung zu finanzieren und die",
@@ -844,6 +861,7 @@ void zeilen26bis41(Auswahlbox& b) {
     case 36:
         b.gitteroben = neben(36, 7);
         eintraegefuellen(b, 9);
+        if (pauschalversteuert()) eintraegeverbergen(b, 2, 2);
         b.hinweistext = zeilen({"Bemessungsgrundlage ist die Lohnsteuer unter", "Berücksichtigung der Kinderfreibeträge.",
                                 "Die Kinderfreibeträge wirken sich zunächst", "nur auf die Kirchensteuer und den",
                                 "Solidaritätszuschlag aus.", "", "Der Kirchensteuersatz beträgt in Ba.-Wü. und",
@@ -889,6 +907,9 @@ void zeilen26bis41(Auswahlbox& b) {
     case 41: {
         b.gitteroben = bereichoben(7);
         eintraegefuellen(b, 5);
+        // A civil servant has no share in the supplementary pension of the employees: loading his
+        // month sets the row to none, so nothing else is offered.
+        if (schema() <= 7) eintraegeverbergen(b, 1, 4);
         const double anteil = (arbeitnehmerumlagesatz + kapitalbeitragssatzarbeitnehmer).alsdouble();
         b.eintraege[1].text = (atvvorsatz.empty() ? std::string("ATV-Betriebsrente ") : atvvorsatz) +
                               zahlformatieren(anteil, "0.00") + " %";

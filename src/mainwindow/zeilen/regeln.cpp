@@ -113,6 +113,10 @@ void steuerklassezerlegen() {
     fksetzen(51, t.freibetraege);
 }
 
+bool kvohnezusatzbeitrag(int kvcode) {
+    return kvcode == 122 || kvcode == 123 || kvcode == 125 || kvcode == 126 || kvcode == 127;
+}
+
 void kvartableiten() {
     const int code = fk(37);
     if (zwischen(code, 0, 121)) {
@@ -127,12 +131,13 @@ void kvartableiten() {
         }
         return;
     }
+    if (kvohnezusatzbeitrag(code)) fksetzen(26, 0);
     switch (code) {
-    case 122: fksetzen(52, 4); fksetzen(26, 0); break;
-    case 123: fksetzen(52, 3); fksetzen(26, 0); break;
-    case 125: fksetzen(52, 8); fksetzen(26, 0); break;
-    case 126: fksetzen(52, 5); fksetzen(26, 0); break;
-    case 127: fksetzen(52, 6); fksetzen(26, 0); break;
+    case 122: fksetzen(52, 4); break;
+    case 123: fksetzen(52, 3); break;
+    case 125: fksetzen(52, 8); break;
+    case 126: fksetzen(52, 5); break;
+    case 127: fksetzen(52, 6); break;
     case 124: fksetzen(52, 7); if (fk(26) == 0) fksetzen(26, 1); break;
     case 128: fksetzen(52, 2); if (fk(26) == 0) fksetzen(26, 1); break;
     case 129: fksetzen(52, 9); if (fk(26) == 0) fksetzen(26, 1); break;

@@ -59,6 +59,9 @@ struct Steuerklassenteile {
 };
 Steuerklassenteile steuerklassenteile(int code);
 void kvartableiten();            // rows 52, 53 (and 26) from row 37
+// Health-insurance codes of row 37 that leave no additional contribution of the employee (exempt,
+// the marginal jobs' flat kinds, a subsidy by entry): showing the month sets row 26 to none.
+bool kvohnezusatzbeitrag(int kvcode);
 void zusatzkassewaehlen();       // the case's default supplementary-pension fund
 void arbeitszeitvorgeben();      // line 0 (and line 1 after a Land change) of the entries
 void eintrittsregelsetzen();     // row 10 of pay scheme 21

@@ -12,6 +12,7 @@
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
 #include "common/auswahllisten.h"
+#include "common/zeilenverweise.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenhilfe.h"
 #include "mainwindow/zeilen/listenladen.h"
@@ -430,6 +431,10 @@ void tailende(int v) {
         stufenaufstiegberechnen();
     } else if (s == 21 && g != 9) {
         eintrag(7, 1, "Praktikantenentgelt lt. Eingabe");
+    } else if (s == 26 && g == 0) {
+        // A marginal job's kind: its pay is typed on the line of its pay, whatever the kind,
+        // and this line has no amount field.
+        eintrag(7, 4, "Entgelt lt. Eingabe in Z. " + zeilenverweis(Verweis::leistungszulage));
     }
     if (s == 36 && g == 3) eintrag(7, 3, "Krankenpflegehilfe");
 }

@@ -482,16 +482,11 @@ void auswahlgridklicken() {
         if (k == 45) auszahlunghinweisen();
         if (durchgang == 0 && fk(0) + 1 == fallanzahl) {
             // The last record is the spare case: taking it into use appends a new spare.
-            fallanzahl += 1;
-            if (fallnamen.size() < static_cast<size_t>(fallanzahl)) fallnamen.resize(static_cast<size_t>(fallanzahl));
-            fallnamen[static_cast<size_t>(fallanzahl - 1)] = leerfallname(fallanzahl);
             // The spare is written from January; the choice then belongs to the month shown, which is
             // loaded again: left on January, a choice in August went into January and the sheet
             // jumped there, away from the pay just typed.
             const int gemerkt = fallnummer, gemerktermonat = monatsnummer;
-            fallnummer = fallanzahl;
-            monatsnummer = 1;
-            dateivorgang(fallanlegen);
+            dateivorgang(reserveanhaengen);
             fallnummer = gemerkt;
             monatsnummer = gemerktermonat;
             dateivorgang(fallmonatladen);

@@ -572,14 +572,15 @@ void fallloeschen(int x) {
             if (k != x) quelle.push_back(k);
         // The blank spare at the end moves up into the last place: its name and personnel
         // number follow its new record number, as a spare made there would carry them, so the
-        // next case made from it does not skip a number.
+        // next case made from it does not skip a number. A last record that holds anything is a
+        // case, whatever it is called, and keeps its name.
+        const bool reserve = n >= 2 && !satzhaeltfall(arbeitsjahr, n);
         Nachbesserung reservenachziehen;
         reservenachziehen.nummer = static_cast<size_t>(n - 1);
-        reservenachziehen.satz = [n](const Falldatei& d, std::span<std::byte> satz) {
-            if (!d.monatoderjahr || d.satzlaenge != stammsatzlaenge || n < 2) return;
+        reservenachziehen.satz = [n, reserve](const Falldatei& d, std::span<std::byte> satz) {
+            if (!d.monatoderjahr || d.satzlaenge != stammsatzlaenge || !reserve) return;
             const std::span<std::byte, stammsatzlaenge> roh(satz.data(), stammsatzlaenge);
             Stammsatz st = stammsatzdekodieren(roh);
-            if (trimmen(st.fallname) != leerfallname(n) || trimmen(st.personalnummer) != std::to_string(1000000 + n)) return;
             st.fallname = leerfallname(n - 1);
             st.personalnummer = std::to_string(1000000 + n - 1);
             st.fallnummertext = std::to_string(n - 1);

@@ -459,6 +459,8 @@ std::string datumnormalisieren(std::string datum) {
 }
 
 void vorlagefallschreiben();
+void vorlagesatzanhaengen();
+void vorlagefaelleanlegen(const std::function<void()>& schreiben);
 void fallmonatausdateien();
 
 }  // namespace
@@ -674,16 +676,19 @@ void fallwechselnund(const std::function<void()>& monatbringen) {
         monatbringen();
     };
     if (gewaehlt > fallanzahl) {
-        // The number after the last: a new case from the template. Its numbers are set inside the
-        // operation, so that a failure goes back to the case and month the clerk was on.
+        // The number after the last: a new case from the template, and behind it the blank spare
+        // the list of cases ends with, made in the same record operation as the spare a choice on
+        // the last record appends. Their numbers are set inside the operation, so that a failure
+        // goes back to the case and month the clerk was on.
         const bool angelegt = fallvorgang([] {
-            fallanzahl += 1;
-            if (fallnamen.size() < static_cast<size_t>(fallanzahl)) fallnamen.resize(static_cast<size_t>(fallanzahl) + 200);
-            fallnamen[static_cast<size_t>(fallanzahl - 1)] = leerfallname(fallanzahl);
-            fallnummer = fallanzahl;
-            Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+            const int neu = fallanzahl + 1;
             monatsnummer = 1;
-            fallanlegen();
+            vorlagefaelleanlegen([neu] {
+                vorlagesatzanhaengen();
+                fallnummer = neu;
+                Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
+                vorlagesatzanhaengen();
+            });
         });
         if (!angelegt) {
             // The case on screen stays, loaded again from the files; the count and the list are
@@ -909,6 +914,11 @@ bool satzhaeltfall(int jahr, int nummer) {
     return false;
 }
 
+int faelleohnereserve(int jahr, int saetze) {
+    if (saetze < 1) return 0;
+    return satzhaeltfall(jahr, saetze) ? saetze : saetze - 1;
+}
+
 void leerfallvorbelegen() {
     // From zero: a new case or template must not inherit fields of the case read last.
     stammunveraendert = Stammunveraendert{};
@@ -936,7 +946,11 @@ void vorlagefallladen() {
     stammsatz = stammlesen(vorlagestammdatei, 1);
 }
 
-void fallanlegen() {
+namespace {
+
+// The template case written as record `fallanzahl` of every level, inside the record operation of
+// its caller; the case on screen is not changed.
+void vorlagefallanlegen() {
     if (fallanzahl < 1) fallanzahl = 1;
     // A record inside any case file holds a case (perhaps one a damaged January file hides): the
     // template is never written over it.
@@ -944,34 +958,66 @@ void fallanlegen() {
         throw Dateifehler("Ein neuer Personalfall " + std::to_string(fallanzahl) + " würde den Datensatz " +
                           std::to_string(fallanzahl) + " in " + belegt->string() +
                           " überschreiben, der bereits einen Fall enthält. Es wurde nichts verändert.");
-    int gemerkteebene = arbeitsebene;
+    const int gemerkteebene = arbeitsebene;
     // The new case is computed as itself, with no change of the case that was on screen.
-    int gemerkterfall = fallnummer;
-    int gemerkteraenderungscode = aenderungscode;
+    const int gemerkterfall = fallnummer;
+    const int gemerkteraenderungscode = aenderungscode;
     auto zurueck = [&] {
         fallnummer = gemerkterfall;
         aenderungscode = gemerkteraenderungscode;
         arbeitsebene = gemerkteebene;
     };
-    // Written level by level, held and written in place together through the record journal: a
-    // crash in between must leave no half-created case.
     try {
-        satzvorgang([] { vorlagefallschreiben(); });
+        vorlagefallschreiben();
     } catch (...) {
         zurueck();
+        throw;
+    }
+    zurueck();
+}
+
+// One more record behind the last, from the template and named for its place.
+void vorlagesatzanhaengen() {
+    fallanzahl += 1;
+    if (fallnamen.size() < static_cast<size_t>(fallanzahl)) fallnamen.resize(static_cast<size_t>(fallanzahl) + 200);
+    fallnamen[static_cast<size_t>(fallanzahl - 1)] = leerfallname(fallanzahl);
+    vorlagefallanlegen();
+}
+
+// Runs `schreiben`, which makes cases from the template, level by level held and written in place
+// together through the record journal: a crash in between leaves no half-created case, nor a case
+// without the spare made with it. The settings follow once the records are in place.
+void vorlagefaelleanlegen(const std::function<void()>& schreiben) {
+    try {
+        satzvorgang(schreiben);
+    } catch (...) {
         try {
             arbeitsdateienoeffnen();
         } catch (...) {
         }
         throw;
     }
-    zurueck();
-    // The new case is in place: what follows only tidies up.
+    // The new cases are in place: what follows only tidies up.
     nachdemtausch([] {
         arbeitsdateienoeffnen();
         monatsnummer = Fallkopf[20] + 1;
         einstellungensichern();
     });
+}
+
+}  // namespace
+
+void fallanlegen() { vorlagefaelleanlegen(vorlagefallanlegen); }
+
+void reserveanhaengen() {
+    const int faelle = fallanzahl;
+    try {
+        vorlagefaelleanlegen(vorlagesatzanhaengen);
+    } catch (...) {
+        // No spare on disk, none in the count.
+        fallanzahl = faelle;
+        throw;
+    }
 }
 
 namespace {

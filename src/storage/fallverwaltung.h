@@ -26,7 +26,12 @@ void fallwechseln();
 void fallungezeigtwechseln(const std::function<void()>& monatrechnen);
 void vorlagefallladen();
 void leerfallvorbelegen();
+// A new case from the template as record `fallanzahl` of every level; the working state is then
+// that case's, to be loaded again.
 void fallanlegen();
+// The blank spare behind the last case, from the template as a new case (`fallanzahl` counts it
+// then): taking the last record into use leaves the list of cases ending with a spare again.
+void reserveanhaengen();
 void fallnamenladen();
 void monatsmerkersetzen();
 void nichtstun();

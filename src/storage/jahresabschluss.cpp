@@ -221,11 +221,9 @@ void neuberechnungkvcodesetzen(int monat) {
 }
 
 int fortzuschreibendefaelle(int jahr) {
-    const int n = monatsdateisatzanzahl(jahr, ebeneinfo);
-    if (n < 1) return 0;
     // The list ends with the blank spare behind the last case; a last record that holds anything
     // is a case, whatever its name, and is carried too.
-    return satzhaeltfall(jahr, n) ? n : n - 1;
+    return faelleohnereserve(jahr, monatsdateisatzanzahl(jahr, ebeneinfo));
 }
 
 bool jahrfortschreiben(int y) {
@@ -421,8 +419,9 @@ void allefaelleneuberechnen() {
     const bool gelungen = neuberechnungsvorgang([&] {
         Sanduhr sanduhr;
         jahresvorgabenladen();
-        // Every case but the spare; with the spare alone there is nothing to recalculate.
-        const int n = fallanzahl - 1;
+        // Every case but the spare; with the spare alone there is nothing to recalculate. A last
+        // record that holds anything is a case, whatever its name.
+        const int n = faelleohnereserve(arbeitsjahr, fallanzahl);
         // Cases are computed in order, so each working file is written once, front to back, a block
         // of cases at a time, never copied first. Blocks of whole pages, a fifth of a megabyte of
         // month records: the system caches them, and frees the old files, in large pieces.

@@ -11,6 +11,7 @@
 #include "panel/tablett.h"
 #include "platform/fenster.h"
 #include "programmfixture.h"
+#include "storage/fallbestand.h"
 
 namespace soldara::test {
 
@@ -27,7 +28,11 @@ protected:
                 if (fall == 2 && monat >= 4) Eingabespalte[1] = 1925000;
             });
         }
+        // The last case typed into the spare has none behind it until the program appends one, as
+        // leaving the panel does; the case-number field then opens the spare.
+        reservesichern();
         fallwaehlen(anzahl + 1);
+        ASSERT_EQ(fallanzahl, anzahl + 1);
     }
     // The import page as the clerk leaves it after clicking the file in the file list, choosing the
     // format and typing the first case to write.

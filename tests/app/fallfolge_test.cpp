@@ -482,15 +482,7 @@ TEST_F(Fallfolge, NeuberechnenSchreibtNurDateienMitGeaendertenSaetzen) {
     // The general rate of fund 0, every case's, from December on.
     std::vector<Monatssatz> dezember;
     for (int fall = 1; fall <= anzahl(); ++fall) dezember.push_back(monatssatzvon(fall, 12));
-    zwischentext = "Y42";  // the menu entry "KV-Beiträge, Umlagen"
-    menueauswertung();
-    ASSERT_TRUE(formulargeladen("KV"));
-    Formular& kv = formular("KV");
-    kv.steuer("Combo1").listenindexsetzen(0);
-    Steuerelement& feld = kv.steuer("kvzahl", 11);
-    feld.fokussetzen();
-    feld.tippen(feld.text() == "15,5" ? "15,9" : "15,5");
-    feld.tastedruecken(taste::eingabe);
+    Formular& kv = kvsatzneutippen();
     const auto vorher = test::ordnerinhalt(benutzer());
     const auto vorherkennungen = kennungen();
     dialogskript().antworten(Antwort::ok, "Neuberechnen");

@@ -29,6 +29,7 @@
 #include "platform/qt/qtdrucker.h"
 #include "printing/druckrahmen.h"
 #include "storage/einstellungen.h"
+#include "storage/fallbestand.h"
 #include "overviews/einstellungskontrolle.h"
 #include "overviews/jahressichten.h"
 #include "overviews/monatskurztexte.h"
@@ -64,7 +65,8 @@ protected:
                 }
             });
         }
-        fallwaehlen(4);  // the blank spare behind the last case
+        reservesichern();  // case 3 was typed into the spare: a new one behind it, as leaving the panel appends
+        fallwaehlen(4);    // the blank spare behind the last case
         fallwaehlen(1);
         monatzeigen(5);
     }

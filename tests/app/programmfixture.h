@@ -29,8 +29,10 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/tarifsatz.h"
+#include "mainwindow/befehle/menuebefehle.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/auswahlanwenden.h"
+#include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "platform/dialoge.h"
 #include "platform/drucker.h"
 #include "platform/fenster.h"
@@ -213,6 +215,22 @@ protected:
         fallnummereingabe = fall;
         fallwechseln();
         ASSERT_EQ(fallnummer, fall);
+    }
+
+    // The window "KV-Beiträge, Umlagen" opened from its menu entry, the general rate of fund 0 typed
+    // anew (15,5 or 15,9 %, whichever it is not) and taken with Enter; leaving it through
+    // "SSCommand5" offers the recalculation of all cases.
+    static Formular& kvsatzneutippen() {
+        zwischentext = "Y42";
+        menueauswertung();
+        EXPECT_TRUE(formulargeladen("KV"));
+        Formular& kv = formular("KV");
+        kv.steuer("Combo1").listenindexsetzen(0);
+        Steuerelement& feld = kv.steuer("kvzahl", 11);
+        feld.fokussetzen();
+        feld.tippen(feld.text() == "15,5" ? "15,9" : "15,5");
+        feld.tastedruecken(taste::eingabe);
+        return kv;
     }
 
     // Shows month `monat` of the current case as the month tabs show it: loaded by storage,

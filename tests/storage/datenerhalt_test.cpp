@@ -19,17 +19,14 @@ namespace fs = std::filesystem;
 
 class Datenerhalt : public test::Speichertest {
 protected:
-    // Cases 1 to 3 and the spare 4 on every level of 2011; each month record carries its case in
-    // line 7 and each companion record its case in every byte. EDZ.ttt and SV.011 hold more
+    // Cases 1 to 3 and the spare 4 on every level of 2011; each month record of a case carries its
+    // case in line 7 (the blank spare 0) and each companion record its case in every byte. EDZ.ttt and SV.011 hold more
     // records than the cases (other years' cases), bda.011 fewer.
     void SetUp() override {
         Speichertest::SetUp();
         ordneroeffnen();
-        for (int i = 2; i <= 4; ++i) {
-            fallnummereingabe = i;
-            fallwechseln();
-        }
-        test::fallmarkensetzen(benutzerpfad(), 2011, 4, {"Zorn", "Adam", "Meier"});
+        saetzeanlegen(4);
+        test::fallmarkensetzen(benutzerpfad(), 2011, 3, {"Zorn", "Adam", "Meier"});
         begleiter("EDZ.ttt", 819, 9);
         begleiter("SV.011", 624, 7);
         begleiter("bda.011", 730, 2);
@@ -69,19 +66,19 @@ protected:
 TEST_F(Datenerhalt, UmordnenLaesstSaetzeHinterDenFaellenStehen) {
     const auto edz = test::dateiinhalt(datei("EDZ.ttt"));
     faellesortieren();  // Adam, Meier, Zorn, spare
-    EXPECT_EQ(monatsreihe(0, 5), (std::vector<int>{2, 3, 1, 4}));
+    EXPECT_EQ(monatsreihe(0, 5), (std::vector<int>{2, 3, 1, 0}));
     EXPECT_EQ(reihe("EDZ.ttt", 819), (std::vector<int>{2, 3, 1, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(test::dateiinhalt(datei("EDZ.ttt")).substr(4 * 819), edz.substr(4 * 819));
     EXPECT_EQ(reihe("SV.011", 624), (std::vector<int>{2, 3, 1, 4, 5, 6, 7}));
     EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{2, 0, 1}));  // short, and not padded to the cases
 
     fallloeschen(1);  // Adam
-    EXPECT_EQ(monatsreihe(1, 12), (std::vector<int>{3, 1, 4}));
+    EXPECT_EQ(monatsreihe(1, 12), (std::vector<int>{3, 1, 0}));
     EXPECT_EQ(reihe("EDZ.ttt", 819), (std::vector<int>{3, 1, 4, 0, 5, 6, 7, 8, 9}));
     EXPECT_EQ(reihe("SV.011", 624), (std::vector<int>{3, 1, 4, 0, 5, 6, 7}));
 
     fallnachuntenverschieben(1);
-    EXPECT_EQ(monatsreihe(2, 1), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(monatsreihe(2, 1), (std::vector<int>{1, 3, 0}));
     EXPECT_EQ(reihe("EDZ.ttt", 819), (std::vector<int>{1, 3, 4, 0, 5, 6, 7, 8, 9}));
 }
 
@@ -145,11 +142,13 @@ TEST_F(Datenerhalt, FallzahlAusDerLaengstenMonatsdatei) {
     antworten().antworten(Antwort::ok, "G2011I.1");
     dateivorgang([] { jahrwaehlen(2011); });
     EXPECT_EQ(fallanzahl, 4);
-    // A new case goes behind every case, never over case 3 hidden by the short January file.
+    // A new case goes behind every case, never over case 3 hidden by the short January file, and
+    // the blank spare behind it.
     fallnummereingabe = 5;
     fallwechseln();
-    EXPECT_EQ(monatsreihe(0, 5), (std::vector<int>{1, 2, 3, 4, 0}));
-    EXPECT_EQ(monatsreihe(2, 12), (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(fallanzahl, 6);
+    EXPECT_EQ(monatsreihe(0, 5), (std::vector<int>{1, 2, 3, 0, 0, 0}));
+    EXPECT_EQ(monatsreihe(2, 12), (std::vector<int>{1, 2, 3, 0, 0, 0}));
     EXPECT_EQ(fallnamelesen(3), "Meier");
 }
 
@@ -250,7 +249,7 @@ TEST_F(Datenerhalt, KeineResteDesJournalsNachDemStart) {
         EXPECT_EQ(n.find(".neu"), std::string::npos) << n;
         EXPECT_EQ(n.find(".alt"), std::string::npos) << n;
     }
-    EXPECT_EQ(monatsreihe(0, 1), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(monatsreihe(0, 1), (std::vector<int>{1, 2, 3, 0}));
 }
 
 TEST_F(Datenerhalt, UnterbrocheneRotationBehaeltDieNeuesteSicherung) {

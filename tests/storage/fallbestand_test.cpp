@@ -29,15 +29,13 @@ std::map<std::string, std::string> ordnerdateien(const std::filesystem::path& or
 class Fallbestand : public test::Speichertest {
 protected:
     // Cases 1 to 5 and the spare 6; every record carries its case number so its travels can be
-    // followed: month records in line 7 (case * 100 + level), companion records in their first byte.
+    // followed: month records of the cases in line 7 (case * 100 + level; the blank spare 0),
+    // companion records in their first byte.
     void SetUp() override {
         Speichertest::SetUp();
         ordneroeffnen();
-        for (int i = 2; i <= 6; ++i) {
-            fallnummereingabe = i;
-            fallwechseln();
-        }
-        test::fallmarkensetzen(benutzerpfad(), 2011, 6, {"Zorn", "meier", "Ärger", "Meier", "Ott"});
+        saetzeanlegen(6);
+        test::fallmarkensetzen(benutzerpfad(), 2011, 5, {"Zorn", "meier", "Ärger", "Meier", "Ott"});
         begleiter("bda.011", 730, 3);
         begleiter("SV.011", 624, 6);
         begleiter("SundE.ttt", 75, 6);
@@ -55,7 +53,9 @@ protected:
     std::vector<int> monatsreihe(int ebene, int monat) {
         std::vector<int> r;
         for (int marke : test::monatsmarken(datei(falldateiname(2011, ebene, monat)))) {
-            EXPECT_EQ(marke % 100, ebene);
+            if (marke != 0) {
+                EXPECT_EQ(marke % 100, ebene);
+            }
             r.push_back(marke / 100);
         }
         return r;
@@ -98,7 +98,7 @@ TEST(Sortierschluessel, FuenfZeichenGrossUndUmlauteHinten) {
 // width, umlauts, the fields on either side filled, and cases past the file's end.
 TEST_F(Fallbestand, FallnamenWieDerGanzeStammsatz) {
     const std::vector<std::string> namen = {"Ärger-Übermaß Jürgen Maximilian Ö", "  Ott", "", "x", "Zorn"};
-    test::fallmarkensetzen(benutzerpfad(), 2011, 6, namen);
+    test::fallmarkensetzen(benutzerpfad(), 2011, 5, namen);
     Satzdatei j(datei(falldateiname(2011, 2, 13)), stammsatzlaenge);
     for (size_t fall = 1; fall <= namen.size(); ++fall) {
         auto roh = j.lesen(fall);
@@ -124,7 +124,7 @@ TEST_F(Fallbestand, SortierenNimmtJedeDateiMit) {
     sortierfortschritt = [&](const std::string& t) { fortschritte.push_back(t); };
     faellesortieren();
     std::vector<int> neu = {2, 4, 5, 1, 3, 6};
-    alleebenenpruefen(neu);
+    alleebenenpruefen({2, 4, 5, 1, 3, 0});
     for (int ebene = 0; ebene <= 2; ++ebene)
         EXPECT_EQ(namensreihe(ebene), (std::vector<std::string>{"meier", "Meier", "Ott", "Zorn", "Ärger", "Personalfall 6"}));
     EXPECT_EQ(reihe("SV.011", 624), neu);
@@ -156,7 +156,7 @@ TEST_F(Fallbestand, SortierenErsetztNurDateienMitNeuemInhalt) {
     };
     const auto edzinode = inode("EDZ.ttt"), sundeinode = inode("SundE.ttt");
     faellesortieren();
-    alleebenenpruefen({2, 4, 5, 1, 3, 6});
+    alleebenenpruefen({2, 4, 5, 1, 3, 0});
     EXPECT_EQ(inode("EDZ.ttt"), edzinode);
     EXPECT_EQ(inode("SundE.ttt"), sundeinode);
     EXPECT_EQ(test::dateiinhalt(datei("EDZ.ttt")), edz);
@@ -224,7 +224,7 @@ TEST_F(Fallbestand, LoeschenRuecktAlleDateienAuf) {
     arbeitsdateienoeffnen();
     fallnummer = 6;
     fallloeschen(3);
-    alleebenenpruefen({1, 2, 4, 5, 6});
+    alleebenenpruefen({1, 2, 4, 5, 0});
     EXPECT_EQ(reihe("SV.011", 624), (std::vector<int>{1, 2, 4, 5, 6}));
     EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{1, 2}));
     EXPECT_EQ(reihe("BesÜG.ttt", 95), (std::vector<int>{1, 2, 4}));
@@ -234,7 +234,7 @@ TEST_F(Fallbestand, LoeschenRuecktAlleDateienAuf) {
     EXPECT_EQ(einstellungssatz.fallzahlen[static_cast<size_t>(fallzahlindex(2011))], 5);
 
     fallloeschen(1);
-    alleebenenpruefen({2, 4, 5, 6});
+    alleebenenpruefen({2, 4, 5, 0});
 }
 
 TEST_F(Fallbestand, ReservefallWirdNichtGeloescht) {
@@ -246,15 +246,7 @@ TEST_F(Fallbestand, ReservefallWirdNichtGeloescht) {
 }
 
 TEST_F(Fallbestand, ReservefallMitDatenBleibtErhalten) {
-    // The fixture marks line 7 of every record; the spare holds nothing until the clerk types.
-    for (const char* ebene : {"I", "P", "R"})
-        for (int m = 1; m <= 12; ++m) {
-            Satzdatei d(datei(std::string("G2011") + ebene + "." + std::to_string(m)), monatssatzlaenge);
-            auto roh = d.lesen(6);
-            auto s = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
-            s.zeilen[7] = 0;
-            d.schreiben(6, monatssatzkodieren(s));
-        }
+    // The blank spare stays as it is.
     auto vorher = gesamtstand();
     reservesichern();
     EXPECT_EQ(gesamtstand(), vorher);
@@ -272,6 +264,59 @@ TEST_F(Fallbestand, ReservefallMitDatenBleibtErhalten) {
     EXPECT_EQ(namensreihe(0)[6], "Personalfall 7");
 }
 
+// A deletion moves the last record up: a blank spare takes the name and personnel number of its new
+// place, whatever number it was given before; a last record that holds data is a case, whatever
+// its name, and keeps both. Deleted in front (whole files) and behind (record by record).
+TEST_F(Fallbestand, LoeschenBenenntNurDenLeerenReservefallUm) {
+    struct Fall {
+        const char* name;
+        const char* nummer;
+        bool getippt;  // an amount typed into March of INFO
+        const char* erwartet;
+        const char* erwartetnummer;
+    };
+    const Fall faelle[] = {
+        {"Personalfall 6", "1000006", false, "Personalfall 5", "1000005"},
+        {"Personalfall 9", "1000009", false, "Personalfall 5", "1000005"},
+        {"Personalfall 6", "1000006", true, "Personalfall 6", "1000006"},
+    };
+    const std::map<std::string, std::string> anfang = ordnerdateien(benutzerpfad());
+    for (int geloescht : {2, 5})
+        for (const Fall& f : faelle) {
+            alledateienschliessen();
+            for (const auto& [name, inhalt] : anfang) test::dateischreiben(datei(name), inhalt);
+            for (int ebene = 0; ebene <= 2; ++ebene) {
+                Satzdatei j(datei(falldateiname(2011, ebene, 13)), stammsatzlaenge);
+                auto roh = j.lesen(6);
+                auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
+                st.fallname = f.name;
+                st.personalnummer = f.nummer;
+                j.schreiben(6, stammsatzkodieren(st));
+            }
+            if (f.getippt) {
+                Satzdatei m(datei(falldateiname(2011, 0, 3)), monatssatzlaenge);
+                auto roh = m.lesen(6);
+                auto s = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
+                s.zeilen[8] = 124300;
+                m.schreiben(6, monatssatzkodieren(s));
+            }
+            arbeitsebene = 2;
+            arbeitsdateienoeffnen();
+            fallanzahl = 6;
+            fallnamenladen();
+            fallloeschen(geloescht);
+            ASSERT_EQ(fallanzahl, 5) << geloescht << " " << f.name;
+            for (int ebene = 0; ebene <= 2; ++ebene) {
+                Satzdatei j(datei(falldateiname(2011, ebene, 13)), stammsatzlaenge);
+                auto roh = j.lesen(5);
+                const auto st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data(), roh.size()));
+                EXPECT_EQ(trimmen(st.fallname), f.erwartet) << geloescht << " " << f.name << " " << ebene;
+                EXPECT_EQ(trimmen(st.personalnummer), f.erwartetnummer) << geloescht << " " << f.name << " " << ebene;
+            }
+            EXPECT_EQ(monatsreihe(0, 3).back(), 0);
+        }
+}
+
 TEST_F(Fallbestand, VerschiebenTauschtNachbarnUeberall) {
     auto vorher = gesamtstand();
     fallnachobenverschieben(1);
@@ -281,11 +326,11 @@ TEST_F(Fallbestand, VerschiebenTauschtNachbarnUeberall) {
     EXPECT_EQ(gesamtstand(), vorher);
 
     fallnachobenverschieben(3);
-    alleebenenpruefen({1, 3, 2, 4, 5, 6});
+    alleebenenpruefen({1, 3, 2, 4, 5, 0});
     EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{1, 3, 2}));
     EXPECT_EQ(reihe("SundE.ttt", 75), (std::vector<int>{1, 3, 2, 4, 5, 6}));
     fallnachuntenverschieben(3);
-    alleebenenpruefen({1, 3, 4, 2, 5, 6});
+    alleebenenpruefen({1, 3, 4, 2, 5, 0});
     EXPECT_EQ(reihe("bda.011", 730), (std::vector<int>{1, 3, 0, 2}));
 }
 
@@ -461,7 +506,7 @@ TEST_F(Fallbestand, UnterbrechungNachDemJournalWirdVollendet) {
     ersetzungsunterbrechung = nullptr;
     alledateienschliessen();
     arbeitsdateienoeffnen();  // the next start completes the swap
-    alleebenenpruefen({1, 3, 4, 5, 6});
+    alleebenenpruefen({1, 3, 4, 5, 0});
     EXPECT_EQ(reihe("SV.011", 624), (std::vector<int>{1, 3, 4, 5, 6}));
     EXPECT_FALSE(std::filesystem::exists(datei(journalname)));
 }

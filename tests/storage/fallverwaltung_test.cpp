@@ -203,22 +203,26 @@ TEST_F(Fallverwaltung, NeuerFallHintenAufAllenEbenenOhneFremdeAenderung) {
         fallwechseln();
     }
     auto fall1vorher = test::dateiinhalt(datei("G2011R.1")).substr(0, monatssatzlaenge);
+    // Each new case comes with the blank spare behind it: 7 records, then the new case 8 and spare 9.
+    ASSERT_EQ(fallanzahl, 7);
     fallnummereingabe = 8;
     fallwechseln();
-    EXPECT_EQ(fallanzahl, 8);
+    EXPECT_EQ(fallanzahl, 9);
     EXPECT_EQ(fallnummer, 8);
     for (char e : {'I', 'P', 'R'}) {
-        EXPECT_EQ(std::filesystem::file_size(datei(std::string("G2011") + e + ".12")), 8 * monatssatzlaenge);
-        auto st = stammvondisk(datei(std::string("G2011") + e + ".13"), 8);
-        EXPECT_EQ(trimmen(st.fallname), "Personalfall 8");
-        EXPECT_EQ(trimmen(st.personalnummer), "1000008");
-        EXPECT_EQ(trimmen(st.fallnummertext), "8");
+        EXPECT_EQ(std::filesystem::file_size(datei(std::string("G2011") + e + ".12")), 9 * monatssatzlaenge);
+        for (int n : {8, 9}) {
+            auto st = stammvondisk(datei(std::string("G2011") + e + ".13"), n);
+            EXPECT_EQ(trimmen(st.fallname), "Personalfall " + std::to_string(n));
+            EXPECT_EQ(trimmen(st.personalnummer), std::to_string(1000000 + n));
+            EXPECT_EQ(trimmen(st.fallnummertext), std::to_string(n));
+        }
     }
     EXPECT_EQ(test::dateiinhalt(datei("G2011R.1")).substr(0, monatssatzlaenge), fall1vorher);
     for (int code : fortgeschriebenfuer) EXPECT_EQ(code, 0);
     EXPECT_EQ(aenderungscode, 207);
-    EXPECT_EQ(berechnet, 3 * 7);
-    EXPECT_EQ(einstellungssatz.fallzahlen[static_cast<size_t>(fallzahlindex(2011))], 8);
+    EXPECT_EQ(berechnet, 3 * 8);
+    EXPECT_EQ(einstellungssatz.fallzahlen[static_cast<size_t>(fallzahlindex(2011))], 9);
 }
 
 TEST_F(Fallverwaltung, LeerfallUeberschreibtAlleFelder) {

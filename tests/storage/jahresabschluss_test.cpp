@@ -15,10 +15,7 @@ protected:
     // payments, line 7 the case number.
     void faelleanlegen(int jahr) {
         ordneroeffnen(jahr);
-        for (int i = 2; i <= 4; ++i) {
-            fallnummereingabe = i;
-            fallwechseln();
-        }
+        saetzeanlegen(4);
         for (int ebene = 0; ebene <= 2; ++ebene) {
             Satzdatei dez(datei(falldateiname(jahr, ebene, 12)), monatssatzlaenge);
             for (int fall = 1; fall <= 3; ++fall) {
@@ -218,12 +215,37 @@ TEST_F(Jahresabschluss, NeuberechnungAllerFaelle) {
 
     arbeitsebene = 0;
     arbeitsdateienoeffnen();
-    // The spare alone: nothing to recalculate, and the count stays.
+    // A count of one record, which holds case 1: no spare to leave out, the case is recalculated
+    // and the count stays. (The spare alone, blank: Nurreserve.)
     fallanzahl = 1;
     antworten().antworten(Antwort::ok);
     allefaelleneuberechnen();
-    EXPECT_EQ(berechnet, 0);
+    EXPECT_EQ(berechnet, 12);
     EXPECT_EQ(fallanzahl, 1);
+}
+
+// A last record that holds anything is a case, whatever its name: the recalculation of all cases
+// computes it too. Here an amount typed into March of the spare on another level.
+TEST_F(Jahresabschluss, NeuberechnungNimmtDenLetztenSatzMitDaten) {
+    faelleanlegen(2011);
+    {
+        Satzdatei maerz(datei(falldateiname(2011, 0, 3)), monatssatzlaenge);
+        auto roh = maerz.lesen(4);
+        auto s = monatssatzdekodieren(std::span<const std::byte, monatssatzlaenge>(roh.data(), roh.size()));
+        s.zeilen[8] = 124300;
+        maerz.schreiben(4, monatssatzkodieren(s));
+    }
+    zaehlen();
+    arbeitsebene = 1;
+    arbeitsdateienoeffnen();
+    fallanzahl = 4;
+    std::vector<std::string> fusszeilen;
+    speicherdienste.fusszeileanzeigen = [&](const std::string& t) { fusszeilen.push_back(t); };
+    antworten().antworten(Antwort::ok, "- die Arbeitsebene PLAN.");
+    allefaelleneuberechnen();
+    EXPECT_EQ(berechnet, 48);
+    ASSERT_FALSE(fusszeilen.empty());
+    EXPECT_EQ(fusszeilen.back(), "Personalfall 4 12. Monat");
 }
 
 TEST_F(Jahresabschluss, KvCodeDerNeuberechnung) {

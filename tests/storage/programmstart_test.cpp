@@ -158,10 +158,7 @@ TEST_F(Programmstart, WartehinweisStartetNie) {
 TEST_F(Programmstart, FallzahlKommtAusDerJanuardatei) {
     programmbeginnen();
     formular("Splash").steuer("Timer1").ticken();
-    for (int i = 2; i <= 4; ++i) {
-        fallnummereingabe = i;
-        fallwechseln();
-    }
+    saetzeanlegen(4);
     // The stored count says 1 for 2011 and a later month file is damaged: the count follows the
     // January file, and the damage is shown, not padded over.
     formularezuruecksetzen();

@@ -70,6 +70,12 @@ protected:
         fallmonatladen();
     }
 
+    // Records up to `saetze` in the year opened, each made from the template as the spare behind the
+    // last case is: the last one the blank spare, the others blank cases before it.
+    void saetzeanlegen(int saetze) {
+        while (fallanzahl < saetze) ASSERT_TRUE(dateivorgang(reserveanhaengen));
+    }
+
     std::filesystem::path datei(const std::string& name) const { return benutzerpfad() / name; }
 
     Tempordner ordner;

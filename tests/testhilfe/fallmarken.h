@@ -1,7 +1,7 @@
 #pragma once
-// Cases whose records can be followed through sorting, deleting and copying: every month record
-// carries case * 100 + level in line 7, every year record a name, every companion record its case
-// in each of its bytes.
+// Cases whose records can be followed through sorting, deleting and copying: every month record of
+// a case carries case * 100 + level in line 7, every year record a name, every companion record its
+// case in each of its bytes. The spare behind the cases stays as the template made it, blank.
 
 #include <cstring>
 #include <filesystem>
@@ -19,7 +19,8 @@
 namespace soldara::test {
 
 // Marks records 1 to `faelle` of every month file of `jahr` on every level, and gives the first
-// namen.size() year records of every level those names. The records must exist.
+// namen.size() year records of every level those names. The records must exist; those behind
+// `faelle` are left as they are.
 inline void fallmarkensetzen(const std::filesystem::path& ordner, int jahr, int faelle, const std::vector<std::string>& namen) {
     for (int ebene = 0; ebene <= 2; ++ebene) {
         for (int m = 1; m <= 12; ++m) {
@@ -57,7 +58,7 @@ inline std::vector<int> begleiterreihe(const std::filesystem::path& pfad, size_t
     return r;
 }
 
-// Line 7 of each record of a month file (case * 100 + level).
+// Line 7 of each record of a month file (case * 100 + level; 0 for the blank spare).
 inline std::vector<int> monatsmarken(const std::filesystem::path& pfad) {
     auto inhalt = dateiinhalt(pfad);
     std::vector<int> r;

@@ -62,6 +62,9 @@ void loeschen() {
 }  // namespace
 
 void fallloeschenseitezeigen() {
+    // The list ends before the blank spare: a case typed into the last record gets a spare behind
+    // it first, so that it is listed and can be deleted like any other.
+    reservesichern();
     beschriften(legen("zeile", 1, 50, 300, 4000, 300), "Einzelne Personalfälle löschen", 12, true);
     const char* erklaerung[] = {"Sie können einzelne Personalfälle löschen.",
                                 "Wählen Sie unten aus, welcher Datensatz",

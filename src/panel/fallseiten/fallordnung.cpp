@@ -25,6 +25,7 @@
 #include "storage/falldateien.h"
 #include "storage/fallbestand.h"
 #include "storage/fallverwaltung.h"
+#include "storage/satzjournal.h"
 #include "storage/speicherdienste.h"
 
 namespace soldara {
@@ -94,27 +95,33 @@ void nachunten() {
     fallzeilenfuellen();
 }
 
-// After a deletion the blank spare stands one place higher under its old name; the name follows
-// its new number, so that leaving the page still knows it for the spare and appends no other.
-void reserveumbenennen(int alt, int neu) {
+// After a deletion the blank spare stands one place higher; its name and personnel number follow
+// its new number, as a spare made there would carry them, whatever number it was given before.
+void reserveumbenennen(int neu) {
     // A record that holds anything is a case, whatever it is called: only the blank spare follows.
     if (satzhaeltfall(arbeitsjahr, neu)) return;
-    for (int ebene = 0; ebene <= 2; ++ebene) {
-        const std::filesystem::path pfad = dateisuchen(benutzerpfad(), falldateiname(arbeitsjahr, ebene, 13));
-        std::error_code ec;
-        if (!std::filesystem::exists(pfad, ec)) continue;
-        Satzdatei datei(pfad, stammsatzlaenge);
-        if (datei.satzanzahl() < static_cast<size_t>(neu)) continue;
-        std::array<std::byte, stammsatzlaenge> roh{};
-        datei.lesen(static_cast<size_t>(neu), roh);
-        Stammsatz satz = stammsatzdekodieren(roh);
-        if (trimmen(satz.fallname) != leerfallname(alt)) continue;
-        satz.fallname = leerfallname(neu);
-        datei.schreiben(static_cast<size_t>(neu), stammsatzkodieren(satz));
-        // The list read after the deletion follows, rather than being read again whole.
-        if (ebene == arbeitsebene && static_cast<size_t>(neu) <= fallnamen.size())
-            fallnamen[static_cast<size_t>(neu - 1)] = satz.fallname;
-    }
+    const std::string name = leerfallname(neu), nummer = std::to_string(1000000 + neu), text = std::to_string(neu);
+    // The year files of all levels together: a crash in between leaves none renamed.
+    satzvorgang([&] {
+        for (int ebene = 0; ebene <= 2; ++ebene) {
+            const std::filesystem::path pfad = dateisuchen(benutzerpfad(), falldateiname(arbeitsjahr, ebene, 13));
+            std::error_code ec;
+            if (!std::filesystem::exists(pfad, ec)) continue;
+            Satzdatei datei(pfad, stammsatzlaenge);
+            if (datei.satzanzahl() < static_cast<size_t>(neu)) continue;
+            std::array<std::byte, stammsatzlaenge> roh{};
+            datei.lesen(static_cast<size_t>(neu), roh);
+            Stammsatz satz = stammsatzdekodieren(roh);
+            if (trimmen(satz.fallname) == name && trimmen(satz.personalnummer) == nummer && trimmen(satz.fallnummertext) == text.substr(0, 3))
+                continue;
+            satz.fallname = name;
+            satz.personalnummer = nummer;
+            satz.fallnummertext = text;
+            datei.schreiben(static_cast<size_t>(neu), stammsatzkodieren(satz));
+            // The list read after the deletion follows, rather than being read again whole.
+            if (ebene == arbeitsebene && static_cast<size_t>(neu) <= fallnamen.size()) fallnamen[static_cast<size_t>(neu - 1)] = name;
+        }
+    });
 }
 
 void markiertenloeschen() {
@@ -136,7 +143,7 @@ void markiertenloeschen() {
     if (fallanzahl == vorher - 1) {
         // The deletion is stored, and has read the list of names again: a failure renaming the
         // spare behind it is no failed deletion.
-        folgeschritt([&] { reserveumbenennen(vorher, fallanzahl); }, loeschungerledigt(r, name));
+        folgeschritt([&] { reserveumbenennen(fallanzahl); }, loeschungerledigt(r, name));
         aktuellenfallzeigen(r < bisher ? bisher - 1 : bisher);
     } else {
         fallnamenladen();

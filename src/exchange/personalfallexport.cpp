@@ -23,6 +23,7 @@
 #include "panel/tablettdienste.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
+#include "storage/fallbelegung.h"
 
 namespace soldara {
 
@@ -164,7 +165,7 @@ void exportieren() {
     try {
         faelle = personalfaelleschreiben(ordner, name, static_cast<int>(erstersatz));
     } catch (const Nachersetzungsfehler& e) {
-        faelle = std::max(0, fallanzahl - std::max(1, static_cast<int>(erstersatz)));
+        faelle = std::max(0, faelleohnereserve(arbeitsjahr, fallanzahl) + 1 - std::max(1, static_cast<int>(erstersatz)));
         danach = e.what();
     } catch (const std::exception& e) {
         bildschirmzeigersetzen(Mauszeiger::pfeil);
@@ -268,7 +269,9 @@ std::array<std::string, 43> personalfallfelder(const Uebersichtsdaten& d, int mo
 int personalfaelleschreiben(const std::filesystem::path& ordner, const std::string& name, int von) {
     std::string text = name.substr(0, name.size() - 4) + "\r\n";
     int faelle = 0;
-    for (int fall = std::max(1, von); fall <= fallanzahl - 1; ++fall) {
+    // A last record the clerk typed a case into is exported; only a blank spare is left out.
+    const int letzter = faelleohnereserve(arbeitsjahr, fallanzahl);
+    for (int fall = std::max(1, von); fall <= letzter; ++fall) {
         const Uebersichtsdaten d = uebersichtsdatenlesen(fall);
         for (int monat = 1; monat <= 12; ++monat) {
             const auto felder = personalfallfelder(d, monat, arbeitsjahr);

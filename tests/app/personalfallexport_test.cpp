@@ -109,7 +109,8 @@ TEST_F(Personalfallexport, GrundentgeltLautEingabeIstKeineStufe) {
         ASSERT_EQ(knopf.find("lt. Eingabe") != std::string::npos, std::string(f.kurztext) == "lt.Eing.") << knopf;
         ++fall;
     }
-    fallwaehlen(fall);  // the blank spare behind the last case
+    // The last record: the fixture typed case 11 straight into it, so it is a case, not the spare.
+    fallwaehlen(fallanzahl);
     seiteoeffnen();
     test::Tempordner ziel;
     t().steuer("Text", 15).textsetzen(ziel.pfad().string() + "/");

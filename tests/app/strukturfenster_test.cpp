@@ -56,8 +56,9 @@ TEST_F(Strukturfenster, SpeichertNurDieWahlDesGezeigtenFalls) {
     const std::string vorher = jahresdatei();
     oeffnen();
     EXPECT_EQ(s().steuer("Combo1").listenindex(), 0);
-    // The spare record at the end is no case.
-    ASSERT_EQ(s().steuer("Combo1").listenanzahl(), 3u);
+    // Cases 1 to 4; the blank spare the number field made behind case 4 is no case.
+    ASSERT_EQ(fallanzahl, 5);
+    ASSERT_EQ(s().steuer("Combo1").listenanzahl(), 4u);
     s().steuer("Combo1").listenindexsetzen(2);
     bundwaehlen();
     EXPECT_EQ(s().steuer("Monatspalte", 3).beschriftung(), "110,00  ");

@@ -143,7 +143,9 @@ TEST_F(Dienstseiten, VoreinstellungSchreibtNurDieVorlage) {
 }
 
 TEST_F(Dienstseiten, LoeschlisteOhneReservefall) {
-    fallanzahl = 3;
+    // Three records on disk, the last a blank spare; the page asks the files, not the count alone.
+    while (fallanzahl < 3) reserveanhaengen();
+    ASSERT_EQ(fallanzahl, 3);
     fallnamen = {"Anders", "Becker", "Personalfall 3"};
     seiteoeffnen(210);
     Steuerelement& liste = feld("combo", 1);

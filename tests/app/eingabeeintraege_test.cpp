@@ -57,13 +57,6 @@ protected:
         eintragklicken(eintrag);
         ASSERT_EQ(Fallkopf[static_cast<size_t>(zeile)], eintrag) << zeile;
     }
-    void eingeben(int n, const std::string& text) {
-        Steuerelement& feld = f().steuer("t", n);
-        feld.klicken();
-        feld.markierungsetzen(0, static_cast<int>(feld.text().size()) + 8);
-        feld.tippen(text);
-        feld.tastedruecken(taste::eingabe);
-    }
 };
 
 struct Schemafall {
@@ -120,7 +113,7 @@ TEST_F(Eingabeeintraege, JederEintragLautEingabeNimmtDenGetipptenBetrag) {
                     continue;
                 }
                 ++geprueft;
-                eingeben(zeile, "12,34");
+                test::blattfeldeingeben(zeile, "12,34");
                 const Monatsauszug m = monatsauszuglesen(1);
                 if (m.fallkopf[static_cast<size_t>(zeile)] != gewaehlt)
                     fehler.push_back(wo + ": gespeichert Eintrag " + std::to_string(m.fallkopf[static_cast<size_t>(zeile)]));
@@ -201,12 +194,12 @@ TEST_F(Eingabeeintraege, GetippterBetragZaehltUndBleibtUeberAssistentUndNeustart
                 if (texte[i].find(w.eintrag) != std::string::npos) eintragklicken(static_cast<int>(i));
             auswahlboxschliessen();
         }
-        if (w.entgelt) eingeben(11, w.entgelt);
+        if (w.entgelt) test::blattfeldeingeben(11, w.entgelt);
         const int gewaehlt = Fallkopf[static_cast<size_t>(w.zeile)];
         ASSERT_NE(auswahlknopftext(w.zeile).find(w.eintrag), std::string::npos) << auswahlknopftext(w.zeile);
-        eingeben(w.zeile, "0");
+        test::blattfeldeingeben(w.zeile, "0");
         const int32_t ohne = monatsauszuglesen(1).rechenspalte[static_cast<size_t>(w.auswirkungszeile)];
-        eingeben(w.zeile, w.getippt);
+        test::blattfeldeingeben(w.zeile, w.getippt);
         EXPECT_EQ(dialogskript().offen(), 0u);
         EXPECT_EQ(monatsauszuglesen(1).rechenspalte[static_cast<size_t>(w.auswirkungszeile)], ohne + w.betrag);
         auto pruefen = [&](int monat, const char* wann) {

@@ -48,13 +48,6 @@ protected:
         s("zgrid").klicken(g.spaltenlinks(1) + 60, g.zeilenoben(eintrag) + g.zeilenhoehe(eintrag) / 2);
         ASSERT_EQ(Fallkopf[static_cast<size_t>(zeile)], eintrag) << zeile;
     }
-    void eingeben(int n, const std::string& text) {
-        Steuerelement& feld = s("t", n);
-        feld.klicken();
-        feld.markierungsetzen(0, static_cast<int>(feld.text().size()) + 8);
-        feld.tippen(text);
-        feld.tastedruecken(taste::eingabe);
-    }
     // Whether a box whose text holds `teil` was shown since the last look.
     bool gezeigt(const std::string& teil) {
         for (const Dialogaufruf& a : dialogskript().protokoll())
@@ -85,11 +78,11 @@ TEST_F(Negativebetraege, NieNegativeBetraegeWerdenAbgelehnt) {
         if (z.eintrag >= 0) waehlen(z.n, z.eintrag);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(s("t", z.n).gesperrt());
-        eingeben(z.n, z.vorher);
+        test::blattfeldeingeben(z.n, z.vorher);
         ASSERT_EQ(monatsauszuglesen(1).rechenspalte[static_cast<size_t>(z.n)], z.gespeichert);
         dialogskript().zuruecksetzen();
         dialogskript().antworten(Antwort::ok, "kein negativer Wert möglich");
-        eingeben(z.n, "-500");
+        test::blattfeldeingeben(z.n, "-500");
         EXPECT_EQ(dialogskript().offen(), 0u) << "keine Meldung";
         for (int monat : {1, 12})
             EXPECT_EQ(monatsauszuglesen(monat).rechenspalte[static_cast<size_t>(z.n)], z.gespeichert) << "Monat " << monat;
@@ -103,12 +96,12 @@ TEST_F(Negativebetraege, KorrekturzeileFragtVorDemNegativenBetrag) {
     const int n = 12;  // the first allowance line, on its entry typed by hand
     ASSERT_EQ(Fallkopf[n], 0);
     ASSERT_FALSE(s("t", n).gesperrt());
-    eingeben(n, "100,00");
+    test::blattfeldeingeben(n, "100,00");
     ASSERT_EQ(monatsauszuglesen(1).rechenspalte[n], 10000);
 
     dialogskript().zuruecksetzen();
     dialogskript().antworten(Antwort::nein, "Korrektur");
-    eingeben(n, "-50,00");
+    test::blattfeldeingeben(n, "-50,00");
     EXPECT_EQ(dialogskript().offen(), 0u) << "nicht gefragt";
     EXPECT_EQ(monatsauszuglesen(1).rechenspalte[n], 10000);
     EXPECT_EQ(monatsauszuglesen(12).rechenspalte[n], 10000);
@@ -116,7 +109,7 @@ TEST_F(Negativebetraege, KorrekturzeileFragtVorDemNegativenBetrag) {
 
     dialogskript().zuruecksetzen();
     dialogskript().antworten(Antwort::ja, "Korrektur");
-    eingeben(n, "-50,00");
+    test::blattfeldeingeben(n, "-50,00");
     EXPECT_EQ(dialogskript().offen(), 0u) << "nicht gefragt";
     EXPECT_TRUE(gezeigt("-50,00"));
     EXPECT_EQ(monatsauszuglesen(1).rechenspalte[n], -5000);

@@ -55,13 +55,6 @@ protected:
         }
         ASSERT_EQ(assistentschritt, 100);
     }
-    void eingeben(int n, const std::string& text) {
-        Steuerelement& feld = s("t", n);
-        feld.klicken();
-        feld.markierungsetzen(0, static_cast<int>(feld.text().size()) + 8);
-        feld.tippen(text);
-        feld.tastedruecken(taste::eingabe);
-    }
     // Month `monat` shown: line 12 shows the entry chosen and 600,00, and so does the record.
     void zeile12pruefen(int monat, int eintrag, const std::string& wann) {
         monatzeigen(monat);
@@ -80,7 +73,7 @@ TEST_F(WProfessor, Zeile12LautEingabeBleibtUeberAssistentUndNeustart) {
     const int eintrag = Fallkopf[11];
     ASSERT_TRUE(lauteingabetext(auswahlknopftext(11))) << auswahlknopftext(11);
     EXPECT_EQ(s("z", 11).beschriftung(), auswahlknopftext(11));
-    eingeben(11, "600,00");
+    test::blattfeldeingeben(11, "600,00");
     EXPECT_EQ(dialogskript().offen(), 0u);
     for (int monat : {1, 6, 12}) zeile12pruefen(monat, eintrag, "nach dem Assistenten");
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/arbeitsstand.h"
+#include "common/ebenen.h"
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 
@@ -365,10 +366,9 @@ void kopfanlegen(Formular& f) {
         Steuerelement& j = anlegen(f, Steuerart::knopf, "year", i, &ebenen, 60 + i * 540, 30, 510, 300);
         j.beschriftungsetzen(std::to_string(2008 + i));
     }
-    constexpr const char* ebenennamen[3] = {"INFO", "PLAN", "REAL"};
     for (int i = 0; i <= 2; ++i) {
         Steuerelement& m = anlegen(f, Steuerart::tafel, "modi", i, &ebenen, 2880 + i * 660, 30, 630, 300);
-        m.beschriftungsetzen(ebenennamen[i]);
+        m.beschriftungsetzen(ebenenname(i));
         m.ausrichtungsetzen(4);
     }
     constexpr const char* kopiertexte[6] = {"I›P", "P›R", "P›I", "R›P", "I›R", "R›I"};

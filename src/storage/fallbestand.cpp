@@ -14,6 +14,7 @@
 #include <span>
 
 #include "common/arbeitsstand.h"
+#include "common/ebenen.h"
 #include "common/einstellungssatz.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -656,12 +657,6 @@ void reservesichern() {
     });
 }
 
-namespace {
-
-constexpr const char* ebenennamen[3] = {"INFO", "PLAN", "REAL"};
-
-}  // namespace
-
 bool fallkopieren(int quelle, int ziel) {
     bool kopiert = false;
     fallvorgang([quelle, ziel, &kopiert] {
@@ -701,9 +696,9 @@ bool fallkopieren(int quelle, int ziel) {
         if (zielsaetze.size() == 13 && saetzehaltenfall(zielsaetze)) {
             std::string name = trimmen(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(zielsaetze[12].data(), stammsatzlaenge)).fallname);
             if (name.empty()) name = leerfallname(static_cast<int>(n));
-            if (meldungzeigen("Der Personalfall " + std::to_string(n) + " (" + name + ") enthält in " + ebenennamen[ziel] +
-                                  " bereits Daten. Sollen sie durch den Fall aus " + ebenennamen[quelle] +
-                                  " ersetzt werden?\rAlle Monate und die Stammdaten des Falles in " + ebenennamen[ziel] +
+            if (meldungzeigen("Der Personalfall " + std::to_string(n) + " (" + name + ") enthält in " + ebenenname(ziel) +
+                                  " bereits Daten. Sollen sie durch den Fall aus " + ebenenname(quelle) +
+                                  " ersetzt werden?\rAlle Monate und die Stammdaten des Falles in " + ebenenname(ziel) +
                                   " werden dabei überschrieben.",
                               "Personalfall kopieren", Knoepfe::janein, Symbol::frage, Antwort::nein) != Antwort::ja)
                 return;

@@ -8,6 +8,7 @@
 #include "calc/rechenstand.h"
 #include "calc/tarifwerte.h"
 #include "common/arbeitsstand.h"
+#include "common/ebenen.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
@@ -399,10 +400,8 @@ std::string tabellenlosefaelletext(const std::vector<int>& faelle) {
 }
 
 void allefaelleneuberechnen() {
-    const char* ebenen[] = {"INFO", "PLAN", "REAL"};
-    std::string ebenenname = (arbeitsebene >= 0 && arbeitsebene <= 2) ? ebenen[arbeitsebene] : "";
     std::string text = "Das Neuberechnen   a l l e r   Personalfälle bezieht sich\rnach den derzeitigen Einstellungen auf\r- " +
-                       benutzerordner + "\r- das Jahr " + std::to_string(arbeitsjahr) + "\r- die Arbeitsebene " + ebenenname +
+                       benutzerordner + "\r- das Jahr " + std::to_string(arbeitsjahr) + "\r- die Arbeitsebene " + ebenenname(arbeitsebene) +
                        ".\rDer Vorgang kann nicht rückgängig gemacht werden!\rDer Fortschritt wird in der Fußzeile angezeigt.";
     if (meldungzeigen(text, "Möchten Sie neu durchrechnen lassen?", Knoepfe::okabbrechen, Symbol::keins, Antwort::abbrechen) !=
         Antwort::ok)

@@ -8,6 +8,7 @@
 
 #include "calc/sonderzahlung.h"
 #include "common/arbeitsstand.h"
+#include "common/ebenen.h"
 #include "common/dateisperren.h"
 #include "common/satzdatei.h"
 #include "platform/fenster.h"
@@ -77,8 +78,6 @@ Arbeitsort jetzigerarbeitsort() { return {arbeitsjahr, arbeitsebene, monatsnumme
 
 namespace {
 
-constexpr const char* ebenennamen[3] = {"INFO", "PLAN", "REAL"};
-
 // The level the program goes back to after a failure held cases. One none of whose month files
 // holds a record now has lost them (a drive that came back without them, a take-back that could
 // not finish): it is not opened, which would make them anew and a new case 1 in them. Empty when
@@ -99,8 +98,7 @@ std::string verlorenedateien(int jahr, int ebene) {
         liste = namen.front() + " bis " + namen.back();
     else
         for (const std::string& name : namen) liste += (liste.empty() ? "" : ", ") + name;
-    const std::string ebenenname = ebene >= 0 && ebene <= 2 ? ebenennamen[ebene] : std::to_string(ebene);
-    return "Die Dateien von " + ebenenname + " " + std::to_string(jahr) + " fehlen oder sind leer: " + liste + " im Ordner " +
+    return "Die Dateien von " + ebenenname(ebene) + " " + std::to_string(jahr) + " fehlen oder sind leer: " + liste + " im Ordner " +
            ordner.string() + ". Soldara legt dort keinen neuen Personalfall an und hat nichts geschrieben.\r"
            "Liegt der Ordner auf einem Netz- oder Wechsellaufwerk, verbinden Sie es wieder und starten Sie Soldara neu. "
            "Sind die Dateien verloren, setzen Sie die Userdaten im Tresor (\"Auf einen früheren Stand zurücksetzen\") "

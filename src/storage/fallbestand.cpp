@@ -450,12 +450,14 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(int jahr, const std::vector<
     return umzuege;
 }
 
-// Reorders every per-case file by the road that writes fewer bytes: record by record through the
-// record journal, which writes each record that changes its place twice (its old bytes into the
-// journal, its new ones in place), or whole files, which writes every record of each file that
-// changes once. So a case deleted anywhere costs at most about twice writing what changes in place:
-// near the end the records behind it, near the front (where nearly all move) the files. Two cases
-// exchanged always go record by record.
+// Reorders every per-case file by the road that costs less: record by record through the record
+// journal, which writes each record that changes its place twice, both times over bytes the disk
+// already holds (into a compartment of the journal, then in place), or whole files, which writes
+// every record of each file that changes once, but into new files, whose space the disk must find
+// first: a byte written there costs about one and a half of one written over. So a case deleted
+// anywhere costs about twice writing what changes in place: up to the front quarter the records
+// behind it, near the front (where nearly all move) the files. Two cases exchanged always go
+// record by record.
 void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {},
                             const Platzsatz* platz = nullptr) {
     const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
@@ -474,7 +476,7 @@ void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
         satzweise += 2 * betroffen * d.satzlaenge;
         ganz += bestand * d.satzlaenge;
     }
-    if (bewegt.size() > satzweisebis && satzweise > ganz) {
+    if (bewegt.size() > satzweisebis && 2 * satzweise > 3 * ganz) {
         ganzedateienumordnen(jahr, quelle, faelle, nachbessern, platz);
         return;
     }

@@ -479,6 +479,23 @@ void liegengebliebenvormerken(const fs::path& ordner) {
     ausstehendvormerken(ordner, [ordner] { satzjournalzuruecknehmen(ordner); });
 }
 
+// A journal still down from an earlier operation is never written over: one that is not whole
+// (its change done or never begun) is harmless and goes first; one still to be settled waits for
+// the files to be opened again, and until then nothing is changed. True when the journal under the
+// name is a wiped one, which a change made again and again may write over in place.
+bool frueherenvorgangerledigen(const fs::path& ordner, const fs::path& journalpfad) {
+    std::error_code ec;
+    const bool vorhanden = fs::exists(journalpfad, ec);
+    const bool entwertet = vorhanden && journalentwertet(journalpfad);
+    if (vorhanden && !entwertet) {
+        if (arbeitsstandverworfen())
+            throw Dateifehler("Ein früherer Vorgang ist noch nicht abgeschlossen (" + journalpfad.string() +
+                              "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
+        satzjournalzuruecknehmen(ordner);
+    }
+    return entwertet;
+}
+
 // The frame of a record operation once it knows what changes: a journal still down from an earlier
 // one is settled, this one is put down (`erzeugen` gives its bytes), the records are written in
 // place (`schreiben`), and the journal is removed with its folder forced. With `bleibend` the
@@ -490,18 +507,7 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
                  const std::function<void()>& schreiben, const std::function<void()>& zurueck,
                  bool bleibend = false) {
     const fs::path journalpfad = ordner / satzjournalname;
-    // A journal still down from an earlier operation is never written over: one whose old bytes
-    // are already back is harmless and goes first; one still to be taken back waits for the files
-    // to be opened again, and until then nothing is changed.
-    std::error_code ec;
-    const bool vorhanden = fs::exists(journalpfad, ec);
-    const bool entwertet = vorhanden && journalentwertet(journalpfad);
-    if (vorhanden && !entwertet) {
-        if (arbeitsstandverworfen())
-            throw Dateifehler("Ein früherer Vorgang ist noch nicht zurückgenommen (" + journalpfad.string() +
-                              "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
-        satzjournalzuruecknehmen(ordner);
-    }
+    const bool entwertet = frueherenvorgangerledigen(ordner, journalpfad);
     Journalhandle handle;
     try {
         if (bleibend && entwertet) {
@@ -632,109 +638,457 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
         [&] { altezurueckschreiben(dateien); }, bleibend);
 }
 
-// The block in which `satzeumziehen` copies and moves records: memory it takes however many
-// records move.
-constexpr size_t umzugsblock = size_t{4} << 20;
+// A move (`satzeumziehen`) is written forward rather than taken back: an undo journal of a case
+// deleted among tens of thousands would hold the old bytes of every record behind it, a new file as
+// long as what moves, whose space the disk must first find. The journal of a move holds what the
+// move is (each file's runs, the records it sets, its new length) and two compartments that the
+// moved records pass through, block by block: a block is forced into its compartment before it is
+// written in place, and the compartments take turns, each written over once the block it held is
+// forced in place. So a crash in the middle of a block is mended from its compartment, the records
+// a later block reads are still untouched in their files, and the journal stays the size of two
+// blocks however much moves. Once the journal is down under its name the move counts as made: a
+// failure or a crash after that point completes it (at once, or before the files are opened next),
+// and before it nothing has changed.
+constexpr char umzugskennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '1'};
+constexpr char fachkennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'F', '1'};
+// Pieces of runs in one compartment at most; each is named in its head with 20 bytes.
+constexpr size_t fachstueckebis = 4096;
+constexpr size_t fachkopfbytes = 8 + 8 + 4 + 20 * fachstueckebis + 16;
+constexpr size_t seitenbytes = 4096;
 
-size_t blocksaetze(size_t satzlaenge) { return std::max<size_t>(1, umzugsblock / satzlaenge); }
+// A run's records `von` on, `saetze` of them, on their way to `nach` in the move's file `datei`.
+struct Fachstueck {
+    size_t datei = 0, nach = 0, von = 0, saetze = 0;
+};
+using Fach = std::vector<Fachstueck>;
 
-// Records `von` on (from 1): one piece of old bytes of a move's journal.
-struct Altbereich {
-    size_t von = 0, saetze = 0;
+// The compartments a move passes through, in order: its runs, file by file, cut into pieces that
+// fill one compartment after another. The same move always gives the same ones, so that a start
+// goes on with the compartment after the last one a crash left whole.
+std::vector<Fach> faecherplanen(const std::vector<Satzumzug>& umzuege, size_t fachbytes) {
+    std::vector<Fach> plan;
+    Fach fach;
+    size_t belegt = 0;
+    for (size_t i = 0; i < umzuege.size(); ++i) {
+        const Satzumzug& u = umzuege[i];
+        for (const Satzumzug::Lauf& l : u.laeufe)
+            for (size_t k = 0; k < l.saetze;) {
+                const size_t frei = (fachbytes - belegt) / u.satzlaenge;
+                if (frei == 0 || fach.size() == fachstueckebis) {
+                    plan.push_back(std::move(fach));
+                    fach.clear();
+                    belegt = 0;
+                    continue;
+                }
+                const size_t n = std::min(frei, l.saetze - k);
+                fach.push_back({i, l.nach + k, l.von + k, n});
+                belegt += n * u.satzlaenge;
+                k += n;
+            }
+    }
+    if (!fach.empty()) plan.push_back(std::move(fach));
+    return plan;
+}
+
+struct Umzugskopf {
+    std::vector<Satzumzug> umzuege;
+    std::vector<size_t> altsaetze;
+    size_t fachbytes = 0;
+    size_t laenge = 0;  // bytes of the journal's head, its print included
 };
 
-// The old bytes a file's move keeps, block by block: the records its runs write, the records it
-// sets, and what its new length cuts off; only what the file holds (a record set past its old
-// end is taken back by the old length).
-std::vector<Altbereich> altbereiche(const Satzumzug& u, size_t altsaetze) {
-    std::vector<Altbereich> bereiche;
-    const size_t block = blocksaetze(u.satzlaenge);
-    auto nehmen = [&](size_t von, size_t saetze) {
-        const size_t bis = std::min(von + saetze, altsaetze + 1);
-        for (size_t k = von; k < bis; k += block) bereiche.push_back({k, std::min(block, bis - k)});
-    };
-    for (const Satzumzug::Lauf& l : u.laeufe) nehmen(l.nach, l.saetze);
-    for (const auto& satz : u.saetze) nehmen(satz.first, 1);
-    if (u.neusaetze < altsaetze) nehmen(u.neusaetze + 1, altsaetze - u.neusaetze);
-    return bereiche;
+std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, const Umzugskopf& kopf) {
+    std::vector<std::byte> aus;
+    for (char c : umzugskennung) aus.push_back(static_cast<std::byte>(c));
+    zahlanhaengen(aus, kopf.fachbytes, 8);
+    zahlanhaengen(aus, kopf.umzuege.size(), 4);
+    for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
+        const Satzumzug& u = kopf.umzuege[i];
+        const std::string name = journalname(ordner, u.pfad);
+        zahlanhaengen(aus, name.size(), 2);
+        for (char c : name) aus.push_back(static_cast<std::byte>(c));
+        zahlanhaengen(aus, u.satzlaenge, 4);
+        zahlanhaengen(aus, kopf.altsaetze[i], 8);
+        zahlanhaengen(aus, u.neusaetze, 8);
+        zahlanhaengen(aus, u.laeufe.size(), 4);
+        for (const Satzumzug::Lauf& l : u.laeufe) {
+            zahlanhaengen(aus, l.nach, 8);
+            zahlanhaengen(aus, l.von, 8);
+            zahlanhaengen(aus, l.saetze, 8);
+        }
+        zahlanhaengen(aus, u.saetze.size(), 4);
+        for (const auto& [nummer, satz] : u.saetze) {
+            zahlanhaengen(aus, nummer, 8);
+            aus.insert(aus.end(), satz.begin(), satz.end());
+        }
+    }
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(aus);
+    const Dateiabdruck ergebnis = abdruck.ergebnis();
+    zahlanhaengen(aus, ergebnis.groesse, 8);
+    zahlanhaengen(aus, ergebnis.pruefsumme, 8);
+    return aus;
+}
+
+// The head of a move's journal, when it is whole and names a move this program can make.
+std::optional<Umzugskopf> umzugskopflesen(const fs::path& ordner, int fd, uint64_t groesse, const fs::path& pfad) {
+    Leser l(fd, 0, groesse, pfad);
+    std::vector<std::byte> kennungbytes;
+    if (!l.bytes(kennungbytes, sizeof(umzugskennung)) || std::memcmp(kennungbytes.data(), umzugskennung, sizeof(umzugskennung)) != 0)
+        return std::nullopt;
+    Umzugskopf kopf;
+    uint64_t fachbytes = 0, anzahl = 0;
+    if (!l.zahl(fachbytes, 8) || !l.zahl(anzahl, 4) || fachbytes < 4096 || fachbytes > (size_t{1} << 30)) return std::nullopt;
+    kopf.fachbytes = fachbytes;
+    for (uint64_t i = 0; i < anzahl; ++i) {
+        Satzumzug u;
+        uint64_t namenslaenge = 0, satzlaenge = 0, alt = 0, neu = 0, laeufe = 0, saetze = 0;
+        std::vector<std::byte> name;
+        if (!l.zahl(namenslaenge, 2) || !l.bytes(name, namenslaenge) || !l.zahl(satzlaenge, 4) || !l.zahl(alt, 8) ||
+            !l.zahl(neu, 8) || !l.zahl(laeufe, 4) || satzlaenge == 0 || satzlaenge > fachbytes)
+            return std::nullopt;
+        const fs::path genannt(std::string(reinterpret_cast<const char*>(name.data()), name.size()));
+        u.pfad = genannt.is_absolute() ? genannt : ordner / genannt;
+        u.satzlaenge = satzlaenge;
+        u.neusaetze = neu;
+        for (uint64_t k = 0; k < laeufe; ++k) {
+            uint64_t nach = 0, von = 0, zahl = 0;
+            if (!l.zahl(nach, 8) || !l.zahl(von, 8) || !l.zahl(zahl, 8) || nach == 0 || von < nach || zahl > alt ||
+                von > alt + 1 - zahl)
+                return std::nullopt;
+            u.laeufe.push_back({nach, von, zahl});
+        }
+        if (!l.zahl(saetze, 4)) return std::nullopt;
+        for (uint64_t k = 0; k < saetze; ++k) {
+            uint64_t nummer = 0;
+            std::vector<std::byte> satz;
+            if (!l.zahl(nummer, 8) || nummer == 0 || !l.bytes(satz, satzlaenge)) return std::nullopt;
+            u.saetze[nummer] = std::move(satz);
+        }
+        kopf.umzuege.push_back(std::move(u));
+        kopf.altsaetze.push_back(alt);
+    }
+    const uint64_t inhalt = l.stelle();
+    uint64_t pruefgroesse = 0, pruefsumme = 0;
+    if (!l.zahl(pruefgroesse, 8) || !l.zahl(pruefsumme, 8)) return std::nullopt;
+    std::vector<std::byte> bytes(inhalt);
+    journalbereichlesen(fd, 0, bytes, pfad);
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(bytes);
+    const Dateiabdruck erwartet = abdruck.ergebnis();
+    if (pruefgroesse != erwartet.groesse || pruefsumme != erwartet.pruefsumme) return std::nullopt;
+    kopf.laenge = l.stelle();
+    return kopf;
+}
+
+// The block in which a move reads, checks and writes its records: the memory it takes, however
+// large its compartments.
+constexpr size_t umzugsblock = size_t{1} << 20;
+
+// A move under way: its files open, its compartments planned, and which file has been written
+// since it was last forced.
+struct Umzugslauf {
+    const Umzugskopf& kopf;
+    std::vector<Fach> plan;
+    std::vector<Satzdatei> dateien;
+    std::vector<bool> offen;
+    // The last compartment with a piece of each file (none: npos): after it the file's records
+    // are no longer read, and the records it sets and its new length can be written.
+    std::vector<size_t> letztesfach;
+    size_t fachanfang = 0, fachbereich = 0;  // where compartment 0 lies in the journal, and each one's room
+    std::vector<std::byte> block;
+
+    explicit Umzugslauf(const Umzugskopf& k) : kopf(k), plan(faecherplanen(k.umzuege, k.fachbytes)) {
+        offen.assign(k.umzuege.size(), false);
+        letztesfach.assign(k.umzuege.size(), std::string::npos);
+        for (size_t j = 0; j < plan.size(); ++j)
+            for (const Fachstueck& s : plan[j]) letztesfach[s.datei] = j;
+        size_t blockbytes = 0;
+        for (const Satzumzug& u : k.umzuege) blockbytes = std::max(blockbytes, blocksaetze(u.satzlaenge) * u.satzlaenge);
+        block.resize(blockbytes);
+        fachanfang = (k.laenge + seitenbytes - 1) / seitenbytes * seitenbytes;
+        fachbereich = (k.fachbytes + fachkopfbytes + seitenbytes - 1) / seitenbytes * seitenbytes;
+        dateien.reserve(k.umzuege.size());
+        for (const Satzumzug& u : k.umzuege) {
+            std::error_code ec;
+            if (!fs::exists(u.pfad, ec))
+                throw Dateifehler("Die Datei " + u.pfad.string() + " fehlt; das Verschieben der Personalfälle kann nicht abgeschlossen werden.");
+            dateien.emplace_back(u.pfad, u.satzlaenge);
+        }
+    }
+    // A block is a quarter of a compartment at most, so that small compartments pass in blocks too.
+    size_t blocksaetze(size_t satzlaenge) const {
+        return std::max<size_t>(1, std::min(umzugsblock, kopf.fachbytes / 4) / satzlaenge);
+    }
+    size_t satzlaenge(const Fachstueck& s) const { return kopf.umzuege[s.datei].satzlaenge; }
+    size_t stueckbytes(const Fachstueck& s) const { return s.saetze * satzlaenge(s); }
+    size_t stelle(size_t j) const { return fachanfang + (j % 2) * fachbereich; }
+    // Each piece of compartment `j` block by block: `tun(piece, its first record in the block,
+    // the block)`, the block sized to the records it holds.
+    template <class Tun>
+    void bloecke(const Fach& fach, Tun&& tun) {
+        for (const Fachstueck& s : fach) {
+            const size_t laenge = satzlaenge(s), saetze = blocksaetze(laenge);
+            for (size_t k = 0; k < s.saetze; k += saetze)
+                tun(s, k, std::span(block).first(std::min(saetze, s.saetze - k) * laenge));
+        }
+    }
+    void sichern(size_t i) {
+        if (!offen[i]) return;
+        dateien[i].sichern();
+        offen[i] = false;
+    }
+};
+
+std::vector<std::byte> fachkopf(const Fach& fach, size_t j) {
+    std::vector<std::byte> kopf;
+    for (char c : fachkennung) kopf.push_back(static_cast<std::byte>(c));
+    zahlanhaengen(kopf, j, 8);
+    zahlanhaengen(kopf, fach.size(), 4);
+    for (const Fachstueck& s : fach) {
+        zahlanhaengen(kopf, s.datei, 4);
+        zahlanhaengen(kopf, s.nach, 8);
+        zahlanhaengen(kopf, s.saetze, 8);
+    }
+    return kopf;
+}
+
+// Compartment `j` as it goes into the journal, handed to `aus` piece by piece, its records read
+// from their files.
+void fachfuellen(Umzugslauf& x, size_t j, const Ausgabe& aus) {
+    Abdruckrechnung abdruck;
+    const std::vector<std::byte> kopf = fachkopf(x.plan[j], j);
+    abdruck.hinzufuegen(kopf);
+    aus(kopf);
+    x.bloecke(x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block) {
+        x.dateien[s.datei].bereichlesen(s.von + k, block);
+        abdruck.hinzufuegen(block);
+        aus(block);
+    });
+    const Dateiabdruck ergebnis = abdruck.ergebnis();
+    std::vector<std::byte> schluss;
+    zahlanhaengen(schluss, ergebnis.groesse, 8);
+    zahlanhaengen(schluss, ergebnis.pruefsumme, 8);
+    aus(schluss);
+}
+
+// Each piece of a compartment written at its new place, block by block, each block's records
+// read first (`lesen`): from their old place, which no earlier write of the move has reached,
+// or from the compartment in the journal.
+void fachschreiben(Umzugslauf& x, const Fach& fach,
+                   const std::function<void(const Fachstueck&, size_t, std::span<std::byte>)>& lesen) {
+    x.bloecke(fach, [&](const Fachstueck& s, size_t k, std::span<std::byte> block) {
+        lesen(s, k, block);
+        x.dateien[s.datei].bereichschreiben(s.nach + k, block);
+        x.offen[s.datei] = true;
+    });
+}
+
+// The records file `i` sets and its new length: written from the journal's head, again and again
+// alike, once the file's runs no longer read its records.
+void dateiabschliessen(Umzugslauf& x, size_t i) {
+    const Satzumzug& u = x.kopf.umzuege[i];
+    Satzdatei& datei = x.dateien[i];
+    for (const auto& [nummer, satz] : u.saetze) datei.schreiben(nummer, satz);
+    if (u.neusaetze > x.kopf.altsaetze[i]) datei.verlaengern(u.neusaetze);
+    if (u.neusaetze < x.kopf.altsaetze[i]) datei.kuerzen(u.neusaetze);
+    x.offen[i] = true;
+}
+
+// Compartment `j` written into its room of the journal and forced there.
+void fachablegen(Umzugslauf& x, size_t j, int fd, const fs::path& journalpfad) {
+    dateiaufruf(Dateiaufruf::schreiben, journalpfad);
+    size_t stelle = x.stelle(j);
+    fachfuellen(x, j, [&](std::span<const std::byte> inhalt) {
+        size_t geschrieben = 0;
+        while (geschrieben < inhalt.size()) {
+            const ssize_t n = ::pwrite(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben, static_cast<off_t>(stelle + geschrieben));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+            geschrieben += static_cast<size_t>(n);
+        }
+        stelle += inhalt.size();
+    });
+    if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(fd) != 0)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+}
+
+// Moves the records from compartment `ab` on (`abgelegt`: its compartment is in the journal
+// already), and then writes what each file sets and its length, and forces every file. A
+// compartment is written over only once the records it held are forced in place.
+void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, size_t ab, bool abgelegt) {
+    for (size_t j = ab; j < x.plan.size(); ++j) {
+        if (j != ab || !abgelegt) {
+            if (j >= 2)
+                for (const Fachstueck& s : x.plan[j - 2]) x.sichern(s.datei);
+            fachablegen(x, j, journal, journalpfad);
+        }
+        fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block) {
+            x.dateien[s.datei].bereichlesen(s.von + k, block);
+        });
+        for (size_t k = 0; k < x.plan[j].size(); ++k) {
+            const size_t datei = x.plan[j][k].datei;
+            const bool letztes = k + 1 == x.plan[j].size() || x.plan[j][k + 1].datei != datei;
+            if (letztes && x.letztesfach[datei] == j) dateiabschliessen(x, datei);
+        }
+        // Sent on its way to the disk while the next compartment is read and forced.
+        for (const Fachstueck& s : x.plan[j]) x.dateien[s.datei].rueckschreibenanstossen();
+    }
+    for (size_t i = 0; i < x.dateien.size(); ++i)
+        if (x.letztesfach[i] == std::string::npos || x.letztesfach[i] < ab) dateiabschliessen(x, i);
+    for (size_t i = 0; i < x.dateien.size(); ++i) x.sichern(i);
+}
+
+// The number of the compartment in room `bereich` of the journal, when it is whole and is the one
+// the plan puts there; its print is taken block by block.
+std::optional<size_t> fachlesen(Umzugslauf& x, int fd, uint64_t groesse, const fs::path& pfad, size_t bereich) {
+    const uint64_t anfang = x.fachanfang + bereich * x.fachbereich;
+    if (groesse < anfang + 8 + 8 + 4 + 16) return std::nullopt;
+    Leser l(fd, anfang, std::min<uint64_t>(groesse, anfang + x.fachbereich), pfad);
+    std::vector<std::byte> kennungbytes;
+    uint64_t nummer = 0, stuecke = 0;
+    if (!l.bytes(kennungbytes, sizeof(fachkennung)) || std::memcmp(kennungbytes.data(), fachkennung, sizeof(fachkennung)) != 0 ||
+        !l.zahl(nummer, 8) || !l.zahl(stuecke, 4) || nummer >= x.plan.size() || nummer % 2 != bereich)
+        return std::nullopt;
+    const Fach& fach = x.plan[nummer];
+    if (stuecke != fach.size()) return std::nullopt;
+    const std::vector<std::byte> kopf = fachkopf(fach, nummer);
+    std::vector<std::byte> gelesen(kopf.size());
+    uint64_t laenge = kopf.size();
+    for (const Fachstueck& s : fach) laenge += x.stueckbytes(s);
+    if (anfang + laenge + 16 > groesse) return std::nullopt;
+    journalbereichlesen(fd, anfang, gelesen, pfad);
+    if (gelesen != kopf) return std::nullopt;
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(kopf);
+    for (uint64_t stelle = kopf.size(); stelle < laenge;) {
+        const auto teil = std::span(x.block).first(static_cast<size_t>(std::min<uint64_t>(x.block.size(), laenge - stelle)));
+        journalbereichlesen(fd, anfang + stelle, teil, pfad);
+        abdruck.hinzufuegen(teil);
+        stelle += teil.size();
+    }
+    const Dateiabdruck erwartet = abdruck.ergebnis();
+    Leser schluss(fd, anfang + laenge, anfang + laenge + 16, pfad);
+    uint64_t pruefgroesse = 0, pruefsumme = 0;
+    if (!schluss.zahl(pruefgroesse, 8) || !schluss.zahl(pruefsumme, 8) || pruefgroesse != erwartet.groesse ||
+        pruefsumme != erwartet.pruefsumme)
+        return std::nullopt;
+    return static_cast<size_t>(nummer);
+}
+
+// Completes the move a journal of the folder holds: the compartments it holds whole are written
+// in place again (the last one and the one before, whose records may not all be on the disk), and
+// the move goes on behind them. False when the journal is not a move's whole head: nothing of the
+// move was written then.
+bool umzugvollenden(const fs::path& ordner, const fs::path& journalpfad) {
+    dateiaufruf(Dateiaufruf::oeffnen, journalpfad);
+    const Journalhandle handle(::open(journalpfad.c_str(), O_RDWR | O_CLOEXEC));
+    struct stat st {};
+    if (handle.fd() < 0 || ::fstat(handle.fd(), &st) != 0)
+        throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+    const auto groesse = static_cast<uint64_t>(st.st_size);
+    const auto kopf = umzugskopflesen(ordner, handle.fd(), groesse, journalpfad);
+    if (!kopf) return false;
+    Umzugslauf x(*kopf);
+    std::vector<size_t> ganz;
+    for (size_t bereich = 0; bereich < 2; ++bereich)
+        if (const auto j = fachlesen(x, handle.fd(), groesse, journalpfad, bereich)) ganz.push_back(*j);
+    std::sort(ganz.begin(), ganz.end());
+    for (size_t j : ganz) {
+        // The records of each piece lie one after another behind the compartment's head.
+        std::vector<uint64_t> anfang;
+        uint64_t stelle = x.stelle(j) + fachkopf(x.plan[j], j).size();
+        for (const Fachstueck& s : x.plan[j]) {
+            anfang.push_back(stelle);
+            stelle += x.stueckbytes(s);
+        }
+        size_t stueck = 0;
+        const Fachstueck* vorige = nullptr;
+        fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block) {
+            if (vorige && vorige != &s) ++stueck;
+            vorige = &s;
+            journalbereichlesen(handle.fd(), anfang[stueck] + k * x.satzlaenge(s), block, journalpfad);
+        });
+    }
+    for (size_t i = 0; i < x.dateien.size(); ++i) x.sichern(i);
+    faecherfuehren(x, handle.fd(), journalpfad, ganz.empty() ? 0 : ganz.back() + 1, false);
+    return true;
+}
+
+bool istumzugsjournal(const fs::path& journalpfad) {
+    dateiaufruf(Dateiaufruf::lesen, journalpfad);
+    const int fd = ::open(journalpfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::array<char, sizeof(umzugskennung)> kopf{};
+    const ssize_t n = ::pread(fd, kopf.data(), kopf.size(), 0);
+    ::close(fd);
+    return n == static_cast<ssize_t>(kopf.size()) && std::memcmp(kopf.data(), umzugskennung, kopf.size()) == 0;
 }
 
 }  // namespace
+
+size_t umzugsfachbytes = size_t{32} << 20;
 
 bool satzumzugmoeglich() { return !Satzaufschub::offen() && !arbeitsfassungenoffen(); }
 
 void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
     if (!satzumzugmoeglich()) throw std::logic_error("Satzumzug innerhalb eines anderen Vorgangs");
     const fs::path ordner = benutzerpfad();
-    std::vector<size_t> altsaetze;
-    std::vector<std::vector<Altbereich>> bereiche;
-    for (const Satzumzug& u : umzuege) {
-        altsaetze.push_back(Satzdatei(u.pfad, u.satzlaenge).satzanzahl());
-        bereiche.push_back(altbereiche(u, altsaetze.back()));
+    const fs::path journalpfad = ordner / satzjournalname;
+    frueherenvorgangerledigen(ordner, journalpfad);
+    Umzugskopf kopf;
+    kopf.umzuege = umzuege;
+    kopf.fachbytes = std::max(umzugsfachbytes, seitenbytes);
+    for (const Satzumzug& u : umzuege) kopf.altsaetze.push_back(Satzdatei(u.pfad, u.satzlaenge).satzanzahl());
+    const std::vector<std::byte> kopfbytes = umzugskopfbilden(ordner, kopf);
+    kopf.laenge = kopfbytes.size();
+    Journalhandle handle;
+    bool unten = false;
+    try {
+        std::optional<Umzugslauf> x;
+        x.emplace(kopf);
+        // The first compartment goes down with the head: a small move forces its journal once.
+        handle = danebenschreiben(journalpfad, [&](const Ausgabe& aus) {
+            aus(kopfbytes);
+            if (x->plan.empty()) return;
+            aus(std::vector<std::byte>(x->fachanfang - kopfbytes.size()));
+            fachfuellen(*x, 0, aus);
+        });
+        unten = true;
+        ordnersichern(ordner);
+        faecherfuehren(*x, handle.fd(), journalpfad, 0, !x->plan.empty());
+        x.reset();
+        journalentfernen(journalpfad);
+    } catch (...) {
+        if (!unten) throw;
+        // The move is made from here: what failed is tried once more from the journal, as a start
+        // would; failing again, it waits for the files to be opened next, and the records in memory
+        // are not stored over the files until then.
+        std::string grund = "Der Vorgang wurde abgebrochen.";
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            grund = e.what();
+        } catch (...) {
+        }
+        handle = Journalhandle();
+        try {
+            satzjournalzuruecknehmen(ordner);
+            return;
+        } catch (const std::exception& zweiter) {
+            arbeitsstandverwerfen();
+            liegengebliebenvormerken(ordner);
+            throw Dateifehler(grund + "\r" + zweiter.what() +
+                              "\rDer Vorgang ist festgeschrieben, aber noch nicht in allen Dateien ausgeführt; das geschieht, "
+                              "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden. Bitte wiederholen Sie "
+                              "den Vorgang nicht.");
+        }
     }
-    // The journal in the form `journalbilden` gives, its old bytes read from the files block by block.
-    auto erzeugen = [&](const Ausgabe& aus) {
-        Abdruckrechnung abdruck;
-        std::vector<std::byte> teil;
-        auto weiter = [&] {
-            abdruck.hinzufuegen(teil);
-            aus(teil);
-            teil.clear();
-        };
-        for (char c : kennung) teil.push_back(static_cast<std::byte>(c));
-        zahlanhaengen(teil, umzuege.size(), 4);
-        std::vector<std::byte> alt;
-        for (size_t i = 0; i < umzuege.size(); ++i) {
-            const Satzumzug& u = umzuege[i];
-            const std::string name = journalname(ordner, u.pfad);
-            zahlanhaengen(teil, name.size(), 2);
-            for (char c : name) teil.push_back(static_cast<std::byte>(c));
-            zahlanhaengen(teil, 0, 1);
-            zahlanhaengen(teil, u.satzlaenge, 4);
-            zahlanhaengen(teil, altsaetze[i] * u.satzlaenge, 8);
-            zahlanhaengen(teil, bereiche[i].size(), 4);
-            Satzdatei datei(u.pfad, u.satzlaenge);
-            for (const Altbereich& b : bereiche[i]) {
-                zahlanhaengen(teil, (b.von - 1) * u.satzlaenge, 8);
-                zahlanhaengen(teil, b.saetze * u.satzlaenge, 4);
-                weiter();
-                alt.resize(b.saetze * u.satzlaenge);
-                datei.bereichlesen(b.von, alt);
-                abdruck.hinzufuegen(alt);
-                aus(alt);
-            }
-        }
-        weiter();
-        const Dateiabdruck ergebnis = abdruck.ergebnis();
-        zahlanhaengen(teil, ergebnis.groesse, 8);
-        zahlanhaengen(teil, ergebnis.pruefsumme, 8);
-        aus(teil);
-    };
-    // Each run moves up front to back, a block read before it is written: a record is only
-    // written over once every run has read it. Each file is sent on its way to the disk once moved,
-    // while the next is moved, and all are forced at the end.
-    auto schreiben = [&] {
-        std::vector<std::byte> block;
-        std::vector<Satzdatei> dateien;
-        dateien.reserve(umzuege.size());
-        for (size_t i = 0; i < umzuege.size(); ++i) {
-            const Satzumzug& u = umzuege[i];
-            Satzdatei& datei = dateien.emplace_back(u.pfad, u.satzlaenge);
-            const size_t blocklaenge = blocksaetze(u.satzlaenge);
-            for (const Satzumzug::Lauf& l : u.laeufe)
-                for (size_t k = 0; k < l.saetze; k += blocklaenge) {
-                    block.resize(std::min(blocklaenge, l.saetze - k) * u.satzlaenge);
-                    datei.bereichlesen(l.von + k, block);
-                    datei.bereichschreiben(l.nach + k, block);
-                }
-            for (const auto& [nummer, satz] : u.saetze) datei.schreiben(nummer, satz);
-            if (u.neusaetze > altsaetze[i]) datei.verlaengern(u.neusaetze);
-            if (u.neusaetze < altsaetze[i]) datei.kuerzen(u.neusaetze);
-            datei.rueckschreibenanstossen();
-        }
-        for (Satzdatei& datei : dateien) datei.sichern();
-    };
-    journaliert(ordner, erzeugen, schreiben, [&] { satzjournalzuruecknehmen(ordner); });
+    try {
+        ordnersichern(ordner);
+    } catch (const Dateifehler& fehler) {
+        entfernungunbestaetigt(journalpfad, handle, fehler.what());
+    }
 }
 
 namespace {
@@ -763,8 +1117,10 @@ void satzjournalzuruecknehmen(const fs::path& ordner) {
         ausstehendvergessen(ordner);
         return;
     }
-    dateiaufruf(Dateiaufruf::lesen, journalpfad);
-    {
+    if (istumzugsjournal(journalpfad)) {
+        umzugvollenden(ordner, journalpfad);
+    } else {
+        dateiaufruf(Dateiaufruf::lesen, journalpfad);
         const Journalhandle ein(::open(journalpfad.c_str(), O_RDONLY | O_CLOEXEC));
         struct stat st {};
         if (ein.fd() < 0 || ::fstat(ein.fd(), &st) != 0)

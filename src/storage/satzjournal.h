@@ -60,14 +60,21 @@ struct Satzumzug {
     size_t neusaetze = 0;
 };
 
-// The same change as `satzvorgang` makes of records that move up within their files, through the
-// same journal, but without holding the records in memory: the old bytes of what changes are
-// copied from the files into the journal piece by piece, and each run is then moved in place in
-// blocks. So a case deleted among tens of thousands costs two writes of the records behind it and
-// memory of one block. The files exist; not inside another record operation or one on working
-// versions (`satzumzugmoeglich`).
+// The same change as `satzvorgang` makes of records that move up within their files, under the
+// same journal's name, but written forward and without holding the records in memory: the journal
+// holds what moves, and the moved records pass through it in blocks that take turns in two
+// compartments, each forced there before it is written in place. So a case deleted among tens of
+// thousands writes the records behind it twice, each time over bytes that are already on the disk,
+// and takes memory of one block. Once the journal is down the move counts as made: a failure after
+// that is tried once more at once, and failing again the move is completed before the files are
+// opened next, which the failure thrown says; a crash at any point leaves every record as it was
+// or, after the next start, every record moved. The files exist; not inside another record
+// operation or one on working versions (`satzumzugmoeglich`).
 void satzeumziehen(const std::vector<Satzumzug>& umzuege);
 bool satzumzugmoeglich();
+// The bytes of moved records one compartment of a move's journal holds: the memory a move takes, and
+// how often it forces its files (tests make it small, so that a small move passes many).
+extern size_t umzugsfachbytes;
 
 // As satzvorgang, for a small change made again and again (a month saved at each Enter): the
 // journal is not removed at the end but its mark is wiped and forced, and it stays under its name,
@@ -76,7 +83,8 @@ bool satzumzugmoeglich();
 // wiped is not whole: a start removes it, and any record operation writes over it.
 void wiederholtersatzvorgang(const std::function<void()>& vorgang);
 
-// Puts back the old bytes that a whole journal in `ordner` holds, and removes the journal. Called
+// Puts back the old bytes that a whole journal in `ordner` holds, or completes the move a whole
+// journal of a move holds, and removes the journal. Called
 // through `journalabschliessen` (journalabschluss.h) before any case file of the folder is opened.
 void satzjournalzuruecknehmen(const std::filesystem::path& ordner);
 

@@ -535,39 +535,183 @@ TEST_F(Satzjournal, GekuerzteDateiKommtMitLaengeUndSaetzenZurueck) {
     EXPECT_EQ(ordnerlesen(benutzerpfad()), alt);
 }
 
-// A journal longer than the blocks in which a start reads it back (a case deleted among tens of
-// thousands: every record behind it moves): a crash once it is down, and a failure at the first
-// write in place, give back every byte, across the blocks' edges. The records of 24 bytes do not
-// divide a block.
+// A journal longer than the blocks in which a start reads it back (a file of 200,000 records cut
+// to one: every old byte is kept): a crash once it is down, and a failure at the first write in
+// place, give back every byte, across the blocks' edges. The records of 24 bytes do not divide a
+// block.
 TEST_F(Satzjournal, LangesJournalKommtBlockweiseZurueck) {
     constexpr size_t satzlaenge = 24, saetze = 200000;
     std::string inhalt(satzlaenge * saetze, '\0');
     for (size_t k = 0; k < inhalt.size(); ++k) inhalt[k] = static_cast<char>((k * 131 + k / satzlaenge) % 251);
     test::dateischreiben(datei("L"), inhalt);
     const Inhalt alt = ordnerlesen(benutzerpfad());
-    const std::pair<const char*, std::function<void()>> faelle[] = {
-        {"erster Satz gelöscht",
-         [&] { satzeumziehen({Satzumzug{datei("L"), satzlaenge, {{1, 2, saetze - 1}}, {}, saetze - 1}}); }},
-        {"auf einen Satz gekürzt", [&] { satzvorgang([&] { Satzdatei(datei("L"), satzlaenge).kuerzen(1); }); }},
+    const fs::path abbruch = ordner.pfad() / "Abbruch";
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::schreiben && pfad.filename() == "L" && !fs::exists(abbruch)) {
+            fs::copy(benutzerpfad(), abbruch, fs::copy_options::recursive);
+            throw Dateifehler("Absturz");
+        }
+        return true;
     };
-    for (const auto& [name, vorgang] : faelle) {
-        const fs::path abbruch = ordner.pfad() / "Abbruch";
-        fs::remove_all(abbruch);
-        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
-            if (art == Dateiaufruf::schreiben && pfad.filename() == "L" && !fs::exists(abbruch)) {
-                fs::copy(benutzerpfad(), abbruch, fs::copy_options::recursive);
-                throw Dateifehler("Absturz");
-            }
-            return true;
+    EXPECT_THROW(satzvorgang([&] { Satzdatei(datei("L"), satzlaenge).kuerzen(1); }), Dateifehler);
+    dateiaufrufpruefung = nullptr;
+    EXPECT_TRUE(ordnerlesen(benutzerpfad()) == alt) << "Fehler";
+    ASSERT_TRUE(fs::exists(abbruch / satzjournalname));
+    EXPECT_GT(fs::file_size(abbruch / satzjournalname), size_t{4} << 20);
+    journalabschliessen(abbruch);
+    EXPECT_TRUE(ordnerlesen(abbruch) == alt) << "Absturz";
+}
+
+// Records moving up in two files (a case deleted from L, two from M), a record set in each and a
+// file lengthened, through compartments of a few records, so that the move passes through many of
+// them in turn.
+class Satzumzugtest : public test::Speichertest {
+protected:
+    static constexpr size_t l = 24, m = 16;
+    void SetUp() override {
+        Speichertest::SetUp();
+        fachvorher = umzugsfachbytes;
+        umzugsfachbytes = 4096;
+        auto fuellen = [](size_t laenge, size_t saetze, int art) {
+            std::string s(laenge * saetze, '\0');
+            for (size_t k = 0; k < s.size(); ++k) s[k] = static_cast<char>((k * 131 + k / laenge * art) % 251);
+            return s;
         };
-        EXPECT_THROW(vorgang(), Dateifehler) << name;
-        dateiaufrufpruefung = nullptr;
-        EXPECT_TRUE(ordnerlesen(benutzerpfad()) == alt) << name << ": Fehler";
-        ASSERT_TRUE(fs::exists(abbruch / satzjournalname)) << name;
-        EXPECT_GT(fs::file_size(abbruch / satzjournalname), size_t{4} << 20) << name;
-        journalabschliessen(abbruch);
-        EXPECT_TRUE(ordnerlesen(abbruch) == alt) << name << ": Absturz";
+        test::dateischreiben(datei("L"), fuellen(l, 600, 7));
+        test::dateischreiben(datei("M"), fuellen(m, 300, 3));
+        test::dateischreiben(datei("S"), "platz--1");
+        vorher = ordnerlesen(benutzerpfad());
+        nachher = vorher;
+        std::string& nl = nachher["L"];
+        nl.erase(99 * l, l);  // record 100 gone
+        nl.replace(598 * l, l, std::string(l, 'R'));
+        std::string& nm = nachher["M"];
+        nm.erase(1 * m, 2 * m);  // records 2 and 3 gone
+        nachher["S"] = "platz--2" + std::string(8, '\0') + "dritter3";
     }
+    void TearDown() override {
+        umzugsfachbytes = fachvorher;
+        dateiaufrufpruefung = nullptr;
+        Speichertest::TearDown();
+    }
+    void umziehen() {
+        auto satz = [](const std::string& s) { return bytes(s); };
+        satzeumziehen({Satzumzug{datei("L"), l, {{100, 101, 499}}, {{599, satz(std::string(l, 'R'))}}, 599},
+                       Satzumzug{datei("M"), m, {{2, 4, 297}}, {}, 298},
+                       Satzumzug{datei("S"), 8, {}, {{1, satz("platz--2")}, {3, satz("dritter3")}}, 3}});
+    }
+    void zuruecksetzen() {
+        for (const auto& e : fs::directory_iterator(benutzerpfad())) fs::remove(e.path());
+        for (const auto& [name, text] : vorher) test::dateischreiben(datei(name), text);
+    }
+    size_t fachvorher = 0;
+    Inhalt vorher, nachher;
+};
+
+// A crash before any changing call, and one halfway through any write of records in place, leave
+// after the next start every file old (up to the journal's name) or every record moved; so does a
+// failure at any call, which from the journal's name on the move gets over at once, without a
+// journal left behind.
+TEST_F(Satzumzugtest, AbsturzUndFehlerAnJedemAufruf) {
+    const fs::path ablage = ordner.pfad() / "Abbrueche";
+    fs::create_directories(ablage);
+    int kopien = 0;
+    auto kopieren = [&] {
+        const fs::path ziel = ablage / std::to_string(kopien++);
+        fs::copy(benutzerpfad(), ziel, fs::copy_options::recursive);
+        return ziel;
+    };
+    test::Dateistoerung stoerung;
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path&) {
+        if (test::aendernderaufruf(art)) kopieren();
+    };
+    stoerung.zaehlen();
+    umziehen();
+    stoerung.aus();
+    kopieren();
+    const int aufrufe = stoerung.aufrufe;
+    ASSERT_TRUE(ordnerlesen(benutzerpfad()) == nachher);
+    int alt = 0, neu = 0;
+    for (int i = 0; i < kopien; ++i) {
+        const fs::path kopie = ablage / std::to_string(i);
+        journalabschliessen(kopie);
+        const Inhalt s = ordnerlesen(kopie);
+        alt += s == vorher;
+        neu += s == nachher;
+        EXPECT_TRUE(s == vorher || s == nachher) << "Absturz vor dem " << i + 1 << ". ändernden Aufruf";
+    }
+    EXPECT_GT(alt, 0);
+    EXPECT_GT(neu, 0);
+
+    for (int k = 1; k <= aufrufe; ++k) {
+        zuruecksetzen();
+        stoerung.fehlerbei([](Dateiaufruf) { return true; }, k);
+        bool fehlschlag = false;
+        try {
+            umziehen();
+        } catch (const Dateifehler&) {
+            fehlschlag = true;
+        }
+        stoerung.aus();
+        EXPECT_TRUE(ordnerlesen(benutzerpfad()) == (fehlschlag ? vorher : nachher)) << "Fehler bei Aufruf " << k;
+    }
+
+    // Half a record written over where a write in place begins (the first record not yet as the
+    // move leaves it), then a crash; the program itself gets over the failure.
+    int getroffen = 0;
+    for (int k = 1;; ++k) {
+        zuruecksetzen();
+        int schreiben = 0;
+        fs::path abbruch;
+        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+            const std::string name = pfad.filename().string();
+            if (art != Dateiaufruf::schreiben || (name != "L" && name != "M") || ++schreiben != k || !abbruch.empty()) return true;
+            const std::string jetzt = test::dateiinhalt(pfad), &soll = nachher.at(name);
+            const size_t laenge = name == "L" ? l : m;
+            size_t stelle = 0;
+            while (stelle + laenge <= std::min(jetzt.size(), soll.size()) && jetzt.compare(stelle, laenge, soll, stelle, laenge) == 0)
+                stelle += laenge;
+            if (stelle + laenge > jetzt.size()) return true;
+            {
+                std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
+                f.seekp(static_cast<std::streamoff>(stelle + 5));
+                f.write("halb", 4);
+            }
+            abbruch = kopieren();
+            throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Eingabe-/Ausgabefehler).");
+        };
+        EXPECT_NO_THROW(umziehen()) << "halber Schreibvorgang " << k;
+        dateiaufrufpruefung = nullptr;
+        if (abbruch.empty()) break;
+        ++getroffen;
+        EXPECT_TRUE(ordnerlesen(benutzerpfad()) == nachher) << "halber Schreibvorgang " << k;
+        EXPECT_FALSE(fs::exists(datei(satzjournalname))) << k;
+        journalabschliessen(abbruch);
+        EXPECT_TRUE(ordnerlesen(abbruch) == nachher) << "Absturz nach halbem Schreibvorgang " << k;
+    }
+    EXPECT_GT(getroffen, 4);
+}
+
+// A disk that keeps refusing one file once the journal is down: the failure says that the move is
+// made but not yet in every file, the records in memory are set aside, and the journal stays; the
+// next opening of the folder completes the move.
+TEST_F(Satzumzugtest, BleibenderFehlerNachDemJournalWirdBeimNaechstenOeffnenVollendet) {
+    dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+        if (art == Dateiaufruf::schreiben && pfad.filename() == "M" && fs::exists(datei(satzjournalname)))
+            throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Eingabe-/Ausgabefehler).");
+        return true;
+    };
+    try {
+        umziehen();
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const Dateifehler& f) {
+        EXPECT_NE(std::string(f.what()).find("festgeschrieben, aber noch nicht in allen Dateien"), std::string::npos) << f.what();
+    }
+    dateiaufrufpruefung = nullptr;
+    EXPECT_TRUE(arbeitsstandverworfen());
+    ASSERT_TRUE(fs::exists(datei(satzjournalname)));
+    journalabschliessen(benutzerpfad());
+    EXPECT_TRUE(ordnerlesen(benutzerpfad()) == nachher);
 }
 
 }  // namespace

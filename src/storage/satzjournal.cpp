@@ -61,6 +61,16 @@ void zahlanhaengen(std::vector<std::byte>& aus, uint64_t wert, int bytes) {
     for (int i = 0; i < bytes; ++i) aus.push_back(static_cast<std::byte>((wert >> (8 * i)) & 0xff));
 }
 
+// The print of all `aus` holds (its size and sum), appended to it: a journal's end, by which a
+// start tells a whole one.
+void abdruckanhaengen(std::vector<std::byte>& aus) {
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(aus);
+    const Dateiabdruck ergebnis = abdruck.ergebnis();
+    zahlanhaengen(aus, ergebnis.groesse, 8);
+    zahlanhaengen(aus, ergebnis.pruefsumme, 8);
+}
+
 // The block in which old bytes are read back from a journal and compared with the files.
 constexpr size_t rueckblock = size_t{4} << 20;
 
@@ -150,11 +160,7 @@ std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<J
             aus.insert(aus.end(), s.alt.begin(), s.alt.end());
         }
     }
-    Abdruckrechnung abdruck;
-    abdruck.hinzufuegen(aus);
-    const Dateiabdruck ergebnis = abdruck.ergebnis();
-    zahlanhaengen(aus, ergebnis.groesse, 8);
-    zahlanhaengen(aus, ergebnis.pruefsumme, 8);
+    abdruckanhaengen(aus);
     return aus;
 }
 
@@ -722,11 +728,7 @@ std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, const Umzugskopf
             aus.insert(aus.end(), satz.begin(), satz.end());
         }
     }
-    Abdruckrechnung abdruck;
-    abdruck.hinzufuegen(aus);
-    const Dateiabdruck ergebnis = abdruck.ergebnis();
-    zahlanhaengen(aus, ergebnis.groesse, 8);
-    zahlanhaengen(aus, ergebnis.pruefsumme, 8);
+    abdruckanhaengen(aus);
     return aus;
 }
 

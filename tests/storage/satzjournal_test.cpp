@@ -34,6 +34,35 @@ std::vector<std::byte> bytes(const std::string& text) {
     return b;
 }
 
+// Copies of the user folder, each what a crash at one point leaves behind.
+class Abbruchablage {
+public:
+    explicit Abbruchablage(fs::path ablage) : ablage_(std::move(ablage)) { fs::create_directories(ablage_); }
+    fs::path kopieren() {
+        const fs::path ziel = kopie(anzahl_++);
+        fs::copy(benutzerpfad(), ziel, fs::copy_options::recursive);
+        return ziel;
+    }
+    // Runs `vorgang` with a copy before each of its changing calls and one after it; the calls it made.
+    int durchlaufen(const std::function<void()>& vorgang) {
+        test::Dateistoerung stoerung;
+        stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path&) {
+            if (test::aendernderaufruf(art)) kopieren();
+        };
+        stoerung.zaehlen();
+        vorgang();
+        stoerung.aus();
+        kopieren();
+        return stoerung.aufrufe;
+    }
+    int anzahl() const { return anzahl_; }
+    fs::path kopie(int i) const { return ablage_ / std::to_string(i); }
+
+private:
+    fs::path ablage_;
+    int anzahl_ = 0;
+};
+
 // Three files of records of 8 bytes: the operation changes record 2 of A, lengthens B by record 5,
 // writes record 1 of C with the bytes it holds (no change) and record 3 of C anew, and writes record
 // 2 of N, which does not exist before it.
@@ -122,28 +151,14 @@ TEST_F(Satzjournal, GehaltenGelesenUndAmEndeEingeschrieben) {
 // that puts half of its record down before it fails, also followed by a crash: old or new, never a
 // mix, no journal left, and a failure always leaves the old state.
 TEST_F(Satzjournal, AbsturzFehlerUndHalberSchreibvorgangAnJedemAufruf) {
-    const fs::path ablage = ordner.pfad() / "Abbrueche";
-    fs::create_directories(ablage);
-    int kopien = 0;
-    auto kopieren = [&] {
-        const fs::path ziel = ablage / std::to_string(kopien++);
-        fs::copy(benutzerpfad(), ziel, fs::copy_options::recursive);
-        return ziel;
-    };
-    test::Dateistoerung stoerung;
-    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path&) {
-        if (test::aendernderaufruf(art)) kopieren();
-    };
-    stoerung.zaehlen();
-    vorgang();
-    stoerung.aus();
-    kopieren();  // a crash right after the last call
-    const int aufrufe = stoerung.aufrufe;
+    Abbruchablage ablage(ordner.pfad() / "Abbrueche");
+    const int aufrufe = ablage.durchlaufen([&] { vorgang(); });
     ASSERT_EQ(ordnerlesen(benutzerpfad()), nachher);
     const Inhalt neu = nachher;
     int alt = 0, neustand = 0;
-    for (int i = 0; i < kopien; ++i) {
-        const fs::path kopie = ablage / std::to_string(i);
+    test::Dateistoerung stoerung;
+    for (int i = 0; i < ablage.anzahl(); ++i) {
+        const fs::path kopie = ablage.kopie(i);
         journalabschliessen(kopie);
         const Inhalt s = ordnerlesen(kopie);
         if (s == vorher) ++alt;
@@ -188,7 +203,7 @@ TEST_F(Satzjournal, AbsturzFehlerUndHalberSchreibvorgangAnJedemAufruf) {
                 f.seekp(static_cast<std::streamoff>(position.at(name)));
                 f.write("halb", 4);
             }
-            abbruch = kopieren();
+            abbruch = ablage.kopieren();
             throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Eingabe-/Ausgabefehler).");
         };
         bool geworfen = false;
@@ -592,6 +607,7 @@ protected:
     void TearDown() override {
         umzugsfachbytes = fachvorher;
         dateiaufrufpruefung = nullptr;
+        arbeitsstandgeladen();  // a working state set aside is the program's to load again, not the next test's
         Speichertest::TearDown();
     }
     void umziehen() {
@@ -613,27 +629,13 @@ protected:
 // failure at any call, which from the journal's name on the move gets over at once, without a
 // journal left behind.
 TEST_F(Satzumzugtest, AbsturzUndFehlerAnJedemAufruf) {
-    const fs::path ablage = ordner.pfad() / "Abbrueche";
-    fs::create_directories(ablage);
-    int kopien = 0;
-    auto kopieren = [&] {
-        const fs::path ziel = ablage / std::to_string(kopien++);
-        fs::copy(benutzerpfad(), ziel, fs::copy_options::recursive);
-        return ziel;
-    };
-    test::Dateistoerung stoerung;
-    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path&) {
-        if (test::aendernderaufruf(art)) kopieren();
-    };
-    stoerung.zaehlen();
-    umziehen();
-    stoerung.aus();
-    kopieren();
-    const int aufrufe = stoerung.aufrufe;
+    Abbruchablage ablage(ordner.pfad() / "Abbrueche");
+    const int aufrufe = ablage.durchlaufen([&] { umziehen(); });
     ASSERT_TRUE(ordnerlesen(benutzerpfad()) == nachher);
     int alt = 0, neu = 0;
-    for (int i = 0; i < kopien; ++i) {
-        const fs::path kopie = ablage / std::to_string(i);
+    test::Dateistoerung stoerung;
+    for (int i = 0; i < ablage.anzahl(); ++i) {
+        const fs::path kopie = ablage.kopie(i);
         journalabschliessen(kopie);
         const Inhalt s = ordnerlesen(kopie);
         alt += s == vorher;
@@ -677,7 +679,7 @@ TEST_F(Satzumzugtest, AbsturzUndFehlerAnJedemAufruf) {
                 f.seekp(static_cast<std::streamoff>(stelle + 5));
                 f.write("halb", 4);
             }
-            abbruch = kopieren();
+            abbruch = ablage.kopieren();
             throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Eingabe-/Ausgabefehler).");
         };
         EXPECT_NO_THROW(umziehen()) << "halber Schreibvorgang " << k;

@@ -492,6 +492,10 @@ void platzumordnen(const std::vector<int>& quelle, int bereich, const Nachbesser
                    int ebene) {
     try {
         umordnenundnachbessern(arbeitsjahr, quelle, bereich, nachbessern, &platz);
+    } catch (const Vorgangfestgeschrieben&) {
+        // The files hold part of the new order until they are opened next: read now, they would
+        // give a list of cases that never was.
+        throw;
     } catch (...) {
         fallbestandneuladen(ebene);
         throw;
@@ -596,7 +600,13 @@ void fallloeschen(int x) {
         const std::string name = static_cast<size_t>(x) <= fallnamen.size() ? fallnamen[static_cast<size_t>(x - 1)] : std::string();
         const int fall = std::clamp(x < fallnummer ? fallnummer - 1 : fallnummer, 1, faelle);
         const Platzsatz platz = platzsatz(fall, ebene, faelle);
-        platzumordnen(quelle, n, reservenachziehen, platz, ebene);
+        try {
+            platzumordnen(quelle, n, reservenachziehen, platz, ebene);
+        } catch (const Vorgangfestgeschrieben&) {
+            // A deletion whose journal is down is made, even where the records behind it are not
+            // all moved yet: opening the files again below moves them, or the clerk is told that
+            // the case is deleted and what failed after.
+        }
         fallanzahl = faelle;
         fallnummer = fall;
         Fallkopf[0] = static_cast<int16_t>(fall - 1);

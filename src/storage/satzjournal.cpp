@@ -1080,7 +1080,7 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
         } catch (const std::exception& zweiter) {
             arbeitsstandverwerfen();
             liegengebliebenvormerken(ordner);
-            throw Dateifehler(grund + "\r" + zweiter.what() +
+            throw Vorgangfestgeschrieben(grund + "\r" + zweiter.what() +
                               "\rDer Vorgang ist festgeschrieben, aber noch nicht in allen Dateien ausgeführt; das geschieht, "
                               "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden. Bitte wiederholen Sie "
                               "den Vorgang nicht.");

@@ -35,6 +35,8 @@
 #include <map>
 #include <vector>
 
+#include "common/satzdatei.h"
+
 namespace soldara {
 
 inline constexpr const char* satzjournalname = "soldara11.sjn";
@@ -71,6 +73,12 @@ struct Satzumzug {
 // or, after the next start, every record moved. The files exist; not inside another record
 // operation or one on working versions (`satzumzugmoeglich`).
 void satzeumziehen(const std::vector<Satzumzug>& umzuege);
+// What `satzeumziehen` throws when the move is made but not yet in every file: it is completed
+// before the folder's files are opened next, and whatever the operation goes on with stands.
+class Vorgangfestgeschrieben : public Dateifehler {
+public:
+    using Dateifehler::Dateifehler;
+};
 bool satzumzugmoeglich();
 // The bytes of moved records one compartment of a move's journal holds: the memory a move takes, and
 // how often it forces its files (tests make it small, so that a small move passes many).

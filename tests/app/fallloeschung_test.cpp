@@ -171,5 +171,55 @@ TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
     }
 }
 
+// Case 5 of six deleted, its records moved record by record, and a disk that refuses one month
+// file once the deletion's journal is down: while it keeps refusing (the move, its second try,
+// the files opened again) the clerk is told that the case is deleted and what failed after, never
+// that the deletion failed; once the disk takes the file again, the move is completed, and the
+// clerk is on his person, every case under its own master record.
+TEST_F(Fallloeschung, FehlerImFestgeschriebenenUmzugMeldetDenGeloeschtenFall) {
+    bereitstellen(6, 5);
+    test::Dateistoerung stoerung;
+    std::string fehler;
+    int fehlschlaege = 0;
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+        std::error_code ec;
+        if (art != Dateiaufruf::schreiben || pfad.filename() != "G2011I.3" || !fs::exists(benutzer() / "soldara11.sjn", ec) ||
+            ++fehlschlaege > 3)
+            return;
+        fehler = test::Dateistoerung::fehlermeldung(art, pfad);
+        throw Dateifehler(fehler);
+    };
+    stoerung.zaehlen();
+    dialogskript().fehlerhook = nullptr;
+    loeschenklicken(5);
+    stoerung.aus();
+    ASSERT_GT(fehlschlaege, 3) << "keine Datei des Umzugs geschrieben";
+    bool erledigt = false, fehlschlag = false;
+    for (const auto& m : dialogskript().protokoll()) {
+        fehlschlag = fehlschlag || m.titel == "Dateifehler";
+        erledigt = erledigt || (m.titel == "Vorgang abgeschlossen" &&
+                                m.text.find("Der Personalfall 5 (Emil) ist in INFO, PLAN und REAL gelöscht.") != std::string::npos &&
+                                m.text.find(fehler) != std::string::npos);
+    }
+    EXPECT_TRUE(erledigt) << fehler;
+    EXPECT_FALSE(fehlschlag) << fehler;
+    dialogskript().zuruecksetzen();
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    EXPECT_FALSE(fs::exists(benutzer() / "soldara11.sjn"));
+    const std::vector<std::string> geblieben = {"Anna", "Bernd", "Carla", "Dieter", "Frida"};
+    for (int neustart = 0; neustart <= 1; ++neustart) {
+        if (neustart) {
+            programmbeenden();
+            programmstarten(2011);
+        }
+        EXPECT_EQ(fallanzahl, 6) << neustart;
+        EXPECT_EQ(gezeigt(), "Frida") << neustart;
+        for (size_t fall = 1; fall <= geblieben.size(); ++fall) {
+            EXPECT_EQ(fallnamen[fall - 1], geblieben[fall - 1]) << neustart << ", Fall " << fall;
+            EXPECT_EQ(trimmen(stammsatzvon(static_cast<int>(fall)).fallname), geblieben[fall - 1]) << neustart << ", Fall " << fall;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace soldara

@@ -86,6 +86,16 @@ void journalbereichlesen(int fd, uint64_t stelle, std::span<std::byte> ziel, con
     }
 }
 
+void journalbereichschreiben(int fd, uint64_t stelle, std::span<const std::byte> inhalt, const fs::path& pfad) {
+    size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::pwrite(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben, static_cast<off_t>(stelle + geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+        geschrieben += static_cast<size_t>(n);
+    }
+}
+
 // Reads the journal's numbers in the order they were written, from the file and through a small
 // buffer; the old bytes it passes over. False once past `ende`.
 class Leser {
@@ -401,15 +411,7 @@ Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const
     if (handle.fd() < 0)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
     dateiaufruf(Dateiaufruf::schreiben, journalpfad);
-    size_t geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t n = ::pwrite(handle.fd(), inhalt.data() + geschrieben, inhalt.size() - geschrieben,
-                                   static_cast<off_t>(geschrieben));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
-        geschrieben += static_cast<size_t>(n);
-    }
+    journalbereichschreiben(handle.fd(), 0, inhalt, journalpfad);
     if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(handle.fd()) != 0)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
     return handle;
@@ -902,13 +904,7 @@ void fachablegen(Umzugslauf& x, size_t j, int fd, const fs::path& journalpfad) {
     dateiaufruf(Dateiaufruf::schreiben, journalpfad);
     size_t stelle = x.stelle(j);
     fachfuellen(x, j, [&](std::span<const std::byte> inhalt) {
-        size_t geschrieben = 0;
-        while (geschrieben < inhalt.size()) {
-            const ssize_t n = ::pwrite(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben, static_cast<off_t>(stelle + geschrieben));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
-            geschrieben += static_cast<size_t>(n);
-        }
+        journalbereichschreiben(fd, stelle, inhalt, journalpfad);
         stelle += inhalt.size();
     });
     if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(fd) != 0)

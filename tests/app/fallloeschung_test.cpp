@@ -49,6 +49,20 @@ protected:
         tablett().steuer("SSCommand5").klicken();
     }
     static std::string gezeigt() { return fallnamen[static_cast<size_t>(fallnummer - 1)]; }
+    // The failure behind a stored deletion was told as done (`erledigt`) with what failed, in a
+    // box titled "Vorgang abgeschlossen" and in no failure box; the boxes are then cleared.
+    static void geloeschtgemeldet(const std::string& erledigt, const std::string& fehler, const std::string& was) {
+        bool gemeldet = false, fehlschlag = false;
+        for (const auto& m : dialogskript().protokoll()) {
+            fehlschlag = fehlschlag || m.titel == "Dateifehler";
+            gemeldet = gemeldet || (m.titel == "Vorgang abgeschlossen" && m.text.find(erledigt) != std::string::npos &&
+                                    m.text.find(fehler) != std::string::npos);
+        }
+        EXPECT_TRUE(gemeldet) << was << fehler;
+        EXPECT_FALSE(fehlschlag) << was << fehler;
+        dialogskript().zuruecksetzen();
+        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    }
 };
 
 // A kill before a file call of the deletion (every one from its commit on, a spread before), then
@@ -154,17 +168,7 @@ TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
         loeschenklicken(6);
         stoerung.aus();
         ASSERT_FALSE(fehler.empty()) << was << "kein Öffnen einer Jahresdatei nach dem Löschen";
-        bool erledigt = false, fehlschlag = false;
-        for (const auto& m : dialogskript().protokoll()) {
-            fehlschlag = fehlschlag || m.titel == "Dateifehler";
-            erledigt = erledigt || (m.titel == "Vorgang abgeschlossen" &&
-                                    m.text.find("Der Personalfall 6 (Frida) ist in INFO, PLAN und REAL gelöscht.") != std::string::npos &&
-                                    m.text.find(fehler) != std::string::npos);
-        }
-        EXPECT_TRUE(erledigt) << was << fehler;
-        EXPECT_FALSE(fehlschlag) << was << fehler;
-        dialogskript().zuruecksetzen();
-        dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+        geloeschtgemeldet("Der Personalfall 6 (Frida) ist in INFO, PLAN und REAL gelöscht.", fehler, was);
         EXPECT_EQ(fallanzahl, 6) << was;
         EXPECT_EQ(gezeigt(), "Emil") << was;
         for (int fall = 1; fall <= 6; ++fall) EXPECT_NE(trimmen(stammsatzvon(fall).fallname), "Frida") << was << fall;
@@ -194,17 +198,7 @@ TEST_F(Fallloeschung, FehlerImFestgeschriebenenUmzugMeldetDenGeloeschtenFall) {
     loeschenklicken(5);
     stoerung.aus();
     ASSERT_GT(fehlschlaege, 3) << "keine Datei des Umzugs geschrieben";
-    bool erledigt = false, fehlschlag = false;
-    for (const auto& m : dialogskript().protokoll()) {
-        fehlschlag = fehlschlag || m.titel == "Dateifehler";
-        erledigt = erledigt || (m.titel == "Vorgang abgeschlossen" &&
-                                m.text.find("Der Personalfall 5 (Emil) ist in INFO, PLAN und REAL gelöscht.") != std::string::npos &&
-                                m.text.find(fehler) != std::string::npos);
-    }
-    EXPECT_TRUE(erledigt) << fehler;
-    EXPECT_FALSE(fehlschlag) << fehler;
-    dialogskript().zuruecksetzen();
-    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    geloeschtgemeldet("Der Personalfall 5 (Emil) ist in INFO, PLAN und REAL gelöscht.", fehler, "");
     EXPECT_FALSE(fs::exists(benutzer() / "soldara11.sjn"));
     const std::vector<std::string> geblieben = {"Anna", "Bernd", "Carla", "Dieter", "Frida"};
     for (int neustart = 0; neustart <= 1; ++neustart) {

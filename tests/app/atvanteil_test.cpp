@@ -13,14 +13,12 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/rechenblatt.h"
 #include "programmfixture.h"
+#include "zusatzkasse.h"
 
 namespace soldara {
 namespace {
 
-class Atvanteil : public test::Programmtest {
-protected:
-    static Steuerelement& s(const char* name, int index = -1) { return form1().steuer(name, index); }
-};
+class Atvanteil : public test::Zusatzkassentest {};
 
 // Fund 5 (7,86 %, the employee 1,41 %), 6,95 typed in March with the carry on: the employee's
 // share 0,50 %, whatever the clerk chooses next.
@@ -33,12 +31,7 @@ TEST_F(Atvanteil, GetippterSatzBehaeltSeinenAnteilNachNeuerWahl) {
     for (const Wahl& w : wahlen) {
         SCOPED_TRACE("Zeile " + std::to_string(w.zeile));
         ASSERT_TRUE(folgemonate);
-        fallwaehlen(++fall);
-        monatzeigen(3);
-        test::optionboxwaehlen(2, 2);
-        test::optionboxwaehlen(4, 12);
-        test::optionboxwaehlen(5, 8);
-        test::optionboxwaehlen(25, 5);
+        kasse5immaerz(++fall);
         test::blattfeldeingeben(25, "6,95");
         ASSERT_EQ(Fallkopf[41], 50);
 

@@ -17,14 +17,12 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/rechenblatt.h"
 #include "programmfixture.h"
+#include "zusatzkasse.h"
 
 namespace soldara {
 namespace {
 
-class Kassensatzeingabe : public test::Programmtest {
-protected:
-    static Steuerelement& s(const char* name, int index = -1) { return form1().steuer(name, index); }
-};
+class Kassensatzeingabe : public test::Zusatzkassentest {};
 
 // Fund 5 (7,86 %, the employee 1,41 %): 6,95 typed in March with the carry off and with it on.
 TEST_F(Kassensatzeingabe, GetippterSatzGiltMitUndOhneFortschreibung) {
@@ -33,12 +31,7 @@ TEST_F(Kassensatzeingabe, GetippterSatzGiltMitUndOhneFortschreibung) {
     for (const bool fortschreiben : {true, false}) {
         // The case is set up with the carry on, as a new program starts.
         ASSERT_TRUE(folgemonate);
-        fallwaehlen(++fall);
-        monatzeigen(3);
-        test::optionboxwaehlen(2, 2);
-        test::optionboxwaehlen(4, 12);
-        test::optionboxwaehlen(5, 8);
-        test::optionboxwaehlen(25, 5);
+        kasse5immaerz(++fall);
         ASSERT_EQ(Fallkopf[25], 5);
         ASSERT_EQ(Fallkopf[41], 141) << s("t", 25).text() << " " << s("z", 41).beschriftung();
         ASSERT_EQ(s("t", 25).text(), "7,86");

@@ -140,6 +140,34 @@ private:
     uint64_t pufferanfang_ = 0;
 };
 
+// Whether the 16 bytes behind the `laenge` bytes from `anfang` on are their print: a journal, or a
+// part of one, that was written whole. Read block by block, never held whole.
+bool abdruckstimmt(int fd, uint64_t anfang, uint64_t laenge, const fs::path& pfad) {
+    Abdruckrechnung abdruck;
+    std::vector<std::byte> block;
+    for (uint64_t stelle = 0; stelle < laenge; stelle += block.size()) {
+        block.resize(static_cast<size_t>(std::min<uint64_t>(rueckblock, laenge - stelle)));
+        journalbereichlesen(fd, anfang + stelle, block, pfad);
+        abdruck.hinzufuegen(block);
+    }
+    const Dateiabdruck erwartet = abdruck.ergebnis();
+    Leser schluss(fd, anfang + laenge, anfang + laenge + 16, pfad);
+    uint64_t pruefgroesse = 0, pruefsumme = 0;
+    return schluss.zahl(pruefgroesse, 8) && schluss.zahl(pruefsumme, 8) && pruefgroesse == erwartet.groesse &&
+           pruefsumme == erwartet.pruefsumme;
+}
+
+// What a failure says, for a message that adds to it.
+std::string grundvon(const std::exception_ptr& fehler) {
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "Der Vorgang wurde abgebrochen.";
+}
+
 // A file of the folder is named relative to it, so that a copy of the folder recovers itself.
 std::string journalname(const fs::path& ordner, const fs::path& datei) {
     if (datei.parent_path() == ordner) return datei.filename().string();
@@ -183,19 +211,7 @@ std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, in
     const bool erste = std::memcmp(kopf.data(), kennungerste, sizeof(kennung)) == 0;
     if (!erste && std::memcmp(kopf.data(), kennung, sizeof(kennung)) != 0) return std::nullopt;
     const uint64_t inhalt = groesse - 16;
-    Abdruckrechnung abdruck;
-    std::vector<std::byte> block;
-    for (uint64_t stelle = 0; stelle < inhalt; stelle += block.size()) {
-        block.resize(static_cast<size_t>(std::min<uint64_t>(rueckblock, inhalt - stelle)));
-        journalbereichlesen(fd, stelle, block, pfad);
-        abdruck.hinzufuegen(block);
-    }
-    const Dateiabdruck erwartet = abdruck.ergebnis();
-    Leser schluss(fd, inhalt, groesse, pfad);
-    uint64_t pruefgroesse = 0, pruefsumme = 0;
-    if (!schluss.zahl(pruefgroesse, 8) || !schluss.zahl(pruefsumme, 8) || pruefgroesse != erwartet.groesse ||
-        pruefsumme != erwartet.pruefsumme)
-        return std::nullopt;
+    if (!abdruckstimmt(fd, 0, inhalt, pfad)) return std::nullopt;
     Leser l(fd, sizeof(kennung), inhalt, pfad);
     std::vector<Journaldatei> dateien;
     uint64_t anzahl = 0;
@@ -546,13 +562,7 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
             try {
                 satzjournalzuruecknehmen(ordner);
             } catch (...) {
-                std::string grund = "Der Vorgang wurde abgebrochen.";
-                try {
-                    std::rethrow_exception(erster);
-                } catch (const std::exception& e) {
-                    grund = e.what();
-                } catch (...) {
-                }
+                const std::string grund = grundvon(erster);
                 // The files hold part of the change until the journal is taken back when they
                 // are opened again: nothing in memory may be stored over them, and no other record
                 // operation may put its own journal over this one before then.
@@ -650,11 +660,11 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
 // deleted among tens of thousands would hold the old bytes of every record behind it, a new file as
 // long as what moves, whose space the disk must first find. The journal of a move holds what the
 // move is (each file's runs, the records it sets, its new length) and two compartments that the
-// moved records pass through, block by block: a block is forced into its compartment before it is
-// written in place, and the compartments take turns, each written over once the block it held is
-// forced in place. So a crash in the middle of a block is mended from its compartment, the records
-// a later block reads are still untouched in their files, and the journal stays the size of two
-// blocks however much moves. Once the journal is down under its name the move counts as made: a
+// moved records pass through: a compartment of them is forced into the journal before its records
+// are written in place, and the two take turns, each written over once the records it held are
+// forced in place. So a crash in the middle of a compartment is mended from it, the records a later
+// compartment reads are still untouched in their files, and the journal stays the size of two
+// compartments however much moves. Once the journal is down under its name the move counts as made: a
 // failure or a crash after that point completes it (at once, or before the files are opened next),
 // and before it nothing has changed.
 constexpr char umzugskennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '1'};
@@ -772,16 +782,8 @@ std::optional<Umzugskopf> umzugskopflesen(const fs::path& ordner, int fd, uint64
         kopf.umzuege.push_back(std::move(u));
         kopf.altsaetze.push_back(alt);
     }
-    const uint64_t inhalt = l.stelle();
-    uint64_t pruefgroesse = 0, pruefsumme = 0;
-    if (!l.zahl(pruefgroesse, 8) || !l.zahl(pruefsumme, 8)) return std::nullopt;
-    std::vector<std::byte> bytes(inhalt);
-    journalbereichlesen(fd, 0, bytes, pfad);
-    Abdruckrechnung abdruck;
-    abdruck.hinzufuegen(bytes);
-    const Dateiabdruck erwartet = abdruck.ergebnis();
-    if (pruefgroesse != erwartet.groesse || pruefsumme != erwartet.pruefsumme) return std::nullopt;
-    kopf.laenge = l.stelle();
+    if (!abdruckstimmt(fd, 0, l.stelle(), pfad)) return std::nullopt;
+    kopf.laenge = l.stelle() + 16;
     return kopf;
 }
 
@@ -827,14 +829,19 @@ struct Umzugslauf {
     size_t satzlaenge(const Fachstueck& s) const { return kopf.umzuege[s.datei].satzlaenge; }
     size_t stueckbytes(const Fachstueck& s) const { return s.saetze * satzlaenge(s); }
     size_t stelle(size_t j) const { return fachanfang + (j % 2) * fachbereich; }
-    // Each piece of compartment `j` block by block: `tun(piece, its first record in the block,
-    // the block)`, the block sized to the records it holds.
+    // Each piece of a compartment block by block: `tun(piece, the block's first record in it, the
+    // block, where the block's bytes lie among the compartment's records)`, the block sized to the
+    // records it holds.
     template <class Tun>
     void bloecke(const Fach& fach, Tun&& tun) {
+        size_t stelle = 0;
         for (const Fachstueck& s : fach) {
             const size_t laenge = satzlaenge(s), saetze = blocksaetze(laenge);
-            for (size_t k = 0; k < s.saetze; k += saetze)
-                tun(s, k, std::span(block).first(std::min(saetze, s.saetze - k) * laenge));
+            for (size_t k = 0; k < s.saetze; k += saetze) {
+                const auto teil = std::span(block).first(std::min(saetze, s.saetze - k) * laenge);
+                tun(s, k, teil, stelle);
+                stelle += teil.size();
+            }
         }
     }
     void sichern(size_t i) {
@@ -864,7 +871,7 @@ void fachfuellen(Umzugslauf& x, size_t j, const Ausgabe& aus) {
     const std::vector<std::byte> kopf = fachkopf(x.plan[j], j);
     abdruck.hinzufuegen(kopf);
     aus(kopf);
-    x.bloecke(x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block) {
+    x.bloecke(x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
         x.dateien[s.datei].bereichlesen(s.von + k, block);
         abdruck.hinzufuegen(block);
         aus(block);
@@ -880,9 +887,9 @@ void fachfuellen(Umzugslauf& x, size_t j, const Ausgabe& aus) {
 // read first (`lesen`): from their old place, which no earlier write of the move has reached,
 // or from the compartment in the journal.
 void fachschreiben(Umzugslauf& x, const Fach& fach,
-                   const std::function<void(const Fachstueck&, size_t, std::span<std::byte>)>& lesen) {
-    x.bloecke(fach, [&](const Fachstueck& s, size_t k, std::span<std::byte> block) {
-        lesen(s, k, block);
+                   const std::function<void(const Fachstueck&, size_t, std::span<std::byte>, size_t)>& lesen) {
+    x.bloecke(fach, [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t stelle) {
+        lesen(s, k, block, stelle);
         x.dateien[s.datei].bereichschreiben(s.nach + k, block);
         x.offen[s.datei] = true;
     });
@@ -921,7 +928,7 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
                 for (const Fachstueck& s : x.plan[j - 2]) x.sichern(s.datei);
             fachablegen(x, j, journal, journalpfad);
         }
-        fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block) {
+        fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
             x.dateien[s.datei].bereichlesen(s.von + k, block);
         });
         for (size_t k = 0; k < x.plan[j].size(); ++k) {
@@ -950,27 +957,14 @@ std::optional<size_t> fachlesen(Umzugslauf& x, int fd, uint64_t groesse, const f
         return std::nullopt;
     const Fach& fach = x.plan[nummer];
     if (stuecke != fach.size()) return std::nullopt;
-    const std::vector<std::byte> kopf = fachkopf(fach, nummer);
-    std::vector<std::byte> gelesen(kopf.size());
-    uint64_t laenge = kopf.size();
-    for (const Fachstueck& s : fach) laenge += x.stueckbytes(s);
-    if (anfang + laenge + 16 > groesse) return std::nullopt;
-    journalbereichlesen(fd, anfang, gelesen, pfad);
-    if (gelesen != kopf) return std::nullopt;
-    Abdruckrechnung abdruck;
-    abdruck.hinzufuegen(kopf);
-    for (uint64_t stelle = kopf.size(); stelle < laenge;) {
-        const auto teil = std::span(x.block).first(static_cast<size_t>(std::min<uint64_t>(x.block.size(), laenge - stelle)));
-        journalbereichlesen(fd, anfang + stelle, teil, pfad);
-        abdruck.hinzufuegen(teil);
-        stelle += teil.size();
+    for (const Fachstueck& s : fach) {
+        uint64_t datei = 0, nach = 0, saetze = 0;
+        if (!l.zahl(datei, 4) || !l.zahl(nach, 8) || !l.zahl(saetze, 8) || datei != s.datei || nach != s.nach || saetze != s.saetze)
+            return std::nullopt;
     }
-    const Dateiabdruck erwartet = abdruck.ergebnis();
-    Leser schluss(fd, anfang + laenge, anfang + laenge + 16, pfad);
-    uint64_t pruefgroesse = 0, pruefsumme = 0;
-    if (!schluss.zahl(pruefgroesse, 8) || !schluss.zahl(pruefsumme, 8) || pruefgroesse != erwartet.groesse ||
-        pruefsumme != erwartet.pruefsumme)
-        return std::nullopt;
+    uint64_t laenge = l.stelle() - anfang;
+    for (const Fachstueck& s : fach) laenge += x.stueckbytes(s);
+    if (anfang + laenge + 16 > groesse || !abdruckstimmt(fd, anfang, laenge, pfad)) return std::nullopt;
     return static_cast<size_t>(nummer);
 }
 
@@ -993,19 +987,10 @@ bool umzugvollenden(const fs::path& ordner, const fs::path& journalpfad) {
         if (const auto j = fachlesen(x, handle.fd(), groesse, journalpfad, bereich)) ganz.push_back(*j);
     std::sort(ganz.begin(), ganz.end());
     for (size_t j : ganz) {
-        // The records of each piece lie one after another behind the compartment's head.
-        std::vector<uint64_t> anfang;
-        uint64_t stelle = x.stelle(j) + fachkopf(x.plan[j], j).size();
-        for (const Fachstueck& s : x.plan[j]) {
-            anfang.push_back(stelle);
-            stelle += x.stueckbytes(s);
-        }
-        size_t stueck = 0;
-        const Fachstueck* vorige = nullptr;
-        fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block) {
-            if (vorige && vorige != &s) ++stueck;
-            vorige = &s;
-            journalbereichlesen(handle.fd(), anfang[stueck] + k * x.satzlaenge(s), block, journalpfad);
+        // The compartment's records lie behind its head, piece after piece.
+        const uint64_t saetze = x.stelle(j) + fachkopf(x.plan[j], j).size();
+        fachschreiben(x, x.plan[j], [&](const Fachstueck&, size_t, std::span<std::byte> block, size_t stelle) {
+            journalbereichlesen(handle.fd(), saetze + stelle, block, journalpfad);
         });
     }
     for (size_t i = 0; i < x.dateien.size(); ++i) x.sichern(i);
@@ -1062,13 +1047,7 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
         // The move is made from here: what failed is tried once more from the journal, as a start
         // would; failing again, it waits for the files to be opened next, and the records in memory
         // are not stored over the files until then.
-        std::string grund = "Der Vorgang wurde abgebrochen.";
-        try {
-            throw;
-        } catch (const std::exception& e) {
-            grund = e.what();
-        } catch (...) {
-        }
+        const std::string grund = grundvon(std::current_exception());
         handle = Journalhandle();
         try {
             satzjournalzuruecknehmen(ordner);

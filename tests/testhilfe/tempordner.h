@@ -1,10 +1,13 @@
 #pragma once
 // A fresh temporary folder for one test, removed with everything in it afterwards.
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,14 @@ public:
         std::string muster = (std::filesystem::temp_directory_path() / "soldara-test-XXXXXX").string();
         std::vector<char> puffer(muster.begin(), muster.end());
         puffer.push_back('\0');
-        pfad_ = ::mkdtemp(puffer.data());
+        // A full disk or a missing temp folder fails the test with its reason; a null name would
+        // reach std::filesystem::path as undefined behaviour.
+        const char* angelegt = ::mkdtemp(puffer.data());
+        if (angelegt == nullptr) {
+            throw std::runtime_error("Temporärer Ordner " + muster + " kann nicht angelegt werden: " +
+                                     std::strerror(errno));
+        }
+        pfad_ = angelegt;
     }
     ~Tempordner() {
         std::error_code ec;

@@ -9,6 +9,12 @@
 
 namespace soldara {
 
+namespace {
+bool jahressummewirdgezeigt = false;
+}
+
+bool jahressummeimblatt() { return jahressummewirdgezeigt || monatsnummer == 13; }
+
 void jahressummebilden() {
     for (int n = 7; n <= 51; ++n) {
         const size_t i = static_cast<size_t>(n);
@@ -34,7 +40,16 @@ void jahressummebilden() {
     for (int n = 7; n <= 51; ++n) Rechenspalte[static_cast<size_t>(n)] = Jahressummenspalte[static_cast<size_t>(n)];
     arbeitgeberanteile[26] = saettigenauf<int32_t>(kvzusatz);
     arbeitgeberanteile[27] = saettigenauf<int32_t>(pvzusatz);
-    dienstaufrufen(rechendienste.rechenblattanzeigen);
+    struct Zeigen {
+        Zeigen() { jahressummewirdgezeigt = true; }
+        ~Zeigen() { jahressummewirdgezeigt = false; }
+        Zeigen(const Zeigen&) = delete;
+        Zeigen& operator=(const Zeigen&) = delete;
+    };
+    {
+        const Zeigen zeigen;
+        dienstaufrufen(rechendienste.rechenblattanzeigen);
+    }
     Fallkopf[20] = 12;
     monatsnummer = 13;
 }

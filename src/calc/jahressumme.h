@@ -11,6 +11,10 @@ namespace soldara {
 // lines 7 to 51 and the year's health and care surcharges in `arbeitgeberanteile` 26 and 27;
 // `Fallkopf` element 20 becomes 12 and `monatsnummer` 13.
 void jahressummebilden();
+// True while the sheet is drawn with the year's totals: the working state holds no month then,
+// though `monatsnummer` still names December until the view is complete. Also true with
+// `monatsnummer` 13.
+bool jahressummeimblatt();
 
 // What the year view shows in amount field `zeile`: the amount with "+", "-" or "±" for lines 7
 // to 22 and 33 to 45, without a sign for 23 to 26, nothing for 27 to 32 and 46 to 51. Line 26

@@ -9,6 +9,7 @@
 #include "calc/besoldungsindex.h"
 #include "calc/dienste.h"
 #include "calc/einmalzahlungen.h"
+#include "calc/geringfuegigkeit.h"
 #include "calc/kirchensteuer.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
@@ -233,21 +234,21 @@ void lohnsteuerzeile() {
     }
 }
 
-// The uniform 2 % flat tax is allowed for a job of marginal pay only (§ 40a Abs. 2 EStG), and a
-// job is marginal by its regular monthly pay (§ 8 Abs. 1 Nr. 1 SGB IV): a choice carried from an
-// earlier month or made before the pay was typed is judged here as the choice itself is. Where the
-// regular pay is above the limit nothing is charged; an occasional month above it (a one-time
-// payment) keeps the tax.
+// The uniform 2 % flat tax is allowed for a job of marginal pay only (§ 40a Abs. 2 EStG), and
+// whether the job is marginal is the one decision over its year (§ 8 Abs. 1 Nr. 1 SGB IV): a
+// choice carried from an earlier month or made before the pay was typed is judged here as the
+// choice itself is. Where the job is no marginal job nothing is charged; a month above the limit
+// in a marginal job (a one-time payment, an occasional excess) keeps the tax.
 void pauschsteuerpruefen() {
     pauschsteuerbefund = {};
     if (fk(zeilesteuerklasse) != 53 && fk(zeilesteuerklasse) != 54) return;
     const int64_t grenze = geringfuegigkeitsgrenzecent();
-    const int64_t regel = regelmaessigesentgelt();
-    if (regel > grenze) {
+    const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
+    if (!g.geringfuegig) {
         if (fk(zeilesteuerklasse) == 53) arbeitgeberanteile[4] = 0;
         ergebnisspalte[33] = Festkomma{};
         eingabe(33) = 0;
-        pauschsteuerbefund = {1, regel, grenze};
+        pauschsteuerbefund = {1, regelmaessigesentgelt(), grenze};
         return;
     }
     const int64_t monat = zeile(22);

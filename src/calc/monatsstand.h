@@ -90,6 +90,7 @@ struct Monatsauszug {
     std::array<int32_t, 13> monatsbetraege{};     // whole cents, lines 7 to 19
     Zeilenmerker sonderzahlungsmerker{};
     Zeilenmerker steuermerker{};
+    Zeilenmerker svmerker{};  // -1 liable to social insurance
     // The employer block's shares and levies 0 to 34 (levy bases 28 and 34, levies 29 and 30).
     std::array<int32_t, 35> arbeitgeberanteile{};
     // The employer's side as stored: 0..6 and 20..34 as in `arbeitgeberanteile`, 7..19 the

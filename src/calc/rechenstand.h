@@ -34,13 +34,14 @@ extern std::array<int32_t, 40> arbeitgeberanteile;
 // the wage tax, so the statements must tell the two apart.
 extern int32_t einheitlichepauschsteuer;
 // What the month's calculation found about the uniform 2 % flat tax of row 33 (options 53, 54),
-// judged on the regular monthly pay as § 8 Abs. 1 Nr. 1 SGB IV judges a marginal job: `art` 0
-// nothing to say, 1 not charged because the regular pay is above the limit, 2 charged although
-// this month's pay is above it (an occasional excess keeps the job marginal). The sheet says so.
+// judged by the one decision whether the job is marginal (calc/geringfuegigkeit.h): `art` 0
+// nothing to say, 1 not charged because the job is no marginal job, 2 charged although this
+// month's pay is above the limit (a one-time payment, or an occasional excess of the regular pay,
+// keeps the job marginal). The sheet says so.
 struct Pauschsteuerbefund {
     int art = 0;
-    int64_t entgelt = 0;  // the regular pay (1) or this month's pay (2), cents
-    int64_t grenze = 0;   // cents
+    int64_t entgelt = 0;  // the month's regular pay (1) or this month's pay (2), cents
+    int64_t grenze = 0;   // the monthly limit, cents
     bool operator==(const Pauschsteuerbefund&) const = default;
 };
 extern Pauschsteuerbefund pauschsteuerbefund;

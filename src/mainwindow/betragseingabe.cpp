@@ -120,8 +120,11 @@ Vorzeichen vorzeichen(int n) {
         case 34:
             // Child benefit is never negative; a top-up of part-time retirement may be corrected.
             return trimmen(auswahlknopftext(34)).starts_with("Kindergeld") ? Vorzeichen::nichtnegativ : Vorzeichen::korrektur;
-        case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 23:
+        case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19:
             return Vorzeichen::korrektur;
+        case 23:
+            // The tax allowance and the add-back amount are typed without a sign.
+            return Vorzeichen::nichtnegativ;
         default:
             return Vorzeichen::beliebig;
     }
@@ -137,8 +140,12 @@ bool vorzeichenzulaessig(int n, const Zahleingabe& z, int64_t skala) {
         case Vorzeichen::beliebig:
             return true;
         case Vorzeichen::nichtnegativ:
-            meldung("In Zeile " + zeile + " ist kein negativer Wert möglich. Der bisherige Wert bleibt erhalten.", "Eingabefehler",
-                    Knoepfe::ok, Symbol::ausruf);
+            meldung("In Zeile " + zeile + " ist kein negativer Wert möglich" +
+                        (n == 23 ? ": der Steuerfreibetrag und der Hinzurechnungsbetrag sind ohne Vorzeichen (also als positive "
+                                   "Werte) einzugeben"
+                                 : "") +
+                        ". Der bisherige Wert bleibt erhalten.",
+                    "Eingabefehler", Knoepfe::ok, Symbol::ausruf);
             gespeichertzeigen();
             return false;
         case Vorzeichen::korrektur: {

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "calc/geringfuegigkeit.h"
 #include "calc/gleitzone.h"
 #include "calc/jahressumme.h"
 #include "calc/jahreswerte.h"
@@ -85,33 +86,48 @@ void pauschsteuerhinweisen() {
     // Said when the clerk changes the month (a typed amount, a chosen option), not when a month
     // is only shown again.
     if (rueckrechnungsmodus != 0 || aenderungscode == 0) return;
+    const bool pauschsteuer = Fallkopf[zeilesteuerklasse] == 53 || Fallkopf[zeilesteuerklasse] == 54;
+    if (!minijobbeitraege() && !pauschsteuer) return;
     const int64_t svgrenze = geringfuegigkeitsgrenzecent();
-    const int64_t regel = regelmaessigesentgelt();
-    const bool svhinweis = minijobbeitraege() && regel > svgrenze;
-    if (b.art == 0) {
-        if (!svhinweis) return;
-        if (!pauschsteuergemeldet.insert({datenpfad + benutzerordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, 3, regel}).second)
-            return;
-        meldung("Das regelmäßige Arbeitsentgelt von " + betragtextbilden(regel).text +
-                    " EURO übersteigt die Grenze der geringfügigen Beschäftigung von " + betragtextbilden(svgrenze).text +
-                    " EURO.\r" + minijobsvtext(regel, svgrenze, false),
+    const std::string ordner = datenpfad + benutzerordner;
+    // The year view holds no month: it says what the decision over the stored year says, once.
+    if (jahressummeimblatt()) {
+        const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
+        if (g.geringfuegig || g.monate == 0) return;
+        if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, 13, 3, g.jahresentgelt}).second) return;
+        meldung(geringfuegigkeitbefundtext(g, std::nullopt) + "\r" +
+                    minijobsvtext(g.jahresentgelt / g.monate, svgrenze, false),
                 "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
         return;
     }
-    if (!pauschsteuergemeldet.insert({datenpfad + benutzerordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, b.art, b.entgelt}).second) return;
+    const int64_t regel = regelmaessigesentgelt();
+    if (b.art == 0) {
+        if (!minijobbeitraege()) return;
+        const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
+        if (g.geringfuegig) return;
+        if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, 3, g.jahresentgelt}).second)
+            return;
+        meldung(geringfuegigkeitbefundtext(g, regel) + "\r" + minijobsvtext(regel, svgrenze, false),
+                "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
+        return;
+    }
+    if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, b.art, b.entgelt}).second) return;
     const std::string grenze = betragtextbilden(b.grenze).text + " EURO";
     const std::string entgelt = betragtextbilden(b.entgelt).text + " EURO";
-    if (b.art == 1)
-        meldung("Die einheitliche Pauschsteuer von 2 % wird in diesem Monat nicht berechnet: das regelmäßige "
-                "Arbeitsentgelt von " + entgelt + " übersteigt die Grenze der geringfügigen Beschäftigung von " + grenze +
-                " (§ 40a Abs. 2 EStG, § 8 Abs. 1 Nr. 1 SGB IV).\rBitte wählen Sie die Lohnsteuerklasse des Beschäftigten." +
-                (svhinweis ? "\r" + minijobsvtext(b.entgelt, b.grenze, true) : std::string()),
+    if (b.art == 1) {
+        const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
+        meldung("Die einheitliche Pauschsteuer von 2 % wird in diesem Monat nicht berechnet: die Beschäftigung ist nicht "
+                "geringfügig (§ 40a Abs. 2 EStG).\r" + geringfuegigkeitbefundtext(g, b.entgelt) +
+                "\rBitte wählen Sie die Lohnsteuerklasse des Beschäftigten." +
+                (minijobbeitraege() ? "\r" + minijobsvtext(b.entgelt, b.grenze, true) : std::string()),
                 "Pauschsteuer nicht zulässig", Knoepfe::ok, Symbol::ausruf);
-    else
-        meldung("Das Arbeitsentgelt dieses Monats von " + entgelt + " übersteigt durch eine Einmalzahlung die Grenze von " +
-                grenze + ". Das regelmäßige Arbeitsentgelt bleibt darunter; ein gelegentliches Überschreiten lässt die "
-                "Beschäftigung geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV). Die einheitliche Pauschsteuer von 2 % bleibt.",
+    } else {
+        meldung("Das Arbeitsentgelt dieses Monats von " + entgelt + " übersteigt die Grenze von " + grenze +
+                (regel > b.grenze ? "" : " durch eine Einmalzahlung") +
+                ". Über das Jahr bleibt das regelmäßige Arbeitsentgelt innerhalb der Grenze; ein gelegentliches Überschreiten "
+                "lässt die Beschäftigung geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV). Die einheitliche Pauschsteuer von 2 % bleibt.",
                 "Pauschsteuer", Knoepfe::ok, Symbol::information);
+    }
 }
 
 // The contribution findings already told (data folder, case, year, level, finding): a trainee at

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "calc/geringfuegigkeit.h"
 #include "calc/kvcode.h"
 #include "calc/monatsberechnung.h"
 #include "calc/rechenstand.h"
@@ -70,15 +71,6 @@ constexpr const char* zuschussnotiz =
 
 bool pflegeohnebeitrag(int art) { return art == 1 || art == 3 || art == 4 || art == 5; }
 bool pflegemitbeitrag(int art) { return art == 0 || art == 2 || (art >= 6 && art <= 8); }
-
-// The stored month's pay less its one-time payments (lines 17 to 19 liable to contributions),
-// which the marginal limit leaves out: the regular pay.
-int64_t regelmaessigesentgeltvon(const Monatssatz& s) {
-    int64_t regel = zeilenbetrag(s, 22);
-    for (int zeile = 17; zeile <= 19; ++zeile)
-        if (s.svmerker[static_cast<size_t>(zeile - 7)] == -1) regel -= s.monatsbetraege[static_cast<size_t>(zeile - 7)];
-    return std::max<int64_t>(0, regel);
-}
 
 bool etwasfaellig(const Monatssatz& s, const Beitragszeile& z) {
     if (zeilenbetrag(s, 20) > 0) return true;
@@ -310,6 +302,14 @@ void minijobsummenzeile(Drucker& d, std::string_view label, int64_t ag, std::opt
     d.zeilenende();
 }
 
+// Cases whose stored month holds flat contributions though the decision over their stored year
+// says the job is no marginal job: the statement carries what the month holds and says so.
+constexpr const char* ueberdergrenzetext =
+    "Nach dem regelmäßigen Arbeitsentgelt des Jahres keine geringfügige Beschäftigung (§ 8 Abs. 1 Nr. 1 SGB IV); "
+    "nachgewiesen sind die pauschalen Beiträge, die der gespeicherte Monat enthält:";
+constexpr const char* ueberdergrenzebitte =
+    "Bitte stellen Sie für diese Fälle die Krankenkasse und die Beiträge ein (SV-Assistent) und berechnen Sie die Monate neu.";
+
 // The body after the title; ends the document.
 void minijobdrucken(Drucker& d, const Minijobnachweis& n) {
     zeiledrucken(d, 25, minijobempfaenger[0]);
@@ -360,6 +360,13 @@ void minijobdrucken(Drucker& d, const Minijobnachweis& n) {
     minijobsummenzeile(d, "Gesamtsumme:", g1, g2, "");
     linie(d, breite);
     d.zeilenende();
+    if (!n.ueberdergrenze.empty()) {
+        d.fettsetzen(true);
+        zeiledrucken(d, 1, std::string("Hinweis: ") + ueberdergrenzetext);
+        d.fettsetzen(false);
+        for (const std::string& fall : n.ueberdergrenze) zeiledrucken(d, 1, fall);
+        zeiledrucken(d, 1, ueberdergrenzebitte);
+    }
 }
 
 }  // namespace
@@ -441,6 +448,13 @@ Minijobzeile minijobbetraege(const Monatssatz& s, bool u3pflicht) {
 
 namespace {
 
+// The decision over the stored year of case `fall`, as the year view and the month read it.
+Geringfuegigkeitsbefund gespeichertegeringfuegigkeit(int fall) {
+    std::array<Geringfuegigkeitsmonat, 12> monate{};
+    for (int m = 1; m <= 12; ++m) monate[static_cast<size_t>(m - 1)] = geringfuegigkeitsmonat(fallmonatlesen(fall, m));
+    return geringfuegigkeitbeurteilen(monate, geringfuegigkeitsgrenzecent());
+}
+
 void minijobhinzufuegen(Minijobnachweis& n, Minijobzeile z) {
     for (size_t i = 0; i < 9; ++i)
         if (z.felder[i]) n.summen[i] += *z.felder[i];
@@ -456,20 +470,19 @@ Beitragslauf beitragslaufbilden(int monat) {
     const std::vector<Monatssatz> saetze = monatssaetzelesen(monat);
     const std::vector<Stammsatz> stamm = saetze.empty() ? std::vector<Stammsatz>{} : stammsaetzelesen();
     std::array<std::optional<Beitragsnachweis>, letztekasse + 1> kassen;
-    const int64_t grenze = geringfuegigkeitsgrenzecent();
     for (size_t k = 0; k < saetze.size(); ++k) {
         const Monatssatz& s = saetze[k];
         const int kasse = kopffeld(s, 46);
         const bool u3 = stamm[k].umlage3pflicht == -1;
         if (anminijobstelle(s)) {
-            // A job whose regular pay is above the limit is no marginal job (§ 8 Abs. 1 Nr. 1
-            // SGB IV), whatever its lines still say: its flat contributions are not owed to the
-            // mini-job office, and the clerk learns which case to set anew.
-            if (const int64_t regel = regelmaessigesentgeltvon(s); regel > grenze) {
+            // The month holds flat contributions: they are owed to the mini-job office as the month
+            // computed them. Where the decision over the stored year says the job is no marginal job
+            // (months stored before the clerk set the job anew), the statement still carries what
+            // the month holds and names the case, so that the clerk sets the job and computes anew.
+            const Geringfuegigkeitsbefund g = gespeichertegeringfuegigkeit(static_cast<int>(k) + 1);
+            if (!g.geringfuegig)
                 lauf.ueberdergrenze.push_back("Fall " + std::to_string(k + 1) + ": " + trimmen(stamm[k].fallname) + " (" +
-                                              betragtextbilden(regel).text + " EURO)");
-                continue;
-            }
+                                              betragtextbilden(g.jahresentgelt).text + " EURO im Jahr)");
             if (!lauf.minijob) lauf.minijob.emplace().monat = monat;
             Minijobzeile z = minijobbetraege(s, u3);
             z.name = zeichenanfang(stamm[k].fallname, 22);
@@ -498,6 +511,7 @@ Beitragslauf beitragslaufbilden(int monat) {
     }
     for (auto& n : kassen)
         if (n) lauf.kassen.push_back(std::move(*n));
+    if (lauf.minijob) lauf.minijob->ueberdergrenze = lauf.ueberdergrenze;
     return lauf;
 }
 
@@ -549,13 +563,12 @@ namespace {
 
 void ueberdergrenzemelden(const std::vector<std::string>& faelle) {
     if (faelle.empty()) return;
-    std::string text = "Nicht im Beitragsnachweis für die Minijob-Zentrale: das regelmäßige Arbeitsentgelt übersteigt die "
-                       "Grenze der geringfügigen Beschäftigung von " +
-                       betragtextbilden(geringfuegigkeitsgrenzecent()).text +
-                       " EURO (§ 8 Abs. 1 Nr. 1 SGB IV), die pauschalen Beiträge sind nicht abzuführen:";
-    for (const std::string& fall : faelle) text += "\r" + fall;
-    text += "\rBitte stellen Sie für diese Fälle die Krankenkasse und die Beiträge ein (SV-Assistent).";
-    meldung(text, "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
+    meldung(std::string(ueberdergrenzetext) + "\r" + [&] {
+                std::string namen;
+                for (const std::string& fall : faelle) namen += (namen.empty() ? "" : "\r") + fall;
+                return namen;
+            }() + "\r" + ueberdergrenzebitte,
+            "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
 }
 
 }  // namespace

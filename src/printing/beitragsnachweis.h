@@ -45,8 +45,9 @@ struct Minijobnachweis {
     std::vector<Minijobzeile> zeilen;
     std::array<int64_t, 9> summen{};
     int64_t pauschalag = 0, pauschalan = 0;
-    // Cases set for the mini-job office whose regular pay is above the marginal limit: no
-    // marginal jobs, so not on the statement; the clerk is told their names and pay.
+    // Cases whose month holds flat contributions though the decision over their stored year says
+    // the job is no marginal job: on the statement with what the month holds, and named on it and
+    // to the clerk with the year's pay.
     std::vector<std::string> ueberdergrenze;
 };
 

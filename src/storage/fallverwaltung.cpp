@@ -412,6 +412,7 @@ void auszugbilden(const Monatssatz& s, Monatsauszug& a) {
     a.monatsbetraege = s.monatsbetraege;
     a.sonderzahlungsmerker = s.sonderzahlungsmerker;
     a.steuermerker = s.steuermerker;
+    a.svmerker = s.svmerker;
     for (size_t i = 0; i < a.arbeitgeberanteile.size(); ++i) a.arbeitgeberanteile[i] = s.arbeitgeberblock[i];
     a.arbeitgeberblock = s.arbeitgeberblock;
     a.pauschalsteuern = s.pauschalsteuern;

@@ -628,10 +628,11 @@ TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
     EXPECT_NE(text.find("Gesamtsumme:"), std::string::npos);
 }
 
-// A mini-job of 500,00 is no marginal job: the sheet said so, but the statements printed it for the
-// mini-job office with the flat contributions, silently. Both commands now leave it out of the
-// office's statement and name it with its pay; the 400,00 job stays on it.
-TEST_F(Nachweise, MinijobUeberDerGrenzeWirdGenanntNichtGedruckt) {
+// A mini-job of 500,00 a month is no marginal job: the sheet said so, yet its months hold the flat
+// contributions the clerk set. The office's statement prints what each month holds (left off, they
+// stood on no statement at all) and names the case with its year's pay, on the page and to the
+// clerk; the 400,00 job stays on it unnamed.
+TEST_F(Nachweise, MinijobUeberDerGrenzeWirdGedrucktUndGenannt) {
     for (const auto& [fall, name, cent] : {std::tuple{1, "Carla Minijob", 40000}, std::tuple{2, "Otto Ueber", 50000}})
         fallerfassen(fall, benannt(name, [cent](int) {
             person({.schema = 26, .gruppe = 0, .stufe = 0, .steuerklasse = 54, .kirche = 3, .kvkasse = 34});
@@ -642,18 +643,24 @@ TEST_F(Nachweise, MinijobUeberDerGrenzeWirdGenanntNichtGedruckt) {
     for (const char* code : {"Y51", "Y50"}) {
         SCOPED_TRACE(code);
         drucker().aufzeichnung().leeren();
-        dialogskript().antworten(Antwort::ok, "Fall 2: Otto Ueber (500,00 EURO)");
+        dialogskript().antworten(Antwort::ok, "Fall 2: Otto Ueber (6.000,00 EURO im Jahr)");
         menue(code);
         EXPECT_EQ(dialogskript().offen(), 0u) << "Otto nicht genannt";
         ASSERT_EQ(auftraege().size(), 1u);
         const std::string text = seitentext(auftraege()[0]);
         EXPECT_NE(text.find("Carla Minijob"), std::string::npos);
-        EXPECT_EQ(text.find("Otto"), std::string::npos);
+        EXPECT_NE(text.find("Otto Ueber"), std::string::npos);
+        EXPECT_NE(text.find("Fall 2: Otto Ueber (6.000,00 EURO im Jahr)"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Fall 1:"), std::string::npos) << text;
     }
+    const Monatssatz otto = monatssatzvon(2, 3);
     const Minijobnachweis m = minijobnachweis(3);
-    ASSERT_EQ(m.zeilen.size(), 1u);
-    EXPECT_EQ(m.summen[0], 40000);
-    EXPECT_EQ(m.summen[2], 5200);
+    ASSERT_EQ(m.zeilen.size(), 2u);
+    EXPECT_EQ(m.summen[0], 90000);
+    EXPECT_EQ(m.summen[2], 5200 + otto.arbeitgeberblock[0]);
+    EXPECT_EQ(m.zeilen[1].felder[2], otto.arbeitgeberblock[0]);
+    EXPECT_GT(otto.arbeitgeberblock[0], 0);
+    ASSERT_EQ(m.ueberdergrenze.size(), 1u);
 }
 
 

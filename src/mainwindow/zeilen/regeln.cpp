@@ -14,6 +14,7 @@
 #include "calc/besoldungsindex.h"
 #include "calc/dienste.h"
 #include "calc/fortschreibung.h"
+#include "calc/geringfuegigkeit.h"
 #include "calc/jahreswerte.h"
 #include "calc/kirchensteuer.h"
 #include "calc/kvcode.h"
@@ -994,17 +995,16 @@ void regelzeile28() {
 bool pauschsteuerabgelehnt() {
     // The uniform flat tax of 2 % is allowed for a job of marginal pay only (§ 40a Abs. 2 EStG:
     // pay up to the limit of § 8 Abs. 1 Nr. 1 SGB IV, 400.00 a month up to 2012, with the flat
-    // pension contribution), judged on the regular monthly pay: a one-time payment that lifts one
-    // month above the limit keeps the job marginal. Above it the job is taxed by the employee's
-    // tax class; the month's calculation judges carried choices by the same rule.
+    // pension contribution); whether the job is marginal is the one decision over its year that
+    // the month's calculation reads as well: a one-time payment or an occasional excess keeps the
+    // job marginal.
     if (fk(zeilesteuerklasse) != 53 && fk(zeilesteuerklasse) != 54) return false;
-    const int64_t grenze = geringfuegigkeitsgrenzecent();
-    const int64_t entgelt = regelmaessigesentgelt();
-    if (entgelt <= grenze) return false;
+    const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
+    if (g.geringfuegig) return false;
     meldung("Die einheitliche Pauschsteuer von 2 % ist nur bei einer geringfügigen Beschäftigung mit einem "
-            "regelmäßigen Arbeitsentgelt bis " + betragtextbilden(grenze).text + " EURO zulässig (§ 40a Abs. 2 EStG).\r"
-            "Das regelmäßige Arbeitsentgelt dieses Monats beträgt " + betragtextbilden(entgelt).text +
-            " EURO; es gilt die Lohnsteuer nach der Steuerklasse.\r"
+            "regelmäßigen Arbeitsentgelt bis " + betragtextbilden(g.monatsgrenze).text + " EURO zulässig (§ 40a Abs. 2 EStG).\r" +
+            geringfuegigkeitbefundtext(g, regelmaessigesentgelt()) +
+            "\rEs gilt die Lohnsteuer nach der Steuerklasse.\r"
             "Der bisherige Wert bleibt erhalten.",
             "Pauschsteuer nicht zulässig", Knoepfe::ok, Symbol::ausruf);
     return true;

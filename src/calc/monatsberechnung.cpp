@@ -7,6 +7,7 @@
 
 #include "calc/abzugsgrundlagen.h"
 #include "calc/besoldungsindex.h"
+#include "calc/betragseintraege.h"
 #include "calc/dienste.h"
 #include "calc/einmalzahlungen.h"
 #include "calc/geringfuegigkeit.h"
@@ -89,11 +90,12 @@ void eingabezeilen() {
         auseingabe(9);
     }
     for (int n : {15, 16, 18, 19}) auseingabe(n);
-    if (fk(10) > 6) auseingabe(10);
+    if (eintragnimmtbetrag(10, fk(10))) auseingabe(10);
     if (fk(11) == 0 || fk(11) == 11) auseingabe(11);
     for (int r = 12; r <= 14; ++r) {
         const int c = fk(r);
-        if (c == 0 || c > 89) auseingabe(r);
+        // Codes from 90 on are percentages the table lookup left in the entry.
+        if (eintragnimmtbetrag(r, c) || c > 89) auseingabe(r);
         else if (c == 30 && schema > 7) zeile(r) = 0;
     }
 }
@@ -336,7 +338,7 @@ int32_t kindergeldzeile() {
     const int option = fk(34);
     if (option == 0) return 0;
     if (option >= 1 && option <= 6) return kindergeld(option) * 100;
-    if (option == 7 || option == 10) return eingabe(34);
+    if (eintragnimmtbetrag(34, option)) return eingabe(34);
     if (option == 11) {
         if (std::to_string(zaehlkinderkennung).size() < 3) zaehlkinderkennung = 10000000;
         const std::string ziffern = std::to_string(zaehlkinderkennung);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/abzugsgrundlagen.h"
+#include "calc/betragseintraege.h"
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
 #include "calc/kirchensteuer.h"
@@ -29,7 +30,6 @@ namespace {
 namespace ls = lohnsteuer;
 
 constexpr int freibetragsachbezug = 15;
-constexpr int steuerlauteingabe = 51;
 
 int64_t naechster(Dezimal x) { return rundengerade(x, 0).ganzteil(); }
 int64_t gekappt(Dezimal x) { return abschneiden(x, 0).ganzteil(); }
@@ -353,14 +353,14 @@ void pauschalbesteuern() {
 
     // The flat rate in percent is the class number (20 or 25).
     sz(10) = alsint32(naechster(int128{sz(7)} * steuerklasse, 100));
-    if (Fallkopf[zeilesteuerklasse] == steuerlauteingabe) sz(10) = Eingabespalte[33];
+    if (eintragnimmtbetrag(zeilesteuerklasse, Fallkopf[zeilesteuerklasse])) sz(10) = Eingabespalte[33];
     sz(11) = alsint32(soli(sz(10)));
     // Percent; kind 2 is entered by hand.
     static constexpr int64_t saetze[] = {8, 9, 0, 0, 7, 6, 5, 4};
     int art = Fallkopf[zeilekirchensteuer];
     if (variante({5, 8})) {
         sz(12) = alsint32(naechster(int128{sz(10)} * 8, 100));
-    } else if (art == 2) {
+    } else if (eintragnimmtbetrag(zeilekirchensteuer, art)) {
         sz(12) = Eingabespalte[36];
     } else if (art >= 0 && art <= 7) {
         sz(12) = alsint32(naechster(int128{sz(10)} * saetze[art], 100));
@@ -370,8 +370,8 @@ void pauschalbesteuern() {
     ergebnisspalte[33] = Festkomma::ausganzzahl(-int64_t{sz(10)});
     ergebnisspalte[35] = Festkomma::ausganzzahl(-int64_t{sz(11)});
     ergebnisspalte[36] = Festkomma::ausganzzahl(-int64_t{sz(12)});
-    if (Fallkopf[zeilesoli] == 1) ergebnisspalte[35] = Festkomma::ausganzzahl(Eingabespalte[35]);
-    if (art == 2) ergebnisspalte[36] = Festkomma::ausganzzahl(Eingabespalte[36]);
+    if (eintragnimmtbetrag(zeilesoli, Fallkopf[zeilesoli])) ergebnisspalte[35] = Festkomma::ausganzzahl(Eingabespalte[35]);
+    if (eintragnimmtbetrag(zeilekirchensteuer, art)) ergebnisspalte[36] = Festkomma::ausganzzahl(Eingabespalte[36]);
 }
 
 void regulaerbesteuern() {
@@ -396,11 +396,11 @@ void regulaerbesteuern() {
     ergebnisspalte[36] = Festkomma::ausganzzahl(-int64_t{sz(26)});
 
     int art = Fallkopf[zeilekirchensteuer];
-    if (art == 2) ergebnisspalte[36] = Festkomma::ausganzzahl(Eingabespalte[36]);
+    if (eintragnimmtbetrag(zeilekirchensteuer, art)) ergebnisspalte[36] = Festkomma::ausganzzahl(Eingabespalte[36]);
     if (art == 3) ergebnisspalte[36] = Festkomma{};
     if (monatsindex() == 11 && Fallkopf[zeilejahresausgleich] == 0) jahresausgleichberechnen();
-    if (Fallkopf[zeilesteuerklasse] == steuerlauteingabe) ergebnisspalte[33] = Festkomma::ausganzzahl(Eingabespalte[33]);
-    if (Fallkopf[zeilesoli] == 1) ergebnisspalte[35] = Festkomma::ausganzzahl(Eingabespalte[35]);
+    if (eintragnimmtbetrag(zeilesteuerklasse, Fallkopf[zeilesteuerklasse])) ergebnisspalte[33] = Festkomma::ausganzzahl(Eingabespalte[33]);
+    if (eintragnimmtbetrag(zeilesoli, Fallkopf[zeilesoli])) ergebnisspalte[35] = Festkomma::ausganzzahl(Eingabespalte[35]);
     if (variante({5, 8})) ergebnisspalte[36] = Festkomma{};
 }
 

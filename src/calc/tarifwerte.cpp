@@ -1,5 +1,7 @@
 #include "calc/tarifwerte.h"
 
+#include "calc/betragseintraege.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "calc/besoldungsindex.h"
+#include "calc/betragseintraege.h"
 #include "calc/einmalzahlungen.h"
 #include "calc/jahreswerte.h"
 #include "calc/monatsstand.h"
@@ -217,108 +220,74 @@ void grundgehalteingabeuebernehmen() {
 void zeile7bilden() {
     const int s = stufe();
     const int g = gruppe();
-    const int jahr = arbeitsjahr;
+    // Whether the step is the amount by entry is the sheet's table, which the cell reads too.
+    const bool lauteingabe = grundgehaltstufenimmtbetrag(Fallkopf, s);
     auto eingabeohne52 = [] { zeile7auseingabe(); zeile(52) = 0; };
     auto eingabeohne5253 = [] { zeile7auseingabe(); zeile(52) = 0; zeile(53) = 0; };
     switch (schema()) {
     case 0: case 1: case 2: case 3: case 4: case 5:
-        // The step after the last one is the amount by entry; an unknown count (0) has none.
-        if (stufenzahl > 0 && s == stufenzahl) zeile7auseingabe();
+        if (lauteingabe) zeile7auseingabe();
         else zeile(7) = tw(s);
-        if (land() == 14 && ((jahr == 2011 && monatsindex() >= 3) || jahr > 2011)) grundgehalteingabeuebernehmen();
+        if (land() == 14 && ((arbeitsjahr == 2011 && monatsindex() >= 3) || arbeitsjahr > 2011)) grundgehalteingabeuebernehmen();
         break;
-    case 6: case 7: case 20:
-        if (s <= 3) zeile(7) = tw(s);
-        else zeile7auseingabe();
+    case 6: case 7: case 20: case 9: case 36:
+        if (lauteingabe) zeile7auseingabe();
+        else zeile(7) = tw(s);
         break;
     case 8: {
         constexpr std::array<int8_t, 18> stufen = {12, 12, 11, 11, 11, 10, 10, 10, 9, 10, 10, 11, 9, 8, 9, 9, 9, 2};
         if (g >= 0 && g <= 17) stufenzahl = stufen[static_cast<size_t>(g)];
-        if (s == stufenzahl) zeile7auseingabe();
+        if (g == 17 && s == 1) eingabebehalten(7);
+        else if (lauteingabe) zeile7auseingabe();
         else if (g >= 0 && g <= 16) zeile(7) = tw(s);
-        else if (g == 17) {
-            if (s == 1) eingabebehalten(7);
-            else { zeile(7) = tw(fk(6)); eingabe7 = true; }
-        } else if (g == 18) {
-            if (s == 4) zeile7auseingabe(); else zeile(7) = tw(s);
-        } else if (g == 19) {
-            if (s == 5) zeile7auseingabe(); else zeile(7) = tw(s);
-        }
+        else if (g == 17) { zeile(7) = tw(fk(6)); eingabe7 = true; }
+        else if (g == 18 || g == 19) zeile(7) = tw(s);
         break;
     }
-    case 9:
-        if (s <= 8) zeile(7) = tw(s);
-        else zeile7auseingabe();
-        break;
     case 10:
         zeile(7) = tw(s);
         vergleichszeile();
-        if (((g <= 6 || g == 16) && s >= 5) || (g >= 7 && g <= 15 && s >= 6) || g == 17) eingabeohne52();
+        if (lauteingabe) eingabeohne52();
         break;
-    case 11: {
+    case 11:
         zeile(7) = tw(s);
         vergleichszeile();
-        if (jahr >= 2010) {
-            if ((g <= 6 && s >= 5) || (((g >= 7 && g <= 14) || (g >= 16 && g <= 18)) && s >= 6) || g == 15)
-                eingabeohne52();
-        } else {
-            int grenze = 0;
-            if (g <= 6 || g == 15 || g == 20) grenze = 5;
-            else if ((g >= 7 && g <= 14) || g == 19 || g == 21 || g == 22) grenze = 6;
-            else if (g >= 16 && g <= 18) grenze = 3;
-            if (grenze > 0 && s >= grenze) eingabeohne52();
-        }
+        if (lauteingabe) eingabeohne52();
         if (zeile(53) == 0) zeile(52) = 0;
         break;
-    }
     case 12: case 14: case 16: case 22: case 23:
         vergleichszeile();
-        if (s >= 6) eingabeohne5253();
+        // Group 20 of scheme 16 takes its amount below step 6 too, keeping line 53.
+        if (lauteingabe && s >= 6) eingabeohne5253();
+        else if (lauteingabe) eingabeohne52();
         else zeile(7) = tw(s);
-        if (schema() == 16 && g == 20 && jahr >= 2010) eingabeohne52();
         break;
     case 13:
         vergleichszeile();
-        if (g <= 19) {
-            if (s >= 6) eingabeohne5253(); else zeile(7) = tw(s);
-        } else if (g == 20) {
-            eingabeohne5253();
-        }
+        if (lauteingabe) eingabeohne5253();
+        else if (g <= 19) zeile(7) = tw(s);
         break;
     case 15:
         vergleichszeile();
-        if (g <= 17) zeile(7) = tw(s);
-        else eingabeohne5253();
+        if (lauteingabe) eingabeohne5253();
+        else zeile(7) = tw(s);
         break;
-    case 17: {
+    case 17:
         vergleichszeile();
-        bool eingabe = false;
-        if (((g <= 14 || g == 19) && s >= 6) || (g == 15 && s >= 5) || ((g == 17 || g == 18) && s >= 3) || g == 20)
-            eingabe = true;
-        if (g == 16) {
-            int grenze = jahr < 2009 ? 3 : jahr == 2009 ? (monatsindex() <= 3 ? 3 : 4) : 4;
-            if (s >= grenze) eingabe = true;
-        }
-        if (eingabe) eingabeohne5253();
+        if (lauteingabe) eingabeohne5253();
         else if (g <= 19) zeile(7) = tw(s);
         break;
-    }
     case 18: case 19:
-        if (fk(6) == 0) {
-            if (s >= 4) zeile7auseingabe(); else zeile(7) = tw(s + 4);
-        } else if (fk(6) == 1) {
-            if (s >= 3) zeile7auseingabe(); else zeile(7) = tw(s);
-        }
+        if (lauteingabe) zeile7auseingabe();
+        else if (fk(6) == 0) zeile(7) = tw(s + 4);
+        else if (fk(6) == 1) zeile(7) = tw(s);
         break;
     case 21:
-        if (s != 0) zeile7auseingabe();
+        if (lauteingabe) zeile7auseingabe();
         else zeile(7) = g < 10 ? tw(0) : tw(4);
         break;
     case 24: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35:
         zeile(7) = tw(s);
-        break;
-    case 36:
-        if (s == 4) zeile7auseingabe(); else zeile(7) = tw(s);
         break;
     case 37: {
         const int o = fk(8);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "calc/betragseintraege.h"
 #include "calc/fortschreibung.h"
 #include "calc/jahressumme.h"
 #include "calc/jahreswerte.h"
@@ -23,6 +25,7 @@
 #include "mainwindow/zeilen/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
+#include "mainwindow/tabellenmeldung.h"
 #include "mainwindow/zeilen/regeln.h"
 #include "storage/fallverwaltung.h"
 #include "platform/dialoge.h"
@@ -118,8 +121,9 @@ Vorzeichen vorzeichen(int n) {
         case 25: case 51: case 58: case 59: case 60:
             return Vorzeichen::nichtnegativ;
         case 34:
-            // Child benefit is never negative; a top-up of part-time retirement may be corrected.
-            return trimmen(auswahlknopftext(34)).starts_with("Kindergeld") ? Vorzeichen::nichtnegativ : Vorzeichen::korrektur;
+            // Child benefit is never negative; a top-up of part-time retirement may be corrected. The
+            // entry's place says which, not its caption.
+            return kindergeldeintrag(fk(34)) ? Vorzeichen::nichtnegativ : Vorzeichen::korrektur;
         case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19:
             return Vorzeichen::korrektur;
         case 23:
@@ -130,11 +134,28 @@ Vorzeichen vorzeichen(int n) {
     }
 }
 
+// The sheet shows a deduction negative, and a clerk types a contribution as she reads it on a
+// notice: a positive amount on an entry that deducts (a tax, a contribution, a levy by entry) pays
+// the employee, which is right only for a refund. The clerk says whether it is one.
+bool erstattungzulaessig(int n, const Zahleingabe& z, int64_t skala) {
+    if (n < 7 || n > 47 || !eintragziehtab(n, fk(n))) return true;
+    const std::optional<int32_t> wert = skaliert(z, skala);
+    if (!wert || *wert == E(n)) return true;  // too large is told by the caller; unchanged asks nothing
+    if (meldung("In Zeile " + betragsnummertext(n) + " wurde ein positiver Betrag eingegeben (" + betragtextbilden(*wert).text +
+                    " €). \"" + trimmen(auswahlknopftext(n)) + "\" ist ein Abzug: ein positiver Betrag wird ausgezahlt.\r"
+                    "Positiver Betrag: als Erstattung übernehmen?",
+                "Positiver Betrag", Knoepfe::janein, Symbol::frage, Antwort::nein) == Antwort::ja)
+        return true;
+    gespeichertzeigen();
+    return false;
+}
+
 // A negative amount where the line takes none is refused and the stored one stays: -500 as a
 // basic pay was stored, carried into every later month and paid out as a negative salary. Where a
 // negative amount can be a correction of an earlier payment, the clerk says whether it is one.
 bool vorzeichenzulaessig(int n, const Zahleingabe& z, int64_t skala) {
-    if (z.mantisse >= 0) return true;
+    if (z.mantisse > 0) return erstattungzulaessig(n, z, skala);
+    if (z.mantisse == 0) return true;
     const std::string zeile = betragsnummertext(n);
     switch (vorzeichen(n)) {
         case Vorzeichen::beliebig:
@@ -197,6 +218,30 @@ bool arbeitszeitbestaetigt(int n, int64_t wert) {
 
 }  // namespace
 
+namespace {
+bool meldungwartet = false;
+
+// Tells the waiting notice when the amount's handling ends, taken or refused.
+class Meldungnachher {
+public:
+    Meldungnachher() : an_(std::exchange(meldungwartet, false)) {}
+    ~Meldungnachher() {
+        if (an_) tabellenmeldungpruefen();
+    }
+    Meldungnachher(const Meldungnachher&) = delete;
+    Meldungnachher& operator=(const Meldungnachher&) = delete;
+
+private:
+    bool an_;
+};
+}  // namespace
+
+void meldungnachbetrag() { meldungwartet = true; }
+
+void wartendemeldungzeigen() {
+    if (std::exchange(meldungwartet, false)) tabellenmeldungpruefen();
+}
+
 void betragsfeldbearbeitet(int n) {
     if (n >= 0 && n <= 60 && !blattzeichnetgerade() && !programmaenderung) bearbeitet[static_cast<size_t>(n)] = true;
 }
@@ -204,6 +249,7 @@ bool betragsfeldoffen(int n) { return n >= 0 && n <= 60 && bearbeitet[static_cas
 
 void betragannehmen(int n, Eingabeweg weg) {
     if (n < 0 || n > 60) return;
+    const Meldungnachher nachher;
     Steuerelement& feld = blattsteuer("t", n);
     if (Fallkopf[20] == 12) {
         bearbeitet[static_cast<size_t>(n)] = false;

@@ -22,6 +22,13 @@ void betragsfeldverlassen();
 void betragsfeldbearbeitet(int n);
 bool betragsfeldoffen(int n);
 
+// A notice that a choice raised (a pay-table row lacking an amount) waits while the focus stands
+// on the amount the choice asks for: keys the clerk typed at once would go to a box she had not
+// seen and be lost. It is told once an amount has been taken (or refused), or when an amount
+// field is left without one.
+void meldungnachbetrag();
+void wartendemeldungzeigen();
+
 // The step-start date field was left or confirmed.
 void datumsfeldannehmen();
 // A step-start date taken (on the sheet or the master-data page) that lies beyond the working

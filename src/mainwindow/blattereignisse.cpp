@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/betragseintraege.h"
 #include "calc/fortschreibung.h"
 #include "calc/jahressumme.h"
 #include "calc/monatsstand.h"
@@ -28,6 +29,7 @@
 #include "mainwindow/zeilen/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
+#include "mainwindow/tabellenmeldung.h"
 #include "mainwindow/zeilen/zeilenerklaerung.h"
 #include "platform/dialoge.h"
 #include "platform/eingaberegeln.h"
@@ -134,7 +136,11 @@ std::string betragstip(Steuerelement& t) {
 
 // What leaving an amount field does: the amount typed there and not yet taken is taken.
 void getipptenbetragannehmen(Steuerelement& t) {
-    if (jahresansicht() || !betragsfeldoffen(t.index())) return;
+    if (jahresansicht() || !betragsfeldoffen(t.index())) {
+        // Left without an amount: a notice the choice held back is told now.
+        wartendemeldungzeigen();
+        return;
+    }
     betragannehmen(t.index(), Eingabeweg::verlassen);
 }
 
@@ -515,24 +521,35 @@ void auswahlgridklicken() {
         return;
     }
     zeilenwahl = k;
-    auswahlanwenden();
-    // Writing the new spare case computed it and drew it on the sheet; a choice that then
-    // computes nothing (a refused one) would leave the spare's zeros in place of this month.
-    if (ersatzfallangelegt) rechenblattanzeigen();
-    // An entry that asks for the amount ("... lt. Eingabe") hands the focus to its line's amount,
-    // its text selected: what the clerk types next is that amount. Left on the row's button, the
-    // keys went nowhere, Enter opened the box again and the line kept 0,00. An entry naming
-    // another line ("... in Z. 39") takes its amount there.
-    const std::string gewaehlt = auswahlknopftext(k);
-    const bool betragfolgt = k == 7 ? grundentgeltlauteingabe(auswahllisten[7], fk(7))
-                                    : k > 7 && k <= 47 && lauteingabetext(gewaehlt) && gewaehlt.find(" in Z. ") == std::string::npos;
+    {
+        // A notice the choice raises is told after the focus is placed: where the entry asks for
+        // an amount, once that amount has landed (betragseingabe).
+        Tabellenmeldungaufschub aufschub;
+        auswahlanwenden();
+        // Writing the new spare case computed it and drew it on the sheet; a choice that then
+        // computes nothing (a refused one) would leave the spare's zeros in place of this month.
+        if (ersatzfallangelegt) rechenblattanzeigen();
+    }
+    // An entry that takes a typed amount hands the focus to its line's amount, its text
+    // selected: what the clerk types next is that amount. Left on the row's button, the keys went
+    // nowhere, Enter opened the box again and the line kept 0,00. Which entry does is the table
+    // the computation reads, not the caption. Lines whose every entry is an amount keep the
+    // focus on the button, where the clerk may choose again, and so does a fund, whose own rate
+    // the clerk seldom types.
+    const bool jedereintrag = k == 15 || k == 16 || k == 19 || k == 23 || k == 24 || (k >= 42 && k <= 47) ||
+                              (k == 25 && fk(25) >= 5);
+    const bool betragfolgt = k >= 7 && k <= 47 && !jedereintrag && eintragnimmtbetrag(k, fk(k));
+    bool betragwartet = false;
     if (betragfolgt && !jahresansicht() && betragsfeldeditierbar(k)) {
         Steuerelement& betrag = blattsteuer("t", k);
         if (betrag.fokusfaehig()) {
             betrag.fokussetzen();
             betrag.markierungsetzen(0, betrag.text().size());
+            betragwartet = form1().fokus() == &betrag;
         }
     }
+    if (betragwartet) meldungnachbetrag();
+    else tabellenmeldungpruefen();
     if (k == 2 && fk(4) <= 7 && (fk(2) == 3 || fk(2) == 17) && (schemavorher > 7 || !bundesordnung)) {
         zeilenwahl = 4;
         Fallkopf[4] = 0;

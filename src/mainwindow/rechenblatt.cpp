@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "calc/betragseintraege.h"
 #include "calc/geringfuegigkeit.h"
 #include "calc/gleitzone.h"
 #include "calc/jahressumme.h"
@@ -792,82 +793,6 @@ void datumzeigen() {
     d.textsetzen(datumsfeld.empty() ? d.maske() : datumsfeld);
 }
 
-// ---------------------------------------------------------------- editable cells
-
-void zeile7einstellen() {
-    int s = fk(4), g = fk(5), o = fk(7);
-    auto wenn = [](bool an) { an ? betragsfeldfreigeben(7) : betragsfeldsperren(7); };
-    switch (s) {
-        case 0: case 1: case 2: case 3: case 4: wenn(o == stufenzahl); return;
-        case 5: wenn(o == 1); return;
-        case 6: case 7: case 26: case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 37:
-            betragsfeldsperren(7);
-            return;
-        case 8:
-            if (g == 0 || g == 1) stufenzahl = 12;
-            else if (zwischen(g, 2, 4) || g == 11) stufenzahl = 11;
-            else if (zwischen(g, 5, 7) || g == 9 || g == 10) stufenzahl = 10;
-            else if (eins(g, 8, 12, 14, 15, 16)) stufenzahl = 9;
-            else if (g == 13) stufenzahl = 8;
-            if (zwischen(g, 0, 16)) wenn(o == stufenzahl);
-            else if (g == 17) wenn(o == 1);
-            else if (g == 18) wenn(o == 4);
-            else if (g == 19) wenn(o == 5);
-            return;
-        case 9: wenn(o > 8); return;
-        case 10:
-            if (zwischen(g, 0, 6) || g == 16) wenn(o == 5);
-            else if (zwischen(g, 7, 15)) wenn(o == 6);
-            else if (g == 17) betragsfeldfreigeben(7);
-            return;
-        case 11:
-            if (arbeitsjahr < 2010) {
-                if (zwischen(g, 0, 6) || g == 20) wenn(o == 5);
-                else if (zwischen(g, 7, 14) || g == 21 || g == 22) wenn(o == 6);
-                else if (g == 15) wenn(o == 5);
-                else if (zwischen(g, 16, 18)) wenn(o == 3);
-                else if (g == 19) betragsfeldfreigeben(7);
-            } else {
-                if (zwischen(g, 0, 6)) wenn(o == 5);
-                else if (zwischen(g, 7, 14) || zwischen(g, 16, 18)) wenn(o == 6);
-                else if (g == 15) betragsfeldfreigeben(7);
-            }
-            return;
-        case 12: case 14: case 23: case 24: wenn(o == 6); return;
-        case 13:
-            if (zwischen(g, 0, 14) || g == 19) wenn(o == 6);
-            else if (g == 15 || g == 16) wenn(o == 5);
-            else if (g == 17) wenn(o == 2);
-            else if (g == 18) wenn(o == 1);
-            else if (g == 20) betragsfeldfreigeben(7);
-            return;
-        case 15:
-            if (zwischen(g, 0, 11) || g == 16 || g == 17) betragsfeldsperren(7);
-            else if (zwischen(g, 12, 15) || g >= 18) betragsfeldfreigeben(7);
-            return;
-        case 16:
-            wenn(o == 6);
-            if (arbeitsjahr >= 2010 && g == 20) betragsfeldfreigeben(7);
-            return;
-        case 17:
-            if (zwischen(g, 0, 14) || g == 19) wenn(o == 6);
-            else if (g == 15) wenn(o == 5);
-            else if (g == 16) {
-                if (arbeitsjahr <= 2008) wenn(o == 3);
-                else if (arbeitsjahr == 2009) wenn(fk(20) <= 3 ? o == 3 : o == 4);
-                else wenn(o == 4);
-            } else if (g == 17 || g == 18) wenn(o == 3);
-            else if (g == 20) betragsfeldfreigeben(7);
-            return;
-        case 18: case 19: wenn(fk(6) != 0 ? o == 3 : o == 4); return;
-        case 20: wenn(o > 3); return;
-        case 21: if (g != 9) wenn(o == 1); return;
-        case 25: betragsfeldfreigeben(7); return;
-        case 36: wenn(o == 4); return;
-        default: return;
-    }
-}
-
 }  // namespace
 
 bool blattzeichnetgerade() { return zeichnet; }
@@ -1046,120 +971,31 @@ void betragsfeldsperren(int n) {
 
 bool betragsfeldeditierbar(int n) { return dem(n).hintergrundfarbe() != weiss(); }
 
-// An entry whose caption says "lt. Eingabe" takes the amount the clerk types, on every line and
-// in every scheme. The lists put such entries at different places per scheme, group and year, and
-// a rule by place left some of them locked: the clerk was told to choose "lt. Eingabe" while it
-// was chosen. Two exceptions: a case without pay takes no amount on its pay lines, and an
-// employee's performance pay that the master record holds is the amount kept there.
-namespace {
-bool eintragnimmtbetrag(int n) {
-    if (n < 7 || n > 47) return false;
-    if (fk(4) == 27 && n <= 19) return false;
-    if (n == 11 && zwischen(fk(4), 10, 27) && stammsatz.stammzeilenbetraege[3] >= 1) return false;
-    const std::string text = auswahlknopftext(n);
-    // "... lt. Eingabe in Z. 12" takes its amount on the line it names.
-    return lauteingabetext(text) && text.find(" in Z. ") == std::string::npos;
-}
-}  // namespace
-
+// A cell opens where the month's computation takes the typed amount of the chosen entry: the
+// table the computation reads (calc/betragseintraege.h), never the caption, which the year's
+// catalogue in the data folder gives and an office may have changed. A cell opened by a caption
+// took an amount the month then threw away, or replaced by one it computed.
 void betragsfeldeinstellen(int n) {
-    int s = fk(4);
-    auto wenn = [n](bool an) { an ? betragsfeldfreigeben(n) : betragsfeldsperren(n); };
-    if (eintragnimmtbetrag(n)) {
-        betragsfeldfreigeben(n);
-        return;
-    }
     switch (n) {
         case 0: case 1: case 2: case 3:
             betragsfeldfreigeben(n);
             return;
-        case 7:
-            zeile7einstellen();
+        case 20: case 45:
+            betragsfeldsperren(n);
             return;
-        case 8:
-            if (zwischen(s, 0, 5) || s == 9 || zwischen(s, 26, 32) || s == 36 || s == 37) wenn(fk(8) == 15);
-            else if (zwischen(s, 6, 8) || zwischen(s, 10, 19) || s == 24) wenn(fk(8) == 0);
-            else if (zwischen(s, 33, 35)) wenn(fk(8) == 7);
-            else if (s == 25) betragsfeldfreigeben(8);
-            else if (s == 20 || s == 21) betragsfeldsperren(8);
-            return;
-        case 9: {
-            int e = fk(9);
-            bool gerade = eins(e, 2, 4, 6);
-            if (zwischen(s, 0, 5)) {
-                int l = fk(2);
-                if (l == 3 || l == 17) {
-                    if (arbeitsjahr <= 2008) wenn(gerade);
-                    else if (arbeitsjahr == 2009) wenn(fk(20) > 5 || gerade);
-                    else betragsfeldfreigeben(9);
-                } else if (zwischen(l, 0, 2) || zwischen(l, 4, 16)) {
-                    wenn(gerade);
-                }
-            } else if (zwischen(s, 10, 19) || s == 25 || s == 26) {
-                betragsfeldfreigeben(9);
-            } else if (s == 8 || s == 9 || zwischen(s, 28, 37)) {
-                wenn(e > 1);
-            } else if (s == 27) {
-                betragsfeldsperren(9);
-            }
-            return;
-        }
-        case 10: wenn(fk(10) >= 7); return;
-        case 11: {
-            int e = fk(11);
-            if (zwischen(s, 10, 27)) {
-                wenn(stammsatz.stammzeilenbetraege[3] < 1);
-                if (e == 6) betragsfeldsperren(11);
-            } else if (zwischen(s, 0, 9) || zwischen(s, 28, 37)) {
-                if (zwischen(e, 1, 11) || e == 13) betragsfeldsperren(11);
-                else if (e == 0 || e == 12) betragsfeldfreigeben(11);
-                if (fk(2) == 1 && arbeitsjahr == 2008 && (s == 8 || s == 9)) {
-                    if (e == 0) betragsfeldsperren(11);
-                    else if (e == 1) betragsfeldfreigeben(11);
-                }
-            }
-            return;
-        }
-        case 12: case 13: case 14:
-            if (s == 27) betragsfeldsperren(n);
-            else wenn(fk(n) == 0);
-            return;
-        case 15: case 16: case 23: case 24: case 42: case 43: case 44: case 46: case 47:
-            betragsfeldfreigeben(n);
-            return;
-        case 17: {
-            int e = fk(17);
-            if (zwischen(s, 0, 7)) wenn(e > 6);
-            else if (s == 8 || s == 9 || zwischen(s, 28, 37)) wenn(e > 0);
-            else if (zwischen(s, 10, 19) || zwischen(s, 23, 26)) wenn(!(e == 0 || e == 2));
-            else if (s == 27) betragsfeldsperren(17);
-            return;
-        }
-        case 18: wenn(s == 22 ? fk(18) == 1 : fk(18) == 7); return;
-        case 19: wenn(s != 27); return;
-        case 20: case 45: betragsfeldsperren(n); return;
-        case 25: {
-            int e = fk(25);
-            dem(25).beschriftungsetzen(e == 3 ? "€" : "%");
-            // A fund of the tables takes a rate of the clerk's own as the kinds by entry do. Left
-            // as it was, the cell was locked or open by the case and kind shown before: after
-            // a civil servant, or after kind 4 and back, the rate typed went nowhere.
-            if (e == 2 || e == 3 || e >= 5) betragsfeldfreigeben(25);
-            else betragsfeldsperren(25);
-            return;
-        }
-        case 26: wenn(fk(26) > 3); return;
-        case 33: wenn(fk(zeilesteuerklasse) == 51); return;
-        case 34: wenn(fk(34) == 7 || fk(34) == 10 || fk(22) == 4); return;
-        case 35: wenn(fk(35) == 1); return;
-        case 36: wenn(fk(36) == 2); return;
-        case 37: wenn(eins(fk(37), 124, 125, 129)); return;
-        case 38: wenn(eins(fk(38), 5, 6, 8)); return;
-        case 39: wenn(eins(fk(39), 4, 9, 10)); return;
-        case 40: wenn(fk(40) == 1 || fk(40) == 4); return;
-        case 41: wenn(fk(41) == 401 || fk(41) == 402); return;
-        default: return;  // 4 to 6, 21, 22, 27 to 32 and 48 on keep their state
+        case 25:
+            dem(25).beschriftungsetzen(fk(25) == 3 ? "€" : "%");
+            break;
+        default:
+            break;
     }
+    // 4 to 6, 21, 22, 27 to 32 and 48 on keep their state.
+    if (n < 7 || n > 47 || zwischen(n, 21, 22) || zwischen(n, 27, 32)) return;
+    bool an = eintragnimmtbetrag(n, fk(n));
+    // An employee's performance pay that the master record holds is the amount kept there.
+    if (n == 11 && zwischen(fk(4), 10, 27) && stammsatz.stammzeilenbetraege[3] >= 1) an = false;
+    if (n == 34 && fk(22) == 4) an = true;
+    an ? betragsfeldfreigeben(n) : betragsfeldsperren(n);
 }
 
 void betragsfeldereinstellen() {
@@ -1202,14 +1038,8 @@ void betragsfeldereinstellen() {
         return;
     }
     if (!(s == 9 || (s == 8 && fk(2) == 1 && arbeitsjahr == 2008))) {
-        int e = fk(11);
-        if (e == 0 || e == 12) dem(11).hintergrundfarbesetzen(farbe(15));
-        else if (zwischen(e, 1, 11) || e == 13) dem(11).hintergrundfarbesetzen(weiss());
-        if (zwischen(s, 10, 25)) {
-            dem(11).hintergrundfarbesetzen(stammsatz.stammzeilenbetraege[3] < 1 ? farbe(15) : weiss());
-            if (e == 6) dem(11).hintergrundfarbesetzen(weiss());
-        }
-        if (eintragnimmtbetrag(11)) dem(11).hintergrundfarbesetzen(farbe(15));
+        const bool eingabe = eintragnimmtbetrag(11, fk(11)) && !(zwischen(s, 10, 25) && stammsatz.stammzeilenbetraege[3] >= 1);
+        dem(11).hintergrundfarbesetzen(eingabe ? farbe(15) : weiss());
         dem(11).mauszeigersetzen(Mauszeiger::kreuz);
         Z(11).beschriftungsetzen(optionstext(11));
     }

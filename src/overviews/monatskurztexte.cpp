@@ -259,7 +259,7 @@ std::optional<std::string> stufekuerzen(const Monatssatz& satz, int monat) {
     // The basic pay typed by hand is no step: the sheet's list for the group says where it stands.
     // Schemes 25 to 27 take no pay from the tables; their row 7 names the kind of job, not a step.
     const bool tabellenschema = kopf[4] <= 24 || kopf[4] >= 28;
-    if (tabellenschema && grundentgeltlauteingabe(stufenlistefuer(kopf), stufe)) return std::string("lt.Eing.");
+    if (tabellenschema && grundentgeltlauteingabe(kopf, stufe)) return std::string("lt.Eing.");
     return stufekuerzen(kopf[4], kopf[5], stufe);
 }
 

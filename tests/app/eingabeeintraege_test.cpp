@@ -113,7 +113,10 @@ TEST_F(Eingabeeintraege, JederEintragLautEingabeNimmtDenGetipptenBetrag) {
                     continue;
                 }
                 ++geprueft;
+                // A deduction's positive amount is asked for; the clerk says it is a refund.
+                dialogskript().antworten(Antwort::ja, "Erstattung");
                 test::blattfeldeingeben(zeile, "12,34");
+                dialogskript().zuruecksetzen();
                 const Monatsauszug m = monatsauszuglesen(1);
                 if (m.fallkopf[static_cast<size_t>(zeile)] != gewaehlt)
                     fehler.push_back(wo + ": gespeichert Eintrag " + std::to_string(m.fallkopf[static_cast<size_t>(zeile)]));

@@ -104,8 +104,10 @@ TEST_F(Rechenblatt, EditierbareUndBerechneteZellen) {
     Fallkopf[7] = 8;
     stufenzahl = 3;
     betragsfeldeinstellen(7);
-    EXPECT_EQ(stufenzahl, 8);
     EXPECT_TRUE(betragsfeldeditierbar(7));
+    Fallkopf[7] = 3;
+    betragsfeldeinstellen(7);
+    EXPECT_FALSE(betragsfeldeditierbar(7));
     EXPECT_EQ(s("dem", 25).beschriftung(), "%");
 }
 

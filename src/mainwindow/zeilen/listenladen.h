@@ -61,12 +61,15 @@ void stufenlisteladen();
 // beside the sheet: its list, step, step count and date field stay as they are. The entries of
 // the working year and its catalogue.
 std::vector<std::string> stufenlistefuer(const std::array<int16_t, 56>& fallkopf);
-// True when an entry's caption says that its line takes the amount the clerk types ("... lt.
-// Eingabe", "... lt.Eing."): what the entry is, wherever a scheme's list puts it.
+// True when a caption reads like an entry by amount ("... lt. Eingabe", "... lt.Eing."). It only
+// describes the text: whether an entry takes a typed amount is `eintragnimmtbetrag`
+// (calc/betragseintraege.h), by the entry's place, whatever the catalogue calls it.
 bool lauteingabetext(std::string_view text);
-// True when entry `stufe` of such a list takes the basic pay typed by hand ("... lt. Eingabe"):
-// no step, wherever the group puts it.
+// True when entry `stufe` of the step list `liste` for the loaded case takes the basic pay typed
+// by hand: no step, wherever the group puts it, by the table the computation reads.
 bool grundentgeltlauteingabe(const std::vector<std::string>& liste, int stufe);
+// The same for the settings `fallkopf` of another month (a stored month's `Fallkopf`).
+bool grundentgeltlauteingabe(const std::array<int16_t, 56>& fallkopf, int stufe);
 void grundgehaltstufenladen();
 void entgeltstufenladen();
 

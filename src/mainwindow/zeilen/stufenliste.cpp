@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/besoldungsindex.h"
+#include "calc/betragseintraege.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
@@ -486,7 +487,11 @@ bool lauteingabetext(std::string_view text) {
 
 bool grundentgeltlauteingabe(const std::vector<std::string>& liste, int stufe) {
     if (stufe < 0 || static_cast<size_t>(stufe) >= liste.size()) return false;
-    return lauteingabetext(liste[static_cast<size_t>(stufe)]);
+    return eintragnimmtbetrag(7, stufe);
+}
+
+bool grundentgeltlauteingabe(const std::array<int16_t, 56>& fallkopf, int stufe) {
+    return stufe >= 0 && eintragnimmtbetrag(fallkopf, 7, stufe);
 }
 
 void grundgehaltstufenladen() {

@@ -1,4 +1,4 @@
-// The case order on panel page 150 as the clerk sees it, in folders of 3, 1,000, 10,000 and 50,000
+// The case order on panel page 150 as the clerk sees it, in folders of 1 (2 for a move), 1,000, 10,000 and 50,000
 // cases of all three levels (every record its case's own): a case moved down and up again, the last
 // case deleted, a case deleted at seven eighths of the list, in the middle and at the front; from the
 // click until the main window and the page have painted. Beside each click a floor the benchmark writes itself with plain system calls: the
@@ -6,7 +6,7 @@
 // and year files, and the settings record of a deletion) written in place with their present bytes,
 // each file cut to its present length and forced to disk. Moving a case and deleting the last one
 // change two records of each file however many cases the folder holds: they must cost near their
-// floor, and in a folder of 10,000 cases near what they cost in one of three. Deleting any other
+// floor, and in a folder of 50,000 cases no more a click than in one of 1,000. Deleting any other
 // case moves every record behind it: it is measured against writing those in place.
 //
 // Counters: Zeit_* the click's rounds and Boden_* the floor's in milliseconds (min, median, max),
@@ -210,8 +210,14 @@ void BM_FallordnungGegenBoden(benchmark::State& state) {
     state.counters["Saetze"] = static_cast<double>(saetze);
 #endif
 }
+// A move needs two cases; the last case deleted from a folder of one leaves the spare alone.
 BENCHMARK(BM_FallordnungGegenBoden)
-    ->ArgsProduct({{verschieben, letzterloeschen}, {3, 1000, 10000, 50000}})
+    ->ArgsProduct({{verschieben}, {2, 1000, 10000, 50000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+BENCHMARK(BM_FallordnungGegenBoden)
+    ->ArgsProduct({{letzterloeschen}, {1, 1000, 10000, 50000}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);

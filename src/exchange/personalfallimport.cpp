@@ -28,6 +28,7 @@
 #include "platform/dialoge.h"
 #include "platform/fenster.h"
 #include "storage/einstellungen.h"
+#include "storage/fallbestand.h"
 #include "storage/fallbelegung.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
@@ -726,15 +727,22 @@ void importieren(Importformat format) {
                 "Import von Personalfällen");
         return;
     }
-    int erster = 0, letzter = 0;
+    // The stored cases the import writes into, named as the roll-over names those it replaces.
+    std::vector<int> ersetzt;
     for (const Importsatz& s : saetze)
-        if (gespeicherterfall(s.fall, letzterbelegt)) {
-            if (erster == 0) erster = s.fall;
-            letzter = std::max(letzter, s.fall);
-        }
-    if (erster > 0 && meldung("Die Personalfälle " + std::to_string(erster) + " bis " + std::to_string(letzter) +
-                                  " werden überschrieben. Fortfahren?",
-                              "Import von Personalfällen", Knoepfe::janein, Symbol::frage, Antwort::nein) != Antwort::ja)
+        if (gespeicherterfall(s.fall, letzterbelegt)) ersetzt.push_back(s.fall);
+    std::sort(ersetzt.begin(), ersetzt.end());
+    ersetzt.erase(std::unique(ersetzt.begin(), ersetzt.end()), ersetzt.end());
+    std::string frage;
+    try {
+        frage = ersetztefaelletext(arbeitsjahr, arbeitsebene, ersetzt);
+    } catch (const std::exception& e) {
+        meldung("Die Datei " + pfad + " wurde nicht importiert.\r" + e.what() + "\rEs wurde nichts verändert.",
+                "Import von Personalfällen");
+        return;
+    }
+    if (!frage.empty() && meldung(frage + " Fortfahren?", "Import von Personalfällen", Knoepfe::janein, Symbol::frage,
+                                  Antwort::nein) != Antwort::ja)
         return;
 
     std::string protokoll;

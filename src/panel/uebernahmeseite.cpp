@@ -6,12 +6,15 @@
 #include <string>
 
 #include "common/arbeitsstand.h"
+#include "mainwindow/befehle/menuebefehle.h"
 #include "panel/seitenaufruf.h"
 #include "panel/seitenzweige.h"
 #include "panel/tablett.h"
 #include "panel/tablettdienste.h"
 #include "platform/fenster.h"
 #include "storage/fallbestand.h"
+#include "storage/jahresabschluss.h"
+#include "storage/meldung.h"
 #include "storage/jahreswechsel.h"
 #include "storage/uebernahme.h"
 
@@ -138,7 +141,14 @@ void uebernahmeseiteregistrieren() {
         dateivorgang([] { jahrwaehlen(arbeitsjahr); });
     });
     klick("SSCommand4", [] { listenuebernehmen(quellpfad()); });
-    klick("SSCommand5", uebernahmefortschreiben);
+    klick("SSCommand5", [] {
+        // Step III writes the cases of December 2010 over those 2011 holds at their numbers: they
+        // are named before, as the menu's roll-over names them.
+        std::string ersetzt;
+        if (!dateivorgang([&] { ersetzt = ersetztefaelle(2011, 1, fortzuschreibendefaelle(2010)); })) return;
+        if (!ersetzt.empty() && !ueberschreibenbestaetigt(2011, ersetzt)) return;
+        uebernahmefortschreiben();
+    });
     klick("SSCommand2", [] {
         tablettdienstausfuehren(tablettdienste.internetseiteoeffnen, std::string("111"), std::string("20276"));
     });

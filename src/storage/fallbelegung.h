@@ -15,6 +15,11 @@ bool satzhaeltfall(int jahr, int nummer);
 // How many of the first `saetze` records of `jahr` are cases: all but the last, unless the last
 // holds a case and so is no spare.
 int faelleohnereserve(int jahr, int saetze);
+// The records `von` to `bis` of `jahr` that hold no case while the same record of `zieljahr` holds
+// one: a blank record is no case, and what copies one year's records over another's never puts one
+// over a case. Reads the information level's master records, and every level only of those that
+// carry a blank case's name.
+std::vector<int> leereueberfaellen(int jahr, int zieljahr, int von, int bis);
 // The same test on one level's records of a case as read: months 1 to 12, then the master record.
 bool saetzehaltenfall(std::span<const std::vector<std::byte>> saetze);
 

@@ -560,6 +560,24 @@ void faellesortieren() {
     });
 }
 
+namespace {
+
+// The list of names as the files hold it after case `x` of `n` records was deleted: the names
+// behind it one place up, and the spare's under its new number when it was blank. Followed in
+// memory: read again, a folder of 50,000 cases would give 95 MB of master records for it.
+void namennachloeschung(int x, int n, bool reserve) {
+    if (fallnamen.size() < static_cast<size_t>(n)) {
+        fallnamenladen();
+        return;
+    }
+    fallnamen.erase(fallnamen.begin() + (x - 1));
+    fallnamen.emplace_back();
+    if (reserve) fallnamen[static_cast<size_t>(n - 2)] = leerfallname(n - 1);
+    if (Fallkopf[0] > fallanzahl - 1) Fallkopf[0] = static_cast<int16_t>(fallanzahl - 1);
+}
+
+}  // namespace
+
 std::string loeschungerledigt(int fall, const std::string& name) {
     return "Der Personalfall " + std::to_string(fall) + " (" + trimmen(name) + ") ist in INFO, PLAN und REAL gelöscht.";
 }
@@ -600,12 +618,14 @@ void fallloeschen(int x) {
         const std::string name = static_cast<size_t>(x) <= fallnamen.size() ? fallnamen[static_cast<size_t>(x - 1)] : std::string();
         const int fall = std::clamp(x < fallnummer ? fallnummer - 1 : fallnummer, 1, faelle);
         const Platzsatz platz = platzsatz(fall, ebene, faelle);
+        bool vollstaendig = true;
         try {
             platzumordnen(quelle, n, reservenachziehen, platz, ebene);
         } catch (const Vorgangfestgeschrieben&) {
             // A deletion whose journal is down is made, even where the records behind it are not
             // all moved yet: opening the files again below moves them, or the clerk is told that
             // the case is deleted and what failed after.
+            vollstaendig = false;
         }
         fallanzahl = faelle;
         fallnummer = fall;
@@ -616,9 +636,12 @@ void fallloeschen(int x) {
         // The case is gone from the files, the clerk's place with it: a failure opening them again
         // changes nothing of that, and is told so.
         folgeschritt(
-            [] {
+            [&] {
                 arbeitsdateienoeffnen();
-                fallnamenladen();
+                // The move the files were left with is completed by opening them: the list is
+                // read as they hold it then.
+                if (vollstaendig) namennachloeschung(x, n, reserve);
+                else fallnamenladen();
             },
             loeschungerledigt(x, name));
     });
@@ -628,6 +651,8 @@ namespace {
 
 // Exchanges records a and b of every per-case file; the clerk stays with his case, at its new number.
 void verschieben(int a, int b) {
+    // The names follow the files in memory, should the list hold both (it is read whole otherwise).
+    if (fallnamen.size() < static_cast<size_t>(b)) fallnamenladen();
     int n = satzanzahlimjahr(arbeitsjahr);
     const int ebene = arbeitsebene;
     const int fall = fallnummer == a ? b : fallnummer == b ? a : fallnummer;
@@ -635,6 +660,7 @@ void verschieben(int a, int b) {
     std::swap(quelle[static_cast<size_t>(a - 1)], quelle[static_cast<size_t>(b - 1)]);
     const Platzsatz platz = platzsatz(fall, ebene, fallanzahl);
     platzumordnen(quelle, 0, {}, platz, ebene);
+    std::swap(fallnamen[static_cast<size_t>(a - 1)], fallnamen[static_cast<size_t>(b - 1)]);
     arbeitsebene = ebene;
     fallnummer = fall;
     Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
@@ -657,6 +683,8 @@ void fallnachuntenverschieben(int r) {
 }
 
 void reservesichern() {
+    // Files a failure left closed are no year to give a spare: their cases stay as they are.
+    if (!arbeitsdateienbereit()) return;
     dateivorgang([] {
         int n = std::max(1, laengstemonatsdatei());
         fallanzahl = n;
@@ -706,6 +734,14 @@ bool fallkopieren(int quelle, int ziel) {
             zielsaetze.push_back(Satzdatei(p, laenge).lesen(n));
         }
         if (zielsaetze.size() == 13 && saetzehaltenfall(zielsaetze)) {
+            // A blank case is no case: it is never copied over one that holds data.
+            if (!saetzehaltenfall(monate)) {
+                meldungzeigen("Der Personalfall " + std::to_string(n) + " ist in " + ebenenname(quelle) +
+                                  " leer, in " + ebenenname(ziel) + " enthält er bereits Daten. Ein leerer Fall wird nicht "
+                                  "über Daten kopiert; es wurde nichts kopiert.",
+                              "Kopieren nicht möglich");
+                return;
+            }
             std::string name = trimmen(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(zielsaetze[12].data(), stammsatzlaenge)).fallname);
             if (name.empty()) name = leerfallname(static_cast<int>(n));
             if (meldungzeigen("Der Personalfall " + std::to_string(n) + " (" + name + ") enthält in " + ebenenname(ziel) +
@@ -724,6 +760,43 @@ bool fallkopieren(int quelle, int ziel) {
         kopiert = true;
     });
     return kopiert;
+}
+
+std::string ersetztefaelletext(int jahr, int ebene, const std::vector<int>& faelle) {
+    if (faelle.empty()) return {};
+    // A long list would push the question off the screen: the first cases by name, the rest counted.
+    constexpr size_t genannt = 10;
+    const size_t namen = std::min(genannt, faelle.size());
+    std::vector<std::string> namenliste(namen);
+    const fs::path jahrespfad = dateisuchen(benutzerpfad(), falldateiname(jahr, ebene, 13));
+    std::error_code ec;
+    if (const auto groesse = fs::file_size(jahrespfad, ec); !ec) {
+        Satzdatei datei;
+        datei.lesendoeffnen(jahrespfad, stammsatzlaenge);
+        std::array<std::byte, stammsatzlaenge> roh{};
+        for (size_t i = 0; i < namen; ++i) {
+            if (faelle[i] < 1 || static_cast<uintmax_t>(faelle[i]) * stammsatzlaenge > groesse) continue;
+            datei.lesen(static_cast<size_t>(faelle[i]), roh);
+            namenliste[i] = trimmen(stammsatzdekodieren(roh).fallname);
+        }
+    }
+    std::string liste;
+    for (size_t i = 0; i < namen; ++i) {
+        if (i > 0) liste += i + 1 == faelle.size() ? " und " : ", ";
+        liste += "Nr. " + std::to_string(faelle[i]) + (namenliste[i].empty() ? std::string() : " „" + namenliste[i] + "“");
+    }
+    if (faelle.size() > genannt) liste += " und " + std::to_string(faelle.size() - genannt) + " weitere";
+    return (faelle.size() == 1 ? "Ersetzt wird der Personalfall " : "Ersetzt werden die Personalfälle ") + liste + " des Jahres " +
+           std::to_string(jahr) + ".";
+}
+
+bool leerenfallabweisen(int jahr, int fall) {
+    if (leereueberfaellen(jahr, jahr + 1, fall, fall).empty()) return false;
+    meldungzeigen("Der Personalfall " + std::to_string(fall) + " des Jahres " + std::to_string(jahr) +
+                      " ist leer, der Personalfall " + std::to_string(fall) + " des Jahres " + std::to_string(jahr + 1) +
+                      " enthält bereits Daten. Ein leerer Fall wird nicht über Daten übertragen; es wurde nichts übertragen.",
+                  "Von " + std::to_string(jahr) + " nach " + std::to_string(jahr + 1));
+    return true;
 }
 
 void infonachplankopieren() { fallkopieren(ebeneinfo, ebeneplan); }

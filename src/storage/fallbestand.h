@@ -52,6 +52,15 @@ void fallnachuntenverschieben(int r);
 // spare is appended behind it instead of writing the blank case over it.
 void reservesichern();
 
+// What a question before an operation that writes over cases names of them: "Ersetzt wird der
+// Personalfall Nr. 3 „Schulz“ des Jahres 2011." for `faelle` (ascending, record numbers), the first
+// ten by their names in the year file of `ebene`, the rest counted. Empty for no case.
+std::string ersetztefaelletext(int jahr, int ebene, const std::vector<int>& faelle);
+
+// Whether the roll-over of case `fall` of `jahr` into the next year would put a blank record over
+// a case there; if so the clerk is told, and nothing is to be carried.
+bool leerenfallabweisen(int jahr, int fall);
+
 // Copies the current case's twelve months and master record from level `quelle` to level `ziel`;
 // true once the copy is stored.
 bool fallkopieren(int quelle, int ziel);

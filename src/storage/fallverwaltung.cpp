@@ -915,6 +915,35 @@ bool satzhaeltfall(int jahr, int nummer) {
     return false;
 }
 
+std::vector<int> leereueberfaellen(int jahr, int zieljahr, int von, int bis) {
+    std::vector<int> leere;
+    const fs::path pfad = dateisuchen(benutzerpfad(), falldateiname(jahr, 0, 13));
+    std::error_code ec;
+    const auto groesse = fs::file_size(pfad, ec);
+    if (ec || von < 1 || bis < von) return leere;
+    const size_t vorhanden = std::min(static_cast<size_t>(groesse / stammsatzlaenge), static_cast<size_t>(bis));
+    Satzdatei datei;
+    datei.lesendoeffnen(pfad, stammsatzlaenge);
+    // A blank record carries the name and number the program gives it in its master record: only
+    // those few are looked at on every level, the others hold a case by their name alone.
+    constexpr size_t block = 64;
+    std::vector<std::byte> roh;
+    for (size_t erster = static_cast<size_t>(von); erster <= vorhanden; erster += block) {
+        const size_t anzahl = std::min(block, vorhanden - erster + 1);
+        roh.resize(anzahl * stammsatzlaenge);
+        datei.bereichlesen(erster, roh);
+        for (size_t k = 0; k < anzahl; ++k) {
+            const int nummer = static_cast<int>(erster + k);
+            const Stammsatz st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data() + k * stammsatzlaenge, stammsatzlaenge));
+            if (leerkennung(st) && !satzhaeltfall(jahr, nummer) && satzhaeltfall(zieljahr, nummer)) leere.push_back(nummer);
+        }
+    }
+    // Records past the year file's end read as zeros: blank, wherever the months end.
+    for (int nummer = static_cast<int>(vorhanden) + 1; nummer <= bis; ++nummer)
+        if (nummer >= von && !satzhaeltfall(jahr, nummer) && satzhaeltfall(zieljahr, nummer)) leere.push_back(nummer);
+    return leere;
+}
+
 int faelleohnereserve(int jahr, int saetze) {
     if (saetze < 1) return 0;
     return satzhaeltfall(jahr, saetze) ? saetze : saetze - 1;
@@ -1058,6 +1087,10 @@ void vorlagefallschreiben() {
 }  // namespace
 
 void fallnamenladen() {
+    // Working files a failure left closed (and told why) hold no list: read from them the year
+    // would look empty and get a new case over the records it holds.
+    if (!jahresdatei.offen() || !std::all_of(monatsdateien.begin(), monatsdateien.end(), [](const Satzdatei& d) { return d.offen(); }))
+        return;
     // An empty year starts with case 1; a stale count must not leave records of zeros before it.
     if (laengstemonatsdatei() == 0) {
         fallanzahl = 1;

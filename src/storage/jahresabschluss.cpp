@@ -84,7 +84,7 @@ void jahresdateienpruefen(int y, int bis) {
 }
 
 // The texts of the carried cases into the new year's text catalogue.
-void falltexteuebertragen(int y, int von, int bis) {
+void falltexteuebertragen(int y, int von, int bis, const std::vector<int>& behalten) {
     fs::path texte = fs::path(datenpfad) / "Texte";
     fs::path altkatalog = dateisuchen(texte, katalogname(y));
     fs::path neukatalog = dateisuchen(texte, katalogname(y + 1));
@@ -96,7 +96,8 @@ void falltexteuebertragen(int y, int von, int bis) {
     if (letzter < erster) return;
     const auto saetze = altk.bereichlesen(erster, letzter);
     for (size_t satz = erster; satz <= letzter; ++satz)
-        neuk.schreiben(satz, std::span(saetze).subspan((satz - erster) * textsatzlaenge, textsatzlaenge));
+        if (!std::binary_search(behalten.begin(), behalten.end(), static_cast<int>(satz) - falltextbasis))
+            neuk.schreiben(satz, std::span(saetze).subspan((satz - erster) * textsatzlaenge, textsatzlaenge));
 }
 
 // Carries the cases of one level into the new year, case by case in order, so that each file of
@@ -105,8 +106,8 @@ void falltexteuebertragen(int y, int von, int bis) {
 // carried (not the current one alone, which may well be case 1).
 class Ebenenuebertrag {
 public:
-    Ebenenuebertrag(int y, int ebene, int bis, bool alle)
-        : y_(y), ebene_(ebene), bis_(bis), alle_(alle), ordner_(benutzerpfad()),
+    Ebenenuebertrag(int y, int ebene, int bis, bool alle, const std::vector<int>& behalten)
+        : y_(y), ebene_(ebene), bis_(bis), alle_(alle), behalten_(behalten), ordner_(benutzerpfad()),
           dezember_(dateisuchen(ordner_, falldateiname(y, ebene, 12)), monatssatzlaenge),
           altjahr_(dateisuchen(ordner_, falldateiname(y, ebene, 13)), stammsatzlaenge),
           januar_(dateisuchen(ordner_, falldateiname(y + 1, ebene, 1)), monatssatzlaenge),
@@ -125,6 +126,7 @@ public:
         // The old year file's records behind the cases go along only with all cases: the year file
         // of a single case carried must end where the new year's month files end, whatever blank
         // cases the old year holds behind it.
+        jahrvorher_ = jahr_.satzanzahl();
         jahr_.verlaengern(std::max(mitreserve, alle_ ? altjahr_.satzanzahl() : 0));
     }
 
@@ -133,6 +135,7 @@ public:
         for (size_t luecke = belegt_ + 1; luecke < static_cast<size_t>(n); ++luecke)
             vorlagefallschreiben(y_ + 1, ebene_, static_cast<int>(luecke));
         belegt_ = std::max(belegt_, static_cast<size_t>(n));
+        if (std::binary_search(behalten_.begin(), behalten_.end(), n)) return;
         monatssatzdekodieren(dezemberblock_.satz<monatssatzlaenge>(dezember_, static_cast<size_t>(n)), monatssatz);
         einmalzahlungenloeschen();
         januar_.schreiben(static_cast<size_t>(n), monatssatzkodieren(monatssatz));
@@ -147,11 +150,14 @@ public:
     }
 
     // Behind the carried cases: the spare, and when all cases are carried the old year file's
-    // further records (as bytes; records of the new year behind those stay as they were).
+    // further records (as bytes) where the new year file has none. A record the new year holds
+    // there is its own (a case imported or typed into that year, or its spare): the question
+    // named only the cases carried, and the old year's blank spare is no case to put over it.
     void abschliessen() {
         if (reserve_) vorlagefallschreiben(y_ + 1, ebene_, bis_ + 1);
         if (!alle_ || bis_ < 1) return;
-        for (size_t k = static_cast<size_t>(bis_) + (reserve_ ? 2 : 1); k <= altjahr_.satzanzahl(); ++k) jahr_.schreiben(k, altjahr_.lesen(k));
+        const size_t erster = std::max(static_cast<size_t>(bis_) + (reserve_ ? 2 : 1), jahrvorher_ + 1);
+        for (size_t k = erster; k <= altjahr_.satzanzahl(); ++k) jahr_.schreiben(k, altjahr_.lesen(k));
     }
 
 private:
@@ -172,11 +178,14 @@ private:
     };
     int y_, ebene_, bis_;
     bool alle_;
+    // Blank records of the old year where the new one holds a case: that case stays as it is.
+    const std::vector<int>& behalten_;
     fs::path ordner_;
     Satzdatei dezember_, altjahr_, januar_, jahr_;
     Vorauslese dezemberblock_, altjahrblock_;
     size_t belegt_;  // records of the new January before the next case: gaps end below it
     bool reserve_;
+    size_t jahrvorher_ = 0;  // records of the new year file before the roll-over
 };
 
 // Computes the carried case `n` as January of the new year with the following months, on the
@@ -250,12 +259,15 @@ bool jahrfortschreiben(int y) {
         constexpr size_t blocksaetze = 64;
         Arbeitsvorgang arbeit(neuesjahr, blocksaetze);
         jahresdateienpruefen(y, bis);
-        falltexteuebertragen(y, von, bis);
+        // A blank record of the old year (a case made and never filled) is no case: it is not
+        // carried over one the new year holds at its number, whatever the question named.
+        const std::vector<int> behalten = leereueberfaellen(y, y + 1, von, bis);
+        falltexteuebertragen(y, von, bis, behalten);
         arbeitsjahr = y + 1;
         // Level by level, each case carried and then computed on its own level's files alone,
         // which are opened once for all its cases.
         for (int e = 0; e <= 2; ++e) {
-            Ebenenuebertrag uebertrag(y, e, bis, befehlscode != 0);
+            Ebenenuebertrag uebertrag(y, e, bis, befehlscode != 0, behalten);
             arbeitsebene = e;
             int getragen = von - 1;
             for (int n = von; n <= bis; ++n) {
@@ -270,7 +282,7 @@ bool jahrfortschreiben(int y) {
                     arbeitsdateienoeffnen();
                     if (e == 0) jahresvorgabenladen();
                 }
-                uebertragenerfallberechnen(n);
+                if (!std::binary_search(behalten.begin(), behalten.end(), n)) uebertragenerfallberechnen(n);
                 fusszeile("Satz " + std::to_string(n) + " von " + std::to_string(bis) + " Sätzen.");
             }
             uebertrag.abschliessen();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -173,6 +174,55 @@ TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
         EXPECT_EQ(gezeigt(), "Emil") << was;
         for (int fall = 1; fall <= 6; ++fall) EXPECT_NE(trimmen(stammsatzvon(fall).fallname), "Frida") << was << fall;
     }
+}
+
+// The last case deleted on a disk that, once the deletion is stored, keeps refusing every case file
+// it is asked to open or change: the clerk learns once that the case is deleted and once what
+// failed and what to do; the page, its "Schließen" and the way back to the sheet then make no case,
+// ask nothing and tell nothing again, and no case file changes after the deletion.
+TEST_F(Fallloeschung, DauerfehlerNachDemLoeschenFuehrtOhneNeuenFallZurueck) {
+    bereitstellen(5, 6);
+    test::Dateistoerung stoerung;
+    bool gespeichert = false;
+    stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
+        const std::string name = pfad.filename().string();
+        if (art == Dateiaufruf::loeschen && (name == "soldara11.sjn" || name == "soldara11.jnl")) gespeichert = true;
+        if (!gespeichert || !name.starts_with("G2011") || (art != Dateiaufruf::oeffnen && !test::aendernderaufruf(art))) return;
+        throw Dateifehler(test::Dateistoerung::fehlermeldung(art, pfad));
+    };
+    stoerung.zaehlen();
+    dialogskript().fehlerhook = nullptr;
+    loeschenklicken(6);
+    ASSERT_TRUE(gespeichert);
+    std::map<fs::path, std::string> nachloeschung;
+    for (const auto& eintrag : fs::directory_iterator(benutzer()))
+        if (eintrag.path().filename().string().starts_with("G2011")) nachloeschung[eintrag.path()] = test::dateiinhalt(eintrag.path());
+    int abgeschlossen = 0, gruende = 0;
+    for (const auto& m : dialogskript().protokoll()) {
+        if (m.text.find("endgültig gelöscht werden?") != std::string::npos) continue;
+        abgeschlossen += m.titel == "Vorgang abgeschlossen" && m.text.find("Der Personalfall 6 (Frida) ist in INFO, PLAN und REAL gelöscht.") != std::string::npos;
+        gruende += m.text.find("Bitte beheben Sie die Ursache") != std::string::npos;
+        EXPECT_EQ(m.knoepfe, Knoepfe::ok) << m.text;
+        EXPECT_EQ(m.text.find("Ein neuer Personalfall"), std::string::npos) << m.text;
+    }
+    EXPECT_EQ(abgeschlossen, 1);
+    EXPECT_EQ(gruende, 1);
+    dialogskript().zuruecksetzen();
+    tablett().steuer("SSCommand3").klicken();
+    for (const auto& m : dialogskript().protokoll()) ADD_FAILURE() << "nach dem Schließen: " << m.titel << ": " << m.text;
+    stoerung.aus();
+    dialogskript().zuruecksetzen();
+    dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+    EXPECT_EQ(fallanzahl, 6);
+    for (const auto& [pfad, inhalt] : nachloeschung) EXPECT_TRUE(test::dateiinhalt(pfad) == inhalt) << pfad;
+    // A start on the disk that works again opens the five cases that are left, the clerk on his.
+    // The end leaves out the backup of files it could not open, and says so.
+    dialogskript().antworten(Antwort::ok, "Sicherung beim Beenden wurde ausgelassen");
+    programmbeenden();
+    programmstarten(2011);
+    EXPECT_EQ(fallanzahl, 6);
+    EXPECT_EQ(gezeigt(), "Emil");
+    for (int fall = 1; fall <= 5; ++fall) EXPECT_EQ(fallnamen[static_cast<size_t>(fall - 1)], namen[fall - 1]) << fall;
 }
 
 // Case 5 of six deleted, its records moved record by record, and a disk that refuses one month

@@ -106,7 +106,7 @@ TEST_F(Personalfallimport, Ab2007UeberschreibtNachRueckfrageUndSetztFort) {
     const auto datei = dateischreiben("import.dat", satz(anna) + satz(bernd) + satz(juni) + satz(person("Carla Dorn")));
     seiteoeffnen(datei, 0, 2);
     ASSERT_TRUE(tablett().steuer("SSCommand4").aktiv());
-    dialogskript().antworten(Antwort::ja, "Die Personalfälle 2 bis 3 werden überschrieben. Fortfahren?");
+    dialogskript().antworten(Antwort::ja, "Ersetzt werden die Personalfälle Nr. 2 „Personalfall 2“ und Nr. 3 „Personalfall 3“ des Jahres 2011. Fortfahren?");
     dialogskript().antworten(Antwort::ok, "Datensatz 2, Bundesland (Zeile 2) korrigiert von 20 auf 0");
     importieren();
     EXPECT_EQ(dialogskript().offen(), 0u);
@@ -145,7 +145,7 @@ TEST_F(Personalfallimport, NeinAufDieRueckfrageAendertNichts) {
     const auto datei = dateischreiben("import.dat", satz(person("Anna Berg")));
     seiteoeffnen(datei, 0, 1);
     const auto vorher = test::ordnerinhalt(benutzer());
-    dialogskript().antworten(Antwort::nein, "werden überschrieben");
+    dialogskript().antworten(Antwort::nein, "Fortfahren?");
     importieren();
     EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
     EXPECT_FALSE(tablett().steuer("zeile", 7).sichtbar());
@@ -228,7 +228,7 @@ TEST_F(Personalfallimport, SchreibfehlerLaesstAlleFaelleWieSieWaren) {
     ersetzungsunterbrechung = [](int stufe) {
         if (stufe == 1) throw Dateifehler("Kein Platz auf dem Datenträger");
     };
-    dialogskript().antworten(Antwort::ja, "Die Personalfälle 2 bis 2 werden überschrieben");
+    dialogskript().antworten(Antwort::ja, "Ersetzt wird der Personalfall Nr. 2 „Personalfall 2“ des Jahres 2011. Fortfahren?");
     dialogskript().antworten(Antwort::ok, "abgebrochen; es wurde nichts verändert.\rKein Platz auf dem Datenträger");
     importieren();
     ersetzungsunterbrechung = nullptr;
@@ -259,7 +259,7 @@ TEST_F(Personalfallimport, UnterbrochenerOderHalbAufgeraeumterImportZeigtDenFall
         ASSERT_EQ(fallnummer, 1);
         ASSERT_EQ(monatsnummer, 4);
         seiteoeffnen(datei, 0, 3);
-        dialogskript().antworten(Antwort::ja, "werden überschrieben");
+        dialogskript().antworten(Antwort::ja, "Fortfahren?");
     };
     // The crash points, from one run.
     beginnen();

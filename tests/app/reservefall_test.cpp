@@ -75,8 +75,8 @@ TEST_F(Reservefall, ImportFragtVorDemGetipptenLetztenFall) {
         std::string personen;
         const char* frage;
     };
-    const Lauf laeufe[] = {{2, importsatz("Anna Berg") + importsatz("Bernd Kurz"), "Die Personalfälle 2 bis 3 werden überschrieben"},
-                           {3, importsatz("Carla Dorn"), "Die Personalfälle 3 bis 3 werden überschrieben"}};
+    const Lauf laeufe[] = {{2, importsatz("Anna Berg") + importsatz("Bernd Kurz"), "Ersetzt werden die Personalfälle Nr. 2 „Personalfall 2“ und Nr. 3 "},
+                           {3, importsatz("Carla Dorn"), "Ersetzt wird der Personalfall Nr. 3 "}};
     for (const Lauf& lauf : laeufe) {
         std::ofstream(datei, std::ios::binary) << lauf.personen;
         const auto vorher = test::ordnerinhalt(benutzer());
@@ -89,7 +89,7 @@ TEST_F(Reservefall, ImportFragtVorDemGetipptenLetztenFall) {
         tablettschliessen();
     }
     seiteoeffnen(datei, 3);
-    dialogskript().antworten(Antwort::ja, "Die Personalfälle 3 bis 3 werden überschrieben");
+    dialogskript().antworten(Antwort::ja, "Ersetzt wird der Personalfall Nr. 3 ");
     tablett().steuer("SSCommand4").klicken();
     EXPECT_EQ(dialogskript().offen(), 0u);
     EXPECT_EQ(fallnamen[2], "Carla Dorn");

@@ -256,32 +256,9 @@ std::string ersetztefaelle(int jahr, int von, int bis) {
     // A case of the next year is replaced where any level of it holds a record at its number.
     int belegt = 0;
     for (int ebene = 0; ebene <= 2; ++ebene) belegt = std::max(belegt, monatsdateisatzanzahl(jahr, ebene));
-    const int letzter = std::min(bis, belegt);
-    if (letzter < von) return {};
-    std::vector<Stammsatz> staemme;
-    const fs::path jahresdatei = dateisuchen(benutzerpfad(), falldateiname(jahr, ebeneinfo, 13));
-    if (fs::exists(jahresdatei)) {
-        Satzdatei datei(jahresdatei, stammsatzlaenge);
-        const size_t vorhanden = std::min<size_t>(datei.satzanzahl(), static_cast<size_t>(letzter));
-        if (vorhanden >= static_cast<size_t>(von)) {
-            const auto roh = datei.bereichlesen(static_cast<size_t>(von), vorhanden);
-            for (size_t k = 0; k * stammsatzlaenge < roh.size(); ++k)
-                staemme.push_back(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data() + k * stammsatzlaenge, stammsatzlaenge)));
-        }
-    }
-    // A long list would push the question off the screen: the first cases by name, the rest counted.
-    constexpr int genannt = 10;
-    std::string liste;
-    const int anzahl = letzter - von + 1;
-    for (int n = von; n <= letzter && n < von + genannt; ++n) {
-        const size_t k = static_cast<size_t>(n - von);
-        const std::string name = k < staemme.size() ? trimmen(staemme[k].fallname) : std::string();
-        if (n > von) liste += n == letzter ? " und " : ", ";
-        liste += "Nr. " + std::to_string(n) + (name.empty() ? std::string() : " „" + name + "“");
-    }
-    if (anzahl > genannt) liste += " und " + std::to_string(anzahl - genannt) + " weitere";
-    return (anzahl == 1 ? "Ersetzt wird der Personalfall " : "Ersetzt werden die Personalfälle ") + liste + " des Jahres " +
-           std::to_string(jahr) + ".";
+    std::vector<int> faelle;
+    for (int n = von; n <= std::min(bis, belegt); ++n) faelle.push_back(n);
+    return ersetztefaelletext(jahr, ebeneinfo, faelle);
 }
 
 std::string fortschreibungsfrage() {

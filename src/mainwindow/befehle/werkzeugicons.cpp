@@ -62,6 +62,8 @@ void fallfortschreiben() {
         entschuldigung();
         return;
     }
+    bool leer = false;
+    if (!dateivorgang([&] { leer = leerenfallabweisen(arbeitsjahr, fallnummer); }) || leer) return;
     const size_t fall = static_cast<size_t>(Fallkopf[0]);
     const std::string name = fall < fallnamen.size() ? getrimmt(fallnamen[fall]) : std::string();
     zwischentext = "Der Personalfall " + name + " wird auf das Folgejahr übertragen.";

@@ -89,7 +89,6 @@ void nachunten() {
     const std::string name = fallnamelesen(r);
     const int bisher = fallnummer;
     fallnachuntenverschieben(r);
-    fallnamenladen();
     if (getauscht(r, name)) aktuellenfallzeigen(nachtausch(bisher, r));
     rollbalken().wertsetzen(r + 1);
     fallzeilenfuellen();
@@ -140,6 +139,9 @@ void markiertenloeschen() {
     const int bisher = fallnummer;
     Tabellenmeldungaufschub aufschub;
     fallloeschen(r);
+    // Files that did not open again after the deletion (the clerk has been told what failed and
+    // what to do) hold nothing to show: the page stays as it is, and leaving it makes nothing.
+    if (!arbeitsdateienbereit()) return;
     if (fallanzahl == vorher - 1) {
         // The deletion is stored, and has read the list of names again: a failure renaming the
         // spare behind it is no failed deletion.
@@ -161,6 +163,15 @@ void allesortieren() {
 }
 
 void schliessen() {
+    if (!arbeitsdateienbereit()) {
+        // The files a failure left closed are no year to read names from, nor to make a case in:
+        // the way back only closes the page. What failed and what to do has been told with the
+        // failure, and every entry on the sheet says it again until the files open.
+        tablettschliessen();
+        if (formulargeladen("form1"))
+            if (Steuerelement* rechts = formular("form1").suchen("SSPanel1")) rechts->sichtbarsetzen(true);
+        return;
+    }
     fallnamenladen();
     fallnummer = 1;
     fallnummereingabe = 1;
@@ -269,7 +280,8 @@ void fallzeilenfuellen() {
         Steuerelement& name = f.steuer("Kasten", i);
         nummer.beschriftungsetzen(std::to_string(r));
         const bool fall = r >= 1 && r < s;
-        name.beschriftungsetzen(fall ? fallnamelesen(r) : "");
+        // Files a failure left closed show no names (and the clerk has been told why).
+        name.beschriftungsetzen(fall && jahresdatei.offen() ? fallnamelesen(r) : "");
         const int32_t hintergrund = i == 10 ? grundfarbe(14) : (fall ? farbe : systemfarbe_3dhell);
         nummer.hintergrundfarbesetzen(hintergrund);
         nummer.transparentsetzen(false);

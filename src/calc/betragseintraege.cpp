@@ -20,9 +20,11 @@ struct Lage {
     int land() const { return fk(2); }
     int gruppe() const { return fk(5); }
     int monatsindex() const { return fk(20); }
-    // The loaded case month's count is the one its computation found (`stufenzahl`); another
-    // month's is counted for it.
+    // The computation passes the count it found for the month; the loaded month is asked with
+    // the count it was computed with (`stufenzahl`), another month's settings are counted.
+    int zahl = -1;
     int stufenzahl() const {
+        if (zahl >= 0) return zahl;
         if (&kopf == &Fallkopf) return soldara::stufenzahl;
         Stufenlage l;
         l.schema = schema();
@@ -159,7 +161,11 @@ bool zeile17(const Lage& l, int e) {
 
 }  // namespace
 
-bool grundgehaltstufenimmtbetrag(const Fallkopffeld& kopf, int stufe) { return grundgehalt(Lage{kopf, arbeitsjahr}, stufe); }
+bool grundgehaltstufenimmtbetrag(const Fallkopffeld& kopf, int stufe, int stufenzahl) {
+    Lage l{kopf, arbeitsjahr};
+    l.zahl = stufenzahl;
+    return grundgehalt(l, stufe);
+}
 
 bool eintragnimmtbetrag(const Fallkopffeld& kopf, int zeile, int e) {
     const Lage l{kopf, arbeitsjahr};

@@ -19,10 +19,10 @@ bool eintragnimmtbetrag(const Fallkopffeld& kopf, int zeile, int eintrag);
 // The same for the loaded case month (`Fallkopf`).
 bool eintragnimmtbetrag(int zeile, int eintrag);
 
-// Row 7: the step `stufe` is the basic pay the clerk types, not a step of the tables. The
-// computation reads this for the amount of the step; Land 14's own steps by entry are added by
-// `eintragnimmtbetrag`.
-bool grundgehaltstufenimmtbetrag(const Fallkopffeld& kopf, int stufe);
+// Row 7: the step `stufe` is the basic pay the clerk types, not a step of the tables, with
+// `stufenzahl` steps in the group as the month's computation counted them. The computation reads
+// this for the amount of the step; Land 14's own steps by entry are added by `eintragnimmtbetrag`.
+bool grundgehaltstufenimmtbetrag(const Fallkopffeld& kopf, int stufe, int stufenzahl);
 
 // Entry `eintrag` of row `zeile` deducts what it takes: a tax, a contribution or a levy the clerk
 // types is a deduction, shown negative on the sheet. A positive amount there pays the employee.

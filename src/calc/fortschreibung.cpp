@@ -347,7 +347,7 @@ void aenderungfortschreiben() {
     const int16_t kvart = Fallkopf[52];
     const bool kvartmitnehmen = aenderungscode == 137 && fk(37) < 122 && (kvart == 0 || kvart == 1 || kvart == 10 || kvart == 11);
     stufenzahlermitteln();
-    eingabestufe = aenderungscode == 107 && fk(4) >= 0 && fk(4) <= 5 && grundgehaltstufenimmtbetrag(Fallkopf, fk(7));
+    eingabestufe = aenderungscode == 107 && fk(4) >= 0 && fk(4) <= 5 && grundgehaltstufenimmtbetrag(Fallkopf, fk(7), stufenzahl);
     // The later months are computed, not shown: a row's rule speaks to the clerk once, for the
     // month on the screen, not once more for every month it is carried into.
     Folgemonatslauf lauf;

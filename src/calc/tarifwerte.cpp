@@ -221,7 +221,7 @@ void zeile7bilden() {
     const int s = stufe();
     const int g = gruppe();
     // Whether the step is the amount by entry is the sheet's table, which the cell reads too.
-    const bool lauteingabe = grundgehaltstufenimmtbetrag(Fallkopf, s);
+    const bool lauteingabe = grundgehaltstufenimmtbetrag(Fallkopf, s, stufenzahl);
     auto eingabeohne52 = [] { zeile7auseingabe(); zeile(52) = 0; };
     auto eingabeohne5253 = [] { zeile7auseingabe(); zeile(52) = 0; zeile(53) = 0; };
     switch (schema()) {

@@ -210,7 +210,7 @@ TEST_F(Betragseintraege, HinweisDerWahlWartetAufDenBetrag) {
 
     int eingabe = -1;
     for (size_t i = 0; i < auswahllisten[7].size(); ++i)
-        if (grundentgeltlauteingabe(auswahllisten[7], static_cast<int>(i))) eingabe = static_cast<int>(i);
+        if (auswahllisten[7][i].find("Grundgehalt lt. Eingabe") != std::string::npos) eingabe = static_cast<int>(i);
     ASSERT_GE(eingabe, 0);
     // An unexpected box fails the test here: the notice must not open at the click.
     waehlen(7, eingabe);

@@ -1099,7 +1099,7 @@ void regelzeile46() {
 
 std::optional<int32_t> getipptesgrundgehalt() {
     const Monatsauszug vorher = monatsauszuglesen(monatsnummer);
-    if (!grundentgeltlauteingabe(vorher.fallkopf, vorher.fallkopf[7])) return std::nullopt;
+    if (!grundentgeltlauteingabe(stufenlistefuer(vorher.fallkopf), vorher.fallkopf[7])) return std::nullopt;
     return Eingabespalte[7];
 }
 
@@ -1165,7 +1165,7 @@ void auswahlregistrieren() {
             stufenlisteladen();
         }
     };
-    stufelauteingabefragesetzen([] { return grundentgeltlauteingabe(Fallkopf, fk(7)); });
+    stufelauteingabefragesetzen([] { return grundentgeltlauteingabe(stufenlistefuer(Fallkopf), fk(7)); });
     rechendienste.avtexteaufbauen = avtexteaufbauen;
     speicherdienste.auswahllistenladen = auswahllistenladen;
     speicherdienste.geburtsjahrgaengeladen = geburtsjahrgaengeladen;

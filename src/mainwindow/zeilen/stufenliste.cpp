@@ -487,6 +487,9 @@ bool lauteingabetext(std::string_view text) {
 
 bool grundentgeltlauteingabe(const std::vector<std::string>& liste, int stufe) {
     if (stufe < 0 || static_cast<size_t>(stufe) >= liste.size()) return false;
+    // A civil servant's list ends on the amount by entry, the step after the last of the list
+    // just built: the count the month was computed with may still be the grade's before a choice.
+    if (Fallkopf[4] >= 0 && Fallkopf[4] <= 5) return static_cast<size_t>(stufe) + 1 == liste.size();
     return eintragnimmtbetrag(7, stufe);
 }
 

@@ -166,6 +166,9 @@ TEST_F(Fragenvorgabe, EnterAufEineFrageVerliertNichts) {
              test::blattfeldeingeben(12, "444,00");
              st("modi", ebeneinfo).klicken();
              fallwaehlen(1);
+             // A case of its own in INFO: a blank one is not copied over data, and asks nothing.
+             monatzeigen(3);
+             test::blattfeldeingeben(12, "333,00");
              dialogskript().eingabetaste("enthält in PLAN bereits Daten");
              st("kopier", 0).klicken();
          },

@@ -10,8 +10,7 @@
 namespace soldara {
 
 // Puts back the old bytes a whole record journal of `ordner` holds, then completes a swap its
-// whole-file journal records and removes new versions no journal names. Either journal found beside
-// files it was not written for is set aside and named, and the folder opens as it is. Nothing while an operation
+// whole-file journal records and removes new versions no journal names. Nothing while an operation
 // prepares a swap in working versions of the folder (they are no leftovers). Called before any case
 // file of the folder is opened.
 void journalabschliessen(const std::filesystem::path& ordner);

@@ -9,11 +9,7 @@
 // the change lasts once it is told. A start, a year switch or an area switch that
 // finds a whole journal puts the old bytes back and removes it. A journal that is not whole was
 // never relied on (no record is written before it is down under its name) and is removed without
-// touching a file. A whole one is carried out only onto the files it was written for (each file's
-// length before and after, a record the change leaves alone and the bytes it writes tell them); one
-// that does not fit them, or names a file outside its folder or a record past any file, is set
-// aside and named (journalablage.h), every file untouched. The undo form lives in
-// ruecknahmejournal.h, the move form in umzugsjournal.h, what both share in satzjournalgrund.h. One journal per folder at a time: the program holds the folder's lock, and
+// touching a file. One journal per folder at a time: the program holds the folder's lock, and
 // operations do not run side by side.
 //
 // A file the operation writes that did not exist is created by the journal, not by its opening:
@@ -96,8 +92,7 @@ extern size_t umzugsfachbytes;
 void wiederholtersatzvorgang(const std::function<void()>& vorgang);
 
 // Puts back the old bytes that a whole journal in `ordner` holds, or completes the move a whole
-// journal of a move holds, and removes the journal; a journal that does not belong to the files
-// beside it is set aside and named instead, and no file changes. Called
+// journal of a move holds, and removes the journal. Called
 // through `journalabschliessen` (journalabschluss.h) before any case file of the folder is opened.
 void satzjournalzuruecknehmen(const std::filesystem::path& ordner);
 

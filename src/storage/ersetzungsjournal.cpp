@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/dateisperren.h"
+#include "storage/journalablage.h"
 #include "storage/meldung.h"
 
 namespace soldara {
@@ -399,9 +400,17 @@ void ersetzungenabschliessen(const fs::path& ordner) {
         dateiaufruf(Dateiaufruf::lesen, journalpfad);
         std::ifstream ein(journalpfad);
         if (!ein) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
-        std::vector<std::string> nichtpassend;
+        // Every line is checked before the first rename: a journal of which one line does not fit
+        // the files beside it (another folder's, a restored folder's, a damaged one) is carried out
+        // nowhere, never in part.
+        struct Schritt {
+            fs::path von, nach;  // a rename; `nach` empty: `von` is removed
+        };
+        std::vector<Schritt> schritte;
+        std::optional<std::pair<std::string, std::string>> unpassend;  // the first file and why
+        bool beschaedigt = false;
         std::string zeile;
-        while (std::getline(ein, zeile)) {
+        while (!unpassend && std::getline(ein, zeile)) {
             if (zeile.empty()) continue;
             const auto e = journalzeilelesen(zeile);
             // Only plain names of files in this folder: a damaged or foreign journal must not
@@ -409,16 +418,17 @@ void ersetzungenabschliessen(const fs::path& ordner) {
             const fs::path eintrag(e ? e->name : std::string());
             if (!e || e->name.empty() || eintrag != eintrag.filename() || e->name == "." || e->name == ".." ||
                 e->name.find('\0') != std::string::npos) {
-                nichtpassend.push_back(zeile.substr(0, 80));
+                unpassend.emplace(zeile.substr(0, 80), "diese Zeile nennt keine Datei des eigenen Ordners");
+                beschaedigt = true;
                 continue;
             }
             const fs::path ziel = ordner / e->name;
             if (e->entfernen) {
                 if (!vorhanden(ziel)) continue;  // removed before the interruption
                 if (dateiabdruck(ziel) == e->abdruck)
-                    dateiloeschen(ziel);
+                    schritte.push_back({ziel, {}});
                 else
-                    nichtpassend.push_back(e->name);
+                    unpassend.emplace(e->name, "die Datei ist nicht die, die der Vorgang entfernen sollte");
                 continue;
             }
             const fs::path neu = neupfad(ziel);
@@ -426,23 +436,24 @@ void ersetzungenabschliessen(const fs::path& ordner) {
             // journal outlived its swap): nothing is left to do.
             if (!vorhanden(neu)) continue;
             if (dateiabdruck(neu) == e->abdruck)
-                dateiumbenennen(neu, ziel);
+                schritte.push_back({neu, ziel});
             else
-                nichtpassend.push_back(e->name);
+                unpassend.emplace(e->name, "ihre neue Fassung ist nicht die, die der Vorgang geschrieben hat");
         }
         ein.close();
+        if (unpassend) {
+            journalbeiseitelegen(journalpfad, unpassend->first, unpassend->second, beschaedigt);
+            return;
+        }
+        for (const Schritt& s : schritte) {
+            if (s.nach.empty())
+                dateiloeschen(s.von);
+            else
+                dateiumbenennen(s.von, s.nach);
+        }
         ordnersichern(ordner);
         dateiloeschen(journalpfad);
         ordnersichern(ordner);
-        if (!nichtpassend.empty()) {
-            std::string liste;
-            for (const auto& n : nichtpassend) liste += "\r" + n;
-            meldungzeigen("Im Ordner " + ordner.string() + " lag das Journal eines unterbrochenen Vorgangs. Diese "
-                          "Einträge passen nicht zu den Dateien, die es nennt, und wurden nicht ausgeführt; die "
-                          "Dateien blieben unverändert:" + liste +
-                          "\r\rBitte prüfen Sie die genannten Dateien, bevor Sie weiterarbeiten.",
-                          "Unterbrochener Vorgang", Knoepfe::ok, Symbol::ausruf);
-        }
     }
     // New versions no journal names never became part of a swap: the old files are whole. Second
     // names of old files are not needed once no journal is down.

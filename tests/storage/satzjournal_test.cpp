@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "ordnerinhalt.h"
 #include "speicherfixture.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/satzjournal.h"
@@ -20,19 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Inhalt = std::map<std::string, std::string>;
-
-Inhalt ordnerlesen(const fs::path& ordner) {
-    Inhalt inhalt;
-    for (const auto& e : fs::directory_iterator(ordner)) inhalt[e.path().filename().string()] = test::dateiinhalt(e.path());
-    return inhalt;
-}
-
-std::vector<std::byte> bytes(const std::string& text) {
-    std::vector<std::byte> b(text.size());
-    std::transform(text.begin(), text.end(), b.begin(), [](char c) { return std::byte(static_cast<unsigned char>(c)); });
-    return b;
-}
+using test::bytes;
+using test::Inhalt;
+using test::ordnerlesen;
 
 // Copies of the user folder, each what a crash at one point leaves behind.
 class Abbruchablage {

@@ -1,0 +1,305 @@
+#include "storage/satzjournalgrund.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include "storage/meldung.h"
+#include "storage/satzjournal.h"
+
+namespace soldara::satzjournale {
+
+void zahlanhaengen(std::vector<std::byte>& aus, uint64_t wert, int bytes) {
+    for (int i = 0; i < bytes; ++i) aus.push_back(static_cast<std::byte>((wert >> (8 * i)) & 0xff));
+}
+
+// The print of all `aus` holds (its size and sum), appended to it: a journal's end, by which a
+// start tells a whole one.
+void abdruckanhaengen(std::vector<std::byte>& aus) {
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(aus);
+    const Dateiabdruck ergebnis = abdruck.ergebnis();
+    zahlanhaengen(aus, ergebnis.groesse, 8);
+    zahlanhaengen(aus, ergebnis.pruefsumme, 8);
+}
+
+void journalbereichlesen(int fd, uint64_t stelle, std::span<std::byte> ziel, const fs::path& pfad) {
+    size_t gelesen = 0;
+    while (gelesen < ziel.size()) {
+        const ssize_t n = ::pread(fd, ziel.data() + gelesen, ziel.size() - gelesen, static_cast<off_t>(stelle + gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw Dateifehler("Das Journal " + pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+        gelesen += static_cast<size_t>(n);
+    }
+}
+
+void journalbereichschreiben(int fd, uint64_t stelle, std::span<const std::byte> inhalt, const fs::path& pfad) {
+    size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::pwrite(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben, static_cast<off_t>(stelle + geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+        geschrieben += static_cast<size_t>(n);
+    }
+}
+
+bool Leser::holen(std::span<std::byte> ziel) {
+    if (ende_ - stelle_ < ziel.size()) return false;
+    if (stelle_ < pufferanfang_ || stelle_ + ziel.size() > pufferanfang_ + puffer_.size()) {
+        puffer_.resize(static_cast<size_t>(std::min<uint64_t>(ende_ - stelle_, std::max<size_t>(ziel.size(), 1 << 16))));
+        journalbereichlesen(fd_, stelle_, puffer_, pfad_);
+        pufferanfang_ = stelle_;
+    }
+    std::memcpy(ziel.data(), puffer_.data() + (stelle_ - pufferanfang_), ziel.size());
+    stelle_ += ziel.size();
+    return true;
+}
+
+// Whether the 16 bytes behind the `laenge` bytes from `anfang` on are their print: a journal, or a
+// part of one, that was written whole. Read block by block, never held whole.
+bool abdruckstimmt(int fd, uint64_t anfang, uint64_t laenge, const fs::path& pfad) {
+    // A journal cut inside its print is not whole, as one cut before it: never read past its end.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw Dateifehler("Das Journal " + pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+    const auto groesse = static_cast<uint64_t>(st.st_size);
+    if (anfang > groesse || laenge > groesse - anfang || groesse - anfang - laenge < 16) return false;
+    Abdruckrechnung abdruck;
+    std::vector<std::byte> block;
+    for (uint64_t stelle = 0; stelle < laenge; stelle += block.size()) {
+        block.resize(static_cast<size_t>(std::min<uint64_t>(rueckblock, laenge - stelle)));
+        journalbereichlesen(fd, anfang + stelle, block, pfad);
+        abdruck.hinzufuegen(block);
+    }
+    const Dateiabdruck erwartet = abdruck.ergebnis();
+    Leser schluss(fd, anfang + laenge, anfang + laenge + 16, pfad);
+    uint64_t pruefgroesse = 0, pruefsumme = 0;
+    return schluss.zahl(pruefgroesse, 8) && schluss.zahl(pruefsumme, 8) && pruefgroesse == erwartet.groesse &&
+           pruefsumme == erwartet.pruefsumme;
+}
+
+// What a failure says, for a message that adds to it.
+std::string grundvon(const std::exception_ptr& fehler) {
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "Der Vorgang wurde abgebrochen.";
+}
+
+std::string eintragsname(const fs::path& ordner, const fs::path& datei) {
+    if (datei.parent_path() == ordner) return datei.filename().string();
+    return datei.string();
+}
+
+fs::path genanntedatei(const fs::path& ordner, std::span<const std::byte> name) {
+    const std::string text(reinterpret_cast<const char*>(name.data()), name.size());
+    const fs::path genannt(text);
+    if (text.empty() || text == "." || text == ".." || text.find('\0') != std::string::npos || text.find('/') != std::string::npos ||
+        genannt != genannt.filename())
+        throw Journalunpassend(text, "dieser Name ist kein Dateiname des eigenen Ordners", true);
+    return ordner / genannt;
+}
+
+Dateiabdruck abdruckvon(std::span<const std::byte> bytes) {
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(bytes);
+    return abdruck.ergebnis();
+}
+
+std::optional<uint64_t> dateilaenge(const fs::path& pfad) {
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
+void dateibereichlesen(int fd, uint64_t stelle, std::span<std::byte> ziel, const fs::path& pfad) {
+    size_t gelesen = 0;
+    while (gelesen < ziel.size()) {
+        const ssize_t n = ::pread(fd, ziel.data() + gelesen, ziel.size() - gelesen, static_cast<off_t>(stelle + gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+        if (n == 0) {
+            std::fill(ziel.begin() + static_cast<ptrdiff_t>(gelesen), ziel.end(), std::byte{0});
+            return;
+        }
+        gelesen += static_cast<size_t>(n);
+    }
+}
+
+std::string systemgrund() { return std::strerror(errno); }
+
+Journalhandle::~Journalhandle() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Journalhandle journaloeffnen(const fs::path& journalpfad, bool schreibend, uint64_t& groesse) {
+    dateiaufruf(schreibend ? Dateiaufruf::oeffnen : Dateiaufruf::lesen, journalpfad);
+    Journalhandle handle(::open(journalpfad.c_str(), (schreibend ? O_RDWR : O_RDONLY) | O_CLOEXEC));
+    struct stat st {};
+    if (handle.fd() < 0 || ::fstat(handle.fd(), &st) != 0)
+        throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+    groesse = static_cast<uint64_t>(st.st_size);
+    return handle;
+}
+
+// How much of a file written in one go is left to the system before its writing to the disk is begun.
+constexpr size_t anstossab = size_t{8} << 20;
+
+// Only advice: the bytes are forced later all the same.
+void rueckschreibenanstossen(int fd, size_t von, size_t laenge) {
+#ifdef __linux__
+    ::sync_file_range(fd, static_cast<off_t>(von), static_cast<off_t>(laenge), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd, (void)von, (void)laenge;
+#endif
+}
+Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(const Ausgabe&)>& erzeugen) {
+    dateiaufruf(Dateiaufruf::oeffnen, ziel);
+    std::string muster = ziel.string() + ".neu.XXXXXX";
+    int fd = ::mkostemp(muster.data(), O_CLOEXEC);
+    if (fd < 0) throw Dateifehler("Neben " + ziel.string() + " kann keine neue Datei angelegt werden (" + systemgrund() + ").");
+    const fs::path neu = muster;
+    try {
+        dateiaufruf(Dateiaufruf::schreiben, neu);
+        // A long journal is sent on its way to the disk piece by piece while the rest is made, so
+        // that forcing it at the end waits for little more than its last piece.
+        size_t gesamt = 0, angestossen = 0;
+        erzeugen([&](std::span<const std::byte> inhalt) {
+            size_t geschrieben = 0;
+            while (geschrieben < inhalt.size()) {
+                const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) throw Dateifehler("Die Datei " + neu.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+                geschrieben += static_cast<size_t>(n);
+            }
+            gesamt += inhalt.size();
+            if (gesamt - angestossen >= anstossab) {
+                rueckschreibenanstossen(fd, angestossen, gesamt - angestossen);
+                angestossen = gesamt;
+            }
+        });
+        if (dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
+            throw Dateifehler("Die Datei " + neu.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+        dateiaufruf(Dateiaufruf::umbenennen, ziel);
+        if (::rename(neu.c_str(), ziel.c_str()) != 0)
+            throw Dateifehler("Die Datei " + ziel.string() + " kann nicht angelegt werden (" + systemgrund() + ").");
+    } catch (...) {
+        ::close(fd);
+        ::unlink(neu.c_str());
+        throw;
+    }
+    return Journalhandle(fd);
+}
+
+Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> inhalt) {
+    return danebenschreiben(ziel, [inhalt](const Ausgabe& aus) { aus(inhalt); });
+}
+
+// Whether the journal's mark is wiped: the change it was written for lasts (`journalentwerten`),
+// and it holds nothing to take back. Such a journal may stay in its folder for the next operation.
+bool journalentwertet(const fs::path& journalpfad) {
+    dateiaufruf(Dateiaufruf::lesen, journalpfad);
+    const int fd = ::open(journalpfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::array<std::byte, kennungsbytes> kopf{};
+    const ssize_t n = ::pread(fd, kopf.data(), kopf.size(), 0);
+    ::close(fd);
+    return n == static_cast<ssize_t>(kopf.size()) && kopf == std::array<std::byte, kennungsbytes>{};
+}
+
+// Writes the journal over a wiped one under its name, whose name the folder already holds on the
+// disk: no folder need be forced. Cut to nothing first, so that a write torn halfway can never give
+// back the journal of an earlier change whole (whose mark alone was wiped): what a crash leaves is
+// the wiped journal, an empty or a torn one, or the new one whole.
+Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const std::byte> inhalt) {
+    dateiaufruf(Dateiaufruf::oeffnen, journalpfad);
+    Journalhandle handle(::open(journalpfad.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC));
+    if (handle.fd() < 0)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
+    dateiaufruf(Dateiaufruf::schreiben, journalpfad);
+    journalbereichschreiben(handle.fd(), 0, inhalt, journalpfad);
+    if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(handle.fd()) != 0)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    return handle;
+}
+
+// Wipes the journal's mark through its open handle and forces it: a journal that is not whole
+// takes nothing back, so from here the change lasts.
+void journalentwerten(const fs::path& journalpfad, const Journalhandle& handle) {
+    dateiaufruf(Dateiaufruf::schreiben, journalpfad);
+    const std::array<std::byte, kennungsbytes> leer{};
+    if (::pwrite(handle.fd(), leer.data(), leer.size(), 0) != static_cast<ssize_t>(leer.size()))
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+    if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(handle.fd()) != 0)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+}
+
+// Puts the journal down under its name only once it is whole and on the disk, and forces its
+// folder before the first record is written: a journal found is never torn, and never missing
+// behind a write. No record file is replaced, so what readers keep stays valid.
+Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen) {
+    Journalhandle handle = danebenschreiben(journalpfad, erzeugen);
+    ordnersichern(ordner);
+    return handle;
+}
+
+// Removing the journal is the moment the change takes effect; its folder forced after it, the moment
+// it lasts.
+void journalentfernen(const fs::path& journalpfad) {
+    dateiaufruf(Dateiaufruf::loeschen, journalpfad);
+    if (::unlink(journalpfad.c_str()) != 0 && errno != ENOENT)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gelöscht werden (" + systemgrund() + ").");
+}
+
+// The records are in place and forced, and the journal is gone from the folder as the program sees
+// it; only the disk did not confirm its removal, and after a power loss it may come back, whole, and
+// take the change back at the next start. So its mark is wiped through the handle still open, and
+// forced: a journal that comes back is then not whole and is removed without touching a file, and
+// the change lasts. Should that fail too, the change stands all the same (memory and files hold it),
+// and the clerk is told what a power loss would do.
+void entfernungunbestaetigt(const fs::path& journalpfad, const Journalhandle& handle, const std::string& grund) {
+    try {
+        journalentwerten(journalpfad, handle);
+    } catch (const std::exception& fehler) {
+        meldungzeigen("Der Vorgang ist abgeschlossen, alle Daten sind gespeichert. Der Datenträger hat aber nicht "
+                      "bestätigt, dass das Journal " + journalpfad.string() + " entfernt ist:\r" + grund + "\r" +
+                      fehler.what() +
+                      "\r\rFällt vorher der Strom aus, nimmt der nächste Start den Vorgang ganz zurück. Bitte "
+                      "wiederholen Sie den Vorgang jetzt nicht. Prüfen Sie, ob der Datenträger voll oder "
+                      "schreibgeschützt ist.",
+                      "Vorgang abgeschlossen", Knoepfe::ok, Symbol::ausruf);
+    }
+}
+
+// A journal left down while the program runs on is taken back before the folder's files change
+// again, by whichever operation changes them next (a swap of whole files among them): until then a
+// change made over it would be undone by it.
+void liegengebliebenvormerken(const fs::path& ordner) {
+    ausstehendvormerken(ordner, [ordner] { satzjournalzuruecknehmen(ordner); });
+}
+
+// A journal still down from an earlier operation is never written over: one that is not whole
+// (its change done or never begun) is harmless and goes first; one still to be settled waits for
+// the files to be opened again, and until then nothing is changed. True when the journal under the
+// name is a wiped one, which a change made again and again may write over in place.
+bool frueherenvorgangerledigen(const fs::path& ordner, const fs::path& journalpfad) {
+    std::error_code ec;
+    const bool vorhanden = fs::exists(journalpfad, ec);
+    const bool entwertet = vorhanden && journalentwertet(journalpfad);
+    if (vorhanden && !entwertet) {
+        if (arbeitsstandverworfen())
+            throw Dateifehler("Ein früherer Vorgang ist noch nicht abgeschlossen (" + journalpfad.string() +
+                              "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
+        satzjournalzuruecknehmen(ordner);
+    }
+    return entwertet;
+}
+
+}  // namespace soldara::satzjournale

@@ -1,0 +1,573 @@
+#include "storage/umzugsjournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/satzdatei.h"
+#include "storage/meldung.h"
+#include "storage/satzjournal.h"
+#include "storage/satzjournalgrund.h"
+
+namespace soldara {
+
+namespace fs = std::filesystem;
+
+namespace satzjournale {
+
+namespace {
+
+// deleted among tens of thousands would hold the old bytes of every record behind it, a new file as
+// long as what moves, whose space the disk must first find. The journal of a move holds what the
+// move is (each file's runs, the records it sets, its new length) and two compartments that the
+// moved records pass through: a compartment of them is forced into the journal before its records
+// are written in place, and the two take turns, each written over once the records it held are
+// forced in place. So a crash in the middle of a compartment is mended from it, the records a later
+// compartment reads are still untouched in their files, and the journal stays the size of two
+// compartments however much moves. Once the journal is down under its name the move counts as made: a
+// failure or a crash after that point completes it (at once, or before the files are opened next),
+// and before it nothing has changed.
+// The second form adds to each file records the move leaves alone and their prints, by which a start
+// tells the files it was written for from others; a journal of the first form, as an earlier release
+// wrote it, is completed only onto files whose lengths fit it.
+constexpr char umzugskennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '2'};
+constexpr char umzugskennungerste[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '1'};
+constexpr char fachkennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'F', '1'};
+// Pieces of runs in one compartment at most; each is named in its head with 20 bytes.
+constexpr size_t fachstueckebis = 4096;
+constexpr size_t fachkopfbytes = 8 + 8 + 4 + 20 * fachstueckebis + 16;
+constexpr size_t seitenbytes = 4096;
+
+// A run's records `von` on, `saetze` of them, on their way to `nach` in the move's file `datei`.
+struct Fachstueck {
+    size_t datei = 0, nach = 0, von = 0, saetze = 0;
+};
+using Fach = std::vector<Fachstueck>;
+
+// The compartments a move passes through, in order: its runs, file by file, cut into pieces that
+// fill one compartment after another. The same move always gives the same ones, so that a start
+// goes on with the compartment after the last one a crash left whole.
+std::vector<Fach> faecherplanen(const std::vector<Satzumzug>& umzuege, size_t fachbytes) {
+    std::vector<Fach> plan;
+    Fach fach;
+    size_t belegt = 0;
+    for (size_t i = 0; i < umzuege.size(); ++i) {
+        const Satzumzug& u = umzuege[i];
+        for (const Satzumzug::Lauf& l : u.laeufe)
+            for (size_t k = 0; k < l.saetze;) {
+                const size_t frei = (fachbytes - belegt) / u.satzlaenge;
+                if (frei == 0 || fach.size() == fachstueckebis) {
+                    plan.push_back(std::move(fach));
+                    fach.clear();
+                    belegt = 0;
+                    continue;
+                }
+                const size_t n = std::min(frei, l.saetze - k);
+                fach.push_back({i, l.nach + k, l.von + k, n});
+                belegt += n * u.satzlaenge;
+                k += n;
+            }
+    }
+    if (!fach.empty()) plan.push_back(std::move(fach));
+    return plan;
+}
+
+// A record the move leaves alone (never a place a run writes, nor a record it sets), and its print.
+struct Stichsatz {
+    size_t nummer = 0;  // from 1
+    Dateiabdruck abdruck;
+};
+
+struct Umzugskopf {
+    std::vector<Satzumzug> umzuege;
+    std::vector<size_t> altsaetze;
+    std::vector<std::vector<Stichsatz>> stiche;  // per file; none in a journal of the first form
+    bool pruefbar = true;
+    size_t fachbytes = 0;
+    size_t laenge = 0;  // bytes of the journal's head, its print included
+};
+
+std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, const Umzugskopf& kopf) {
+    std::vector<std::byte> aus;
+    for (char c : umzugskennung) aus.push_back(static_cast<std::byte>(c));
+    zahlanhaengen(aus, kopf.fachbytes, 8);
+    zahlanhaengen(aus, kopf.umzuege.size(), 4);
+    for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
+        const Satzumzug& u = kopf.umzuege[i];
+        const std::string name = eintragsname(ordner, u.pfad);
+        zahlanhaengen(aus, name.size(), 2);
+        for (char c : name) aus.push_back(static_cast<std::byte>(c));
+        zahlanhaengen(aus, u.satzlaenge, 4);
+        zahlanhaengen(aus, kopf.altsaetze[i], 8);
+        zahlanhaengen(aus, u.neusaetze, 8);
+        zahlanhaengen(aus, u.laeufe.size(), 4);
+        for (const Satzumzug::Lauf& l : u.laeufe) {
+            zahlanhaengen(aus, l.nach, 8);
+            zahlanhaengen(aus, l.von, 8);
+            zahlanhaengen(aus, l.saetze, 8);
+        }
+        zahlanhaengen(aus, u.saetze.size(), 4);
+        for (const auto& [nummer, satz] : u.saetze) {
+            zahlanhaengen(aus, nummer, 8);
+            aus.insert(aus.end(), satz.begin(), satz.end());
+        }
+        zahlanhaengen(aus, kopf.stiche[i].size(), 1);
+        for (const Stichsatz& s : kopf.stiche[i]) {
+            zahlanhaengen(aus, s.nummer, 8);
+            zahlanhaengen(aus, s.abdruck.groesse, 8);
+            zahlanhaengen(aus, s.abdruck.pruefsumme, 8);
+        }
+    }
+    abdruckanhaengen(aus);
+    return aus;
+}
+
+// The record of file `u` the move leaves alone that tells its files from others: the last before
+// the first it writes, or, when it writes from the first on, the last of the file when the move cuts
+// it off (which it reads and never writes).
+std::vector<Stichsatz> stichsaetzewaehlen(const Satzumzug& u, Satzdatei& datei, size_t altsaetze) {
+    size_t erster = std::min(altsaetze, u.neusaetze) + 1;
+    for (const Satzumzug::Lauf& l : u.laeufe)
+        if (l.saetze > 0) erster = std::min(erster, l.nach);
+    if (!u.saetze.empty()) erster = std::min(erster, u.saetze.begin()->first);
+    std::vector<size_t> nummern;
+    if (erster > 1) nummern.push_back(erster - 1);
+    else if (altsaetze > u.neusaetze && !u.saetze.contains(altsaetze))
+        nummern.push_back(altsaetze);
+    std::vector<Stichsatz> stiche;
+    std::vector<std::byte> satz(u.satzlaenge);
+    for (size_t nummer : nummern) {
+        datei.bereichlesen(nummer, satz);
+        stiche.push_back({nummer, abdruckvon(satz)});
+    }
+    return stiche;
+}
+
+// The head of a move's journal, when it is whole; nothing when it is not (cut off anywhere, its
+// print too). A whole head that names a file outside its folder, or a run, a record or a length no
+// move writes, is damaged (`Journalunpassend`): nothing depends on the files here.
+std::optional<Umzugskopf> umzugskopflesen(const fs::path& ordner, int fd, uint64_t groesse, const fs::path& pfad) {
+    Leser l(fd, 0, groesse, pfad);
+    std::vector<std::byte> kennungbytes;
+    if (!l.bytes(kennungbytes, sizeof(umzugskennung))) return std::nullopt;
+    const bool erste = std::memcmp(kennungbytes.data(), umzugskennungerste, sizeof(umzugskennung)) == 0;
+    if (!erste && std::memcmp(kennungbytes.data(), umzugskennung, sizeof(umzugskennung)) != 0) return std::nullopt;
+    Umzugskopf kopf;
+    kopf.pruefbar = !erste;
+    uint64_t fachbytes = 0, anzahl = 0;
+    if (!l.zahl(fachbytes, 8) || !l.zahl(anzahl, 4)) return std::nullopt;
+    kopf.fachbytes = static_cast<size_t>(fachbytes);
+    std::vector<std::vector<std::byte>> namen;
+    std::vector<uint64_t> satzlaengen;
+    for (uint64_t i = 0; i < anzahl; ++i) {
+        Satzumzug u;
+        uint64_t namenslaenge = 0, satzlaenge = 0, alt = 0, neu = 0, laeufe = 0, saetze = 0;
+        std::vector<std::byte> name;
+        if (!l.zahl(namenslaenge, 2) || !l.bytes(name, namenslaenge) || !l.zahl(satzlaenge, 4) || !l.zahl(alt, 8) ||
+            !l.zahl(neu, 8) || !l.zahl(laeufe, 4))
+            return std::nullopt;
+        u.satzlaenge = static_cast<size_t>(satzlaenge);
+        u.neusaetze = static_cast<size_t>(neu);
+        for (uint64_t k = 0; k < laeufe; ++k) {
+            uint64_t nach = 0, von = 0, zahl = 0;
+            if (!l.zahl(nach, 8) || !l.zahl(von, 8) || !l.zahl(zahl, 8)) return std::nullopt;
+            u.laeufe.push_back({static_cast<size_t>(nach), static_cast<size_t>(von), static_cast<size_t>(zahl)});
+        }
+        if (!l.zahl(saetze, 4) || satzlaenge == 0) return std::nullopt;
+        for (uint64_t k = 0; k < saetze; ++k) {
+            uint64_t nummer = 0;
+            std::vector<std::byte> satz;
+            if (!l.zahl(nummer, 8) || !l.bytes(satz, satzlaenge)) return std::nullopt;
+            u.saetze[static_cast<size_t>(nummer)] = std::move(satz);
+        }
+        std::vector<Stichsatz> stiche;
+        uint64_t stichzahl = 0;
+        if (!erste && !l.zahl(stichzahl, 1)) return std::nullopt;
+        for (uint64_t k = 0; k < stichzahl; ++k) {
+            Stichsatz s;
+            uint64_t nummer = 0;
+            if (!l.zahl(nummer, 8) || !l.zahl(s.abdruck.groesse, 8) || !l.zahl(s.abdruck.pruefsumme, 8)) return std::nullopt;
+            s.nummer = static_cast<size_t>(nummer);
+            stiche.push_back(s);
+        }
+        namen.push_back(std::move(name));
+        satzlaengen.push_back(satzlaenge);
+        kopf.umzuege.push_back(std::move(u));
+        kopf.altsaetze.push_back(static_cast<size_t>(alt));
+        kopf.stiche.push_back(std::move(stiche));
+    }
+    if (!abdruckstimmt(fd, 0, l.stelle(), pfad)) return std::nullopt;
+    kopf.laenge = l.stelle() + 16;
+
+    // Whole: from here what no move writes is damage, and nothing of it is carried out.
+    if (fachbytes < 4096 || fachbytes > (size_t{1} << 30))
+        throw Journalunpassend("(Kopf)", "die Größe der Fächer ist unmöglich", true);
+    for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
+        Satzumzug& u = kopf.umzuege[i];
+        u.pfad = genanntedatei(ordner, namen[i]);
+        const std::string datei = u.pfad.filename().string();
+        const uint64_t alt = kopf.altsaetze[i], neu = u.neusaetze;
+        auto beschaedigt = [&](const std::string& grund) { return Journalunpassend(datei, grund, true); };
+        if (satzlaengen[i] > fachbytes) throw beschaedigt("die Satzlänge ist größer als ein Fach");
+        // No length, run or record whose bytes would lie past what an offset can name.
+        const uint64_t saetzebis = (uint64_t{1} << 62) / u.satzlaenge;
+        if (alt > saetzebis || neu > saetzebis) throw beschaedigt("eine Länge liegt jenseits jeder Datei");
+        if (neu == 0 && alt > 0) throw beschaedigt("der Vorgang würde die Datei leeren");
+        for (const Satzumzug::Lauf& lauf : u.laeufe) {
+            // Up within the file, from its records before the move to places within its new length.
+            if (lauf.nach == 0 || lauf.von < lauf.nach || lauf.saetze > alt || lauf.von > alt + 1 - lauf.saetze ||
+                lauf.saetze > neu || lauf.nach > neu + 1 - lauf.saetze)
+                throw beschaedigt("ein Lauf von Datensätzen liegt außerhalb der Datei (ab Satz " + std::to_string(lauf.von) + ")");
+        }
+        uint64_t dahinter = 0, letzter = 0;
+        for (const auto& [nummer, satz] : u.saetze) {
+            if (nummer == 0 || nummer > std::max(alt, neu))
+                throw beschaedigt("Datensatz " + std::to_string(nummer) + " liegt außerhalb der Datei");
+            if (nummer > alt) ++dahinter;
+            letzter = std::max<uint64_t>(letzter, nummer);
+        }
+        // A file grows only up to a record the move sets behind its end, and by at most twice the
+        // records it sets there (the gaps between them are zeros): never by a length alone.
+        if (neu > alt && (letzter != neu || neu - alt > 2 * dahinter))
+            throw beschaedigt("die neue Länge geht über die gesetzten Datensätze hinaus");
+        for (const Stichsatz& s : kopf.stiche[i]) {
+            bool geschrieben = u.saetze.contains(s.nummer);
+            for (const Satzumzug::Lauf& lauf : u.laeufe)
+                geschrieben = geschrieben || (s.nummer >= lauf.nach && s.nummer - lauf.nach < lauf.saetze);
+            if (s.nummer == 0 || s.nummer > alt || s.abdruck.groesse != u.satzlaenge || geschrieben)
+                throw beschaedigt("ein Prüfsatz liegt außerhalb der Datei");
+        }
+    }
+    return kopf;
+}
+
+// Whether the move belongs to the files beside it, before or during it; throws `Journalunpassend`
+// for the first file that does not fit. Each file is as long as before the move, after it or
+// between, and the records it leaves alone hold what they held (one the move cuts off may be gone).
+// A journal of the first form knows no such record: its lengths must fit.
+void umzugpassend(const Umzugskopf& kopf) {
+    for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
+        const Satzumzug& u = kopf.umzuege[i];
+        const std::string datei = u.pfad.filename().string();
+        const auto laenge = dateilaenge(u.pfad);
+        if (!laenge) throw Journalunpassend(datei, "die Datei fehlt", false);
+        const uint64_t alt = kopf.altsaetze[i], neu = u.neusaetze;
+        if (*laenge < std::min(alt, neu) * u.satzlaenge || *laenge > std::max(alt, neu) * u.satzlaenge)
+            throw Journalunpassend(datei, "sie hält " + std::to_string(*laenge / u.satzlaenge) + " Datensätze, das Journal erwartet " +
+                                              std::to_string(alt) + " vor dem Verschieben und " + std::to_string(neu) + " danach",
+                                   false);
+        if (kopf.stiche[i].empty()) continue;
+        const Journalhandle ein(::open(u.pfad.c_str(), O_RDONLY | O_CLOEXEC));
+        if (ein.fd() < 0) throw Dateifehler("Die Datei " + u.pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+        std::vector<std::byte> satz(u.satzlaenge);
+        for (const Stichsatz& s : kopf.stiche[i]) {
+            if (s.nummer * u.satzlaenge > *laenge) {
+                if (s.nummer > neu) continue;  // cut off by the move already
+                throw Journalunpassend(datei, "Datensatz " + std::to_string(s.nummer) + " fehlt", false);
+            }
+            dateibereichlesen(ein.fd(), (s.nummer - 1) * u.satzlaenge, satz, u.pfad);
+            if (abdruckvon(satz) != s.abdruck)
+                throw Journalunpassend(datei, "Datensatz " + std::to_string(s.nummer) +
+                                                  " ist nicht der, den das Journal für diese Datei festhält",
+                                       false);
+        }
+    }
+}
+
+// The block in which a move reads, checks and writes its records: the memory it takes, however
+// large its compartments.
+constexpr size_t umzugsblock = size_t{1} << 20;
+
+// A move under way: its files open, its compartments planned, and which file has been written
+// since it was last forced.
+struct Umzugslauf {
+    const Umzugskopf& kopf;
+    std::vector<Fach> plan;
+    std::vector<Satzdatei> dateien;
+    std::vector<bool> offen;
+    // The last compartment with a piece of each file (none: npos): after it the file's records
+    // are no longer read, and the records it sets and its new length can be written.
+    std::vector<size_t> letztesfach;
+    size_t fachanfang = 0, fachbereich = 0;  // where compartment 0 lies in the journal, and each one's room
+    std::vector<std::byte> block;
+
+    explicit Umzugslauf(const Umzugskopf& k) : kopf(k), plan(faecherplanen(k.umzuege, k.fachbytes)) {
+        offen.assign(k.umzuege.size(), false);
+        letztesfach.assign(k.umzuege.size(), std::string::npos);
+        for (size_t j = 0; j < plan.size(); ++j)
+            for (const Fachstueck& s : plan[j]) letztesfach[s.datei] = j;
+        size_t blockbytes = 0;
+        for (const Satzumzug& u : k.umzuege) blockbytes = std::max(blockbytes, blocksaetze(u.satzlaenge) * u.satzlaenge);
+        block.resize(blockbytes);
+        fachanfang = (k.laenge + seitenbytes - 1) / seitenbytes * seitenbytes;
+        fachbereich = (k.fachbytes + fachkopfbytes + seitenbytes - 1) / seitenbytes * seitenbytes;
+        dateien.reserve(k.umzuege.size());
+        for (const Satzumzug& u : k.umzuege) {
+            std::error_code ec;
+            if (!fs::exists(u.pfad, ec))
+                throw Dateifehler("Die Datei " + u.pfad.string() + " fehlt; das Verschieben der Personalfälle kann nicht abgeschlossen werden.");
+            dateien.emplace_back(u.pfad, u.satzlaenge);
+        }
+    }
+    // A block is a quarter of a compartment at most, so that small compartments pass in blocks too.
+    size_t blocksaetze(size_t satzlaenge) const {
+        return std::max<size_t>(1, std::min(umzugsblock, kopf.fachbytes / 4) / satzlaenge);
+    }
+    size_t satzlaenge(const Fachstueck& s) const { return kopf.umzuege[s.datei].satzlaenge; }
+    size_t stueckbytes(const Fachstueck& s) const { return s.saetze * satzlaenge(s); }
+    size_t stelle(size_t j) const { return fachanfang + (j % 2) * fachbereich; }
+    // Each piece of a compartment block by block: `tun(piece, the block's first record in it, the
+    // block, where the block's bytes lie among the compartment's records)`, the block sized to the
+    // records it holds.
+    template <class Tun>
+    void bloecke(const Fach& fach, Tun&& tun) {
+        size_t stelle = 0;
+        for (const Fachstueck& s : fach) {
+            const size_t laenge = satzlaenge(s), saetze = blocksaetze(laenge);
+            for (size_t k = 0; k < s.saetze; k += saetze) {
+                const auto teil = std::span(block).first(std::min(saetze, s.saetze - k) * laenge);
+                tun(s, k, teil, stelle);
+                stelle += teil.size();
+            }
+        }
+    }
+    void sichern(size_t i) {
+        if (!offen[i]) return;
+        dateien[i].sichern();
+        offen[i] = false;
+    }
+};
+
+std::vector<std::byte> fachkopf(const Fach& fach, size_t j) {
+    std::vector<std::byte> kopf;
+    for (char c : fachkennung) kopf.push_back(static_cast<std::byte>(c));
+    zahlanhaengen(kopf, j, 8);
+    zahlanhaengen(kopf, fach.size(), 4);
+    for (const Fachstueck& s : fach) {
+        zahlanhaengen(kopf, s.datei, 4);
+        zahlanhaengen(kopf, s.nach, 8);
+        zahlanhaengen(kopf, s.saetze, 8);
+    }
+    return kopf;
+}
+
+// Compartment `j` as it goes into the journal, handed to `aus` piece by piece, its records read
+// from their files.
+void fachfuellen(Umzugslauf& x, size_t j, const Ausgabe& aus) {
+    Abdruckrechnung abdruck;
+    const std::vector<std::byte> kopf = fachkopf(x.plan[j], j);
+    abdruck.hinzufuegen(kopf);
+    aus(kopf);
+    x.bloecke(x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
+        x.dateien[s.datei].bereichlesen(s.von + k, block);
+        abdruck.hinzufuegen(block);
+        aus(block);
+    });
+    const Dateiabdruck ergebnis = abdruck.ergebnis();
+    std::vector<std::byte> schluss;
+    zahlanhaengen(schluss, ergebnis.groesse, 8);
+    zahlanhaengen(schluss, ergebnis.pruefsumme, 8);
+    aus(schluss);
+}
+
+// Each piece of a compartment written at its new place, block by block, each block's records
+// read first (`lesen`): from their old place, which no earlier write of the move has reached,
+// or from the compartment in the journal.
+void fachschreiben(Umzugslauf& x, const Fach& fach,
+                   const std::function<void(const Fachstueck&, size_t, std::span<std::byte>, size_t)>& lesen) {
+    x.bloecke(fach, [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t stelle) {
+        lesen(s, k, block, stelle);
+        x.dateien[s.datei].bereichschreiben(s.nach + k, block);
+        x.offen[s.datei] = true;
+    });
+}
+
+// The records file `i` sets and its new length: written from the journal's head, again and again
+// alike, once the file's runs no longer read its records.
+void dateiabschliessen(Umzugslauf& x, size_t i) {
+    const Satzumzug& u = x.kopf.umzuege[i];
+    Satzdatei& datei = x.dateien[i];
+    for (const auto& [nummer, satz] : u.saetze) datei.schreiben(nummer, satz);
+    if (u.neusaetze > x.kopf.altsaetze[i]) datei.verlaengern(u.neusaetze);
+    if (u.neusaetze < x.kopf.altsaetze[i]) datei.kuerzen(u.neusaetze);
+    x.offen[i] = true;
+}
+
+// Compartment `j` written into its room of the journal and forced there.
+void fachablegen(Umzugslauf& x, size_t j, int fd, const fs::path& journalpfad) {
+    dateiaufruf(Dateiaufruf::schreiben, journalpfad);
+    size_t stelle = x.stelle(j);
+    fachfuellen(x, j, [&](std::span<const std::byte> inhalt) {
+        journalbereichschreiben(fd, stelle, inhalt, journalpfad);
+        stelle += inhalt.size();
+    });
+    if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(fd) != 0)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+}
+
+// Moves the records from compartment `ab` on (`abgelegt`: its compartment is in the journal
+// already), and then writes what each file sets and its length, and forces every file. A
+// compartment is written over only once the records it held are forced in place.
+void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, size_t ab, bool abgelegt) {
+    for (size_t j = ab; j < x.plan.size(); ++j) {
+        if (j != ab || !abgelegt) {
+            if (j >= 2)
+                for (const Fachstueck& s : x.plan[j - 2]) x.sichern(s.datei);
+            fachablegen(x, j, journal, journalpfad);
+        }
+        fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
+            x.dateien[s.datei].bereichlesen(s.von + k, block);
+        });
+        for (size_t k = 0; k < x.plan[j].size(); ++k) {
+            const size_t datei = x.plan[j][k].datei;
+            const bool letztes = k + 1 == x.plan[j].size() || x.plan[j][k + 1].datei != datei;
+            if (letztes && x.letztesfach[datei] == j) dateiabschliessen(x, datei);
+        }
+        // Sent on its way to the disk while the next compartment is read and forced.
+        for (const Fachstueck& s : x.plan[j]) x.dateien[s.datei].rueckschreibenanstossen();
+    }
+    for (size_t i = 0; i < x.dateien.size(); ++i)
+        if (x.letztesfach[i] == std::string::npos || x.letztesfach[i] < ab) dateiabschliessen(x, i);
+    for (size_t i = 0; i < x.dateien.size(); ++i) x.sichern(i);
+}
+
+// The number of the compartment in room `bereich` of the journal, when it is whole and is the one
+// the plan puts there; its print is taken block by block.
+std::optional<size_t> fachlesen(Umzugslauf& x, int fd, uint64_t groesse, const fs::path& pfad, size_t bereich) {
+    const uint64_t anfang = x.fachanfang + bereich * x.fachbereich;
+    if (groesse < anfang + 8 + 8 + 4 + 16) return std::nullopt;
+    Leser l(fd, anfang, std::min<uint64_t>(groesse, anfang + x.fachbereich), pfad);
+    std::vector<std::byte> kennungbytes;
+    uint64_t nummer = 0, stuecke = 0;
+    if (!l.bytes(kennungbytes, sizeof(fachkennung)) || std::memcmp(kennungbytes.data(), fachkennung, sizeof(fachkennung)) != 0 ||
+        !l.zahl(nummer, 8) || !l.zahl(stuecke, 4) || nummer >= x.plan.size() || nummer % 2 != bereich)
+        return std::nullopt;
+    const Fach& fach = x.plan[nummer];
+    if (stuecke != fach.size()) return std::nullopt;
+    for (const Fachstueck& s : fach) {
+        uint64_t datei = 0, nach = 0, saetze = 0;
+        if (!l.zahl(datei, 4) || !l.zahl(nach, 8) || !l.zahl(saetze, 8) || datei != s.datei || nach != s.nach || saetze != s.saetze)
+            return std::nullopt;
+    }
+    uint64_t laenge = l.stelle() - anfang;
+    for (const Fachstueck& s : fach) laenge += x.stueckbytes(s);
+    if (anfang + laenge + 16 > groesse || !abdruckstimmt(fd, anfang, laenge, pfad)) return std::nullopt;
+    return static_cast<size_t>(nummer);
+}
+
+}  // namespace
+
+// Completes the move a journal of the folder holds: the compartments it holds whole are written
+// in place again (the last one and the one before, whose records may not all be on the disk), and
+// the move goes on behind them. False when the journal is not a move's whole head: nothing of the
+// move was written then.
+bool umzugvollenden(const fs::path& ordner, const fs::path& journalpfad) {
+    uint64_t groesse = 0;
+    const Journalhandle handle = journaloeffnen(journalpfad, true, groesse);
+    const auto kopf = umzugskopflesen(ordner, handle.fd(), groesse, journalpfad);
+    if (!kopf) return false;
+    umzugpassend(*kopf);
+    Umzugslauf x(*kopf);
+    std::vector<size_t> ganz;
+    for (size_t bereich = 0; bereich < 2; ++bereich)
+        if (const auto j = fachlesen(x, handle.fd(), groesse, journalpfad, bereich)) ganz.push_back(*j);
+    std::sort(ganz.begin(), ganz.end());
+    for (size_t j : ganz) {
+        // The compartment's records lie behind its head, piece after piece.
+        const uint64_t saetze = x.stelle(j) + fachkopf(x.plan[j], j).size();
+        fachschreiben(x, x.plan[j], [&](const Fachstueck&, size_t, std::span<std::byte> block, size_t stelle) {
+            journalbereichlesen(handle.fd(), saetze + stelle, block, journalpfad);
+        });
+    }
+    for (size_t i = 0; i < x.dateien.size(); ++i) x.sichern(i);
+    faecherfuehren(x, handle.fd(), journalpfad, ganz.empty() ? 0 : ganz.back() + 1, false);
+    return true;
+}
+
+bool istumzugsjournal(const fs::path& journalpfad) {
+    dateiaufruf(Dateiaufruf::lesen, journalpfad);
+    const int fd = ::open(journalpfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::array<char, sizeof(umzugskennung)> kopf{};
+    const ssize_t n = ::pread(fd, kopf.data(), kopf.size(), 0);
+    ::close(fd);
+    return n == static_cast<ssize_t>(kopf.size()) && (std::memcmp(kopf.data(), umzugskennung, kopf.size()) == 0 ||
+                                                        std::memcmp(kopf.data(), umzugskennungerste, kopf.size()) == 0);
+}
+
+}  // namespace satzjournale
+
+using namespace satzjournale;
+
+size_t umzugsfachbytes = size_t{32} << 20;
+
+bool satzumzugmoeglich() { return !Satzaufschub::offen() && !arbeitsfassungenoffen(); }
+
+void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
+    if (!satzumzugmoeglich()) throw std::logic_error("Satzumzug innerhalb eines anderen Vorgangs");
+    const fs::path ordner = benutzerpfad();
+    const fs::path journalpfad = ordner / satzjournalname;
+    frueherenvorgangerledigen(ordner, journalpfad);
+    Umzugskopf kopf;
+    kopf.umzuege = umzuege;
+    kopf.fachbytes = std::max(umzugsfachbytes, seitenbytes);
+    for (const Satzumzug& u : umzuege) {
+        Satzdatei datei(u.pfad, u.satzlaenge);
+        kopf.altsaetze.push_back(datei.satzanzahl());
+        kopf.stiche.push_back(stichsaetzewaehlen(u, datei, kopf.altsaetze.back()));
+    }
+    const std::vector<std::byte> kopfbytes = umzugskopfbilden(ordner, kopf);
+    kopf.laenge = kopfbytes.size();
+    Journalhandle handle;
+    bool unten = false;
+    try {
+        std::optional<Umzugslauf> x;
+        x.emplace(kopf);
+        // The first compartment goes down with the head: a small move forces its journal once.
+        handle = danebenschreiben(journalpfad, [&](const Ausgabe& aus) {
+            aus(kopfbytes);
+            if (x->plan.empty()) return;
+            aus(std::vector<std::byte>(x->fachanfang - kopfbytes.size()));
+            fachfuellen(*x, 0, aus);
+        });
+        unten = true;
+        ordnersichern(ordner);
+        faecherfuehren(*x, handle.fd(), journalpfad, 0, !x->plan.empty());
+        x.reset();
+        journalentfernen(journalpfad);
+    } catch (...) {
+        if (!unten) throw;
+        // The move is made from here: what failed is tried once more from the journal, as a start
+        // would; failing again, it waits for the files to be opened next, and the records in memory
+        // are not stored over the files until then.
+        const std::string grund = grundvon(std::current_exception());
+        handle = Journalhandle();
+        try {
+            satzjournalzuruecknehmen(ordner);
+            return;
+        } catch (const std::exception& zweiter) {
+            arbeitsstandverwerfen();
+            liegengebliebenvormerken(ordner);
+            throw Vorgangfestgeschrieben(grund + "\r" + zweiter.what() +
+                              "\rDer Vorgang ist festgeschrieben, aber noch nicht in allen Dateien ausgeführt; das geschieht, "
+                              "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden. Bitte wiederholen Sie "
+                              "den Vorgang nicht.");
+        }
+    }
+    try {
+        ordnersichern(ordner);
+    } catch (const Dateifehler& fehler) {
+        entfernungunbestaetigt(journalpfad, handle, fehler.what());
+    }
+}
+
+}  // namespace soldara

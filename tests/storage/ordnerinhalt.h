@@ -1,0 +1,30 @@
+#pragma once
+// What a folder holds, file by file, for tests that compare it byte for byte before and after, and
+// text as bytes.
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "testhilfe/tempordner.h"
+
+namespace soldara::test {
+
+using Inhalt = std::map<std::string, std::string>;
+
+inline Inhalt ordnerlesen(const std::filesystem::path& ordner) {
+    Inhalt inhalt;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) inhalt[e.path().filename().string()] = dateiinhalt(e.path());
+    return inhalt;
+}
+
+inline std::vector<std::byte> bytes(const std::string& text) {
+    std::vector<std::byte> b(text.size());
+    std::transform(text.begin(), text.end(), b.begin(), [](char c) { return std::byte(static_cast<unsigned char>(c)); });
+    return b;
+}
+
+}  // namespace soldara::test

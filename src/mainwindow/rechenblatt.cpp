@@ -84,15 +84,15 @@ std::string minijobsvtext(int64_t regel, int64_t grenze, bool auchsteuer) {
 
 void pauschsteuerhinweisen() {
     const Pauschsteuerbefund& b = pauschsteuerbefund;
-    // Said when the clerk changes the month (a typed amount, a chosen option), not when a month
-    // is only shown again.
-    if (rueckrechnungsmodus != 0 || aenderungscode == 0) return;
+    if (rueckrechnungsmodus != 0) return;
     const bool pauschsteuer = Fallkopf[zeilesteuerklasse] == 53 || Fallkopf[zeilesteuerklasse] == 54;
     if (!minijobbeitraege() && !pauschsteuer) return;
     const int64_t svgrenze = geringfuegigkeitsgrenzecent();
     const std::string ordner = datenpfad + benutzerordner;
-    // The year view holds no month: it says what the decision over the stored year says, once.
+    // The year view holds no month: it says what the decision over the stored year says, once for
+    // the case and year, when the clerk opens it.
     if (jahressummeimblatt()) {
+        if (!minijobbeitraege()) return;
         const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
         if (g.geringfuegig || g.monate == 0) return;
         if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, 13, 3, g.jahresentgelt}).second) return;
@@ -101,6 +101,9 @@ void pauschsteuerhinweisen() {
                 "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
         return;
     }
+    // A month says it when the clerk changes it (a typed amount, a chosen option), not when it is
+    // only shown again.
+    if (aenderungscode == 0) return;
     const int64_t regel = regelmaessigesentgelt();
     if (b.art == 0) {
         if (!minijobbeitraege()) return;

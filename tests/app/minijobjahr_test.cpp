@@ -132,7 +132,6 @@ TEST_F(Minijobjahr, NachweiseGleichenDenGespeichertenMonaten) {
         SCOPED_TRACE(f[i].name);
         fallwaehlen(static_cast<int>(i) + 1);
         monatzeigen(1);
-        aenderungscode = 1;  // the clerk has just worked in the case
         const size_t vorher = jahreswarnungen();
         form1().steuer("mon", 12).klicken();
         ASSERT_EQ(monatsnummer, 13);
@@ -142,6 +141,10 @@ TEST_F(Minijobjahr, NachweiseGleichenDenGespeichertenMonaten) {
             EXPECT_NE(text.find("4.800,00 EURO (12 × 400,00 EURO)"), std::string::npos) << text;
             EXPECT_NE(text.find("Zeilen 38 bis 42"), std::string::npos) << text;
         }
+        // Told once: the year view opened again says nothing more.
+        monatzeigen(2);
+        form1().steuer("mon", 12).klicken();
+        EXPECT_EQ(jahreswarnungen(), vorher + (f[i].geringfuegig ? 0u : 1u));
         // The decision the statements read is the one the year view read.
         std::array<Geringfuegigkeitsmonat, 12> monate{};
         for (int m = 1; m <= 12; ++m) monate[static_cast<size_t>(m - 1)] = geringfuegigkeitsmonat(monatssatzvon(static_cast<int>(i) + 1, m));

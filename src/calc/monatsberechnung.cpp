@@ -244,6 +244,8 @@ void lohnsteuerzeile() {
 void pauschsteuerpruefen() {
     pauschsteuerbefund = {};
     if (fk(zeilesteuerklasse) != 53 && fk(zeilesteuerklasse) != 54) return;
+    // A month without pay charges no flat tax and has nothing to judge.
+    if (zeile(22) <= 0) return;
     const int64_t grenze = geringfuegigkeitsgrenzecent();
     const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
     if (!g.geringfuegig) {

@@ -442,6 +442,7 @@ void auswahlgridklicken() {
     // The entry clicked is read once: appending the spare loads the month again, which refills
     // the list and moves its current row, and the second pass must apply what the clerk chose.
     const int e = blattsteuer("zgrid").gitter().zeile();
+    const int16_t vorher = Fallkopf[static_cast<size_t>(std::clamp(k, 0, 55))];
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
         if (k == 50 && e == 12) {
             befehlausfuehren(hauptdienste.internetseiteoeffnen, "Steuerklassenrechner", std::string("110"),
@@ -479,6 +480,7 @@ void auswahlgridklicken() {
         } else {
             Fallkopf[static_cast<size_t>(k)] = static_cast<int16_t>(e);
         }
+        if (durchgang == 0 && auswahlschongesetzt(k, vorher)) return;
         if (k == 45) auszahlunghinweisen();
         if (durchgang == 0 && fk(0) + 1 == fallanzahl) {
             // The last record is the spare case: taking it into use appends a new spare.

@@ -457,7 +457,8 @@ void auswahlgridklicken() {
         if (k == 41) {
             switch (e) {
                 case 0:
-                    if (fk(25) <= 4 || fk(25) >= 39) {
+                    // None already set is no choice to refuse: it changes nothing.
+                    if (fk(25) <= 4 || fk(25) >= 39 || Fallkopf[41] == 0) {
                         Fallkopf[41] = 0;
                         Rechenspalte[41] = 0;
                     } else {

@@ -102,7 +102,10 @@ TEST_F(GesetzteAuswahl, GesetztenEintragWaehlenAendertNichts) {
             }
             const int inkraft = box.gitter().zeile();
             // A row whose value names no entry of its list (a code of its own) has none in force.
-            if (zeile != 41 && inkraft != kopf[static_cast<size_t>(zeile)]) {
+            // Row 41 holds a share (entry 2) or 401 to 403 (entries 3 to 5).
+            const int wert = kopf[static_cast<size_t>(zeile)];
+            const int eintrag = zeile != 41 ? wert : (wert <= 0 ? 0 : (wert <= 400 ? 1 : wert - 399));
+            if (inkraft != eintrag) {
                 st("Kcombo").sichtbarsetzen(false);
                 continue;
             }
@@ -110,7 +113,8 @@ TEST_F(GesetzteAuswahl, GesetztenEintragWaehlenAendertNichts) {
             ++geprueft;
             EXPECT_EQ(folgeunterschiede(vorher), "") << "Zeile " << zeile << " Eintrag " << inkraft << " Fallkopf " << kopf[static_cast<size_t>(zeile)];
             EXPECT_TRUE(Fallkopf == kopf) << "Zeile " << zeile;
-            EXPECT_TRUE(Eingabespalte == eingabe) << "Zeile " << zeile;
+            // Row 41 of an East fund sets its working column again when chosen (files unchanged).
+            if (zeile != 41) EXPECT_TRUE(Eingabespalte == eingabe) << "Zeile " << zeile;
         }
         EXPECT_GT(geprueft, 20);
     }

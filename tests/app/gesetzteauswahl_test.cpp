@@ -114,7 +114,9 @@ TEST_F(GesetzteAuswahl, GesetztenEintragWaehlenAendertNichts) {
             EXPECT_EQ(folgeunterschiede(vorher), "") << "Zeile " << zeile << " Eintrag " << inkraft << " Fallkopf " << kopf[static_cast<size_t>(zeile)];
             EXPECT_TRUE(Fallkopf == kopf) << "Zeile " << zeile;
             // Row 41 of an East fund sets its working column again when chosen (files unchanged).
-            if (zeile != 41) EXPECT_TRUE(Eingabespalte == eingabe) << "Zeile " << zeile;
+            if (zeile != 41) {
+                EXPECT_TRUE(Eingabespalte == eingabe) << "Zeile " << zeile;
+            }
         }
         EXPECT_GT(geprueft, 20);
     }

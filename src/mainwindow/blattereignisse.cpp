@@ -448,6 +448,7 @@ void auswahlgridklicken() {
     // The entry clicked is read once: appending the spare loads the month again, which refills
     // the list and moves its current row, and the second pass must apply what the clerk chose.
     const int e = blattsteuer("zgrid").gitter().zeile();
+    const int16_t vorher = Fallkopf[static_cast<size_t>(std::clamp(k, 0, 55))];
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
         if (k == 50 && e == 12) {
             befehlausfuehren(hauptdienste.internetseiteoeffnen, "Steuerklassenrechner", std::string("110"),
@@ -462,7 +463,8 @@ void auswahlgridklicken() {
         if (k == 41) {
             switch (e) {
                 case 0:
-                    if (fk(25) <= 4 || fk(25) >= 39) {
+                    // None already set is no choice to refuse: it changes nothing.
+                    if (fk(25) <= 4 || fk(25) >= 39 || Fallkopf[41] == 0) {
                         Fallkopf[41] = 0;
                         Rechenspalte[41] = 0;
                     } else {
@@ -485,6 +487,7 @@ void auswahlgridklicken() {
         } else {
             Fallkopf[static_cast<size_t>(k)] = static_cast<int16_t>(e);
         }
+        if (durchgang == 0 && auswahlschongesetzt(k, vorher)) return;
         if (k == 45) auszahlunghinweisen();
         if (durchgang == 0 && fk(0) + 1 == fallanzahl) {
             // The last record is the spare case: taking it into use appends a new spare.

@@ -109,7 +109,19 @@ std::string kleinschreiben(std::string text) {
 
 bool schemagueltig(const std::string& schema) { return schema == "http" || schema == "https"; }
 
-std::string angefuehrt(std::string_view text) { return "„" + std::string(text) + "“"; }
+// A field quoted in a message: a long one (a line without blanks, a file's garbage) by its start
+// and its length, so that each box that names it stays readable and small.
+std::string angefuehrt(std::string_view text) {
+    constexpr size_t hoechstens = 60;
+    size_t zeichen = 0, schnitt = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (zeichen == hoechstens) schnitt = i;
+        ++zeichen;
+    }
+    if (zeichen <= hoechstens) return "„" + std::string(text) + "“";
+    return "„" + std::string(text.substr(0, schnitt)) + "…“ (" + std::to_string(zeichen) + " Zeichen)";
+}
 
 std::string verbunden(const std::vector<std::string>& teile, size_t ab) {
     std::string text;

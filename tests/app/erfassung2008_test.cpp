@@ -52,8 +52,13 @@ protected:
         fallwaehlen(fall);
         monatzeigen(1);
         waehlen(2, 3);  // "Bund-West"
+        // The page that says the tables are missing comes with a new scheme; the entry already
+        // set changes nothing and shows nothing.
+        const bool neu = Fallkopf[4] != schema;
         waehlen(4, schema);
-        EXPECT_TRUE(formular("Tablett").sichtbar());  // the page that says the tables are missing
+        if (neu) {
+            EXPECT_TRUE(formular("Tablett").sichtbar());
+        }
         waehlen(5, gruppe);
         eingabestufewaehlen();
         eingeben(7, grundgehalt);

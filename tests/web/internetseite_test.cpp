@@ -249,6 +249,17 @@ TEST_F(Internetseite, ZeilenWieSieGeschriebenWerden) {
             EXPECT_TRUE(t.seiten.empty() && t.adressen.empty() && t.schluessel.empty()) << f.zeile;
         }
     }
+    // A long field is quoted by its start and its length, whole characters, in any reason.
+    std::string lang;
+    for (int i = 0; i < 100000; ++i) lang += "\xC3\xA4";
+    for (const std::string& zeile : {"seite x https " + lang, lang, "adresse x y z " + lang}) {
+        fehler.clear();
+        seitentabellelesen(zeile + "\n", &fehler);
+        ASSERT_EQ(fehler.size(), 1u);
+        EXPECT_LT(fehler[0].grund.size(), 400u) << fehler[0].grund.substr(0, 400);
+        EXPECT_NE(fehler[0].grund.find("…“ (100000 Zeichen)"), std::string::npos) << fehler[0].grund.substr(0, 400);
+        EXPECT_NE(fehler[0].grund.find("„" + lang.substr(0, 120) + "…"), std::string::npos);
+    }
     // The file's bytes: a byte-order mark of UTF-8 is no text; UTF-16 is read with its mark and
     // named without one.
     EXPECT_EQ(seitentabellentext("\xEF\xBB\xBFseite").value_or("?"), "seite");

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/dienste.h"
 #include "calc/fortschreibung.h"
@@ -93,6 +94,118 @@ bool grundgehaltersetzenbestaetigt(int zeile) {
                    "Grundgehalt lt. Eingabe", Knoepfe::janein, Symbol::keins, Antwort::nein) == Antwort::ja;
 }
 
+// ---- What a row's rule would take of what the clerk entered -------------------------------------
+
+std::string zeilennummer(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// The typed amounts of lines 8 to 20 (rows 7 to 19), each with the entry that takes it.
+void getipptebetraege(std::vector<std::string>& was, int von, int bis) {
+    for (int z = von; z <= bis; ++z) {
+        const int32_t betrag = Eingabespalte[static_cast<size_t>(z)];
+        if (betrag == 0 || !auswahlanzeige.betragsfeldoffen || !auswahlanzeige.betragsfeldoffen(z)) continue;
+        was.push_back("Zeile " + zeilennummer(z + 1) + ": " + betragtextbilden(betrag).text + " EURO (" +
+                      trimmen(auswahlknopftext(z)) + ")");
+    }
+}
+
+// Line 07's kind (row 1) the rule puts where a date stands, and the date it clears.
+void datumsverluste(std::vector<std::string>& was, int neueart, bool datumweg) {
+    const std::string datum = trimmen(datumsfeld);
+    if (datum.empty()) return;
+    const std::string z = zeilenverweis(Verweis::datumsfeld);
+    if (datumweg) was.push_back("Zeile " + z + ": das Datum " + datum);
+    else if (neueart != fk(1)) was.push_back("Zeile " + z + ": die Art \"" + trimmen(auswahlknopftext(1)) + "\" des Datums");
+}
+
+// A rate typed for the supplementary-pension fund stays only with that fund.
+void kassensatzverlust(std::vector<std::string>& was) {
+    if (getipptekasse == 0) return;
+    const int fonds = zusatzkassevorgabe();
+    if (fonds == 0 || fonds == getipptekasse) return;
+    was.push_back("Zeile " + zeilenverweis(Verweis::zusatzkasse) + ": der eingegebene Umlagesatz " +
+                  zahlformatieren(Eingabespalte[25] / 100.0, "0.00") + " %");
+}
+
+// Part-time hours typed: the scheme's rule puts the case on its full weekly hours.
+void stundenverlust(std::vector<std::string>& was) {
+    if (fk(21) != 0 || Eingabespalte[1] == Eingabespalte[0] || Eingabespalte[1] == 0) return;
+    was.push_back("die Wochenarbeitszeit von " + zahlformatieren(Eingabespalte[1] / 100000.0, "0.00") + " Stunden");
+}
+
+// A new pay scheme starts the case's pay lines, its date kind, hours and fund afresh. `Fallkopf`
+// holds the new scheme; group and Land as the rule leaves them.
+void schemaverluste(std::vector<std::string>& was) {
+    const int s = schema();
+    const int alteGruppe = Fallkopf[5];
+    const int altesgebiet = ostgebiet;
+    getipptebetraege(was, 7, 19);
+    const int j = arbeitsjahr;
+    const bool datumweg = s == 4 || s == 25 || s == 26 || s == 27 || s == 36 || s == 37;
+    const int art = (s == 4 || (s == 0 && land() == 1 && j >= 2011) || s == 18 || s == 19) ? 1 : 0;
+    datumsverluste(was, art, datumweg);
+    stundenverlust(was);
+    Fallkopf[5] = 0;
+    ostgebietableiten();
+    kassensatzverlust(was);
+    Fallkopf[5] = static_cast<int16_t>(alteGruppe);
+    ostgebiet = altesgebiet;
+}
+
+// What the rule of row `zeile` (its new entry in `Fallkopf`) would drop or replace of what the
+// clerk typed in the month shown: amounts, a date, line 07's kind, hours, a typed fund rate.
+std::vector<std::string> regelverluste(int zeile) {
+    std::vector<std::string> was;
+    const int s = schema();
+    const int g = gruppe();
+    if (zeile == 4) {
+        schemaverluste(was);
+    } else if (zeile == 2) {
+        if ((land() == 3 || land() == 17) && s > 7) {
+            // The federal Land has no employees of its own here: the case goes to its civil servants.
+            const int16_t altesschema = Fallkopf[4];
+            Fallkopf[4] = 0;
+            schemaverluste(was);
+            Fallkopf[4] = altesschema;
+        } else {
+            const int altesgebiet = ostgebiet;
+            ostgebietableiten();
+            kassensatzverlust(was);
+            ostgebiet = altesgebiet;
+        }
+    } else if (zeile == 5) {
+        int art = (s == 4 && g > 1) ? 1 : 0;
+        if (s == 0 && land() == 1 && arbeitsjahr >= 2011) art = 1;
+        datumsverluste(was, art, s == 19 && g > 4 && land() == 6);
+        // The first job title of a civil servant's group decides the allowance of line 13.
+        if (s == 0 && zwischen(g, 1, 6)) getipptebetraege(was, 12, 12);
+    } else if (zeile == 6) {
+        if (s == 0 && (zwischen(g, 0, 9) || g == 15)) getipptebetraege(was, 12, 12);
+    }
+    return was;
+}
+
+// The federal Land puts an employee on the civil servants' scheme, which the sheet applies as a
+// choice of row 4 right after row 2's: answered for row 2, it is not asked again.
+bool schemaverlustebestaetigt = false;
+
+// A rule that would drop or replace what the clerk typed asks first, naming it; "Nein", the
+// default, keeps the month as it was.
+bool regelfolgenbestaetigt(int zeile) {
+    if (zeile == 4 && schemaverlustebestaetigt) {
+        schemaverlustebestaetigt = false;
+        return true;
+    }
+    const std::vector<std::string> was = regelverluste(zeile);
+    if (was.empty()) return true;
+    std::string liste;
+    for (const std::string& w : was) liste += "\r- " + w;
+    const bool ja = meldung("Mit der Einstellung \"" + trimmen(auswahleintrag(zeile, fk(zeile))) + "\" in Zeile " +
+                       zeilennummer(zeile) + " gehen diese Eingaben verloren:" + liste + "\rWollen Sie das?",
+                   "Eingaben gehen verloren", Knoepfe::janein, Symbol::keins, Antwort::nein) == Antwort::ja;
+    schemaverlustebestaetigt = ja && zeile == 2 && schema() > 7 && (land() == 3 || land() == 17);
+    return ja;
+}
+
 Weiter landwaehlen() {
     const int l = land();
     if (zwischen(l, 0, 17)) {
@@ -101,7 +214,8 @@ Weiter landwaehlen() {
     }
     monatsmerkersetzen();
     // The Land's rules keep the case's part-time ratio while the weekly hours follow the Land.
-    zwischenwert1 = teilzeitfaktor;
+    // A blank case has no hours yet: it takes the Land's full weekly hours.
+    zwischenwert1 = teilzeitfaktor > 0 && Eingabespalte[1] > 0 ? teilzeitfaktor : 1.0;
     zwischenwert2 = 9876;
     if (arbeitsjahr > 2007) zulagenbenennen(true);
     mitgetipptemgrundgehalt(regelzeile02);
@@ -217,11 +331,15 @@ bool altersstufenabschalten() {
     // replaced, so nothing is asked, and the keys typed for the amount reach its field.
     if (grundentgeltlauteingabe(stufenlistefuer(Fallkopf), fk(7))) return true;
     const std::string stufe = zeilenverweis(Verweis::grundgehalt), datum = zeilenverweis(Verweis::datumsfeld);
-    const Antwort a = meldung("Das Programm berechnet die Altersstufe in Zeile " + stufe + " nach dem Datum in Zeile " + datum +
-                                  ".\rWenn Sie die Altersstufe in Zeile " + stufe +
-                                  " ändern,\rwird die automatische Berechnung der Altersstufe ausgeschaltet\r"
+    // A trainee's pay follows the training year, not an age step.
+    const bool ausbildung = schema() == 20;
+    const std::string was = ausbildung ? "das Ausbildungsjahr" : "die Altersstufe";
+    const Antwort a = meldung("Das Programm berechnet " + was + " in Zeile " + stufe + " nach dem Datum in Zeile " + datum +
+                                  ".\rWenn Sie " + was + " in Zeile " + stufe + " ändern,\rwird die automatische Berechnung " +
+                                  (ausbildung ? "des Ausbildungsjahres" : "der Altersstufe") + " ausgeschaltet\r"
                                   "und das Datum in Zeile " + datum + " wird gelöscht.\rWollen Sie das?",
-                              "Berechnung der Altersstufen ausschalten?", Knoepfe::janein, Symbol::keins, Antwort::nein);
+                              ausbildung ? "Berechnung des Ausbildungsjahres ausschalten?" : "Berechnung der Altersstufen ausschalten?",
+                              Knoepfe::janein, Symbol::keins, Antwort::nein);
     if (a != Antwort::ja) return false;
     datumsfeld.clear();
     if (auswahlanzeige.datumsfeldanzeigen) auswahlanzeige.datumsfeldanzeigen("");
@@ -503,11 +621,11 @@ Weiter regelanwenden(int zeile) {
     switch (zeile) {
     case 0: return fallwaehlen();
     case 1: regelzeile01(); return Weiter::tail;
-    case 2: return grundgehaltersetzenbestaetigt(2) ? landwaehlen() : wahlzuruecknehmen(2);
+    case 2: return grundgehaltersetzenbestaetigt(2) && regelfolgenbestaetigt(2) ? landwaehlen() : wahlzuruecknehmen(2);
     case 3: regelzeile03(); return Weiter::tail;
-    case 4: return schemawaehlen();
-    case 5: return grundgehaltersetzenbestaetigt(5) ? gruppewaehlen() : wahlzuruecknehmen(5);
-    case 6: return titelwaehlen();
+    case 4: return regelfolgenbestaetigt(4) ? schemawaehlen() : wahlzuruecknehmen(4);
+    case 5: return grundgehaltersetzenbestaetigt(5) && regelfolgenbestaetigt(5) ? gruppewaehlen() : wahlzuruecknehmen(5);
+    case 6: return regelfolgenbestaetigt(6) ? titelwaehlen() : wahlzuruecknehmen(6);
     case 7: return stufewaehlen();
     case 8: return familiewaehlen();
     case 9: return zeile9waehlen();
@@ -589,6 +707,7 @@ void auswahlabschliessen() {
 
 void auswahlanwenden() {
     if (zeilenwahl < 0 || zeilenwahl > 53) return;
+    if (zeilenwahl != 4) schemaverlustebestaetigt = false;
     bool ende = false;
     {
         Neuzeichnensperre sperre;
@@ -610,6 +729,13 @@ void auswahlanwenden() {
     if (rueckrechnungsmodus == 1 && auswahlanzeige.nettobruttoneurechnen) auswahlanzeige.nettobruttoneurechnen();
     if (assistentschritt < 100) assistentweiterfuehren();
     if (assistentschritt == 12) assistentbeenden();
+}
+
+bool auswahlschongesetzt(int zeile, int16_t vorher) {
+    if (zeile < 0 || zeile > 53 || Fallkopf[static_cast<size_t>(zeile)] != vorher) return false;
+    if (assistentschritt == zeile || fk(0) + 1 == fallanzahl) return false;
+    if (zeile == 8 && vorher == 16) return false;
+    return true;
 }
 
 void kinderfensterabbrechen() {

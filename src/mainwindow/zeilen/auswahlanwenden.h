@@ -4,9 +4,18 @@
 // change rule), then the common tail: the change code, the step progression, the captions, the
 // recalculation with the carry-forward, and the new-case wizard's next row.
 
+#include <cstdint>
+
 namespace soldara {
 
 void auswahlanwenden();
+
+// Whether the clerk's click in the option box of row `zeile` chose the entry already set there:
+// `vorher` is what `Fallkopf` held before the click put the entry in. Such a choice changes
+// nothing (no rule, no carry, no record written), so the caller stops. The wizard's step and the
+// spare record still take it: there the rules set a new case up, and nothing typed is at stake.
+// Row 8's counting children reopen their window, the way to change them.
+bool auswahlschongesetzt(int zeile, int16_t vorher);
 
 // The counting-children window closed without confirming: row 8 gets back the option the month
 // had before, and the option box goes away.

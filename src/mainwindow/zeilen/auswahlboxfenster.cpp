@@ -418,6 +418,7 @@ void auswahlfensteranmelden() {
     a.steuerbeschriften = [](const std::string& name, int index, const std::string& text) {
         if (Steuerelement* s = form1().suchen(name, index)) s->beschriftungsetzen(text);
     };
+    a.betragsfeldoffen = [](int zeile) { return betragsfeldeditierbar(zeile); };
     a.steuersichtbar = [](const std::string& name, int index, bool an) {
         if (Steuerelement* s = form1().suchen(name, index)) s->sichtbarsetzen(an);
     };

@@ -1,6 +1,7 @@
 // The option box's settings per sheet row: where the grid starts, how many entries it offers,
 // which are hidden or coloured, and the help and note texts by pay scheme, Land, year and month.
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -290,8 +291,10 @@ void zeile5(Auswahlbox& b) {
         if (eintrag.find("Einmalzahlung") != std::string::npos) return "Einmalzahlung";
         return "Sonderzahlung";
     }();
+    // Pay order W knows no general post allowance.
+    const std::string stellenzulage = s == 3 ? "" : "Allg.Stellenzulage(" + zeilenverweis(Verweis::stellenzulage) + "), ";
     if (s <= 7)
-        b.hilfetext = "Diese Einstellung wirkt auf Grundgehalt(" + zeilenverweis(Verweis::grundgehalt) + "), Familienzuschlag(" + zeilenverweis(Verweis::familienzuschlag) + "), Allg.Stellenzulage(" + zeilenverweis(Verweis::stellenzulage) + "), "
+        b.hilfetext = "Diese Einstellung wirkt auf Grundgehalt(" + zeilenverweis(Verweis::grundgehalt) + "), Familienzuschlag(" + zeilenverweis(Verweis::familienzuschlag) + "), " + stellenzulage +
                       "Stundenvergütung(" + zeilenverweis(Verweis::stundenverguetung) + "), " + zeile18 + "(" + zeilenverweis(Verweis::urlaubsgeld) + ").";
     else if (s == 8 || s == 9 || zwischen(s, 28, 37))
         b.hilfetext = "Diese Einstellung wirkt auf Grundvergütung(" + zeilenverweis(Verweis::grundgehalt) + "), Ortszuschlag(" + zeilenverweis(Verweis::familienzuschlag) + "), Allg.Stellenzulage(" + zeilenverweis(Verweis::stellenzulage) + "), "
@@ -906,7 +909,10 @@ void zeilen26bis41(Auswahlbox& b) {
         break;
     case 41: {
         b.gitteroben = bereichoben(7);
-        eintraegefuellen(b, 5);
+        // The row holds the share in hundredths of a percent (entry 2) or 401 to 403 (entries 3 to
+        // 5): the entry in force is the one whose choice gives that code.
+        const int code = fk(41);
+        eintraegefuellen(b, 5, code <= 0 ? 0 : (code <= 400 ? 1 : std::min(code - 399, 4)));
         // A civil servant has no share in the supplementary pension of the employees: loading his
         // month sets the row to none, so nothing else is offered.
         if (schema() <= 7) eintraegeverbergen(b, 1, 4);

@@ -57,6 +57,8 @@ struct Auswahlanzeige {
     std::function<void()> auswahlboxzeigen;             // the box of `zeilenwahl` (wizard steps)
     std::function<void()> nettobruttoneurechnen;        // the open net-to-gross panel, computed again
     std::function<void(const std::string& name, int index, bool an)> steuerfreigeben;  // Enabled
+    // Whether line n's amount cell is open for the clerk's amount (what stands there was typed).
+    std::function<bool(int zeile)> betragsfeldoffen;
     // The wizard's step strip: 0 shows wiz(2) to wiz(12) unmarked; k marks wiz(k) as the open
     // step in the working level's colour, hides the later buttons and puts wiz(13) after it;
     // -1: the wizard is over, the strip goes and the sheet's right half comes back.

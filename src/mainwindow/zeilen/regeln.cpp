@@ -172,26 +172,18 @@ bool geringfuegigzusatzversichert() {
 
 }  // namespace
 
-void zusatzkassewaehlen() {
+int zusatzkassevorgabe() {
     const int s = schema();
     const int g = gruppe();
     const int l = land();
     const int j = arbeitsjahr;
     const bool ost = ostgebiet == 1;
-    int f = 5;
-    zvkmerkersetzen(10, false);
-    if (zwischen(s, 0, 5)) {
-        beide(25, 3500);
-        umlagesatz = {};
-        arbeitnehmerumlagesatz = {};
-        fksetzen(25, 1);
-        fksetzen(41, 0);
-        return;
-    }
+    if (zwischen(s, 0, 5)) return -1;
+    // Employees of the Land and its municipalities in some groups belong to the general funds.
+    if (s == 15 && (zwischen(g, 0, 3) || zwischen(g, 8, 11))) return ost ? 6 : 5;
     if (s == 10 || s == 11 || s == 28 || s == 29 || s == 34 || s == 35) {
-        f = ost ? 6 : 5;
+        int f = ost ? 6 : 5;
         if (s == 11 && l == 6) f = 35;
-        if (l == 6) zvkmerkersetzen(10, true);
         if (j >= 2008 && ost) {
             if (s == 10) f = j >= 2010 ? 6 : ((zwischen(g, 0, 5) || g == 16 || g == 17) ? 36 : (zwischen(g, 6, 15) ? 6 : f));
             else if (s == 11) f = j >= 2010 ? 6 : ((zwischen(g, 0, 5) || zwischen(g, 15, 21)) ? 37
@@ -201,15 +193,28 @@ void zusatzkassewaehlen() {
             else if (s == 34) f = 6;
             else if (s == 35) f = 29;
         }
-        kassensaetzeladen(f);
-    } else if (s == 8 || s == 9 || zwischen(s, 12, 25) || zwischen(s, 30, 33)) {
-        kassensaetzeladen(landeskasse(l));
-    } else if (s == 26) {
-        kassensaetzeladen(geringfuegigzusatzversichert() ? landeskasse(l) : ohnezusatzkasse);
-    } else if (s == 36 || s == 37) {
-        kassensaetzeladen(5);
+        return f;
     }
-    if (s == 15 && (zwischen(g, 0, 3) || zwischen(g, 8, 11))) kassensaetzeladen(ost ? 6 : 5);
+    if (s == 8 || s == 9 || zwischen(s, 12, 25) || zwischen(s, 30, 33)) return landeskasse(l);
+    if (s == 26) return geringfuegigzusatzversichert() ? landeskasse(l) : ohnezusatzkasse;
+    if (s == 36 || s == 37) return 5;
+    return 0;
+}
+
+void zusatzkassewaehlen() {
+    const int s = schema();
+    zvkmerkersetzen(10, false);
+    const int f = zusatzkassevorgabe();
+    if (f < 0) {
+        beide(25, 3500);
+        umlagesatz = {};
+        arbeitnehmerumlagesatz = {};
+        fksetzen(25, 1);
+        fksetzen(41, 0);
+        return;
+    }
+    if (land() == 6 && (s == 10 || s == 11 || s == 28 || s == 29 || s == 34 || s == 35)) zvkmerkersetzen(10, true);
+    if (f > 0) kassensaetzeladen(f);
 }
 
 void arbeitszeitvorgeben() {

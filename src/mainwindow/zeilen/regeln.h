@@ -63,6 +63,9 @@ void kvartableiten();            // rows 52, 53 (and 26) from row 37
 // the marginal jobs' flat kinds, a subsidy by entry): showing the month sets row 26 to none.
 bool kvohnezusatzbeitrag(int kvcode);
 void zusatzkassewaehlen();       // the case's default supplementary-pension fund
+// The fund `zusatzkassewaehlen` gives the case as it stands (its Land, area, scheme and group):
+// -1 for a civil servant (no fund, the fixed rate), 0 where it leaves the fund as it is.
+int zusatzkassevorgabe();
 void arbeitszeitvorgeben();      // line 0 (and line 1 after a Land change) of the entries
 void eintrittsregelsetzen();     // row 10 of pay scheme 21
 void soldatenstatussetzen();     // `soldatenmerker` of the federal soldiers' titles

@@ -50,6 +50,8 @@ constexpr Boxtext boxtexte[] = {
     {25, 0, 1, 2011, 3, false, "Auswahlbox der Programmzeile 03.", "TEXTE"},
     {25, 0, 1, 2011, 3, false, "\"Start / Y08  Programmtexte anpassen\"", nullptr},
     {0, 5, 1, 2011, 5, false, "Grundgehalt(08), Familienzuschlag(09), Allg.Stellenzulage(10), Stundenvergütung(16)", "(17)"},
+    // Pay order W knows no general post allowance.
+    {3, 1, 1, 2011, 5, false, "Grundgehalt(08), Familienzuschlag(09), Stundenvergütung(16)", "Stellenzulage"},
     {0, 5, 1, 2011, 6, true, "Programmzeile 06.", "Programmzeile 5"},
     {12, 5, 1, 2011, 7, false, "Wenn Sie in Zeile 07\r", "Zeile 6"},
     {0, 5, 1, 2011, 8, false, "diese Zeile (09)", "(10)"},

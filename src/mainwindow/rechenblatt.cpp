@@ -780,7 +780,11 @@ void farbenderbetraege() {
 
 void zeile60() {
     Steuerelement& t60 = T(60);
-    if (fk(11) == 13 || fk(11) == 6) {
+    // The rate field belongs to the two entries whose month takes its amount from the rate: 13 of a
+    // civil servant, 6 of an employee. Entry 6 of the other schemes is a computed entry of another
+    // kind, beside which a rate of 0,00 would only stand in the caption.
+    const int s = fk(4);
+    if ((s <= 4 && fk(11) == 13) || (s >= 10 && s <= 24 && fk(11) == 6)) {
         zeigen(t60, true);
         Z(11).linkssetzen(t60.links() + t60.breite());
         Z(11).breitesetzen(Z(10).breite() - t60.breite() - dem(60).breite());

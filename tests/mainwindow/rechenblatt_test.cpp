@@ -73,6 +73,24 @@ TEST_F(Rechenblatt, BeschriftungenNachDienstverhaeltnisLandUndJahr) {
     EXPECT_FALSE(s("CheckNr63").sichtbar());
 }
 
+// Line 12's rate field stands beside the entries that compute from the rate only; entry 6 of a
+// civil servant ("Hemmung") or a marginal job showed a stray 0,00 in the caption.
+TEST_F(Rechenblatt, SatzfeldDerZeile12NurBeiEintraegenMitSatz) {
+    struct Fall {
+        int schema, eintrag;
+        bool satzfeld;
+    };
+    const Fall faelle[] = {{0, 13, true}, {0, 6, false}, {3, 13, true}, {11, 6, true}, {24, 6, true},
+                           {11, 13, false}, {26, 6, false}, {28, 13, false}, {12, 0, false}};
+    for (const Fall& f : faelle) {
+        Fallkopf[11] = static_cast<int16_t>(f.eintrag);
+        zeichnen(f.schema, 6, 2011);
+        EXPECT_EQ(s("t", 60).sichtbar(), f.satzfeld) << f.schema << " " << f.eintrag;
+        // Without the field the caption takes the line's whole width, as line 11's does.
+        EXPECT_EQ(z(11).links() == z(10).links(), !f.satzfeld) << f.schema << " " << f.eintrag;
+    }
+}
+
 TEST_F(Rechenblatt, PflegetexteAusDemHalbensatz) {
     pvhalbsatz = Festkomma::ausdouble(0.975);
     rechenblattanzeigen();

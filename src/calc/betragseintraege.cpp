@@ -86,9 +86,8 @@ bool grundgehalt(const Lage& l, int s) {
         if (g == 16) return s >= (jahr < 2009 ? 3 : jahr == 2009 ? (l.monatsindex() <= 3 ? 3 : 4) : 4);
         return false;
     case 18: case 19:
-        if (l.fk(6) == 0) return s >= 4;
-        if (l.fk(6) == 1) return s >= 3;
-        return false;
+        // A job title gives three steps, the fourth place being the amount by entry.
+        return l.fk(6) == 0 ? s >= 4 : s >= 3;
     case 21: return s != 0;
     case 36: return s == 4;
     default: return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/auswahllisten.h"
+#include "calc/betragseintraege.h"
 #include "calc/fortschreibung.h"
 #include "calc/monatsberechnung.h"
 #include "common/monatssatz.h"
@@ -323,13 +324,14 @@ TEST_F(Befehle, NachFremderTastenbehandlungZaehltDieNaechsteTaste) {
     tippen("H23");  // line 23 is row index 22
     EXPECT_EQ(hilfen, (std::vector<int>{21, 22}));
 
-    // An entry of row 8's box clicked with the mouse, then a command typed at once.
-    s("z", 8).klicken();
+    // An entry of row 36's box clicked with the mouse, then a command typed at once. An entry that
+    // takes a typed amount hands the keys to its amount instead, so one that computes is chosen.
+    s("z", 36).klicken();
     ASSERT_TRUE(s("Kcombo").sichtbar());
     Gitter& g = s("zgrid").gitter();
     int eintrag = -1;
     for (int i = 0; i < g.zeilen() && eintrag < 0; ++i)
-        if (g.zeilenhoehe(i) > 0 && !g.textmatrix(i, 1).empty()) eintrag = i;
+        if (g.zeilenhoehe(i) > 0 && !g.textmatrix(i, 1).empty() && i != Fallkopf[36] && !eintragnimmtbetrag(36, i)) eintrag = i;
     ASSERT_GE(eintrag, 0);
     s("zgrid").klicken(g.spaltenlinks(1) + 60, g.zeilenoben(eintrag) + g.zeilenhoehe(eintrag) / 2);
     ASSERT_FALSE(s("Kcombo").sichtbar());

@@ -313,6 +313,10 @@ protected:
         if (e.lst < 0) return;
         jahrbeginnen(f.jahr);
         fallerfassen(1, [&f](int monat) {
+            // The case is set up anew each month: its typed pay is cleared first, so that the
+            // scheme's rule has nothing typed to ask about (it asks before dropping typed pay).
+            for (size_t z = 7; z <= 19; ++z) Eingabespalte[z] = 0;
+            datumsfeld.clear();
             waehlen(4, 25);  // pay by agreement
             waehlen(2, f.land);
             // No supplementary pension: the own fund at a rate of 0.

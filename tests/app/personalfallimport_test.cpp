@@ -208,7 +208,7 @@ TEST_F(Personalfallimport, DefekteDateienWerdenGanzAbgelehnt) {
         const auto datei = dateischreiben(f.name, f.inhalt);
         seiteoeffnen(datei, 0, 1);
         const auto vorher = test::ordnerinhalt(benutzer());
-        if (*f.meldung == 0) dialogskript().antworten(Antwort::nein, "überschrieben");
+        if (*f.meldung == 0) dialogskript().antworten(Antwort::nein, "Ersetzt wird");
         else dialogskript().antworten(Antwort::ok, f.meldung);
         importieren();
         EXPECT_EQ(dialogskript().offen(), 0u);

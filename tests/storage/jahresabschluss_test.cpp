@@ -109,9 +109,9 @@ TEST_F(Jahresabschluss, EinzelnerFallNurMitEigenenSaetzen) {
     EXPECT_EQ(berechnet, 3);
 }
 
-// A new year that already holds more records than the old one has cases: the carried cases and
-// the old year's master records take their places, every record behind them stays byte for byte,
-// and no spare is written over a record of the new year.
+// A new year that already holds more records than the old one has cases: the carried cases take
+// their places, every record behind them stays byte for byte, and neither a spare nor the old
+// year's blank spare is written over a record of the new year (record 4 holds a case there).
 TEST_F(Jahresabschluss, SaetzeDesNeuenJahresHinterDenFaellenBleiben) {
     faelleanlegen(2010);
     zaehlen();
@@ -142,13 +142,10 @@ TEST_F(Jahresabschluss, SaetzeDesNeuenJahresHinterDenFaellenBleiben) {
             const std::string& alt = vorher[static_cast<size_t>(ebene * 13 + m - 1)];
             const auto jetzt = test::dateiinhalt(datei(falldateiname(2011, ebene, m)));
             ASSERT_EQ(jetzt.size(), 6 * laenge) << ebene << "/" << m;
-            // Master record 4 is the old year's spare; months 2 to 12 keep all but their computed January.
-            const size_t ab = m == 13 ? 5 : m == 1 ? 4 : 1;
+            // Months 2 to 12 keep every record; January and the year file all but the carried cases.
+            const size_t ab = m == 1 || m == 13 ? 4 : 1;
             for (size_t k = ab; k <= 6; ++k) EXPECT_EQ(satzvon(jetzt, laenge, k), satzvon(alt, laenge, k)) << ebene << "/" << m << "/" << k;
         }
-        const auto altjahr = test::dateiinhalt(datei(falldateiname(2010, ebene, 13)));
-        const auto neujahr = test::dateiinhalt(datei(falldateiname(2011, ebene, 13)));
-        EXPECT_EQ(satzvon(neujahr, stammsatzlaenge, 4), satzvon(altjahr, stammsatzlaenge, 4)) << ebene;
         EXPECT_EQ(monat(2011, ebene, 1, 2).zeilen[7], 200 + ebene);
     }
     befehlscode = 0;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/programmfixture.h"
+#include "calc/betragseintraege.h"
 #include "app/qt/qtprogrammtest.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/befehle/befehlsstand.h"
@@ -43,14 +44,19 @@ protected:
 };
 
 // An entry chosen with the mouse, then "H": the H starts the command instead of being dropped
-// (a "Y52" typed at once printed nothing until typed again).
+// (a "Y52" typed at once printed nothing until typed again). The entry is one that computes: one
+// that takes a typed amount hands the keys to its amount.
 TEST_F(Tastenqt, NachDerWahlInDerAuswahlboxZaehltDieErsteTaste) {
-    test::qtklicken(widget(s("z", 8)));
+    test::qtklicken(widget(s("z", 36)));
     ASSERT_TRUE(s("Kcombo").sichtbar());
     Gitter& g = s("zgrid").gitter();
-    test::qtklicken(widget(s("zgrid")), QPoint((g.spaltenlinks(1) + 100) / 15, (g.zeilenoben(2) + g.zeilenhoehe(2) / 2) / 15));
+    int eintrag = -1;
+    for (int i = 0; i < g.zeilen() && eintrag < 0; ++i)
+        if (g.zeilenhoehe(i) > 0 && !g.textmatrix(i, 1).empty() && i != Fallkopf[36] && !eintragnimmtbetrag(36, i)) eintrag = i;
+    ASSERT_GE(eintrag, 0);
+    test::qtklicken(widget(s("zgrid")), QPoint((g.spaltenlinks(1) + 100) / 15, (g.zeilenoben(eintrag) + g.zeilenhoehe(eintrag) / 2) / 15));
     ASSERT_FALSE(s("Kcombo").sichtbar());
-    EXPECT_EQ(Fallkopf[8], 2);
+    EXPECT_EQ(Fallkopf[36], eintrag);
     taste(formular("form1"), Qt::Key_H, "h");
     EXPECT_EQ(tastenstatus, 1);
     EXPECT_EQ(s("Tastenstand").beschriftung(), "H");

@@ -490,17 +490,20 @@ void auswahlgridklicken() {
         if (durchgang == 0 && auswahlschongesetzt(k, vorher)) return;
         if (k == 45) auszahlunghinweisen();
         if (durchgang == 0 && fk(0) + 1 == fallanzahl) {
-            // The last record is the spare case: taking it into use appends a new spare.
-            // The spare is written from January; the choice then belongs to the month shown, which is
-            // loaded again: left on January, a choice in August went into January and the sheet
-            // jumped there, away from the pay just typed.
+            // The last record is the spare case: taking it into use appends a new spare, which
+            // leaves the clerk on his case and month. The tabs are marked for that month, not for
+            // the tab last clicked: a month shown another way (a case opened, a roll-over) left the
+            // tabs on January, and marking them took the sheet there, so that "Nein" to a question
+            // of this choice read back January's entry.
             const int gemerkt = fallnummer, gemerktermonat = monatsnummer;
-            dateivorgang(reserveanhaengen);
-            fallnummer = gemerkt;
-            monatsnummer = gemerktermonat;
-            dateivorgang(fallmonatladen);
+            if (!dateivorgang(reserveanhaengen)) {
+                fallnummer = gemerkt;
+                monatsnummer = gemerktermonat;
+                dateivorgang(fallmonatladen);
+            }
             ersatzfallangelegt = true;
             befehlscode = 0;
+            monatsreiterwahl = std::clamp(gemerktermonat - 1, 0, 12);
             monatsreitermarkieren();
             continue;
         }

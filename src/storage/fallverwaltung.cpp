@@ -1041,13 +1041,21 @@ void fallanlegen() { vorlagefaelleanlegen(vorlagefallanlegen); }
 
 void reserveanhaengen() {
     const int faelle = fallanzahl;
+    // The spare is written and computed from its January, in memory too; the clerk stays on the
+    // case and month he works on, loaded again from the files.
+    const int fall = fallnummer, monat = monatsnummer;
     try {
         vorlagefaelleanlegen(vorlagesatzanhaengen);
     } catch (...) {
         // No spare on disk, none in the count.
         fallanzahl = faelle;
+        fallnummer = fall;
+        monatsnummer = monat;
         throw;
     }
+    fallnummer = fall;
+    monatsnummer = monat;
+    fallmonatladen();
 }
 
 namespace {

@@ -30,7 +30,8 @@ void leerfallvorbelegen();
 // that case's, to be loaded again.
 void fallanlegen();
 // The blank spare behind the last case, from the template as a new case (`fallanzahl` counts it
-// then): taking the last record into use leaves the list of cases ending with a spare again.
+// then): taking the last record into use leaves the list of cases ending with a spare again. The
+// case and month on screen stay, loaded again from the files.
 void reserveanhaengen();
 void fallnamenladen();
 void monatsmerkersetzen();

@@ -48,6 +48,16 @@ protected:
             return t.find("lt. Eing") != std::string::npos || t.find("lt.Eing") != std::string::npos;
         });
     }
+    // The program started again on the user folder as `anfang` holds it.
+    void neustartenmit(const test::Ordnerinhalt& anfang) {
+        programmbeenden();
+        std::filesystem::remove_all(benutzer());
+        for (const auto& [datei, inhalt] : anfang) {
+            std::filesystem::create_directories((benutzer() / datei).parent_path());
+            std::ofstream(benutzer() / datei, std::ios::binary) << inhalt;
+        }
+        programmstarten(2011);
+    }
     // The clerk types the step-start date on line 07 and confirms it with Enter.
     static void datumeingeben(const std::string& text) {
         Steuerelement& feld = st("bdabeginn");
@@ -189,13 +199,7 @@ TEST_F(Fragenvorgabe, EnterAufEineFrageVerliertNichts) {
     };
     const auto anfang = test::ordnerinhalt(benutzer());
     for (const Frage& f : fragen) {
-        programmbeenden();
-        std::filesystem::remove_all(benutzer());
-        for (const auto& [datei, inhalt] : anfang) {
-            std::filesystem::create_directories((benutzer() / datei).parent_path());
-            std::ofstream(benutzer() / datei, std::ios::binary) << inhalt;
-        }
-        programmstarten(2011);
+        neustartenmit(anfang);
         f.stellen();
         EXPECT_EQ(dialogskript().offen(), 0u) << f.name;
         f.pruefen(f.name);
@@ -261,6 +265,69 @@ TEST_F(Fragenvorgabe, WahlAufDemLetztenDatensatz) {
     form1().fokus()->tippen("2.000,00");
     form1().fokus()->tastedruecken(taste::eingabe);
     EXPECT_EQ(monatssatzvon(letzter, 5).zeilen[7], 200000);
+}
+
+// "Nein" to the step question on line 08 keeps March as it was, on the last record (a case with no
+// spare behind it yet, whose choice appends one) as on a case with its spare: the stored month stays
+// byte for byte, line 08 names the step the month holds, and March computed again gives its own
+// figures. Once with the step the date drives, once with a typed salary.
+TEST_F(Fragenvorgabe, NeinZurStufeHaeltDenMonatAuchAufDemLetztenDatensatz) {
+    struct Lauf {
+        const char* name;
+        bool reservedahinter, getippt;
+    };
+    const Lauf laeufe[] = {{"letzter, Stufe nach Datum", false, false},
+                           {"letzter, getipptes Entgelt", false, true},
+                           {"mit Reserve, Stufe nach Datum", true, false},
+                           {"mit Reserve, getipptes Entgelt", true, true}};
+    const auto anfang = test::ordnerinhalt(benutzer());
+    for (const Lauf& l : laeufe) {
+        neustartenmit(anfang);
+        const int fall = fallanzahl;
+        fallwaehlen(fall);
+        monatzeigen(3);
+        // The clerk's first choice on the last record appends its spare; set up otherwise, the
+        // case stands on the last record as the roll-over leaves its last carried case.
+        if (l.reservedahinter) {
+            ASSERT_TRUE(eintragklicken(2, [](int i, const std::string&) { return i == 10; })) << l.name;
+        } else {
+            test::optionboxwaehlen(2, 10);
+        }
+        test::optionboxwaehlen(4, 11);
+        test::optionboxwaehlen(5, 9);
+        datumeingeben("01.03.2004");
+        if (l.getippt) {
+            int lauteingabe = -1;
+            for (int i = 0; i < 40 && lauteingabe < 0; ++i)
+                if (grundentgeltlauteingabe(auswahllisten[7], i)) lauteingabe = i;
+            ASSERT_GE(lauteingabe, 0) << l.name;
+            test::optionboxwaehlen(7, lauteingabe);
+            test::blattfeldeingeben(7, "2.345,67");
+        }
+        ASSERT_EQ(fallanzahl, l.reservedahinter ? fall + 1 : fall) << l.name;
+        const std::string vorher = monatsbytes(fall, 3);
+        const Monatssatz maerz = monatssatzvon(fall, 3);
+        if (l.getippt) {
+            ASSERT_EQ(maerz.zeilen[7], 234567) << l.name;
+        }
+        // The record keeps line k's choice at k - 1.
+        const int stufe = maerz.fallkopf[6];
+        const int andere = stufe == 1 ? 2 : 1;
+        dialogskript().antworten(Antwort::nein, "Berechnung der Altersstufe");
+        ASSERT_TRUE(eintragklicken(7, [&](int i, const std::string&) { return i == andere; })) << l.name;
+        EXPECT_EQ(dialogskript().offen(), 0u) << l.name;
+        EXPECT_EQ(fallanzahl, fall + 1) << l.name;
+        EXPECT_EQ(fallnummer, fall) << l.name;
+        EXPECT_EQ(Fallkopf[20], 2) << l.name;
+        EXPECT_EQ(test::monatsunterschied(monatsbytes(fall, 3), vorher), "") << l.name;
+        EXPECT_EQ(Fallkopf[7], stufe) << l.name;
+        EXPECT_EQ(st("z", 7).beschriftung(), auswahleintrag(7, stufe)) << l.name;
+        aenderungscode = 0;
+        monatberechnen();
+        EXPECT_EQ(Rechenspalte[7], maerz.zeilen[7]) << l.name;
+        EXPECT_EQ(test::monatsunterschied(monatsbytes(fall, 3), vorher), "") << l.name;
+        dialogskript().zuruecksetzen();
+    }
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -174,13 +172,7 @@ TEST_F(Fallfolge150, JederFallBehaeltSeinenJanuarBeiJedemWegAusDerSeite) {
         for (const auto& [weg, wegname] : wege) {
             const std::string fall = std::string(p.name) + " / " + wegname;
             // Every combination starts from the same four cases.
-            programmbeenden();
-            std::filesystem::remove_all(benutzer());
-            for (const auto& [datei, inhalt] : anfang) {
-                std::filesystem::create_directories((benutzer() / datei).parent_path());
-                std::ofstream(benutzer() / datei, std::ios::binary) << inhalt;
-            }
-            programmstarten(2011);
+            neustartenmit(anfang);
             fallwaehlen(p.aktuell);
             monatzeigen(1);
 

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,16 +45,6 @@ protected:
         return eintragklicken(7, [](int, const std::string& t) {
             return t.find("lt. Eing") != std::string::npos || t.find("lt.Eing") != std::string::npos;
         });
-    }
-    // The program started again on the user folder as `anfang` holds it.
-    void neustartenmit(const test::Ordnerinhalt& anfang) {
-        programmbeenden();
-        std::filesystem::remove_all(benutzer());
-        for (const auto& [datei, inhalt] : anfang) {
-            std::filesystem::create_directories((benutzer() / datei).parent_path());
-            std::ofstream(benutzer() / datei, std::ios::binary) << inhalt;
-        }
-        programmstarten(2011);
     }
     // The clerk types the step-start date on line 07 and confirms it with Enter.
     static void datumeingeben(const std::string& text) {

@@ -210,6 +210,17 @@ protected:
 
     std::filesystem::path benutzer() const { return ordner.pfad() / "User001"; }
 
+    // The program started again on the user folder as `anfang` holds it (a saved state put back).
+    void neustartenmit(const Ordnerinhalt& anfang, int jahr = 2011) {
+        programmbeenden();
+        std::filesystem::remove_all(benutzer());
+        for (const auto& [datei, inhalt] : anfang) {
+            std::filesystem::create_directories((benutzer() / datei).parent_path());
+            std::ofstream(benutzer() / datei, std::ios::binary) << inhalt;
+        }
+        programmstarten(jahr);
+    }
+
     // Case `fall` as the case-number field opens it; a number past the last creates the case.
     void fallwaehlen(int fall) {
         fallnummereingabe = fall;

@@ -418,7 +418,8 @@ void ersetzungenabschliessen(const fs::path& ordner) {
             const fs::path eintrag(e ? e->name : std::string());
             if (!e || e->name.empty() || eintrag != eintrag.filename() || e->name == "." || e->name == ".." ||
                 e->name.find('\0') != std::string::npos) {
-                unpassend.emplace(zeile.substr(0, 80), "diese Zeile nennt keine Datei des eigenen Ordners");
+                // The name the line gives, where it can be read; else the line itself.
+                unpassend.emplace(e ? e->name : zeile, "diese Zeile nennt keine Datei des eigenen Ordners");
                 beschaedigt = true;
                 continue;
             }

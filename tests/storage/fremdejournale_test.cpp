@@ -139,6 +139,9 @@ protected:
         EXPECT_NE(meldungen()[0].text.find(genannt), std::string::npos) << fall << ": " << meldungen()[0].text;
         EXPECT_NE(meldungen()[0].text.find(name + ".beiseite"), std::string::npos) << fall;
         EXPECT_NE(meldungen()[0].text.find("Datensicherung"), std::string::npos) << fall;
+        // What a crafted journal names reaches the box as readable text of bounded length.
+        EXPECT_EQ(meldungen()[0].text.find_first_of("\t\n"), std::string::npos) << fall;
+        EXPECT_LT(meldungen()[0].text.size(), 1000u) << fall;
         antworten().zuruecksetzen();
         antworten().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
         Inhalt erwartet = inhalt;
@@ -265,6 +268,9 @@ TEST_F(Fremdejournale, FeindlichesJournalSchreibtNichts) {
         {"Umzug: Ziel hinter der neuen Länge", umzug("L", 24, 23, 24, 24, 1, {}), "L"},
         {"Ersetzung: ../", "../opfer\t48\t0123456789abcdef\n", "../opfer", journalname},
         {"Ersetzung: Pfad von außen", draussen + "\t48\t0123456789abcdef\n", "opfer", journalname},
+        {"Ersetzung: Tabulator im Namen", "../op\tfer\t48\t0123456789abcdef\n", "../op fer: ", journalname},
+        {"Ersetzung: Name von 10.002 Zeichen", std::string(10000, 'x') + "/y\t48\t0123456789abcdef\n", "(10002 Zeichen)",
+         journalname},
     };
     for (const Fall& f : faelle) pruefen(f.name, l24, f.journal, f.journalname, f.genannt);
 

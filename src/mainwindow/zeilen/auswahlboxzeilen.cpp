@@ -437,7 +437,7 @@ void zeile7(Auswahlbox& b) {
                     "Berechnung wieder aktiviert werden.\r";
     if (fk(1) == 0) {
         if (zwischen(s, 0, 5) || zwischen(s, 27, 37)) {
-            t = "Sie können die Gehaltsstufe durch den Assistenten in Zeile " + datum + " berechnen lassen.";
+            t = "Sie können die Gehaltsstufe durch den Assistenten in Zeile " + datum + " berechnen lassen.\r";
             if (land() == 14 && ab(2011, 3)) {
                 t.clear();
                 b.hinweistext = besoldungsneuregelung();
@@ -460,7 +460,7 @@ void zeile7(Auswahlbox& b) {
                         "Die Grundentgelttabelle ist mit dem Tabellen-Icon", "am Ende der Zeile " + zeilenverweis(Verweis::grundgehalt) + " aufrufbar."});
         } else if (s == 24 || s == 25) {
             t = "Die Bezeichnungen der Entgeltstufen können im Menü " + menueverweis(Menueverweis::programmtexte) + " angepasst werden (Datensätze " +
-                (s == 24 ? "6051 - 6065)" : "6066 - 6080)");
+                (s == 24 ? "6051 - 6065).\r" : "6066 - 6080).\r");
         } else if (s >= 6 && s <= 8) {
             t.clear();
         }

@@ -112,9 +112,10 @@ bool zeile8(const Lage& l, int o) {
     const int s = l.schema();
     if (s == 25) return true;
     if (zwischen(s, 10, 19) || s == 24 || s == 22) return o == 0;
-    if (s == 6 || s == 7) return o == 7;
-    // The church's schemes pay the child allowance by entry, and the family allowance by entry.
-    if (s == 8 || s == 9) return o == 0 || o == 15;
+    if (s == 6 || s == 7) return o == 7 || o == 15;
+    // The church's schemes take the family allowance by entry, and from 2008, when their own
+    // table of the allowance came, the first entry too; before, it was the tables' single share.
+    if (s == 8 || s == 9) return o == 15 || (o == 0 && l.jahr >= 2008);
     if (zwischen(s, 33, 35)) return o == 7;
     if (s <= 5 || zwischen(s, 28, 32) || s == 36 || s == 37) return o == 15;
     return false;

@@ -112,9 +112,10 @@ bool zeile8(const Lage& l, int o) {
     const int s = l.schema();
     if (s == 25) return true;
     if (zwischen(s, 10, 19) || s == 24 || s == 22) return o == 0;
-    if (s == 6 || s == 7) return o == 7;
-    // The church's schemes pay the child allowance by entry, and the family allowance by entry.
-    if (s == 8 || s == 9) return o == 0 || o == 15;
+    if (s == 6 || s == 7) return o == 7 || o == 15;
+    // The church's schemes take the family allowance by entry, and from 2008, when their own
+    // table of the allowance came, the first entry too; before, it was the tables' single share.
+    if (s == 8 || s == 9) return o == 15 || (o == 0 && l.jahr >= 2008);
     if (zwischen(s, 33, 35)) return o == 7;
     if (s <= 5 || zwischen(s, 28, 32) || s == 36 || s == 37) return o == 15;
     return false;
@@ -158,6 +159,23 @@ bool zeile17(const Lage& l, int e) {
     return false;
 }
 
+bool zeile18(const Lage& l, int e) {
+    const int s = l.schema();
+    if (s == 25) return true;
+    if (s <= 7) {
+        // The civil servants of Land 0, and of Land 16 from June 2008, have no line 18 of their
+        // own: the month pays line 17 alone and sets line 18 to nothing.
+        const int land = l.land();
+        if (land == 0 || (land == 16 && (l.jahr >= 2009 || l.monatsindex() >= 6))) return false;
+        // The Federation's other area pays both lines as typed from 2009, whatever the entry.
+        if (land == 17 && l.jahr >= 2009) return true;
+        return land >= 0 && land <= 17 && e >= 7;
+    }
+    // The trainees' annual payment by entry is November's; in another month the entry pays none.
+    if (s == 22) return e == 1 && l.monatsindex() == 10;
+    return e == 7;
+}
+
 }  // namespace
 
 bool grundgehaltstufenimmtbetrag(const Fallkopffeld& kopf, int stufe, int stufenzahl) {
@@ -180,7 +198,7 @@ bool eintragnimmtbetrag(const Fallkopffeld& kopf, int zeile, int e) {
     case 12: case 13: case 14: return e == 0;
     case 15: case 16: case 19: case 23: case 24: case 42: case 43: case 44: case 46: case 47: return true;
     case 17: return zeile17(l, e);
-    case 18: return s == 22 ? e == 1 : e == 7;
+    case 18: return zeile18(l, e);
     case 25: return e == 2 || e == 3 || e >= 5;
     case 26: return e > 3;
     case zeilesteuerklasse: return e == 51;

@@ -115,47 +115,30 @@ void sonderzahlungen() {
     zeile(18) = 0;
     beamtensonderzahlunggerechnet = false;
     if (schema <= 7) {
-        auto wielandnull = [&] {
+        // Whether lines 17 and 18 are the clerk's is the entry of line 18 (the table of entries
+        // that take an amount): then both are taken as typed.
+        if (eintragnimmtbetrag(18, fk(18))) {
+            auseingabe(17);
+            auseingabe(18);
+        } else if (land == 0 || (land == 16 && (jahr >= 2009 || fk(20) >= 6))) {
+            // No line 18 of their own: line 17 by entry or nothing.
             if (fk(17) == 7) {
                 auseingabe(17);
             } else {
                 zeile(17) = 0;
                 eingabe(17) = 0;
             }
-        };
-        auto wiefachland = [&] {
-            if (fk(18) >= 7) {
-                auseingabe(17);
-                auseingabe(18);
-            } else {
-                beamtensonderzahlung();
-            }
-        };
-        if (land == 0) wielandnull();
-        else if (land >= 1 && land <= 15) wiefachland();
-        else if (land == 16) {
-            if (jahr >= 2009 || fk(20) >= 6) wielandnull();
-            else wiefachland();
-        } else if (land == 17) {
-            if (jahr >= 2009 || fk(18) >= 7) {
-                auseingabe(17);
-                auseingabe(18);
-            } else {
-                beamtensonderzahlung();
-            }
+        } else if (land >= 1 && land <= 17) {
+            beamtensonderzahlung();
         }
     } else if (schema == 25) {
         auseingabe(18);
     } else if (schema == 27) {
         zeile(18) = 0;
-    } else {
-        const bool eingabe18 = schema == 22 ? fk(18) == 1 : fk(18) == 7;
-        if (fk(20) == 10) {
-            if (eingabe18) auseingabe(18);
-            else jahressonderzahlungberechnen();
-        } else if (fk(18) == 7) {
-            auseingabe(18);
-        }
+    } else if (eintragnimmtbetrag(18, fk(18))) {
+        auseingabe(18);
+    } else if (fk(20) == 10) {
+        jahressonderzahlungberechnen();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/betragseintraege.h"
 #include "calc/dienste.h"
 #include "calc/gleitzone.h"
 #include "calc/jahreswerte.h"
@@ -238,7 +239,13 @@ void kvberechnen() {
         return;
     }
 
-    if (c < kvcodeminijob10) {
+    if (eintragnimmtbetrag(37, c)) {
+        zeile37 = cent(Eingabespalte[37]);
+        // Beside an employee's contribution by entry the employer pays as much; a subsidy by entry
+        // is the employer's; the sliding zone's employer share comes from a calculation of its own
+        // and is not known here, nor left over from an earlier month.
+        arbeitgeberanteile[0] = c == kvcodeeingabe ? -Eingabespalte[37] : c == kvcodezuschusseingabe ? Eingabespalte[37] : 0;
+    } else if (c < kvcodeminijob10) {
         const int art = Fallkopf[52];
         if (art != 1 && art != 3 && art != 8 && art != 11) Rechenspalte[58] = Rechenspalte[59] = 0;
         const int32_t betrag = beitrag(s[14], kvcodesatz(c), 200);
@@ -269,14 +276,6 @@ void kvberechnen() {
             Eingabespalte[37] = 0;
             arbeitgeberanteile[0] = 0;
             break;
-        case kvcodeeingabe:
-            zeile37 = cent(Eingabespalte[37]);
-            arbeitgeberanteile[0] = -Eingabespalte[37];
-            break;
-        case kvcodezuschusseingabe:
-            zeile37 = cent(Eingabespalte[37]);
-            arbeitgeberanteile[0] = Eingabespalte[37];
-            break;
         case kvcodeminijob13:
             arbeitgeberanteile[0] = beitrag(s[14], prozent(minijobpauschalen(arbeitsjahr).kv));
             zeile37 = {};
@@ -298,12 +297,6 @@ void kvberechnen() {
             s[14] = alscent(gleitzone::bemessungsgrundlage);
             break;
         }
-        case kvcodegleitzoneeingabe:
-            // The employee's amount comes from a calculation of its own; the employer's share is
-            // not known here and is not left over from an earlier month.
-            zeile37 = cent(Eingabespalte[37]);
-            arbeitgeberanteile[0] = 0;
-            break;
         default:
             break;
         }
@@ -335,6 +328,12 @@ void pvberechnen() {
     if (festsatzvariante()) {
         zeile38 = cent(beitrag(variantenbasis(false), prozent(85)));
         if (o == 4) zeile38 = -zeile38;
+    } else if (eintragnimmtbetrag(38, o)) {
+        zeile38 = cent(Eingabespalte[38]);
+        // The employer's share beside a typed amount: the amount itself (5, 6), or for the sliding
+        // zone's (8) none known here; the extras below take this month's reduced base.
+        arbeitgeberanteile[1] = o == 8 ? 0 : Eingabespalte[38];
+        if (o == 8) gleitzone::bemessungsgrundlage = gleitzonenbemessung(cent(basis), arbeitsjahr);
     } else {
         switch (o) {
         case 0:
@@ -356,11 +355,6 @@ void pvberechnen() {
             arbeitgeberanteile[1] = 0;
             if (variantenspalte == 6 || variantenspalte == 9) zeile38 = -anteil(cent(basis), halb, 100);
             break;
-        case 5:
-        case 6:
-            arbeitgeberanteile[1] = Eingabespalte[38];
-            zeile38 = cent(Eingabespalte[38]);
-            break;
         case 7:
             if (Fallkopf[2] == sachsen) {
                 const Festkomma agsatz = erstehalbjahr2008 ? prozent(35) : Festkomma::ausroh(4750);
@@ -381,12 +375,6 @@ void pvberechnen() {
                 zeile38 = -gleitzone::arbeitnehmerbeitrag;
                 arbeitgeberanteile[1] = alscent(gleitzone::arbeitgeberbeitrag);
             }
-            break;
-        case 8:
-            zeile38 = cent(Eingabespalte[38]);
-            arbeitgeberanteile[1] = 0;
-            // The extras below take the reduced base of this month, not one left by another case.
-            gleitzone::bemessungsgrundlage = gleitzonenbemessung(cent(basis), arbeitsjahr);
             break;
         default:
             break;
@@ -451,6 +439,13 @@ void rvberechnen() {
         zeile39 = -cent(beitrag(variantenbasis(true), prozent(975)));
         return;
     }
+    if (eintragnimmtbetrag(39, Fallkopf[39])) {
+        zeile39 = cent(Eingabespalte[39]);
+        // A civil servant's typed contribution (4) has the employer's share opposite it; the
+        // sliding zone's by entry (9, 10) has none known here, nor one left by an earlier month.
+        ag[2] = Fallkopf[39] == 4 ? std::abs(Eingabespalte[39]) : 0;
+        return;
+    }
     switch (Fallkopf[39]) {
     case 0:
     case 8:
@@ -471,7 +466,6 @@ void rvberechnen() {
         }
         break;
     }
-    case 4: zeile39 = cent(Eingabespalte[39]); ag[2] = std::abs(Eingabespalte[39]); break;
     case 5: zeile39 = cent(beitrag(basis, halb)); ag[2] = alscent(zeile39); break;
     case 6: zeile39 = {}; ag[2] = beitrag(basis, halb); break;
     case 7:
@@ -481,12 +475,6 @@ void rvberechnen() {
         zeile39 = -gleitzone::arbeitnehmerbeitrag;
         ag[2] = alscent(gleitzone::arbeitgeberbeitrag);
         s[17] = alscent(gleitzone::bemessungsgrundlage);
-        break;
-    case 9:
-    case 10:
-        // By entry; the employer's share is not known here and not left over from an earlier month.
-        zeile39 = cent(Eingabespalte[39]);
-        ag[2] = 0;
         break;
     case 11:
     case 12:
@@ -514,9 +502,15 @@ void avberechnen() {
         ag[3] = betragvon(zeile40);
         return;
     }
+    if (eintragnimmtbetrag(40, Fallkopf[40])) {
+        zeile40 = cent(Eingabespalte[40]);
+        // An employee's typed contribution (1) has the employer's share opposite it; the sliding
+        // zone's by entry (4) none known here.
+        ag[3] = Fallkopf[40] == 1 ? -Eingabespalte[40] : 0;
+        return;
+    }
     switch (Fallkopf[40]) {
     case 0: ag[3] = beitrag(basis, halb); zeile40 = -cent(ag[3]); break;
-    case 1: zeile40 = cent(Eingabespalte[40]); ag[3] = -Eingabespalte[40]; break;
     case 2: zeile40 = {}; ag[3] = 0; break;
     case 3:
         gleitzone::beitragssatz = halb * 2;
@@ -525,7 +519,6 @@ void avberechnen() {
         zeile40 = -gleitzone::arbeitnehmerbeitrag;
         ag[3] = alscent(gleitzone::arbeitgeberbeitrag);
         break;
-    case 4: zeile40 = cent(Eingabespalte[40]); ag[3] = 0; break;
     case 5: zeile40 = {}; ag[3] = beitrag(basis, halb * 2); break;
     case 6: zeile40 = {}; ag[3] = beitrag(basis, halb); break;
     default: break;

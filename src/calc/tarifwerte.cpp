@@ -1,7 +1,5 @@
 #include "calc/tarifwerte.h"
 
-#include "calc/betragseintraege.h"
-
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -362,7 +360,7 @@ void familienzuschlagsregel() {
         }
     }
     if ((schema() == 8 || schema() == 9) && arbeitsjahr >= 2008) {
-        if (o == 0) zeile8auseingabe();
+        if (eintragnimmtbetrag(8, o)) zeile8auseingabe();
         else if (o == 1) { zeile(8) = 0; eingabe(8) = 0; }
         else if (o >= 2 && o <= 7) zeile(8) = (o - 1) * tw(15);
         else if (o >= 8 && o <= 14) zeile(8) = tw(o + 9);
@@ -372,8 +370,11 @@ void familienzuschlagsregel() {
 void zeile8bilden() {
     const int o = fk(8);
     const int s = schema();
+    // The entry that takes the typed amount is the table's, for every scheme; the branches below
+    // compute the others.
+    const bool getippt = eintragnimmtbetrag(8, o);
     if ((s >= 10 && s <= 19) || s == 24) {
-        if (o == 0) zeile8auseingabe();
+        if (getippt) zeile8auseingabe();
         else if (o == 1) { zeile(8) = 0; eingabe(8) = 0; }
         else zeile(8) = tw(o + 15);
     } else if (s == 21) {
@@ -383,7 +384,7 @@ void zeile8bilden() {
         if (datumsjahr == 2005) zeile(8) = monatsindex() < 9 ? tw(16) : 0;
         else if (datumsjahr > 2005 && (o == 0 || o == 1)) zeile(8) = 0;
     } else if (s == 22) {
-        if (o == 0) {
+        if (getippt) {
             zeile8auseingabe();
         } else if (o == 1) {
             pufferlesen(tarifsatznummer - 1);
@@ -395,7 +396,6 @@ void zeile8bilden() {
     } else if (s == 6 || s == 7) {
         if (o == 0) zeile(8) = 0;
         else if (o >= 1 && o <= 6) zeile(8) = tw(o + 16);
-        else if (o == 7) zeile8auseingabe();
     } else if (s >= 33 && s <= 35) {
         zeile(8) = tw(o + 16);
     } else if (s == 36) {
@@ -403,8 +403,7 @@ void zeile8bilden() {
     } else if (s <= 5 || s == 8 || s == 9 || s == 20 || s == 23 || (s >= 28 && s <= 32)) {
         familienzuschlagsregel();
     }
-    if ((o == 15 && (s <= 9 || (s >= 28 && s <= 32) || s == 36 || s == 37)) || (o == 7 && s >= 33 && s <= 35))
-        zeile8auseingabe();
+    if (getippt) zeile8auseingabe();
 }
 
 // --- Step 8: line 9 -----------------------------------------------------------------------------

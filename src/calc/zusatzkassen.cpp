@@ -41,6 +41,16 @@ void ostregelnanwenden(const Atvkassensatz& satz) {
     }
 }
 
+// The share of a fund of the tables: the employee's part of the levy and of the capital
+// contribution, both, as the box of row 41 shows it.
+int16_t tabellenanteil() {
+    return static_cast<int16_t>(rundengerade((arbeitnehmerumlagesatz + kapitalbeitragssatzarbeitnehmer) * 100));
+}
+// The share of an own fund: what of the levy the employer does not bear.
+int16_t eigenanteil() {
+    return static_cast<int16_t>(std::min<int64_t>(400, rundengerade((umlagesatz - arbeitgeberumlagesatz) * 100)));
+}
+
 // Row 41's share for a typed rate (millionths of a percent) of the fund loaded: what the rate
 // exceeds the employer's part of the levy by, and the employee's own contribution beside the levy
 // (the capital-funded contribution of the East funds), which the levy rate does not touch.
@@ -84,7 +94,7 @@ void kassensaetzeladen(int fonds) {
     Eingabespalte[fondszeile] = satz.umlagesatz;
 
     // Row 41 holds the employee's share in hundredths of a percent; 401 to 403 are entries by hand.
-    const auto anteil = static_cast<int16_t>(rundengerade((arbeitnehmerumlagesatz + kapitalbeitragssatzarbeitnehmer) * 100));
+    const int16_t anteil = tabellenanteil();
     int16_t& code = fkref(anteilzeile);
     if (code == 0) {
         if (zeilenwahl == fondszeile) code = anteil;
@@ -140,7 +150,16 @@ void zusatzkasseabgleichen() {
     const Festkomma an = arbeitnehmerumlagesatz;
     arbeitgeberumlagesatz = (an.roh() > 0 && an < umlagesatz) ? an + (umlagesatz - an) / 2 : umlagesatz;
     kapitalbeitragssatz = kapitalbeitragssatzarbeitnehmer = {};
-    fkref(anteilzeile) = static_cast<int16_t>(std::min<int64_t>(400, rundengerade((umlagesatz - arbeitgeberumlagesatz) * 100)));
+    fkref(anteilzeile) = eigenanteil();
+}
+
+int16_t arbeitnehmeranteilcode() {
+    const int fonds = fk(fondszeile);
+    if (fonds < atverstekasse) return fk(4) <= 7 || Rechenspalte[fondszeile] <= 0 ? 0 : eigenanteil();
+    if (fonds > atvletztekasse) return 0;
+    if (getipptekasse == fonds && Eingabespalte[fondszeile] > 0)
+        return getippteranteil(int64_t{Eingabespalte[fondszeile]} * 10000);
+    return tabellenanteil();
 }
 
 void zusatzkasseladen() {

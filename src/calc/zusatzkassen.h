@@ -24,6 +24,11 @@ void kassensatzgetippt(int64_t millionstel, int32_t bisher);
 // yearly own-fund values, and the employee's share code of row 41 from it.
 void zusatzkasseabgleichen();
 
+// The employee's share code of row 41 (hundredths of a percent) that the loaded fund gives: a
+// fund of the tables its employee's levy and capital shares, or the share of a rate typed for it;
+// an own fund below 5 what of line 25's rate the employer does not bear.
+int16_t arbeitnehmeranteilcode();
+
 // What the month loader runs: row 25 below 5 `zusatzkasseabgleichen`, otherwise
 // `kassensaetzeladen` for the fund of row 25.
 void zusatzkasseladen();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/betragseintraege.h"
 #include "calc/dienste.h"
 #include "calc/jahreswerte.h"
 #include "calc/kirchensteuer.h"
@@ -294,7 +295,7 @@ void zvkanteilberechnen() {
             zeile41 = {};
             Eingabespalte[41] = 0;
         }
-    } else if (code == 401 || code == 402) {
+    } else if (eintragnimmtbetrag(41, code)) {
         zeile41 = cent(Eingabespalte[41]);
     } else if (code == code403) {
         zeile41 = -cent(anteilhalbauf(ergebnisspalte[30], Festkomma::ausroh(12500), 100));

@@ -12,6 +12,7 @@
 #include "calc/jahressumme.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
+#include "calc/zusatzkassen.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/monatssatz.h"
@@ -477,7 +478,9 @@ void auswahlgridklicken() {
                     }
                     break;
                 case 1:
-                    Fallkopf[41] = static_cast<int16_t>(std::lround(arbeitnehmerumlagesatz.alsdouble() * 100));
+                    // The share in force stays; another entry gives way to the share the fund
+                    // gives, its capital contribution included (an East fund's whole share).
+                    if (Fallkopf[41] < 1 || Fallkopf[41] > 400) Fallkopf[41] = arbeitnehmeranteilcode();
                     break;
                 case 2: Fallkopf[41] = 401; break;
                 case 3: Fallkopf[41] = 402; break;
@@ -487,7 +490,7 @@ void auswahlgridklicken() {
         } else {
             Fallkopf[static_cast<size_t>(k)] = static_cast<int16_t>(e);
         }
-        if (durchgang == 0 && auswahlschongesetzt(k, vorher)) return;
+            if (durchgang == 0 && auswahlschongesetzt(k, vorher)) return;
         if (k == 45) auszahlunghinweisen();
         if (durchgang == 0 && fk(0) + 1 == fallanzahl) {
             // The last record is the spare case: taking it into use appends a new spare, which

@@ -108,7 +108,9 @@ struct Schemafall {
     const char* name;
     int land, schema, gruppe;
 };
-constexpr Schemafall schemafaelle[] = {{"A 9 Bund", 3, 0, 9}, {"TVöD Berlin", 2, 12, 8}};
+constexpr Schemafall schemafaelle[] = {
+    {"A 9 Bund", 3, 0, 9}, {"A 9 Land 0", 0, 0, 9}, {"TVöD Berlin", 2, 12, 8}, {"TV-L Sachsen", 13, 11, 9}, {"Kirche", 10, 8, 5},
+};
 
 // The rows whose lists the catalogue names: basic pay and the allowances, the taxes and the
 // contributions. Each entry chosen (the first twelve of a long list) with the shipped captions,
@@ -116,7 +118,7 @@ constexpr Schemafall schemafaelle[] = {{"A 9 Bund", 3, 0, 9}, {"TVöD Berlin", 2
 // the captions that say nothing, each open cell takes the amount typed into it.
 TEST_F(Betragseintraege, BeschriftungenDesKatalogsAendernKeinenBetrag) {
     dialogskript().fehlerhook = nullptr;  // the choices' notices and questions are answered as a clerk would
-    constexpr int zeilen[] = {7, 8, 9, 10, 11, 12, 33, 35, 36, 38, 39, 40, 41};
+    constexpr int zeilen[] = {7, 8, 9, 10, 11, 12, 17, 18, 33, 35, 36, 37, 38, 39, 40, 41};
     auto durchgang = [&](bool tippen, std::vector<std::string>& fehler) {
         std::map<std::string, bool> zellen;
         int fall = 0;
@@ -189,6 +191,35 @@ TEST_F(Betragseintraege, AlteBeschriftungenOeffnenKeineBerechneteZelle) {
     ASSERT_TRUE(offen(11));
     test::blattfeldeingeben(11, "500,00");
     EXPECT_EQ(monatsauszuglesen(3).rechenspalte[11], 50000);
+}
+
+// A civil servant's special payments of line 18 by his Land: Land 0 has none of its own (the month
+// sets it to nothing, so its entry "lt. Eingabe" keeps the cell closed), the Federation takes the
+// amount on its entry "lt. Eingabe", and the Federation's other area from 2009 on every entry. With
+// captions that say nothing, what opens and what the month stores follow the same.
+TEST_F(Betragseintraege, SonderzahlungDerBeamtenNachDemLand) {
+    dialogskript().fehlerhook = nullptr;
+    neustartenmit([](size_t nummer, const std::string&) { return "Text " + std::to_string(nummer); });
+    struct Fall {
+        int land, zeile, eintrag;
+        bool offen;
+    };
+    constexpr Fall faelle[] = {
+        {0, 18, 7, false}, {0, 17, 7, true}, {3, 18, 7, true}, {3, 18, 0, false}, {17, 18, 0, true}, {17, 18, 7, true},
+    };
+    int fall = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("Land " + std::to_string(f.land) + ", Zeile " + std::to_string(f.zeile) + ", Eintrag " +
+                     std::to_string(f.eintrag));
+        fallanlegen(++fall, f.land, 0, 9);
+        waehlen(f.zeile, f.eintrag);
+        auswahlboxschliessen();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(offen(f.zeile), f.offen);
+        if (!f.offen) continue;
+        test::blattfeldeingeben(f.zeile, "12,34");
+        EXPECT_EQ(monatsauszuglesen(3).rechenspalte[static_cast<size_t>(f.zeile)], 1234);
+    }
 }
 
 // Bayern A 9, January 2011, married, the family allowance missing from the tables: "Grundgehalt

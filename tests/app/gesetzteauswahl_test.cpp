@@ -113,10 +113,8 @@ TEST_F(GesetzteAuswahl, GesetztenEintragWaehlenAendertNichts) {
             ++geprueft;
             EXPECT_EQ(folgeunterschiede(vorher), "") << "Zeile " << zeile << " Eintrag " << inkraft << " Fallkopf " << kopf[static_cast<size_t>(zeile)];
             EXPECT_TRUE(Fallkopf == kopf) << "Zeile " << zeile;
-            // Row 41 of an East fund sets its working column again when chosen (files unchanged).
-            if (zeile != 41) {
-                EXPECT_TRUE(Eingabespalte == eingabe) << "Zeile " << zeile;
-            }
+            for (size_t n = 0; n < eingabe.size(); ++n)
+                EXPECT_EQ(Eingabespalte[n], eingabe[n]) << "Zeile " << zeile << ", Spalte " << n;
         }
         EXPECT_GT(geprueft, 20);
     }

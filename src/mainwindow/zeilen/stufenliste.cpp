@@ -443,6 +443,9 @@ void tailende(int v) {
 }  // namespace
 
 void stufenlisteladen() {
+    // The list is built anew: entries a longer list of the case before left behind it would be
+    // read as this case's (its "lt. Eingabe" entry among them).
+    auswahllisten[7].clear();
     stufenzahlermitteln();
     const int n = stufenzahl;
     if (schema() <= 5 ? stufe() > n : stufe() >= n) fksetzen(7, std::max(n - 1, 0));

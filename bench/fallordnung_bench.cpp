@@ -10,7 +10,9 @@
 // case moves every record behind it: it is measured against writing those in place.
 //
 // Counters: Zeit_* the click's rounds and Boden_* the floor's in milliseconds (min, median, max),
-// Verhaeltnis_median the middle of the rounds' ratios, Saetze the records the floor writes.
+// Verhaeltnis_median the middle of the rounds' ratios, Saetze the records the floor writes,
+// Prozessor_* the click's processor time in milliseconds (on a shared machine it shows what grows
+// with the folder more steadily than the clock, which waits on the disk).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -168,15 +170,17 @@ void BM_FallordnungGegenBoden(benchmark::State& state) {
     const bool zuruecklegen = klick != verschieben && (klick == letzterloeschen || n <= 10000);
     const std::vector<Dateiabschnitt> vorher = zuruecklegen ? abschnitte(von, bis, true) : std::vector<Dateiabschnitt>{};
     using Uhr = std::chrono::steady_clock;
-    std::vector<double> zeiten, boeden, verhaeltnisse;
+    std::vector<double> zeiten, boeden, verhaeltnisse, prozessor;
     size_t saetze = 0;
     bool hinunter = true;
     for (auto _ : state) {
         if (klick != verschieben) dialogskript().antworten(Antwort::ja, "endgültig gelöscht");
+        const double prozessorbeginn = bench::prozessorsekunden();
         const auto beginn = Uhr::now();
         tablett().steuer(klick == verschieben ? (hinunter ? "SSCommand2" : "SSCommand1") : "SSCommand5").klicken();
         malen();
         const double zeit = std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
+        prozessor.push_back((bench::prozessorsekunden() - prozessorbeginn) * 1000);
         state.SetIterationTime(zeit / 1000);
         hinunter = !hinunter;
         // The floor: the same records as the click left them, written in place again.
@@ -205,6 +209,7 @@ void BM_FallordnungGegenBoden(benchmark::State& state) {
     dialogskript().zuruecksetzen();
     bench::rundenzaehlen(state, "Zeit", zeiten);
     bench::rundenzaehlen(state, "Boden", boeden);
+    bench::rundenzaehlen(state, "Prozessor", prozessor);
     std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
     if (!verhaeltnisse.empty()) state.counters["Verhaeltnis_median"] = verhaeltnisse[verhaeltnisse.size() / 2];
     state.counters["Saetze"] = static_cast<double>(saetze);

@@ -192,24 +192,78 @@ Platzsatz platzsatz(int fall, int ebene, int faelle) {
     return satz;
 }
 
+// The new order of every file, read from `quelle` once: new records 1 to quelle.size() as runs of
+// old records that follow each other (`von` 0: blank records), so that a file's planning costs the
+// runs that change it, not its records (a case deleted at the end of 50,000 gives two runs a file).
+struct Neuordnung {
+    struct Stueck {
+        size_t nach = 0, von = 0, saetze = 0;
+    };
+    const std::vector<int>& quelle;
+    size_t faelle = 0;
+    std::vector<Stueck> stuecke;
+
+    Neuordnung(const std::vector<int>& q, size_t f) : quelle(q), faelle(f) {
+        for (size_t k = 1; k <= quelle.size(); ++k) {
+            const size_t alt = quelle[k - 1] >= 1 ? static_cast<size_t>(quelle[k - 1]) : 0;
+            if (!stuecke.empty()) {
+                Stueck& letztes = stuecke.back();
+                if (alt == 0 ? letztes.von == 0 : letztes.von != 0 && alt == letztes.von + letztes.saetze) {
+                    ++letztes.saetze;
+                    continue;
+                }
+            }
+            stuecke.push_back({k, alt, 1});
+        }
+    }
+    // The new records that do not keep their own, ascending.
+    std::vector<size_t> bewegt() const {
+        std::vector<size_t> b;
+        for (const Stueck& s : stuecke)
+            if (s.von != s.nach)
+                for (size_t i = 0; i < s.saetze; ++i) b.push_back(s.nach + i);
+        for (size_t k = quelle.size() + 1; k <= faelle; ++k) b.push_back(k);
+        return b;
+    }
+};
+
 // The new order as one file of `bestand` records takes it.
 struct Dateiordnung {
-    const std::vector<int>& quelle;
-    size_t faelle;
+    const Neuordnung& neu;
     size_t bestand;
     // Old record number of new record k; 0 for a blank record.
     size_t herkunft(size_t k) const {
-        const size_t q = k <= quelle.size() ? static_cast<size_t>(quelle[k - 1]) : (k > faelle ? k : 0);
+        const size_t q = k <= neu.quelle.size() ? static_cast<size_t>(neu.quelle[k - 1]) : (k > neu.faelle ? k : 0);
         return q >= 1 && q <= bestand ? q : 0;
     }
     // A file shorter than the cases ends with its last record that holds something. Records behind
     // the working year's cases (companion files serve every year) keep their place and bytes; a
     // deleted case leaves a blank record at the end of the range.
     size_t neulaenge() const {
-        if (bestand > faelle) return bestand;
-        for (size_t k = quelle.size(); k >= 1; --k)
-            if (herkunft(k) != 0) return k;
+        if (bestand > neu.faelle) return bestand;
+        for (auto s = neu.stuecke.rbegin(); s != neu.stuecke.rend(); ++s)
+            if (s->von != 0 && s->von <= bestand) return s->nach + std::min(s->saetze, bestand - s->von + 1) - 1;
         return 0;
+    }
+    // New records 1 to `bis` piece by piece, in order, as herkunft gives them: `stueck(nach, von,
+    // saetze)` for records `nach` on taking old records `von` on (0: blank ones); it returns whether
+    // to go on.
+    template <class Stueckweise>
+    void stueckeablaufen(size_t bis, Stueckweise&& stueck) const {
+        auto geben = [&](size_t nach, size_t von, size_t saetze) {
+            if (nach > bis) return false;
+            saetze = std::min(saetze, bis - nach + 1);
+            if (von == 0 || von > bestand) return stueck(nach, size_t{0}, saetze);
+            // Old records past the file's end read as blank.
+            const size_t da = std::min(saetze, bestand - von + 1);
+            return stueck(nach, von, da) && (da == saetze || stueck(nach + da, size_t{0}, saetze - da));
+        };
+        for (const Neuordnung::Stueck& s : neu.stuecke)
+            if (!geben(s.nach, s.von, s.saetze)) return;
+        const size_t q = neu.quelle.size();
+        if (neu.faelle > q && !geben(q + 1, 0, neu.faelle - q)) return;
+        const size_t ab = std::max(q, neu.faelle) + 1;
+        if (bis >= ab) geben(ab, ab, bis - ab + 1);
     }
 };
 
@@ -230,22 +284,28 @@ constexpr size_t laeufebis = 64;
 std::vector<Lauf> laeufe(const Dateiordnung& ordnung, size_t neulaenge, const Nachbesserung& nachbessern) {
     std::vector<Lauf> l;
     const size_t besser = nachbessern.trifft(neulaenge) ? nachbessern.nummer : 0;
-    for (size_t k = 1; k <= neulaenge && l.size() <= laeufebis; ++k) {
-        const size_t q = ordnung.herkunft(k);
-        if (k == besser) {
-            l.push_back({q, 1, true});
-            continue;
-        }
+    auto anhaengen = [&](size_t von, size_t saetze) {
+        if (saetze == 0) return;
         if (!l.empty() && !l.back().nachbessern) {
             Lauf& letzter = l.back();
-            const bool folgt = q == 0 ? letzter.von == 0 : letzter.von != 0 && q == letzter.von + letzter.saetze;
-            if (folgt) {
-                ++letzter.saetze;
-                continue;
+            if (von == 0 ? letzter.von == 0 : letzter.von != 0 && von == letzter.von + letzter.saetze) {
+                letzter.saetze += saetze;
+                return;
             }
         }
-        l.push_back({q, 1, false});
-    }
+        l.push_back({von, saetze, false});
+    };
+    ordnung.stueckeablaufen(neulaenge, [&](size_t nach, size_t von, size_t saetze) {
+        if (besser >= nach && besser - nach < saetze) {
+            const size_t vor = besser - nach;
+            anhaengen(von, vor);
+            l.push_back({von == 0 ? 0 : von + vor, 1, true});
+            anhaengen(von == 0 ? 0 : von + vor + 1, saetze - vor - 1);
+        } else {
+            anhaengen(von, saetze);
+        }
+        return l.size() <= laeufebis;
+    });
     return l;
 }
 
@@ -264,8 +324,7 @@ void zwischenspeicherfreigeben(const fs::path& pfad) {
 #endif
 }
 
-void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, const Nachbesserung& nachbessern,
-                          const Platzsatz* platz) {
+void ganzedateienumordnen(int jahr, const Neuordnung& neuordnung, const Nachbesserung& nachbessern, const Platzsatz* platz) {
     alledateienschliessen();
     Ersetzungsjournal journal(benutzerpfad());
     bool etwaszutun = false;
@@ -273,11 +332,11 @@ void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faell
     // (or one grown file by file) would cost its pages anew, zeroed by the system and faulted in.
     // Its content is set whole below (read, moved or blanked): no zeroing first.
     Puffer puffer, zweitpuffer;
-    puffer.platz(faelle * stammsatzlaenge);
+    puffer.platz(neuordnung.faelle * stammsatzlaenge);
     for (const Falldatei& d : falldateiensatz(jahr)) {
         if (!fs::exists(d.pfad)) continue;
         Satzdatei alt(d.pfad, d.satzlaenge);
-        const Dateiordnung ordnung{quelle, faelle, alt.satzanzahl()};
+        const Dateiordnung ordnung{neuordnung, alt.satzanzahl()};
         const size_t bestand = ordnung.bestand;
         auto herkunft = [&](size_t k) { return ordnung.herkunft(k); };
         const size_t neulaenge = ordnung.neulaenge();
@@ -358,8 +417,8 @@ void ganzedateienumordnen(int jahr, const std::vector<int>& quelle, size_t faell
 // The same order, written record by record through the record journal: of each file only the
 // records whose place changes are read and written (in one read of the span they lie in), and a
 // file whose end moves up is cut. `bewegt`: the new records that do not keep their own, ascending.
-void satzweiseumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, const std::vector<size_t>& bewegt,
-                       const Nachbesserung& nachbessern, const Platzsatz* platz) {
+void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector<size_t>& bewegt, const Nachbesserung& nachbessern,
+                       const Platzsatz* platz) {
     satzvorgang([&] {
         if (platz) Satzdatei(einstellungspfad(), einstellungssatzlaenge).schreiben(1, *platz);
         std::vector<std::byte> bereich;
@@ -367,7 +426,7 @@ void satzweiseumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, 
             std::error_code ec;
             if (!fs::exists(d.pfad, ec)) continue;
             Satzdatei datei(d.pfad, d.satzlaenge);
-            const Dateiordnung ordnung{quelle, faelle, datei.satzanzahl()};
+            const Dateiordnung ordnung{neuordnung, datei.satzanzahl()};
             const size_t neulaenge = ordnung.neulaenge();
             std::vector<size_t> nummern;
             for (size_t k : bewegt)
@@ -408,15 +467,15 @@ void satzweiseumordnen(int jahr, const std::vector<int>& quelle, size_t faelle, 
 // The same order as a move of records up within their files (a case deleted), when every file's
 // runs take records from their own place or behind it and there are few: nothing of it is held
 // in memory (`satzeumziehen`). Nothing when the order moves a record down (two cases exchanged).
-std::optional<std::vector<Satzumzug>> umzuegeplanen(int jahr, const std::vector<int>& quelle, size_t faelle,
-                                                    const Nachbesserung& nachbessern, const Platzsatz* platz) {
+std::optional<std::vector<Satzumzug>> umzuegeplanen(int jahr, const Neuordnung& neuordnung, const Nachbesserung& nachbessern,
+                                                    const Platzsatz* platz) {
     if (!satzumzugmoeglich()) return std::nullopt;
     std::vector<Satzumzug> umzuege;
     for (const Falldatei& d : falldateiensatz(jahr)) {
         std::error_code ec;
         if (!fs::exists(d.pfad, ec)) continue;
         Satzdatei datei(d.pfad, d.satzlaenge);
-        const Dateiordnung ordnung{quelle, faelle, datei.satzanzahl()};
+        const Dateiordnung ordnung{neuordnung, datei.satzanzahl()};
         const size_t neulaenge = ordnung.neulaenge();
         const auto stuecke = laeufe(ordnung, neulaenge, nachbessern);
         if (stuecke.size() > laeufebis) return std::nullopt;
@@ -460,10 +519,8 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(int jahr, const std::vector<
 // record by record.
 void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {},
                             const Platzsatz* platz = nullptr) {
-    const size_t faelle = static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size())));
-    std::vector<size_t> bewegt;
-    for (size_t k = 1; k <= faelle; ++k)
-        if (k > quelle.size() || static_cast<size_t>(quelle[k - 1]) != k) bewegt.push_back(k);
+    const Neuordnung neuordnung(quelle, static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size()))));
+    const std::vector<size_t> bewegt = neuordnung.bewegt();
     if (bewegt.empty() && !nachbessern.satz) return;
     size_t satzweise = 0, ganz = 0;
     for (const Falldatei& d : falldateiensatz(jahr)) {
@@ -477,13 +534,13 @@ void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
         ganz += bestand * d.satzlaenge;
     }
     if (bewegt.size() > satzweisebis && 2 * satzweise > 3 * ganz) {
-        ganzedateienumordnen(jahr, quelle, faelle, nachbessern, platz);
+        ganzedateienumordnen(jahr, neuordnung, nachbessern, platz);
         return;
     }
-    if (auto umzuege = umzuegeplanen(jahr, quelle, faelle, nachbessern, platz))
+    if (auto umzuege = umzuegeplanen(jahr, neuordnung, nachbessern, platz))
         satzeumziehen(*umzuege);
     else
-        satzweiseumordnen(jahr, quelle, faelle, bewegt, nachbessern, platz);
+        satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz);
 }
 
 // A reordering the clerk started, with his place committed beside it: on a failure the level's
@@ -593,6 +650,7 @@ void fallloeschen(int x) {
         if (x < 1) return;
         int ebene = arbeitsebene;
         std::vector<int> quelle;
+        quelle.reserve(static_cast<size_t>(n));
         for (int k = 1; k <= n; ++k)
             if (k != x) quelle.push_back(k);
         // The blank spare at the end moves up into the last place: its name and personnel

@@ -305,8 +305,11 @@ struct Umzugslauf {
         letztesfach.assign(k.umzuege.size(), std::string::npos);
         for (size_t j = 0; j < plan.size(); ++j)
             for (const Fachstueck& s : plan[j]) letztesfach[s.datei] = j;
+        // As large as the largest piece's block: a move that only sets records and cuts its files
+        // (the last case deleted) takes none.
         size_t blockbytes = 0;
-        for (const Satzumzug& u : k.umzuege) blockbytes = std::max(blockbytes, blocksaetze(u.satzlaenge) * u.satzlaenge);
+        for (const Fach& fach : plan)
+            for (const Fachstueck& s : fach) blockbytes = std::max(blockbytes, std::min(blocksaetze(satzlaenge(s)), s.saetze) * satzlaenge(s));
         block.resize(blockbytes);
         fachanfang = (k.laenge + seitenbytes - 1) / seitenbytes * seitenbytes;
         fachbereich = (k.fachbytes + fachkopfbytes + seitenbytes - 1) / seitenbytes * seitenbytes;
@@ -435,8 +438,13 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
         // Sent on its way to the disk while the next compartment is read and forced.
         for (const Fachstueck& s : x.plan[j]) x.dateien[s.datei].rueckschreibenanstossen();
     }
+    // Each file's last records sent on their way at once: the disk then writes them side by side,
+    // and forcing the files one after the other waits for little more than the slowest.
     for (size_t i = 0; i < x.dateien.size(); ++i)
-        if (x.letztesfach[i] == std::string::npos || x.letztesfach[i] < ab) dateiabschliessen(x, i);
+        if (x.letztesfach[i] == std::string::npos || x.letztesfach[i] < ab) {
+            dateiabschliessen(x, i);
+            x.dateien[i].rueckschreibenanstossen();
+        }
     for (size_t i = 0; i < x.dateien.size(); ++i) x.sichern(i);
 }
 

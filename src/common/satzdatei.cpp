@@ -165,6 +165,9 @@ std::vector<Gehaltenedatei> Satzaufschub::herausgeben() {
     std::vector<Gehaltenedatei> dateien;
     if (haltung)
         for (auto& [kennung, datei] : haltung->dateien) dateien.push_back(std::move(datei));
+    // Held by inode, given out by name: the journal lists its files, and a start names the first
+    // that does not fit, in the same order on every disk.
+    std::sort(dateien.begin(), dateien.end(), [](const Gehaltenedatei& a, const Gehaltenedatei& b) { return a.pfad < b.pfad; });
     beenden();
     return dateien;
 }

@@ -467,11 +467,11 @@ void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector
 // The same order as a move of records up within their files (a case deleted), when every file's
 // runs take records from their own place or behind it and there are few: nothing of it is held
 // in memory (`satzeumziehen`). Nothing when the order moves a record down (two cases exchanged).
-std::optional<std::vector<Satzumzug>> umzuegeplanen(int jahr, const Neuordnung& neuordnung, const Nachbesserung& nachbessern,
-                                                    const Platzsatz* platz) {
+std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>& dateien, const Neuordnung& neuordnung,
+                                                    const Nachbesserung& nachbessern, const Platzsatz* platz) {
     if (!satzumzugmoeglich()) return std::nullopt;
     std::vector<Satzumzug> umzuege;
-    for (const Falldatei& d : falldateiensatz(jahr)) {
+    for (const Falldatei& d : dateien) {
         std::error_code ec;
         if (!fs::exists(d.pfad, ec)) continue;
         Satzdatei datei(d.pfad, d.satzlaenge);
@@ -523,7 +523,9 @@ void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
     const std::vector<size_t> bewegt = neuordnung.bewegt();
     if (bewegt.empty() && !nachbessern.satz) return;
     size_t satzweise = 0, ganz = 0;
-    for (const Falldatei& d : falldateiensatz(jahr)) {
+    // Looked up once: a companion file the folder lacks is searched for in every spelling.
+    const std::vector<Falldatei> dateien = falldateiensatz(jahr);
+    for (const Falldatei& d : dateien) {
         std::error_code ec;
         const auto groesse = fs::file_size(d.pfad, ec);
         if (ec) continue;
@@ -537,7 +539,7 @@ void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
         ganzedateienumordnen(jahr, neuordnung, nachbessern, platz);
         return;
     }
-    if (auto umzuege = umzuegeplanen(jahr, neuordnung, nachbessern, platz))
+    if (auto umzuege = umzuegeplanen(dateien, neuordnung, nachbessern, platz))
         satzeumziehen(*umzuege);
     else
         satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz);
@@ -639,8 +641,9 @@ std::string loeschungerledigt(int fall, const std::string& name) {
     return "Der Personalfall " + std::to_string(fall) + " (" + trimmen(name) + ") ist in INFO, PLAN und REAL gelöscht.";
 }
 
-void fallloeschen(int x) {
-    dateivorgang([x] {
+bool fallloeschen(int x) {
+    bool reservesteht = false;
+    dateivorgang([x, &reservesteht] {
         int n = std::max(fallanzahl, satzanzahlimjahr(arbeitsjahr));
         if (x >= n) {
             meldungzeigen("Der letzte Datensatz ist der leere Reservefall und kann nicht gelöscht werden.",
@@ -691,6 +694,8 @@ void fallloeschen(int x) {
         monatsnummer = Fallkopf[20] + 1;
         arbeitsebene = ebene;
         fallnummereingabe = std::clamp(x, 1, fallanzahl);
+        // Written whole, the blank spare stands last under its new name, renamed with the move.
+        reservesteht = vollstaendig && reserve;
         // The case is gone from the files, the clerk's place with it: a failure opening them again
         // changes nothing of that, and is told so.
         folgeschritt(
@@ -703,6 +708,7 @@ void fallloeschen(int x) {
             },
             loeschungerledigt(x, name));
     });
+    return reservesteht;
 }
 
 namespace {

@@ -37,8 +37,10 @@ extern std::function<void(const std::string&)> sortierfortschritt;
 // Sorts the cases by name; the clerk comes to case 1 of the first level, stored with the sort.
 void faellesortieren();
 // Deletes case `x` (1 to `fallanzahl` - 1); the spare record cannot be deleted. The clerk stays with
-// the case he was on, at its new number, and that place is stored with the deletion.
-void fallloeschen(int x);
+// the case he was on, at its new number, and that place is stored with the deletion. True when
+// the deletion is written whole and the last record is the blank spare, renamed to its new number
+// with it: nothing of the spare is left for the caller to check or rename.
+bool fallloeschen(int x);
 // What a failure behind a stored deletion is told after: case `fall` (`name`) is gone.
 std::string loeschungerledigt(int fall, const std::string& name);
 // Exchanges case r with its upper (r - 1) or lower (r + 1) neighbour in every per-case file; the

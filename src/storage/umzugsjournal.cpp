@@ -98,6 +98,14 @@ struct Umzugskopf {
 
 std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, const Umzugskopf& kopf) {
     std::vector<std::byte> aus;
+    // Sized once: grown number by number, a head with a record of every file is copied over and over.
+    size_t groesse = sizeof umzugskennung + 12 + 16;
+    for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
+        const Satzumzug& u = kopf.umzuege[i];
+        groesse += 2 + u.pfad.filename().native().size() + 24 + 24 * u.laeufe.size() + 4 + 1 + 24 * kopf.stiche[i].size();
+        groesse += u.saetze.size() * (8 + u.satzlaenge);
+    }
+    aus.reserve(groesse);
     for (char c : umzugskennung) aus.push_back(static_cast<std::byte>(c));
     zahlanhaengen(aus, kopf.fachbytes, 8);
     zahlanhaengen(aus, kopf.umzuege.size(), 4);

@@ -138,11 +138,11 @@ TEST_F(Fallloeschung, NachAbsturzOeffnetDerStartDenselbenFall) {
 }
 
 // The last case deleted, then the opening of a year file fails once the deletion is stored (the
-// case files opened again, the spare's name looked at in each level's year file): the clerk is
-// told that the case is deleted and what failed after, in no failure box, and is back on his case
-// with the files as the deletion left them.
+// case files opened again, and whatever else the click opens after): the clerk is told that the
+// case is deleted and what failed after, in no failure box, and is back on his case with the files
+// as the deletion left them. Every opening the click makes after the deletion fails once in turn.
 TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
-    for (int nach = 1; nach <= 4; ++nach) {
+    for (int nach = 1; nach <= 12; ++nach) {
         const std::string was = "Öffnen Nr. " + std::to_string(nach) + " nach dem Löschen: ";
         programmbeenden();
         if (nach == 1) {
@@ -168,6 +168,13 @@ TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
         dialogskript().fehlerhook = nullptr;
         loeschenklicken(6);
         stoerung.aus();
+        // Past the last opening the deletion went through untouched: every one has failed once.
+        if (nach > 1 && fehler.empty()) {
+            EXPECT_EQ(fallanzahl, 6) << was;
+            dialogskript().zuruecksetzen();
+            dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
+            break;
+        }
         ASSERT_FALSE(fehler.empty()) << was << "kein Öffnen einer Jahresdatei nach dem Löschen";
         geloeschtgemeldet("Der Personalfall 6 (Frida) ist in INFO, PLAN und REAL gelöscht.", fehler, was);
         EXPECT_EQ(fallanzahl, 6) << was;

@@ -36,6 +36,10 @@ constexpr int seite = 150;
 // The system's light 3-D colour: rows without a case.
 constexpr int32_t systemfarbe_3dhell = static_cast<int32_t>(0x80000016);
 
+// Lays out the page and fills it; `reservepruefen`: first give a last record that holds a case a
+// spare behind it (off only where the caller knows the last record is the blank spare).
+void seitebauen(bool reservepruefen);
+
 // Off while the page sets up its scroll bar, whose every setting raises its change event.
 bool fuellschalter = false;
 
@@ -138,19 +142,22 @@ void markiertenloeschen() {
     const int vorher = fallanzahl;
     const int bisher = fallnummer;
     Tabellenmeldungaufschub aufschub;
-    fallloeschen(r);
+    const bool reservesteht = fallloeschen(r);
     // Files that did not open again after the deletion (the clerk has been told what failed and
     // what to do) hold nothing to show: the page stays as it is, and leaving it makes nothing.
     if (!arbeitsdateienbereit()) return;
     if (fallanzahl == vorher - 1) {
         // The deletion is stored, and has read the list of names again: a failure renaming the
-        // spare behind it is no failed deletion.
-        folgeschritt([&] { reserveumbenennen(fallanzahl); }, loeschungerledigt(r, name));
+        // spare behind it is no failed deletion. A deletion written whole renamed the spare itself.
+        if (!reservesteht) folgeschritt([&] { reserveumbenennen(fallanzahl); }, loeschungerledigt(r, name));
         aktuellenfallzeigen(r < bisher ? bisher - 1 : bisher);
     } else {
         fallnamenladen();
     }
-    namenordnenzeigen();
+    // The last record was found blank before the deletion and moved up unchanged but for its
+    // name: read again, its 39 records would tell the same. Only a folder whose files end
+    // elsewhere is looked at again.
+    seitebauen(!(reservesteht && fallanzahl == vorher - 1 && laengstemonatsdatei() == fallanzahl));
 }
 
 void allesortieren() {
@@ -199,11 +206,15 @@ void namenklicken(Steuerelement& kasten) {
 
 }  // namespace
 
-void namenordnenzeigen() {
+void namenordnenzeigen() { seitebauen(true); }
+
+namespace {
+
+void seitebauen(bool reservepruefen) {
     // The page takes the last record for the blank spare. A case the user entered into the last
     // record (the case-number field reaches it) gets a spare behind it first, so it is listed and
     // never blanked when the page is left.
-    reservesichern();
+    if (reservepruefen) reservesichern();
     Formular& f = tablett();
     const int32_t h = f.hoehe(), w = f.breite();
     const double u = h / 25.0;
@@ -265,6 +276,8 @@ void namenordnenzeigen() {
     fuellschalter = true;
     fallzeilenfuellen();
 }
+
+}  // namespace
 
 void fallzeilenfuellen() {
     if (!fuellschalter || !formulargeladen("Tablett")) return;

@@ -413,6 +413,10 @@ void zeile7(Auswahlbox& b) {
     stufenzahlermitteln();
     const int n = stufenzahl + (schema() <= 5 ? 1 : 0);
     eintraegefuellen(b, n > 23 ? 23 : n);
+    // A place the step list leaves without a caption (a table naming fewer steps than the scheme
+    // counts) offers nothing a clerk could choose: it is not shown.
+    for (int i = 0; i < b.anzahl(); ++i)
+        if (trimmen(b.eintraege[static_cast<size_t>(i)].text).empty()) eintraegeverbergen(b, i, i);
     const int s = schema();
     if (s == 26) {
         const Minijobpauschalen p = minijobpauschalen(arbeitsjahr);

@@ -427,9 +427,10 @@ std::vector<std::string> regelverluste(int zeile) {
         break;
     case 25:
         // The row's own amount goes with its entry: a fund brings its own rate, the kinds 1 to 3
-        // and an employee's 4 start from 0, entry 0 from the fund's default.
-        if (!(o == 4 && s <= 7)) betraggeht(was, 25);
-        if (o <= 3 || (o == 4 && s > 7) || (o == 0 && s > 7)) betraggeht(was, 41);
+        // and an employee's 4 start from 0, an employee's entry 0 from the fund's default. A
+        // civil servant's entries 0 and 4 leave the line as it stands.
+        if (!((o == 0 || o == 4) && s <= 7)) betraggeht(was, 25);
+        if (zwischen(o, 1, 4) || (o == 0 && s > 7)) betraggeht(was, 41);
         break;
     case 28:
         if (o == 6) eintraggeht(was, zeilekirchensteuer, 3);

@@ -97,6 +97,11 @@ struct Monatsauszug {
     // month amounts of lines 7 to 19; and the month's flat-rate taxes (negative cents).
     std::array<int32_t, 51> arbeitgeberblock{};
     std::array<int32_t, 3> pauschalsteuern{};
+    // What the clerk entered in that month, as loading it gives it: the amounts (lines a factor
+    // scaled as typed), the date field and the fund whose rate was typed (0: none).
+    Spalte eingabespalte{};
+    std::string datumsfeld;
+    int16_t getipptekasse = 0;
 };
 
 // Month 1 to 12 of the current case, level and year through the storage hook; zeros when no hook

@@ -402,6 +402,8 @@ void stammsatzsichern() {
     Stammsatzaufschub::geschrieben();
 }
 
+std::string datumnormalisieren(std::string datum);
+
 void auszugbilden(const Monatssatz& s, Monatsauszug& a) {
     for (size_t k = 1; k <= 50; ++k) a.fallkopf[k] = s.fallkopf[k - 1];
     a.fallkopf[52] = static_cast<int16_t>(s.zeilen[55]);
@@ -416,6 +418,10 @@ void auszugbilden(const Monatssatz& s, Monatsauszug& a) {
     for (size_t i = 0; i < a.arbeitgeberanteile.size(); ++i) a.arbeitgeberanteile[i] = s.arbeitgeberblock[i];
     a.arbeitgeberblock = s.arbeitgeberblock;
     a.pauschalsteuern = s.pauschalsteuern;
+    std::array<bool, 3> skaliert{};
+    eingabenauslesen(s, a.eingabespalte, skaliert);
+    a.datumsfeld = datumnormalisieren(s.datumsfeld);
+    a.getipptekasse = getipptekassevon(s);
 }
 
 // The one-time payment's annual method reads every earlier month at each month: the extract is

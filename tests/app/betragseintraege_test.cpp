@@ -132,7 +132,10 @@ TEST_F(Betragseintraege, BeschriftungenDesKatalogsAendernKeinenBetrag) {
                 auswahlboxschliessen();
                 for (int i = 0; i < eintraege; ++i) {
                     if (verborgen[static_cast<size_t>(i)]) continue;
+                    // An entry whose rule drops an amount typed in an earlier pass asks first; agreed to.
+                    dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
                     klicken(zeile, i);
+                    dialogskript().zuruecksetzen();
                     auswahlboxschliessen();
                     const std::string wo = std::string(sf.name) + ", Zeile " + betragsnummertext(zeile) + ", Eintrag " +
                                            std::to_string(Fallkopf[static_cast<size_t>(zeile)]);

@@ -236,10 +236,10 @@ TEST_F(Fragenvorgabe, WahlAufDemLetztenDatensatz) {
     fallwaehlen(letzter);
     monatzeigen(5);
     test::optionboxwaehlen(2, 10);
-    // The new scheme drops the amount typed on line 13 of this record: asked, and agreed to.
-    dialogskript().antworten(Antwort::ja, "Zeile 13: 100,00 EURO");
+    // The new scheme keeps line 13 on its entry by amount: the amount typed stays, nothing asked.
     test::optionboxwaehlen(4, 11);
-    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(Fallkopf[12], 0);
+    EXPECT_EQ(Eingabespalte[12], 10000);
     test::optionboxwaehlen(5, 9);
     std::string geklickt;
     ASSERT_TRUE(eintragklicken(7, [&](int, const std::string& t) {

@@ -1,7 +1,7 @@
 // A clerk's choice in an option box leaves what she entered alone unless she agrees: the entry
 // already set changes nothing on any line of any scheme, no record is written; a choice whose
-// rule would drop a typed amount, a date, line 07's kind or a typed fund rate asks first, naming
-// it, and "Nein" keeps every byte.
+// rule would drop a typed amount, a date, a line's kind, days or a typed rate asks first, naming
+// it with the months it goes in, and "Nein" keeps every byte.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/kvcode.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "programmfixture.h"
@@ -59,6 +60,27 @@ protected:
         feld.fokussetzen();
         feld.textsetzen(text);
         feld.tastedruecken(taste::eingabe);
+    }
+    // Entry `eintrag` of row `zeile` chosen and the question answered with Enter ("Nein"): it names
+    // each of `genannt`, and no byte of the folder nor the row in memory changed.
+    void neinbehaeltalles(int zeile, int eintrag, const std::vector<std::string>& genannt) {
+        const test::Ordnerinhalt vorher = test::ordnerinhalt(benutzer());
+        const int16_t bisher = Fallkopf[static_cast<size_t>(zeile)];
+        dialogskript().eingabetaste("gehen diese Eingaben verloren");
+        boxwaehlen(zeile, eintrag);
+        ASSERT_FALSE(dialogskript().protokoll().empty());
+        const std::string frage = dialogskript().protokoll().back().text;
+        for (const std::string& teil : genannt) EXPECT_NE(frage.find(teil), std::string::npos) << frage;
+        EXPECT_EQ(folgeunterschiede(vorher), "");
+        EXPECT_EQ(Fallkopf[static_cast<size_t>(zeile)], bisher);
+    }
+    // The same choice answered "Ja": applied in the month and carried to December.
+    void jawendetan(int fall, int zeile, int eintrag) {
+        dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
+        boxwaehlen(zeile, eintrag);
+        EXPECT_EQ(Fallkopf[static_cast<size_t>(zeile)], eintrag);
+        // The stored record holds row k at k - 1.
+        EXPECT_EQ(monatssatzvon(fall, 12).fallkopf[static_cast<size_t>(zeile - 1)], eintrag);
     }
     // The files whose bytes differ from `vorher`: each month and the master record named.
     std::string folgeunterschiede(const test::Ordnerinhalt& vorher) const {
@@ -149,24 +171,10 @@ TEST_F(GesetzteAuswahl, RegelDieEingabenVerwirftFragtZuerst) {
         boxwaehlen(7, eingabe);
         test::blattfeldeingeben(7, "2.800,00");
         ASSERT_EQ(monatssatzvon(fall, 12).zeilen[7], 280000);
-        const test::Ordnerinhalt vorher = test::ordnerinhalt(benutzer());
-        const int16_t bisher = Fallkopf[static_cast<size_t>(w.zeile)];
-
-        dialogskript().eingabetaste("gehen diese Eingaben verloren");
-        boxwaehlen(w.zeile, w.eintrag());
-        ASSERT_FALSE(dialogskript().protokoll().empty());
-        const std::string frage = dialogskript().protokoll().back().text;
-        for (const std::string& teil : w.genannt) EXPECT_NE(frage.find(teil), std::string::npos) << frage;
-        EXPECT_EQ(folgeunterschiede(vorher), "");
-        EXPECT_EQ(Fallkopf[static_cast<size_t>(w.zeile)], bisher);
+        neinbehaeltalles(w.zeile, w.eintrag(), w.genannt);
         EXPECT_EQ(Eingabespalte[7], 280000);
         EXPECT_EQ(trimmen(datumsfeld), "01.03.2005");
-
-        dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
-        boxwaehlen(w.zeile, w.eintrag());
-        EXPECT_EQ(Fallkopf[static_cast<size_t>(w.zeile)], w.eintrag());
-        // The stored record holds row k at k - 1.
-        EXPECT_EQ(monatssatzvon(fall, 12).fallkopf[static_cast<size_t>(w.zeile - 1)], w.eintrag());
+        jawendetan(fall, w.zeile, w.eintrag());
         EXPECT_EQ(dialogskript().offen(), 0u);
     }
 }
@@ -182,6 +190,83 @@ TEST_F(GesetzteAuswahl, LandMitAndererKasseFragtVorDemGetipptenSatz) {
     EXPECT_EQ(folgeunterschiede(vorher), "");
     EXPECT_EQ(Fallkopf[2], sachsen);
     EXPECT_EQ(Eingabespalte[25], 150);
+}
+
+// Rules of other rows that reset what the clerk typed, in the month shown and in a later month
+// the choice is carried into, which holds entries of its own: the question names each with its
+// months; "Nein" (Enter) keeps every byte of the folder, "Ja" applies the rule in every month.
+TEST_F(GesetzteAuswahl, AndereRegelnFragenAuchFuerDieFolgemonate) {
+    struct Fall {
+        const char* name;
+        int land, schema, gruppe;
+        std::function<void()> eingeben;  // in March, and in July where told
+        int zeile;
+        std::function<int()> eintrag;
+        std::vector<std::string> genannt;
+        std::function<void(int fall)> angewandt;  // after "Ja"
+    };
+    const std::vector<Fall> faelle = {
+        {"Teilzeitart: die Tage des Monats",
+         nrw, 12, 9,
+         [this] {
+             test::blattfeldeingeben(3, "15");
+             monatzeigen(7);
+             test::blattfeldeingeben(3, "20");
+             monatzeigen(3);
+         },
+         21, [] { return 2; },
+         {"15,00 von 31,00 Tagen im März", "20,00 von 31,00 Tagen im Juli"},
+         [this](int fall) {
+             EXPECT_EQ(monatssatzvon(fall, 3).zeilen[2], 3100000);
+             EXPECT_EQ(monatssatzvon(fall, 7).zeilen[2], 3100000);
+         }},
+        {"Zusatzkasse: der eingegebene Umlagesatz",
+         nrw, 12, 9,
+         [] { test::blattfeldeingeben(25, "1,50"); },
+         25, [] { return 5; },
+         {"Zeile 27: der eingegebene Umlagesatz 1,50 % von März bis Dezember"},
+         [this](int fall) {
+             EXPECT_NE(monatssatzvon(fall, 3).zeilen[25], 150);
+             EXPECT_NE(monatssatzvon(fall, 12).zeilen[25], 150);
+         }},
+        {"Krankenkasse: der eingegebene KV-Beitrag",
+         nrw, 12, 9,
+         [] {
+             boxwaehlen(52, 7);
+             ASSERT_EQ(Fallkopf[37], kvcodeeingabe);
+             test::blattfeldeingeben(37, "-250,00");
+         },
+         46, [] { return 5; },
+         {"Zeile 38: 250,00 EURO (KV-Beitrag", "von März bis Dezember"},
+         [this](int fall) {
+             EXPECT_NE(monatssatzvon(fall, 3).fallkopf[37 - 1], kvcodeeingabe);
+             EXPECT_NE(monatssatzvon(fall, 12).fallkopf[37 - 1], kvcodeeingabe);
+         }},
+    };
+    int fall = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ++fall;
+        fallanlegen(fall, f.land, f.schema, f.gruppe);
+        f.eingeben();
+        ASSERT_EQ(Fallkopf[20], 2);
+        ASSERT_GT(static_cast<int>(auswahllisten[static_cast<size_t>(f.zeile)].size()), f.eintrag());
+        neinbehaeltalles(f.zeile, f.eintrag(), f.genannt);
+        jawendetan(fall, f.zeile, f.eintrag());
+        f.angewandt(fall);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+    }
+}
+
+// A choice whose rule keeps what was typed asks nothing: a Land with the same fund keeps the
+// typed rate, a full-time case has no hours to lose.
+TEST_F(GesetzteAuswahl, RegelOhneVerlustFragtNicht) {
+    fallanlegen(1, nrw, 12, 9);
+    const int16_t eintrag = Fallkopf[22];
+    boxwaehlen(21, 1);
+    EXPECT_EQ(Fallkopf[21], 1);
+    EXPECT_EQ(Fallkopf[22], eintrag);
+    EXPECT_TRUE(dialogskript().protokoll().empty());
 }
 
 }  // namespace

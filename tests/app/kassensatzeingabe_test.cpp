@@ -167,7 +167,10 @@ TEST_F(Kassensatzeingabe, GetippterSatzBleibtBisZurWahlDerKasse) {
     getippt("nach einem Neustart", 3);
 
     // The clerk chooses the fund again: its own rate and share, in this month and the later ones.
+    // Another fund drops the rate typed, in every month it stands in: asked, and agreed to.
+    dialogskript().antworten(Antwort::ja, "der eingegebene Umlagesatz 6,95 % von März bis Dezember");
     test::optionboxwaehlen(25, 6);
+    EXPECT_EQ(dialogskript().offen(), 0u);
     test::optionboxwaehlen(25, 5);
     EXPECT_EQ(s("t", 25).text(), "7,86");
     EXPECT_EQ(Fallkopf[41], 141);

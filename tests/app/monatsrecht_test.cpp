@@ -315,9 +315,13 @@ protected:
         fallerfassen(1, [&f](int monat) {
             // The case is set up anew each month: its typed pay is cleared first, so that the
             // scheme's rule has nothing typed to ask about (it asks before dropping typed pay).
+            // The later months still hold the pay carried from the month before, which the rule
+            // clears there too: asked, and agreed to, as each of them is entered anew.
             for (size_t z = 7; z <= 19; ++z) Eingabespalte[z] = 0;
             datumsfeld.clear();
+            dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
             waehlen(4, 25);  // pay by agreement
+            if (dialogskript().offen() > 0) dialogskript().zuruecksetzen();
             waehlen(2, f.land);
             // No supplementary pension: the own fund at a rate of 0.
             Fallkopf[25] = 0;

@@ -1,9 +1,13 @@
 #include "mainwindow/zeilen/auswahlanwenden.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/betragseintraege.h"
 #include "calc/dienste.h"
 #include "calc/fortschreibung.h"
 #include "calc/jahreswerte.h"
@@ -13,6 +17,7 @@
 #include "calc/rechenstand.h"
 #include "calc/regelcode.h"
 #include "calc/stufenaufstieg.h"
+#include "calc/tabellenbefund.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
@@ -22,6 +27,7 @@
 #include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "mainwindow/assistent.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "mainwindow/zeilen/listenhilfe.h"
 #include "mainwindow/zeilen/listenladen.h"
@@ -96,16 +102,65 @@ bool grundgehaltersetzenbestaetigt(int zeile) {
 
 // ---- What a row's rule would take of what the clerk entered -------------------------------------
 
-std::string zeilennummer(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// The head of the month being checked as it stood before the choice; `Fallkopf` holds the choice.
+Fallkopffeld vorher{};
+int alt(int z) { return vorher[static_cast<size_t>(z)]; }
+
+// The caption of entry `eintrag` of row `z`, as the row's button names it.
+std::string eintragstext(int z, int eintrag) {
+    int16_t& wert = Fallkopf[static_cast<size_t>(z)];
+    const int16_t jetzt = wert;
+    wert = static_cast<int16_t>(eintrag);
+    std::string text = trimmen(auswahlknopftext(z));
+    wert = jetzt;
+    return text;
+}
+
+// Line `z` holds an amount the clerk typed: the entry set before the choice takes it. A fund's
+// rate counts only where the clerk typed it; the fund's own rate comes back with the fund.
+bool getippt(int z) {
+    if (Eingabespalte[static_cast<size_t>(z)] == 0) return false;
+    if (z == 25) return alt(25) == 2 || alt(25) == 3 || (alt(25) >= 5 && getipptekasse == alt(25));
+    return eintragnimmtbetrag(vorher, z, alt(z));
+}
+
+void betragnennen(std::vector<std::string>& was, int z) {
+    const int32_t betrag = Eingabespalte[static_cast<size_t>(z)];
+    const std::string zeile = "Zeile " + betragsnummertext(z) + ": ";
+    if (z == 25 && alt(25) >= 5) {
+        was.push_back(zeile + "der eingegebene Umlagesatz " + zahlformatieren(betrag / 100.0, "0.00") + " %");
+        return;
+    }
+    const std::string wert = z == 25 && alt(25) == 2 ? zahlformatieren(betrag / 100.0, "0.00") + " %"
+                                                      : betragtextbilden(betrag).text + " EURO";
+    // Row 37's entry is chosen as its kind on row 52.
+    const std::string eintrag = z == 37 ? eintragstext(52, alt(52)) : eintragstext(z, alt(z));
+    was.push_back(zeile + wert + " (" + eintrag + ")");
+}
+
+// The rule sets line `z`'s amount to 0 or to a value of its own.
+void betraggeht(std::vector<std::string>& was, int z) {
+    if (getippt(z)) betragnennen(was, z);
+}
+
+// The rule puts row `z` on entry `neu`: a typed amount goes unless the new entry takes it too,
+// in the case as the choice leaves it (a new scheme may compute what its entry 0 was typed on).
+void eintraggeht(std::vector<std::string>& was, int z, int neu) {
+    if (!getippt(z)) return;
+    Fallkopffeld nachher = Fallkopf;
+    nachher[static_cast<size_t>(z)] = static_cast<int16_t>(neu);
+    if (!eintragnimmtbetrag(nachher, z, neu)) betragnennen(was, z);
+}
+
+// The rule sets back the kind the clerk chose for line `z`.
+void artgeht(std::vector<std::string>& was, int z, int neu) {
+    if (alt(z) == neu) return;
+    was.push_back("Zeile " + zeilennummertext(z) + ": die Art \"" + eintragstext(z, alt(z)) + "\"");
+}
 
 // The typed amounts of lines 8 to 20 (rows 7 to 19), each with the entry that takes it.
 void getipptebetraege(std::vector<std::string>& was, int von, int bis) {
-    for (int z = von; z <= bis; ++z) {
-        const int32_t betrag = Eingabespalte[static_cast<size_t>(z)];
-        if (betrag == 0 || !auswahlanzeige.betragsfeldoffen || !auswahlanzeige.betragsfeldoffen(z)) continue;
-        was.push_back("Zeile " + zeilennummer(z + 1) + ": " + betragtextbilden(betrag).text + " EURO (" +
-                      trimmen(auswahlknopftext(z)) + ")");
-    }
+    for (int z = von; z <= bis; ++z) betraggeht(was, z);
 }
 
 // Line 07's kind (row 1) the rule puts where a date stands, and the date it clears.
@@ -114,52 +169,180 @@ void datumsverluste(std::vector<std::string>& was, int neueart, bool datumweg) {
     if (datum.empty()) return;
     const std::string z = zeilenverweis(Verweis::datumsfeld);
     if (datumweg) was.push_back("Zeile " + z + ": das Datum " + datum);
-    else if (neueart != fk(1)) was.push_back("Zeile " + z + ": die Art \"" + trimmen(auswahlknopftext(1)) + "\" des Datums");
+    else if (neueart != alt(1)) was.push_back("Zeile " + z + ": die Art \"" + eintragstext(1, alt(1)) + "\" des Datums");
 }
 
-// A rate typed for the supplementary-pension fund stays only with that fund.
+// A rate typed for the supplementary-pension fund stays only with that fund; a civil servant's
+// supplement by entry goes when the rule sets the fund afresh.
 void kassensatzverlust(std::vector<std::string>& was) {
-    if (getipptekasse == 0) return;
     const int fonds = zusatzkassevorgabe();
-    if (fonds == 0 || fonds == getipptekasse) return;
-    was.push_back("Zeile " + zeilenverweis(Verweis::zusatzkasse) + ": der eingegebene Umlagesatz " +
-                  zahlformatieren(Eingabespalte[25] / 100.0, "0.00") + " %");
+    if (fonds == 0 || (alt(25) >= 5 && fonds == alt(25))) return;
+    betraggeht(was, 25);
 }
+
+// The weekly hours as line 1 holds them, in the unit of the part-time kind (row 21).
+std::string arbeitszeittext(int32_t wert) {
+    if (alt(21) == 0) return "die Wochenarbeitszeit von " + zahlformatieren(wert / 100000.0, "0.00") + " Stunden";
+    if (alt(21) == 2) return "die Arbeitszeit von " + zahlformatieren(wert / 100000.0, "0.00") + " %";
+    return "die Arbeitszeit von " + zahlformatieren(wert / 10000000.0, "0.0000");
+}
+// Part-time hours typed: line 1 short of line 0.
+bool teilzeitgetippt() { return Eingabespalte[1] != Eingabespalte[0] && Eingabespalte[1] != 0; }
 
 // Part-time hours typed: the scheme's rule puts the case on its full weekly hours.
 void stundenverlust(std::vector<std::string>& was) {
-    if (fk(21) != 0 || Eingabespalte[1] == Eingabespalte[0] || Eingabespalte[1] == 0) return;
-    was.push_back("die Wochenarbeitszeit von " + zahlformatieren(Eingabespalte[1] / 100000.0, "0.00") + " Stunden");
+    if (alt(21) != 0 || !teilzeitgetippt()) return;
+    was.push_back("Zeile " + betragsnummertext(1) + ": " + arbeitszeittext(Eingabespalte[1]));
 }
 
-// A new pay scheme starts the case's pay lines, its date kind, hours and fund afresh. `Fallkopf`
-// holds the new scheme; group and Land as the rule leaves them.
+// The part-time share the Land's rule keeps while line 0 follows the new Land: the month of the
+// choice's, in the later months too.
+double landfaktor = 1.0;
+
+// The new Land's weekly hours replace line 0's, line 1 keeps the share of the month chosen in.
+void landstundenverlust(std::vector<std::string>& was) {
+    if (!teilzeitgetippt()) return;
+    const int32_t e0 = Eingabespalte[0], e1 = Eingabespalte[1];
+    const double w1 = zwischenwert1, w2 = zwischenwert2;
+    zwischenwert1 = landfaktor;
+    zwischenwert2 = 9876;
+    arbeitszeitvorgeben();
+    const int32_t n0 = Eingabespalte[0], n1 = Eingabespalte[1];
+    Eingabespalte[0] = e0;
+    Eingabespalte[1] = e1;
+    zwischenwert1 = w1;
+    zwischenwert2 = w2;
+    if (n1 == e1) return;
+    was.push_back("Zeile " + betragsnummertext(1) + ": " + arbeitszeittext(e1) + " (danach " +
+                  zahlformatieren(n1 / 100000.0, "0.00") + " von " + zahlformatieren(n0 / 100000.0, "0.00") + ")");
+}
+
+// The month's days (lines 2 and 3) the rule sets to `tage` each, in the unit of row 22's kind.
+void tageverlust(std::vector<std::string>& was, int32_t tage) {
+    // Line 3 holds the days paid, line 2 the days of the month they count against.
+    const int32_t a = Eingabespalte[3], b = Eingabespalte[2];
+    if (a == tage && b == tage) return;
+    const std::string einheit = alt(22) == 0 ? " Tagen" : " %";
+    was.push_back("Zeile " + betragsnummertext(2) + ": " + zahlformatieren(a / 100000.0, "0.00") + " von " +
+                  zahlformatieren(b / 100000.0, "0.00") + einheit);
+}
+int32_t kalendertagezeilen() { return kalendertage(fk(20), arbeitsjahr) * 100000; }
+
+// The deduction lines a marginal job's kind (row 7) or group (row 5) sets: tax, church tax and
+// the contributions.
+void abzugseintraegegehen(std::vector<std::string>& was, std::initializer_list<std::pair<int, int>> eintraege) {
+    for (auto [z, neu] : eintraege) eintraggeht(was, z, neu);
+}
+
+// A new pay scheme starts the case's pay lines, its date kind, hours, fund, contributions and
+// deductions afresh. `Fallkopf` holds the new scheme; group and Land as the rule leaves them.
 void schemaverluste(std::vector<std::string>& was) {
     const int s = schema();
     const int alteGruppe = Fallkopf[5];
     const int altesgebiet = ostgebiet;
-    getipptebetraege(was, 7, 19);
     const int j = arbeitsjahr;
+    // Schemes 25 to 27 clear the pay lines; every other puts each on its first entry (or the
+    // scheme's own), which may take the amount typed as well.
+    for (int z = 7; z <= 19; ++z) {
+        if (s >= 25 && s <= 27) {
+            betraggeht(was, z);
+            continue;
+        }
+        int neu = 0;
+        if (z == 7 && s == 4) neu = 3;
+        if (z == 9 && s == 3) neu = 3;
+        if (z == 11) neu = s == 3 ? 13 : 0;
+        if (z == 19 && s > 7) neu = s == 15 ? 0 : 1;
+        eintraggeht(was, z, neu);
+    }
     const bool datumweg = s == 4 || s == 25 || s == 26 || s == 27 || s == 36 || s == 37;
     const int art = (s == 4 || (s == 0 && land() == 1 && j >= 2011) || s == 18 || s == 19) ? 1 : 0;
     datumsverluste(was, art, datumweg);
     stundenverlust(was);
+    if (alt(21) == 3 && s > 3) {
+        artgeht(was, 21, 0);
+        artgeht(was, 22, 0);
+    }
     Fallkopf[5] = 0;
     ostgebietableiten();
     kassensatzverlust(was);
     Fallkopf[5] = static_cast<int16_t>(alteGruppe);
     ostgebiet = altesgebiet;
+    if (s == 26) abzugseintraegegehen(was, {{zeilesteuerklasse, 53}, {zeilesoli, 3}, {zeilekirchensteuer, 8}});
+    // Every scheme sets the health code and the care, pension and unemployment kinds anew.
+    for (int z = 37; z <= 40; ++z) betraggeht(was, z);
+    if (s != 26) betraggeht(was, 41);
+    if (s == 27)
+        for (int z = 42; z <= 44; ++z) betraggeht(was, z);
 }
 
-// What the rule of row `zeile` (its new entry in `Fallkopf`) would drop or replace of what the
-// clerk typed in the month shown: amounts, a date, line 07's kind, hours, a typed fund rate.
+// A marginal job's kind (row 7 of scheme 26) sets its tax, contributions and line 11's entry.
+void geringfuegigverluste(std::vector<std::string>& was) {
+    const int art = fk(7);
+    if (art < 0 || art > 4) return;
+    eintraggeht(was, 10, 0);
+    if (art == 0 || art == 1)
+        abzugseintraegegehen(was, {{zeilesteuerklasse, 0}, {zeilesoli, 0}, {zeilekirchensteuer, 0}, {37, kvcodeminijob13},
+                                   {38, 4}, {39, 2}, {40, 2}});
+    else if (art == 2)
+        abzugseintraegegehen(was, {{zeilesteuerklasse, 0}, {zeilekirchensteuer, 0}, {37, kvcodegleitzoneeingabe}, {38, 8},
+                                   {39, 9}, {40, 4}});
+    else if (art == 3)
+        abzugseintraegegehen(was, {{zeilesteuerklasse, 54}, {zeilesoli, 3}, {zeilekirchensteuer, 8}, {37, kvcodebefreit},
+                                   {38, 4}, {39, 1}, {40, 2}});
+    else {
+        abzugseintraegegehen(was, {{zeilesteuerklasse, 54}, {zeilesoli, 3}, {zeilekirchensteuer, 8}, {38, 0}, {39, 0}, {40, 0}});
+        betraggeht(was, 37);
+    }
+    kassensatzverlust(was);
+}
+
+// The family status (row 8) sets the children of the special payment (row 18), of the one-off
+// payment (row 17) and the child benefit (row 34); a row on its own typed amount keeps it only
+// where the rule says so.
+void familienverluste(std::vector<std::string>& was) {
+    const int s = schema();
+    const int f = fk(8);
+    static constexpr int kinder[] = {0, 0, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 0};
+    if (s < 5 && zwischen(f, 0, 14)) eintraggeht(was, 17, kinder[f]);
+    if (zwischen(s, 0, 5) || s == 8 || s == 9 || zwischen(s, 28, 32) || s == 36 || s == 37) {
+        if (f == 0) {
+            eintraggeht(was, 18, 0);
+            eintraggeht(was, 17, 0);
+        } else if (zwischen(f, 2, 13)) {
+            eintraggeht(was, 18, kinder[f]);
+        }
+        if (s == 8 || s == 9) eintraggeht(was, 34, 0);
+        else if (zwischen(f, 0, 14)) eintraggeht(was, 34, kinder[f]);
+        else if (f == 16) eintraggeht(was, 34, 11);
+    } else if (zwischen(s, 33, 35) && zwischen(f, 0, 7)) {
+        eintraggeht(was, 18, f == 7 ? 0 : f);
+        if (f < 7) eintraggeht(was, 34, f);
+    }
+}
+
+// What the rule of row `zeile` (its new entry in `Fallkopf`, the entry before in `vorher`) would
+// drop or replace of what the clerk typed in the loaded month: amounts, a date, a line's kind,
+// hours, days, a typed rate.
 std::vector<std::string> regelverluste(int zeile) {
     std::vector<std::string> was;
     const int s = schema();
     const int g = gruppe();
-    if (zeile == 4) {
-        schemaverluste(was);
-    } else if (zeile == 2) {
+    const int o = fk(zeile);
+    switch (zeile) {
+    case 1:
+        // A church or employee scheme's kind 4 is a post of 85 % without steps or extras.
+        if (o == 4 && (s == 8 || s == 9 || zwischen(s, 28, 35))) {
+            datumsverluste(was, o, true);
+            for (int z : {7, 8, 9, 11, 18}) eintraggeht(was, z, 0);
+            eintraggeht(was, 10, 2);
+            betraggeht(was, 10);
+            for (int z : {31, zeilesteuerklasse, 34}) eintraggeht(was, z, 0);
+            if (teilzeitgetippt() && !(alt(21) == 2 && Eingabespalte[1] == 8500000 && Eingabespalte[0] == 10000000))
+                was.push_back("Zeile " + betragsnummertext(1) + ": " + arbeitszeittext(Eingabespalte[1]));
+        }
+        break;
+    case 2:
         if ((land() == 3 || land() == 17) && s > 7) {
             // The federal Land has no employees of its own here: the case goes to its civil servants.
             const int16_t altesschema = Fallkopf[4];
@@ -171,16 +354,163 @@ std::vector<std::string> regelverluste(int zeile) {
             ostgebietableiten();
             kassensatzverlust(was);
             ostgebiet = altesgebiet;
+            landstundenverlust(was);
         }
-    } else if (zeile == 5) {
+        break;
+    case 3:
+        if (!stufenmonatsschema(s) && (zwischen(s, 0, 9) || zwischen(s, 28, 37)) && o == 1 && fk(8) == 0 && s <= 32)
+            eintraggeht(was, 8, 1);
+        break;
+    case 4: schemaverluste(was); break;
+    case 5: {
         int art = (s == 4 && g > 1) ? 1 : 0;
         if (s == 0 && land() == 1 && arbeitsjahr >= 2011) art = 1;
         datumsverluste(was, art, s == 19 && g > 4 && land() == 6);
         // The first job title of a civil servant's group decides the allowance of line 13.
         if (s == 0 && zwischen(g, 1, 6)) getipptebetraege(was, 12, 12);
-    } else if (zeile == 6) {
-        if (s == 0 && (zwischen(g, 0, 9) || g == 15)) getipptebetraege(was, 12, 12);
+        if (s == 26) {
+            const int steuer = fk(zeilesteuerklasse) == 53 || fk(zeilesteuerklasse) == 54 ? fk(zeilesteuerklasse) : 0;
+            if (g == 0) abzugseintraegegehen(was, {{zeilesteuerklasse, steuer}, {37, kvcodeminijob10}, {38, 4}, {39, 2}, {40, 2}});
+            else abzugseintraegegehen(was, {{zeilesteuerklasse, 0}, {37, kvcodebefreit}, {38, 4}, {39, 1}, {40, 2}});
+        }
+        const int altesgebiet = ostgebiet;
+        ostgebietableiten();
+        if (s == 15 || (arbeitsjahr >= 2008 && ostgebiet == 1 && (zwischen(s, 12, 16) || s == 30 || s == 31 || s == 33) && fk(25) < 39))
+            kassensatzverlust(was);
+        ostgebiet = altesgebiet;
+        break;
     }
+    case 6:
+        if (s == 0 && (zwischen(g, 0, 9) || g == 15)) getipptebetraege(was, 12, 12);
+        break;
+    case 7:
+        if (s == 26) geringfuegigverluste(was);
+        // Land 14's transferred steps count from a date "Gilt als eingestellt am".
+        if ((s == 0 || s == 4) && land() == 14 && o > 7 && (arbeitsjahr > 2011 || (arbeitsjahr == 2011 && fk(20) >= 3)))
+            datumsverluste(was, 1, false);
+        break;
+    case 8:
+        if (o != 16) familienverluste(was);
+        break;
+    case 9:
+        // The individual intermediate steps were replaced by a step rise: their amount goes.
+        if (o == 0 && arbeitsjahr >= 2008) {
+            const bool leeren = arbeitsjahr > 2008 || s == 10 || zwischen(s, 12, 18) || ((s == 11 || s == 19) && fk(20) > 9);
+            if (leeren) betraggeht(was, 9);
+        }
+        if (s == 26) {
+            const int art = fk(7);
+            if (art == 2) eintraggeht(was, 38, 4);
+            if (art == 0 || art == 1 || art == 4) eintraggeht(was, 39, o == 0 ? 2 : o == 1 ? 3 : alt(39));
+            else if (art == 2) eintraggeht(was, 39, o == 0 ? 2 : 3);
+            else if (art == 3) eintraggeht(was, 39, o <= 1 ? 2 : o == 2 ? 3 : alt(39));
+            kassensatzverlust(was);
+        }
+        break;
+    case 21:
+        if (zwischen(o, 0, 2)) {
+            artgeht(was, 24, 0);
+            if (o != 1) {
+                artgeht(was, 22, 0);
+                tageverlust(was, kalendertagezeilen());
+            }
+            if (o == 2 || alt(23) > 1) {
+                artgeht(was, 23, 0);
+                betraggeht(was, 23);
+            }
+        }
+        break;
+    case 22:
+        // Kinds 4 to 6 are not offered yet: the row falls back to kind 0.
+        if (o == 0 || zwischen(o, 4, 6)) tageverlust(was, kalendertagezeilen());
+        else if (o == 1) tageverlust(was, 10000000);
+        break;
+    case 25:
+        // The row's own amount goes with its entry: a fund brings its own rate, the kinds 1 to 3
+        // and an employee's 4 start from 0, an employee's entry 0 from the fund's default. A
+        // civil servant's entries 0 and 4 leave the line as it stands.
+        if (!((o == 0 || o == 4) && s <= 7)) betraggeht(was, 25);
+        if (zwischen(o, 1, 4) || (o == 0 && s > 7)) betraggeht(was, 41);
+        break;
+    case 28:
+        if (o == 6) eintraggeht(was, zeilekirchensteuer, 3);
+        break;
+    case 34:
+        // Entries 8 and 9 choose the phase of part-time retirement itself (row 22).
+        if (o == 7) betraggeht(was, 34);
+        break;
+    case 46:
+        // The new insurer's rate sets the health code: a contribution typed goes.
+        if (kvratencodeermitteln(zwischen(fk(20), 0, 11) ? fk(20) : 0, o, fk(22) == 3)) betraggeht(was, 37);
+        if (o == 33) eintraggeht(was, 38, 1);
+        break;
+    default: break;
+    }
+    return was;
+}
+
+// ---- The question, over the month shown and the later months the rule is carried into ----------
+
+const char* const monatsnamen[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                                     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+
+// "im März", "von März bis Dezember", "im März und von Mai bis Dezember".
+std::string monatsspanne(const std::vector<int>& monate) {
+    std::vector<std::string> teile;
+    for (size_t i = 0; i < monate.size();) {
+        size_t k = i;
+        while (k + 1 < monate.size() && monate[k + 1] == monate[k] + 1) ++k;
+        const std::string von = monatsnamen[monate[i]];
+        teile.push_back(k == i ? "im " + von : "von " + von + " bis " + monatsnamen[monate[k]]);
+        i = k + 1;
+    }
+    std::string text;
+    for (size_t i = 0; i < teile.size(); ++i) text += (i == 0 ? "" : i + 1 == teile.size() ? " und " : ", ") + teile[i];
+    return text;
+}
+
+// The rows whose rule the carry runs again in each later month (their change codes 101 to 109,
+// 121, 122, 125, 128, 134, 146).
+bool regelfortgeschrieben(int zeile) {
+    return zwischen(zeile, 1, 9) || zeile == 21 || zeile == 22 || zeile == 25 || zeile == 28 || zeile == 34 || zeile == 46;
+}
+
+// What the rule takes in later month `monat` (1 to 12), read from its record: the carry loads
+// each month and runs the rule there on that month's own entries.
+std::vector<std::string> folgemonatsverluste(int zeile, int monat) {
+    const Monatsauszug a = monatsauszuglesen(monat);
+    const Fallkopffeld kopf = Fallkopf;
+    const Spalte eingabe = Eingabespalte;
+    const std::string datum = datumsfeld;
+    const int16_t kasse = getipptekasse;
+    const int gebiet = ostgebiet;
+    Fallkopf = a.fallkopf;
+    Fallkopf[20] = static_cast<int16_t>(monat - 1);
+    // Rows 51 and 53 are not stored: they follow rows 33 and 37 as loading the month gives them.
+    steuerklassezerlegen();
+    if (Fallkopf[37] <= 121) Fallkopf[53] = static_cast<int16_t>(Fallkopf[37] / 2);
+    Eingabespalte = a.eingabespalte;
+    datumsfeld = a.datumsfeld;
+    getipptekasse = a.getipptekasse;
+    ostgebietableiten();
+    vorher = Fallkopf;
+    Fallkopf[static_cast<size_t>(zeile)] = kopf[static_cast<size_t>(zeile)];
+    std::vector<std::string> was;
+    try {
+        was = regelverluste(zeile);
+    } catch (...) {
+        Fallkopf = kopf;
+        Eingabespalte = eingabe;
+        datumsfeld = datum;
+        getipptekasse = kasse;
+        ostgebiet = gebiet;
+        throw;
+    }
+    Fallkopf = kopf;
+    Eingabespalte = eingabe;
+    datumsfeld = datum;
+    getipptekasse = kasse;
+    ostgebiet = gebiet;
     return was;
 }
 
@@ -188,19 +518,38 @@ std::vector<std::string> regelverluste(int zeile) {
 // choice of row 4 right after row 2's: answered for row 2, it is not asked again.
 bool schemaverlustebestaetigt = false;
 
-// A rule that would drop or replace what the clerk typed asks first, naming it; "Nein", the
-// default, keeps the month as it was.
+// A rule that would drop or replace what the clerk typed asks first, naming it, in the month
+// shown and in every later month the choice is carried into; "Nein", the default, keeps the
+// months as they were.
 bool regelfolgenbestaetigt(int zeile) {
     if (zeile == 4 && schemaverlustebestaetigt) {
         schemaverlustebestaetigt = false;
         return true;
     }
-    const std::vector<std::string> was = regelverluste(zeile);
-    if (was.empty()) return true;
+    const int monat = zwischen(fk(20), 0, 11) ? fk(20) : 0;
+    // What each month loses, in the order first named.
+    std::vector<std::pair<std::string, std::vector<int>>> verluste;
+    auto sammeln = [&](const std::vector<std::string>& was, int m) {
+        for (const std::string& w : was) {
+            auto it = std::find_if(verluste.begin(), verluste.end(), [&](const auto& v) { return v.first == w; });
+            if (it == verluste.end()) verluste.push_back({w, {m}});
+            else it->second.push_back(m);
+        }
+    };
+    landfaktor = teilzeitfaktor > 0 && Eingabespalte[1] > 0 ? teilzeitfaktor : 1.0;
+    // The month in memory is the month stored, but for rows 51 and 53, which follow 33 and 37.
+    vorher = Fallkopf;
+    vorher[static_cast<size_t>(zeile)] = monatsauszuglesen(monatsnummer).fallkopf[static_cast<size_t>(zeile)];
+    sammeln(regelverluste(zeile), monat);
+    const bool fortgeschrieben = folgemonate && monat < 11 && rueckrechnungsmodus == 0 && !tariftabellebeschaedigt &&
+                                 regelfortgeschrieben(zeile);
+    if (fortgeschrieben)
+        for (int m = monat + 1; m <= 11; ++m) sammeln(folgemonatsverluste(zeile, m + 1), m);
+    if (verluste.empty()) return true;
     std::string liste;
-    for (const std::string& w : was) liste += "\r- " + w;
+    for (const auto& [w, monate] : verluste) liste += "\r- " + w + (fortgeschrieben ? " " + monatsspanne(monate) : "");
     const bool ja = meldung("Mit der Einstellung \"" + trimmen(auswahleintrag(zeile, fk(zeile))) + "\" in Zeile " +
-                       zeilennummer(zeile) + " gehen diese Eingaben verloren:" + liste + "\rWollen Sie das?",
+                       zeilennummertext(zeile) + " gehen diese Eingaben verloren:" + liste + "\rWollen Sie das?",
                    "Eingaben gehen verloren", Knoepfe::janein, Symbol::keins, Antwort::nein) == Antwort::ja;
     schemaverlustebestaetigt = ja && zeile == 2 && schema() > 7 && (land() == 3 || land() == 17);
     return ja;
@@ -361,6 +710,7 @@ Weiter stufewaehlen() {
         beschriften("z", 7, auswahleintrag(7, fk(7)));
         return Weiter::ende;
     }
+    if (!regelfolgenbestaetigt(7)) return wahlzuruecknehmen(7);
     if (altersstufenfrage() && !altersstufenabschalten()) {
         fksetzen(7, monatsauszuglesen(monatsnummer).fallkopf[7]);
         beschriften("z", 7, auswahleintrag(7, fk(7)));
@@ -372,6 +722,8 @@ Weiter stufewaehlen() {
 }
 
 Weiter familiewaehlen() {
+    // The children's window asks its own way; what it gives is the clerk's confirmed choice.
+    if (fk(8) != 16 && !regelfolgenbestaetigt(8)) return wahlzuruecknehmen(8);
     look(8, fk(8) >= 11);
     if (fk(8) == 16) {
         if (!kinderfensterbestaetigt) {
@@ -389,6 +741,7 @@ Weiter familiewaehlen() {
 }
 
 Weiter zeile9waehlen() {
+    if (!regelfolgenbestaetigt(9)) return wahlzuruecknehmen(9);
     look(9, fk(9) >= 2);
     const int s = schema();
     const int j = arbeitsjahr;
@@ -432,6 +785,7 @@ Weiter zeile15waehlen() {
 }
 
 Weiter zeile22waehlen() {
+    if (!regelfolgenbestaetigt(22)) return wahlzuruecknehmen(22);
     const int o = fk(22);
     const int s = schema();
     if (o == 2 || o == 3) {
@@ -464,6 +818,7 @@ Weiter zeile22waehlen() {
 }
 
 Weiter zeile25waehlen() {
+    if (!regelfolgenbestaetigt(25)) return wahlzuruecknehmen(25);
     regelzeile25();
     const int o = fk(25);
     if (o == 1 || o == 2) {
@@ -493,6 +848,7 @@ Weiter zeile25waehlen() {
 // ---- Rows 34 to 53 ------------------------------------------------------------------------------
 
 Weiter zeile34waehlen() {
+    if (!regelfolgenbestaetigt(34)) return wahlzuruecknehmen(34);
     const int o = fk(34);
     look(34, o >= 7);
     if (o == 7) beide(34, 0);
@@ -620,9 +976,15 @@ Weiter regelanwenden(int zeile) {
     const int s = schema();
     switch (zeile) {
     case 0: return fallwaehlen();
-    case 1: regelzeile01(); return Weiter::tail;
+    case 1:
+        if (!regelfolgenbestaetigt(1)) return wahlzuruecknehmen(1);
+        regelzeile01();
+        return Weiter::tail;
     case 2: return grundgehaltersetzenbestaetigt(2) && regelfolgenbestaetigt(2) ? landwaehlen() : wahlzuruecknehmen(2);
-    case 3: regelzeile03(); return Weiter::tail;
+    case 3:
+        if (!regelfolgenbestaetigt(3)) return wahlzuruecknehmen(3);
+        regelzeile03();
+        return Weiter::tail;
     case 4: return regelfolgenbestaetigt(4) ? schemawaehlen() : wahlzuruecknehmen(4);
     case 5: return grundgehaltersetzenbestaetigt(5) && regelfolgenbestaetigt(5) ? gruppewaehlen() : wahlzuruecknehmen(5);
     case 6: return regelfolgenbestaetigt(6) ? titelwaehlen() : wahlzuruecknehmen(6);
@@ -655,7 +1017,10 @@ Weiter regelanwenden(int zeile) {
         merkersetzen(teilzeitmerker, "tei", 19, fk(19) == 3);
         return Weiter::tail;
     case 20: return Weiter::ende;
-    case 21: regelzeile21(); return Weiter::tail;
+    case 21:
+        if (!regelfolgenbestaetigt(21)) return wahlzuruecknehmen(21);
+        regelzeile21();
+        return Weiter::tail;
     case 22: return zeile22waehlen();
     case 24:
         if (fk(24) == 15)
@@ -663,7 +1028,10 @@ Weiter regelanwenden(int zeile) {
         sichtbar("SR", 24, fk(24) != 15);
         return Weiter::tail;
     case 25: return zeile25waehlen();
-    case 28: regelzeile28(); return Weiter::tail;
+    case 28:
+        if (!regelfolgenbestaetigt(28)) return wahlzuruecknehmen(28);
+        regelzeile28();
+        return Weiter::tail;
     case 30:
         if (Rechenspalte[23] != 0 || fk(30) != 0) {
             hinweis("Ein Lohnsteuerjahresausgleich ist nicht zugelassen,\rwenn ein Freibetrag oder ein "
@@ -683,7 +1051,10 @@ Weiter regelanwenden(int zeile) {
         look(41, fk(41) == 401 || fk(41) == 402);
         return Weiter::tail;
     case 42: case 43: case 44: return einbehaltwaehlen(zeile);
-    case 46: regelzeile46(); return Weiter::tail;
+    case 46:
+        if (!regelfolgenbestaetigt(46)) return wahlzuruecknehmen(46);
+        regelzeile46();
+        return Weiter::tail;
     case 47: return sachbezugwaehlen();
     case 50: return steuerklassewaehlen();
     case 51: return kinderfreibetraegewaehlen();

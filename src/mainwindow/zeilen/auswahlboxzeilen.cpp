@@ -413,6 +413,15 @@ void zeile7(Auswahlbox& b) {
     stufenzahlermitteln();
     const int n = stufenzahl + (schema() <= 5 ? 1 : 0);
     eintraegefuellen(b, n > 23 ? 23 : n);
+    // A place the step list leaves without a caption behind steps it names (a table naming fewer
+    // steps than the scheme counts) offers nothing a clerk could choose: it is not shown. A list
+    // whose table names no step at all keeps its places, chosen by their position.
+    bool benannt = false;
+    for (int i = 0; i < b.anzahl(); ++i) {
+        const bool leer = trimmen(b.eintraege[static_cast<size_t>(i)].text).empty();
+        if (leer && benannt) eintraegeverbergen(b, i, i);
+        benannt = benannt || !leer;
+    }
     const int s = schema();
     if (s == 26) {
         const Minijobpauschalen p = minijobpauschalen(arbeitsjahr);

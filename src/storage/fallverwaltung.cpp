@@ -402,7 +402,15 @@ void stammsatzsichern() {
     Stammsatzaufschub::geschrieben();
 }
 
-std::string datumnormalisieren(std::string datum);
+// Stored dates may use "/" (another locale) and never-finished input "_".
+std::string datumnormalisieren(std::string datum) {
+    if (datum.size() >= 6 && datum[2] == '/') {
+        datum[2] = '.';
+        datum[5] = '.';
+    }
+    if (datum.find('_') != std::string::npos) return std::string();
+    return trimmen(datum);
+}
 
 void auszugbilden(const Monatssatz& s, Monatsauszug& a) {
     for (size_t k = 1; k <= 50; ++k) a.fallkopf[k] = s.fallkopf[k - 1];
@@ -453,16 +461,6 @@ uint64_t monatsmarke(int monat) {
     datei.abgleichen();
     const bool aktuell = g.datei == &datei && g.nummer == fallnummer && g.stand == datei.stand() && datei.offen();
     return aktuell ? g.marke : 0;
-}
-
-// Stored dates may use "/" (another locale) and never-finished input "_".
-std::string datumnormalisieren(std::string datum) {
-    if (datum.size() >= 6 && datum[2] == '/') {
-        datum[2] = '.';
-        datum[5] = '.';
-    }
-    if (datum.find('_') != std::string::npos) return std::string();
-    return trimmen(datum);
 }
 
 void vorlagefallschreiben();

@@ -827,12 +827,16 @@ bool fallkopieren(int quelle, int ziel) {
 }
 
 std::string ersetztefaelletext(int jahr, int ebene, const std::vector<int>& faelle) {
+    return ersetztefaelletext(benutzerpfad(), jahr, ebene, faelle);
+}
+
+std::string ersetztefaelletext(const fs::path& ordner, int jahr, int ebene, const std::vector<int>& faelle) {
     if (faelle.empty()) return {};
     // A long list would push the question off the screen: the first cases by name, the rest counted.
     constexpr size_t genannt = 10;
     const size_t namen = std::min(genannt, faelle.size());
     std::vector<std::string> namenliste(namen);
-    const fs::path jahrespfad = dateisuchen(benutzerpfad(), falldateiname(jahr, ebene, 13));
+    const fs::path jahrespfad = dateisuchen(ordner, falldateiname(jahr, ebene, 13));
     std::error_code ec;
     if (const auto groesse = fs::file_size(jahrespfad, ec); !ec) {
         Satzdatei datei;

@@ -58,6 +58,8 @@ void reservesichern();
 // Personalfall Nr. 3 „Schulz“ des Jahres 2011." for `faelle` (ascending, record numbers), the first
 // ten by their names in the year file of `ebene`, the rest counted. Empty for no case.
 std::string ersetztefaelletext(int jahr, int ebene, const std::vector<int>& faelle);
+// The same for the case files in `ordner` (another user folder than the one worked in).
+std::string ersetztefaelletext(const std::filesystem::path& ordner, int jahr, int ebene, const std::vector<int>& faelle);
 
 // Whether the roll-over of case `fall` of `jahr` into the next year would put a blank record over
 // a case there; if so the clerk is told, and nothing is to be carried.

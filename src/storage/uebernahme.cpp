@@ -1,13 +1,20 @@
 #include "storage/uebernahme.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "common/arbeitsstand.h"
+#include "common/monatssatz.h"
 #include "common/satzdatei.h"
+#include "common/stammsatz.h"
 #include "common/textsatz.h"
 #include "storage/einstellungen.h"
 #include "storage/ersetzungsjournal.h"
+#include "storage/fallbelegung.h"
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
 #include "storage/jahresabschluss.h"
@@ -40,6 +47,94 @@ struct Bereich {
 };
 constexpr Bereich textbereiche[] = {{4111, 4119}, {4801, 4920}, {4921, 4955}, {3713, 3742}};
 
+// A file step I copies: the source found and the name it gets in the target folder.
+struct Uebernahmedatei {
+    fs::path quelle;
+    std::string name;
+    int jahr;  // 0 for a file of no year
+    size_t satzlaenge;
+};
+
+// A record file opened for reading when it exists; records past its end read as zeros.
+struct Lesedatei {
+    Satzdatei datei;
+    size_t saetze = 0;
+    Lesedatei(const fs::path& pfad, size_t satzlaenge) {
+        std::error_code ec;
+        if (!fs::exists(pfad, ec)) return;
+        datei.lesendoeffnen(pfad, satzlaenge);
+        saetze = datei.satzanzahl();
+    }
+};
+
+// The case numbers of `jahr` whose records the copy changes in the target folder: a record of a
+// copied file whose bytes differ from the source's, a record only one of them has included.
+// The files of one case are compared a block of cases at a time.
+std::set<int> geaendertefaelle(const fs::path& ziel, const std::vector<Uebernahmedatei>& dateien, int jahr) {
+    std::set<int> geaendert;
+    for (const Uebernahmedatei& d : dateien) {
+        if (d.jahr != jahr) continue;
+        const fs::path zielpfad = dateisuchen(ziel, d.name);
+        std::error_code ec;
+        const auto zielgroesse = fs::file_size(zielpfad, ec);
+        if (ec || zielgroesse == 0) continue;
+        const auto quellgroesse = fs::file_size(d.quelle, ec);
+        if (ec) continue;
+        const size_t laenge = d.satzlaenge;
+        const uintmax_t ende = std::max(zielgroesse, quellgroesse);
+        std::ifstream z(zielpfad, std::ios::binary), q(d.quelle, std::ios::binary);
+        if (!z || !q) throw Dateifehler("Die Datei " + zielpfad.string() + " kann nicht gelesen werden. Es wurde nichts übernommen.");
+        constexpr size_t block = 256;
+        std::vector<char> zb(block * laenge), qb(block * laenge);
+        for (uintmax_t ab = 0; ab < ende; ab += block * laenge) {
+            std::fill(zb.begin(), zb.end(), 0);
+            std::fill(qb.begin(), qb.end(), 0);
+            z.read(zb.data(), static_cast<std::streamsize>(zb.size()));
+            q.read(qb.data(), static_cast<std::streamsize>(qb.size()));
+            for (size_t k = 0; k < block && ab + k * laenge < ende; ++k) {
+                const uintmax_t stelle = ab + k * laenge;
+                const bool imziel = stelle < zielgroesse, inquelle = stelle < quellgroesse;
+                if (imziel != inquelle || !std::equal(zb.begin() + static_cast<long>(k * laenge), zb.begin() + static_cast<long>((k + 1) * laenge),
+                                                      qb.begin() + static_cast<long>(k * laenge)))
+                    geaendert.insert(static_cast<int>(stelle / laenge) + 1);
+            }
+        }
+    }
+    return geaendert;
+}
+
+// Whether case `nummer` of `jahr` holds a case in the target folder on any level.
+bool zielhaeltfall(std::map<int, std::vector<Lesedatei>>& ebenen, int nummer) {
+    for (auto& [ebene, dateien] : ebenen) {
+        std::vector<std::vector<std::byte>> saetze(13);
+        for (size_t m = 0; m < 13; ++m)
+            if (static_cast<size_t>(nummer) <= dateien[m].saetze) saetze[m] = dateien[m].datei.lesen(static_cast<size_t>(nummer));
+        if (saetzehaltenfall(saetze)) return true;
+    }
+    return false;
+}
+
+// What step I would replace in the target folder: for each year, the cases that hold data there
+// and that the copy changes, named as the roll-over names them. Empty when the copy replaces no
+// case (a new folder, or one that holds the source's cases already).
+std::string ersetztezielfaelle(const fs::path& ziel, const std::vector<Uebernahmedatei>& dateien) {
+    std::string text;
+    for (int jahr = 2008; jahr <= 2011; ++jahr) {
+        const std::set<int> geaendert = geaendertefaelle(ziel, dateien, jahr);
+        if (geaendert.empty()) continue;
+        std::map<int, std::vector<Lesedatei>> ebenen;
+        for (int ebene = 0; ebene <= 2; ++ebene)
+            for (int m = 1; m <= 13; ++m)
+                ebenen[ebene].emplace_back(dateisuchen(ziel, falldateiname(jahr, ebene, m)), m == 13 ? stammsatzlaenge : monatssatzlaenge);
+        std::vector<int> faelle;
+        for (int nummer : geaendert)
+            if (zielhaeltfall(ebenen, nummer)) faelle.push_back(nummer);
+        const std::string jahrestext = ersetztefaelletext(ziel, jahr, ebeneinfo, faelle);
+        if (!jahrestext.empty()) text += (text.empty() ? "" : " ") + jahrestext;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string uebernahmestartpfad() {
@@ -62,14 +157,14 @@ bool verzeichnisuebernehmen(const std::string& quellpfad, const std::string& hin
                       "Bitte Quellverzeichnis noch auswählen");
         return false;
     }
-    return dateivorgang([&] {
-        alledateienschliessen();
+    bool kopiert = false;
+    const bool gelaufen = dateivorgang([&] {
         fs::path quelle = ohneendtrenner(quellpfad);
         std::string ordnername = quelle.filename().string();
         fs::path ziel = fs::path(datenpfad) / ordnername;
         // Every source file is checked before the first is copied: a damaged one stops the step.
-        std::vector<std::pair<fs::path, std::string>> dateien;
-        auto vormerken = [&](const std::string& name, size_t satzlaenge) {
+        std::vector<Uebernahmedatei> dateien;
+        auto vormerken = [&](const std::string& name, size_t satzlaenge, int jahr) {
             fs::path pfad = dateisuchen(quelle, name);
             std::error_code ec;
             if (!fs::exists(pfad, ec)) return;
@@ -77,33 +172,57 @@ bool verzeichnisuebernehmen(const std::string& quellpfad, const std::string& hin
             if (ec || laenge % satzlaenge != 0)
                 throw Dateifehler("Die Datei " + pfad.string() + " ist beschädigt (ihre Länge ist kein Vielfaches von " +
                                   std::to_string(satzlaenge) + " Bytes). Es wurde nichts übernommen.");
-            dateien.emplace_back(pfad, name);
+            dateien.push_back({pfad, name, jahr, satzlaenge});
         };
         for (int jahr = 2008; jahr <= 2011; ++jahr)
             for (int m = 1; m <= 13; ++m)
-                for (int ebene = 0; ebene <= 2; ++ebene) vormerken(falldateiname(jahr, ebene, m), m == 13 ? 1920 : 864);
+                for (int ebene = 0; ebene <= 2; ++ebene) vormerken(falldateiname(jahr, ebene, m), m == 13 ? 1920 : 864, jahr);
         struct Begleiter {
             const char* name;
             size_t laenge;
         };
         constexpr Begleiter begleiter[] = {{"Urlaub.", 889}, {"jda.", 1292}, {"ZuschlägeA.", 1010}, {"ZuschlägeB.", 1010}, {"SV.", 624}};
         for (const Begleiter& b : begleiter)
-            for (int jahr = 2008; jahr <= 2011; ++jahr) vormerken(b.name + jahresendung(jahr), b.laenge);
-        vormerken("SundE.ttt", 75);
+            for (int jahr = 2008; jahr <= 2011; ++jahr) vormerken(b.name + jahresendung(jahr), b.laenge, jahr);
+        vormerken("SundE.ttt", 75, 0);
         if (dateien.empty()) {
             meldungzeigen("Im Verzeichnis " + quelle.string() + " wurden keine Personalfalldateien gefunden. Es wurde nichts übernommen.",
                           "Keine Daten gefunden");
             return;
         }
+        // Cases this edition's folder already holds are replaced only once the clerk has read
+        // which; a folder left by an earlier interrupted copy is settled first, so that what is
+        // compared is what the folder holds.
+        alledateienschliessen();
+        std::error_code ec;
+        if (fs::is_directory(ziel, ec)) {
+            std::string ersetzt;
+            try {
+                journalabschliessen(ziel);
+                ersetzt = ersetztezielfaelle(ziel, dateien);
+            } catch (...) {
+                arbeitsdateienoeffnen();
+                throw;
+            }
+            if (!ersetzt.empty() &&
+                meldungzeigen("Schritt I überschreibt im Verzeichnis " + ziel.string() + " Personalfälle, die dort schon Daten enthalten. " +
+                                  ersetzt + " Wollen Sie überschreiben?",
+                              "Verzeichnis übernehmen", Knoepfe::janein, Symbol::kritisch, Antwort::nein) != Antwort::ja) {
+                arbeitsdateienoeffnen();
+                return;
+            }
+        }
         ordneranlegen(ziel);
         journalabschliessen(ziel);
         Ersetzungsjournal journal(ziel);
-        for (const auto& [pfad, name] : dateien) journal.kopievorbereiten(dateisuchen(ziel, name), pfad);
+        for (const Uebernahmedatei& d : dateien) journal.kopievorbereiten(dateisuchen(ziel, d.name), d.quelle);
         journal.vollziehen();
+        kopiert = true;
         fortschritt("Fertig");
         arbeitsjahr = 2011;
         arbeitsdateienoeffnen();
     });
+    return gelaufen && kopiert;
 }
 
 void textbereichkopieren(int von, int bis) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,6 +76,20 @@ protected:
             }
         return saetze;
     }
+    // A previous edition's copy of this user folder from before the import: 2011 holds cases 1 and
+    // 2 alone; every other file as here.
+    fs::path vorjahresordner() const {
+        const fs::path alt = quelle.pfad() / "Soldara2010" / "User001";
+        fs::remove_all(alt);
+        fs::create_directories(alt.parent_path());
+        fs::copy(benutzer(), alt, fs::copy_options::recursive);
+        for (int ebene = 0; ebene <= 2; ++ebene)
+            for (int m = 1; m <= 13; ++m) {
+                const fs::path datei = alt / falldateiname(2011, ebene, m);
+                if (fs::exists(datei)) fs::resize_file(datei, std::min<uintmax_t>(fs::file_size(datei), 2 * (m == 13 ? stammsatzlaenge : monatssatzlaenge)));
+            }
+        return alt;
+    }
     test::Tempordner quelle, vorlage;
 };
 
@@ -119,6 +134,16 @@ TEST_F(Leerfallschutz, LeererSatzUeberschreibtKeinenFall) {
              form1().steuer("kopier", 2).klicken();
          },
          false},
+        {"Übernahme Schritt I", 2011,
+         [this] {
+             const fs::path alt = vorjahresordner();
+             hauptdienste.tablettseitezeigen(221);
+             tablett().steuer("Dir1").pfadsetzen(alt.string());
+             dialogskript().antworten(Antwort::ja, "Ersetzt wird der Personalfall Nr. 3 „Import Schulz“ des Jahres 2011. Wollen Sie überschreiben?");
+             tablett().steuer("SSCommand1").klicken();
+             tablettschliessen();
+         },
+         true},
         {"Import in Fall 3", 2011,
          [this] {
              const fs::path datei = quelle.pfad() / "import.dat";
@@ -145,6 +170,46 @@ TEST_F(Leerfallschutz, LeererSatzUeberschreibtKeinenFall) {
         }
         dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
     }
+}
+
+// A roll-over's question names the cases it replaces, not one it keeps because the year before
+// holds a blank record at its number (2010's spare 3 under 2011's "Import Schulz").
+TEST_F(Leerfallschutz, FrageNenntNurErsetzteFaelle) {
+    zuruecklegen(2011);
+    const std::string text = ersetztefaelle(2011, 1, 3);
+    EXPECT_NE(text.find("Nr. 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Nr. 2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Import Schulz"), std::string::npos) << text;
+}
+
+// Step I names the cases of this edition's folder it would replace, "Nein" leaves every file as it
+// was, and a folder that already holds the source's cases is copied again without a question.
+TEST_F(Leerfallschutz, UebernahmeNenntErsetzteFaelle) {
+    zuruecklegen(2011);
+    const fs::path alt = vorjahresordner();
+    const test::Ordnerinhalt vorher = test::ordnerinhalt(benutzer());
+    hauptdienste.tablettseitezeigen(221);
+    tablett().steuer("Dir1").pfadsetzen(alt.string());
+    dialogskript().antworten(Antwort::nein, "Nr. 3 „Import Schulz“ des Jahres 2011. Wollen Sie überschreiben?");
+    tablett().steuer("SSCommand1").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+    EXPECT_NE(tablett().steuer("SSCommand1").beschriftung(), "Fertig");
+    EXPECT_EQ(fallnamen[2], "Import Schulz") << "the case shown before is still there";
+
+    dialogskript().antworten(Antwort::ja, "Nr. 3 „Import Schulz“ des Jahres 2011. Wollen Sie überschreiben?");
+    tablett().steuer("SSCommand1").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(fs::file_size(benutzer() / falldateiname(2011, 0, 13)), 2 * stammsatzlaenge);
+
+    // From a source that holds what the folder holds: no case is replaced, nothing is asked.
+    fs::remove_all(alt);
+    fs::copy(benutzer(), alt, fs::copy_options::recursive);
+    const std::size_t fragen = dialogskript().protokoll().size();
+    tablett().steuer("SSCommand1").klicken();
+    EXPECT_EQ(dialogskript().protokoll().size(), fragen);
+    EXPECT_EQ(tablett().steuer("SSCommand1").beschriftung(), "Fertig");
+    tablettschliessen();
 }
 
 }  // namespace

@@ -263,6 +263,11 @@ void betragannehmen(int n, Eingabeweg weg) {
         bearbeitet[static_cast<size_t>(n)] = false;
         return;
     }
+    // A locked cell shows what the month computes: Enter there takes nothing.
+    if (feld.gesperrt()) {
+        bearbeitet[static_cast<size_t>(n)] = false;
+        return;
+    }
     betragsfeldnummer = n;
     bearbeitet[static_cast<size_t>(n)] = false;
     const bool leer = feld.text().find_first_not_of(" \t") == std::string::npos;

@@ -987,7 +987,9 @@ void betragsfeldeinstellen(int n) {
         case 0: case 1: case 2: case 3:
             betragsfeldfreigeben(n);
             return;
-        case 20: case 45:
+        // Row 5's field shows the hourly rate of the table for the group of line 05 (changed under
+        // "Tarife"); the month takes no amount typed there.
+        case 5: case 20: case 45:
             betragsfeldsperren(n);
             return;
         case 25:
@@ -996,7 +998,7 @@ void betragsfeldeinstellen(int n) {
         default:
             break;
     }
-    // 4 to 6, 21, 22, 27 to 32 and 48 on keep their state.
+    // 4, 6, 21, 22, 27 to 32 and 48 on keep their state.
     if (n < 7 || n > 47 || zwischen(n, 21, 22) || zwischen(n, 27, 32)) return;
     bool an = eintragnimmtbetrag(n, fk(n));
     // An employee's performance pay that the master record holds is the amount kept there.

@@ -55,11 +55,14 @@ TEST_F(Blatteingaben, NachAbgelehnterEingabeWirdDieNaechsteGanzGelesen) {
     EXPECT_EQ(monatssatzvon(1, 1).zeilen[7], 123456) << "line 7 on disk";
 }
 
-// The field of row 5 is written by no step of the display: what was typed there on one case, a
-// refused text too, stood on every case and month opened after it.
+// The field of row 5 shows the table's hourly rate and takes no typing (the month would drop it
+// without a word), and no step of the display writes it: nothing typed there stands on the next
+// case or month.
 TEST_F(Blatteingaben, FeldDerZeile5ZeigtNichtsVomVorigenFall) {
-    dialogskript().antworten(Antwort::ok, "Bitte geben Sie eine Zahl ein.");
-    test::blattfeldeingeben(5, "12a3,4x");
+    const test::Ordnerinhalt vorher = test::ordnerinhalt(benutzer());
+    test::blattfeldeingeben(5, "2800");
+    EXPECT_EQ(st("t", 5).text(), "");
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty()) << "nothing stored";
     fallwaehlen(2);
     EXPECT_EQ(st("t", 5).text(), "") << "abgelehnter Text auf dem nächsten Fall";
     test::blattfeldeingeben(5, "3000");

@@ -1,6 +1,8 @@
 #include "calc/betragseintraege.h"
 
+#include "calc/einmalzahlungen.h"
 #include "calc/kvcode.h"
+#include "calc/ostland.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenzahl.h"
 #include "common/arbeitsstand.h"
@@ -20,6 +22,7 @@ struct Lage {
     int land() const { return fk(2); }
     int gruppe() const { return fk(5); }
     int monatsindex() const { return fk(20); }
+    int stufe() const { return fk(7); }
     // The computation passes the count it found for the month; the loaded month is asked with
     // the count it was computed with (`stufenzahl`), another month's settings are counted.
     int zahl = -1;
@@ -121,41 +124,104 @@ bool zeile8(const Lage& l, int o) {
     return false;
 }
 
+// The civil servants of Land 0, and of Land 16 from June 2008, have no line 18 of their own: the
+// month pays line 17 alone and sets line 18 to nothing.
+bool ohnesonderzahlung(const Lage& l) {
+    return l.land() == 0 || (l.land() == 16 && (l.jahr >= 2009 || l.monatsindex() >= 6));
+}
+bool zeile18(const Lage& l, int e);
+
+// Entry 1 of the allowance is the tables' amount up to step 13 (scheme 4: none at all); beyond
+// it the month leaves the line as it stands. Entry 2 is the amount by entry, and the entries after
+// 3 ("none") are left as they stand.
+bool stellenzulage(const Lage& l, int e) { return e == 2 || e >= 4 || (e == 1 && l.stufe() > 13 && l.schema() != 4); }
+
 bool zeile9(const Lage& l, int e) {
     const int s = l.schema();
     if (zwischen(s, 0, 5)) {
         const int land = l.land();
-        const bool gerade = e == 2 || e == 4 || e == 6;
-        // The federal areas take the line by entry from July 2009, but "none" (3) is none.
-        if (land == 3 || land == 17) {
-            if (l.jahr <= 2008) return gerade;
-            if (l.jahr == 2009) return (l.monatsindex() > 5 && e != 3) || gerade;
-            return e != 3;
-        }
-        return gerade;
+        if (e == 3) return false;
+        // The federal areas take the line by entry from July 2009.
+        if (land == 3 || land == 17) return l.jahr > 2009 || (l.jahr == 2009 && l.monatsindex() >= 6) || stellenzulage(l, e);
+        if (land == 1 && l.jahr >= 2011 && s == 0 && (l.gruppe() == 3 || l.gruppe() == 5) && e == 1) return false;
+        if (land == 14 && s == 4) return e == 2;
+        return stellenzulage(l, e);
     }
-    if (zwischen(s, 10, 19) || zwischen(s, 20, 23) || s == 25 || s == 26) return true;
-    if (s == 8 || s == 9 || zwischen(s, 28, 37)) return e > 1;
-    return false;
+    if (zwischen(s, 28, 37)) return e >= 2 || (e == 1 && l.stufe() > 13);
+    // The church's entry 1 is the tables' share by row 3's kind of family allowance.
+    if (s == 8 || s == 9) return e >= 2 || (e == 1 && !zwischen(l.fk(3), 0, 3));
+    // Without tables (25) the line is typed; a marginal job (26) and a case without pay have none.
+    return zwischen(s, 10, 25);
 }
 
 bool zeile11(const Lage& l, int e) {
     const int s = l.schema();
-    if (zwischen(s, 10, 27)) return e != 6;
-    if (zwischen(s, 0, 9) || zwischen(s, 28, 37)) {
-        if (l.land() == 1 && l.jahr == 2008 && (s == 8 || s == 9)) return e == 1;
-        return e == 0 || e == 12;
+    // The employees' performance pay of entry 6 is the month's percentage of their pay.
+    if (zwischen(s, 10, 24)) return e != 6;
+    if (s == 6 || s == 7) return e == 0 || e >= 6;
+    if (zwischen(s, 0, 4) || s == 8 || s == 9 || zwischen(s, 28, 37)) {
+        // Land 1's church schemes in 2008: entry 0 is the difference of July's table to June's.
+        if (l.land() == 1 && l.jahr == 2008 && (s == 8 || s == 9)) return e == 1 || e >= 11;
+        if (e == 0 || e == 12 || e >= 14) return true;
+        // Scheme 9 takes its entry 1 by entry; the civil servants compute entries 11 and 13.
+        return (e == 1 && s == 9) || ((e == 11 || e == 13) && s >= 8);
     }
-    return false;
+    // Candidates and the schemes without tables leave the line as it stands.
+    return s == 5 || s == 25 || s == 26;
 }
 
+// The civil servants' line 17 in the Länder with a special payment of their own: the row's entry
+// "lt. Eingabe" (7); an entry below it follows line 18's entry, unless the month pays a one-off
+// payment in its place. From 2009 the year's rules take entry 7 in every Land.
+bool zeile17beamte(const Lage& l, int e) {
+    if (e >= 7 && l.jahr > 2008) return true;
+    const int land = l.land();
+    bool genommen;
+    if (zeile18(l, l.fk(18))) genommen = true;
+    else if (ohnesonderzahlung(l)) genommen = e == 7;
+    else genommen = land >= 1 && land <= 17 && e >= 7;
+    return genommen && (e >= 7 || beamteneinmalzahlung(l.kopf, l.jahr) == 0);
+}
+
+// The employees' line 17: entry 0 is the agreement's one-off payment or July's holiday pay, the
+// others by entry as the year's rules take them.
 bool zeile17(const Lage& l, int e) {
     const int s = l.schema();
-    if (zwischen(s, 0, 7)) return e > 6;
-    if (s == 8 || s == 9 || zwischen(s, 28, 37)) return e > 0;
-    if (zwischen(s, 10, 19) || zwischen(s, 23, 26)) return !(e == 0 || e == 2);
-    // Trainees and interns: the holiday pay by entry, which July takes on entry 1 alone.
-    if (zwischen(s, 20, 22)) return e == 1;
+    const int g = l.gruppe();
+    const int m = l.monatsindex();
+    const int jahr = l.jahr;
+    if (zwischen(s, 0, 7)) return zeile17beamte(l, e);
+    if (jahr <= 2008) return e != 0;
+    if (s == 25) return true;
+    const bool tarifgebunden = s == 8 || s == 9 || zwischen(s, 28, 37);
+    if (tarifgebunden) {
+        if (e > 0) return true;
+        if (m == 6) return false;  // the holiday pay
+    }
+    if (e >= 7 && (jahr == 2009 || jahr == 2011)) return true;
+    if (e == 1 && !tarifgebunden) return true;
+    // December's annual payment of the trainees takes the typed amount of line 17 beside its own.
+    if (s == 20 && m == 10 && e != 0 && !zeile18(l, l.fk(18))) return true;
+    if (jahr == 2009) {
+        const bool einmalzahlung = s == 13 ? (g <= 14 || g == 19)
+                                           : g <= 16 && (s == 8 || s == 9 || s == 10 || s == 12 || s == 14 || s == 16 || s == 18);
+        return einmalzahlung && e != 0;
+    }
+    if (jahr == 2011) {
+        // Scheme 9's one-off payment in January; in the other months the entry is typed.
+        if (s == 9 && g <= 16) return e != 0 || m != 0;
+        bool einmalzahlung = false;
+        switch (s) {
+        case 8: case 11: case 17: case 21: einmalzahlung = true; break;
+        case 9: einmalzahlung = g <= 19; break;
+        case 10: case 12: case 16: case 18: case 22: einmalzahlung = g <= 16; break;
+        case 13: einmalzahlung = g <= 14 || g == 19; break;
+        case 14: einmalzahlung = g <= 20; break;
+        case 20: einmalzahlung = g <= 4; break;
+        default: break;
+        }
+        return einmalzahlung && e != 0;
+    }
     return false;
 }
 
@@ -163,10 +229,8 @@ bool zeile18(const Lage& l, int e) {
     const int s = l.schema();
     if (s == 25) return true;
     if (s <= 7) {
-        // The civil servants of Land 0, and of Land 16 from June 2008, have no line 18 of their
-        // own: the month pays line 17 alone and sets line 18 to nothing.
         const int land = l.land();
-        if (land == 0 || (land == 16 && (l.jahr >= 2009 || l.monatsindex() >= 6))) return false;
+        if (ohnesonderzahlung(l)) return false;
         // The Federation's other area pays both lines as typed from 2009, whatever the entry.
         if (land == 17 && l.jahr >= 2009) return true;
         return land >= 0 && land <= 17 && e >= 7;
@@ -174,6 +238,38 @@ bool zeile18(const Lage& l, int e) {
     // The trainees' annual payment by entry is November's; in another month the entry pays none.
     if (s == 22) return e == 1 && l.monatsindex() == 10;
     return e == 7;
+}
+
+// Line 19 is typed in every month but where a rule of the year computes a payment of its own.
+bool zeile19(const Lage& l, int e) {
+    const int s = l.schema();
+    const int g = l.gruppe();
+    const int m = l.monatsindex();
+    const int jahr = l.jahr;
+    if (jahr <= 2008) {
+        // Before 2009, where line 17 pays the agreement's amounts (entry 0): the trainees' July,
+        // and entry 1's payments of the West in April, July and October (the East's are nothing).
+        if (l.fk(17) == 0) {
+            if (s == 21 && m == 6) return false;
+            const bool quartal = ostland(l.land()) || m == 3 || m == 6 || m == 9;
+            if ((s == 28 || zwischen(s, 30, 37)) && e == 1 && quartal) return false;
+        }
+        if (s == 11 && m == 11 && e == 1) return false;
+    }
+    if (e == 1) {
+        // The December payments of the September base.
+        if (s == 10 && jahr == 2008 && m == 3) return false;
+        if (s == 11 && jahr >= 2008 && m == 11 && (g <= 14 || zwischen(g, 20, 25))) return false;
+        if (zwischen(s, 12, 15) && m == 11 && jahr >= 2007 && (jahr <= 2011 || (s == 13 && zwischen(g, 15, 19)))) return false;
+    }
+    if (e == 3 && l.land() == 7) {
+        // Land 7's one-off payments of September 2008 and June 2009.
+        if (jahr == 2008 && m == 8 &&
+            (s <= 5 || (s == 29 && g <= 19) || (s == 31 && g <= 14) || (s == 33 && g <= 16) || s == 36 || s == 37))
+            return false;
+        if (jahr == 2009 && m == 5 && (s == 29 || s == 31 || s == 33 || s == 35)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -187,8 +283,8 @@ bool grundgehaltstufenimmtbetrag(const Fallkopffeld& kopf, int stufe, int stufen
 bool eintragnimmtbetrag(const Fallkopffeld& kopf, int zeile, int e) {
     const Lage l{kopf, arbeitsjahr};
     const int s = l.schema();
-    // A case without pay takes no amount on its pay lines.
-    if (s == 27 && zeile <= 19) return false;
+    // A case without pay keeps no amount of its month: the month empties its lines.
+    if (s == 27) return false;
     switch (zeile) {
     case 7: return zeile7(l, e);
     case 8: return zeile8(l, e);
@@ -196,9 +292,10 @@ bool eintragnimmtbetrag(const Fallkopffeld& kopf, int zeile, int e) {
     case 10: return e >= 7;
     case 11: return zeile11(l, e);
     case 12: case 13: case 14: return e == 0;
-    case 15: case 16: case 19: case 23: case 24: case 42: case 43: case 44: case 46: case 47: return true;
+    case 15: case 16: case 23: case 24: case 42: case 43: case 44: case 46: case 47: return true;
     case 17: return zeile17(l, e);
     case 18: return zeile18(l, e);
+    case 19: return zeile19(l, e);
     case 25: return e == 2 || e == 3 || e >= 5;
     case 26: return e > 3;
     case zeilesteuerklasse: return e == 51;

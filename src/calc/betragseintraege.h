@@ -1,6 +1,7 @@
 #pragma once
 // Which entry of a sheet row takes the amount the clerk types, by what the month's computation
-// does with that entry: its place in the row's list, per scheme, Land, group, year and month. The
+// does with that entry: its place in the row's list, per scheme, Land, group, year and month, and
+// for rows 17 and 19 the entry of the row whose payment replaces theirs (18, 17). The
 // amount cell, the focus after a choice, the rules that keep a typed salary, the year view's short
 // texts and the computation itself ask here. A caption only shows the entry: the year's text
 // catalogue lies in the data folder, an office may have edited it, and an older one names other

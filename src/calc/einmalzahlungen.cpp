@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/betragseintraege.h"
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
@@ -51,6 +52,8 @@ int32_t anteilvon(Festkomma basis, double satz) { return zuint32(basis.alsdouble
 void jahre2006bis2008() {
     einmalzahlungsbetrag = 0;
     const int jahr = arbeitsjahr;
+    // Where line 19 takes the typed amount is the table's; the rules below compute the others.
+    const bool zeile19getippt = eintragnimmtbetrag(19, fk(19));
     if (land() == 4 && schema() <= 4 && jahr == 2008 && fk(18) < 7 && monat() == 2) {
         zeile(18) = 54000;
         eingabe(18) = 54000;
@@ -65,68 +68,47 @@ void jahre2006bis2008() {
             if (monat() == 6 && gruppe() == 3) zeile(17) = 0;
         } else if (s == 21) {
             if (monat() == 6) {
-                zeile(19) = ostschalter == 0 ? 10000 : 0;
+                if (!zeile19getippt) zeile(19) = ostschalter == 0 ? 10000 : 0;
                 urlaubsgeldsetzen();
             }
-        } else if (s == 28 || (s >= 31 && s <= 37)) {
-            if (fk(19) == 1) {
-                if (ostschalter == 0) {
-                    if (monat() == 3 || monat() == 6) zeile(19) = 15000;
-                    else if (monat() == 9) zeile(19) = 0;
-                } else {
-                    zeile(19) = 0;
-                }
-            }
-            if (monat() == 6) urlaubsgeldsetzen();
-        } else if (s == 30) {
-            if (fk(19) == 1) {
-                if (ostschalter == 0) {
-                    if (monat() == 3 || monat() == 6 || monat() == 9) zeile(19) = 10000;
-                } else {
-                    zeile(19) = 0;
-                }
+        } else if (s == 28 || (s >= 30 && s <= 37)) {
+            // The payments of the West in April and July (scheme 30: and October); the East has none.
+            if (!zeile19getippt) {
+                const bool zahlmonat = ostschalter == 0 && (monat() != 9 || s == 30);
+                zeile(19) = zahlmonat ? (s == 30 ? 10000 : 15000) : 0;
             }
             if (monat() == 6) urlaubsgeldsetzen();
         }
-    } else if (schema() > 7) {
+    } else if (eintragnimmtbetrag(17, fk(17))) {
         eingabe17();
     }
     einmalzahlungsbetrag = zeile(17);
     // December one-off payment of scheme 11: 12 % of the line-7 pay due in September. The rules of
     // line 19 replace it for the pay groups they cover in 2008.
-    if (schema() == 11 && monat() == 11 && fk(19) == 1)
+    if (schema() == 11 && monat() == 11 && !zeile19getippt)
         zeile(19) = anteilvon(Festkomma::ausganzzahl(monatsauszuglesen(9).monatsbetraege[0]), 0.12);
 }
 
 // For civil servants, options 0 to 6 of row 17 are the number of children the family status
 // counts for the special payment, and only option 7 is an amount typed by the clerk. The one-off
-// payments of 2009 and 2011 are due per holder of pay whatever the number of children: read as
-// "the entry", a child count left a married civil servant with one child at 0,00.
-//
-// Federal civil servants: § 85 BBesG in the wording of Art. 2 BBVAnpG 2008/2009 (BGBl. I 2008
-// S. 1582) pays 225 euros with the pay for January 2009 to "Beamte, Richter und Soldaten" (both
-// federal areas); the BBVAnpG 2010/2011 (BGBl. I 2010 S. 1552) pays 240 euros to every holder of
-// Dienstbezüge and 50 euros to candidates for January 2011 (area 3: the civil servants at the
-// postal successor companies of area 17 are paid by the rules of § 10 PostPersRG and § 78 BBesG,
-// and their line takes the clerk's entry).
-bool bund() { return land() == 3 || land() == 17; }
-
+// payments of 2009 and 2011 (`beamteneinmalzahlung`) are due per holder of pay whatever the number
+// of children: read as "the entry", a child count left a married civil servant with one child at
+// 0,00.
 void jahr2009() {
     const int s = schema();
     const int g = gruppe();
-    if (fk(17) >= 7) {
-        eingabe17();
-    } else if (s <= 5) {
-        if (bund() && monat() == 0) zeile(17) = 22500;
-        einmalzahlungsbetrag = zeile(17);
-    } else if (s == 8 || s == 9 || s == 10 || s == 12 || s == 14 || s == 16 || s == 18 || s == 13) {
-        const bool gruppepasst = s == 13 ? (g <= 14 || g == 19) : g <= 16;
-        if (gruppepasst) {
-            if (fk(17) != 0) eingabe17();
-            else if (monat() == 0) zeile(17) = 22500;
+    // The row's own entry "lt. Eingabe" (7) is taken after the year's rules (`nach2008`), as is
+    // every other entry that takes the typed amount.
+    if (fk(17) < 7) {
+        if (s <= 5) {
+            if (const int32_t betrag = beamteneinmalzahlung(Fallkopf, arbeitsjahr)) zeile(17) = betrag;
+            einmalzahlungsbetrag = zeile(17);
+        } else if (s == 8 || s == 9 || s == 10 || s == 12 || s == 14 || s == 16 || s == 18 || s == 13) {
+            const bool gruppepasst = s == 13 ? (g <= 14 || g == 19) : g <= 16;
+            if (gruppepasst && fk(17) == 0 && monat() == 0) zeile(17) = 22500;
+        } else if (s == 11) {
+            if (monat() == 3 && fk(17) == 2) zeile(17) = 4000;
         }
-    } else if (s == 11) {
-        if (monat() == 3 && fk(17) == 2) zeile(17) = 4000;
     }
     if (land() == 4 && fk(18) < 7 && monat() == 1) {
         if (s <= 4) { zeile(18) = 16800; eingabe(18) = 16800; }
@@ -134,83 +116,34 @@ void jahr2009() {
     }
 }
 
-// Civil servants' one-off payments of 2011 by Land, paid in month `zahlmonat` (element 17 below 7
-// here: the entry has been taken before). The Länder's acts pay them per holder of pay, not by
-// children either: e.g. § 18 Abs. 1 SächsBesG as worded by the Seventh Act amending it of 16 June
-// 2011 (SächsGVBl. S. 170) pays 360 euros with the pay for June 2011, 120 euros to candidates.
-void beamte2011(int betrag, int zahlmonat) {
-    if (monat() == zahlmonat && betrag > 0) zeile(17) = betrag;
-}
-
 void jahr2011() {
     const int s = schema();
     const int g = gruppe();
     const int l = land();
-    if (fk(17) >= 7) {
-        eingabe17();
-        return;
-    }
-    if (s <= 4) {
-        switch (l) {
-        case 0: {
-            int32_t betrag = 0;
-            if (s == 0) tabellenwert(einmal2011a, g, betrag);
-            else if (s == 2) tabellenwert(einmal2011c, g, betrag);
-            else if (s == 3) tabellenwert(einmal2011w, g, betrag);
-            else if (s == 4) tabellenwert(einmal2011r, g, betrag);
-            beamte2011(betrag, 3);
-            break;
-        }
-        case 3: beamte2011(24000, 0); break;
-        case 4: case 8: case 9: case 10: case 11: case 15: beamte2011(36000, 3); break;
-        case 5: beamte2011(g < 6 ? 36000 : 0, 3); break;
-        case 13: beamte2011(36000, 5); break;
-        case 14: beamte2011(36000, 4); break;
-        case 7:
+    // The row's own entry "lt. Eingabe" is taken after the year's rules (`nach2008`).
+    if (fk(17) >= 7) return;
+    if (s <= 5) {
+        if (const int32_t betrag = beamteneinmalzahlung(Fallkopf, arbeitsjahr)) zeile(17) = betrag;
+        if (l == 7) {
             if (fk(18) < 7) {
-                if (monat() == 11 && g < 14 && s == 0) zeile(18) = 36000;
+                if (monat() == 11 && g < 14 && (s == 0 || s == 5)) zeile(18) = s == 0 ? 36000 : 12000;
             } else if (monat() == 3) {
                 zeile(18) = eingabe(18);
             }
-            break;
-        default: break;
         }
-        einmalzahlungsbetrag = zeile(17);
+        if (s <= 4) einmalzahlungsbetrag = zeile(17);
         return;
     }
-    if (s == 5) {
-        if (l == 3) beamte2011(5000, 0);
-        switch (l) {
-        case 0: {
-            int32_t betrag = 0;
-            if (monat() == 3 && tabellenwert(einmal2011anwaerter, g, betrag)) zeile(17) = betrag;
-            break;
-        }
-        case 4: case 8: case 9: case 10: case 11: case 15: beamte2011(12000, 3); break;
-        case 7:
-            if (fk(18) < 7) {
-                if (monat() == 11 && g < 14) zeile(18) = 12000;
-            } else if (monat() == 3) {
-                zeile(18) = eingabe(18);
-            }
-            break;
-        case 13: beamte2011(12000, 5); break;
-        case 14: beamte2011(12000, 4); break;
-        default: break;
-        }
-        return;
-    }
-    // Employees: element 17 = 0 gives the amount, another value the entry.
+    // Employees: entry 0 gives the agreement's amount in its month; an entry that takes the typed
+    // amount is taken after the year's rules.
     auto betrag = [&](int zahlmonat, int32_t wert) {
-        if (fk(17) != 0) eingabe17();
-        else if (monat() == zahlmonat) zeile(17) = wert;
+        if (fk(17) == 0 && monat() == zahlmonat) zeile(17) = wert;
     };
     switch (s) {
     case 8: betrag(0, g <= 16 ? 24000 : 5000); break;
     case 9:
         if (g <= 16) {
-            if (monat() == 0 && fk(17) == 0) zeile(17) = l != 0 ? 24000 : (g <= 1 ? 28800 : 24000);
-            else eingabe17();
+            betrag(0, l != 0 ? 24000 : (g <= 1 ? 28800 : 24000));
         } else if (g <= 19) {
             betrag(0, 5000);
         }
@@ -237,25 +170,16 @@ void jahr2011() {
     }
 }
 
+// Last of the year's rules: July's holiday pay where the entry asks for none typed, then the
+// typed amount wherever the entry takes it, over what a rule before computed.
 void nach2008() {
     const int s = schema();
-    if (s == 8 || s == 9 || s >= 28) {
-        if (monat() == 6) {
-            if (fk(17) > 0) eingabe17();
-            else urlaubsgeldsetzen();
-        } else if (fk(17) > 0) {
-            eingabe17();
-        }
-    } else if (s == 25) {
-        eingabe17();
-    } else if (s <= 7) {
-        if (fk(17) >= 7) eingabe17();
-    } else {
-        if (fk(17) == 1) eingabe17();
-    }
+    if ((s == 8 || s == 9 || s >= 28) && monat() == 6 && fk(17) <= 0) urlaubsgeldsetzen();
+    else if (eintragnimmtbetrag(17, fk(17))) eingabe17();
 }
 
 void zeile19regeln() {
+    if (eintragnimmtbetrag(19, fk(19))) return;
     const int s = schema();
     const int g = gruppe();
     const int jahr = arbeitsjahr;
@@ -302,6 +226,43 @@ Monatsauszug gespeichertodergerechnet(int monat) {
 }
 
 }  // namespace
+
+// Federal civil servants: § 85 BBesG in the wording of Art. 2 BBVAnpG 2008/2009 (BGBl. I 2008
+// S. 1582) pays 225 euros with the pay for January 2009 to "Beamte, Richter und Soldaten" (both
+// federal areas); the BBVAnpG 2010/2011 (BGBl. I 2010 S. 1552) pays 240 euros to every holder of
+// Dienstbezüge and 50 euros to candidates for January 2011 (area 3: the civil servants at the
+// postal successor companies of area 17 are paid by the rules of § 10 PostPersRG and § 78 BBesG,
+// and their line takes the clerk's entry). The Länder's acts of 2011 pay theirs
+// per holder of pay too, not by children: e.g. § 18 Abs. 1 SächsBesG as worded by the Seventh Act
+// amending it of 16 June 2011 (SächsGVBl. S. 170) pays 360 euros with the pay for June 2011, 120
+// euros to candidates.
+int32_t beamteneinmalzahlung(const std::array<int16_t, 56>& kopf, int jahr) {
+    const int s = kopf[4];
+    const int l = kopf[2];
+    const int g = kopf[5];
+    const int m = kopf[20];
+    auto im = [m](int zahlmonat, int32_t betrag) { return m == zahlmonat ? betrag : 0; };
+    const bool bund = l == 3 || l == 17;
+    if (jahr == 2009) return s >= 0 && s <= 5 && bund ? im(0, 22500) : 0;
+    if (jahr != 2011 || s < 0 || s > 5) return 0;
+    const bool anwaerter = s == 5;
+    int32_t betrag = 0;
+    switch (l) {
+    case 0:
+        if (s == 0) tabellenwert(einmal2011a, g, betrag);
+        else if (s == 2) tabellenwert(einmal2011c, g, betrag);
+        else if (s == 3) tabellenwert(einmal2011w, g, betrag);
+        else if (s == 4) tabellenwert(einmal2011r, g, betrag);
+        else if (anwaerter) tabellenwert(einmal2011anwaerter, g, betrag);
+        return im(3, betrag);
+    case 3: return im(0, anwaerter ? 5000 : 24000);
+    case 4: case 8: case 9: case 10: case 11: case 15: return im(3, anwaerter ? 12000 : 36000);
+    case 5: return anwaerter ? 0 : im(3, g < 6 ? 36000 : 0);
+    case 13: return im(5, anwaerter ? 12000 : 36000);
+    case 14: return im(4, anwaerter ? 12000 : 36000);
+    default: return 0;
+    }
+}
 
 void vwlsetzen() {
     if (schema() == 27) {

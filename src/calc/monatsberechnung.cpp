@@ -91,7 +91,7 @@ void eingabezeilen() {
     }
     for (int n : {15, 16, 18, 19}) auseingabe(n);
     if (eintragnimmtbetrag(10, fk(10))) auseingabe(10);
-    if (fk(11) == 0 || fk(11) == 11) auseingabe(11);
+    if (eintragnimmtbetrag(11, fk(11))) auseingabe(11);
     for (int r = 12; r <= 14; ++r) {
         const int c = fk(r);
         // Codes from 90 on are percentages the table lookup left in the entry.
@@ -122,7 +122,7 @@ void sonderzahlungen() {
             auseingabe(18);
         } else if (land == 0 || (land == 16 && (jahr >= 2009 || fk(20) >= 6))) {
             // No line 18 of their own: line 17 by entry or nothing.
-            if (fk(17) == 7) {
+            if (eintragnimmtbetrag(17, fk(17))) {
                 auseingabe(17);
             } else {
                 zeile(17) = 0;

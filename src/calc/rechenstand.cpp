@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "calc/ostland.h"
 #include "calc/tabellenbefund.h"
 #include "common/arbeitsstand.h"
 
@@ -68,10 +69,12 @@ void rechenergebnissezuruecksetzen() {
     sanierungsgeldsatz = pauschalierungsbetrag = kapitalbeitragssatz = kapitalbeitragssatzarbeitnehmer = {};
 }
 
-void ostschalterableiten() {
+bool ostland(int land) {
     constexpr int ostlaender[] = {4, 8, 13, 14, 16, 17};
-    ostschalter = std::find(std::begin(ostlaender), std::end(ostlaender), Fallkopf[2]) != std::end(ostlaender) ? 1 : 0;
+    return std::find(std::begin(ostlaender), std::end(ostlaender), land) != std::end(ostlaender);
 }
+
+void ostschalterableiten() { ostschalter = ostland(Fallkopf[2]) ? 1 : 0; }
 
 void rechenstandzuruecksetzen() {
     rechenergebnissezuruecksetzen();

@@ -408,14 +408,13 @@ void zeile8bilden() {
 
 // --- Step 8: line 9 -----------------------------------------------------------------------------
 
+// Entries 0 and 1 of the allowance: the tables' amount, entry 1 up to step 13 only.
 void stellenzulagesetzen() {
     const int n = fk(9);
     if (n == 0) zeile(9) = tw(25);
     else if (n == 1) {
         if (stufe() <= 13) zeile(9) = tw(14);
         if (schema() == 4) zeile(9) = 0;
-    } else if (n == 2) {
-        eingabebehalten(9);
     }
 }
 
@@ -423,37 +422,35 @@ void zeile9bilden() {
     const int n = fk(9);
     const int s = schema();
     const int jahr = arbeitsjahr;
+    // Whether the entry takes the typed amount is the table's; here only how: the federal areas'
+    // line from July 2009 and the entry "lt. Eingabe" of the other tables' schemes stand beside the
+    // factor, the civil servants' and trainees' entry is kept as typed, and every other one leaves
+    // the line as the month has it.
+    if (eintragnimmtbetrag(9, n)) {
+        const bool bundeszulage = istbund(land()) && (jahr > 2009 || (jahr == 2009 && monatsindex() >= 6));
+        if (s <= 5 ? bundeszulage : n == 2 && (s == 8 || s == 9 || s >= 28)) zeile9auseingabe();
+        else if ((s <= 5 && n == 2 && !(land() == 14 && s == 4)) || (s >= 20 && s <= 23)) eingabebehalten(9);
+        return;
+    }
     if (s <= 5) {
-        if (istbund(land())) {
-            if (jahr < 2009 || (jahr == 2009 && monatsindex() < 6)) stellenzulagesetzen();
-            else zeile9auseingabe();
-        } else if (land() == 1) {
-            stellenzulagesetzen();
-            if (jahr >= 2011 && s == 0 && (gruppe() == 3 || gruppe() == 5) && n == 1) zeile(9) = tw(25);
-        } else if (land() == 14) {
-            if (s == 4) { if (n != 2) zeile(9) = 0; }
-            else stellenzulagesetzen();
+        if (n == 3) {
+            zeile(9) = 0;
+            eingabe(9) = 0;
+        } else if (land() == 14 && s == 4) {
+            zeile(9) = 0;
         } else {
             stellenzulagesetzen();
+            if (land() == 1 && jahr >= 2011 && s == 0 && (gruppe() == 3 || gruppe() == 5) && n == 1) zeile(9) = tw(25);
         }
-        if (n == 3) { zeile(9) = 0; eingabe(9) = 0; }
     } else if (s >= 28 && s <= 37) {
-        if (n == 0) zeile(9) = tw(25);
-        else if (n == 1) { if (stufe() <= 13) zeile(9) = tw(14); }
-        else if (n == 2) zeile9auseingabe();
+        stellenzulagesetzen();
     } else if (s == 6 || s == 7) {
         zeile(9) = 0;
     } else if (s == 8 || s == 9) {
         if (n == 0) zeile(9) = 0;
-        else if (n == 1) {
-            if (fk(3) == 0) zeile(9) = tw(16);
-            else if (fk(3) == 1 || fk(3) == 2) zeile(9) = zuint32(tw(16) / 2.0);
-            else if (fk(3) == 3) zeile(9) = zuint32(tw(16) * static_cast<double>(teilzeitfaktor));
-        } else if (n == 2) {
-            zeile9auseingabe();
-        }
-    } else if (s >= 20 && s <= 23) {
-        eingabebehalten(9);
+        else if (fk(3) == 0) zeile(9) = tw(16);
+        else if (fk(3) == 1 || fk(3) == 2) zeile(9) = zuint32(tw(16) / 2.0);
+        else if (fk(3) == 3) zeile(9) = zuint32(tw(16) * static_cast<double>(teilzeitfaktor));
     }
 }
 
@@ -507,43 +504,51 @@ void zeile11bilden() {
         } else {
             if (besitzstand >= 1) eingabe(11) = besitzstand;
         }
-        if (k == 6) leistungsentgeltberechnen();
+        // The performance pay of the month's percentage, or the amount the entry takes.
+        if (!eintragnimmtbetrag(11, k)) leistungsentgeltberechnen();
         zeile(11) = eingabe(11);
         return;
     }
+    // Whether the entry takes the typed amount is the table's; the branches below compute the
+    // other entries. A taken entry keeps the line as the month has it, the church's entry 1 as
+    // typed.
+    const bool getippt = eintragnimmtbetrag(11, k);
     if (s == 6 || s == 7) {
-        if (k == 0) zeile(11) = eingabe(11);
-        else if (k == 1) zeile(11) = 0;
-        else if (k >= 2 && k <= 5) { zeile(11) = tw(k + 3); gehaltenezeile(11) = false; }
+        if (getippt) {
+            if (k == 0) zeile(11) = eingabe(11);
+        } else if (k == 1) {
+            zeile(11) = 0;
+        } else {
+            zeile(11) = tw(k + 3);
+            gehaltenezeile(11) = false;
+        }
         return;
     }
     if (!(s <= 4 || s == 8 || s == 9 || s >= 28)) return;
     gehaltenezeile(11) = false;
     const int32_t gespeichert = zeile(11);
     zeile(11) = unberuehrt;
-    switch (k) {
+    if (getippt) {
+        if (k == 1) eingabebehalten(11);
+    } else switch (k) {
     case 0:
-        if (land() == 1 && jahr == 2008 && (s == 8 || s == 9)) {
-            if (monatsindex() < 6) {
-                zeile(11) = 0;
-            } else {
-                pufferlesen(tarifsatznummer, 5);
-                tarifwerteuebernehmen();
-                int32_t betrag = zeile(7) - tw(st);
-                const int g = gruppe();
-                if (s == 8 && g >= 14 && g <= 16) betrag -= 5000;
-                else if (s == 8 && g > 16) betrag = 0;
-                else if (s == 9 && g <= 1) betrag -= 5000;
-                zeile(11) = betrag;
-                pufferlesen(tarifsatznummer);
-                tarifwerteuebernehmen();
-            }
+        // Land 1's church schemes, 2008: the difference of July's table to June's.
+        if (monatsindex() < 6) {
+            zeile(11) = 0;
+        } else {
+            pufferlesen(tarifsatznummer, 5);
+            tarifwerteuebernehmen();
+            int32_t betrag = zeile(7) - tw(st);
+            const int g = gruppe();
+            if (s == 8 && g >= 14 && g <= 16) betrag -= 5000;
+            else if (s == 8 && g > 16) betrag = 0;
+            else if (s == 9 && g <= 1) betrag -= 5000;
+            zeile(11) = betrag;
+            pufferlesen(tarifsatznummer);
+            tarifwerteuebernehmen();
         }
         break;
-    case 1:
-        if (s == 9 || (s == 8 && land() == 1 && jahr == 2008)) eingabebehalten(11);
-        else zeile(11) = st >= 14 ? 0 : halbgerundet(tw(st + 1) - tw(st));
-        break;
+    case 1: zeile(11) = st >= 14 ? 0 : halbgerundet(tw(st + 1) - tw(st)); break;
     case 2: zeile(11) = st >= 14 ? 0 : differenz(st + 1, st); break;
     case 3:
         zeile(11) = (st >= 14 ? 0 : differenz(st + 1, st)) + (st >= 13 ? 0 : halbgerundet(tw(st + 2) - tw(st + 1)));
@@ -566,12 +571,8 @@ void zeile11bilden() {
         break;
     }
     case 10: zeile(11) = st < 3 ? 0 : -differenz(st, st - 3); break;
-    case 11:
-        if (s <= 4) zeile(11) = zuint32((static_cast<double>(zeile(7)) + zeile(9)) * -0.04);
-        break;
-    case 13:
-        if (s <= 4) zeile(11) = zuint32(zeile(60) / 10000.0 * zeile(7));
-        break;
+    case 11: zeile(11) = zuint32((static_cast<double>(zeile(7)) + zeile(9)) * -0.04); break;
+    case 13: zeile(11) = zuint32(zeile(60) / 10000.0 * zeile(7)); break;
     default:
         break;
     }

@@ -1001,8 +1001,9 @@ void betragsfeldeinstellen(int n) {
     // 4, 6, 21, 22, 27 to 32 and 48 on keep their state.
     if (n < 7 || n > 47 || zwischen(n, 21, 22) || zwischen(n, 27, 32)) return;
     bool an = eintragnimmtbetrag(n, fk(n));
-    // An employee's performance pay that the master record holds is the amount kept there.
-    if (n == 11 && zwischen(fk(4), 10, 27) && stammsatz.stammzeilenbetraege[3] >= 1) an = false;
+    // An employee's performance pay that the master record holds is the amount kept there: the
+    // month's computation takes it for the pay agreements with tables (10 to 24).
+    if (n == 11 && zwischen(fk(4), 10, 24) && stammsatz.stammzeilenbetraege[3] >= 1) an = false;
     if (n == 34 && fk(22) == 4) an = true;
     an ? betragsfeldfreigeben(n) : betragsfeldsperren(n);
 }
@@ -1047,7 +1048,7 @@ void betragsfeldereinstellen() {
         return;
     }
     if (!(s == 9 || (s == 8 && fk(2) == 1 && arbeitsjahr == 2008))) {
-        const bool eingabe = eintragnimmtbetrag(11, fk(11)) && !(zwischen(s, 10, 25) && stammsatz.stammzeilenbetraege[3] >= 1);
+        const bool eingabe = eintragnimmtbetrag(11, fk(11)) && !(zwischen(s, 10, 24) && stammsatz.stammzeilenbetraege[3] >= 1);
         dem(11).hintergrundfarbesetzen(eingabe ? farbe(15) : weiss());
         dem(11).mauszeigersetzen(Mauszeiger::kreuz);
         Z(11).beschriftungsetzen(optionstext(11));

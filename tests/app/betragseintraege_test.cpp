@@ -118,7 +118,7 @@ constexpr Schemafall schemafaelle[] = {
 // the captions that say nothing, each open cell takes the amount typed into it.
 TEST_F(Betragseintraege, BeschriftungenDesKatalogsAendernKeinenBetrag) {
     dialogskript().fehlerhook = nullptr;  // the choices' notices and questions are answered as a clerk would
-    constexpr int zeilen[] = {7, 8, 9, 10, 11, 12, 17, 18, 33, 35, 36, 37, 38, 39, 40, 41};
+    constexpr int zeilen[] = {7, 8, 9, 10, 11, 12, 17, 18, 19, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44};
     auto durchgang = [&](bool tippen, std::vector<std::string>& fehler) {
         std::map<std::string, bool> zellen;
         int fall = 0;
@@ -146,7 +146,7 @@ TEST_F(Betragseintraege, BeschriftungenDesKatalogsAendernKeinenBetrag) {
                     dialogskript().antworten(Antwort::ja, "Erstattung");
                     test::blattfeldeingeben(zeile, "12,34");
                     dialogskript().zuruecksetzen();
-                    const int32_t gespeichert = monatsauszuglesen(3).rechenspalte[static_cast<size_t>(zeile)];
+                    const int32_t gespeichert = monatsauszuglesen(monatsnummer).rechenspalte[static_cast<size_t>(zeile)];
                     if (std::abs(gespeichert) != 1234) fehler.push_back(wo + ": gespeichert " + std::to_string(gespeichert));
                 }
             }
@@ -223,6 +223,74 @@ TEST_F(Betragseintraege, SonderzahlungDerBeamtenNachDemLand) {
         test::blattfeldeingeben(f.zeile, "12,34");
         EXPECT_EQ(monatsauszuglesen(3).rechenspalte[static_cast<size_t>(f.zeile)], 1234);
     }
+}
+
+// Entry by entry of the lines whose rule depends on the year, the Land, the month or another
+// line's entry: an entry the month takes typed opens its cell and stores the amount, an entry the
+// month computes keeps it closed. Every caption of the catalogue says nothing.
+TEST_F(Betragseintraege, JedeZeileNachDerTabelle) {
+    dialogskript().fehlerhook = nullptr;
+    neustartenmit([](size_t nummer, const std::string&) { return "Text " + std::to_string(nummer); });
+    struct Fall {
+        const char* name;
+        int monat, land, schema, gruppe;  // gruppe -1: the scheme has no group to choose
+        int zeile, eintrag;
+        bool offen;
+        int tageart = 0;  // row 22: 2 the working phase of part-time retirement
+    };
+    constexpr Fall faelle[] = {
+        {"A 9 Land 0", 3, 0, 0, 9, 9, 2, true},
+        {"A 9 Land 0", 3, 0, 0, 9, 9, 0, false},
+        {"A 9 Land 0", 3, 0, 0, 9, 11, 0, true},
+        {"A 9 Land 0", 3, 0, 0, 9, 11, 2, false},
+        // The church scheme 9 takes its performance pay of entry 1 as typed.
+        {"Kirche 9", 3, 10, 9, 5, 11, 1, true},
+        {"Kirche 9", 3, 10, 9, 5, 11, 3, false},
+        {"A 9 Bund", 3, 3, 0, 9, 17, 7, true},
+        {"A 9 Bund", 3, 3, 0, 9, 17, 0, false},
+        // 2011: the agreement's one-off payment is January's on entry 0.
+        {"TVöD Berlin", 3, 2, 12, 8, 17, 1, true},
+        {"TVöD Berlin", 1, 2, 12, 8, 17, 0, false},
+        // Scheme 9 takes entry 0 typed but in January (the one-off payment) and July (holiday pay).
+        {"Kirche 9", 3, 10, 9, 5, 17, 0, true},
+        {"Kirche 9", 7, 10, 9, 5, 17, 0, false},
+        {"TVöD Berlin", 3, 2, 12, 8, 19, 1, true},
+        // December pays entry 1 from the September base.
+        {"TVöD Berlin", 12, 2, 12, 8, 19, 1, false},
+        // A deduction's rule holds for the whole year: it is chosen in January.
+        {"TVöD Berlin", 1, 2, 12, 8, 43, 5, true},
+        {"TVöD Berlin", 1, 2, 12, 8, 44, 30, true},
+        // The month of part-time retirement takes the typed contribution into its actual pay;
+        // only the comparison columns of the flat-rate full-time pay compute their own.
+        {"TVöD Berlin ATZ", 3, 2, 12, 8, 40, 1, true, 2},
+        // A case without pay keeps nothing of its month.
+        {"ohne Bezüge", 1, 2, 27, -1, 43, 5, false},
+        {"ohne Bezüge", 3, 2, 27, -1, 19, 0, false},
+    };
+    int fall = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.name) + ", Monat " + std::to_string(f.monat) + ", Zeile " + std::to_string(f.zeile) +
+                     ", Eintrag " + std::to_string(f.eintrag));
+        fallwaehlen(++fall);
+        monatzeigen(f.monat);
+        waehlen(2, f.land);
+        waehlen(4, f.schema);
+        if (f.gruppe >= 0) waehlen(5, f.gruppe);
+        if (f.tageart != 0) waehlen(22, f.tageart);
+        dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
+        waehlen(f.zeile, f.eintrag);
+        dialogskript().zuruecksetzen();
+        auswahlboxschliessen();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(offen(f.zeile), f.offen);
+        if (!f.offen || !offen(f.zeile)) continue;
+        dialogskript().antworten(Antwort::ja, "Erstattung");
+        test::blattfeldeingeben(f.zeile, "12,34");
+        dialogskript().zuruecksetzen();
+        EXPECT_EQ(std::abs(monatsauszuglesen(f.monat).rechenspalte[static_cast<size_t>(f.zeile)]), 1234);
+    }
+    // The payout is the month's sum, never typed.
+    EXPECT_FALSE(offen(45));
 }
 
 // Bayern A 9, January 2011, married, the family allowance missing from the tables: "Grundgehalt

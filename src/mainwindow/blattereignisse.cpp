@@ -37,6 +37,7 @@
 #include "platform/fenster.h"
 #include "platform/zahlformat.h"
 #include "storage/falldateien.h"
+#include "storage/fallbelegung.h"
 #include "storage/fallbestand.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahreswechsel.h"
@@ -498,6 +499,12 @@ void auswahlgridklicken() {
             // the tab last clicked: a month shown another way (a case opened, a roll-over) left the
             // tabs on January, and marking them took the sheet there, so that "Nein" to a question
             // of this choice read back January's entry.
+            // A case that stands on the last record with no spare behind it (as a roll-over leaves
+            // its last carried case) gets its spare all the same, but the entry it holds, chosen
+            // again, is no choice: none of its months changes.
+            bool fallbleibt = false;
+            if (Fallkopf[static_cast<size_t>(std::clamp(k, 0, 55))] == vorher && assistentschritt != k && !(k == 8 && vorher == 16))
+                dateivorgang([&] { fallbleibt = satzhaeltfall(arbeitsjahr, fallnummer); });
             const int gemerkt = fallnummer, gemerktermonat = monatsnummer;
             if (!dateivorgang(reserveanhaengen)) {
                 fallnummer = gemerkt;
@@ -508,6 +515,10 @@ void auswahlgridklicken() {
             befehlscode = 0;
             monatsreiterwahl = std::clamp(gemerktermonat - 1, 0, 12);
             monatsreitermarkieren();
+            if (fallbleibt) {
+                rechenblattanzeigen();
+                return;
+            }
             continue;
         }
         break;

@@ -17,6 +17,7 @@
 #include "mainwindow/zeilen/listenladen.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
+#include "storage/falldateien.h"
 
 namespace soldara {
 namespace {
@@ -316,6 +317,39 @@ TEST_F(Fragenvorgabe, NeinZurStufeHaeltDenMonatAuchAufDemLetztenDatensatz) {
         EXPECT_EQ(test::monatsunterschied(monatsbytes(fall, 3), vorher), "") << l.name;
         dialogskript().zuruecksetzen();
     }
+}
+
+// A case on the last record with no spare behind it (as the roll-over leaves its last carried case)
+// gets its spare at the first choice, but the entry it already holds, chosen again, changes none
+// of its records, later months of other entries included.
+TEST_F(Fragenvorgabe, GesetzterEintragAufDemLetztenDatensatzAendertDenFallNicht) {
+    const int fall = fallanzahl;
+    fallwaehlen(fall);
+    // July on with another church than March: chosen again in March, March's entry is no
+    // choice to carry over July's.
+    monatzeigen(7);
+    test::optionboxwaehlen(29, 1);
+    monatzeigen(3);
+    test::blattfeldeingeben(18, "500");
+    ASSERT_EQ(fallanzahl, fall);
+    ASSERT_EQ(monatssatzvon(fall, 7).fallkopf[28], 1);
+    ASSERT_EQ(monatssatzvon(fall, 3).fallkopf[28], 0);
+    auto saetze = [&] {
+        std::vector<std::string> alle;
+        for (int ebene = 0; ebene <= 2; ++ebene)
+            for (int m = 1; m <= 13; ++m) {
+                const size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+                alle.push_back(test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, ebene, m)).substr((fall - 1) * laenge, laenge));
+            }
+        return alle;
+    };
+    const std::vector<std::string> vorher = saetze();
+    const int kirche = Fallkopf[29];
+    ASSERT_TRUE(eintragklicken(29, [&](int i, const std::string&) { return i == kirche; }));
+    EXPECT_EQ(fallanzahl, fall + 1) << "the spare behind the case";
+    EXPECT_EQ(fallnummer, fall);
+    EXPECT_TRUE(saetze() == vorher) << "the case's records";
+    EXPECT_EQ(Fallkopf[29], kirche);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/kvcode.h"
+#include "calc/monatsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "programmfixture.h"
@@ -295,6 +296,24 @@ TEST_F(GesetzteAuswahl, AbzugsUndSteuerzeilenFragenVorDemVerlust) {
                  EXPECT_EQ(monatssatzvon(fall, monat).fallkopf[43 - 1], 9) << monat;
                  EXPECT_EQ(std::abs(monatssatzvon(fall, monat).zeilen[43]), 1234) << monat;
              }
+         }},
+        {"Einbehalt: die Sonderregel des Falles",
+         [this] {
+             monatzeigen(1);
+             boxwaehlen(42, 10);
+             st("SR", 42).klicken();
+             ASSERT_TRUE(formulargeladen("Sonderregelungen"));
+             formular("Sonderregelungen").steuer("AGauf", 1).klicken();
+             ASSERT_EQ(sonderregelcodes[2], "000001");
+             formular("Sonderregelungen").steuer("Schließen").klicken();
+             monatzeigen(3);
+         },
+         42, 9,
+         {"Zeile 44: die Sonderregel 000001", "Zeile 44: die Einstellung \"- Gewerkschaftsbeitrag\" von Januar bis Februar"},
+         {"auf den Monat Januar zurückgestellt"},
+         [this](int fall) {
+             EXPECT_EQ(sonderregelcodes[2], "000000");
+             EXPECT_EQ(stammsatzvon(fall).sonderregelcodes[2], "000000");
          }},
         {"Sachbezug: die Einstellung im Januar",
          [this] {

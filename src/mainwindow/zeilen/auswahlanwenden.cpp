@@ -534,9 +534,9 @@ std::vector<std::string> regelverluste(int zeile) {
         }));
         break;
     case 46:
-        // The new insurer's rate sets the health code: a contribution typed goes.
-        if (kvratencodeermitteln(zwischen(fk(20), 0, 11) ? fk(20) : 0, o, fk(22) == 3)) betraggeht(was, 37);
-        if (o == 33) eintraggeht(was, 38, 1);
+        // The new insurer's rate sets the health code and its kind: a contribution typed goes, and
+        // so do private premiums beside a kind that has none.
+        kvverluste(was, kopfnach(regelzeile46));
         break;
     default: break;
     }
@@ -786,7 +786,9 @@ bool sonderregelfolgenbestaetigt(int zeile) {
     const std::string code = trimmen(sonderregelcodes[static_cast<size_t>(sonderslot(zeile))]);
     const std::string januar = vorgaberegel(zeile, monatsauszuglesen(1).fallkopf[static_cast<size_t>(zeile)]);
     const std::string gezeigt = vorgaberegel(zeile, monatsauszuglesen(monatsnummer).fallkopf[static_cast<size_t>(zeile)]);
-    if (!code.empty() && !regelgleich(code, januar) && !regelgleich(code, gezeigt) && !regelgleich(code, vorgaberegel(zeile, neu)))
+    // A blank code is a case's first, no rule the clerk set.
+    if (!code.empty() && code != "000000" && !regelgleich(code, januar) && !regelgleich(code, gezeigt) &&
+        !regelgleich(code, vorgaberegel(zeile, neu)))
         verlustsammeln(verluste, {"Zeile " + zeilennummertext(zeile) + ": die Sonderregel " + code}, std::nullopt);
     // January is written in any case, the months after it only by the carry.
     const bool fortgeschrieben = folgemonate && rueckrechnungsmodus == 0;

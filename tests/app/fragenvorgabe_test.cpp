@@ -95,6 +95,9 @@ TEST_F(Fragenvorgabe, EnterAufEineFrageVerliertNichts) {
              form1().fokus()->tippen("2.345,67");
              form1().fokus()->tastedruecken(taste::eingabe);
              ASSERT_EQ(monatssatzvon(1, 12).zeilen[7], 234567);
+             // The step would drop the salary typed from March on: agreed to, the step's own
+             // question comes, and Enter there keeps the month.
+             dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
              dialogskript().eingabetaste("Berechnung der Altersstufe");
              ASSERT_TRUE(eintragklicken(7, [](int i, const std::string&) { return i == 1; }));
          },
@@ -302,6 +305,8 @@ TEST_F(Fragenvorgabe, NeinZurStufeHaeltDenMonatAuchAufDemLetztenDatensatz) {
         // The record keeps line k's choice at k - 1.
         const int stufe = maerz.fallkopf[6];
         const int andere = stufe == 1 ? 2 : 1;
+        // A step of the table drops the typed salary: agreed to, the step's own question comes.
+        if (l.getippt) dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
         dialogskript().antworten(Antwort::nein, "Berechnung der Altersstufe");
         ASSERT_TRUE(eintragklicken(7, [&](int i, const std::string&) { return i == andere; })) << l.name;
         EXPECT_EQ(dialogskript().offen(), 0u) << l.name;

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "calc/kvcode.h"
+#include "calc/monatsstand.h"
 #include "common/auswahllisten.h"
 #include "common/satzkodierung.h"
 #include "programmfixture.h"
@@ -74,13 +77,17 @@ protected:
         EXPECT_EQ(folgeunterschiede(vorher), "");
         EXPECT_EQ(Fallkopf[static_cast<size_t>(zeile)], bisher);
     }
-    // The same choice answered "Ja": applied in the month and carried to December.
-    void jawendetan(int fall, int zeile, int eintrag) {
+    // The same choice answered "Ja": applied in the month and carried to December; the notices
+    // that name `danach` follow and are answered with Enter.
+    void jawendetan(int fall, int zeile, int eintrag, const std::vector<std::string>& danach = {}) {
         dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
+        for (const std::string& hinweis : danach) dialogskript().eingabetaste(hinweis);
         boxwaehlen(zeile, eintrag);
         EXPECT_EQ(Fallkopf[static_cast<size_t>(zeile)], eintrag);
-        // The stored record holds row k at k - 1.
-        EXPECT_EQ(monatssatzvon(fall, 12).fallkopf[static_cast<size_t>(zeile - 1)], eintrag);
+        // The stored record holds row k at k - 1; rows 51 to 53 follow rows 33 and 37.
+        if (zeile <= 50) {
+            EXPECT_EQ(monatssatzvon(fall, 12).fallkopf[static_cast<size_t>(zeile - 1)], eintrag);
+        }
     }
     // The files whose bytes differ from `vorher`: each month and the master record named.
     std::string folgeunterschiede(const test::Ordnerinhalt& vorher) const {
@@ -258,14 +265,159 @@ TEST_F(GesetzteAuswahl, AndereRegelnFragenAuchFuerDieFolgemonate) {
     }
 }
 
+// The rows of the deductions, the benefit in kind, the tax class and the health contribution, and
+// a row carried into later months that hold an amount its new entry does not take: the question
+// names what goes with its months; "Nein" (Enter) keeps every byte of the folder, "Ja" applies the
+// choice. A deduction or benefit chosen after January is set in January and carried from there:
+// the entry the clerk chose in the months before goes, the amounts typed stay.
+TEST_F(GesetzteAuswahl, AbzugsUndSteuerzeilenFragenVorDemVerlust) {
+    struct Fall {
+        const char* name;
+        std::function<void()> eingeben;  // in March, other months where told
+        int zeile, eintrag;
+        std::vector<std::string> genannt;
+        std::vector<std::string> danach;          // notices after "Ja"
+        std::function<void(int fall)> angewandt;  // after "Ja"
+    };
+    const std::vector<Fall> faelle = {
+        {"Einbehalt: die Einstellung der Monate vor dem gezeigten",
+         [this] {
+             monatzeigen(1);
+             boxwaehlen(43, 10);
+             test::blattfeldeingeben(43, "12,34");
+             monatzeigen(3);
+         },
+         43, 9,
+         {"Zeile 45: die Einstellung \"- Gewerkschaftsbeitrag\" von Januar bis Februar"},
+         {"auf den Monat Januar zurückgestellt"},
+         [this](int fall) {
+             EXPECT_EQ(Fallkopf[20], 0);
+             for (int monat : {1, 3, 12}) {
+                 EXPECT_EQ(monatssatzvon(fall, monat).fallkopf[43 - 1], 9) << monat;
+                 EXPECT_EQ(std::abs(monatssatzvon(fall, monat).zeilen[43]), 1234) << monat;
+             }
+         }},
+        {"Einbehalt: die Sonderregel des Falles",
+         [this] {
+             monatzeigen(1);
+             boxwaehlen(42, 10);
+             st("SR", 42).klicken();
+             ASSERT_TRUE(formulargeladen("Sonderregelungen"));
+             formular("Sonderregelungen").steuer("AGauf", 1).klicken();
+             ASSERT_EQ(sonderregelcodes[2], "000001");
+             formular("Sonderregelungen").steuer("Schließen").klicken();
+             monatzeigen(3);
+         },
+         42, 9,
+         {"Zeile 44: die Sonderregel 000001", "Zeile 44: die Einstellung \"- Gewerkschaftsbeitrag\" von Januar bis Februar"},
+         {"auf den Monat Januar zurückgestellt"},
+         [this](int fall) {
+             EXPECT_EQ(sonderregelcodes[2], "000000");
+             EXPECT_EQ(stammsatzvon(fall).sonderregelcodes[2], "000000");
+         }},
+        {"Sachbezug: die Einstellung im Januar",
+         [this] {
+             folgemonate = false;
+             monatzeigen(1);
+             boxwaehlen(47, 9);
+             test::blattfeldeingeben(47, "50,00");
+             monatzeigen(3);
+             folgemonate = true;
+         },
+         47, 10,
+         {"Zeile 26: die Einstellung \"+ Laufender Arbeitslohn\" im Januar"},
+         {"auf den Monat Januar zurückgestellt"},
+         [this](int fall) {
+             EXPECT_EQ(monatssatzvon(fall, 1).fallkopf[47 - 1], 10);
+             EXPECT_EQ(monatssatzvon(fall, 1).zeilen[47], 5000);
+         }},
+        {"Steuerklasse: die Lohnsteuer lt. Eingabe",
+         [this] {
+             boxwaehlen(50, 11);
+             test::blattfeldeingeben(33, "-123,45");
+         },
+         50, 0,
+         {"Zeile 35: 123,45 EURO (Lohnsteuer lt. Eingabe) von März bis Dezember"},
+         {},
+         [this](int fall) { EXPECT_EQ(monatssatzvon(fall, 12).fallkopf[33 - 1], 0); }},
+        {"Steuerklasse IV: der getippte Faktor",
+         [this] {
+             boxwaehlen(50, 3);
+             test::blattfeldeingeben(57, "0,950");
+             ASSERT_EQ(Rechenspalte[57], 950);
+             boxwaehlen(50, 0);
+         },
+         50, 3,
+         {"Zeile 35: der Faktor 0,950"},
+         {},
+         [](int) { EXPECT_EQ(Rechenspalte[57], 1000); }},
+        {"Kinderfreibeträge: der Solidaritätszuschlag lt. Eingabe",
+         [this] {
+             boxwaehlen(35, 1);
+             test::blattfeldeingeben(35, "-5,00");
+         },
+         51, 2,
+         {"Zeile 36: 5,00 EURO (Solidaritätszuschlag lt. Eingabe) von März bis Dezember"},
+         {},
+         [this](int fall) {
+             EXPECT_EQ(monatssatzvon(fall, 3).fallkopf[35 - 1], 0);
+             EXPECT_EQ(monatssatzvon(fall, 12).fallkopf[35 - 1], 0);
+         }},
+        {"KV-Art: der KV-Beitrag lt. Eingabe",
+         [this] {
+             boxwaehlen(52, 7);
+             test::blattfeldeingeben(37, "-250,00");
+         },
+         52, 0,
+         {"Zeile 38: 250,00 EURO (KV-Beitrag laut Eingabe) von März bis Dezember"},
+         {},
+         [this](int fall) { EXPECT_NE(monatssatzvon(fall, 12).fallkopf[37 - 1], kvcodeeingabe); }},
+        {"Vermögenswirksame Leistung: der Betrag späterer Monate",
+         [this] {
+             monatzeigen(5);
+             boxwaehlen(10, 7);
+             test::blattfeldeingeben(10, "40,00");
+             monatzeigen(3);
+         },
+         10, 2,
+         {"Zeile 11: 40,00 EURO (Vermögenswirks. Leistung lt. Eing.) von Mai bis Dezember"},
+         {},
+         [this](int fall) { EXPECT_EQ(monatssatzvon(fall, 5).fallkopf[10 - 1], 2); }},
+    };
+    int fall = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ++fall;
+        fallanlegen(fall, nrw, 12, 9);
+        f.eingeben();
+        ASSERT_EQ(Fallkopf[20], 2);
+        dialogskript().zuruecksetzen();
+        neinbehaeltalles(f.zeile, f.eintrag, f.genannt);
+        jawendetan(fall, f.zeile, f.eintrag, f.danach);
+        f.angewandt(fall);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        EXPECT_TRUE(dialogskript().fehler().empty());
+    }
+}
+
 // A choice whose rule keeps what was typed asks nothing: a Land with the same fund keeps the
-// typed rate, a full-time case has no hours to lose.
+// typed rate, a full-time case has no hours to lose, and neither a deduction, a tax class nor a
+// kind of health contribution finds anything typed to drop.
 TEST_F(GesetzteAuswahl, RegelOhneVerlustFragtNicht) {
     fallanlegen(1, nrw, 12, 9);
     const int16_t eintrag = Fallkopf[22];
     boxwaehlen(21, 1);
     EXPECT_EQ(Fallkopf[21], 1);
     EXPECT_EQ(Fallkopf[22], eintrag);
+    for (auto [zeile, wahl] : {std::pair{10, 3}, {50, 2}, {51, 2}, {52, 1}, {26, 1}}) {
+        boxwaehlen(zeile, wahl);
+        EXPECT_EQ(Fallkopf[static_cast<size_t>(zeile)], wahl) << zeile;
+    }
+    monatzeigen(1);
+    for (int zeile : {42, 47}) {
+        boxwaehlen(zeile, 3);
+        EXPECT_EQ(monatssatzvon(1, 12).fallkopf[static_cast<size_t>(zeile - 1)], 3) << zeile;
+    }
     EXPECT_TRUE(dialogskript().protokoll().empty());
 }
 

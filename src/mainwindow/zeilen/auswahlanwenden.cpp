@@ -1,6 +1,7 @@
 #include "mainwindow/zeilen/auswahlanwenden.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -82,7 +83,7 @@ Weiter fallwaehlen() {
 // The month's row `zeile` as it stood before the clerk's choice, the choice taken back.
 Weiter wahlzuruecknehmen(int zeile) {
     fksetzen(zeile, monatsauszuglesen(monatsnummer).fallkopf[static_cast<size_t>(zeile)]);
-    beschriften("z", zeile, auswahleintrag(zeile, fk(zeile)));
+    beschriften("z", zeile, auswahlknopftext(zeile));
     return Weiter::ende;
 }
 
@@ -106,8 +107,14 @@ bool grundgehaltersetzenbestaetigt(int zeile) {
 Fallkopffeld vorher{};
 int alt(int z) { return vorher[static_cast<size_t>(z)]; }
 
-// The caption of entry `eintrag` of row `z`, as the row's button names it.
+// The caption of entry `eintrag` of row `z`, as the row's button names it. The steps of row 7 are
+// those of the month's own list.
 std::string eintragstext(int z, int eintrag) {
+    if (z == 7) {
+        const std::vector<std::string> stufen = stufenlistefuer(vorher);
+        return eintrag >= 0 && static_cast<size_t>(eintrag) < stufen.size() ? trimmen(stufen[static_cast<size_t>(eintrag)])
+                                                                            : std::string();
+    }
     int16_t& wert = Fallkopf[static_cast<size_t>(z)];
     const int16_t jetzt = wert;
     wert = static_cast<int16_t>(eintrag);
@@ -133,9 +140,11 @@ void betragnennen(std::vector<std::string>& was, int z) {
     }
     const std::string wert = z == 25 && alt(25) == 2 ? zahlformatieren(betrag / 100.0, "0.00") + " %"
                                                       : betragtextbilden(betrag).text + " EURO";
-    // Row 37's entry is chosen as its kind on row 52.
-    const std::string eintrag = z == 37 ? eintragstext(52, alt(52)) : eintragstext(z, alt(z));
-    was.push_back(zeile + wert + " (" + eintrag + ")");
+    // Row 37's entry is chosen as its kind on row 52, row 33's as its category on row 50.
+    const std::string eintrag = z == 37                  ? eintragstext(52, alt(52))
+                                : z == zeilesteuerklasse ? eintragstext(50, steuerklassenteile(alt(z)).kategorie)
+                                                         : eintragstext(z, alt(z));
+    was.push_back(zeile + wert + (eintrag.empty() ? "" : " (" + eintrag + ")"));
 }
 
 // The rule sets line `z`'s amount to 0 or to a value of its own.
@@ -151,6 +160,16 @@ void eintraggeht(std::vector<std::string>& was, int z, int neu) {
     nachher[static_cast<size_t>(z)] = static_cast<int16_t>(neu);
     if (!eintragnimmtbetrag(nachher, z, neu)) betragnennen(was, z);
 }
+
+// Line `z` as a rule leaves the whole head `nachher`: a typed amount goes unless its entry there
+// takes it.
+void kopfgeht(std::vector<std::string>& was, const Fallkopffeld& nachher, int z) {
+    if (getippt(z) && !eintragnimmtbetrag(nachher, z, nachher[static_cast<size_t>(z)])) betragnennen(was, z);
+}
+
+// Lines 57 to 59 of the month being checked: the factor of tax class IV and the private health and
+// care premiums, which the clerk types beside rows 33 and 37.
+std::array<int32_t, 3> privatwerte{};
 
 // The rule sets back the kind the clerk chose for line `z`.
 void artgeht(std::vector<std::string>& was, int z, int neu) {
@@ -321,6 +340,66 @@ void familienverluste(std::vector<std::string>& was) {
     }
 }
 
+// Row 33 put on tax-class code `neu`, by rows 50 and 51 in the month shown and by the carry in
+// the later months: a tax typed with code 51 goes, and row 33's rule gives the solidarity surcharge
+// and the church tax kinds of their own.
+void steuerklassenverluste(std::vector<std::string>& was, int neu) {
+    eintraggeht(was, zeilesteuerklasse, neu);
+    if (neu == 49 || neu == 50) {
+        eintraggeht(was, zeilesoli, 2);
+        eintraggeht(was, zeilekirchensteuer, 4);
+    } else if (neu <= 48) {
+        eintraggeht(was, zeilesoli, 0);
+    }
+}
+
+// Row 37's health code as a choice in row 52 (the kind) or 53 (the rate) sets it, before row 37's
+// rule: a kind of its own has a fixed code, a contribution or subsidy takes the fund's rate of the
+// month (a fund without a rate that month keeps its code; the shared rate table is only read).
+void kvcodeausart(int zeile) {
+    if (zeile == 53) {
+        if (fk(52) == 0) fksetzen(37, 2 * fk(53));
+        else if (fk(52) == 1) fksetzen(37, 2 * fk(53) + 1);
+        return;
+    }
+    static constexpr int festcodes[] = {0, 0, 128, 123, 122, 126, 127, 124, 125, 129};
+    const int k = fk(52);
+    if (zwischen(k, 2, 9)) {
+        fksetzen(37, festcodes[k]);
+        return;
+    }
+    const int fonds = fk(46);
+    if ((k != 0 && k != 1 && k != 10 && k != 11) || (fonds > 32 && fonds != 34)) return;
+    const std::optional<int> code = kvratencodeermitteln(zwischen(fk(20), 0, 11) ? fk(20) : 0, fonds, k >= 10);
+    if (!code) return;
+    fksetzen(37, (k == 1 || k == 11) ? (*code | 1) : (*code & ~1));
+    fksetzen(53, fk(37) / 2);
+}
+
+// The head as `schritt` leaves it, the head in memory untouched.
+template <typename Schritt>
+Fallkopffeld kopfnach(Schritt schritt) {
+    const Fallkopffeld kopf = Fallkopf;
+    schritt();
+    const Fallkopffeld nachher = Fallkopf;
+    Fallkopf = kopf;
+    return nachher;
+}
+
+// The health code and the kinds row 37's rule gives with it (`nachher`): a contribution typed on
+// line 38, 39 to 41 or 42 goes where its new entry takes none, and the month computed with a rate
+// code of a kind without private insurance clears the private premiums typed beside line 38.
+void kvverluste(std::vector<std::string>& was, const Fallkopffeld& nachher) {
+    for (int z : {26, 37, 38, 39, 40}) kopfgeht(was, nachher, z);
+    const int art = nachher[52];
+    if (nachher[37] >= kvcodeminijob10 || art == 1 || art == 3 || art == 8 || art == 11) return;
+    const char* const namen[] = {"privaten Krankenversicherung", "privaten Pflegeversicherung"};
+    for (int i = 0; i < 2; ++i)
+        if (const int32_t betrag = privatwerte[static_cast<size_t>(i + 1)]; betrag != 0)
+            was.push_back("Zeile " + betragsnummertext(58 + i) + ": " + betragtextbilden(betrag).text + " EURO (Beitrag zur " +
+                          namen[i] + ")");
+}
+
 // What the rule of row `zeile` (its new entry in `Fallkopf`, the entry before in `vorher`) would
 // drop or replace of what the clerk typed in the loaded month: amounts, a date, a line's kind,
 // hours, days, a typed rate.
@@ -439,10 +518,25 @@ std::vector<std::string> regelverluste(int zeile) {
         // Entries 8 and 9 choose the phase of part-time retirement itself (row 22).
         if (o == 7) betraggeht(was, 34);
         break;
+    case 50:
+    case 51:
+        // Row 33 holds the code the two rows give. Category 3 (class IV with factor) starts from
+        // the factor 1.
+        steuerklassenverluste(was, fk(zeilesteuerklasse));
+        if (zeile == 50 && o == 3 && zwischen(privatwerte[0], 1, 999))
+            was.push_back("Zeile " + betragsnummertext(57) + ": der Faktor " + zahlformatieren(privatwerte[0] / 1000.0, "0.000"));
+        break;
+    case 52:
+    case 53:
+        kvverluste(was, kopfnach([zeile] {
+            kvcodeausart(zeile);
+            regelzeile37();
+        }));
+        break;
     case 46:
-        // The new insurer's rate sets the health code: a contribution typed goes.
-        if (kvratencodeermitteln(zwischen(fk(20), 0, 11) ? fk(20) : 0, o, fk(22) == 3)) betraggeht(was, 37);
-        if (o == 33) eintraggeht(was, 38, 1);
+        // The new insurer's rate sets the health code and its kind: a contribution typed goes, and
+        // so do private premiums beside a kind that has none.
+        kvverluste(was, kopfnach(regelzeile46));
         break;
     default: break;
     }
@@ -475,15 +569,64 @@ bool regelfortgeschrieben(int zeile) {
     return zwischen(zeile, 1, 9) || zeile == 21 || zeile == 22 || zeile == 25 || zeile == 28 || zeile == 34 || zeile == 46;
 }
 
-// What the rule takes in later month `monat` (1 to 12), read from its record: the carry loads
-// each month and runs the rule there on that month's own entries.
-std::vector<std::string> folgemonatsverluste(int zeile, int monat) {
+// Whether the carry takes the typed step of a civil servant's case into the later months as
+// each month's own "lt. Eingabe" step: the step chosen in the month shown takes the amount.
+bool eingabestufegetragen = false;
+
+// What the carry of the choice takes in later month `monat` (1 to 12), read from its record: the
+// carry loads each month, puts the row's entry there (`getragen` holds the month shown after the
+// choice) and runs the row's rule on that month's own entries. Rows 50 and 51 are carried as the
+// code of row 33, rows 52 and 53 as the health code of row 37 with its kind.
+void fortschreibungsverluste(std::vector<std::string>& was, int zeile, const Fallkopffeld& getragen) {
+    auto nimm = [&](int z) { Fallkopf[static_cast<size_t>(z)] = getragen[static_cast<size_t>(z)]; };
+    if (zeile == 50 || zeile == 51) {
+        nimm(zeilesteuerklasse);
+        steuerklassenverluste(was, fk(zeilesteuerklasse));
+        return;
+    }
+    if (zeile == 52 || zeile == 53) {
+        nimm(37);
+        const int art = getragen[52];
+        if (fk(37) < 122 && (art == 0 || art == 1 || art == 10 || art == 11)) nimm(52);
+        kvverluste(was, kopfnach([] {
+            if (fk(37) == 128) {
+                fksetzen(38, 7);
+                fksetzen(39, 7);
+                fksetzen(40, 3);
+            }
+            regelzeile37();
+            if (fk(52) < 2) fksetzen(38, fk(2) == 13 ? (fk(37) % 2 == 0 ? 2 : 3) : fk(37) % 2);
+            if (fk(37) == 128) fksetzen(38, 7);
+        }));
+        return;
+    }
+    nimm(zeile);
+    if (regelfortgeschrieben(zeile)) was = regelverluste(zeile);
+    // The row's own line: an amount the month's entry took goes where the entry carried takes
+    // none (a typed step goes on as the month's own typed step).
+    if (zeile == 7 && eingabestufegetragen) return;
+    std::vector<std::string> eigene;
+    eintraggeht(eigene, zeile, fk(zeile));
+    for (const std::string& w : eigene)
+        if (std::find(was.begin(), was.end(), w) == was.end()) was.push_back(w);
+}
+
+std::vector<std::string> folgemonatsverluste(int zeile, int monat, const Fallkopffeld& getragen) {
     const Monatsauszug a = monatsauszuglesen(monat);
     const Fallkopffeld kopf = Fallkopf;
     const Spalte eingabe = Eingabespalte;
     const std::string datum = datumsfeld;
     const int16_t kasse = getipptekasse;
     const int gebiet = ostgebiet;
+    const std::array<int32_t, 3> privat = privatwerte;
+    auto zurueck = [&] {
+        Fallkopf = kopf;
+        Eingabespalte = eingabe;
+        datumsfeld = datum;
+        getipptekasse = kasse;
+        ostgebiet = gebiet;
+        privatwerte = privat;
+    };
     Fallkopf = a.fallkopf;
     Fallkopf[20] = static_cast<int16_t>(monat - 1);
     // Rows 51 and 53 are not stored: they follow rows 33 and 37 as loading the month gives them.
@@ -492,31 +635,76 @@ std::vector<std::string> folgemonatsverluste(int zeile, int monat) {
     Eingabespalte = a.eingabespalte;
     datumsfeld = a.datumsfeld;
     getipptekasse = a.getipptekasse;
+    for (size_t i = 0; i < privatwerte.size(); ++i) privatwerte[i] = a.rechenspalte[57 + i];
     ostgebietableiten();
     vorher = Fallkopf;
-    Fallkopf[static_cast<size_t>(zeile)] = kopf[static_cast<size_t>(zeile)];
     std::vector<std::string> was;
     try {
-        was = regelverluste(zeile);
+        fortschreibungsverluste(was, zeile, getragen);
     } catch (...) {
-        Fallkopf = kopf;
-        Eingabespalte = eingabe;
-        datumsfeld = datum;
-        getipptekasse = kasse;
-        ostgebiet = gebiet;
+        zurueck();
         throw;
     }
-    Fallkopf = kopf;
-    Eingabespalte = eingabe;
-    datumsfeld = datum;
-    getipptekasse = kasse;
-    ostgebiet = gebiet;
+    zurueck();
     return was;
 }
 
 // The federal Land puts an employee on the civil servants' scheme, which the sheet applies as a
 // choice of row 4 right after row 2's: answered for row 2, it is not asked again.
 bool schemaverlustebestaetigt = false;
+
+// What goes, each with the months it goes in (none: not bound to a month), in the order first named.
+using Verlustliste = std::vector<std::pair<std::string, std::vector<int>>>;
+
+void verlustsammeln(Verlustliste& verluste, const std::vector<std::string>& was, std::optional<int> monat) {
+    for (const std::string& w : was) {
+        auto it = std::find_if(verluste.begin(), verluste.end(), [&](const auto& v) { return v.first == w; });
+        if (it == verluste.end()) it = verluste.insert(verluste.end(), {w, {}});
+        if (monat && std::find(it->second.begin(), it->second.end(), *monat) == it->second.end()) it->second.push_back(*monat);
+    }
+}
+
+// Rows 51 and 53 have their buttons on the lines of rows 50 and 52.
+int fragezeile(int zeile) { return zeile == 51 ? 50 : zeile == 53 ? 52 : zeile; }
+
+// The question before the choice of row `zeile` drops what `verluste` names, with its months where
+// `mitmonaten`; "Nein", the default, keeps everything.
+bool verlustebestaetigt(int zeile, const Verlustliste& verluste, bool mitmonaten) {
+    if (verluste.empty()) return true;
+    std::string liste;
+    for (const auto& [w, monate] : verluste)
+        liste += "\r- " + w + (mitmonaten && !monate.empty() ? " " + monatsspanne(monate) : "");
+    std::string eintrag = trimmen(auswahleintrag(zeile, fk(zeile)));
+    if (zeile == 7) {
+        const std::vector<std::string> stufen = stufenlistefuer(Fallkopf);
+        if (fk(7) >= 0 && static_cast<size_t>(fk(7)) < stufen.size()) eintrag = trimmen(stufen[static_cast<size_t>(fk(7))]);
+    }
+    return meldung("Mit der Einstellung \"" + eintrag + "\" in Zeile " +
+                       zeilennummertext(fragezeile(zeile)) + " gehen diese Eingaben verloren:" + liste + "\rWollen Sie das?",
+                   "Eingaben gehen verloren", Knoepfe::janein, Symbol::keins, Antwort::nein) == Antwort::ja;
+}
+
+// The head of the month shown as it was before the choice of row `zeile`: the month in memory is
+// the month stored, but for the choice itself and rows 50 to 53, which follow rows 33 and 37.
+void vorhersetzen(int zeile) {
+    const Monatsauszug gespeichert = monatsauszuglesen(monatsnummer);
+    vorher = Fallkopf;
+    for (int z : {zeile, 33, 37, 52})
+        if (z <= 50 || z == 52) vorher[static_cast<size_t>(z)] = gespeichert.fallkopf[static_cast<size_t>(z)];
+    const Steuerklassenteile t = steuerklassenteile(vorher[33]);
+    if (t.kategorie >= 0) {
+        vorher[50] = static_cast<int16_t>(t.kategorie);
+        vorher[51] = static_cast<int16_t>(t.freibetraege);
+    }
+    if (vorher[37] <= 121) vorher[53] = static_cast<int16_t>(vorher[37] / 2);
+    for (size_t i = 0; i < privatwerte.size(); ++i) privatwerte[i] = Rechenspalte[57 + i];
+}
+
+// The rows whose entry the carry takes into the later months: every choice that reaches the
+// common tail but the month's and case's own; rows 42 to 44 and 47 ask their own way.
+bool eintragfortgeschrieben(int zeile) {
+    return zwischen(zeile, 1, 53) && zeile != 20 && !zwischen(zeile, 42, 44) && zeile != 47;
+}
 
 // A rule that would drop or replace what the clerk typed asks first, naming it, in the month
 // shown and in every later month the choice is carried into; "Nein", the default, keeps the
@@ -527,32 +715,91 @@ bool regelfolgenbestaetigt(int zeile) {
         return true;
     }
     const int monat = zwischen(fk(20), 0, 11) ? fk(20) : 0;
-    // What each month loses, in the order first named.
-    std::vector<std::pair<std::string, std::vector<int>>> verluste;
-    auto sammeln = [&](const std::vector<std::string>& was, int m) {
-        for (const std::string& w : was) {
-            auto it = std::find_if(verluste.begin(), verluste.end(), [&](const auto& v) { return v.first == w; });
-            if (it == verluste.end()) verluste.push_back({w, {m}});
-            else it->second.push_back(m);
-        }
-    };
+    Verlustliste verluste;
     landfaktor = teilzeitfaktor > 0 && Eingabespalte[1] > 0 ? teilzeitfaktor : 1.0;
-    // The month in memory is the month stored, but for rows 51 and 53, which follow 33 and 37.
-    vorher = Fallkopf;
-    vorher[static_cast<size_t>(zeile)] = monatsauszuglesen(monatsnummer).fallkopf[static_cast<size_t>(zeile)];
-    sammeln(regelverluste(zeile), monat);
+    vorhersetzen(zeile);
+    verlustsammeln(verluste, regelverluste(zeile), monat);
     const bool fortgeschrieben = folgemonate && monat < 11 && rueckrechnungsmodus == 0 && !tariftabellebeschaedigt &&
-                                 regelfortgeschrieben(zeile);
-    if (fortgeschrieben)
-        for (int m = monat + 1; m <= 11; ++m) sammeln(folgemonatsverluste(zeile, m + 1), m);
-    if (verluste.empty()) return true;
-    std::string liste;
-    for (const auto& [w, monate] : verluste) liste += "\r- " + w + (fortgeschrieben ? " " + monatsspanne(monate) : "");
-    const bool ja = meldung("Mit der Einstellung \"" + trimmen(auswahleintrag(zeile, fk(zeile))) + "\" in Zeile " +
-                       zeilennummertext(zeile) + " gehen diese Eingaben verloren:" + liste + "\rWollen Sie das?",
-                   "Eingaben gehen verloren", Knoepfe::janein, Symbol::keins, Antwort::nein) == Antwort::ja;
+                                 eintragfortgeschrieben(zeile);
+    if (fortgeschrieben) {
+        // The month shown after the choice, which the carry takes on: rows 52 and 53 set row 37
+        // only by their rule.
+        Fallkopffeld getragen = Fallkopf;
+        // Row 41's entries 2 to 4 are kept as the codes 401 to 403.
+        if (zeile == 41 && zwischen(fk(41), 2, 4)) getragen[41] = static_cast<int16_t>(fk(41) + 399);
+        if (zeile == 52 || zeile == 53)
+            getragen = kopfnach([zeile] {
+                kvcodeausart(zeile);
+                regelzeile37();
+            });
+        eingabestufegetragen = zeile == 7 && zwischen(schema(), 0, 5) && grundgehaltstufenimmtbetrag(Fallkopf, fk(7), stufenzahl);
+        for (int m = monat + 1; m <= 11; ++m) verlustsammeln(verluste, folgemonatsverluste(zeile, m + 1, getragen), m);
+        // Asked anyway, the question names the row's own amount in the month shown as well, which
+        // the entry chosen there does not take: the months it names are all the months it goes in.
+        if (!verluste.empty() && zeile < 50) {
+            std::vector<std::string> eigene;
+            vorhersetzen(zeile);
+            eintraggeht(eigene, zeile, getragen[static_cast<size_t>(zeile)]);
+            verlustsammeln(verluste, eigene, monat);
+            for (auto& v : verluste) std::sort(v.second.begin(), v.second.end());
+        }
+    }
+    const bool ja = verlustebestaetigt(zeile, verluste, fortgeschrieben);
     schemaverlustebestaetigt = ja && zeile == 2 && schema() > 7 && (land() == 3 || land() == 17);
     return ja;
+}
+
+// ---- A special rule, set for the whole year -----------------------------------------------------
+
+// The slot of row 42 to 44 or 47 in the case's special-rule codes, and the code an entry brings.
+int sonderslot(int zeile) { return zeile == 47 ? 1 : zeile - 40; }
+std::string vorgaberegel(int zeile, int eintrag) {
+    if (zeile == 47) return zwischen(eintrag, 0, 15) ? sachbezugsregeln[static_cast<size_t>(eintrag)] : std::string("000000");
+    return zwischen(eintrag, 0, 50) ? einbehaltsregeln[static_cast<size_t>(eintrag)] : std::string("000000");
+}
+// Two codes alike but for the direction digits 2 to 4, which the computation turns with the sign
+// of the line's amount (1 reduces, 2 increases).
+bool regelgleich(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const bool richtung = i >= 1 && i <= 3 && (a[i] == '1' || a[i] == '2') && (b[i] == '1' || b[i] == '2');
+        if (a[i] != b[i] && !richtung) return false;
+    }
+    return true;
+}
+
+// Answered once for the choice: the sheet applies it again in January.
+bool sonderregelgefragt = false;
+
+// A choice in row 42 to 44 or 47 sets the row in January and carries it from there: it replaces
+// the code the clerk set for the row in the special-rule window (where the new entry brings
+// another) and the entry the clerk chose in January and in the months up to the one shown, which
+// gives an amount typed there another kind. Every entry of these rows takes its typed amount.
+bool sonderregelfolgenbestaetigt(int zeile) {
+    if (sonderregelgefragt) {
+        sonderregelgefragt = false;
+        return true;
+    }
+    const int neu = fk(zeile);
+    const int monat = zwischen(fk(20), 0, 11) ? fk(20) : 0;
+    Verlustliste verluste;
+    const std::string code = trimmen(sonderregelcodes[static_cast<size_t>(sonderslot(zeile))]);
+    const std::string januar = vorgaberegel(zeile, monatsauszuglesen(1).fallkopf[static_cast<size_t>(zeile)]);
+    const std::string gezeigt = vorgaberegel(zeile, monatsauszuglesen(monatsnummer).fallkopf[static_cast<size_t>(zeile)]);
+    // A blank code is a case's first, no rule the clerk set.
+    if (!code.empty() && code != "000000" && !regelgleich(code, januar) && !regelgleich(code, gezeigt) &&
+        !regelgleich(code, vorgaberegel(zeile, neu)))
+        verlustsammeln(verluste, {"Zeile " + zeilennummertext(zeile) + ": die Sonderregel " + code}, std::nullopt);
+    // January is written in any case, the months after it only by the carry.
+    const bool fortgeschrieben = folgemonate && rueckrechnungsmodus == 0;
+    for (int m = 0; m < monat && (m == 0 || fortgeschrieben); ++m) {
+        // The first entry, the row's default, counts where the month holds an amount on it.
+        const Monatsauszug a = monatsauszuglesen(m + 1);
+        const int eintrag = a.fallkopf[static_cast<size_t>(zeile)];
+        if (eintrag == neu || (eintrag == 0 && a.eingabespalte[static_cast<size_t>(zeile)] == 0)) continue;
+        verlustsammeln(verluste, {"Zeile " + zeilennummertext(zeile) + ": die Einstellung \"" + eintragstext(zeile, eintrag) + "\""}, m);
+    }
+    return verlustebestaetigt(zeile, verluste, true);
 }
 
 Weiter landwaehlen() {
@@ -882,18 +1129,22 @@ Weiter sonderregelsetzen(int zeile, const std::string& code, int spalte) {
     }
     zeilenwahl = zeile;
     fksetzen(zeile, option);
+    sonderregelgefragt = true;
     auswahlanwenden();
+    sonderregelgefragt = false;
     zeilenwahl = zeile;
     return Weiter::tail;
 }
 
 Weiter einbehaltwaehlen(int zeile) {
+    if (!sonderregelfolgenbestaetigt(zeile)) return wahlzuruecknehmen(zeile);
     const int o = fk(zeile);
     const std::string code = zwischen(o, 0, 50) ? einbehaltsregeln[static_cast<size_t>(o)] : std::string("000000");
     return sonderregelsetzen(zeile, code, zeile - 40);
 }
 
 Weiter sachbezugwaehlen() {
+    if (!sonderregelfolgenbestaetigt(47)) return wahlzuruecknehmen(47);
     const int o = fk(47);
     const std::string code = zwischen(o, 0, 15) ? sachbezugsregeln[static_cast<size_t>(o)] : std::string("000000");
     return sonderregelsetzen(47, code, 1);
@@ -909,17 +1160,21 @@ int steuercode(int kategorie, int halbe, int alt) {
     return alt;
 }
 
+// Row 33 back on code `bisher`, rows 50 and 51 with it; nothing to compute.
+Weiter steuerklassezuruecknehmen(int bisher) {
+    fksetzen(zeilesteuerklasse, bisher);
+    steuerklassezerlegen();
+    beschriften("z", 50, auswahleintrag(50, fk(50)));
+    auswahlknoepfebeschriften();
+    return Weiter::ende;
+}
+
 Weiter steuerklassewaehlen() {
     const int bisher = fk(zeilesteuerklasse);
     fksetzen(zeilesteuerklasse, steuercode(fk(50), fk(51), bisher));
-    if (pauschsteuerabgelehnt()) {
-        // Refused: the class and its category stay as they were, nothing to compute.
-        fksetzen(zeilesteuerklasse, bisher);
-        steuerklassezerlegen();
-        beschriften("z", 50, auswahleintrag(50, fk(50)));
-        auswahlknoepfebeschriften();
-        return Weiter::ende;
-    }
+    // Refused: the class and its category stay as they were, nothing to compute.
+    if (pauschsteuerabgelehnt()) return steuerklassezuruecknehmen(bisher);
+    if (!regelfolgenbestaetigt(50)) return steuerklassezuruecknehmen(bisher);
     beschriften("z", 50, auswahleintrag(50, fk(50)));
     if (fk(50) == 3) Rechenspalte[57] = 1000;
     look(33, fk(50) == 11);
@@ -929,51 +1184,60 @@ Weiter steuerklassewaehlen() {
 }
 
 Weiter kinderfreibetraegewaehlen() {
-    beschriften("z", 50, auswahleintrag(50, fk(50)));
+    const int bisher = fk(zeilesteuerklasse);
     if (fk(50) == 1 && fk(51) <= 0) fksetzen(51, 1);
-    fksetzen(zeilesteuerklasse, steuercode(fk(50), fk(51), fk(zeilesteuerklasse)));
+    fksetzen(zeilesteuerklasse, steuercode(fk(50), fk(51), bisher));
+    if (!regelfolgenbestaetigt(51)) return steuerklassezuruecknehmen(bisher);
+    beschriften("z", 50, auswahleintrag(50, fk(50)));
     zeilenwahl = 33;
     regelzeile33();
     return Weiter::tail;
 }
 
+// Rows 52 and 53 back as row 37 gives them; nothing to compute.
+Weiter kvwahlzuruecknehmen() {
+    fksetzen(52, monatsauszuglesen(monatsnummer).fallkopf[52]);
+    kvartableiten();
+    auswahlknoepfebeschriften();
+    return Weiter::ende;
+}
+
 Weiter kvartwaehlen() {
+    if (!regelfolgenbestaetigt(52)) return kvwahlzuruecknehmen();
     const int k = fk(52);
     look(37, k >= 7);
     beschriften("z", 52, auswahleintrag(52, k));
-    static constexpr int festcodes[] = {0, 0, 128, 123, 122, 126, 127, 124, 125, 129};
-    if (zwischen(k, 2, 9)) {
-        fksetzen(37, festcodes[k]);
-        if (k == 9)
-            for (int z = 38; z <= 40; ++z) look(z, true);
-    } else if (k == 0 || k == 1 || k == 10 || k == 11) {
-        const int fonds = fk(46);
-        if (fonds <= 32 || fonds == 34) {
-            const std::optional<int> code = kvratencodeermitteln(zwischen(fk(20), 0, 11) ? fk(20) : 0, fonds, k >= 10);
-            // A fund without a rate that month keeps its code; the shared rate table is only read.
-            if (code) {
-                fksetzen(37, (k == 1 || k == 11) ? (*code | 1) : (*code & ~1));
-                fksetzen(53, fk(37) / 2);
-            }
-        }
+    kvcodeausart(52);
+    if (k == 9)
+        for (int z = 38; z <= 40; ++z) look(z, true);
+    else if (k == 0 || k == 1 || k == 10 || k == 11)
         for (int z = 38; z <= 40; ++z) look(z, false);
-    }
     zeilenwahl = 37;
     regelzeile37();
     return Weiter::tail;
 }
 
 Weiter kvsatzwaehlen() {
+    if (!regelfolgenbestaetigt(53)) return kvwahlzuruecknehmen();
     beschriften("z", 52, auswahleintrag(52, fk(52)));
-    if (fk(52) == 0) fksetzen(37, 2 * fk(53));
-    else if (fk(52) == 1) fksetzen(37, 2 * fk(53) + 1);
+    kvcodeausart(53);
     zeilenwahl = 37;
     regelzeile37();
     return Weiter::tail;
 }
 
+// The rows whose choice asks its own way (or ends before any carry).
+bool fragtselbst(int zeile) {
+    return zwischen(zeile, 1, 9) || zeile == 21 || zeile == 22 || zeile == 25 || zeile == 28 || zeile == 34 || zeile == 46 ||
+           zwischen(zeile, 42, 44) || zwischen(zeile, 47, 53);
+}
+
 Weiter regelanwenden(int zeile) {
     const int s = schema();
+    // Any other row's entry, carried into the later months, may drop what the clerk typed there
+    // (a marginal job's line 11 takes its amount on the entry its rule sets).
+    if (!fragtselbst(zeile) && eintragfortgeschrieben(zeile) && !(zeile == 11 && s == 26) && !regelfolgenbestaetigt(zeile))
+        return wahlzuruecknehmen(zeile);
     switch (zeile) {
     case 0: return fallwaehlen();
     case 1:

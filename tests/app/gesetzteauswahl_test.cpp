@@ -400,6 +400,26 @@ TEST_F(GesetzteAuswahl, AbzugsUndSteuerzeilenFragenVorDemVerlust) {
     }
 }
 
+// An entry chosen on the line whose amount the clerk typed under another entry, which does not take
+// it, asks first as well, where no later month is touched: without "Folgemonate" and in December.
+TEST_F(GesetzteAuswahl, EigenerBetragFragtAuchOhneFolgemonate) {
+    fallanlegen(1, nrw, 12, 9);
+    for (int monat : {3, 12}) {
+        SCOPED_TRACE(monat);
+        folgemonate = monat == 12;
+        monatzeigen(monat);
+        boxwaehlen(10, 7);
+        test::blattfeldeingeben(10, "40,00");
+        dialogskript().zuruecksetzen();
+        neinbehaeltalles(10, 2, {"Zeile 11: 40,00 EURO (Vermögenswirks. Leistung lt. Eing.)"});
+        dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
+        boxwaehlen(10, 2);
+        EXPECT_EQ(monatssatzvon(1, monat).fallkopf[10 - 1], 2);
+        EXPECT_EQ(dialogskript().offen(), 0u);
+    }
+    folgemonate = true;
+}
+
 // A choice whose rule keeps what was typed asks nothing: a Land with the same fund keeps the
 // typed rate, a full-time case has no hours to lose, and neither a deduction, a tax class nor a
 // kind of health contribution finds anything typed to drop.

@@ -721,6 +721,7 @@ bool regelfolgenbestaetigt(int zeile) {
     verlustsammeln(verluste, regelverluste(zeile), monat);
     const bool fortgeschrieben = folgemonate && monat < 11 && rueckrechnungsmodus == 0 && !tariftabellebeschaedigt &&
                                  eintragfortgeschrieben(zeile);
+    int16_t eigenereintrag = Fallkopf[static_cast<size_t>(zeile)];
     if (fortgeschrieben) {
         // The month shown after the choice, which the carry takes on: rows 52 and 53 set row 37
         // only by their rule.
@@ -734,15 +735,17 @@ bool regelfolgenbestaetigt(int zeile) {
             });
         eingabestufegetragen = zeile == 7 && zwischen(schema(), 0, 5) && grundgehaltstufenimmtbetrag(Fallkopf, fk(7), stufenzahl);
         for (int m = monat + 1; m <= 11; ++m) verlustsammeln(verluste, folgemonatsverluste(zeile, m + 1, getragen), m);
-        // Asked anyway, the question names the row's own amount in the month shown as well, which
-        // the entry chosen there does not take: the months it names are all the months it goes in.
-        if (!verluste.empty() && zeile < 50) {
-            std::vector<std::string> eigene;
-            vorhersetzen(zeile);
-            eintraggeht(eigene, zeile, getragen[static_cast<size_t>(zeile)]);
-            verlustsammeln(verluste, eigene, monat);
-            for (auto& v : verluste) std::sort(v.second.begin(), v.second.end());
-        }
+        eigenereintrag = getragen[static_cast<size_t>(zeile)];
+    }
+    // The row's own amount in the month shown goes where the entry chosen there does not take it:
+    // asked as line 08's table step asks over a typed salary (which asks its own question unless
+    // later months lose more), and named with every month it goes in.
+    if (zeile < 50 && (zeile != 7 || (fortgeschrieben && !verluste.empty()))) {
+        std::vector<std::string> eigene;
+        vorhersetzen(zeile);
+        eintraggeht(eigene, zeile, eigenereintrag);
+        verlustsammeln(verluste, eigene, monat);
+        for (auto& v : verluste) std::sort(v.second.begin(), v.second.end());
     }
     const bool ja = verlustebestaetigt(zeile, verluste, fortgeschrieben);
     schemaverlustebestaetigt = ja && zeile == 2 && schema() > 7 && (land() == 3 || land() == 17);

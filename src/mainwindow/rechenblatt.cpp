@@ -1000,12 +1000,16 @@ void betragsfeldeinstellen(int n) {
     }
     // 4, 6, 21, 22, 27 to 32 and 48 on keep their state.
     if (n < 7 || n > 47 || zwischen(n, 21, 22) || zwischen(n, 27, 32)) return;
+    betragszelleoffen(n) ? betragsfeldfreigeben(n) : betragsfeldsperren(n);
+}
+
+bool betragszelleoffen(int n) {
     bool an = eintragnimmtbetrag(n, fk(n));
     // An employee's performance pay that the master record holds is the amount kept there: the
     // month's computation takes it for the pay agreements with tables (10 to 24).
     if (n == 11 && zwischen(fk(4), 10, 24) && stammsatz.stammzeilenbetraege[3] >= 1) an = false;
     if (n == 34 && fk(22) == 4) an = true;
-    an ? betragsfeldfreigeben(n) : betragsfeldsperren(n);
+    return an;
 }
 
 void betragsfeldereinstellen() {

@@ -38,6 +38,9 @@ std::string schlichtbetrag(int64_t cent);
 void betragsfeldfreigeben(int n);
 void betragsfeldsperren(int n);
 void betragsfeldeinstellen(int n);
+// Whether the amount cell of line `n` (7 to 47, the lines whose entry decides) takes typing: where
+// the month's computation takes the typed amount of the line's entry.
+bool betragszelleoffen(int n);
 void betragsfeldereinstellen();
 void zeilenknoepfefaerben();
 // True when the cell of line n takes typing (its unit label is not white).

@@ -24,6 +24,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "platform/dialoge.h"
+#include "mainwindow/befehle/farbenanwenden.h"
 #include "programmfixture.h"
 #include "testhilfe/gitterklick.h"
 
@@ -283,6 +284,9 @@ TEST_F(Betragseintraege, JedeZeileNachDerTabelle) {
         auswahlboxschliessen();
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(offen(f.zeile), f.offen);
+        // The window's colours, painted anew, leave the cell as the table has it.
+        farbenanwenden();
+        EXPECT_EQ(offen(f.zeile), f.offen) << "nach dem Färben";
         if (!f.offen || !offen(f.zeile)) continue;
         dialogskript().antworten(Antwort::ja, "Erstattung");
         test::blattfeldeingeben(f.zeile, "12,34");

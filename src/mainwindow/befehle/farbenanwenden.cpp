@@ -51,7 +51,13 @@ public:
         betragsfeldfreigeben(k);
         return faerbenmit("dem", k, eintrag(farbeintrag));
     }
-    Maler& editierbarwenn(bool bedingung, int k, int farbeintrag) { return bedingung ? editierbar(k, farbeintrag) : *this; }
+    // A cell whose line's entry decides: open and coloured where the month takes the typed
+    // amount (the table the computation reads), white and closed where it computes the line.
+    Maler& betragszelle(int k, int farbeintrag) {
+        if (betragszelleoffen(k)) return editierbar(k, farbeintrag);
+        if (f_.gibt("dem", k) && f_.gibt("t", k)) betragsfeldsperren(k);
+        return *this;
+    }
     Steuerelement* suchen(const char* name, int index = -1) { return f_.suchen(name, index); }
 
 private:
@@ -80,10 +86,7 @@ void segment2() {
     m.faerben("extra", {8, 11});
     for (int k : {7, 8, 9, 11}) m.bruttozeile(k).weisseszelle(k);
     m.faerben("lei", {7, 11});
-    m.editierbarwenn(fk(8) == 11, 8, 15)
-        .editierbarwenn(fk(9) > 1, 9, 15)
-        .editierbarwenn(fk(10) > 6, 10, 15)
-        .editierbarwenn(fk(11) == 0 || fk(11) == 12, 11, 15);
+    for (int k : {8, 9, 10, 11}) m.betragszelle(k, 15);
 }
 
 void segment3() {
@@ -92,7 +95,7 @@ void segment3() {
     for (int k : {10, 12, 13, 14, 15, 16}) m.bruttozeile(k).weisseszelle(k);
     if (Steuerelement* s = m.suchen("extra", 28)) s->sichtbarsetzen(true);
     m.faerben("extra", {28, 15, 16});
-    for (int k : {12, 13, 14}) m.editierbarwenn(fk(k) == 0, k, 15);
+    for (int k : {12, 13, 14}) m.betragszelle(k, 15);
     m.faerben("lei", {12, 13, 14});
 }
 
@@ -102,10 +105,8 @@ void segment4() {
     // The icon sits in area 3 and takes its colour.
     m.faerbenmit("extra", 52, eintrag(3));
     for (int k : {17, 18, 19}) m.bruttozeile(k);
-    const bool zeile17 = fk(4) >= 8 ? fk(17) >= 1 : fk(17) >= 7;
-    zeile17 ? m.editierbar(17, 15) : m.weisseszelle(17);
-    m.editierbarwenn(fk(18) > 6, 18, 15);
-    m.editierbar(19, 15).faerben("lei", 19);
+    for (int k : {17, 18, 19}) m.betragszelle(k, 15);
+    m.faerben("lei", 19);
 }
 
 void segment5() {
@@ -120,9 +121,9 @@ void segment5() {
 void segment6() {
     Maler m(eintrag(6));
     m.faerben("Abereich", 6).faerben("SSPanel3").faerben("extra", {25, 26, 27, 23, 30});
-    for (int k : {23, 24, 25}) m.knoepfe(k).editierbar(k, 16);
+    for (int k : {23, 24, 25}) m.knoepfe(k).betragszelle(k, 16);
     for (int k : {27, 28, 29, 30, 31, 32, 46, 47}) m.knoepfe(k);
-    m.editierbar(47, 16);
+    m.betragszelle(47, 16);
 }
 
 void segment7() {
@@ -131,7 +132,7 @@ void segment7() {
     m.faerben("extra", 33).faerben("z", {50, 51});
     for (int k : {35, 36}) m.knoepfe(k).weisseszelle(k);
     m.faerben("extra", 51);
-    m.editierbarwenn(fk(zeilesteuerklasse) == 51, 33, 16).editierbarwenn(fk(35) == 1, 35, 16).editierbarwenn(fk(36) == 2, 36, 16);
+    for (int k : {zeilesteuerklasse, 35, 36}) m.betragszelle(k, 16);
 }
 
 void segment8() {
@@ -139,24 +140,20 @@ void segment8() {
     m.faerben("Abereich", 8).faerben("SSPanel11").faerben("CheckNr63");
     for (int k = 37; k <= 41; ++k) m.faerben("com", k).faerben("par", k).weisseszelle(k);
     m.faerben("extra", {39, 40}).faerben("z", {38, 39, 40, 41, 52, 53}).faerben("extra", {42, 31});
-    m.editierbarwenn(fk(37) == 124 || fk(37) == 125, 37, 16)
-        .editierbarwenn(fk(38) == 5 || fk(38) == 6, 38, 16)
-        .editierbarwenn(fk(39) == 4, 39, 16)
-        .editierbarwenn(fk(40) == 1, 40, 16)
-        .editierbarwenn(fk(41) == 401 || fk(41) == 402, 41, 16);
+    for (int k = 37; k <= 41; ++k) m.betragszelle(k, 16);
     m.knoepfe(26).weisseszelle(26);
 }
 
 void segment9() {
     Maler m(eintrag(9));
     m.faerben("Abereich", 9);
-    for (int k : {42, 43, 44}) m.knoepfe(k).editierbar(k, 16);
+    for (int k : {42, 43, 44}) m.knoepfe(k).betragszelle(k, 16);
     m.faerben("extra", {43, 44}).knoepfe(34);
     // Row 34 (child benefit) is shown as loaded unless its option asks for an amount.
     m.weisseszelle(34);
     if (Steuerelement* d = m.suchen("dem", 34)) d->mauszeigersetzen(Mauszeiger::kreuz);
     if (Steuerelement* t = m.suchen("t", 34)) t->eingabemodussetzen(2);
-    m.editierbarwenn(fk(34) > 6, 34, 16);
+    m.betragszelle(34, 16);
 }
 
 void segment10() {

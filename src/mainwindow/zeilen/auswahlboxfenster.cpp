@@ -411,10 +411,9 @@ void auswahlfensteranmelden() {
 
     Auswahlanzeige& a = auswahlanzeige;
     a.auswahlboxzeigen = auswahlboxzeigen;
-    a.betragsfeldlook = [](int zeile, bool eingabe) {
-        if (eingabe) betragsfeldfreigeben(zeile);
-        else betragsfeldsperren(zeile);
-    };
+    // A row's rule names the look its entry gives; whether the cell takes typing is the table's the
+    // month's computation reads, the same that the sheet's redraw applies.
+    a.betragsfeldlook = [](int zeile, bool) { betragsfeldeinstellen(zeile); };
     a.steuerbeschriften = [](const std::string& name, int index, const std::string& text) {
         if (Steuerelement* s = form1().suchen(name, index)) s->beschriftungsetzen(text);
     };

@@ -776,7 +776,10 @@ void verschieben(int a, int b) {
     std::swap(quelle[static_cast<size_t>(a - 1)], quelle[static_cast<size_t>(b - 1)]);
     const Platzsatz platz = platzsatz(fall, ebene, fallanzahl);
     const bool offen = arbeitsdateienbereit();
-    const bool anort = platzumordnen(quelle, 0, {}, platz, ebene);
+    // Every per-case file held open for the exchange: its plan, its journal and its writes find the
+    // files known instead of making each known afresh.
+    Offenefalldateien offene(arbeitsjahr);
+    const bool anort = platzumordnen(quelle, 0, {}, platz, ebene, &offene);
     std::swap(fallnamen[static_cast<size_t>(a - 1)], fallnamen[static_cast<size_t>(b - 1)]);
     arbeitsebene = ebene;
     fallnummer = fall;

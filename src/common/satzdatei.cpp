@@ -13,10 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -515,6 +518,81 @@ void Satzdatei::sichern() {
     if (block_ && block_->aktiv()) block_->abschliessen();
     if (dateiaufruf(Dateiaufruf::sichern, pfad_) && ::fsync(fd_) != 0)
         throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+}
+
+void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
+    auto einzeln = [](const Dateiabschluss& a) {
+        if (a.saetze) a.datei->kuerzen(*a.saetze);
+        a.datei->sichern();
+    };
+    if (dateiaufrufpruefung || dateien.size() < 2) {
+        for (const Dateiabschluss& a : dateien) einzeln(a);
+        return;
+    }
+    // What each file needs, told here; the calls that wait for the disk are made side by side.
+    struct Auftrag {
+        Satzdatei* datei = nullptr;
+        off_t laenge = -1;  // cut to it; -1: not cut
+        int schnittfehler = 0, sicherfehler = 0;
+    };
+    std::vector<Auftrag> auftraege;
+    auftraege.reserve(dateien.size());
+    for (const Dateiabschluss& a : dateien) {
+        Satzdatei& d = *a.datei;
+        d.platzhalteraufloesen(a.saetze.has_value());
+        // Held writes, a stand-in and a new version in blocks are cut and forced as their own calls do it.
+        if (d.fd_ < 0 || d.gehalten(false) || d.platzhalter() || (d.block_ && d.block_->aktiv())) {
+            einzeln(a);
+            continue;
+        }
+        Auftrag x{&d};
+        if (a.saetze && static_cast<size_t>(dateilaenge(d.fd_, d.pfad_)) > *a.saetze * d.satzlaenge_) {
+            // The stand moves before the cut: one that fails half-way has changed the file too.
+            d.schreibstand_->schreiben = ++letzterschreibvorgang;
+            x.laenge = static_cast<off_t>(*a.saetze * d.satzlaenge_);
+        }
+        auftraege.push_back(x);
+    }
+    std::atomic<size_t> naechster{0};
+    auto arbeiten = [&] {
+        for (size_t i; (i = naechster.fetch_add(1)) < auftraege.size();) {
+            Auftrag& x = auftraege[i];
+            const int fd = x.datei->fd_;
+            if (x.laenge >= 0) {
+                int ergebnis;
+                while ((ergebnis = ::ftruncate(fd, x.laenge)) != 0 && errno == EINTR) {
+                }
+                if (ergebnis != 0) {
+                    x.schnittfehler = errno;
+                    continue;
+                }
+            }
+            if (::fsync(fd) != 0) x.sicherfehler = errno;
+        }
+    };
+    std::vector<std::thread> helfer;
+    try {
+        for (size_t k = 1; k < std::min<size_t>(auftraege.size(), 8); ++k) helfer.emplace_back(arbeiten);
+    } catch (const std::system_error&) {
+        // Fewer helpers: the others' files are served here.
+    }
+    arbeiten();
+    for (std::thread& h : helfer) h.join();
+    for (const Auftrag& x : auftraege) {
+        Satzdatei& d = *x.datei;
+        if (x.laenge >= 0) {
+            errno = x.schnittfehler;
+            if (x.schnittfehler != 0)
+                throw Dateifehler("Die Datei " + d.pfad_.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+            struct stat st {};
+            if (::fstat(d.fd_, &st) == 0) d.festhalten(st);
+            d.laenge_ = static_cast<size_t>(x.laenge);
+            d.laengenstand_ = d.stand();
+        }
+        errno = x.sicherfehler;
+        if (x.sicherfehler != 0)
+            throw Dateifehler("Die Datei " + d.pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    }
 }
 
 void Satzdatei::verlaengern(size_t saetze) {

@@ -26,6 +26,7 @@ namespace soldara {
 
 class Blockfassung;
 class Satzaufschub;
+struct Dateiabschluss;
 struct Gehaltenedatei;
 
 // What a record file holds at a moment, for callers that keep decoded records: equal stands mean
@@ -132,6 +133,7 @@ public:
 
 private:
     friend class Satzaufschub;
+    friend void dateienabschliessen(std::span<const Dateiabschluss> dateien);
     void oeffnen(const std::filesystem::path& pfad, size_t satzlaenge, bool nurlesen);
     // Opens pfad_ on this handle: the file, or while writes are held the stand-in of a missing one.
     void binden() const;
@@ -193,6 +195,20 @@ private:
     mutable std::shared_ptr<Blockfassung> block_;
 };
 
+// The end of an operation that has written several record files: the file cut to `saetze` records
+// where it is longer (as Satzdatei::kuerzen does), and forced (as Satzdatei::sichern does).
+struct Dateiabschluss {
+    Satzdatei* datei = nullptr;
+    std::optional<size_t> saetze;  // none: the length stays
+};
+// Cuts and forces the files side by side: a cut that gives blocks back and a flush each wait for
+// the disk, and file after file those waits add up, where side by side the disk serves them
+// together. Every file is cut and forced when this returns, or a failure is thrown, once the files
+// that went side by side have all been tried. While the test seam `dateiaufrufpruefung` is set the files go one after
+// another in the order given, each call asked first, so that a crash simulated at a call finds
+// every call before it made and none after it.
+void dateienabschliessen(std::span<const Dateiabschluss> dateien);
+
 // A new version of a record file written once, front to back, in blocks, instead of a copy of the
 // old file that records are then written into: it begins as a file of the old file's length whose
 // records are still read from the old file; the block of records behind the written part is kept
@@ -229,6 +245,7 @@ public:
 
 private:
     friend class Satzdatei;
+    friend void dateienabschliessen(std::span<const Dateiabschluss> dateien);
     bool aktiv() const { return aktiv_; }
     // True when the read sent blocks to the disk, which a reader's handle then notes as its own
     // change: a read just past the held block moves it on.

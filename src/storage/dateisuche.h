@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace soldara {
 
@@ -12,6 +13,10 @@ namespace soldara {
 // file matches, the canonical path is returned. While a journaled operation runs, the working
 // version of the file is returned in its place.
 std::filesystem::path dateisuchen(const std::filesystem::path& ordner, const std::string& name);
+
+// The same for several names of one folder, in their order: the folder is looked through once for
+// all names no file carries as written, instead of once for each.
+std::vector<std::filesystem::path> dateiensuchen(const std::filesystem::path& ordner, const std::vector<std::string>& namen);
 
 // A file name as `dateisuchen` compares it: ASCII letters in lower case.
 std::string kleinbuchstaben(std::string s);

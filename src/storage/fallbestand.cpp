@@ -464,17 +464,44 @@ void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector
     });
 }
 
+// The per-case files of a year looked up once and each opened once, for an operation that reorders
+// them: its checks, its plan, its journal and its writes go through these handles instead of opening
+// every file again at each step. A missing file stays missing and unopened.
+struct Offenefalldateien {
+    std::vector<Falldatei> dateien;
+    std::vector<Satzdatei> handles;  // beside each file; not open where it is missing
+    explicit Offenefalldateien(int jahr) { oeffnen(jahr); }
+    void oeffnen(int jahr) {
+        handles.clear();
+        dateien = falldateiensatz(jahr);
+        handles.resize(dateien.size());
+        for (size_t i = 0; i < dateien.size(); ++i) {
+            std::error_code ec;
+            if (fs::exists(dateien[i].pfad, ec)) handles[i].oeffnen(dateien[i].pfad, dateien[i].satzlaenge);
+        }
+    }
+};
+
 // The same order as a move of records up within their files (a case deleted), when every file's
 // runs take records from their own place or behind it and there are few: nothing of it is held
 // in memory (`satzeumziehen`). Nothing when the order moves a record down (two cases exchanged).
+// `offene`: the files opened already, whose handles the move takes over (`handles`, beside each change).
 std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>& dateien, const Neuordnung& neuordnung,
-                                                    const Nachbesserung& nachbessern, const Platzsatz* platz) {
+                                                    const Nachbesserung& nachbessern, const Platzsatz* platz,
+                                                    Offenefalldateien* offene, std::vector<Satzdatei*>& handles) {
     if (!satzumzugmoeglich()) return std::nullopt;
     std::vector<Satzumzug> umzuege;
-    for (const Falldatei& d : dateien) {
-        std::error_code ec;
-        if (!fs::exists(d.pfad, ec)) continue;
-        Satzdatei datei(d.pfad, d.satzlaenge);
+    for (size_t i = 0; i < dateien.size(); ++i) {
+        const Falldatei& d = dateien[i];
+        Satzdatei eigene;
+        if (offene) {
+            if (!offene->handles[i].offen()) continue;
+        } else {
+            std::error_code ec;
+            if (!fs::exists(d.pfad, ec)) continue;
+            eigene.oeffnen(d.pfad, d.satzlaenge);
+        }
+        Satzdatei& datei = offene ? offene->handles[i] : eigene;
         const Dateiordnung ordnung{neuordnung, datei.satzanzahl()};
         const size_t neulaenge = ordnung.neulaenge();
         const auto stuecke = laeufe(ordnung, neulaenge, nachbessern);
@@ -496,7 +523,10 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>
             }
             k += lauf.saetze;
         }
-        if (!u.laeufe.empty() || !u.saetze.empty() || neulaenge != ordnung.bestand) umzuege.push_back(std::move(u));
+        if (!u.laeufe.empty() || !u.saetze.empty() || neulaenge != ordnung.bestand) {
+            umzuege.push_back(std::move(u));
+            handles.push_back(offene ? &datei : nullptr);
+        }
     }
     if (platz) {
         std::error_code ec;
@@ -505,6 +535,7 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>
         Satzumzug u{einstellungspfad(), einstellungssatzlaenge, {}, {}, std::max<size_t>(1, saetze)};
         u.saetze[1].assign(platz->begin(), platz->end());
         umzuege.push_back(std::move(u));
+        handles.push_back(nullptr);
     }
     return umzuege;
 }
@@ -516,19 +547,28 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>
 // first: a byte written there costs about one and a half of one written over. So a case deleted
 // anywhere costs about twice writing what changes in place: up to the front quarter the records
 // behind it, near the front (where nearly all move) the files. Two cases exchanged always go
-// record by record.
-void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {},
-                            const Platzsatz* platz = nullptr) {
+// record by record. True when the files were written in place by an operation of their own, so that
+// every handle open on them before still names them; false when they were replaced whole, or the
+// writes joined an operation around this one.
+// `offene`: the files of `jahr` opened already by the caller.
+bool umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {},
+                            const Platzsatz* platz = nullptr, Offenefalldateien* offene = nullptr) {
     const Neuordnung neuordnung(quelle, static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size()))));
     const std::vector<size_t> bewegt = neuordnung.bewegt();
-    if (bewegt.empty() && !nachbessern.satz) return;
+    if (bewegt.empty() && !nachbessern.satz) return true;
+    const bool eigenstaendig = satzumzugmoeglich();
+    // A journal an earlier operation left is carried out before the files are planned on; should it
+    // change them, they are opened again.
+    if (offene && eigenstaendig && frueherensatzvorgangerledigen()) offene->oeffnen(jahr);
     size_t satzweise = 0, ganz = 0;
     // Looked up once: a companion file the folder lacks is searched for in every spelling.
-    const std::vector<Falldatei> dateien = falldateiensatz(jahr);
-    for (const Falldatei& d : dateien) {
+    const std::vector<Falldatei> gesucht = offene ? std::vector<Falldatei>{} : falldateiensatz(jahr);
+    const std::vector<Falldatei>& dateien = offene ? offene->dateien : gesucht;
+    for (size_t i = 0; i < dateien.size(); ++i) {
+        const Falldatei& d = dateien[i];
         std::error_code ec;
-        const auto groesse = fs::file_size(d.pfad, ec);
-        if (ec) continue;
+        const auto groesse = offene ? offene->handles[i].satzanzahl() * d.satzlaenge : fs::file_size(d.pfad, ec);
+        if (ec || (offene && !offene->handles[i].offen())) continue;
         const size_t bestand = static_cast<size_t>(groesse) / d.satzlaenge;
         const auto betroffen = static_cast<size_t>(std::upper_bound(bewegt.begin(), bewegt.end(), bestand) - bewegt.begin());
         if (betroffen == 0) continue;
@@ -537,20 +577,23 @@ void umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
     }
     if (bewegt.size() > satzweisebis && 2 * satzweise > 3 * ganz) {
         ganzedateienumordnen(jahr, neuordnung, nachbessern, platz);
-        return;
+        return false;
     }
-    if (auto umzuege = umzuegeplanen(dateien, neuordnung, nachbessern, platz))
-        satzeumziehen(*umzuege);
+    std::vector<Satzdatei*> handles;
+    if (auto umzuege = umzuegeplanen(dateien, neuordnung, nachbessern, platz, offene, handles))
+        satzeumziehen(*umzuege, handles);
     else
         satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz);
+    return eigenstaendig;
 }
 
 // A reordering the clerk started, with his place committed beside it: on a failure the level's
-// cases are loaded again from the files before the failure is passed on.
-void platzumordnen(const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern, const Platzsatz& platz,
-                   int ebene) {
+// cases are loaded again from the files before the failure is passed on. True as for
+// `umordnenundnachbessern`: the files were written in place.
+bool platzumordnen(const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern, const Platzsatz& platz,
+                   int ebene, Offenefalldateien* offene = nullptr) {
     try {
-        umordnenundnachbessern(arbeitsjahr, quelle, bereich, nachbessern, &platz);
+        return umordnenundnachbessern(arbeitsjahr, quelle, bereich, nachbessern, &platz, offene);
     } catch (const Vorgangfestgeschrieben&) {
         // The files hold part of the new order until they are opened next: read now, they would
         // give a list of cases that never was.
@@ -656,6 +699,9 @@ bool fallloeschen(int x) {
         quelle.reserve(static_cast<size_t>(n));
         for (int k = 1; k <= n; ++k)
             if (k != x) quelle.push_back(k);
+        // Every per-case file opened once for the deletion: the spare's check, the plan, the journal
+        // and the writes share the handles.
+        std::optional<Offenefalldateien> offene(std::in_place, arbeitsjahr);
         // The blank spare at the end moves up into the last place: its name and personnel
         // number follow its new record number, as a spare made there would carry them, so the
         // next case made from it does not skip a number. A last record that holds anything is a
@@ -679,9 +725,10 @@ bool fallloeschen(int x) {
         const std::string name = static_cast<size_t>(x) <= fallnamen.size() ? fallnamen[static_cast<size_t>(x - 1)] : std::string();
         const int fall = std::clamp(x < fallnummer ? fallnummer - 1 : fallnummer, 1, faelle);
         const Platzsatz platz = platzsatz(fall, ebene, faelle);
-        bool vollstaendig = true;
+        const bool offen = arbeitsdateienbereit();
+        bool vollstaendig = true, anort = false;
         try {
-            platzumordnen(quelle, n, reservenachziehen, platz, ebene);
+            anort = platzumordnen(quelle, n, reservenachziehen, platz, ebene, &*offene);
         } catch (const Vorgangfestgeschrieben&) {
             // A deletion whose journal is down is made, even where the records behind it are not
             // all moved yet: opening the files again below moves them, or the clerk is told that
@@ -700,7 +747,12 @@ bool fallloeschen(int x) {
         // changes nothing of that, and is told so.
         folgeschritt(
             [&] {
-                arbeitsdateienoeffnen();
+                // Written whole and in place, the pay tables, the texts and the other working
+                // files were not touched: only the level's case files are opened again. Files
+                // replaced whole, a move left unfinished or files that were not all open are all
+                // opened again.
+                if (vollstaendig && anort && offen) falldateienwiederoeffnen();
+                else arbeitsdateienoeffnen();
                 // The move the files were left with is completed by opening them: the list is
                 // read as they hold it then.
                 if (vollstaendig) namennachloeschung(x, n, reserve);
@@ -723,13 +775,18 @@ void verschieben(int a, int b) {
     auto quelle = gleichereihenfolge(n);
     std::swap(quelle[static_cast<size_t>(a - 1)], quelle[static_cast<size_t>(b - 1)]);
     const Platzsatz platz = platzsatz(fall, ebene, fallanzahl);
-    platzumordnen(quelle, 0, {}, platz, ebene);
+    const bool offen = arbeitsdateienbereit();
+    // Every per-case file held open for the exchange: its plan, its journal and its writes find the
+    // files known instead of making each known afresh.
+    Offenefalldateien offene(arbeitsjahr);
+    const bool anort = platzumordnen(quelle, 0, {}, platz, ebene, &offene);
     std::swap(fallnamen[static_cast<size_t>(a - 1)], fallnamen[static_cast<size_t>(b - 1)]);
     arbeitsebene = ebene;
     fallnummer = fall;
     Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
-    // The cases have changed places on disk: opening them again only follows.
-    nachdemtausch(arbeitsdateienoeffnen);
+    // The cases have changed places on disk: opening them again only follows; written in place,
+    // the level's case files alone.
+    nachdemtausch(anort && offen ? falldateienwiederoeffnen : arbeitsdateienoeffnen);
 }
 
 }  // namespace

@@ -226,6 +226,21 @@ void arbeitsdateienoeffnen() {
     sperrgrund.clear();
 }
 
+void falldateienwiederoeffnen() {
+    if (!arbeitsdateienbereit()) return arbeitsdateienoeffnen();
+    alleoffen = false;
+    try {
+        for (auto& d : monatsdateien) d.schliessen();
+        jahresdatei.schliessen();
+        journalabschliessen(benutzerpfad());
+        ebenepruefen(arbeitsjahr, arbeitsebene);
+        ebenendateienoeffnen();
+    } catch (...) {
+        alledateienschliessen();
+        throw;
+    }
+    alleoffen = true;
+}
 
 void kostenstellennamenladen() {
     kostenstellennamen[0] = "Keine Kostenstelle";
@@ -486,37 +501,40 @@ int monatsdateisatzanzahl(int jahr, int ebene) {
     return static_cast<int>(laenge / monatssatzlaenge);
 }
 
-std::vector<Falldatei> jahresbegleitdateien(int jahr) {
-    fs::path ordner = benutzerpfad();
-    std::string yyy = jahresendung(jahr);
-    return {
-        {dateisuchen(ordner, "bda." + yyy), 730, false},
-        {dateisuchen(ordner, "jda." + yyy), 1292, false},
-        {dateisuchen(ordner, "ZuschlägeA." + yyy), 1010, false},
-        {dateisuchen(ordner, "ZuschlägeB." + yyy), 1010, false},
-        {dateisuchen(ordner, "Urlaub." + yyy), 889, false},
-        {dateisuchen(ordner, "SV." + yyy), 624, false},
-    };
+namespace {
+
+// The companion files of the year and those without a year, named, with their record lengths.
+std::vector<std::pair<std::string, size_t>> jahresbegleitnamen(int jahr) {
+    const std::string yyy = jahresendung(jahr);
+    return {{"bda." + yyy, 730},       {"jda." + yyy, 1292},    {"ZuschlägeA." + yyy, 1010},
+            {"ZuschlägeB." + yyy, 1010}, {"Urlaub." + yyy, 889}, {"SV." + yyy, 624}};
+}
+std::vector<std::pair<std::string, size_t>> begleitnamenohnejahr() { return {{"SundE.ttt", 75}, {"EDZ.ttt", 819}, {"BesÜG.ttt", 95}}; }
+
+// The files of the names, looked up together: a folder that lacks several is looked through once.
+std::vector<Falldatei> falldateiensuchen(const std::vector<std::pair<std::string, size_t>>& namen, size_t monatoderjahr) {
+    std::vector<std::string> nurnamen;
+    for (const auto& [name, laenge] : namen) nurnamen.push_back(name);
+    const std::vector<fs::path> pfade = dateiensuchen(benutzerpfad(), nurnamen);
+    std::vector<Falldatei> dateien;
+    for (size_t i = 0; i < namen.size(); ++i) dateien.push_back({pfade[i], namen[i].second, i < monatoderjahr});
+    return dateien;
 }
 
-std::vector<Falldatei> begleitdateienohnejahr() {
-    fs::path ordner = benutzerpfad();
-    return {
-        {dateisuchen(ordner, "SundE.ttt"), 75, false},
-        {dateisuchen(ordner, "EDZ.ttt"), 819, false},
-        {dateisuchen(ordner, "BesÜG.ttt"), 95, false},
-    };
-}
+}  // namespace
+
+std::vector<Falldatei> jahresbegleitdateien(int jahr) { return falldateiensuchen(jahresbegleitnamen(jahr), 0); }
+
+std::vector<Falldatei> begleitdateienohnejahr() { return falldateiensuchen(begleitnamenohnejahr(), 0); }
 
 std::vector<Falldatei> falldateiensatz(int jahr) {
-    std::vector<Falldatei> satz;
-    fs::path ordner = benutzerpfad();
+    std::vector<std::pair<std::string, size_t>> namen;
     for (int ebene = 0; ebene <= 2; ++ebene)
-        for (int m = 1; m <= 13; ++m)
-            satz.push_back({dateisuchen(ordner, falldateiname(jahr, ebene, m)), m == 13 ? stammsatzlaenge : monatssatzlaenge, true});
-    for (auto& d : jahresbegleitdateien(jahr)) satz.push_back(d);
-    for (auto& d : begleitdateienohnejahr()) satz.push_back(d);
-    return satz;
+        for (int m = 1; m <= 13; ++m) namen.emplace_back(falldateiname(jahr, ebene, m), m == 13 ? stammsatzlaenge : monatssatzlaenge);
+    const size_t monatoderjahr = namen.size();
+    for (auto& n : jahresbegleitnamen(jahr)) namen.push_back(std::move(n));
+    for (auto& n : begleitnamenohnejahr()) namen.push_back(std::move(n));
+    return falldateiensuchen(namen, monatoderjahr);
 }
 
 std::vector<Falldatei> ebenenfalldateien(int jahr, int ebene) {

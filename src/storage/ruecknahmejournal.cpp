@@ -491,20 +491,19 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
             // A file the operation creates is never torn under its name, so that the print in the
             // journal tells it apart from any other file.
             neuedateienanlegen(dateien);
-            // Every file written and sent on its way to the disk before the first is forced: the
-            // disk writes them side by side, and forcing them one after the other waits for little
-            // more than the slowest.
+            // Every file written before the first is cut and forced, and those side by side: the
+            // disk serves them together.
             std::vector<Satzdatei> geschrieben;
+            std::vector<Dateiabschluss> schluss;
             geschrieben.reserve(dateien.size());
             for (const Journaldatei& d : dateien) {
                 if (d.neu) continue;
                 Satzdatei& datei = geschrieben.emplace_back(d.pfad, d.satzlaenge);
                 for (const Stueck& s : d.stuecke) stueckschreiben(datei, s.position, s.neu);
                 if (d.neulaenge > d.altlaenge) datei.verlaengern(d.neulaenge / d.satzlaenge);
-                if (d.neulaenge < d.altlaenge) datei.kuerzen(d.neulaenge / d.satzlaenge);
-                datei.rueckschreibenanstossen();
+                schluss.push_back({&datei, d.neulaenge < d.altlaenge ? std::optional(d.neulaenge / d.satzlaenge) : std::nullopt});
             }
-            for (Satzdatei& datei : geschrieben) datei.sichern();
+            dateienabschliessen(schluss);
         },
         [&] { altezurueckschreiben(dateien); }, bleibend);
 }

@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "common/satzdatei.h"
@@ -72,7 +73,14 @@ struct Satzumzug {
 // opened next, which the failure thrown says; a crash at any point leaves every record as it was
 // or, after the next start, every record moved. The files exist; not inside another record
 // operation or one on working versions (`satzumzugmoeglich`).
-void satzeumziehen(const std::vector<Satzumzug>& umzuege);
+// `dateien`, where given, holds beside each change the file opened already by the caller, who
+// planned the move through it (none: the file is opened here); the caller has settled an earlier
+// operation's journal before opening them (`frueherensatzvorgangerledigen`).
+void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* const> dateien = {});
+// Settles what an earlier record operation left under the journal's name in the user folder, as
+// `satzeumziehen` does first: the files a caller opens after it are those the move writes. True
+// when a journal was carried out, which may have changed the files or removed one.
+bool frueherensatzvorgangerledigen();
 // What `satzeumziehen` throws when the move is made but not yet in every file: it is completed
 // before the folder's files are opened next, and whatever the operation goes on with stands.
 class Vorgangfestgeschrieben : public Dateifehler {

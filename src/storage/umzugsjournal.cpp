@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -300,7 +302,9 @@ constexpr size_t umzugsblock = size_t{1} << 20;
 struct Umzugslauf {
     const Umzugskopf& kopf;
     std::vector<Fach> plan;
-    std::vector<Satzdatei> dateien;
+    // The move's files, beside its files' changes: the caller's handles where it gave them, else these.
+    std::vector<Satzdatei*> dateien;
+    std::deque<Satzdatei> eigene;
     std::vector<bool> offen;
     // The last compartment with a piece of each file (none: npos): after it the file's records
     // are no longer read, and the records it sets and its new length can be written.
@@ -308,7 +312,7 @@ struct Umzugslauf {
     size_t fachanfang = 0, fachbereich = 0;  // where compartment 0 lies in the journal, and each one's room
     std::vector<std::byte> block;
 
-    explicit Umzugslauf(const Umzugskopf& k) : kopf(k), plan(faecherplanen(k.umzuege, k.fachbytes)) {
+    Umzugslauf(const Umzugskopf& k, std::span<Satzdatei* const> offene = {}) : kopf(k), plan(faecherplanen(k.umzuege, k.fachbytes)) {
         offen.assign(k.umzuege.size(), false);
         letztesfach.assign(k.umzuege.size(), std::string::npos);
         for (size_t j = 0; j < plan.size(); ++j)
@@ -322,11 +326,16 @@ struct Umzugslauf {
         fachanfang = (k.laenge + seitenbytes - 1) / seitenbytes * seitenbytes;
         fachbereich = (k.fachbytes + fachkopfbytes + seitenbytes - 1) / seitenbytes * seitenbytes;
         dateien.reserve(k.umzuege.size());
-        for (const Satzumzug& u : k.umzuege) {
+        for (size_t i = 0; i < k.umzuege.size(); ++i) {
+            if (i < offene.size() && offene[i]) {
+                dateien.push_back(offene[i]);
+                continue;
+            }
+            const Satzumzug& u = k.umzuege[i];
             std::error_code ec;
             if (!fs::exists(u.pfad, ec))
                 throw Dateifehler("Die Datei " + u.pfad.string() + " fehlt; das Verschieben der Personalfälle kann nicht abgeschlossen werden.");
-            dateien.emplace_back(u.pfad, u.satzlaenge);
+            dateien.push_back(&eigene.emplace_back(u.pfad, u.satzlaenge));
         }
     }
     // A block is a quarter of a compartment at most, so that small compartments pass in blocks too.
@@ -353,7 +362,7 @@ struct Umzugslauf {
     }
     void sichern(size_t i) {
         if (!offen[i]) return;
-        dateien[i].sichern();
+        dateien[i]->sichern();
         offen[i] = false;
     }
 };
@@ -379,7 +388,7 @@ void fachfuellen(Umzugslauf& x, size_t j, const Ausgabe& aus) {
     abdruck.hinzufuegen(kopf);
     aus(kopf);
     x.bloecke(x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
-        x.dateien[s.datei].bereichlesen(s.von + k, block);
+        x.dateien[s.datei]->bereichlesen(s.von + k, block);
         abdruck.hinzufuegen(block);
         aus(block);
     });
@@ -397,19 +406,19 @@ void fachschreiben(Umzugslauf& x, const Fach& fach,
                    const std::function<void(const Fachstueck&, size_t, std::span<std::byte>, size_t)>& lesen) {
     x.bloecke(fach, [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t stelle) {
         lesen(s, k, block, stelle);
-        x.dateien[s.datei].bereichschreiben(s.nach + k, block);
+        x.dateien[s.datei]->bereichschreiben(s.nach + k, block);
         x.offen[s.datei] = true;
     });
 }
 
-// The records file `i` sets and its new length: written from the journal's head, again and again
-// alike, once the file's runs no longer read its records.
+// The records file `i` sets and the length it grows to: written from the journal's head, again and
+// again alike, once the file's runs no longer read its records. A file that gets shorter is cut
+// when the move's files are forced at its end.
 void dateiabschliessen(Umzugslauf& x, size_t i) {
     const Satzumzug& u = x.kopf.umzuege[i];
-    Satzdatei& datei = x.dateien[i];
+    Satzdatei& datei = *x.dateien[i];
     for (const auto& [nummer, satz] : u.saetze) datei.schreiben(nummer, satz);
     if (u.neusaetze > x.kopf.altsaetze[i]) datei.verlaengern(u.neusaetze);
-    if (u.neusaetze < x.kopf.altsaetze[i]) datei.kuerzen(u.neusaetze);
     x.offen[i] = true;
 }
 
@@ -436,7 +445,7 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
             fachablegen(x, j, journal, journalpfad);
         }
         fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
-            x.dateien[s.datei].bereichlesen(s.von + k, block);
+            x.dateien[s.datei]->bereichlesen(s.von + k, block);
         });
         for (size_t k = 0; k < x.plan[j].size(); ++k) {
             const size_t datei = x.plan[j][k].datei;
@@ -444,16 +453,19 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
             if (letztes && x.letztesfach[datei] == j) dateiabschliessen(x, datei);
         }
         // Sent on its way to the disk while the next compartment is read and forced.
-        for (const Fachstueck& s : x.plan[j]) x.dateien[s.datei].rueckschreibenanstossen();
+        for (const Fachstueck& s : x.plan[j]) x.dateien[s.datei]->rueckschreibenanstossen();
     }
-    // Each file's last records sent on their way at once: the disk then writes them side by side,
-    // and forcing the files one after the other waits for little more than the slowest.
     for (size_t i = 0; i < x.dateien.size(); ++i)
-        if (x.letztesfach[i] == std::string::npos || x.letztesfach[i] < ab) {
-            dateiabschliessen(x, i);
-            x.dateien[i].rueckschreibenanstossen();
-        }
-    for (size_t i = 0; i < x.dateien.size(); ++i) x.sichern(i);
+        if (x.letztesfach[i] == std::string::npos || x.letztesfach[i] < ab) dateiabschliessen(x, i);
+    // Every file cut to its new length and forced, side by side: the disk serves them together.
+    std::vector<Dateiabschluss> schluss;
+    for (size_t i = 0; i < x.dateien.size(); ++i) {
+        const Satzumzug& u = x.kopf.umzuege[i];
+        const bool kuerzer = u.neusaetze < x.kopf.altsaetze[i];
+        if (x.offen[i] || kuerzer) schluss.push_back({x.dateien[i], kuerzer ? std::optional(u.neusaetze) : std::nullopt});
+    }
+    dateienabschliessen(schluss);
+    std::fill(x.offen.begin(), x.offen.end(), false);
 }
 
 // The number of the compartment in room `bereich` of the journal, when it is whole and is the one
@@ -528,7 +540,16 @@ size_t umzugsfachbytes = size_t{32} << 20;
 
 bool satzumzugmoeglich() { return !Satzaufschub::offen() && !arbeitsfassungenoffen(); }
 
-void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
+bool frueherensatzvorgangerledigen() {
+    const fs::path ordner = benutzerpfad();
+    const fs::path journalpfad = ordner / satzjournalname;
+    std::error_code ec;
+    const bool ausstehend = fs::exists(journalpfad, ec) && !journalentwertet(journalpfad);
+    frueherenvorgangerledigen(ordner, journalpfad);
+    return ausstehend;
+}
+
+void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* const> dateien) {
     if (!satzumzugmoeglich()) throw std::logic_error("Satzumzug innerhalb eines anderen Vorgangs");
     const fs::path ordner = benutzerpfad();
     const fs::path journalpfad = ordner / satzjournalname;
@@ -536,8 +557,11 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
     Umzugskopf kopf;
     kopf.umzuege = umzuege;
     kopf.fachbytes = std::max(umzugsfachbytes, seitenbytes);
-    for (const Satzumzug& u : umzuege) {
-        Satzdatei datei(u.pfad, u.satzlaenge);
+    for (size_t i = 0; i < umzuege.size(); ++i) {
+        const Satzumzug& u = umzuege[i];
+        Satzdatei eigene;
+        if (i >= dateien.size() || !dateien[i]) eigene.oeffnen(u.pfad, u.satzlaenge);
+        Satzdatei& datei = eigene.offen() ? eigene : *dateien[i];
         kopf.altsaetze.push_back(datei.satzanzahl());
         kopf.stiche.push_back(stichsaetzewaehlen(u, datei, kopf.altsaetze.back()));
     }
@@ -547,7 +571,7 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege) {
     bool unten = false;
     try {
         std::optional<Umzugslauf> x;
-        x.emplace(kopf);
+        x.emplace(kopf, dateien);
         // The first compartment goes down with the head: a small move forces its journal once.
         handle = danebenschreiben(journalpfad, [&](const Ausgabe& aus) {
             aus(kopfbytes);

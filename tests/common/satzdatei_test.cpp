@@ -99,6 +99,44 @@ TEST(Satzdatei, LaengeUndStandFolgenJederAenderungImProgramm) {
     EXPECT_NE(anderedatei.stand(), a.stand());
 }
 
+// The files of an operation cut and forced side by side, as one after another with the test seam
+// set: each ends at its given length (one that asks for more than the file holds keeps it), and
+// every handle on a cut file counts its records from the cut, so that no reader goes past its end.
+TEST(Satzdatei, DateienabschliessenKuerztJedeDateiUndJederHandleFolgt) {
+    for (const bool nacheinander : {false, true}) {
+        Tempordner ordner;
+        std::vector<Satzdatei> dateien;
+        for (int i = 0; i < 5; ++i) {
+            dateien.emplace_back(ordner / ("f" + std::to_string(i)), 4);
+            for (size_t n = 1; n <= 6; ++n) dateien.back().schreiben(n, satzaus("ABCD"));
+        }
+        Satzdatei leser(ordner / "f0", 4);
+        ASSERT_EQ(leser.satzanzahl(), 6u);
+        const std::vector<Dateiabschluss> schluss = {{&dateien[0], 2}, {&dateien[1], std::nullopt}, {&dateien[2], 5},
+                                                     {&dateien[3], 9}, {&dateien[4], 0}};
+        std::vector<std::string> aufrufe;
+        if (nacheinander)
+            dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+                if (art == Dateiaufruf::schreiben || art == Dateiaufruf::sichern)
+                    aufrufe.push_back(pfad.filename().string() + (art == Dateiaufruf::sichern ? " sichern" : " kuerzen"));
+                return true;
+            };
+        dateienabschliessen(schluss);
+        dateiaufrufpruefung = nullptr;
+        const std::vector<size_t> laengen = {2, 6, 5, 6, 0};
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(std::filesystem::file_size(ordner / ("f" + std::to_string(i))), 4 * laengen[i]) << i;
+            EXPECT_EQ(dateien[i].satzanzahl(), laengen[i]) << i;
+        }
+        EXPECT_EQ(leser.satzanzahl(), 2u);
+        EXPECT_EQ(leser.lesen(3), std::vector<std::byte>(4));
+        if (nacheinander) {
+            EXPECT_EQ(aufrufe, (std::vector<std::string>{"f0 kuerzen", "f0 sichern", "f1 sichern", "f2 kuerzen", "f2 sichern",
+                                                         "f3 sichern", "f4 kuerzen", "f4 sichern"}));
+        }
+    }
+}
+
 // Another program's change, whichever way it is made, is noticed at the next round: the stand
 // moves and the handle reads the disk's record. A file nobody changed keeps its stand, so that
 // kept records stay in use. So also when this program wrote to the file just before, whose own

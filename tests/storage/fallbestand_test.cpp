@@ -8,6 +8,8 @@
 #include <numeric>
 
 #include "speicherfixture.h"
+#include "common/arbeitsdateien.h"
+#include "common/tarifsatz.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/fallbestand.h"
 #include "storage/journalabschluss.h"
@@ -243,6 +245,37 @@ TEST_F(Fallbestand, ReservefallWirdNichtGeloescht) {
     fallloeschen(6);
     ASSERT_EQ(meldungen().size(), 1u);
     EXPECT_EQ(gesamtstand(), vorher);
+}
+
+// The last case deleted and a case moved are written in place and touch no pay table: the tables
+// stay open as they were, neither opened nor checked again, while the level's files follow the
+// deletion at once.
+TEST_F(Fallbestand, LoeschenUndVerschiebenOeffnenDieTariftabellenNichtNeu) {
+    const std::filesystem::path tarife = std::filesystem::path(datenpfad) / "Tarife";
+    std::filesystem::create_directories(tarife);
+    test::dateischreiben(tarife / "20111.ttt", std::string(3 * tarifsatzlaenge, '\0'));
+    alledateienschliessen();
+    arbeitsdateienoeffnen();
+    ASSERT_TRUE(tarifdateien[0].offen());
+    const std::pair<const char*, std::function<void()>> klicks[] = {{"4 nach unten", [] { fallnachuntenverschieben(4); }},
+                                                                    {"5 löschen", [] { fallloeschen(5); }}};
+    for (const auto& [was, klicken] : klicks) {
+        std::vector<std::string> geoeffnet;
+        test::Dateistoerung stoerung;
+        stoerung.beiaufruf = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+            if (art == Dateiaufruf::oeffnen) geoeffnet.push_back(pfad.filename().string());
+        };
+        stoerung.zaehlen();
+        klicken();
+        stoerung.aus();
+        EXPECT_EQ(std::count(geoeffnet.begin(), geoeffnet.end(), "20111.ttt"), 0) << was;
+        EXPECT_TRUE(arbeitsdateienbereit()) << was;
+        EXPECT_TRUE(tarifdateien[0].offen()) << was;
+    }
+    EXPECT_EQ(fallanzahl, 5);
+    EXPECT_EQ(laengstemonatsdatei(), 5);
+    EXPECT_EQ(jahresdatei.satzanzahl(), 5u);
+    alleebenenpruefen({1, 2, 3, 5, 0});
 }
 
 TEST_F(Fallbestand, ReservefallMitDatenBleibtErhalten) {

@@ -119,7 +119,10 @@ TEST_F(Ersetztefaelle, UebernommeneFaelleBleiben) {
 
     hauptdienste.tablettseitezeigen(221);
     tablett().steuer("Dir1").pfadsetzen(quelle.string());
+    // The changed case is named before it is replaced.
+    dialogskript().antworten(Antwort::ja, "Ersetzt wird der Personalfall Nr. 2");
     tablett().steuer("SSCommand1").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
     ASSERT_EQ(tablett().steuer("SSCommand1").beschriftung(), "Fertig");
     tablett().steuer("SSCommand3").klicken();
 

@@ -578,20 +578,27 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
     }
     arbeiten();
     for (std::thread& h : helfer) h.join();
+    // Every handle whose file was cut follows its new length before the first failure is told:
+    // the files after it in the list were served as well, and what takes the operation back
+    // reads and writes them through these handles.
     for (const Auftrag& x : auftraege) {
+        if (x.laenge < 0 || x.schnittfehler != 0) continue;
         Satzdatei& d = *x.datei;
-        if (x.laenge >= 0) {
+        struct stat st {};
+        if (::fstat(d.fd_, &st) == 0) d.festhalten(st);
+        d.laenge_ = static_cast<size_t>(x.laenge);
+        d.laengenstand_ = d.stand();
+    }
+    for (const Auftrag& x : auftraege) {
+        const Satzdatei& d = *x.datei;
+        if (x.schnittfehler != 0) {
             errno = x.schnittfehler;
-            if (x.schnittfehler != 0)
-                throw Dateifehler("Die Datei " + d.pfad_.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
-            struct stat st {};
-            if (::fstat(d.fd_, &st) == 0) d.festhalten(st);
-            d.laenge_ = static_cast<size_t>(x.laenge);
-            d.laengenstand_ = d.stand();
+            throw Dateifehler("Die Datei " + d.pfad_.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
         }
-        errno = x.sicherfehler;
-        if (x.sicherfehler != 0)
+        if (x.sicherfehler != 0) {
+            errno = x.sicherfehler;
             throw Dateifehler("Die Datei " + d.pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+        }
     }
 }
 

@@ -739,8 +739,9 @@ bool regelfolgenbestaetigt(int zeile) {
     }
     // The row's own amount in the month shown goes where the entry chosen there does not take it:
     // asked as line 08's table step asks over a typed salary (which asks its own question unless
-    // later months lose more), and named with every month it goes in.
-    if (zeile < 50 && (zeile != 7 || (fortgeschrieben && !verluste.empty()))) {
+    // later months lose more), and named with every month it goes in. A fund's rule says itself
+    // which entries keep line 27's rate.
+    if (zeile < 50 && zeile != 25 && (zeile != 7 || (fortgeschrieben && !verluste.empty()))) {
         std::vector<std::string> eigene;
         vorhersetzen(zeile);
         eintraggeht(eigene, zeile, eigenereintrag);

@@ -503,8 +503,7 @@ void auswahlgridklicken() {
             // its last carried case) gets its spare all the same, but the entry it holds, chosen
             // again, is no choice: none of its months changes.
             bool fallbleibt = false;
-            if (Fallkopf[static_cast<size_t>(std::clamp(k, 0, 55))] == vorher && assistentschritt != k && !(k == 8 && vorher == 16))
-                dateivorgang([&] { fallbleibt = satzhaeltfall(arbeitsjahr, fallnummer); });
+            if (gleicheauswahl(k, vorher)) dateivorgang([&] { fallbleibt = satzhaeltfall(arbeitsjahr, fallnummer); });
             const int gemerkt = fallnummer, gemerktermonat = monatsnummer;
             if (!dateivorgang(reserveanhaengen)) {
                 fallnummer = gemerkt;

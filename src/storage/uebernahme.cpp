@@ -1,9 +1,8 @@
 #include "storage/uebernahme.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -55,7 +54,7 @@ struct Uebernahmedatei {
     size_t satzlaenge;
 };
 
-// A record file opened for reading when it exists; records past its end read as zeros.
+// A record file opened for reading when it exists (else it holds no record).
 struct Lesedatei {
     Satzdatei datei;
     size_t saetze = 0;
@@ -68,44 +67,38 @@ struct Lesedatei {
 };
 
 // The case numbers of `jahr` whose records the copy changes in the target folder: a record of a
-// copied file whose bytes differ from the source's, a record only one of them has included.
-// The files of one case are compared a block of cases at a time.
+// copied file whose bytes differ from the source's, or that only one of them has. Each file is
+// compared a block of records at a time.
 std::set<int> geaendertefaelle(const fs::path& ziel, const std::vector<Uebernahmedatei>& dateien, int jahr) {
     std::set<int> geaendert;
     for (const Uebernahmedatei& d : dateien) {
         if (d.jahr != jahr) continue;
-        const fs::path zielpfad = dateisuchen(ziel, d.name);
-        std::error_code ec;
-        const auto zielgroesse = fs::file_size(zielpfad, ec);
-        if (ec || zielgroesse == 0) continue;
-        const auto quellgroesse = fs::file_size(d.quelle, ec);
-        if (ec) continue;
-        const size_t laenge = d.satzlaenge;
-        const uintmax_t ende = std::max(zielgroesse, quellgroesse);
-        std::ifstream z(zielpfad, std::ios::binary), q(d.quelle, std::ios::binary);
-        if (!z || !q) throw Dateifehler("Die Datei " + zielpfad.string() + " kann nicht gelesen werden. Es wurde nichts übernommen.");
+        const Lesedatei z(dateisuchen(ziel, d.name), d.satzlaenge);
+        if (z.saetze == 0) continue;
+        const Lesedatei q(d.quelle, d.satzlaenge);
+        const size_t ende = std::max(z.saetze, q.saetze);
         constexpr size_t block = 256;
-        std::vector<char> zb(block * laenge), qb(block * laenge);
-        for (uintmax_t ab = 0; ab < ende; ab += block * laenge) {
-            std::fill(zb.begin(), zb.end(), 0);
-            std::fill(qb.begin(), qb.end(), 0);
-            z.read(zb.data(), static_cast<std::streamsize>(zb.size()));
-            q.read(qb.data(), static_cast<std::streamsize>(qb.size()));
-            for (size_t k = 0; k < block && ab + k * laenge < ende; ++k) {
-                const uintmax_t stelle = ab + k * laenge;
-                const bool imziel = stelle < zielgroesse, inquelle = stelle < quellgroesse;
-                if (imziel != inquelle || !std::equal(zb.begin() + static_cast<long>(k * laenge), zb.begin() + static_cast<long>((k + 1) * laenge),
-                                                      qb.begin() + static_cast<long>(k * laenge)))
-                    geaendert.insert(static_cast<int>(stelle / laenge) + 1);
+        std::vector<std::byte> zb(block * d.satzlaenge), qb(block * d.satzlaenge);
+        for (size_t erster = 1; erster <= ende; erster += block) {
+            // Records past a file's end read as zeros; that they are missing is told apart below.
+            z.datei.bereichlesen(erster, zb);
+            q.datei.bereichlesen(erster, qb);
+            for (size_t k = 0; k < block && erster + k <= ende; ++k) {
+                const size_t nummer = erster + k;
+                const auto a = zb.begin() + static_cast<long>(k * d.satzlaenge);
+                const auto b = qb.begin() + static_cast<long>(k * d.satzlaenge);
+                if ((nummer <= z.saetze) != (nummer <= q.saetze) || !std::equal(a, a + static_cast<long>(d.satzlaenge), b))
+                    geaendert.insert(static_cast<int>(nummer));
             }
         }
     }
     return geaendert;
 }
 
-// Whether case `nummer` of `jahr` holds a case in the target folder on any level.
-bool zielhaeltfall(std::map<int, std::vector<Lesedatei>>& ebenen, int nummer) {
-    for (auto& [ebene, dateien] : ebenen) {
+// Whether case `nummer` holds a case in the target folder on any level (the year's files of the
+// three levels, months 1 to 12 and the master file).
+bool zielhaeltfall(const std::array<std::vector<Lesedatei>, 3>& ebenen, int nummer) {
+    for (const std::vector<Lesedatei>& dateien : ebenen) {
         std::vector<std::vector<std::byte>> saetze(13);
         for (size_t m = 0; m < 13; ++m)
             if (static_cast<size_t>(nummer) <= dateien[m].saetze) saetze[m] = dateien[m].datei.lesen(static_cast<size_t>(nummer));
@@ -122,10 +115,11 @@ std::string ersetztezielfaelle(const fs::path& ziel, const std::vector<Uebernahm
     for (int jahr = 2008; jahr <= 2011; ++jahr) {
         const std::set<int> geaendert = geaendertefaelle(ziel, dateien, jahr);
         if (geaendert.empty()) continue;
-        std::map<int, std::vector<Lesedatei>> ebenen;
+        std::array<std::vector<Lesedatei>, 3> ebenen;
         for (int ebene = 0; ebene <= 2; ++ebene)
             for (int m = 1; m <= 13; ++m)
-                ebenen[ebene].emplace_back(dateisuchen(ziel, falldateiname(jahr, ebene, m)), m == 13 ? stammsatzlaenge : monatssatzlaenge);
+                ebenen[static_cast<size_t>(ebene)].emplace_back(dateisuchen(ziel, falldateiname(jahr, ebene, m)),
+                                                                m == 13 ? stammsatzlaenge : monatssatzlaenge);
         std::vector<int> faelle;
         for (int nummer : geaendert)
             if (zielhaeltfall(ebenen, nummer)) faelle.push_back(nummer);

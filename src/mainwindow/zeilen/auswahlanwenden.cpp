@@ -1370,12 +1370,12 @@ void auswahlanwenden() {
     if (assistentschritt == 12) assistentbeenden();
 }
 
-bool auswahlschongesetzt(int zeile, int16_t vorher) {
+bool gleicheauswahl(int zeile, int16_t vorher) {
     if (zeile < 0 || zeile > 53 || Fallkopf[static_cast<size_t>(zeile)] != vorher) return false;
-    if (assistentschritt == zeile || fk(0) + 1 == fallanzahl) return false;
-    if (zeile == 8 && vorher == 16) return false;
-    return true;
+    return assistentschritt != zeile && !(zeile == 8 && vorher == 16);
 }
+
+bool auswahlschongesetzt(int zeile, int16_t vorher) { return gleicheauswahl(zeile, vorher) && fk(0) + 1 != fallanzahl; }
 
 void kinderfensterabbrechen() {
     const Monatsauszug gespeichert = monatsauszuglesen(monatsnummer);

@@ -16,6 +16,9 @@ void auswahlanwenden();
 // spare record still take it: there the rules set a new case up, and nothing typed is at stake.
 // Row 8's counting children reopen their window, the way to change them.
 bool auswahlschongesetzt(int zeile, int16_t vorher);
+// The same test on any record: the entry already set, chosen again, outside the wizard's step
+// and row 8's counting children. On the last record the caller still appends the spare.
+bool gleicheauswahl(int zeile, int16_t vorher);
 
 // The counting-children window closed without confirming: row 8 gets back the option the month
 // had before, and the option box goes away.

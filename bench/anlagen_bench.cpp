@@ -94,18 +94,9 @@ void BM_SteueranlageAufDerAufzeichnung(benchmark::State& state) {
 BENCHMARK(BM_SteueranlageAufDerAufzeichnung)->Unit(benchmark::kMicrosecond);
 
 #ifdef SOLDARA_MIT_QT
-QApplication& anlagenqt() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* anwendung = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    (void)anwendung;
-    return *qobject_cast<QApplication*>(QApplication::instance());
-}
-
 // Range 0: the page; the refresh and the Qt window brought in step with it.
 void BM_AbleitungsseiteMitQt(benchmark::State& state) {
-    anlagenqt();
+    bench::qtanwendung();
     Anlagenordner ordner;
     qt::Darstellung darstellung;
     qt::qtdiensteeinrichten(darstellung);
@@ -121,7 +112,7 @@ BENCHMARK(BM_AbleitungsseiteMitQt)->Arg(6)->Arg(29)->Unit(benchmark::kMillisecon
 
 // Page 38 over 1,000 cases (read from the files when the page opens), printed into one PDF file.
 void BM_UeberweisungslisteTausendFaelleInEinePdf(benchmark::State& state) {
-    anlagenqt();
+    bench::qtanwendung();
     Anlagenordner ordner(1000);
     seiteoeffnen(38);
     const auto datei = std::filesystem::temp_directory_path() / "soldara-bench-ueberweisung.pdf";

@@ -57,11 +57,12 @@
 
 namespace soldara::bench {
 
-// Processor time of this thread, user and system, in seconds: on a shared machine a ratio of two
-// measurements in it says more than one of the clock.
+// Processor time of the whole process, user and system, in seconds: every thread's, so that work
+// the program or a floor hands to helper threads (files forced side by side) is counted as it is
+// done. On a shared machine a ratio of two measurements in it says more than one of the clock.
 inline double prozessorsekunden() {
     timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
@@ -301,7 +302,10 @@ private:
 };
 
 #ifdef SOLDARA_MIT_QT
-// The one Qt application of the benchmark process, made at its first use.
+// The one Qt application of the benchmark process, made at its first use: every benchmark that
+// needs Qt takes it from here. A second application object made beside it (a QGuiApplication for
+// printing alone) would take its place as the process's instance, and every window shown after it
+// would be refused ("Cannot create a QWidget without QApplication").
 inline QApplication& qtanwendung() {
     static int argc = 1;
     static char name[] = "bench";

@@ -1,29 +1,37 @@
 // The case order on panel page 150 as the clerk sees it, in folders of 1 (2 for a move), 1,000, 10,000 and 50,000
 // cases of all three levels (every record its case's own): a case moved down and up again, the last
 // case deleted, a case deleted at seven eighths of the list, in the middle and at the front; from the
-// click until the main window and the page have painted. Beside each click a floor the benchmark writes itself with plain system calls: the
-// records the click changes (the cases' records that change their place in each of the 39 month
-// and year files, and the settings record of a deletion) written in place with their present bytes,
-// each file cut to its present length and forced to disk. Moving a case and deleting the last one
-// change two records of each file however many cases the folder holds: they must cost near their
-// floor, and in a folder of 50,000 cases no more a click than in one of 1,000. Deleting any other
-// case moves every record behind it: it is measured against writing those in place.
+// click until the main window and the page have painted. Beside each click a floor the benchmark
+// writes itself with plain system calls, the same change done plainly: of the 39 month and year
+// files and the settings, the records whose bytes the click changed, each file's neighbouring ones
+// in one write, written in place on this thread; then each file cut to its new length and forced,
+// side by side on up to eight threads as the program forces its files. A deletion's floor starts
+// from the files as they were before the click (put back first), so that it cuts them as the click
+// did. Moving a case and deleting the last one change two records of each file however many cases
+// the folder holds: they must cost near their floor, and in a folder of 50,000 cases no more a click
+// than in one of 1,000. Deleting any other case moves every record behind it: it is measured
+// against writing those in place.
 //
 // Counters: Zeit_* the click's rounds and Boden_* the floor's in milliseconds (min, median, max),
 // Verhaeltnis_median the middle of the rounds' ratios, Saetze the records the floor writes,
-// Prozessor_* the click's processor time in milliseconds (on a shared machine it shows what grows
-// with the folder more steadily than the clock, which waits on the disk).
+// Prozessor_* the click's and Bodenprozessor_* the floor's processor time in milliseconds, of every
+// thread of the process (on a shared machine it shows what grows with the folder more steadily than
+// the clock, which waits on the disk).
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/arbeitsstand.h"
@@ -53,7 +61,7 @@ namespace fs = std::filesystem;
 enum Klick { verschieben = 0, letzterloeschen = 1, ersterloeschen = 2, siebenachtelloeschen = 3, mitteloeschen = 4 };
 
 // The records `von` to `bis` of one file as they were, and its length, written back with plain
-// system calls; for a floor the same records' present bytes written again in place.
+// system calls (to put a folder back after a round).
 struct Dateiabschnitt {
     fs::path pfad;
     size_t satzlaenge = 0;
@@ -84,6 +92,68 @@ struct Dateiabschnitt {
         ::close(fd);
     }
 };
+
+// The floor's work on one file: its records that differ, neighbours joined into one write each
+// (offset, bytes), and the length it is cut to (none: it keeps its length).
+struct Bodendatei {
+    fs::path pfad;
+    std::vector<std::pair<off_t, std::span<const char>>> laeufe;
+    std::optional<off_t> laenge;
+};
+
+// What the floor writes to turn `davor` into `danach` (the same files and records, in the same
+// order): the records whose bytes differ (all of `danach` where `davor` is empty, the state before
+// being unknown), and the cut where a file got shorter. `saetze` counts the records.
+std::vector<Bodendatei> bodenplanen(const std::vector<Dateiabschnitt>& davor, const std::vector<Dateiabschnitt>& danach, size_t& saetze) {
+    std::vector<Bodendatei> plan;
+    saetze = 0;
+    for (size_t i = 0; i < danach.size(); ++i) {
+        const Dateiabschnitt& n = danach[i];
+        const Dateiabschnitt* v = i < davor.size() ? &davor[i] : nullptr;
+        Bodendatei d{n.pfad, {}, std::nullopt};
+        const size_t l = n.satzlaenge;
+        for (size_t k = 0; k < n.bytes.size() / l; ++k) {
+            const bool gleich = v && (k + 1) * l <= v->bytes.size() && std::memcmp(v->bytes.data() + k * l, n.bytes.data() + k * l, l) == 0;
+            if (gleich) continue;
+            ++saetze;
+            const auto stelle = static_cast<off_t>((n.von - 1 + k) * l);
+            if (!d.laeufe.empty() && d.laeufe.back().first + static_cast<off_t>(d.laeufe.back().second.size()) == stelle)
+                d.laeufe.back().second = std::span(d.laeufe.back().second.data(), d.laeufe.back().second.size() + l);
+            else
+                d.laeufe.emplace_back(stelle, std::span(n.bytes.data() + k * l, l));
+        }
+        if (v && n.laenge < v->laenge) d.laenge = static_cast<off_t>(n.laenge);
+        if (!d.laeufe.empty() || d.laenge) plan.push_back(std::move(d));
+    }
+    return plan;
+}
+
+// The floor: each file opened, its runs written, then cut and forced side by side on up to eight
+// threads (this one and seven helpers started for it), as the program ends an operation on its files.
+void bodenschreiben(const std::vector<Bodendatei>& plan) {
+    std::vector<int> fds;
+    fds.reserve(plan.size());
+    for (const Bodendatei& d : plan) {
+        const int fd = ::open(d.pfad.c_str(), O_RDWR | O_CLOEXEC);
+        for (const auto& [stelle, bytes] : d.laeufe)
+            if (fd >= 0 && ::pwrite(fd, bytes.data(), bytes.size(), stelle) < 0) break;
+        fds.push_back(fd);
+    }
+    std::atomic<size_t> naechste{0};
+    auto arbeiten = [&] {
+        for (size_t i; (i = naechste.fetch_add(1)) < plan.size();) {
+            if (fds[i] < 0) continue;
+            if (plan[i].laenge && ::ftruncate(fds[i], *plan[i].laenge) != 0) continue;
+            ::fsync(fds[i]);
+        }
+    };
+    std::vector<std::thread> helfer;
+    for (size_t k = 1; k < std::min<size_t>(plan.size(), 8); ++k) helfer.emplace_back(arbeiten);
+    arbeiten();
+    for (std::thread& h : helfer) h.join();
+    for (int fd : fds)
+        if (fd >= 0) ::close(fd);
+}
 
 // The 39 month and year files of the three levels, each holding `anzahl` cases: case 1 (the
 // half-time employee of the month benchmarks) copied, every record marked with its case's number
@@ -169,12 +239,18 @@ void BM_FallordnungGegenBoden(benchmark::State& state) {
     // before its last case shrinks by a case a round instead).
     const bool zuruecklegen = klick != verschieben && (klick == letzterloeschen || n <= 10000);
     const std::vector<Dateiabschnitt> vorher = zuruecklegen ? abschnitte(von, bis, true) : std::vector<Dateiabschnitt>{};
+    auto zuruecklegenalle = [&] {
+        for (const Dateiabschnitt& s : vorher) s.schreiben();
+    };
     using Uhr = std::chrono::steady_clock;
-    std::vector<double> zeiten, boeden, verhaeltnisse, prozessor;
+    std::vector<double> zeiten, boeden, verhaeltnisse, prozessor, bodenprozessor;
     size_t saetze = 0;
     bool hinunter = true;
     for (auto _ : state) {
         if (klick != verschieben) dialogskript().antworten(Antwort::ja, "endgültig gelöscht");
+        // The records as they are before the click, to tell which ones it changes (a move goes back
+        // and forth; a deletion put back each round starts from `vorher`).
+        const std::vector<Dateiabschnitt> davor = klick == verschieben ? abschnitte(von, bis, true) : vorher;
         const double prozessorbeginn = bench::prozessorsekunden();
         const auto beginn = Uhr::now();
         tablett().steuer(klick == verschieben ? (hinunter ? "SSCommand2" : "SSCommand1") : "SSCommand5").klicken();
@@ -183,20 +259,23 @@ void BM_FallordnungGegenBoden(benchmark::State& state) {
         prozessor.push_back((bench::prozessorsekunden() - prozessorbeginn) * 1000);
         state.SetIterationTime(zeit / 1000);
         hinunter = !hinunter;
-        // The floor: the same records as the click left them, written in place again.
+        // The floor: the same change done plainly, from the files as they were before the click where
+        // they are put back (else over the click's own records, written again as they are).
         const size_t boden = klick != verschieben && !zuruecklegen ? static_cast<size_t>(fallanzahl) + 1 : bis;
-        std::vector<Dateiabschnitt> nachher = abschnitte(von, boden, klick != verschieben);
-        saetze = 0;
-        for (const Dateiabschnitt& s : nachher) saetze += s.bytes.size() / s.satzlaenge;
+        const std::vector<Dateiabschnitt> nachher = abschnitte(von, boden, true);
+        const std::vector<Bodendatei> plan = bodenplanen(davor, nachher, saetze);
+        if (zuruecklegen) zuruecklegenalle();
+        const double bodenprozessorbeginn = bench::prozessorsekunden();
         const auto bodenbeginn = Uhr::now();
-        for (const Dateiabschnitt& s : nachher) s.schreiben();
+        bodenschreiben(plan);
         const double bodenzeit = std::chrono::duration<double, std::milli>(Uhr::now() - bodenbeginn).count();
+        bodenprozessor.push_back((bench::prozessorsekunden() - bodenprozessorbeginn) * 1000);
         zeiten.push_back(zeit);
         boeden.push_back(bodenzeit);
         verhaeltnisse.push_back(bodenzeit > 0 ? zeit / bodenzeit : 0);
         if (zuruecklegen) {
             alledateienschliessen();
-            for (const Dateiabschnitt& s : vorher) s.schreiben();
+            zuruecklegenalle();
             dateistaendeveralten();
             arbeitsdateienoeffnen();
             fallanzahl = n + 1;
@@ -210,6 +289,7 @@ void BM_FallordnungGegenBoden(benchmark::State& state) {
     bench::rundenzaehlen(state, "Zeit", zeiten);
     bench::rundenzaehlen(state, "Boden", boeden);
     bench::rundenzaehlen(state, "Prozessor", prozessor);
+    bench::rundenzaehlen(state, "Bodenprozessor", bodenprozessor);
     std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
     if (!verhaeltnisse.empty()) state.counters["Verhaeltnis_median"] = verhaeltnisse[verhaeltnisse.size() / 2];
     state.counters["Saetze"] = static_cast<double>(saetze);

@@ -20,8 +20,6 @@
 #include "storage/fallverwaltung.h"
 
 #ifdef SOLDARA_MIT_QT
-#include <QGuiApplication>
-
 #include "platform/qt/qtdrucker.h"
 #endif
 
@@ -102,11 +100,7 @@ BENCHMARK(BM_Teilzeitvergleich)->Unit(benchmark::kMicrosecond);
 // Batch type 8: the employer view of cases 1 to 1,000, each built in the overview window and
 // printed into the batch's one PDF file.
 void BM_TausendArbeitgebersichtenInEinePdf(benchmark::State& state) {
-    static int argc = 1;
-    static char programm[] = "bench";
-    static char* argv[] = {programm, nullptr};
-    static QGuiApplication* qt = new QGuiApplication(argc, argv);
-    benchmark::DoNotOptimize(qt);
+    bench::qtanwendung();
     Uebersichtsordner ordner(1000);
     Formular& serie = formular("Seriendruck");
     serie.zeigen();

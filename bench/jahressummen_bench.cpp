@@ -28,8 +28,6 @@
 #include "storage/fallverwaltung.h"
 
 #ifdef SOLDARA_MIT_QT
-#include <QGuiApplication>
-
 #include "platform/qt/qtdrucker.h"
 #endif
 
@@ -79,11 +77,11 @@ using Uhr = std::chrono::steady_clock;
 
 double sekundenseit(Uhr::time_point beginn) { return std::chrono::duration<double>(Uhr::now() - beginn).count(); }
 
-// The processor time of this thread, in seconds: beside the wall time on a loaded machine, the
-// time the job itself computed.
+// The processor time of the whole process (every thread), in seconds: beside the wall time on a
+// loaded machine, the time the job itself computed.
 double rechenzeit() {
     timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -217,11 +215,7 @@ BENCHMARK(BM_JahressummenEineKostenstelle)->Unit(benchmark::kMillisecond);
 
 #ifdef SOLDARA_MIT_QT
 void BM_JahressummenFalllisteInEinePdf(benchmark::State& state) {
-    static int argc = 1;
-    static char programm[] = "bench";
-    static char* argv[] = {programm, nullptr};
-    static QGuiApplication* qt = new QGuiApplication(argc, argv);
-    benchmark::DoNotOptimize(qt);
+    bench::qtanwendung();
     Summenordner ordner;
     Formular& f = formular("Form2");
     f.zeigen();

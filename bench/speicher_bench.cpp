@@ -150,11 +150,11 @@ BENCHMARK(BM_AlleFaelleNeuBerechnen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMi
 // renames and the folder's flush), with no arithmetic and no record handling. Each round times
 // the recalculation and then this floor on its result, so that both see the same disk and load;
 // the reported time is the recalculation's, "Boden" the floor's and "Verhaeltnis" their ratio.
-// The processor time of this thread, in seconds: beside the wall time on a loaded machine, the
-// time the operation itself computed.
+// The processor time of the whole process (every thread), in seconds: beside the wall time on a
+// loaded machine, the time the operation itself computed.
 double rechenzeit() {
     timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 

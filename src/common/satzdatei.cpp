@@ -180,7 +180,8 @@ Gehaltenedatei* Satzdatei::gehalten(bool anlegen) const {
     const auto kennung = standdateien[schreibstand_.get()];
     if (auto it = haltung->dateien.find(kennung); it != haltung->dateien.end()) return &it->second;
     if (!anlegen) return nullptr;
-    const size_t laenge = static_cast<size_t>(dateilaenge(fd_, pfad_));
+    // The length this handle knows, while its stand is the one it was measured at: no fstat per file.
+    const size_t laenge = laengenstand_ == stand() ? laenge_ : static_cast<size_t>(dateilaenge(fd_, pfad_));
     haltung->staende.push_back(schreibstand_);
     return &haltung->dateien.emplace(kennung, Gehaltenedatei{pfad_, satzlaenge_, laenge, laenge, {}, platzhalter()})
                 .first->second;

@@ -3,15 +3,21 @@
 // the last record for the blank spare.
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
 namespace soldara {
 
+class Satzdatei;
+
 // Whether record `nummer` of the case files of `jahr` holds a case on any level: master data, an
 // option or an amount that the blank case made there from the template would not hold, whatever
 // its name. The last record is the spare only while this is false. Reads that record alone.
 bool satzhaeltfall(int jahr, int nummer);
+// The same through files opened already: `datei(ebene, monat)` gives the level's open month file
+// (1 to 12) or year file (13), or none where it is missing.
+bool satzhaeltfall(int nummer, const std::function<const Satzdatei*(int ebene, int monat)>& datei);
 // How many of the first `saetze` records of `jahr` are cases: all but the last, unless the last
 // holds a case and so is no spare.
 int faelleohnereserve(int jahr, int saetze);

@@ -176,6 +176,12 @@ using Platzsatz = std::array<std::byte, einstellungssatzlaenge>;
 
 fs::path einstellungspfad() { return benutzerpfad() / "soldara11.dim"; }
 
+// The working file open on the settings, where it is: an operation that writes the clerk's place
+// writes through it instead of opening the file again.
+Satzdatei* offeneeinstellungen() {
+    return einstellungsdatei.offen() && einstellungsdatei.pfad() == einstellungspfad() ? &einstellungsdatei : nullptr;
+}
+
 // The clerk's place after the operation: case `fall`, level `ebene`, `faelle` records in the year.
 // Memory keeps the place before until the operation has stored its files.
 Platzsatz platzsatz(int fall, int ebene, int faelle) {
@@ -414,18 +420,69 @@ void ganzedateienumordnen(int jahr, const Neuordnung& neuordnung, const Nachbess
     journal.vollziehen();
 }
 
+// The per-case files of a year looked up once and each opened once, for an operation that reorders
+// them: its checks, its plan, its journal and its writes go through these handles instead of opening
+// every file again at each step. A missing file stays missing and unopened.
+struct Offenefalldateien {
+    std::vector<Falldatei> dateien;
+    std::vector<Satzdatei> handles;  // beside each file; not open where it is missing
+    explicit Offenefalldateien(int jahr) { oeffnen(jahr); }
+    void oeffnen(int jahr) {
+        handles.clear();
+        dateien = falldateiensatz(jahr);
+        handles.resize(dateien.size());
+        for (size_t i = 0; i < dateien.size(); ++i) {
+            std::error_code ec;
+            if (fs::exists(dateien[i].pfad, ec)) handles[i].oeffnen(dateien[i].pfad, dateien[i].satzlaenge);
+        }
+    }
+    // The open month (1 to 12) or year file (13) of `ebene`: `falldateiensatz` lists those 39 first,
+    // level by level.
+    const Satzdatei* ebenendatei(int ebene, int monat) const {
+        const auto i = static_cast<size_t>(ebene * 13 + monat - 1);
+        return i < handles.size() && dateien[i].monatoderjahr && handles[i].offen() ? &handles[i] : nullptr;
+    }
+    // Records of the longest month file, as `satzanzahlimjahr` counts them, from the handles.
+    int satzanzahl() const {
+        size_t n = 0;
+        for (size_t i = 0; i < dateien.size(); ++i)
+            if (dateien[i].monatoderjahr && dateien[i].satzlaenge == monatssatzlaenge && handles[i].offen())
+                n = std::max(n, handles[i].satzanzahl());
+        return static_cast<int>(n);
+    }
+};
+
 // The same order, written record by record through the record journal: of each file only the
 // records whose place changes are read and written (in one read of the span they lie in), and a
 // file whose end moves up is cut. `bewegt`: the new records that do not keep their own, ascending.
+// `offene`: the files of `jahr` opened already by the caller, which the journal reads and writes
+// through too.
 void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector<size_t>& bewegt, const Nachbesserung& nachbessern,
-                       const Platzsatz* platz) {
+                       const Platzsatz* platz, Offenefalldateien* offene) {
+    std::vector<Satzdatei*> gegeben;
+    if (offene)
+        for (Satzdatei& h : offene->handles) gegeben.push_back(&h);
+    Satzdatei* einstellungen = offeneeinstellungen();
+    if (einstellungen) gegeben.push_back(einstellungen);
     satzvorgang([&] {
-        if (platz) Satzdatei(einstellungspfad(), einstellungssatzlaenge).schreiben(1, *platz);
+        if (platz) {
+            if (einstellungen) einstellungen->schreiben(1, *platz);
+            else Satzdatei(einstellungspfad(), einstellungssatzlaenge).schreiben(1, *platz);
+        }
         std::vector<std::byte> bereich;
-        for (const Falldatei& d : falldateiensatz(jahr)) {
-            std::error_code ec;
-            if (!fs::exists(d.pfad, ec)) continue;
-            Satzdatei datei(d.pfad, d.satzlaenge);
+        const std::vector<Falldatei> gesucht = offene ? std::vector<Falldatei>{} : falldateiensatz(jahr);
+        const std::vector<Falldatei>& dateien = offene ? offene->dateien : gesucht;
+        for (size_t f = 0; f < dateien.size(); ++f) {
+            const Falldatei& d = dateien[f];
+            Satzdatei eigene;
+            if (offene) {
+                if (!offene->handles[f].offen()) continue;
+            } else {
+                std::error_code ec;
+                if (!fs::exists(d.pfad, ec)) continue;
+                eigene.oeffnen(d.pfad, d.satzlaenge);
+            }
+            Satzdatei& datei = offene ? offene->handles[f] : eigene;
             const Dateiordnung ordnung{neuordnung, datei.satzanzahl()};
             const size_t neulaenge = ordnung.neulaenge();
             std::vector<size_t> nummern;
@@ -461,26 +518,8 @@ void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector
             for (size_t i = 0; i < nummern.size(); ++i) datei.schreiben(nummern[i], neu[i]);
             if (neulaenge < ordnung.bestand) datei.kuerzen(neulaenge);
         }
-    });
+    }, gegeben);
 }
-
-// The per-case files of a year looked up once and each opened once, for an operation that reorders
-// them: its checks, its plan, its journal and its writes go through these handles instead of opening
-// every file again at each step. A missing file stays missing and unopened.
-struct Offenefalldateien {
-    std::vector<Falldatei> dateien;
-    std::vector<Satzdatei> handles;  // beside each file; not open where it is missing
-    explicit Offenefalldateien(int jahr) { oeffnen(jahr); }
-    void oeffnen(int jahr) {
-        handles.clear();
-        dateien = falldateiensatz(jahr);
-        handles.resize(dateien.size());
-        for (size_t i = 0; i < dateien.size(); ++i) {
-            std::error_code ec;
-            if (fs::exists(dateien[i].pfad, ec)) handles[i].oeffnen(dateien[i].pfad, dateien[i].satzlaenge);
-        }
-    }
-};
 
 // The same order as a move of records up within their files (a case deleted), when every file's
 // runs take records from their own place or behind it and there are few: nothing of it is held
@@ -529,13 +568,14 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>
         }
     }
     if (platz) {
+        Satzdatei* einstellungen = offeneeinstellungen();
         std::error_code ec;
-        if (!fs::exists(einstellungspfad(), ec)) return std::nullopt;
-        const size_t saetze = Satzdatei(einstellungspfad(), einstellungssatzlaenge).satzanzahl();
+        if (!einstellungen && !fs::exists(einstellungspfad(), ec)) return std::nullopt;
+        const size_t saetze = einstellungen ? einstellungen->satzanzahl() : Satzdatei(einstellungspfad(), einstellungssatzlaenge).satzanzahl();
         Satzumzug u{einstellungspfad(), einstellungssatzlaenge, {}, {}, std::max<size_t>(1, saetze)};
         u.saetze[1].assign(platz->begin(), platz->end());
         umzuege.push_back(std::move(u));
-        handles.push_back(nullptr);
+        handles.push_back(einstellungen);
     }
     return umzuege;
 }
@@ -583,7 +623,7 @@ bool umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
     if (auto umzuege = umzuegeplanen(dateien, neuordnung, nachbessern, platz, offene, handles))
         satzeumziehen(*umzuege, handles);
     else
-        satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz);
+        satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz, offene);
     return eigenstaendig;
 }
 
@@ -687,7 +727,10 @@ std::string loeschungerledigt(int fall, const std::string& name) {
 bool fallloeschen(int x) {
     bool reservesteht = false;
     dateivorgang([x, &reservesteht] {
-        int n = std::max(fallanzahl, satzanzahlimjahr(arbeitsjahr));
+        // Every per-case file opened once for the deletion: the spare's check, the plan, the journal
+        // and the writes share the handles.
+        std::optional<Offenefalldateien> offene(std::in_place, arbeitsjahr);
+        int n = std::max(fallanzahl, offene->satzanzahl());
         if (x >= n) {
             meldungzeigen("Der letzte Datensatz ist der leere Reservefall und kann nicht gelöscht werden.",
                           "Löschen nicht möglich");
@@ -699,14 +742,11 @@ bool fallloeschen(int x) {
         quelle.reserve(static_cast<size_t>(n));
         for (int k = 1; k <= n; ++k)
             if (k != x) quelle.push_back(k);
-        // Every per-case file opened once for the deletion: the spare's check, the plan, the journal
-        // and the writes share the handles.
-        std::optional<Offenefalldateien> offene(std::in_place, arbeitsjahr);
         // The blank spare at the end moves up into the last place: its name and personnel
         // number follow its new record number, as a spare made there would carry them, so the
         // next case made from it does not skip a number. A last record that holds anything is a
         // case, whatever it is called, and keeps its name.
-        const bool reserve = n >= 2 && !satzhaeltfall(arbeitsjahr, n);
+        const bool reserve = n >= 2 && !satzhaeltfall(n, [&](int e, int m) { return offene->ebenendatei(e, m); });
         Nachbesserung reservenachziehen;
         reservenachziehen.nummer = static_cast<size_t>(n - 1);
         reservenachziehen.satz = [n, reserve](const Falldatei& d, std::span<std::byte> satz) {
@@ -747,12 +787,11 @@ bool fallloeschen(int x) {
         // changes nothing of that, and is told so.
         folgeschritt(
             [&] {
-                // Written whole and in place, the pay tables, the texts and the other working
-                // files were not touched: only the level's case files are opened again. Files
-                // replaced whole, a move left unfinished or files that were not all open are all
-                // opened again.
-                if (vollstaendig && anort && offen) falldateienwiederoeffnen();
-                else arbeitsdateienoeffnen();
+                // Written whole and in place with every working file open, the working files'
+                // handles still name the files the deletion wrote and follow their new lengths:
+                // nothing is opened again. Files replaced whole, a move left unfinished or files
+                // that were not all open are all opened again.
+                if (!vollstaendig || !anort || !offen) arbeitsdateienoeffnen();
                 // The move the files were left with is completed by opening them: the list is
                 // read as they hold it then.
                 if (vollstaendig) namennachloeschung(x, n, reserve);
@@ -767,39 +806,40 @@ namespace {
 
 // Exchanges records a and b of every per-case file; the clerk stays with his case, at its new number.
 void verschieben(int a, int b) {
+    // Every per-case file held open for the exchange: its count, its plan, its journal and its writes
+    // find the files known instead of making each known afresh.
+    Offenefalldateien offene(arbeitsjahr);
+    const int n = offene.satzanzahl();
+    // Neither case may be the spare, the last record.
+    if (a < 1 || b >= n) return;
     // The names follow the files in memory, should the list hold both (it is read whole otherwise).
     if (fallnamen.size() < static_cast<size_t>(b)) fallnamenladen();
-    int n = satzanzahlimjahr(arbeitsjahr);
     const int ebene = arbeitsebene;
     const int fall = fallnummer == a ? b : fallnummer == b ? a : fallnummer;
     auto quelle = gleichereihenfolge(n);
     std::swap(quelle[static_cast<size_t>(a - 1)], quelle[static_cast<size_t>(b - 1)]);
     const Platzsatz platz = platzsatz(fall, ebene, fallanzahl);
     const bool offen = arbeitsdateienbereit();
-    // Every per-case file held open for the exchange: its plan, its journal and its writes find the
-    // files known instead of making each known afresh.
-    Offenefalldateien offene(arbeitsjahr);
     const bool anort = platzumordnen(quelle, 0, {}, platz, ebene, &offene);
     std::swap(fallnamen[static_cast<size_t>(a - 1)], fallnamen[static_cast<size_t>(b - 1)]);
     arbeitsebene = ebene;
     fallnummer = fall;
     Fallkopf[0] = static_cast<int16_t>(fallnummer - 1);
-    // The cases have changed places on disk: opening them again only follows; written in place,
-    // the level's case files alone.
-    nachdemtausch(anort && offen ? falldateienwiederoeffnen : arbeitsdateienoeffnen);
+    // The cases have changed places on disk. Written in place with every working file open, the
+    // working files' handles still name them: nothing is opened again. Otherwise opening them again
+    // only follows.
+    if (!anort || !offen) nachdemtausch(arbeitsdateienoeffnen);
 }
 
 }  // namespace
 
 void fallnachobenverschieben(int r) {
-    int n = satzanzahlimjahr(arbeitsjahr);
-    if (r <= 1 || r >= n) return;
+    if (r <= 1) return;
     dateivorgang([r] { verschieben(r - 1, r); });
 }
 
 void fallnachuntenverschieben(int r) {
-    int n = satzanzahlimjahr(arbeitsjahr);
-    if (r < 1 || r > fallanzahl - 1 || r + 1 >= n) return;
+    if (r < 1 || r > fallanzahl - 1) return;
     dateivorgang([r] { verschieben(r, r + 1); });
 }
 

@@ -892,31 +892,40 @@ bool saetzehaltenfall(std::span<const std::vector<std::byte>> saetze) {
     return false;
 }
 
-bool satzhaeltfall(int jahr, int nummer) {
+bool satzhaeltfall(int nummer, const std::function<const Satzdatei*(int ebene, int monat)>& datei) {
     if (nummer < 1) return false;
-    const fs::path ordner = benutzerpfad();
     const Leerfall leer = leerfallbilden();
     for (int ebene = 0; ebene <= 2; ++ebene)
         for (int m = 13; m >= 1; --m) {
-            const fs::path pfad = dateisuchen(ordner, falldateiname(jahr, ebene, m));
-            const size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
-            std::error_code ec;
-            const auto groesse = fs::file_size(pfad, ec);
-            if (ec || groesse < static_cast<uintmax_t>(nummer) * laenge) continue;
-            Satzdatei datei;
-            datei.lesendoeffnen(pfad, laenge);
+            const Satzdatei* d = datei(ebene, m);
+            if (!d || !d->offen() || d->satzanzahl() < static_cast<size_t>(nummer)) continue;
             if (m == 13) {
                 std::array<std::byte, stammsatzlaenge> roh{};
-                datei.lesen(static_cast<size_t>(nummer), roh);
+                d->lesen(static_cast<size_t>(nummer), roh);
                 const Stammsatz st = stammsatzdekodieren(roh);
                 if (!leerkennung(st) || !stammeingabengleich(st, leer.stamm)) return true;
             } else {
                 std::array<std::byte, monatssatzlaenge> roh{};
-                datei.lesen(static_cast<size_t>(nummer), roh);
+                d->lesen(static_cast<size_t>(nummer), roh);
                 if (!monatseingabengleich(monatssatzdekodieren(roh), leer.monat)) return true;
             }
         }
     return false;
+}
+
+bool satzhaeltfall(int jahr, int nummer) {
+    if (nummer < 1) return false;
+    const fs::path ordner = benutzerpfad();
+    Satzdatei offen;
+    return satzhaeltfall(nummer, [&](int ebene, int m) -> const Satzdatei* {
+        const fs::path pfad = dateisuchen(ordner, falldateiname(jahr, ebene, m));
+        const size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
+        std::error_code ec;
+        const auto groesse = fs::file_size(pfad, ec);
+        if (ec || groesse < static_cast<uintmax_t>(nummer) * laenge) return nullptr;
+        offen.lesendoeffnen(pfad, laenge);
+        return &offen;
+    });
 }
 
 std::vector<int> leereueberfaellen(int jahr, int zieljahr, int von, int bis) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <optional>
 #include <set>
@@ -261,11 +262,6 @@ void passtzudendateien(const std::vector<Journaldatei>& dateien, int journal, co
     }
 }
 
-void stueckschreiben(Satzdatei& datei, size_t position, std::span<const std::byte> bytes) {
-    const size_t laenge = datei.satzlaenge();
-    for (size_t von = 0; von < bytes.size(); von += laenge) datei.schreiben((position + von) / laenge + 1, bytes.subspan(von, laenge));
-}
-
 // A write past a file's end that was cut off leaves it at no whole number of records, which a
 // record file refuses to open: such a file is first cut back to its old length. True when it was.
 bool zerrissenekuerzen(const fs::path& pfad, size_t satzlaenge, size_t laenge) {
@@ -328,7 +324,7 @@ void altezurueckschreiben(const std::vector<Journaldatei>& dateien, int journal 
                 jetzt.resize(laenge);
                 datei.bereichlesen((s.position + von) / d.satzlaenge + 1, jetzt);
                 if (std::equal(jetzt.begin(), jetzt.end(), altteil.begin(), altteil.end())) continue;
-                stueckschreiben(datei, s.position + von, altteil);
+                datei.bereichschreiben((s.position + von) / d.satzlaenge + 1, altteil);
                 geschrieben = true;
             }
         }
@@ -423,9 +419,46 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
     }
 }
 
-void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, bool bleibend) {
+// The old bytes of a file around the records an operation holds for it: from the record before its
+// first piece to the end of its last, read in one go where the pieces lie close together (two cases
+// exchanged), instead of piece by piece; a read outside goes to the file.
+class Altfenster {
+public:
+    Altfenster(const Satzdatei& datei, const Gehaltenedatei& h) : datei_(datei), satzlaenge_(h.satzlaenge) {
+        if (h.stuecke.empty()) return;
+        size_t gehaltenbytes = 0;
+        for (const auto& [position, neu] : h.stuecke) gehaltenbytes += neu.size();
+        const size_t vonsatz = h.stuecke.begin()->first / satzlaenge_;
+        const size_t erstersatz = vonsatz > 0 ? vonsatz - 1 : 0;  // from 0
+        const auto& [letzte, neu] = *h.stuecke.rbegin();
+        const size_t bissatz = (letzte + neu.size() + satzlaenge_ - 1) / satzlaenge_;
+        if ((bissatz - erstersatz) * satzlaenge_ > 2 * gehaltenbytes + 2 * satzlaenge_) return;
+        anfang_ = erstersatz * satzlaenge_;
+        bytes_.resize((bissatz - erstersatz) * satzlaenge_);
+        datei_.bereichlesen(erstersatz + 1, bytes_);
+    }
+    // Whole records from byte `position` on; past the file's end zeros.
+    void lesen(size_t position, std::span<std::byte> ziel) const {
+        if (position >= anfang_ && position - anfang_ + ziel.size() <= bytes_.size())
+            std::copy_n(bytes_.begin() + static_cast<ptrdiff_t>(position - anfang_), ziel.size(), ziel.begin());
+        else
+            datei_.bereichlesen(position / satzlaenge_ + 1, ziel);
+    }
+
+private:
+    const Satzdatei& datei_;
+    size_t satzlaenge_;
+    size_t anfang_ = 0;
+    std::vector<std::byte> bytes_;
+};
+
+void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, bool bleibend, std::span<Satzdatei* const> offene) {
     // The old bytes of every record that changes; a record written with the bytes it had is left alone.
     std::vector<Journaldatei> dateien;
+    // Each file opened once: read for its old bytes and written in place through the same handle,
+    // the caller's where it holds one.
+    std::deque<Satzdatei> eigene;
+    std::vector<Satzdatei*> handles;
     for (Gehaltenedatei& h : gehalten) {
         if (h.satzlaenge == 0) continue;
         if (h.neu) {
@@ -443,15 +476,21 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
             Journaldatei j{h.pfad, h.satzlaenge, 0, h.laenge, {}, true, abdruck.ergebnis(), 0, {}, true};
             j.stuecke.push_back({0, {}, std::move(inhalt)});
             dateien.push_back(std::move(j));
+            handles.push_back(nullptr);
             continue;
         }
-        Satzdatei datei(h.pfad, h.satzlaenge);
-        Journaldatei j{h.pfad, h.satzlaenge, datei.satzanzahl() * h.satzlaenge, h.laenge, {}, false, {}, 0, {}, true};
-        for (auto& [position, neu] : h.stuecke) {
+        const auto gegeben = std::find_if(offene.begin(), offene.end(), [&](const Satzdatei* d) { return d && d->offen() && d->pfad() == h.pfad; });
+        Satzdatei& datei = gegeben != offene.end() ? **gegeben : eigene.emplace_back(h.pfad, h.satzlaenge);
+        // Its length as the hold found it on the disk, which nothing has changed since (the folder
+        // is this program's alone).
+        Journaldatei j{h.pfad, h.satzlaenge, h.altlaenge / h.satzlaenge * h.satzlaenge, h.laenge, {}, false, {}, 0, {}, true};
+        for (const auto& [position, neu] : h.stuecke)
             if (position % h.satzlaenge != 0 || neu.size() % h.satzlaenge != 0)
                 throw std::logic_error("Satzjournal: Schreibvorgang quer zu den Sätzen von " + h.pfad.string());
+        const Altfenster fenster(datei, h);
+        for (auto& [position, neu] : h.stuecke) {
             std::vector<std::byte> alt(neu.size());
-            datei.bereichlesen(position / h.satzlaenge + 1, alt);
+            fenster.lesen(position, alt);
             if (alt == neu && position + neu.size() <= j.altlaenge) continue;
             j.stuecke.push_back({position, std::move(alt), std::move(neu)});
         }
@@ -474,10 +513,13 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
         if (j.stichsatz == 0 && letzter < saetze) j.stichsatz = letzter + 1;
         if (j.stichsatz != 0) {
             std::vector<std::byte> satz(h.satzlaenge);
-            datei.bereichlesen(j.stichsatz, satz);
+            fenster.lesen((j.stichsatz - 1) * h.satzlaenge, satz);
             j.stichabdruck = abdruckvon(satz);
         }
-        if (!j.stuecke.empty() || j.neulaenge != j.altlaenge) dateien.push_back(std::move(j));
+        if (!j.stuecke.empty() || j.neulaenge != j.altlaenge) {
+            dateien.push_back(std::move(j));
+            handles.push_back(&datei);
+        }
     }
     if (dateien.empty()) return;
 
@@ -492,14 +534,22 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
             // journal tells it apart from any other file.
             neuedateienanlegen(dateien);
             // Every file written before the first is cut and forced, and those side by side: the
-            // disk serves them together.
-            std::vector<Satzdatei> geschrieben;
+            // disk serves them together. Pieces that follow each other go in one write.
             std::vector<Dateiabschluss> schluss;
-            geschrieben.reserve(dateien.size());
-            for (const Journaldatei& d : dateien) {
+            std::vector<std::byte> lauf;
+            for (size_t i = 0; i < dateien.size(); ++i) {
+                const Journaldatei& d = dateien[i];
                 if (d.neu) continue;
-                Satzdatei& datei = geschrieben.emplace_back(d.pfad, d.satzlaenge);
-                for (const Stueck& s : d.stuecke) stueckschreiben(datei, s.position, s.neu);
+                Satzdatei& datei = *handles[i];
+                size_t laufanfang = 0;
+                for (size_t k = 0; k < d.stuecke.size(); ++k) {
+                    const Stueck& s = d.stuecke[k];
+                    if (lauf.empty()) laufanfang = s.position;
+                    lauf.insert(lauf.end(), s.neu.begin(), s.neu.end());
+                    if (k + 1 < d.stuecke.size() && d.stuecke[k + 1].position == s.position + s.neu.size() && !s.neu.empty()) continue;
+                    if (!lauf.empty()) datei.bereichschreiben(laufanfang / d.satzlaenge + 1, lauf);
+                    lauf.clear();
+                }
                 if (d.neulaenge > d.altlaenge) datei.verlaengern(d.neulaenge / d.satzlaenge);
                 schluss.push_back({&datei, d.neulaenge < d.altlaenge ? std::optional(d.neulaenge / d.satzlaenge) : std::nullopt});
             }
@@ -525,7 +575,7 @@ void ruecknahmejournalzuruecknehmen(const fs::path& ordner, const fs::path& jour
 
 namespace {
 
-void satzvorgangfuehren(const std::function<void()>& vorgang, bool bleibend) {
+void satzvorgangfuehren(const std::function<void()>& vorgang, bool bleibend, std::span<Satzdatei* const> offene = {}) {
     if (Satzaufschub::offen() || arbeitsfassungenoffen()) return vorgang();
     std::vector<Gehaltenedatei> gehalten;
     {
@@ -533,12 +583,16 @@ void satzvorgangfuehren(const std::function<void()>& vorgang, bool bleibend) {
         vorgang();
         gehalten = aufschub.herausgeben();
     }
-    satzjournale::einschreiben(benutzerpfad(), std::move(gehalten), bleibend);
+    satzjournale::einschreiben(benutzerpfad(), std::move(gehalten), bleibend, offene);
 }
 
 }  // namespace
 
 void satzvorgang(const std::function<void()>& vorgang) { satzvorgangfuehren(vorgang, false); }
+
+void satzvorgang(const std::function<void()>& vorgang, std::span<Satzdatei* const> dateien) {
+    satzvorgangfuehren(vorgang, false, dateien);
+}
 
 void wiederholtersatzvorgang(const std::function<void()>& vorgang) { satzvorgangfuehren(vorgang, true); }
 

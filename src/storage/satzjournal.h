@@ -48,6 +48,10 @@ inline constexpr const char* satzjournalname = "soldara11.sjn";
 // throws, and the records are then all as they were. Inside another such operation, or inside one
 // on working versions, `vorgang` joins it.
 void satzvorgang(const std::function<void()>& vorgang);
+// The same where the caller holds the files open (`dateien`, any of them may be closed or none):
+// the journal reads their old bytes and writes them in place through those handles instead of
+// opening them again.
+void satzvorgang(const std::function<void()>& vorgang, std::span<Satzdatei* const> dateien);
 
 // One file's change for `satzeumziehen`: runs of records each taking the old bytes of records of
 // the same file at their own place or behind it (a case deleted: the cases behind it move up),

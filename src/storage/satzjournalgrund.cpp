@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "storage/meldung.h"
 #include "storage/satzjournal.h"
@@ -160,7 +162,11 @@ void rueckschreibenanstossen(int fd, size_t von, size_t laenge) {
     (void)fd, (void)von, (void)laenge;
 #endif
 }
-Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(const Ausgabe&)>& erzeugen) {
+namespace {
+
+// Writes the content whole beside `ziel` and renames it into place; with `vorhersichern` forced
+// before the rename, else left to the caller to force with its folder.
+Journalhandle danebenablegen(const fs::path& ziel, const std::function<void(const Ausgabe&)>& erzeugen, bool vorhersichern) {
     dateiaufruf(Dateiaufruf::oeffnen, ziel);
     std::string muster = ziel.string() + ".neu.XXXXXX";
     int fd = ::mkostemp(muster.data(), O_CLOEXEC);
@@ -185,7 +191,7 @@ Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(co
                 angestossen = gesamt;
             }
         });
-        if (dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
+        if (vorhersichern && dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
             throw Dateifehler("Die Datei " + neu.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
         dateiaufruf(Dateiaufruf::umbenennen, ziel);
         if (::rename(neu.c_str(), ziel.c_str()) != 0)
@@ -196,6 +202,12 @@ Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(co
         throw;
     }
     return Journalhandle(fd);
+}
+
+}  // namespace
+
+Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(const Ausgabe&)>& erzeugen) {
+    return danebenablegen(ziel, erzeugen, true);
 }
 
 Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> inhalt) {
@@ -241,12 +253,58 @@ void journalentwerten(const fs::path& journalpfad, const Journalhandle& handle) 
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
 }
 
-// Puts the journal down under its name only once it is whole and on the disk, and forces its
-// folder before the first record is written: a journal found is never torn, and never missing
-// behind a write. No record file is replaced, so what readers keep stays valid.
+Journalhandle journalhinlegen(const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen) {
+    return danebenablegen(journalpfad, erzeugen, false);
+}
+
+// The journal's bytes and its name wait for the disk together: forced one after the other, the
+// folder's flush would wait for a second commit of the file system's own journal, which the first
+// has mostly made already. Once both are down, a start finds the journal whole under its name; a
+// crash before finds it missing, or not whole (its print does not fit) and harmless, as no record
+// has been written yet.
+void journalsichern(const fs::path& ordner, const fs::path& journalpfad, const Journalhandle& handle) {
+    auto journal = [&] {
+        if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fsync(handle.fd()) != 0)
+            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    };
+    // A test that lets its calls fail or end the process one at a time sees them in this order.
+    if (dateiaufrufpruefung) {
+        journal();
+        ordnersichern(ordner);
+        return;
+    }
+    std::exception_ptr ordnerfehler;
+    std::thread helfer;
+    try {
+        helfer = std::thread([&] {
+            try {
+                ordnersichern(ordner);
+            } catch (...) {
+                ordnerfehler = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        journal();
+        ordnersichern(ordner);
+        return;
+    }
+    std::exception_ptr journalfehler;
+    try {
+        journal();
+    } catch (...) {
+        journalfehler = std::current_exception();
+    }
+    helfer.join();
+    if (journalfehler) std::rethrow_exception(journalfehler);
+    if (ordnerfehler) std::rethrow_exception(ordnerfehler);
+}
+
+// Puts the journal down under its name and forces it with its folder before the first record is
+// written: a journal found whole is never missing behind a write. No record file is replaced, so
+// what readers keep stays valid.
 Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen) {
-    Journalhandle handle = danebenschreiben(journalpfad, erzeugen);
-    ordnersichern(ordner);
+    Journalhandle handle = journalhinlegen(journalpfad, erzeugen);
+    journalsichern(ordner, journalpfad, handle);
     return handle;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -417,7 +418,17 @@ void fachschreiben(Umzugslauf& x, const Fach& fach,
 void dateiabschliessen(Umzugslauf& x, size_t i) {
     const Satzumzug& u = x.kopf.umzuege[i];
     Satzdatei& datei = *x.dateien[i];
-    for (const auto& [nummer, satz] : u.saetze) datei.schreiben(nummer, satz);
+    // Records that follow each other in one write.
+    std::vector<std::byte> lauf;
+    size_t laufanfang = 0;
+    for (auto it = u.saetze.begin(); it != u.saetze.end(); ++it) {
+        if (lauf.empty()) laufanfang = it->first;
+        lauf.insert(lauf.end(), it->second.begin(), it->second.end());
+        const auto naechster = std::next(it);
+        if (naechster != u.saetze.end() && naechster->first == it->first + 1) continue;
+        datei.bereichschreiben(laufanfang, lauf);
+        lauf.clear();
+    }
     if (u.neusaetze > x.kopf.altsaetze[i]) datei.verlaengern(u.neusaetze);
     x.offen[i] = true;
 }
@@ -557,13 +568,15 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* c
     Umzugskopf kopf;
     kopf.umzuege = umzuege;
     kopf.fachbytes = std::max(umzugsfachbytes, seitenbytes);
+    // Each file opened once for the whole move: the caller's handle, else one opened here that the
+    // move then writes through.
+    std::deque<Satzdatei> eigene;
+    std::vector<Satzdatei*> offene(umzuege.size());
     for (size_t i = 0; i < umzuege.size(); ++i) {
         const Satzumzug& u = umzuege[i];
-        Satzdatei eigene;
-        if (i >= dateien.size() || !dateien[i]) eigene.oeffnen(u.pfad, u.satzlaenge);
-        Satzdatei& datei = eigene.offen() ? eigene : *dateien[i];
-        kopf.altsaetze.push_back(datei.satzanzahl());
-        kopf.stiche.push_back(stichsaetzewaehlen(u, datei, kopf.altsaetze.back()));
+        offene[i] = i < dateien.size() && dateien[i] ? dateien[i] : &eigene.emplace_back(u.pfad, u.satzlaenge);
+        kopf.altsaetze.push_back(offene[i]->satzanzahl());
+        kopf.stiche.push_back(stichsaetzewaehlen(u, *offene[i], kopf.altsaetze.back()));
     }
     const std::vector<std::byte> kopfbytes = umzugskopfbilden(ordner, kopf);
     kopf.laenge = kopfbytes.size();
@@ -571,16 +584,17 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* c
     bool unten = false;
     try {
         std::optional<Umzugslauf> x;
-        x.emplace(kopf, dateien);
-        // The first compartment goes down with the head: a small move forces its journal once.
-        handle = danebenschreiben(journalpfad, [&](const Ausgabe& aus) {
+        x.emplace(kopf, offene);
+        // The first compartment goes down with the head: a small move forces its journal once,
+        // with its folder.
+        handle = journalhinlegen(journalpfad, [&](const Ausgabe& aus) {
             aus(kopfbytes);
             if (x->plan.empty()) return;
             aus(std::vector<std::byte>(x->fachanfang - kopfbytes.size()));
             fachfuellen(*x, 0, aus);
         });
         unten = true;
-        ordnersichern(ordner);
+        journalsichern(ordner, journalpfad, handle);
         faecherfuehren(*x, handle.fd(), journalpfad, 0, !x->plan.empty());
         x.reset();
         journalentfernen(journalpfad);

@@ -2,7 +2,6 @@
 
 #include "platform/dialoge.h"
 
-#include "platform/drucker.h"
 #include "platform/fenster.h"
 
 namespace soldara {
@@ -85,13 +84,6 @@ std::optional<int32_t> farbewaehlen(int32_t startfarbe) {
     a.titel = titeloderanwendung({});
     a.farbe = startfarbe;
     return dialogdienst().farbewaehlen(a);
-}
-
-bool druckereinrichten() {
-    Dialogaufruf a;
-    a.art = Dialogart::druckereinrichtung;
-    a.titel = titeloderanwendung({});
-    return dialogdienst().druckereinrichten(a);
 }
 
 // ---------------------------------------------------------------- the script
@@ -234,7 +226,7 @@ std::optional<int32_t> Dialogskript::farbewaehlen(const Dialogaufruf& aufruf) {
 bool Dialogskript::druckereinrichten(const Dialogaufruf& aufruf) {
     auto s = naechste(aufruf);
     // The printer the user picks in the dialog, as the real dialog sets it on the device.
-    if (s && s->antwort == Antwort::ok && s->text) drucker().ausgabe().druckerwahlsetzen(*s->text);
+    if (s && s->antwort == Antwort::ok && s->text && aufruf.druckerwahlsetzen) aufruf.druckerwahlsetzen(*s->text);
     return s && s->antwort == Antwort::ok;
 }
 

@@ -37,6 +37,8 @@ struct Dialogaufruf {
     std::string vorgabe;   // input box: the preset text; pickers: the start folder
     std::string formular;  // modal: the form's name
     int32_t farbe = 0;     // colour picker: the start colour
+    // Printer set-up: puts the printer the user picks on the device, as the real dialog does.
+    std::function<void(std::string_view)> druckerwahlsetzen;
 };
 
 class Dialogdienst {
@@ -70,7 +72,7 @@ Antwort vorgabeknopf(Knoepfe knoepfe, std::optional<Antwort> gewuenscht);
 std::string eingabe(std::string_view text, std::string_view titel = {}, std::string_view vorgabe = {});
 std::optional<std::string> ordnerwaehlen(std::string_view titel, std::string_view startordner = {});
 std::optional<int32_t> farbewaehlen(int32_t startfarbe);
-bool druckereinrichten();
+// The printer set-up dialog is the printer's own call (platform/drucker.h): it knows the device.
 
 // The service in use; nullptr restores the headless script.
 Dialogdienst& dialogdienst();

@@ -173,6 +173,14 @@ Drucker& drucker() {
     return d;
 }
 
+bool druckereinrichten() {
+    Dialogaufruf a;
+    a.art = Dialogart::druckereinrichtung;
+    a.titel = anwendungstitel;
+    a.druckerwahlsetzen = [](std::string_view wahl) { drucker().ausgabe().druckerwahlsetzen(wahl); };
+    return dialogdienst().druckereinrichten(a);
+}
+
 void formulardrucken(Formular& formular) {
     Bild bild = formularabbilden(formular);
     Drucker& d = drucker();

@@ -269,6 +269,10 @@ private:
 // The one printer of the program.
 Drucker& drucker();
 
+// The printer set-up dialog of the dialog service in use; the printer picked there is set on the
+// device. False when cancelled.
+bool druckereinrichten();
+
 // Prints a window's client area as a picture at the top left of the page (the window print),
 // shrunk to the printable area when it is larger; the caller ends the document.
 void formulardrucken(Formular& formular);

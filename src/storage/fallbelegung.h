@@ -26,6 +26,9 @@ int faelleohnereserve(int jahr, int saetze);
 // over a case. Reads the information level's master records, and every level only of those that
 // carry a blank case's name.
 std::vector<int> leereueberfaellen(int jahr, int zieljahr, int von, int bis);
+// The records `von` to `bis` of `jahr` that hold a case: what a question before copying over them
+// names (a blank record is no case to name).
+std::vector<int> faellemitdaten(int jahr, int von, int bis);
 // The same test on one level's records of a case as read: months 1 to 12, then the master record.
 bool saetzehaltenfall(std::span<const std::vector<std::byte>> saetze);
 

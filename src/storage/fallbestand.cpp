@@ -886,15 +886,24 @@ bool fallkopieren(int quelle, int ziel) {
         for (auto* feld : {&st.vorarbeitsentgelt, &st.vorkvgrenzrest, &st.vorrvgrenzrest})
             (*feld)[static_cast<size_t>(ziel)] = (*feld)[static_cast<size_t>(quelle)];
         // What the clerk entered on the target level stays until the clerk agrees to replace it.
-        std::vector<std::vector<std::byte>> zielsaetze;
+        // Each record of the case is read where its file holds it: a level whose files are not all
+        // as long (a file cut short) still holds the clerk's months in the others, and a file the
+        // start named as damaged was promised to stay as it is.
+        std::vector<std::vector<std::byte>> zielsaetze(13);
         for (int m = 1; m <= 13; ++m) {
             fs::path p = pfad(ziel, m);
+            if (alsbeschaedigtgemeldet(p)) {
+                meldungzeigen("Die Datei " + p.string() + " von " + ebenenname(ziel) +
+                                  " wurde beim Start als beschädigt oder unstimmig gemeldet und bleibt unverändert; bitte "
+                                  "prüfen Sie sie oder laden Sie eine Sicherung zurück. Es wurde nichts kopiert.",
+                              "Kopieren nicht möglich");
+                return;
+            }
             size_t laenge = m == 13 ? stammsatzlaenge : monatssatzlaenge;
             std::error_code ec;
-            if (!fs::exists(p, ec) || fs::file_size(p, ec) < n * laenge) break;
-            zielsaetze.push_back(Satzdatei(p, laenge).lesen(n));
+            if (fs::exists(p, ec) && fs::file_size(p, ec) >= n * laenge) zielsaetze[static_cast<size_t>(m - 1)] = Satzdatei(p, laenge).lesen(n);
         }
-        if (zielsaetze.size() == 13 && saetzehaltenfall(zielsaetze)) {
+        if (saetzehaltenfall(zielsaetze)) {
             // A blank case is no case: it is never copied over one that holds data.
             if (!saetzehaltenfall(monate)) {
                 meldungzeigen("Der Personalfall " + std::to_string(n) + " ist in " + ebenenname(quelle) +
@@ -903,7 +912,9 @@ bool fallkopieren(int quelle, int ziel) {
                               "Kopieren nicht möglich");
                 return;
             }
-            std::string name = trimmen(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(zielsaetze[12].data(), stammsatzlaenge)).fallname);
+            // The target's name, or the source's where the target's year file does not reach the case.
+            const std::vector<std::byte>& stamm = zielsaetze[12].empty() ? monate[12] : zielsaetze[12];
+            std::string name = trimmen(stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(stamm.data(), stammsatzlaenge)).fallname);
             if (name.empty()) name = leerfallname(static_cast<int>(n));
             if (meldungzeigen("Der Personalfall " + std::to_string(n) + " (" + name + ") enthält in " + ebenenname(ziel) +
                                   " bereits Daten. Sollen sie durch den Fall aus " + ebenenname(quelle) +
@@ -929,30 +940,36 @@ std::string ersetztefaelletext(int jahr, int ebene, const std::vector<int>& fael
 
 std::string ersetztefaelletext(const fs::path& ordner, int jahr, int ebene, const std::vector<int>& faelle) {
     if (faelle.empty()) return {};
-    // A long list would push the question off the screen: the first cases by name, the rest counted.
-    constexpr size_t genannt = 10;
-    const size_t namen = std::min(genannt, faelle.size());
-    std::vector<std::string> namenliste(namen);
+    std::vector<std::pair<int, std::string>> benannt;
+    for (int fall : faelle) benannt.emplace_back(fall, std::string());
     const fs::path jahrespfad = dateisuchen(ordner, falldateiname(jahr, ebene, 13));
     std::error_code ec;
     if (const auto groesse = fs::file_size(jahrespfad, ec); !ec) {
         Satzdatei datei;
         datei.lesendoeffnen(jahrespfad, stammsatzlaenge);
         std::array<std::byte, stammsatzlaenge> roh{};
-        for (size_t i = 0; i < namen; ++i) {
-            if (faelle[i] < 1 || static_cast<uintmax_t>(faelle[i]) * stammsatzlaenge > groesse) continue;
-            datei.lesen(static_cast<size_t>(faelle[i]), roh);
-            namenliste[i] = trimmen(stammsatzdekodieren(roh).fallname);
+        for (size_t i = 0; i < benannt.size() && i < genanntefaelle; ++i) {
+            const int fall = benannt[i].first;
+            if (fall < 1 || static_cast<uintmax_t>(fall) * stammsatzlaenge > groesse) continue;
+            datei.lesen(static_cast<size_t>(fall), roh);
+            benannt[i].second = trimmen(stammsatzdekodieren(roh).fallname);
         }
     }
+    return (faelle.size() == 1 ? "Ersetzt wird der Personalfall " : "Ersetzt werden die Personalfälle ") + fallliste(benannt) +
+           " des Jahres " + std::to_string(jahr) + ".";
+}
+
+std::string fallliste(const std::vector<std::pair<int, std::string>>& faelle) {
+    // A long list would push the question off the screen: the first cases by name, the rest counted.
+    const size_t namen = std::min(genanntefaelle, faelle.size());
     std::string liste;
     for (size_t i = 0; i < namen; ++i) {
         if (i > 0) liste += i + 1 == faelle.size() ? " und " : ", ";
-        liste += "Nr. " + std::to_string(faelle[i]) + (namenliste[i].empty() ? std::string() : " „" + namenliste[i] + "“");
+        const std::string& name = faelle[i].second;
+        liste += "Nr. " + std::to_string(faelle[i].first) + (name.empty() ? std::string() : " „" + name + "“");
     }
-    if (faelle.size() > genannt) liste += " und " + std::to_string(faelle.size() - genannt) + " weitere";
-    return (faelle.size() == 1 ? "Ersetzt wird der Personalfall " : "Ersetzt werden die Personalfälle ") + liste + " des Jahres " +
-           std::to_string(jahr) + ".";
+    if (faelle.size() > genanntefaelle) liste += " und " + std::to_string(faelle.size() - genanntefaelle) + " weitere";
+    return liste;
 }
 
 bool leerenfallabweisen(int jahr, int fall) {

@@ -5,8 +5,10 @@
 // the same new order, written through one journaled swap so that an interruption leaves either
 // the old or the new order in every file.
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "storage/falldateien.h"
@@ -60,6 +62,11 @@ void reservesichern();
 std::string ersetztefaelletext(int jahr, int ebene, const std::vector<int>& faelle);
 // The same for the case files in `ordner` (another user folder than the one worked in).
 std::string ersetztefaelletext(const std::filesystem::path& ordner, int jahr, int ebene, const std::vector<int>& faelle);
+// How many cases such a question names by number and name; the rest are counted.
+inline constexpr size_t genanntefaelle = 10;
+// The cases (number, name; a blank name leaves it out) as such a question lists them:
+// "Nr. 3 „Schulz“ und Nr. 4", the first `genanntefaelle`, the rest counted.
+std::string fallliste(const std::vector<std::pair<int, std::string>>& faelle);
 
 // Whether the roll-over of case `fall` of `jahr` into the next year would put a blank record over
 // a case there; if so the clerk is told, and nothing is to be carried.

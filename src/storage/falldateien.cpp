@@ -41,6 +41,8 @@ bool alleoffen = false;
 std::string sperrgrund;
 // Set by `fallbestandpruefen` until it has found the year's case files whole.
 bool fallbestandschaden = false;
+// The files it named: the message told the user they stay as they are.
+std::vector<fs::path> gemeldetefalldateien;
 }  // namespace
 
 std::function<std::string(const fs::path&)> transferdateipruefung;
@@ -51,6 +53,7 @@ void falldateienzuruecksetzen() {
     arbeitsstandgeladen();
     sperrgrund.clear();
     fallbestandschaden = false;
+    gemeldetefalldateien.clear();
     korrekturenfaellig = -1;
     kostenstellennamen = {};
 }
@@ -190,6 +193,13 @@ void arbeitsdateienoffenverlangen() {
 }
 
 bool fallbestandbeschaedigt() { return fallbestandschaden; }
+
+bool alsbeschaedigtgemeldet(const fs::path& pfad) {
+    return std::any_of(gemeldetefalldateien.begin(), gemeldetefalldateien.end(), [&pfad](const fs::path& g) {
+        std::error_code ec;
+        return g == pfad || fs::equivalent(g, pfad, ec);
+    });
+}
 
 void arbeitsdateienoeffnen() {
     alleoffen = false;
@@ -397,6 +407,7 @@ std::string begleitbefund(const Falldatei& d) {
 
 void fallbestandpruefen(int jahr, int ebene) {
     fallbestandschaden = true;
+    gemeldetefalldateien.clear();
     ebenepruefen(jahr, ebene);
     std::string andere;
     const auto dateien = falldateiensatz(jahr);
@@ -422,6 +433,7 @@ void fallbestandpruefen(int jahr, int ebene) {
             throw Dateifehler("Die Datei " + d.pfad.string() + " " + befund +
                               ". Bitte laden Sie eine Sicherung zurück; es wurde nichts geladen oder verändert.");
         andere += "\r" + d.pfad.string() + " " + befund + ".";
+        gemeldetefalldateien.push_back(d.pfad);
     }
     // The levels not loaded are named too: opening one later would stop at the same gap.
     for (int e = 0; e <= 2; ++e)
@@ -444,9 +456,11 @@ void fallbestandpruefen(int jahr, int ebene) {
         }
     }
     for (const auto& [pfad, anzahl] : anzahlen)
-        if (anzahl != ueblich)
+        if (anzahl != ueblich) {
             andere += "\r" + pfad.string() + " enthält " + std::to_string(anzahl) + " Sätze, die übrigen Falldateien haben " +
                       std::to_string(ueblich) + ".";
+            gemeldetefalldateien.push_back(pfad);
+        }
     if (!andere.empty()) {
         dateifehlerzeigen("Beschädigte oder unstimmige Falldateien (sie bleiben unverändert; bitte prüfen Sie sie oder laden "
                           "Sie eine Sicherung zurück):" + andere);

@@ -104,6 +104,9 @@ void fallbestandpruefen(int jahr, int ebene);
 // Whether the last `fallbestandpruefen` found damage (or could not finish): a backup taken now
 // would push a sound generation out for a damaged one.
 bool fallbestandbeschaedigt();
+// Whether that check named `pfad` (damaged, or of another record count than the others): the user
+// was told that it stays as it is, so no operation writes into it unasked.
+bool alsbeschaedigtgemeldet(const fs::path& pfad);
 // Cases of the working year and level, the spare included: the records of its longest month file,
 // so that a short January file never hides cases behind it (differing lengths are reported by
 // fallbestandpruefen).

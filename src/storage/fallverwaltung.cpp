@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -928,33 +929,53 @@ bool satzhaeltfall(int jahr, int nummer) {
     });
 }
 
-std::vector<int> leereueberfaellen(int jahr, int zieljahr, int von, int bis) {
-    std::vector<int> leere;
+namespace {
+
+// Whether each record `von` to `bis` of `jahr` holds a case, told to `melden` in order. A blank
+// record carries the name and number the program gives it in the information level's master
+// record: only those few are looked at on every level, the others hold a case by their name alone.
+void faelleerkennen(int jahr, int von, int bis, const std::function<void(int, bool)>& melden) {
+    if (von < 1 || bis < von) return;
     const fs::path pfad = dateisuchen(benutzerpfad(), falldateiname(jahr, 0, 13));
     std::error_code ec;
     const auto groesse = fs::file_size(pfad, ec);
-    if (ec || von < 1 || bis < von) return leere;
-    const size_t vorhanden = std::min(static_cast<size_t>(groesse / stammsatzlaenge), static_cast<size_t>(bis));
-    Satzdatei datei;
-    datei.lesendoeffnen(pfad, stammsatzlaenge);
-    // A blank record carries the name and number the program gives it in its master record: only
-    // those few are looked at on every level, the others hold a case by their name alone.
-    constexpr size_t block = 64;
-    std::vector<std::byte> roh;
-    for (size_t erster = static_cast<size_t>(von); erster <= vorhanden; erster += block) {
-        const size_t anzahl = std::min(block, vorhanden - erster + 1);
-        roh.resize(anzahl * stammsatzlaenge);
-        datei.bereichlesen(erster, roh);
-        for (size_t k = 0; k < anzahl; ++k) {
-            const int nummer = static_cast<int>(erster + k);
-            const Stammsatz st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data() + k * stammsatzlaenge, stammsatzlaenge));
-            if (leerkennung(st) && !satzhaeltfall(jahr, nummer) && satzhaeltfall(zieljahr, nummer)) leere.push_back(nummer);
+    const size_t vorhanden = ec ? 0 : std::min(static_cast<size_t>(groesse / stammsatzlaenge), static_cast<size_t>(bis));
+    if (vorhanden >= static_cast<size_t>(von)) {
+        Satzdatei datei;
+        datei.lesendoeffnen(pfad, stammsatzlaenge);
+        constexpr size_t block = 64;
+        std::vector<std::byte> roh;
+        for (size_t erster = static_cast<size_t>(von); erster <= vorhanden; erster += block) {
+            const size_t anzahl = std::min(block, vorhanden - erster + 1);
+            roh.resize(anzahl * stammsatzlaenge);
+            datei.bereichlesen(erster, roh);
+            for (size_t k = 0; k < anzahl; ++k) {
+                const int nummer = static_cast<int>(erster + k);
+                const Stammsatz st = stammsatzdekodieren(std::span<const std::byte, stammsatzlaenge>(roh.data() + k * stammsatzlaenge, stammsatzlaenge));
+                melden(nummer, !leerkennung(st) || satzhaeltfall(jahr, nummer));
+            }
         }
     }
-    // Records past the year file's end read as zeros: blank, wherever the months end.
-    for (int nummer = static_cast<int>(vorhanden) + 1; nummer <= bis; ++nummer)
-        if (nummer >= von && !satzhaeltfall(jahr, nummer) && satzhaeltfall(zieljahr, nummer)) leere.push_back(nummer);
+    // Records past the year file's end read as zeros: blank, unless another file holds the case.
+    for (int nummer = std::max(von, static_cast<int>(vorhanden) + 1); nummer <= bis; ++nummer) melden(nummer, satzhaeltfall(jahr, nummer));
+}
+
+}  // namespace
+
+std::vector<int> leereueberfaellen(int jahr, int zieljahr, int von, int bis) {
+    std::vector<int> leere;
+    faelleerkennen(jahr, von, bis, [&](int nummer, bool fall) {
+        if (!fall && satzhaeltfall(zieljahr, nummer)) leere.push_back(nummer);
+    });
     return leere;
+}
+
+std::vector<int> faellemitdaten(int jahr, int von, int bis) {
+    std::vector<int> faelle;
+    faelleerkennen(jahr, von, bis, [&](int nummer, bool fall) {
+        if (fall) faelle.push_back(nummer);
+    });
+    return faelle;
 }
 
 int faelleohnereserve(int jahr, int saetze) {

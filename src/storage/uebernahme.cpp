@@ -4,13 +4,17 @@
 #include <array>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzdatei.h"
+#include "common/satzkodierung.h"
 #include "common/stammsatz.h"
 #include "common/textsatz.h"
+#include "common/ueberleitungssatz.h"
 #include "storage/einstellungen.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/fallbelegung.h"
@@ -52,6 +56,7 @@ struct Uebernahmedatei {
     std::string name;
     int jahr;  // 0 for a file of no year
     size_t satzlaenge;
+    bool falldatei;  // a month or year file of a level; else a companion file of a calculator's entries
 };
 
 // A record file opened for reading when it exists (else it holds no record).
@@ -66,11 +71,19 @@ struct Lesedatei {
     }
 };
 
-// The case numbers of `jahr` whose records the copy changes in the target folder: a record of a
-// copied file whose bytes differ from the source's, or that only one of them has. Each file is
-// compared a block of records at a time.
-std::set<int> geaendertefaelle(const fs::path& ziel, const std::vector<Uebernahmedatei>& dateien, int jahr) {
-    std::set<int> geaendert;
+// What the copy of the files of one year (0: the files of no year) changes in the target folder.
+struct Aenderungen {
+    // Case numbers whose record in a copied file differs from the source's, or that only one of
+    // them has.
+    std::set<int> saetze;
+    // Of them, those whose record in a companion file holds what a calculator saved for the case
+    // there: a record a calculator never wrote is zeros.
+    std::set<int> eingaben;
+};
+
+// Compares each copied file of `jahr` with the target's, a block of records at a time.
+Aenderungen geaendertesaetze(const fs::path& ziel, const std::vector<Uebernahmedatei>& dateien, int jahr) {
+    Aenderungen a;
     for (const Uebernahmedatei& d : dateien) {
         if (d.jahr != jahr) continue;
         const Lesedatei z(dateisuchen(ziel, d.name), d.satzlaenge);
@@ -85,14 +98,17 @@ std::set<int> geaendertefaelle(const fs::path& ziel, const std::vector<Uebernahm
             q.datei.bereichlesen(erster, qb);
             for (size_t k = 0; k < block && erster + k <= ende; ++k) {
                 const size_t nummer = erster + k;
-                const auto a = zb.begin() + static_cast<long>(k * d.satzlaenge);
-                const auto b = qb.begin() + static_cast<long>(k * d.satzlaenge);
-                if ((nummer <= z.saetze) != (nummer <= q.saetze) || !std::equal(a, a + static_cast<long>(d.satzlaenge), b))
-                    geaendert.insert(static_cast<int>(nummer));
+                const auto zs = zb.begin() + static_cast<long>(k * d.satzlaenge);
+                const auto qs = qb.begin() + static_cast<long>(k * d.satzlaenge);
+                const auto zende = zs + static_cast<long>(d.satzlaenge);
+                if ((nummer <= z.saetze) == (nummer <= q.saetze) && std::equal(zs, zende, qs)) continue;
+                a.saetze.insert(static_cast<int>(nummer));
+                if (!d.falldatei && std::any_of(zs, zende, [](std::byte b) { return b != std::byte{0}; }))
+                    a.eingaben.insert(static_cast<int>(nummer));
             }
         }
     }
-    return geaendert;
+    return a;
 }
 
 // Whether case `nummer` holds a case in the target folder on any level (the year's files of the
@@ -107,25 +123,45 @@ bool zielhaeltfall(const std::array<std::vector<Lesedatei>, 3>& ebenen, int numm
     return false;
 }
 
+// The saved inputs of the transfer into table S that the copy replaces, named by the case name
+// each record carries.
+std::string ersetzteueberleitungen(const fs::path& ziel, const std::set<int>& faelle) {
+    if (faelle.empty()) return {};
+    const Lesedatei datei(dateisuchen(ziel, "SundE.ttt"), ueberleitungssatzlaenge);
+    std::vector<std::pair<int, std::string>> benannt;
+    std::array<std::byte, ueberleitungssatzlaenge> roh{};
+    for (int nummer : faelle) {
+        datei.datei.lesen(static_cast<size_t>(nummer), roh);
+        benannt.emplace_back(nummer, trimmen(ueberleitungssatzdekodieren(roh).name));
+    }
+    return std::string("Ersetzt werden die gespeicherten Eingaben zur Überleitung in die Tabelle S ") +
+           (faelle.size() == 1 ? "des Personalfalls " : "der Personalfälle ") + fallliste(benannt) + ".";
+}
+
 // What step I would replace in the target folder: for each year, the cases that hold data there
-// and that the copy changes, named as the roll-over names them. Empty when the copy replaces no
-// case (a new folder, or one that holds the source's cases already).
+// and that the copy changes, named as the roll-over names them, and the cases whose entries in a
+// calculator's companion file (of the year, or of no year as the transfer into table S) the copy
+// changes. Empty when the copy replaces nothing (a new folder, or one that holds the source's
+// cases already).
 std::string ersetztezielfaelle(const fs::path& ziel, const std::vector<Uebernahmedatei>& dateien) {
     std::string text;
+    auto anhaengen = [&text](const std::string& teil) {
+        if (!teil.empty()) text += (text.empty() ? "" : " ") + teil;
+    };
     for (int jahr = 2008; jahr <= 2011; ++jahr) {
-        const std::set<int> geaendert = geaendertefaelle(ziel, dateien, jahr);
-        if (geaendert.empty()) continue;
+        const Aenderungen geaendert = geaendertesaetze(ziel, dateien, jahr);
+        if (geaendert.saetze.empty()) continue;
         std::array<std::vector<Lesedatei>, 3> ebenen;
         for (int ebene = 0; ebene <= 2; ++ebene)
             for (int m = 1; m <= 13; ++m)
                 ebenen[static_cast<size_t>(ebene)].emplace_back(dateisuchen(ziel, falldateiname(jahr, ebene, m)),
                                                                 m == 13 ? stammsatzlaenge : monatssatzlaenge);
         std::vector<int> faelle;
-        for (int nummer : geaendert)
-            if (zielhaeltfall(ebenen, nummer)) faelle.push_back(nummer);
-        const std::string jahrestext = ersetztefaelletext(ziel, jahr, ebeneinfo, faelle);
-        if (!jahrestext.empty()) text += (text.empty() ? "" : " ") + jahrestext;
+        for (int nummer : geaendert.saetze)
+            if (geaendert.eingaben.contains(nummer) || zielhaeltfall(ebenen, nummer)) faelle.push_back(nummer);
+        anhaengen(ersetztefaelletext(ziel, jahr, ebeneinfo, faelle));
     }
+    anhaengen(ersetzteueberleitungen(ziel, geaendertesaetze(ziel, dateien, 0).eingaben));
     return text;
 }
 
@@ -158,7 +194,7 @@ bool verzeichnisuebernehmen(const std::string& quellpfad, const std::string& hin
         fs::path ziel = fs::path(datenpfad) / ordnername;
         // Every source file is checked before the first is copied: a damaged one stops the step.
         std::vector<Uebernahmedatei> dateien;
-        auto vormerken = [&](const std::string& name, size_t satzlaenge, int jahr) {
+        auto vormerken = [&](const std::string& name, size_t satzlaenge, int jahr, bool falldatei) {
             fs::path pfad = dateisuchen(quelle, name);
             std::error_code ec;
             if (!fs::exists(pfad, ec)) return;
@@ -166,19 +202,20 @@ bool verzeichnisuebernehmen(const std::string& quellpfad, const std::string& hin
             if (ec || laenge % satzlaenge != 0)
                 throw Dateifehler("Die Datei " + pfad.string() + " ist beschädigt (ihre Länge ist kein Vielfaches von " +
                                   std::to_string(satzlaenge) + " Bytes). Es wurde nichts übernommen.");
-            dateien.push_back({pfad, name, jahr, satzlaenge});
+            dateien.push_back({pfad, name, jahr, satzlaenge, falldatei});
         };
         for (int jahr = 2008; jahr <= 2011; ++jahr)
             for (int m = 1; m <= 13; ++m)
-                for (int ebene = 0; ebene <= 2; ++ebene) vormerken(falldateiname(jahr, ebene, m), m == 13 ? 1920 : 864, jahr);
+                for (int ebene = 0; ebene <= 2; ++ebene)
+                    vormerken(falldateiname(jahr, ebene, m), m == 13 ? stammsatzlaenge : monatssatzlaenge, jahr, true);
         struct Begleiter {
             const char* name;
             size_t laenge;
         };
         constexpr Begleiter begleiter[] = {{"Urlaub.", 889}, {"jda.", 1292}, {"ZuschlägeA.", 1010}, {"ZuschlägeB.", 1010}, {"SV.", 624}};
         for (const Begleiter& b : begleiter)
-            for (int jahr = 2008; jahr <= 2011; ++jahr) vormerken(b.name + jahresendung(jahr), b.laenge, jahr);
-        vormerken("SundE.ttt", 75, 0);
+            for (int jahr = 2008; jahr <= 2011; ++jahr) vormerken(b.name + jahresendung(jahr), b.laenge, jahr, false);
+        vormerken("SundE.ttt", ueberleitungssatzlaenge, 0, false);
         if (dateien.empty()) {
             meldungzeigen("Im Verzeichnis " + quelle.string() + " wurden keine Personalfalldateien gefunden. Es wurde nichts übernommen.",
                           "Keine Daten gefunden");

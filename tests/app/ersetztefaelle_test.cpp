@@ -39,6 +39,17 @@ protected:
         feld.tippen("1");
         feld.tastedruecken(taste::eingabe);
     }
+    // The clerk's deduction typed into month `monat` of case `fall` on PLAN; the sheet back on INFO.
+    void planabzugtippen(int fall, int monat, const char* betrag) {
+        st("modi", ebeneplan).klicken();
+        ASSERT_EQ(arbeitsebene, ebeneplan);
+        fallwaehlen(fall);
+        monatzeigen(monat);
+        test::blattfeldeingeben(42, betrag);
+        ASSERT_NE(monatssatzvon(fall, monat).zeilen[42], 0);
+        st("modi", ebeneinfo).klicken();
+        ASSERT_EQ(arbeitsebene, ebeneinfo);
+    }
     int32_t januarzeile7(int fall, int ebene) const {
         const std::string inhalt = test::dateiinhalt(benutzer() / falldateiname(arbeitsjahr, ebene, 1));
         std::array<std::byte, monatssatzlaenge> roh{};
@@ -76,14 +87,7 @@ TEST_F(Ersetztefaelle, KopieFragtVorDemUeberschreibenEinesFallsMitDaten) {
     fallwaehlen(1);
     zeile7setzen(111100);
     fallwaehlen(2);
-    st("modi", ebeneplan).klicken();
-    ASSERT_EQ(arbeitsebene, ebeneplan);
-    fallwaehlen(1);
-    monatzeigen(3);
-    test::blattfeldeingeben(42, "75");
-    ASSERT_NE(monatssatzvon(1, 3).zeilen[42], 0);
-    st("modi", ebeneinfo).klicken();
-    ASSERT_EQ(arbeitsebene, ebeneinfo);
+    planabzugtippen(1, 3, "75");
 
     const auto vorher = test::ordnerinhalt(benutzer());
     dialogskript().antworten(Antwort::nein, "enthält in PLAN bereits Daten");
@@ -131,6 +135,38 @@ TEST_F(Ersetztefaelle, UebernommeneFaelleBleiben) {
     naechsteeingabe();
     EXPECT_EQ(januarzeile7(2, ebeneinfo), 200000);
     EXPECT_EQ(januarzeile7(1, ebeneinfo), 100000);
+}
+
+// A copy into a level whose files are not all as long: PLAN's January file is cut short of case 2,
+// whose amounts the clerk typed into PLAN's other months. The question names the case, and
+// "Nein" leaves every byte; once the start has named the short file (it "bleibt unverändert"),
+// the copy writes nothing into that level.
+TEST_F(Ersetztefaelle, KopieInEineKurzeEbene) {
+    fallwaehlen(1);
+    zeile7setzen(111100);
+    fallwaehlen(2);
+    zeile7setzen(222200);
+    planabzugtippen(2, 5, "90,05");
+    fs::resize_file(benutzer() / falldateiname(arbeitsjahr, ebeneplan, 1), monatssatzlaenge);
+
+    const auto vorher = test::ordnerinhalt(benutzer());
+    dialogskript().antworten(Antwort::nein, "Der Personalfall 2 (" + fallnamen[1] + ") enthält in PLAN bereits Daten");
+    st("kopier", 0).klicken();  // INFO into PLAN
+    EXPECT_EQ(dialogskript().offen(), 0u) << "nicht gefragt";
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+
+    programmbeenden();
+    dialogskript().antworten(Antwort::ok, falldateiname(arbeitsjahr, ebeneplan, 1) + " enthält 1 Sätze");
+    programmstarten(2011);
+    ASSERT_EQ(arbeitsebene, ebeneinfo);
+    fallwaehlen(2);
+    const auto nachdemstart = test::ordnerinhalt(benutzer());
+    dialogskript().antworten(Antwort::ok, "wurde beim Start als beschädigt oder unstimmig gemeldet");
+    st("kopier", 0).klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_TRUE(test::unterschiede(nachdemstart, test::ordnerinhalt(benutzer())).empty());
+    // The end: no backup pushes a sound generation out for the damaged files.
+    dialogskript().antworten(Antwort::ok, "Sicherung beim Beenden wurde ausgelassen");
 }
 
 }  // namespace

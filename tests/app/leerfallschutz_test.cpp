@@ -15,6 +15,7 @@
 
 #include "austauschfixture.h"
 #include "common/arbeitsstand.h"
+#include "common/ueberleitungssatz.h"
 #include "mainwindow/befehle/menuebefehle.h"
 #include "mainwindow/befehle/werkzeugicons.h"
 #include "mainwindow/form1.h"
@@ -173,13 +174,15 @@ TEST_F(Leerfallschutz, LeererSatzUeberschreibtKeinenFall) {
 }
 
 // A roll-over's question names the cases it replaces, not one it keeps because the year before
-// holds a blank record at its number (2010's spare 3 under 2011's "Import Schulz").
+// holds a blank record at its number (2010's spare 3 under 2011's "Import Schulz"), nor a blank
+// record of its own (2011's spare 4), which holds nothing to lose.
 TEST_F(Leerfallschutz, FrageNenntNurErsetzteFaelle) {
     zuruecklegen(2011);
-    const std::string text = ersetztefaelle(2011, 1, 3);
+    const std::string text = ersetztefaelle(2011, 1, 4);
     EXPECT_NE(text.find("Nr. 1"), std::string::npos) << text;
     EXPECT_NE(text.find("Nr. 2"), std::string::npos) << text;
     EXPECT_EQ(text.find("Import Schulz"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Nr. 4"), std::string::npos) << text;
 }
 
 // Step I names the cases of this edition's folder it would replace, "Nein" leaves every file as it
@@ -209,6 +212,52 @@ TEST_F(Leerfallschutz, UebernahmeNenntErsetzteFaelle) {
     tablett().steuer("SSCommand1").klicken();
     EXPECT_EQ(dialogskript().protokoll().size(), fragen);
     EXPECT_EQ(tablett().steuer("SSCommand1").beschriftung(), "Fertig");
+    tablettschliessen();
+}
+
+// Step I replaces the calculators' companion files with the case files: a record saved there is
+// named before it goes, though no case file changes. Since the previous edition's copy was made,
+// the table-S inputs of case 1 and a leave record of case 2 of 2011 were saved here; the copy holds
+// a blank record in their places.
+TEST_F(Leerfallschutz, UebernahmeNenntGespeicherteBegleitsaetze) {
+    zuruecklegen(2011);
+    const fs::path alt = quelle.pfad() / "Soldara2010" / "User001";
+    fs::remove_all(alt);
+    fs::create_directories(alt.parent_path());
+    fs::copy(benutzer(), alt, fs::copy_options::recursive);
+    auto satz = [](const std::string& name) {
+        Ueberleitungssatz s;
+        s.name = name;
+        s.kennung = 22;
+        s.altgruppenindex = 6;
+        s.stufenbeginn = "01.10.2005";
+        s.sgruppenindex = 9;
+        const auto roh = ueberleitungssatzkodieren(s);
+        return std::string(reinterpret_cast<const char*>(roh.data()), roh.size());
+    };
+    const std::string leer(ueberleitungssatzlaenge, '\0');
+    test::dateischreiben(benutzer() / "SundE.ttt", satz("Anna Zehn"));
+    test::dateischreiben(alt / "SundE.ttt", leer + satz("Bernd Zehn"));
+    constexpr size_t urlaub = 889;
+    test::dateischreiben(benutzer() / "Urlaub.011", std::string(urlaub, '\0') + "Bernd" + std::string(urlaub - 5, '\0'));
+    test::dateischreiben(alt / "Urlaub.011", std::string(urlaub, '\0'));
+    const std::string sunde = test::dateiinhalt(alt / "SundE.ttt");
+
+    const test::Ordnerinhalt vorher = test::ordnerinhalt(benutzer());
+    hauptdienste.tablettseitezeigen(221);
+    tablett().steuer("Dir1").pfadsetzen(alt.string());
+    dialogskript().antworten(Antwort::nein, "Ersetzt wird der Personalfall Nr. 2 „" + fallnamen[1] +
+                                                "“ des Jahres 2011. Ersetzt werden die gespeicherten Eingaben zur Überleitung in die "
+                                                "Tabelle S des Personalfalls Nr. 1 „Anna Zehn“. Wollen Sie überschreiben?");
+    tablett().steuer("SSCommand1").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_TRUE(test::unterschiede(vorher, test::ordnerinhalt(benutzer())).empty());
+    for (const auto& m : dialogskript().protokoll()) EXPECT_EQ(m.text.find("Nr. 3"), std::string::npos) << m.text;
+
+    dialogskript().antworten(Antwort::ja, "„Anna Zehn“");
+    tablett().steuer("SSCommand1").klicken();
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    EXPECT_EQ(test::dateiinhalt(benutzer() / "SundE.ttt"), sunde);
     tablettschliessen();
 }
 

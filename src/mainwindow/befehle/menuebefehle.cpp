@@ -257,10 +257,11 @@ std::string ersetztefaelle(int jahr, int von, int bis) {
     // A case of the next year is replaced where any level of it holds a record at its number.
     int belegt = 0;
     for (int ebene = 0; ebene <= 2; ++ebene) belegt = std::max(belegt, monatsdateisatzanzahl(jahr, ebene));
-    // A blank record of the year before is not carried over a case: that case is kept, not named.
+    // A blank record of the year before is not carried over a case: that case is kept, not named;
+    // nor is a blank record of this year, which holds nothing to replace.
     const std::vector<int> bleiben = leereueberfaellen(jahr - 1, jahr, von, std::min(bis, belegt));
     std::vector<int> faelle;
-    for (int n = von; n <= std::min(bis, belegt); ++n)
+    for (int n : faellemitdaten(jahr, von, std::min(bis, belegt)))
         if (!std::binary_search(bleiben.begin(), bleiben.end(), n)) faelle.push_back(n);
     return ersetztefaelletext(jahr, ebeneinfo, faelle);
 }

@@ -25,7 +25,7 @@ std::string fortschreibungsfrage();
 bool ueberschreibenbestaetigt(int jahr, const std::string& ersetzt);
 
 // The sentence that names the cases `von` to `bis` of year `jahr` a roll-over would replace (those
-// the year holds a record for, but where the year before holds a blank record, which is not
+// the year holds a case in, but not where the year before holds a blank record, which is not
 // carried over a case), by number and name; empty when it replaces none.
 std::string ersetztefaelle(int jahr, int von, int bis);
 

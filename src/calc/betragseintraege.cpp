@@ -327,6 +327,17 @@ bool eintragziehtab(const Fallkopffeld& kopf, int zeile, int e) {
 
 bool eintragziehtab(int zeile, int eintrag) { return eintragziehtab(Fallkopf, zeile, eintrag); }
 
+bool einmalzahlungsicher(int zeile, int e) {
+    // Row 19 names the kind of payment by its entry, in every scheme and year: 0 "Einmalzahlung
+    // lt. Eingabe", 1 performance bonus, 2 jubilee payment, 3 one-time payment (in Land 7 the
+    // one-off payment its pay law set for 2008 and 2009), 4 severance, 5 compensation, 6 back pay
+    // of the year before, 7 pay for leave not taken, 8 bonus, 9 other one-time payment.
+    constexpr bool zeile19[] = {true, false, false, true, false, false, false, false, false, true};
+    if (zeile == 19) return zwischen(e, 0, 9) ? zeile19[e] : true;
+    // Rows 17 and 18 offer the agreed one-off payments and the annual special payments only.
+    return zeile == 17 || zeile == 18;
+}
+
 bool kindergeldeintrag(int eintrag) { return !zwischen(eintrag, 8, 10); }
 
 }  // namespace soldara

@@ -30,6 +30,14 @@ bool grundgehaltstufenimmtbetrag(const Fallkopffeld& kopf, int stufe, int stufen
 bool eintragziehtab(const Fallkopffeld& kopf, int zeile, int eintrag);
 bool eintragziehtab(int zeile, int eintrag);
 
+// Entry `eintrag` of row 17, 18 or 19 pays a one-time payment expected with sufficient certainty
+// at least once a year (a contractual annual or agreed one-off payment): it belongs to the regular
+// pay that decides whether a job is marginal (§ 8 Abs. 1 Nr. 1 SGB IV). A jubilee payment, a bonus,
+// a severance or compensation, back pay of the year before and pay for leave not taken are not
+// to be expected so; an entry that names no kind of payment counts as certain. The clerk marks a
+// payment that is not by typing it on line 19 under the entry that names its kind.
+bool einmalzahlungsicher(int zeile, int eintrag);
+
 // Row 34: the entry pays child benefit, which is never negative; the part-time top-ups (entries
 // 8 to 10) may be corrected by a negative amount.
 bool kindergeldeintrag(int eintrag);

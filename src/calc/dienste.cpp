@@ -6,6 +6,11 @@ namespace soldara {
 
 Rechendienste rechendienste;
 
+Monatsauszug monatsauszuglesen(int monat) {
+    if (rechendienste.monatsauszuglesen) return rechendienste.monatsauszuglesen(monat);
+    return {};
+}
+
 Rechenschreibsperre::Rechenschreibsperre()
     : fallmonatpacken_(std::exchange(rechendienste.fallmonatpacken, nullptr)),
       stammsatzspeichern_(std::exchange(rechendienste.stammsatzspeichern, nullptr)),

@@ -8,9 +8,11 @@
 // in its start-up or registration function.
 
 #include <functional>
+#include <optional>
 #include <string>
 
-#include "calc/monatsstand.h"
+#include "calc/monatsauszug.h"
+#include "common/monatssatz.h"
 
 namespace soldara {
 
@@ -24,6 +26,9 @@ struct Rechendienste {
     // read differently (written, another case, level or year, changed by another program); 0 when
     // storage cannot tell.
     std::function<uint64_t(int monat)> monatsmarke;
+    // Month 1 to 12 of the current case in the year before, at the same level, where its files are
+    // at hand and hold the same case; nothing otherwise.
+    std::function<std::optional<Monatssatz>(int monat)> vorjahresmonatlesen;
     std::function<void()> stammsatzspeichern;  // write the case's master record from `stammwerte`
     // Runs `aenderung`, a change of the loaded month (the month and the master record written, and
     // each later month where it is carried), as one change of the case's files forced to the disk:

@@ -1,10 +1,14 @@
 #include "calc/fortschreibung.h"
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/besoldungsindex.h"
 #include "calc/betragseintraege.h"
 #include "calc/dienste.h"
+#include "calc/geringfuegigkeit.h"
 #include "calc/kvcode.h"
 #include "calc/monatsberechnung.h"
 #include "calc/monatsstand.h"
@@ -176,6 +180,25 @@ public:
     void beenden() { folgemonatslauf = 0; }
 };
 
+// The loaded month `index` (0 to 11) back in the working state after other months were computed
+// in it: loaded, its lists built for it again (the rules of the other months built theirs: the
+// kinds of date offered change in the federal area in July 2009, so December's would reach
+// January) and its fund's rates read. The caller computes and shows it.
+void geladenenmonatwiederherstellen(int index) {
+    fkref(20) = static_cast<int16_t>(index);
+    monatsnummer = index + 1;
+    monatladen();
+    fkref(20) = static_cast<int16_t>(index);
+    listeladen(1);
+    listeladen(5);
+    listeladen(7);
+    if (arbeitsjahr == 2009 && (fk(2) == 3 || fk(2) == 17) && fk(4) < 5) {
+        zulagenbenennen();
+        tarifzeilenbenennen();
+    }
+    if (fk(25) > 4) kassensaetze(fk(25));
+}
+
 void merkersetzen(Zeilenmerker& merker, int code, int basis, int16_t wert) {
     const int zeile = code - basis;
     if (zeile >= 7 && zeile <= 19) merker[static_cast<size_t>(zeile - 7)] = wert;
@@ -288,6 +311,41 @@ void monatstagesetzen() {
 
 namespace {
 
+// Months whose stored flat tax the decision now judges otherwise are computed again: a change in
+// one month moves the forecast of others (a certain one-time payment typed into December makes
+// every month of the year liable, a raise typed into July ends the status from July on, an
+// excess typed into March makes October's the third), so that every stored month holds what its
+// decision says, whichever month was changed or computed last. The decision reads of the other
+// months only what their computation made of their own entries, never the flat tax itself: one
+// pass over the year is enough.
+void geringfuegigkeitnachziehen() {
+    const int index = fk(20);
+    if (index < 0 || index > 11 || monatsnummer != index + 1) return;
+    std::vector<int> abweichend;
+    const std::array<Geringfuegigkeitsbefund, 12> jahr = geringfuegigkeitdesfalls();
+    for (int m = 1; m <= 12; ++m) {
+        if (m == monatsnummer) continue;
+        const std::optional<bool> gespeichert = gespeichertepauschsteuer(monatsauszuglesen(m));
+        if (gespeichert && *gespeichert != jahr[static_cast<size_t>(m - 1)].geringfuegig) abweichend.push_back(m);
+    }
+    if (abweichend.empty()) return;
+    {
+        Folgemonatslauf lauf;
+        for (const int m : abweichend) {
+            for (int n = 0; n <= 46; ++n) eingabe(n) = 0;
+            monatsnummer = m;
+            fkref(20) = static_cast<int16_t>(m - 1);
+            monatladen();
+            fkref(20) = static_cast<int16_t>(m - 1);
+            monatberechnen();
+            monatsnummer = m;
+        }
+    }
+    geladenenmonatwiederherstellen(index);
+    monatberechnen();
+    dienstaufrufen(rechendienste.rechenblattanzeigen);
+}
+
 void neuberechnenundfortschreiben() {
     monatberechnen();
     // An entry into a month computed from a damaged pay table is not stored (the month keeps what a
@@ -304,6 +362,7 @@ void neuberechnenundfortschreiben() {
         if (fortschreiben) aenderungfortschreiben();
         stammsatzspeichern();
     }
+    if (rueckrechnungsmodus == 0 && !beschaedigt && seitencode < 2000) geringfuegigkeitnachziehen();
 }
 
 }  // namespace
@@ -375,20 +434,7 @@ void aenderungfortschreiben() {
     }
     lauf.beenden();
     if (seitencode >= 2000) return;
-    fkref(20) = static_cast<int16_t>(index);
-    monatsnummer = index + 1;
-    monatladen();
-    fkref(20) = static_cast<int16_t>(index);
-    // The rules carried into the later months built their lists for those months: the kinds of
-    // date offered change in the federal area in July 2009, so December's would reach January.
-    listeladen(1);
-    listeladen(5);
-    listeladen(7);
-    if (arbeitsjahr == 2009 && (fk(2) == 3 || fk(2) == 17) && fk(4) < 5) {
-        zulagenbenennen();
-        tarifzeilenbenennen();
-    }
-    if (fk(25) > 4) kassensaetze(fk(25));
+    geladenenmonatwiederherstellen(index);
     kassensatzbehalten();
     monatberechnen();
     dienstaufrufen(rechendienste.rechenblattanzeigen);

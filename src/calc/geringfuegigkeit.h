@@ -1,16 +1,24 @@
 #pragma once
-// Whether a job is of marginal pay (§ 8 Abs. 1 Nr. 1 SGB IV), decided once for the month's
-// calculation, the contribution statements, the year view and the sheet's notices alike.
+// Whether a job is of marginal pay (§ 8 Abs. 1 Nr. 1 SGB IV), decided for each month forward as
+// the law decides it, once for the month's calculation, the contribution statements, the year view
+// and the sheet's notices alike.
 //
-// The regular pay is a forecast over the year: the year's regular pay, with the one-time payments
-// certain to come by their share, within 12 times the monthly limit (per month of the job where it
-// runs for fewer). An occasional, unforeseeable excess in at most two months of the twelve keeps
-// the job marginal; pay regularly above the limit ends it.
+// The regular pay is forecast in each month: the pay that holds in it, with the one-time payments
+// expected with certainty spread over the year's months with pay. A lasting change (a raise) acts
+// from its month on and never on the months before: for the time behind it the job stays marginal,
+// as the marginal-employment guidelines put it. An unforeseeable excess of the limit in at most two
+// months of the twelve ending with the month judged is occasional and keeps the job marginal; the
+// third such month is not marginal, and the months after it again as their own forecast says.
+//
+// The decision reads of every month only what that month's own computation made of its own
+// entries (its pay and its one-time payments by their entries), never what the decision made of
+// it: so a stored month never depends on the order in which the months were computed.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/monatssatz.h"
 
@@ -18,38 +26,78 @@ namespace soldara {
 
 struct Monatsauszug;
 
-// One month of the job: its pay liable to contributions (line 22) and the one-time payments in it
-// (lines 17 to 19 liable to contributions). Cents.
+// The limit of a job of marginal pay (400.00 a month up to 2012), cents.
+int64_t geringfuegigkeitsgrenzecent();
+// The loaded month's regular pay as its last calculation formed it (the gross, one-time payments
+// left out), cents.
+int64_t regelmaessigesentgelt();
+
+// One month of the job, cents: its pay liable to contributions (line 22) and the one-time payments
+// in it liable to contributions (lines 17 to 19), apart by whether their entry expects them with
+// certainty every year.
 struct Geringfuegigkeitsmonat {
     int64_t entgelt = 0;
-    int64_t einmalzahlungen = 0;
+    int64_t sicher = 0;
+    int64_t unsicher = 0;
+    bool bezug() const { return entgelt > 0; }
+    int64_t regel() const;
+    bool operator==(const Geringfuegigkeitsmonat&) const = default;
+};
+
+// The job through the year before the working year (elements 0 to 11, zeros where its files are
+// not at hand) and the working year (12 to 23).
+using Geringfuegigkeitsverlauf = std::array<Geringfuegigkeitsmonat, 24>;
+
+enum class Geringfuegigkeitsgrund {
+    ohneentgelt,   // no pay in the month: nothing to judge
+    innerhalb,     // the forecast and the month stay within the limit
+    gelegentlich,  // an occasional excess, the first or second in twelve months
+    prognose,      // the regular pay forecast in the month is above the limit
+    dritte,        // the third (or a later) excess within twelve months
 };
 
 struct Geringfuegigkeitsbefund {
     bool geringfuegig = true;
-    int monate = 0;             // months with pay
-    int ueberschreitungen = 0;  // months whose regular pay is above the monthly limit
-    int64_t monatsgrenze = 0;   // cents
-    int64_t jahresgrenze = 0;   // the monthly limit times the months with pay, cents
-    int64_t jahresentgelt = 0;  // the year's regular pay and one-time payments, cents
-    std::array<bool, 12> ueberschritten{};
+    Geringfuegigkeitsgrund grund = Geringfuegigkeitsgrund::ohneentgelt;
+    int monat = 0;                // the month judged, 1 to 12
+    int64_t monatsgrenze = 0;
+    int64_t regelentgelt = 0;     // the month's regular pay
+    int64_t prognose = 0;         // the regular pay that holds in the month
+    int bezugsmonate = 0;         // the year's months with pay
+    int64_t sichere = 0;          // the year's one-time payments expected with certainty
+    int64_t unsichere = 0;        // the month's one-time payments not counted
+    // The excesses of the twelve months ending with this one, this one included (0 to 23 as in
+    // the run of months).
+    std::vector<int> ueberschreitungen;
+    bool operator==(const Geringfuegigkeitsbefund&) const = default;
 };
 
-// The decision from the twelve months of the job and the limit of the year.
-Geringfuegigkeitsbefund geringfuegigkeitbeurteilen(const std::array<Geringfuegigkeitsmonat, 12>& monate, int64_t monatsgrenze);
+Geringfuegigkeitsbefund geringfuegigkeitbeurteilen(const Geringfuegigkeitsverlauf& v, int monat, int64_t monatsgrenze);
+std::array<Geringfuegigkeitsbefund, 12> geringfuegigkeitdesjahres(const Geringfuegigkeitsverlauf& v, int64_t monatsgrenze);
 
 Geringfuegigkeitsmonat geringfuegigkeitsmonat(const Monatssatz& satz);
 Geringfuegigkeitsmonat geringfuegigkeitsmonat(const Monatsauszug& auszug);
 
-// The loaded case's job in the working year: the stored months, the loaded month (when it is one
-// of 1 to 12) from the working state of its last calculation. While a change is carried into the
-// later months, those months will hold what the month computed now holds: they count with its pay,
-// so that a month's result does not depend on how far the carry has come.
-Geringfuegigkeitsbefund geringfuegigkeitdesfalls();
+// The loaded case's run of months: the loaded month (when it is one of 1 to 12) from the working
+// state of its calculation, the other months as stored, the year before where storage finds it.
+Geringfuegigkeitsverlauf geringfuegigkeitsverlaufdesfalls();
+// The decision for the loaded month, and for every month of the loaded case as stored.
+Geringfuegigkeitsbefund geringfuegigkeitdesmonats();
+std::array<Geringfuegigkeitsbefund, 12> geringfuegigkeitdesfalls();
 
-// Why a job is no marginal job, in the clerk's words: the year's pay against the year's limit and
-// the months above the monthly one. `monatsentgelt`, when given, is the month's regular pay the
-// sentence starts from (the year view has no month).
-std::string geringfuegigkeitbefundtext(const Geringfuegigkeitsbefund& b, std::optional<int64_t> monatsentgelt);
+// Whether a stored month charges the uniform 2 % flat tax, where the decision speaks for it (row
+// 33 option 53 or 54, a month with pay); nothing otherwise.
+std::optional<bool> gespeichertepauschsteuer(const Monatsauszug& a);
+
+// The decision in the clerk's words: whole sentences naming the month and the reason, and the
+// one-time payments it counted and left out.
+std::string geringfuegigkeitbefundtext(const Geringfuegigkeitsbefund& b);
+// "In den Monaten Juli bis Dezember ist die Beschäftigung nicht geringfügig.", or that every month
+// is marginal.
+std::string nichtgeringfuegigemonatetext(const std::array<Geringfuegigkeitsbefund, 12>& jahr);
+// The months of the year that are not marginal, named, and the reason of each; empty when all are.
+std::string geringfuegigkeitjahrestext(const std::array<Geringfuegigkeitsbefund, 12>& jahr);
+// "Oktober", or "Juli bis Dezember", or "Januar, März und Juli bis Dezember" for months 1 to 12.
+std::string monatsfolgetext(const std::vector<int>& monate);
 
 }  // namespace soldara

@@ -220,17 +220,17 @@ void lohnsteuerzeile() {
 }
 
 // The uniform 2 % flat tax is allowed for a job of marginal pay only (§ 40a Abs. 2 EStG), and
-// whether the job is marginal is the one decision over its year (§ 8 Abs. 1 Nr. 1 SGB IV): a
-// choice carried from an earlier month or made before the pay was typed is judged here as the
-// choice itself is. Where the job is no marginal job nothing is charged; a month above the limit
-// in a marginal job (a one-time payment, an occasional excess) keeps the tax.
+// whether the job is marginal in this month is the one decision made forward month by month (§ 8
+// Abs. 1 Nr. 1 SGB IV): a choice carried from an earlier month or made before the pay was typed is
+// judged here as the choice itself is. Where the month is not marginal nothing is charged; a month
+// above the limit that stays marginal (a one-time payment, an occasional excess) keeps the tax.
 void pauschsteuerpruefen() {
     pauschsteuerbefund = {};
     if (fk(zeilesteuerklasse) != 53 && fk(zeilesteuerklasse) != 54) return;
     // A month without pay charges no flat tax and has nothing to judge.
     if (zeile(22) <= 0) return;
     const int64_t grenze = geringfuegigkeitsgrenzecent();
-    const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
+    const Geringfuegigkeitsbefund g = geringfuegigkeitdesmonats();
     if (!g.geringfuegig) {
         if (fk(zeilesteuerklasse) == 53) arbeitgeberanteile[4] = 0;
         ergebnisspalte[33] = Festkomma{};
@@ -291,14 +291,6 @@ void pauschalsteuern() {
 }
 
 }  // namespace
-
-int64_t geringfuegigkeitsgrenzecent() {
-    return geringfuegigkeitsgrenze[0] > 0.0f ? std::llround(static_cast<double>(geringfuegigkeitsgrenze[0])) : 40000;
-}
-
-// The month's gross less its one-time payments (held negative in element 3 of the contribution
-// derivation), which § 8 Abs. 1 Nr. 1 SGB IV leaves out of the regular pay.
-int64_t regelmaessigesentgelt() { return std::max<int64_t>(0, int64_t{Rechenspalte[22]} + std::min(svzeilen[3], 0)); }
 
 void faktorenbilden() {
     // A working time or month of 0 (or a negative remnant) would divide by zero.

@@ -1,7 +1,5 @@
 #include "calc/monatsstand.h"
 
-#include "calc/dienste.h"
-
 namespace soldara {
 
 int16_t aenderungswert = 0;
@@ -33,11 +31,6 @@ int16_t zuschlagsassistentaktiv = 0;
 int16_t stufenmonate = 0;
 
 Stammwerte stammwerte;
-
-Monatsauszug monatsauszuglesen(int monat) {
-    if (rechendienste.monatsauszuglesen) return rechendienste.monatsauszuglesen(monat);
-    return {};
-}
 
 void monatsstandzuruecksetzen() {
     aenderungswert = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -82,6 +83,9 @@ std::string minijobsvtext(int64_t regel, int64_t grenze, bool auchsteuer) {
            "\rBitte stellen Sie die Zeilen " + von + " bis " + bis + " ein, z. B. mit dem SV-Assistenten (Icon in Zeile " + von + ").";
 }
 
+// The finding a notice tells, as the key under which it is told once: its text.
+int64_t befundschluessel(const std::string& text) { return static_cast<int64_t>(std::hash<std::string>{}(text)); }
+
 void pauschsteuerhinweisen() {
     const Pauschsteuerbefund& b = pauschsteuerbefund;
     if (rueckrechnungsmodus != 0) return;
@@ -89,16 +93,17 @@ void pauschsteuerhinweisen() {
     if (!minijobbeitraege() && !pauschsteuer) return;
     const int64_t svgrenze = geringfuegigkeitsgrenzecent();
     const std::string ordner = datenpfad + benutzerordner;
-    // The year view holds no month: it says what the decision over the stored year says, once for
-    // the case and year, when the clerk opens it.
+    // The year view holds no month: it names the months the decision finds not marginal, each
+    // reason once, when the clerk opens it.
     if (jahressummeimblatt()) {
         if (!minijobbeitraege()) return;
-        const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
-        if (g.geringfuegig || g.monate == 0) return;
-        if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, 13, 3, g.jahresentgelt}).second) return;
-        meldung(geringfuegigkeitbefundtext(g, std::nullopt) + "\r" +
-                    minijobsvtext(g.jahresentgelt / g.monate, svgrenze, false),
-                "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
+        const std::array<Geringfuegigkeitsbefund, 12> jahr = geringfuegigkeitdesfalls();
+        const std::string text = geringfuegigkeitjahrestext(jahr);
+        if (text.empty()) return;
+        if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, 13, 3, befundschluessel(text)}).second) return;
+        const auto erster = std::ranges::find_if(jahr, [](const Geringfuegigkeitsbefund& g) { return !g.geringfuegig; });
+        meldung(text + "\r" + minijobsvtext(erster->regelentgelt, svgrenze, false), "Keine geringfügige Beschäftigung", Knoepfe::ok,
+                Symbol::ausruf);
         return;
     }
     // A month says it when the clerk changes it (a typed amount, a chosen option), not when it is
@@ -107,29 +112,30 @@ void pauschsteuerhinweisen() {
     const int64_t regel = regelmaessigesentgelt();
     if (b.art == 0) {
         if (!minijobbeitraege()) return;
-        const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
+        const Geringfuegigkeitsbefund g = geringfuegigkeitdesmonats();
         if (g.geringfuegig) return;
-        if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, 3, g.jahresentgelt}).second)
+        const std::string text = geringfuegigkeitbefundtext(g) + " " + nichtgeringfuegigemonatetext(geringfuegigkeitdesfalls());
+        if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, 3, befundschluessel(text)}).second)
             return;
-        meldung(geringfuegigkeitbefundtext(g, regel) + "\r" + minijobsvtext(regel, svgrenze, false),
-                "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
+        meldung(text + "\r" + minijobsvtext(regel, svgrenze, false), "Keine geringfügige Beschäftigung", Knoepfe::ok, Symbol::ausruf);
         return;
     }
-    if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, b.art, b.entgelt}).second) return;
+    const Geringfuegigkeitsbefund g = geringfuegigkeitdesmonats();
+    const std::string befund = geringfuegigkeitbefundtext(g);
+    if (!pauschsteuergemeldet.insert({ordner, fallnummer, arbeitsjahr, arbeitsebene, monatsnummer, b.art, befundschluessel(befund)}).second)
+        return;
     const std::string grenze = betragtextbilden(b.grenze).text + " EURO";
     const std::string entgelt = betragtextbilden(b.entgelt).text + " EURO";
     if (b.art == 1) {
-        const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
-        meldung("Die einheitliche Pauschsteuer von 2 % wird in diesem Monat nicht berechnet: die Beschäftigung ist nicht "
-                "geringfügig (§ 40a Abs. 2 EStG).\r" + geringfuegigkeitbefundtext(g, b.entgelt) +
+        meldung("Die einheitliche Pauschsteuer von 2 % wird in diesem Monat nicht berechnet, weil die Beschäftigung in diesem "
+                "Monat nicht geringfügig ist (§ 40a Abs. 2 EStG).\r" + befund + " " + nichtgeringfuegigemonatetext(geringfuegigkeitdesfalls()) +
                 "\rBitte wählen Sie die Lohnsteuerklasse des Beschäftigten." +
                 (minijobbeitraege() ? "\r" + minijobsvtext(b.entgelt, b.grenze, true) : std::string()),
                 "Pauschsteuer nicht zulässig", Knoepfe::ok, Symbol::ausruf);
     } else {
         meldung("Das Arbeitsentgelt dieses Monats von " + entgelt + " übersteigt die Grenze von " + grenze +
-                (regel > b.grenze ? "" : " durch eine Einmalzahlung") +
-                ". Über das Jahr bleibt das regelmäßige Arbeitsentgelt innerhalb der Grenze; ein gelegentliches Überschreiten "
-                "lässt die Beschäftigung geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV). Die einheitliche Pauschsteuer von 2 % bleibt.",
+                    (regel > b.grenze ? "." : " durch eine Einmalzahlung.") + " " + befund +
+                    " Die einheitliche Pauschsteuer von 2 % bleibt.",
                 "Pauschsteuer", Knoepfe::ok, Symbol::information);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "calc/geringfuegigkeit.h"
 #include "calc/kvcode.h"
@@ -19,6 +20,7 @@
 #include "printing/druckrahmen.h"
 #include "printing/nachweisrahmen.h"
 #include "storage/einstellungen.h"
+#include "storage/vorjahresmonate.h"
 
 namespace soldara {
 
@@ -302,10 +304,10 @@ void minijobsummenzeile(Drucker& d, std::string_view label, int64_t ag, std::opt
     d.zeilenende();
 }
 
-// Cases whose stored month holds flat contributions though the decision over their stored year
-// says the job is no marginal job: the statement carries what the month holds and says so.
+// Cases whose stored month holds flat contributions though the decision for that month says the
+// job is not marginal in it: the statement carries what the month holds and says so.
 constexpr const char* ueberdergrenzetext =
-    "Nach dem regelmäßigen Arbeitsentgelt des Jahres keine geringfügige Beschäftigung (§ 8 Abs. 1 Nr. 1 SGB IV); "
+    "In diesem Monat liegt nach dem regelmäßigen Arbeitsentgelt keine geringfügige Beschäftigung vor (§ 8 Abs. 1 Nr. 1 SGB IV); "
     "nachgewiesen sind die pauschalen Beiträge, die der gespeicherte Monat enthält:";
 constexpr const char* ueberdergrenzebitte =
     "Bitte stellen Sie für diese Fälle die Krankenkasse und die Beiträge ein (SV-Assistent) und berechnen Sie die Monate neu.";
@@ -448,11 +450,15 @@ Minijobzeile minijobbetraege(const Monatssatz& s, bool u3pflicht) {
 
 namespace {
 
-// The decision over the stored year of case `fall`, as the year view and the month read it.
-Geringfuegigkeitsbefund gespeichertegeringfuegigkeit(int fall) {
-    std::array<Geringfuegigkeitsmonat, 12> monate{};
-    for (int m = 1; m <= 12; ++m) monate[static_cast<size_t>(m - 1)] = geringfuegigkeitsmonat(fallmonatlesen(fall, m));
-    return geringfuegigkeitbeurteilen(monate, geringfuegigkeitsgrenzecent());
+// The decision for month `monat` of case `fall` from its stored months and the year before, as
+// the month and the year view read it.
+Geringfuegigkeitsbefund gespeichertegeringfuegigkeit(int fall, int monat) {
+    Geringfuegigkeitsverlauf v{};
+    for (int m = 1; m <= 12; ++m) {
+        v[static_cast<size_t>(11 + m)] = geringfuegigkeitsmonat(fallmonatlesen(fall, m));
+        if (const std::optional<Monatssatz> vorjahr = vorjahresmonat(fall, m)) v[static_cast<size_t>(m - 1)] = geringfuegigkeitsmonat(*vorjahr);
+    }
+    return geringfuegigkeitbeurteilen(v, monat, geringfuegigkeitsgrenzecent());
 }
 
 void minijobhinzufuegen(Minijobnachweis& n, Minijobzeile z) {
@@ -476,13 +482,14 @@ Beitragslauf beitragslaufbilden(int monat) {
         const bool u3 = stamm[k].umlage3pflicht == -1;
         if (anminijobstelle(s)) {
             // The month holds flat contributions: they are owed to the mini-job office as the month
-            // computed them. Where the decision over the stored year says the job is no marginal job
-            // (months stored before the clerk set the job anew), the statement still carries what
-            // the month holds and names the case, so that the clerk sets the job and computes anew.
-            const Geringfuegigkeitsbefund g = gespeichertegeringfuegigkeit(static_cast<int>(k) + 1);
+            // computed them. Where the decision for this month says the job is not marginal in it,
+            // the statement still carries what the month holds and names the case with the regular
+            // pay the decision found, so that the clerk sets the job and computes anew.
+            const Geringfuegigkeitsbefund g = gespeichertegeringfuegigkeit(static_cast<int>(k) + 1, monat);
             if (!g.geringfuegig)
                 lauf.ueberdergrenze.push_back("Fall " + std::to_string(k + 1) + ": " + trimmen(stamm[k].fallname) + " (" +
-                                              betragtextbilden(g.jahresentgelt).text + " EURO im Jahr)");
+                                              betragtextbilden(g.grund == Geringfuegigkeitsgrund::prognose ? g.prognose : g.regelentgelt).text +
+                                              " EURO regelmäßiges Arbeitsentgelt im Monat)");
             if (!lauf.minijob) lauf.minijob.emplace().monat = monat;
             Minijobzeile z = minijobbetraege(s, u3);
             z.name = zeichenanfang(stamm[k].fallname, 22);

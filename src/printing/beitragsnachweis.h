@@ -45,9 +45,9 @@ struct Minijobnachweis {
     std::vector<Minijobzeile> zeilen;
     std::array<int64_t, 9> summen{};
     int64_t pauschalag = 0, pauschalan = 0;
-    // Cases whose month holds flat contributions though the decision over their stored year says
-    // the job is no marginal job: on the statement with what the month holds, and named on it and
-    // to the clerk with the year's pay.
+    // Cases whose month holds flat contributions though the decision for that month says the job
+    // is not marginal in it: on the statement with what the month holds, and named on it and to
+    // the clerk with the regular pay the decision found.
     std::vector<std::string> ueberdergrenze;
 };
 

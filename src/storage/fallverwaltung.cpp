@@ -33,6 +33,7 @@
 #include "storage/meldung.h"
 #include "storage/satzjournal.h"
 #include "storage/speicherdienste.h"
+#include "storage/vorjahresmonate.h"
 
 namespace soldara {
 
@@ -1230,6 +1231,7 @@ void speicherregistrieren() {
     rechendienste.fallmonatpacken = fallmonatpacken;
     rechendienste.monatsauszuglesen = auszuglesen;
     rechendienste.monatsmarke = monatsmarke;
+    rechendienste.vorjahresmonatlesen = [](int monat) { return vorjahresmonat(fallnummer, monat); };
     rechendienste.stammsatzspeichern = [] {
         if (!Stammsatzaufschub::aktiv()) return stammsatzsichern();
         stammwertezurueckschreiben();

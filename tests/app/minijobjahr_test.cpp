@@ -1,8 +1,8 @@
 // A mini-job through its year as a clerk keeps it (2011, limit 400,00 euros a month, § 8 Abs. 1
-// Nr. 1 SGB IV): the regular pay is a forecast over the year, a one-time payment counts with its
-// share, an excess in at most two months keeps the job marginal, a third ends it. The month, the
-// statements and the year view follow the one decision; every statement prints what the stored
-// month holds, and the twelve statements add up to the year.
+// Nr. 1 SGB IV): the regular pay is forecast month by month, a certain one-time payment counts with
+// its share, an excess in at most two months of twelve keeps the job marginal, the third month is
+// not. The month, the statements and the year view follow the one decision; every statement prints
+// what the stored month holds, and the twelve statements add up to the year.
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,12 @@
 #include "platform/drucker.h"
 #include "printing/beitragsnachweis.h"
 #include "printing/nachweisrahmen.h"
+#include "minijobfall.h"
 #include "programmfixture.h"
 #include "storage/fallbestand.h"
 
 namespace soldara {
 namespace {
-
-constexpr int minijob = 26;
-constexpr int pauschsteueran = 54;  // row 33: flat tax 2 % borne by the employee
 
 struct Abweichung {
     int monat;
@@ -40,24 +38,26 @@ struct Fall {
     const char* name;
     const char* lohn;  // typed in January and carried into the year
     std::vector<Abweichung> abweichungen;  // typed into their month alone
-    bool geringfuegig;
+    const char* monate;  // month by month: 'j' marginal, 'n' not
+    bool geringfuegig(int monat) const { return monate[monat - 1] == 'j'; }
+    bool ganzjaehrig() const { return std::string(monate) == "jjjjjjjjjjjj"; }
 };
 
 const std::vector<Fall>& faelle() {
     static const std::vector<Fall> f = {
-        {"Ein Monat darueber", "400,00", {{3, 11, "450,00"}}, true},
-        {"Mit Einmalzahlung", "380,00", {{11, 17, "120,00"}}, true},
-        {"Zwei Monate darueber", "400,00", {{3, 11, "450,00"}, {7, 11, "450,00"}}, true},
-        {"Drei Monate darueber", "400,00", {{3, 11, "450,00"}, {7, 11, "450,00"}, {10, 11, "450,00"}}, false},
-        {"Regelmaessig darueber", "450,00", {}, false},
+        {"Ein Monat darueber", "400,00", {{3, 11, "450,00"}}, "jjjjjjjjjjjj"},
+        {"Mit Einmalzahlung", "380,00", {{11, 17, "120,00"}}, "jjjjjjjjjjjj"},
+        {"Zwei Monate darueber", "400,00", {{3, 11, "450,00"}, {7, 11, "450,00"}}, "jjjjjjjjjjjj"},
+        {"Drei Monate darueber", "400,00", {{3, 11, "450,00"}, {7, 11, "450,00"}, {10, 11, "450,00"}}, "jjjjjjjjjnjj"},
+        {"Regelmaessig darueber", "450,00", {}, "nnnnnnnnnnnn"},
     };
     return f;
 }
 
-class Minijobjahr : public test::Katalogtest {
+class Minijobjahr : public test::Minijobtest {
 protected:
     void SetUp() override {
-        test::Katalogtest::SetUp();
+        test::Minijobtest::SetUp();
         uhrstellen(Kalendertag{2011, 12, 5});
         drucker().ausgabesetzen(nullptr);
         drucker().abbrechen();
@@ -68,7 +68,7 @@ protected:
     }
     void TearDown() override {
         uhrstellen(std::nullopt);
-        test::Katalogtest::TearDown();
+        test::Minijobtest::TearDown();
     }
 
     void carryumschalten() { form1().steuer("men", 20).klicken(); }
@@ -76,14 +76,8 @@ protected:
     // The clerk's year of one mini-job: the scheme and the flat tax chosen in January, the pay typed
     // and carried into December, each deviation typed into its month with the carry switched off.
     void erfassen(int nummer, const Fall& f) {
-        fallerfassen(nummer, [&](int) {
-            stammsatz.fallname = f.name;
-            test::optionwaehlen(2, 9);
-            test::optionwaehlen(4, minijob);
-        });
-        monatzeigen(1);
+        minijobanlegen(nummer, f.name);
         ASSERT_EQ(Fallkopf[37], kvcodeminijob13) << f.name;
-        if (Fallkopf[zeilesteuerklasse] != pauschsteueran) test::optionboxwaehlen(zeilesteuerklasse, pauschsteueran);
         test::blattfeldeingeben(11, f.lohn);
         carryumschalten();
         ASSERT_FALSE(folgemonate);
@@ -116,7 +110,7 @@ protected:
     size_t jahreswarnungen() const {
         size_t n = 0;
         for (const Dialogaufruf& a : dialogskript().protokoll())
-            if (a.titel == "Keine geringfügige Beschäftigung" && a.text.find("Das Arbeitsentgelt des Jahres") != std::string::npos)
+            if (a.titel == "Keine geringfügige Beschäftigung" && a.text.find("ist die Beschäftigung nicht geringfügig.") != std::string::npos)
                 ++n;
         return n;
     }
@@ -127,28 +121,31 @@ TEST_F(Minijobjahr, NachweiseGleichenDenGespeichertenMonaten) {
     for (size_t i = 0; i < f.size(); ++i) erfassen(static_cast<int>(i) + 1, f[i]);
     reservesichern();
 
-    // The year view warns where the law ends the status, and only there.
+    // The year view warns where the law ends the status, names the months, and only there.
     for (size_t i = 0; i < f.size(); ++i) {
         SCOPED_TRACE(f[i].name);
         fallwaehlen(static_cast<int>(i) + 1);
         monatzeigen(1);
         const size_t vorher = jahreswarnungen();
+        const size_t warnung = f[i].ganzjaehrig() ? 0u : 1u;
         form1().steuer("mon", 12).klicken();
         ASSERT_EQ(monatsnummer, 13);
-        EXPECT_EQ(jahreswarnungen(), vorher + (f[i].geringfuegig ? 0u : 1u));
-        if (!f[i].geringfuegig) {
+        EXPECT_EQ(jahreswarnungen(), vorher + warnung);
+        if (warnung) {
             const std::string& text = dialogskript().protokoll().back().text;
-            EXPECT_NE(text.find("4.800,00 EURO (12 × 400,00 EURO)"), std::string::npos) << text;
+            EXPECT_NE(text.find(i == 3 ? "Im Oktober ist die Beschäftigung nicht geringfügig." :
+                                         "In den Monaten Januar bis Dezember ist die Beschäftigung nicht geringfügig."),
+                      std::string::npos) << text;
             EXPECT_NE(text.find("Zeilen 38 bis 42"), std::string::npos) << text;
         }
         // Told once: the year view opened again says nothing more.
         monatzeigen(2);
         form1().steuer("mon", 12).klicken();
-        EXPECT_EQ(jahreswarnungen(), vorher + (f[i].geringfuegig ? 0u : 1u));
+        EXPECT_EQ(jahreswarnungen(), vorher + warnung);
         // The decision the statements read is the one the year view read.
-        std::array<Geringfuegigkeitsmonat, 12> monate{};
-        for (int m = 1; m <= 12; ++m) monate[static_cast<size_t>(m - 1)] = geringfuegigkeitsmonat(monatssatzvon(static_cast<int>(i) + 1, m));
-        EXPECT_EQ(geringfuegigkeitbeurteilen(monate, 40000).geringfuegig, f[i].geringfuegig);
+        Geringfuegigkeitsverlauf v{};
+        for (int m = 1; m <= 12; ++m) v[static_cast<size_t>(11 + m)] = geringfuegigkeitsmonat(monatssatzvon(static_cast<int>(i) + 1, m));
+        for (int m = 1; m <= 12; ++m) EXPECT_EQ(geringfuegigkeitbeurteilen(v, m, 40000).geringfuegig, f[i].geringfuegig(m)) << m;
     }
 
     // Each month's statement of the mini-job office carries every case with what its stored month
@@ -181,7 +178,7 @@ TEST_F(Minijobjahr, NachweiseGleichenDenGespeichertenMonaten) {
             EXPECT_NE(zeile.find(nachweisbetrag(s.zeilen[29])), std::string::npos) << zeile;
             // Named where the month holds flat contributions the law no longer allows.
             const bool genannt = text.find("Fall " + std::to_string(i + 1) + ": " + f[i].name) != std::string::npos;
-            EXPECT_EQ(genannt, !f[i].geringfuegig) << text;
+            EXPECT_EQ(genannt, !f[i].geringfuegig(monat)) << text;
             for (size_t k = 0; k < 5; ++k) {
                 jahr[i][k] += std::array<int64_t, 5>{*z.felder[0], *z.felder[2], z.felder[3].value_or(0) + z.felder[4].value_or(0),
                                                      z.pauschalan, *z.felder[6]}[k];

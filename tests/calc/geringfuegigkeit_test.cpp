@@ -1,12 +1,13 @@
 // The one decision whether a job is marginal (§ 8 Abs. 1 Nr. 1 SGB IV, 400,00 euros a month in
-// 2011): the year's regular pay with its one-time payments against the year's limit, an excess in
-// at most two months occasional.
+// 2011), made for each month forward: the pay that holds in the month with the certain one-time
+// payments spread over the months with pay; a raise acts from its month on; an excess in at most
+// two months of twelve occasional, the third month not marginal.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <initializer_list>
-#include <utility>
+#include <string>
 
 #include "calc/geringfuegigkeit.h"
 #include "common/arbeitsstand.h"
@@ -15,47 +16,79 @@ namespace soldara {
 namespace {
 
 struct Abweichung {
-    int monat;
-    int64_t entgelt, einmal;
+    int monat;  // 1 to 12; 0 to -11 the year before (0 its December)
+    Geringfuegigkeitsmonat m;
 };
 
 struct Fall {
     const char* name;
-    int64_t regel;  // every month of the year, cents
+    int64_t regel;  // every month of the working year, cents
     std::initializer_list<Abweichung> abweichungen;
-    bool geringfuegig;
-    int ueberschreitungen;
-    int64_t jahresentgelt;
+    const char* geringfuegig;  // month by month: 'j' marginal, 'n' not
 };
 
-TEST(Geringfuegigkeit, NachDerJahresprognose) {
+TEST(Geringfuegigkeit, VorausschauendJeMonat) {
     arbeitsjahr = 2011;
     const Fall faelle[] = {
-        {"400 jeden Monat", 40000, {}, true, 0, 480000},
-        {"ein Monat 450", 40000, {{3, 45000, 0}}, true, 1, 485000},
-        {"zwei Monate 450", 40000, {{3, 45000, 0}, {7, 45000, 0}}, true, 2, 490000},
-        {"drei Monate 450", 40000, {{3, 45000, 0}, {7, 45000, 0}, {10, 45000, 0}}, false, 3, 495000},
-        {"drei Monate 450 bei 350", 35000, {{3, 45000, 0}, {7, 45000, 0}, {10, 45000, 0}}, true, 3, 450000},
-        {"380 und 120 Einmalzahlung", 38000, {{11, 50000, 12000}}, true, 0, 468000},
-        {"400 und sichere Einmalzahlung", 40000, {{11, 52000, 12000}}, false, 0, 492000},
-        {"zwei Monate darueber, Jahr darueber", 40000, {{3, 90000, 0}, {7, 45000, 0}, {11, 52000, 12000}}, false, 2, 547000},
-        {"450 jeden Monat", 45000, {}, false, 12, 540000},
-        {"nur ein Monat 500", 0, {{6, 50000, 0}}, false, 1, 50000},
-        {"ohne Entgelt", 0, {}, true, 0, 0},
+        {"400 jeden Monat", 40000, {}, "jjjjjjjjjjjj"},
+        {"400,01 jeden Monat", 40001, {}, "nnnnnnnnnnnn"},
+        {"ab Juli 450", 40000, {{7, {45000}}, {8, {45000}}, {9, {45000}}, {10, {45000}}, {11, {45000}}, {12, {45000}}},
+         "jjjjjjnnnnnn"},
+        {"450 im Maerz, Juli, Oktober", 40000, {{3, {45000}}, {7, {45000}}, {10, {45000}}}, "jjjjjjjjjnjj"},
+        {"vier Mal darueber", 40000, {{3, {45000}}, {5, {45000}}, {7, {45000}}, {10, {45000}}}, "jjjjjjnjjnjj"},
+        {"sichere 300 im Dezember", 40000, {{12, {70000, 30000, 0}}}, "nnnnnnnnnnnn"},
+        {"Jubilaeum 300 im Dezember", 40000, {{12, {70000, 0, 30000}}}, "jjjjjjjjjjjj"},
+        {"380 und sichere 120", 38000, {{11, {50000, 12000, 0}}}, "jjjjjjjjjjjj"},
+        {"ab Juli 400, September 450", 40000,
+         {{1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}}, {9, {45000}}}, "jjjjjjjjjjjj"},
+        // The year before's excesses count in the twelve months ending with the month judged.
+        {"zwei im Vorjahr", 40000, {{-3, {45000}}, {-1, {45000}}, {3, {45000}}}, "jjnjjjjjjjjj"},
+        {"zwei im Vorjahr, lange her", 40000, {{-10, {45000}}, {-9, {45000}}, {3, {45000}}}, "jjjjjjjjjjjj"},
+        {"ohne Entgelt", 0, {}, "jjjjjjjjjjjj"},
     };
     for (const Fall& f : faelle) {
-        std::array<Geringfuegigkeitsmonat, 12> monate{};
-        for (auto& m : monate) m = {f.regel, 0};
-        for (const Abweichung& a : f.abweichungen) monate[static_cast<size_t>(a.monat - 1)] = {a.entgelt, a.einmal};
-        const Geringfuegigkeitsbefund b = geringfuegigkeitbeurteilen(monate, 40000);
-        EXPECT_EQ(b.geringfuegig, f.geringfuegig) << f.name;
-        EXPECT_EQ(b.ueberschreitungen, f.ueberschreitungen) << f.name;
-        EXPECT_EQ(b.jahresentgelt, f.jahresentgelt) << f.name;
-        if (!b.geringfuegig) {
-            const std::string text = geringfuegigkeitbefundtext(b, std::nullopt);
-            EXPECT_NE(text.find("übersteigt die Grenze der geringfügigen Beschäftigung"), std::string::npos) << text;
-        }
+        Geringfuegigkeitsverlauf v{};
+        // The year before as the working year runs, where a case names none.
+        for (int t = 0; t < 24; ++t) v[static_cast<size_t>(t)] = {f.regel, 0, 0};
+        for (const Abweichung& a : f.abweichungen) v[static_cast<size_t>(11 + a.monat)] = a.m;
+        const std::array<Geringfuegigkeitsbefund, 12> jahr = geringfuegigkeitdesjahres(v, 40000);
+        std::string ergebnis;
+        for (const Geringfuegigkeitsbefund& b : jahr) ergebnis += b.geringfuegig ? 'j' : 'n';
+        EXPECT_EQ(ergebnis, f.geringfuegig) << f.name;
+        // Each month reads what comes after it only for the forecast: a month decided alone is
+        // decided as in the year.
+        for (int m = 1; m <= 12; ++m) EXPECT_EQ(geringfuegigkeitbeurteilen(v, m, 40000), jahr[static_cast<size_t>(m - 1)]) << f.name << m;
     }
+}
+
+TEST(Geringfuegigkeit, TexteNennenMonateUndGrund) {
+    arbeitsjahr = 2011;
+    Geringfuegigkeitsverlauf v{};
+    for (int t = 12; t < 24; ++t) v[static_cast<size_t>(t)] = {40000, 0, 0};
+    for (int m : {3, 7, 10}) v[static_cast<size_t>(11 + m)] = {45000, 0, 0};
+    std::array<Geringfuegigkeitsbefund, 12> jahr = geringfuegigkeitdesjahres(v, 40000);
+    EXPECT_EQ(geringfuegigkeitjahrestext(jahr),
+              "Im Oktober ist die Beschäftigung nicht geringfügig. Im Oktober übersteigt das Arbeitsentgelt von 450,00 EURO die "
+              "Grenze der geringfügigen Beschäftigung von 400,00 EURO zum dritten Mal innerhalb von zwölf Monaten (März, Juli "
+              "und Oktober). Nur bis zu 2 gelegentliche Überschreitungen im Jahr lassen die Beschäftigung geringfügig (§ 8 Abs. 1 "
+              "Nr. 1 SGB IV); deshalb ist der Oktober nicht geringfügig.");
+    EXPECT_NE(geringfuegigkeitbefundtext(jahr[6]).find("gelegentlich und nicht vorhersehbar (März und Juli"), std::string::npos);
+
+    // A certain payment in December: every month, with what it counted.
+    for (int t = 12; t < 24; ++t) v[static_cast<size_t>(t)] = {40000, 0, 0};
+    v[23] = {70000, 30000, 0};
+    jahr = geringfuegigkeitdesjahres(v, 40000);
+    const std::string text = geringfuegigkeitjahrestext(jahr);
+    EXPECT_EQ(text.find("In den Monaten Januar bis Dezember ist die Beschäftigung nicht geringfügig. Im Januar beträgt das "
+                        "regelmäßige Arbeitsentgelt 400,00 EURO und mit den sicher zu erwartenden Einmalzahlungen des Jahres "
+                        "(300,00 EURO, verteilt auf 12 Monate mit Entgelt) 425,00 EURO."),
+              0u)
+        << text;
+    // A jubilee payment is named as not counted.
+    v[23] = {70000, 0, 30000};
+    EXPECT_NE(geringfuegigkeitbefundtext(geringfuegigkeitbeurteilen(v, 12, 40000)).find("Die Einmalzahlung von 300,00 EURO im Dezember zählt nicht"),
+              std::string::npos);
+    EXPECT_EQ(monatsfolgetext({1, 3, 7, 8, 9, 10, 11, 12}), "Januar, März und Juli bis Dezember");
 }
 
 }  // namespace

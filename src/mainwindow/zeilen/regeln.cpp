@@ -1000,15 +1000,14 @@ void regelzeile28() {
 bool pauschsteuerabgelehnt() {
     // The uniform flat tax of 2 % is allowed for a job of marginal pay only (§ 40a Abs. 2 EStG:
     // pay up to the limit of § 8 Abs. 1 Nr. 1 SGB IV, 400.00 a month up to 2012, with the flat
-    // pension contribution); whether the job is marginal is the one decision over its year that
-    // the month's calculation reads as well: a one-time payment or an occasional excess keeps the
-    // job marginal.
+    // pension contribution); whether the job is marginal in this month is the one decision the
+    // month's calculation reads as well: a one-time payment or an occasional excess keeps it so.
     if (fk(zeilesteuerklasse) != 53 && fk(zeilesteuerklasse) != 54) return false;
-    const Geringfuegigkeitsbefund g = geringfuegigkeitdesfalls();
+    const Geringfuegigkeitsbefund g = geringfuegigkeitdesmonats();
     if (g.geringfuegig) return false;
     meldung("Die einheitliche Pauschsteuer von 2 % ist nur bei einer geringfügigen Beschäftigung mit einem "
             "regelmäßigen Arbeitsentgelt bis " + betragtextbilden(g.monatsgrenze).text + " EURO zulässig (§ 40a Abs. 2 EStG).\r" +
-            geringfuegigkeitbefundtext(g, regelmaessigesentgelt()) +
+            geringfuegigkeitbefundtext(g) +
             "\rEs gilt die Lohnsteuer nach der Steuerklasse.\r"
             "Der bisherige Wert bleibt erhalten.",
             "Pauschsteuer nicht zulässig", Knoepfe::ok, Symbol::ausruf);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
 #include "calc/tarifwerte.h"

@@ -1,6 +1,6 @@
 #include "calc/betragseintraege.h"
 
-#include "calc/einmalzahlungen.h"
+#include "calc/beamteneinmalzahlung.h"
 #include "calc/kvcode.h"
 #include "calc/ostland.h"
 #include "calc/rechenstand.h"

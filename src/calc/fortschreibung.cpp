@@ -1,5 +1,6 @@
 #include "calc/fortschreibung.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "calc/stufenaufstieg.h"
 #include "calc/tarifwerte.h"
 #include "calc/versorgungsumlage.h"
+#include "calc/wertebereich.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/festkomma.h"
@@ -295,6 +297,42 @@ bool aenderunganwenden(int aenderungsmonat) {
 
 }  // namespace
 
+std::optional<Getragenerbetrag> getragenerbetrag(int code) {
+    if (betragscode(code)) return Getragenerbetrag{code - 200, false};
+    switch (code) {
+    case 208: case 209: case 215: case 216: case 258: case 259: return Getragenerbetrag{code - 200, false};
+    case 214:
+        if (trimmen(stammwerte.zeilentext14) == "Zeitzuschläge SV-pflichtig") return std::nullopt;
+        return Getragenerbetrag{14, false};
+    case 224: case 242: case 243: case 244: case 247:
+        if (einmaligerbezug(code - 200)) return std::nullopt;
+        return Getragenerbetrag{code - 200, false};
+    case 251: case 253: case 257: case 260: return Getragenerbetrag{code - 200, true};
+    default: return std::nullopt;
+    }
+}
+
+std::vector<Eigenerbetrag> eigenebetraege(int code, int32_t bisher, int32_t neu) {
+    std::vector<Eigenerbetrag> eigene;
+    const std::optional<Getragenerbetrag> ziel = getragenerbetrag(code);
+    const int index = fk(20);
+    if (!ziel || index < 0 || index > 10) return eigene;
+    const size_t n = static_cast<size_t>(ziel->zeile);
+    for (int monat = index + 2; monat <= 12; ++monat) {
+        const Monatsauszug a = monatsauszuglesen(monat);
+        const int eintrag = a.fallkopf[n];
+        // Lines 15 and 16 take the amount only where their entry is set; line 44's entries from 44
+        // on keep their own amount from 2009 (the carry leaves them).
+        if ((code == 215 || code == 216) && eintrag == 0) continue;
+        if (code == 244 && arbeitsjahr >= 2009 && eintrag > 43) continue;
+        // An amount where the month's entry takes none is no entry of the clerk's.
+        if (ziel->zeile >= 7 && ziel->zeile <= 47 && !eintragnimmtbetrag(a.fallkopf, ziel->zeile, eintrag)) continue;
+        const int32_t wert = ziel->rechenspalte ? a.rechenspalte[n] : a.eingabespalte[n];
+        if (wert != bisher && wert != neu) eigene.push_back({monat, wert});
+    }
+    return eigene;
+}
+
 int kalendertage(int monatsindex, int jahr) {
     if (monatsindex < 0 || monatsindex > 11) return 0;
     if (monatsindex == 1) return jahr % 4 == 0 ? 29 : 28;
@@ -348,6 +386,8 @@ void geringfuegigkeitnachziehen() {
 
 void neuberechnenundfortschreiben() {
     monatberechnen();
+    // A month the program cannot compute is never stored: the change is refused whole.
+    if (rueckrechnungsmodus == 0 && wertebereichueberschritten()) throw Wertebereichfehler();
     // An entry into a month computed from a damaged pay table is not stored (the month keeps what a
     // sound table gave), so it is not carried into the later months either.
     const bool beschaedigt = tariftabellebeschaedigt;
@@ -367,7 +407,13 @@ void neuberechnenundfortschreiben() {
 
 }  // namespace
 
+int fortschreibungbis = 12;
+
 void monatneuberechnen() {
+    // The limit holds for this one change; a refusal or a failure ends it as well.
+    struct Grenze {
+        ~Grenze() { fortschreibungbis = 12; }
+    } grenze;
     // Carried into the later months, a change writes the month, each later month and the master
     // record: a failure or a crash halfway must not leave the year half changed, so storage runs
     // it as one change of those files. Saved alone, the month still writes two records, its own and
@@ -410,7 +456,8 @@ void aenderungfortschreiben() {
     // The later months are computed, not shown: a row's rule speaks to the clerk once, for the
     // month on the screen, not once more for every month it is carried into.
     Folgemonatslauf lauf;
-    for (monatsnummer = index + 2; monatsnummer <= 12; ++monatsnummer) {
+    const int bis = std::min(fortschreibungbis, 12);
+    for (monatsnummer = index + 2; monatsnummer <= bis; ++monatsnummer) {
         for (int n = 0; n <= 46; ++n) eingabe(n) = 0;
         monatladen();
         if (kindermitnehmen) zaehlkinderkennung = kinder;
@@ -431,6 +478,8 @@ void aenderungfortschreiben() {
         const int monat = monatsnummer;
         monatberechnen();
         monatsnummer = monat;
+        // A later month the program cannot compute refuses the change, as the month shown would.
+        if (rueckrechnungsmodus == 0 && wertebereichueberschritten()) throw Wertebereichfehler();
     }
     lauf.beenden();
     if (seitencode >= 2000) return;

@@ -18,6 +18,7 @@
 #include "calc/sonderzahlung.h"
 #include "calc/tarifwerte.h"
 #include "calc/versorgungsumlage.h"
+#include "calc/wertebereich.h"
 #include "calc/zeitanteile.h"
 #include "common/arbeitsdateien.h"
 #include "common/arbeitsstand.h"
@@ -165,6 +166,8 @@ void vorzeichensetzen() {
     }
     for (int n = 42; n <= 44; ++n) {
         const int k = fk(n);
+        // An entry that takes no typed amount (a conversion of a one-time payment) holds none.
+        if (!eintragnimmtbetrag(n, k)) zeile(n) = eingabe(n) = 0;
         if (k > 24) zeile(n) = std::abs(zeile(n));
         else if (k >= 1) zeile(n) = -std::abs(zeile(n));
         for (int ziffer = 2; ziffer <= 4; ++ziffer) zifferanpassen(n - 40, ziffer, zeile(n));
@@ -401,10 +404,12 @@ void monatberechnen() {
     pauschalsteuern();
     if (rueckrechnungsmodus != 1) septemberbasisspeichern();
     // A month computed from a damaged table is shown, not stored: the month and the master record
-    // keep what a sound table gave.
-    if (rueckrechnungsmodus == 0 && !tariftabellebeschaedigt) dienstaufrufen(rechendienste.fallmonatpacken);
+    // keep what a sound table gave. A month beyond the program's range is not stored either: the
+    // change that led there is refused.
+    const bool speicherbar = !tariftabellebeschaedigt && !wertebereichueberschritten();
+    if (rueckrechnungsmodus == 0 && speicherbar) dienstaufrufen(rechendienste.fallmonatpacken);
     // No save followed, or it stored no month: what the steps changed still goes to the disk.
-    if (stammaufschub.beenden() && !tariftabellebeschaedigt) dienstaufrufen(rechendienste.stammsatzspeichern);
+    if (stammaufschub.beenden() && speicherbar) dienstaufrufen(rechendienste.stammsatzspeichern);
 }
 
 }  // namespace soldara

@@ -115,6 +115,13 @@ void kassensatzgetippt(int64_t millionstel, int32_t bisher) {
     if (rest > 5000 || (rest == 5000 && hundertstel % 2 != 0)) ++hundertstel;
     // The rate the cell shows: nothing changes, for any fund.
     if (hundertstel == bisher) return;
+    // An emptied cell or 0 is the way back from a rate typed by hand: the fund's own rate of the
+    // month with its share, as choosing the fund anew would give it.
+    if (hundertstel <= 0) {
+        getipptekasse = 0;
+        kassensaetzeladen(fonds);
+        return;
+    }
     getipptekasse = hundertstel == atvkassentabellen[static_cast<size_t>(fonds)].umlagesatz ? 0 : static_cast<int16_t>(fonds);
     // A share entered by hand stays.
     int16_t& code = fkref(anteilzeile);

@@ -17,7 +17,7 @@ void kassensaetzeladen(int fonds);
 // A levy rate the clerk typed into line 25 for fund 5 to 39, in millionths of a percent, where the
 // cell showed `bisher` (hundredths): the rate the cell showed changes nothing; another rate sets
 // the employee's share code of row 41 from it and marks line 25 as typed (`getipptekasse`) unless
-// it is the table's rate.
+// it is the table's rate; 0 gives the fund's own rate and share back (`Eingabespalte` line 25).
 void kassensatzgetippt(int64_t millionstel, int32_t bisher);
 
 // After a month is loaded, for row 25 below 5: the case's own levy rate of line 25 with the

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/betragseintraege.h"
 #include "calc/fortschreibung.h"
@@ -11,6 +14,7 @@
 #include "calc/monatsstand.h"
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
+#include "calc/tabellenbefund.h"
 #include "calc/zusatzkassen.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
@@ -22,6 +26,7 @@
 #include "mainwindow/blattstand.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/hauptdienste.h"
+#include "mainwindow/zeilen/auswahlanwenden.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "mainwindow/monatsanzeige.h"
 #include "mainwindow/rechenblatt.h"
@@ -31,6 +36,7 @@
 #include "platform/dialoge.h"
 #include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
+#include "platform/zahlformat.h"
 
 namespace soldara {
 
@@ -216,6 +222,47 @@ bool arbeitszeitbestaetigt(int n, int64_t wert) {
     return false;
 }
 
+// An amount of line `n` as the sheet shows it: hours and days, a rate, a factor or euros.
+std::string getragenertext(int n, int32_t wert) {
+    if (n <= 3) return betragtextbilden(wert / 1000).text;
+    if (n == 25) return zahlformatieren(wert / 100.0, "0.00") + " %";
+    if (n == 51 || n == 53 || n == 57 || n == 60) return std::to_string(wert);
+    return betragtextbilden(wert).text + " EURO";
+}
+
+// The amount just typed into line `n` (`bisher` before) is carried into the later months: where
+// one of them holds an amount of its own, the clerk says whether it goes. "Nein", the default,
+// keeps every later month's own amount and carries the new one only into the months before the
+// first of them.
+void fortschreibungklaeren(int n, int32_t bisher) {
+    const int index = fk(20);
+    if (!folgemonate || index < 0 || index > 10 || rueckrechnungsmodus != 0 || tariftabellebeschaedigt) return;
+    const std::optional<Getragenerbetrag> ziel = getragenerbetrag(200 + n);
+    if (!ziel) return;
+    const int32_t neu = ziel->rechenspalte ? R(n) : E(n);
+    if (neu == bisher) return;
+    const std::vector<Eigenerbetrag> eigene = eigenebetraege(200 + n, bisher, neu);
+    if (eigene.empty()) return;
+    // Each amount with the months that hold it, in the order of the months.
+    std::vector<std::pair<int32_t, std::vector<int>>> betraege;
+    for (const Eigenerbetrag& e : eigene) {
+        auto it = std::find_if(betraege.begin(), betraege.end(), [&](const auto& b) { return b.first == e.betrag; });
+        if (it == betraege.end()) it = betraege.insert(betraege.end(), {e.betrag, {}});
+        it->second.push_back(e.monat - 1);
+    }
+    std::string liste;
+    for (const auto& [betrag, monate] : betraege) liste += "\r- " + getragenertext(n, betrag) + " " + monatsspanne(monate);
+    const int erster = eigene.front().monat;  // 1 to 12
+    std::vector<int> zwischen;
+    for (int m = index; m < erster - 1; ++m) zwischen.push_back(m);
+    const std::string text = "Der Betrag " + getragenertext(n, neu) + " in Zeile " + betragsnummertext(n) +
+                             " wird in die folgenden Monate übertragen und ersetzt dort diese eigenen Eingaben:" + liste +
+                             "\rSollen diese Eingaben ersetzt werden?\rMit \"Nein\" bleiben sie erhalten, und der Betrag gilt nur " +
+                             monatsspanne(zwischen) + ".";
+    if (meldung(text, "Eingaben gehen verloren", Knoepfe::janein, Symbol::frage, Antwort::nein) == Antwort::ja) return;
+    fortschreibungbis = erster - 1;
+}
+
 }  // namespace
 
 namespace {
@@ -313,7 +360,10 @@ void betragannehmen(int n, Eingabeweg weg) {
         if (!speichern(100000)) return;
     } else if (n <= 50) {
         if (!speichern(100)) return;
-        if (n == 25 && fk(25) > 4) zeile41auskassensatz(z, bisher);
+        if (n == 25 && fk(25) > 4) {
+            zeile41auskassensatz(z, bisher);
+            R(25) = E(25);  // the fund's own rate where the clerk gave the typed one back
+        }
     } else if (n == 51) {
         grenze200("200", 200);
         if (!speichern(100)) return;
@@ -339,6 +389,7 @@ void betragannehmen(int n, Eingabeweg weg) {
         grenze200("200", 200);
         if (!speichern(100)) return;
     }
+    fortschreibungklaeren(n, bisher);
     aenderungsbetrag = R(n);
     aenderungscode = 200 + n;
     betragpruefen();

@@ -19,6 +19,7 @@
 #include "calc/rechenstand.h"
 #include "calc/regelcode.h"
 #include "calc/sozialversicherung.h"
+#include "calc/wertebereich.h"
 #include "common/arbeitsstand.h"
 #include "common/auswahllisten.h"
 #include "common/betrag.h"
@@ -864,8 +865,7 @@ std::string auszahlungstext(int64_t cent) { return zahlformatieren(static_cast<d
 }  // namespace
 
 void wertebereichmelden() {
-    meldung("Der Wertebereich des Programms wurde überschritten. Alle Werte ab Zeile 45 können deshalb nicht berechnet werden.",
-            "Eingabefehler");
+    meldung(wertebereichtext, "Eingabefehler");
 }
 
 void rechenblattabgleichen() {
@@ -896,7 +896,7 @@ void rechenblattanzeigen() {
     for (int n = 33; n <= 44; ++n) wertzeigen(n, R(n) / 100.0);
     if (fk(45) != 0) {
         T(45).textsetzen(auszahlungstext(int64_t{R(45)} - R(34) - R(42) - R(43) - R(44)));
-    } else if (R(45) > 100000000) {
+    } else if (wertebereichueberschritten()) {
         // The payout is beyond the range of the sheet. The working state stays as calculated (no
         // blank case over it, which the next save would write over the case); the pointer and
         // the window come back as after a normal display.

@@ -19,6 +19,7 @@
 #include "calc/rechenstand.h"
 #include "calc/stufenaufstieg.h"
 #include "calc/tarifwerte.h"
+#include "calc/wertebereich.h"
 #include "common/arbeitsstand.h"
 #include "common/monatssatz.h"
 #include "common/satzkodierung.h"
@@ -1201,10 +1202,19 @@ bool fallaenderungsvorgang(const std::function<void()>& aenderung, bool mitfolge
     }
     const int monat = monatsnummer;
     const int16_t reiter = Fallkopf[20];
-    return fallvorgang([&] {
+    bool abgelehnt = false;
+    const bool gelungen = fallvorgang([&] {
         try {
             if (mitfolgemonaten) satzvorgang(aenderung);
             else wiederholtersatzvorgang(aenderung);
+        } catch (const Wertebereichfehler&) {
+            // Nothing was written; what memory holds of the refused change is set aside, and the
+            // operation's end loads and shows the month as stored.
+            abgelehnt = true;
+            monatsnummer = monat;
+            Fallkopf[20] = reiter;
+            arbeitsstandverwerfen();
+            return;
         } catch (const std::exception& fehler) {
             const std::string grund = dynamic_cast<const Dateifehler*>(&fehler)
                                           ? std::string(fehler.what())
@@ -1220,6 +1230,9 @@ bool fallaenderungsvorgang(const std::function<void()>& aenderung, bool mitfolge
             Fallkopf[20] = reiter;
         }
     });
+    // Told over the month as stored, once the sheet shows it again.
+    if (abgelehnt) meldungzeigen(wertebereichtext, "Eingabefehler");
+    return gelungen && !abgelehnt;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "common/tarifsatz.h"
 #include "common/textsatz.h"
 #include "mainwindow/blattereignisse.h"
+#include "mainwindow/blatttipps.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/zeilen/listenladen.h"
 #include "platform/dialoge.h"
@@ -362,6 +363,87 @@ TEST_F(Betragseintraege, PositiverAbzugWirdErfragt) {
     test::blattfeldeingeben(12, "100");
     EXPECT_FALSE(gezeigt("Erstattung"));
     EXPECT_EQ(monatsauszuglesen(3).rechenspalte[12], 10000);
+}
+
+// Rows 42 to 44, every entry of the list, for a civil servant, an employee of each agreement
+// family and a trainee: each open cell stores the amount typed, in the month and shown again; the
+// cells that stay closed are the conversions of a one-time payment, whose help says why.
+TEST_F(Betragseintraege, JederEinbehaltNimmtDenBetragOderSagtWarumNicht) {
+    dialogskript().fehlerhook = nullptr;  // the choices' notices and questions are answered as a clerk would
+    const Schemafall faelle[] = {{"A 9 Bund", 3, 0, 9}, {"TVöD Berlin", 2, 12, 8}, {"TV-L Sachsen", 13, 11, 9}, {"Azubi", 7, 20, 0}};
+    std::vector<std::string> fehler;
+    int fall = 0, geschlossen = 0;
+    for (const Schemafall& sf : faelle) {
+        fallwaehlen(++fall);
+        monatzeigen(1);
+        waehlen(2, sf.land);
+        waehlen(4, sf.schema);
+        waehlen(5, sf.gruppe);
+        // The month alone: each choice and amount is January's.
+        if (folgemonate) s("men", 20).klicken();
+        ASSERT_FALSE(folgemonate);
+        for (int zeile = 42; zeile <= 44; ++zeile) {
+            ASSERT_TRUE(boxoeffnen(zeile)) << zeile;
+            const int eintraege = s("zgrid").gitter().zeilen();
+            auswahlboxschliessen();
+            for (int i = 0; i < eintraege; ++i) {
+                dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
+                klicken(zeile, i);
+                dialogskript().zuruecksetzen();
+                auswahlboxschliessen();
+                if (Fallkopf[static_cast<size_t>(zeile)] != i) continue;  // an entry the list hides
+                const std::string wo = std::string(sf.name) + ", Zeile " + betragsnummertext(zeile) + " \"" +
+                                       trimmen(auswahlknopftext(zeile)) + "\"";
+                if (!offen(zeile)) {
+                    ++geschlossen;
+                    const std::string hilfe = blatttipp("dem", zeile).value_or("");
+                    if (hilfe.find("Umwandlung einer Einmalzahlung") == std::string::npos) fehler.push_back(wo + ": gesperrt ohne Grund: " + hilfe);
+                    continue;
+                }
+                dialogskript().antworten(Antwort::ja, "Erstattung");
+                test::blattfeldeingeben(zeile, "-12,34");
+                dialogskript().zuruecksetzen();
+                if (std::abs(monatsauszuglesen(1).rechenspalte[static_cast<size_t>(zeile)]) != 1234)
+                    fehler.push_back(wo + ": gespeichert " + std::to_string(monatsauszuglesen(1).rechenspalte[static_cast<size_t>(zeile)]));
+                monatzeigen(1);
+                const std::string gezeigt = s("t", zeile).text();
+                if (gezeigt != "-12,34" && gezeigt != "12,34") fehler.push_back(wo + ": wieder gezeigt " + gezeigt);
+                test::blattfeldeingeben(zeile, "0");
+            }
+        }
+    }
+    s("men", 20).klicken();
+    // Entries 4 and 6 of the shipped rules, in each row of each case.
+    EXPECT_EQ(geschlossen, 2 * 3 * 4);
+    for (const std::string& f : fehler) ADD_FAILURE() << f;
+}
+
+// "- ESt § 3 Gehaltsumw. Einmalzahlung" and "- ESt §40b Gehaltsumw. Einmalzahlung" in March of
+// TVöD Berlin, group 8, with a one-time payment of 1.000,00 on line 18 and without: the cell stays
+// closed and the help names the way the law's effect is reached; nothing of the month moves.
+TEST_F(Betragseintraege, UmwandlungEinerEinmalzahlungIstGesperrt) {
+    fallanlegen(1, 2, 12, 8);
+    monatzeigen(1);
+    for (int eintrag : {4, 6}) {
+        SCOPED_TRACE(eintrag);
+        monatzeigen(1);
+        dialogskript().antworten(Antwort::ja, "gehen diese Eingaben verloren");
+        waehlen(42, eintrag);
+        dialogskript().zuruecksetzen();
+        for (const char* einmalzahlung : {"0", "1000"}) {
+            monatzeigen(3);
+            test::blattfeldeingeben(18, einmalzahlung);
+            const std::string vorher = monatsbytes(1, 3);
+            EXPECT_FALSE(offen(42)) << einmalzahlung;
+            const std::string hilfe = blatttipp("dem", 42).value_or("");
+            EXPECT_NE(hilfe.find("Bitte mindern Sie die Einmalzahlung in Zeile 18 bis 20 um den umgewandelten Betrag."), std::string::npos) << hilfe;
+            // Enter on the closed cell takes nothing.
+            test::blattfeldeingeben(42, "-100,00");
+            EXPECT_EQ(monatsbytes(1, 3), vorher) << einmalzahlung;
+            monatzeigen(3);
+            EXPECT_EQ(s("t", 42).text(), "0,00");
+        }
+    }
 }
 
 #endif

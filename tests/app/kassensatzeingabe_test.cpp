@@ -14,9 +14,12 @@
 #include "calc/rechenstand.h"
 #include "common/arbeitsstand.h"
 #include "common/satzkodierung.h"
+#include "mainwindow/blattereignisse.h"
+#include "mainwindow/blatttipps.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/rechenblatt.h"
 #include "programmfixture.h"
+#include "testhilfe/gitterklick.h"
 #include "zusatzkasse.h"
 
 namespace soldara {
@@ -180,6 +183,56 @@ TEST_F(Kassensatzeingabe, GetippterSatzBleibtBisZurWahlDerKasse) {
     monatzeigen(3);
     EXPECT_EQ(s("t", 25).text(), "7,86");
     EXPECT_EQ(monatssatzvon(1, 3).fallkopf[41 - 1], 141);
+}
+
+// The way back from a typed rate to the fund's own, in one step the cell's help names: 0 (or the
+// emptied cell) gives the fund's rate and share back, in the month and the later ones; choosing
+// the fund already set still changes nothing.
+TEST_F(Kassensatzeingabe, NullGibtDenSatzDerKasseZurueck) {
+    for (const char* zurueck : {"0", ""}) {
+        SCOPED_TRACE(std::string("\"") + zurueck + "\"");
+        const int fall = zurueck[0] ? 1 : 2;
+        kasse5immaerz(fall);
+        test::blattfeldeingeben(25, "6,95");
+        ASSERT_EQ(Fallkopf[41], 50);
+        const std::string hilfe = blatttipp("dem", 25).value_or("");
+        EXPECT_NE(hilfe.find("0 oder ein leeres Feld stellt den Umlagesatz der Kasse wieder her"), std::string::npos) << hilfe;
+
+        // The fund clicked again in its box, as it is set: nothing changes.
+        const std::string maerz = monatsbytes(fall, 3);
+        s("z", 25).klicken();
+        ASSERT_TRUE(s("Kcombo").sichtbar());
+        test::gitterzeileklicken(s("zgrid"), 5);
+        auswahlboxschliessen();
+        EXPECT_EQ(s("t", 25).text(), "6,95");
+        EXPECT_EQ(monatsbytes(fall, 3), maerz);
+
+        if (zurueck[0]) {
+            test::blattfeldeingeben(25, zurueck);
+        } else {
+            // The clerk empties the cell with Entf and leaves it with Enter.
+            Steuerelement& feld = s("t", 25);
+            feld.fokussetzen();
+            feld.klicken();
+            feld.markierungsetzen(0, feld.text().size() + 8);
+            feld.tastedruecken(taste::entf);
+            ASSERT_EQ(trimmen(feld.text()), "");
+            feld.tastedruecken(taste::eingabe);
+        }
+        EXPECT_EQ(dialogskript().offen(), 0u);
+        EXPECT_EQ(s("t", 25).text(), "7,86");
+        EXPECT_EQ(Fallkopf[41], 141);
+        for (int monat : {3, 4, 12}) {
+            const Monatssatz m = monatssatzvon(fall, monat);
+            EXPECT_EQ(m.zeilen[25], 786) << monat;
+            EXPECT_EQ(m.fallkopf[41 - 1], 141) << monat;
+        }
+        // Shown again, the month keeps the fund's own rate.
+        monatzeigen(4);
+        EXPECT_EQ(s("t", 25).text(), "7,86");
+        monatzeigen(3);
+        EXPECT_EQ(s("t", 25).text(), "7,86");
+    }
 }
 
 }  // namespace

@@ -228,6 +228,15 @@ protected:
         ASSERT_EQ(fallnummer, fall);
     }
 
+    // Case `fall` on TVöD, Berlin, pay group 8, chosen in January as a clerk chooses them.
+    void tvoedberlinanlegen(int fall) {
+        fallwaehlen(fall);
+        monatzeigen(1);
+        optionboxwaehlen(2, 2);
+        optionboxwaehlen(4, 12);
+        optionboxwaehlen(5, 8);
+    }
+
     // The window "KV-Beiträge, Umlagen" opened from its menu entry, the general rate of fund 0 typed
     // anew (15,5 or 15,9 %, whichever it is not) and taken with Enter; leaving it through
     // "SSCommand5" offers the recalculation of all cases.

@@ -545,23 +545,26 @@ std::vector<std::string> regelverluste(int zeile) {
 
 // ---- The question, over the month shown and the later months the rule is carried into ----------
 
-const char* const monatsnamen[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+const char* const monatsnamenvoll[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                                      "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
-// "im März", "von März bis Dezember", "im März und von Mai bis Dezember".
+}  // namespace
+
 std::string monatsspanne(const std::vector<int>& monate) {
     std::vector<std::string> teile;
     for (size_t i = 0; i < monate.size();) {
         size_t k = i;
         while (k + 1 < monate.size() && monate[k + 1] == monate[k] + 1) ++k;
-        const std::string von = monatsnamen[monate[i]];
-        teile.push_back(k == i ? "im " + von : "von " + von + " bis " + monatsnamen[monate[k]]);
+        const std::string von = monatsnamenvoll[monate[i]];
+        teile.push_back(k == i ? "im " + von : "von " + von + " bis " + monatsnamenvoll[monate[k]]);
         i = k + 1;
     }
     std::string text;
     for (size_t i = 0; i < teile.size(); ++i) text += (i == 0 ? "" : i + 1 == teile.size() ? " und " : ", ") + teile[i];
     return text;
 }
+
+namespace {
 
 // The rows whose rule the carry runs again in each later month (their change codes 101 to 109,
 // 121, 122, 125, 128, 134, 146).

@@ -5,6 +5,8 @@
 // recalculation with the carry-forward, and the new-case wizard's next row.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace soldara {
 
@@ -19,6 +21,10 @@ bool auswahlschongesetzt(int zeile, int16_t vorher);
 // The same test on any record: the entry already set, chosen again, outside the wizard's step
 // and row 8's counting children. On the last record the caller still appends the spare.
 bool gleicheauswahl(int zeile, int16_t vorher);
+
+// The months of `monate` (indices 0 to 11, ascending) as a question names them: "im März", "von
+// März bis Dezember", "im März und von Mai bis Dezember".
+std::string monatsspanne(const std::vector<int>& monate);
 
 // The counting-children window closed without confirming: row 8 gets back the option the month
 // had before, and the option box goes away.

@@ -125,7 +125,8 @@ const std::string kassentexte[6] = {
     "Manuelle Eingabe des Versorgungsaufwands. Er wird nur als AG-Aufwand ausgewiesen.",
     "Bei Beamten ist Maßstab für die Versorgungsumlage die Besoldung im Juli. Formel: 12 * (Grundgehalt + Familienzuschlag + Allg. Zulage) * Teilzeitfaktor ",
     "Auswahl der Zusatzversorgungskasse. Die hinterlegten Umlagesätze können nur im Menü " +
-        menueverweis(Menueverweis::zusatzversorgung) + " verändert werden.",
+        menueverweis(Menueverweis::zusatzversorgung) + " verändert werden. Ein in Zeile " + z(Verweis::zusatzkasse) +
+        " eingegebener Umlagesatz gilt nur für diesen Fall; 0 oder ein leeres Feld stellt den Umlagesatz der Kasse wieder her.",
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ void ordnergewechselt(Steuerelement& ordner) {
     if (pfad.find("2010") == std::string::npos)
         hinweis = "Wählen Sie das Programmverzeichnis der Version 2010 aus.";
     else if (name.rfind("User", 0) != 0)
-        hinweis = "Wählen Sie das das Verzeichnes " + benutzerordner + " aus.";
+        hinweis = "Wählen Sie das Verzeichnis " + benutzerordner + " aus.";
     f.steuer("zeile", 0).beschriftungsetzen(hinweis);
     f.steuer("zeile", 4).beschriftungsetzen(pfad);
 }

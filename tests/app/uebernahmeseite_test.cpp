@@ -37,7 +37,7 @@ TEST_F(Uebernahmeseite, HinweisUndSchrittEins) {
     struct Fall { fs::path pfad; std::string hinweis; };
     const Fall faelle[] = {
         {ordner.pfad(), "Wählen Sie das Programmverzeichnis der Version 2010 aus."},
-        {alt / "Daten", "Wählen Sie das das Verzeichnes User001 aus."},
+        {alt / "Daten", "Wählen Sie das Verzeichnis User001 aus."},
         {quelle, ""},
     };
     for (const Fall& f : faelle) {

@@ -26,6 +26,11 @@ Betragtext betragtextbilden(int64_t cent) {
     return t;
 }
 
+std::string betragvorzeichentext(int64_t cent) {
+    const Betragtext t = betragtextbilden(cent);
+    return cent < 0 ? "-" + t.text : t.text;
+}
+
 void betragformatieren() {
     Betragtext t = betragtextbilden(formatwert);
     formattext = t.text;

@@ -16,6 +16,9 @@ struct Betragtext {
 // Cents to "###.###,##" with a thousands point between every group of three digits.
 Betragtext betragtextbilden(int64_t cent);
 
+// The amount as a sentence names it: "-60,00" for a negative amount, "60,00" else.
+std::string betragvorzeichentext(int64_t cent);
+
 // The shared form used by the prints: reads formatwert, writes the three outputs.
 extern int32_t formatwert;
 extern std::string formattext;

@@ -48,8 +48,7 @@ int64_t gezeigtesbrutto = 0;
 void aufwandzeigen(const Arbeitgeberaufwand& a) {
     gezeigtesbrutto = a[0];
     for (int i = 0; i <= 9; ++i) {
-        const Betragtext b = betragtextbilden(a[static_cast<size_t>(i)]);
-        blattsteuer("TNetto", i).textsetzen(b.vorzeichen == "-" ? "-" + b.text : b.text);
+        blattsteuer("TNetto", i).textsetzen(betragvorzeichentext(a[static_cast<size_t>(i)]));
     }
 }
 

@@ -31,8 +31,7 @@ namespace {
 constexpr int seite = 38;
 
 std::string betrag(int64_t cent) {
-    const Betragtext b = betragtextbilden(cent);
-    return (b.vorzeichen == "-" ? "-" : "") + b.text;
+    return betragvorzeichentext(cent);
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST_F(GesetzteAuswahl, AndereRegelnFragenAuchFuerDieFolgemonate) {
              test::blattfeldeingeben(37, "-250,00");
          },
          46, [] { return 5; },
-         {"Zeile 38: 250,00 EURO (KV-Beitrag", "von März bis Dezember"},
+         {"Zeile 38: -250,00 EURO (KV-Beitrag", "von März bis Dezember"},
          [this](int fall) {
              EXPECT_NE(monatssatzvon(fall, 3).fallkopf[37 - 1], kvcodeeingabe);
              EXPECT_NE(monatssatzvon(fall, 12).fallkopf[37 - 1], kvcodeeingabe);
@@ -337,7 +337,7 @@ TEST_F(GesetzteAuswahl, AbzugsUndSteuerzeilenFragenVorDemVerlust) {
              test::blattfeldeingeben(33, "-123,45");
          },
          50, 0,
-         {"Zeile 35: 123,45 EURO (Lohnsteuer lt. Eingabe) von März bis Dezember"},
+         {"Zeile 35: -123,45 EURO (Lohnsteuer lt. Eingabe) von März bis Dezember"},
          {},
          [this](int fall) { EXPECT_EQ(monatssatzvon(fall, 12).fallkopf[33 - 1], 0); }},
         {"Steuerklasse IV: der getippte Faktor",
@@ -357,7 +357,7 @@ TEST_F(GesetzteAuswahl, AbzugsUndSteuerzeilenFragenVorDemVerlust) {
              test::blattfeldeingeben(35, "-5,00");
          },
          51, 2,
-         {"Zeile 36: 5,00 EURO (Solidaritätszuschlag lt. Eingabe) von März bis Dezember"},
+         {"Zeile 36: -5,00 EURO (Solidaritätszuschlag lt. Eingabe) von März bis Dezember"},
          {},
          [this](int fall) {
              EXPECT_EQ(monatssatzvon(fall, 3).fallkopf[35 - 1], 0);
@@ -369,7 +369,7 @@ TEST_F(GesetzteAuswahl, AbzugsUndSteuerzeilenFragenVorDemVerlust) {
              test::blattfeldeingeben(37, "-250,00");
          },
          52, 0,
-         {"Zeile 38: 250,00 EURO (KV-Beitrag laut Eingabe) von März bis Dezember"},
+         {"Zeile 38: -250,00 EURO (KV-Beitrag laut Eingabe) von März bis Dezember"},
          {},
          [this](int fall) { EXPECT_NE(monatssatzvon(fall, 12).fallkopf[37 - 1], kvcodeeingabe); }},
         {"Vermögenswirksame Leistung: der Betrag späterer Monate",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace soldara {
 namespace {
 
@@ -26,6 +28,8 @@ TEST(Betrag, DeutscheSchreibweise) {
         EXPECT_EQ(t.text, f.text) << f.cent;
         EXPECT_EQ(t.ergebnis, f.ergebnis) << f.cent;
         EXPECT_EQ(t.vorzeichen, f.cent < 0 ? "-" : " ") << f.cent;
+        // A sentence names the amount with its sign in front, as the clerk typed it.
+        EXPECT_EQ(betragvorzeichentext(f.cent), (f.cent < 0 ? "-" : "") + std::string(f.text)) << f.cent;
     }
 }
 

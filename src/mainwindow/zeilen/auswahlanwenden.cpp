@@ -94,7 +94,7 @@ bool grundgehaltersetzenbestaetigt(int zeile) {
     const std::optional<int32_t> betrag = getipptesgrundgehalt();
     if (!betrag || grundgehalteingabeeintrag() >= 0) return true;
     const std::string z = zeilenverweis(Verweis::grundgehalt);
-    return meldung("In Zeile " + z + " ist das Grundgehalt lt. Eingabe mit " + betragtextbilden(*betrag).text +
+    return meldung("In Zeile " + z + " ist das Grundgehalt lt. Eingabe mit " + betragvorzeichentext(*betrag) +
                        " EURO eingestellt. Mit der neuen Einstellung in Zeile " +
                        zeilenverweis(zeile == 2 ? Verweis::land : Verweis::besoldungsgruppe) + " gibt es in Zeile " + z +
                        " keine Eingabe des Grundgehalts; es wird durch einen Tabellenwert ersetzt.\rWollen Sie das?",
@@ -139,7 +139,7 @@ void betragnennen(std::vector<std::string>& was, int z) {
         return;
     }
     const std::string wert = z == 25 && alt(25) == 2 ? zahlformatieren(betrag / 100.0, "0.00") + " %"
-                                                      : betragtextbilden(betrag).text + " EURO";
+                                                      : betragvorzeichentext(betrag) + " EURO";
     // Row 37's entry is chosen as its kind on row 52, row 33's as its category on row 50.
     const std::string eintrag = z == 37                  ? eintragstext(52, alt(52))
                                 : z == zeilesteuerklasse ? eintragstext(50, steuerklassenteile(alt(z)).kategorie)
@@ -396,7 +396,7 @@ void kvverluste(std::vector<std::string>& was, const Fallkopffeld& nachher) {
     const char* const namen[] = {"privaten Krankenversicherung", "privaten Pflegeversicherung"};
     for (int i = 0; i < 2; ++i)
         if (const int32_t betrag = privatwerte[static_cast<size_t>(i + 1)]; betrag != 0)
-            was.push_back("Zeile " + betragsnummertext(58 + i) + ": " + betragtextbilden(betrag).text + " EURO (Beitrag zur " +
+            was.push_back("Zeile " + betragsnummertext(58 + i) + ": " + betragvorzeichentext(betrag) + " EURO (Beitrag zur " +
                           namen[i] + ")");
 }
 

@@ -68,8 +68,7 @@ int32_t zeilenabstand() {
 }
 
 std::string betrag(int64_t cent) {
-    Betragtext t = betragtextbilden(cent);
-    return (t.vorzeichen == "-" ? "-" : "") + t.text;
+    return betragvorzeichentext(cent);
 }
 
 // A record of the year's text catalogue, trimmed; empty when the catalogue cannot be read.

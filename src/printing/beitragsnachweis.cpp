@@ -74,9 +74,12 @@ constexpr const char* zuschussnotiz =
 bool pflegeohnebeitrag(int art) { return art == 1 || art == 3 || art == 4 || art == 5; }
 bool pflegemitbeitrag(int art) { return art == 0 || art == 2 || (art >= 6 && art <= 8); }
 
-bool etwasfaellig(const Monatssatz& s, const Beitragszeile& z) {
-    if (zeilenbetrag(s, 20) > 0) return true;
-    return std::any_of(z.felder.begin(), z.felder.end(), [](const auto& f) { return f && *f != 0; });
+// A case belongs on its insurer's statement when it owes the insurer a contribution or levy (the
+// fields after the two of liable pay). Pay alone does not: a civil servant, privately insured and
+// outside the social insurance, has pay but owes a statutory insurer nothing, and would stand on
+// the page as a line of zeros under the entry of the rate typed on the sheet.
+bool etwasfaellig(const Beitragszeile& z) {
+    return std::any_of(z.felder.begin() + 2, z.felder.end(), [](const auto& f) { return f && *f != 0; });
 }
 
 void summieren(std::array<int64_t, 15>& summen, const Beitragszeile& z) {
@@ -499,13 +502,13 @@ Beitragslauf beitragslaufbilden(int monat) {
         Beitragszeile z = beitragsbetraege(s, u3);
         if (kasse < 0 || kasse > letztekasse) {
             // Reported after the run, or its contributions would silently go to no insurer.
-            if (etwasfaellig(s, z)) lauf.ungueltig.push_back(trimmen(stamm[k].fallname));
+            if (etwasfaellig(z)) lauf.ungueltig.push_back(trimmen(stamm[k].fallname));
             continue;
         }
         // An insurer is on the run through a case that owes it something: a case that owes
         // nothing (a civil servant, the blank spare behind the last case, a month without pay)
-        // would give the insurer a page without a line.
-        if (!etwasfaellig(s, z)) continue;
+        // would give the insurer a page of zeros or without a line.
+        if (!etwasfaellig(z)) continue;
         auto& n = kassen[static_cast<size_t>(kasse)];
         if (!n) {
             n.emplace();

@@ -743,23 +743,42 @@ TEST_F(Nachweise, MinijobnachweisNachDenBeitragsgruppenDesJahres) {
     }
 }
 
-// The blank spare behind the last case (insurer index 0, "Kasse 1" of a new folder) and a case
-// without pay owe nothing: their insurers get no page. Every page of the run lists a case.
+// The blank spare behind the last case (insurer index 0, "Kasse 1" of a new folder), a case
+// without pay and a civil servant with pay but no contribution owe nothing: their insurers get no
+// page, the civil servant's entry 35 (the rate typed on the sheet) no page of zeros either, and the
+// insurer he shares with an employee no line of his. Every page of the run lists a case.
 TEST_F(Nachweise, KeineSeiteOhneFall) {
     fallerfassen(1, benannt("Anna Angestellt", [](int) { person({.kirche = 3, .kvkasse = 3}); }));
     fallerfassen(2, benannt("Olaf Ohne Entgelt", [](int) {
         person({.schema = 25, .gruppe = 0, .stufe = 0, .kvkasse = 7});
         Eingabespalte[7] = 0;
     }));
+    for (const auto& [fall, name, kasse] : {std::tuple{3, "Bernd Beamter", letztekasse}, std::tuple{4, "Berta Beamtin", 3}})
+        fallerfassen(fall, benannt(name, [kasse](int) {
+            // The pay scheme's rule makes the civil servant free of every insurance and puts him
+            // on entry 35 of the insurers; Berta's insurer is typed over it.
+            test::optionwaehlen(2, 5);
+            test::optionwaehlen(4, 0);
+            Fallkopf[5] = 9;
+            Fallkopf[7] = 5;
+            Fallkopf[46] = static_cast<int16_t>(kasse);
+        }));
     abschliessen();
-    ASSERT_EQ(monatssatzvon(3, 3).fallkopf[45], 0) << "the spare stands at insurer 0";
+    ASSERT_EQ(monatssatzvon(5, 3).fallkopf[45], 0) << "the spare stands at insurer 0";
+    for (int fall : {3, 4}) ASSERT_GT(monatssatzvon(fall, 3).zeilen[20], 0) << fall;
+    ASSERT_EQ(monatssatzvon(3, 3).fallkopf[45], letztekasse);
     menue("Y50");
     ASSERT_EQ(auftraege().size(), 1u);
     const auto& seiten = auftraege()[0].seiten;
     ASSERT_EQ(seiten.size(), 1u) << seitentext(auftraege()[0]);
     EXPECT_NE(seiten[0].klartext().find("Anna Angestellt"), std::string::npos);
     EXPECT_NE(seiten[0].klartext().find(trimmen(auswahleintrag(46, 3))), std::string::npos);
-    EXPECT_EQ(seiten[0].klartext().find("Olaf"), std::string::npos);
+    for (const char* fremd : {"Olaf", "Bernd", "Berta", "KV-Beitragssatz lt.Eing."})
+        EXPECT_EQ(seitentext(auftraege()[0]).find(fremd), std::string::npos) << fremd;
+    const Beitragslauf lauf = beitragslaufbilden(3);
+    ASSERT_EQ(lauf.kassen.size(), 1u);
+    EXPECT_EQ(lauf.kassen[0].zeilen.size(), 1u);
+    EXPECT_TRUE(lauf.ungueltig.empty());
 }
 
 // The wage-tax statement of the month prints the whole case name in the narrow face before the

@@ -12,8 +12,9 @@ namespace {
 // Folder, year, level, case, month, Land and pay scheme of the month last told to have no row;
 // empty when none. Another Land or pay scheme is another employment and is told anew.
 std::string tabellenmeldungmonat;
-// The cases (with their year, Land and pay scheme) told that their pay tables are missing: such a
-// case lacks them in every month, and a notice at each month change says nothing new.
+// The employments (folder, year, Land and pay scheme) told that their pay tables are missing. The
+// tables belong to the employment, not to the case: every case of it lacks them in every month and
+// on every level, and a notice at each case the clerk turns to says nothing new.
 std::set<std::string> tabellenlosgemeldet;
 // The cases (with their year, Land and pay scheme and what their row lacks) told that amounts are
 // missing: a 2009 to 2011 federal case lacks the same amount in month after month, and a notice at
@@ -36,15 +37,16 @@ bool tabellenmeldungfaellig() {
         tabellenmeldungmonat.clear();
         return false;
     }
-    const std::string fall = datenpfad + "|" + benutzerordner + "|" + std::to_string(arbeitsjahr) + "|" +
-                             std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer) + "|" + std::to_string(land()) +
-                             "|" + std::to_string(schema());
-    // A missing row and missing amounts are told once per case and year (again for another Land,
-    // pay scheme or other amounts missing), not at each month change; a damaged table once per
-    // case month.
+    const std::string beschaeftigung = datenpfad + "|" + benutzerordner + "|" + std::to_string(arbeitsjahr) + "|" +
+                                       std::to_string(land()) + "|" + std::to_string(schema());
+    const std::string fall = beschaeftigung + "|" + std::to_string(arbeitsebene) + "|" + std::to_string(fallnummer);
+    // A missing row is told once per employment and year (again for another Land or pay scheme,
+    // whether chosen on the sheet or met in another case); missing amounts once per case and year
+    // (again when other amounts are missing); neither at each month change. A damaged table once
+    // per case month.
     if (tarifzeilefehlt && !tariftabellebeschaedigt) {
         tabellenmeldungmonat.clear();
-        if (!tabellenlosgemeldet.insert(fall).second) return false;
+        if (!tabellenlosgemeldet.insert(beschaeftigung).second) return false;
         return !tabellenmeldungruht;
     }
     if (!tariftabellebeschaedigt) {

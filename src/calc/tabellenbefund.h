@@ -23,9 +23,11 @@ enum Fehlbetrag : unsigned {
 extern unsigned fehlendebetraege;
 
 // Whether the user is to be told now that the loaded month has no pay-table row, or lacks amounts
-// of it: once per case and year (again when its Land, pay scheme or what is missing changes), not
-// at each month change or recalculation; a damaged table once per case month shown. While `tabellenmeldungruht` is set the month counts as told without telling (a run
-// that names such cases itself).
+// of it: a missing row once per employment (Land and pay scheme) and year, whichever case shows it
+// first; missing amounts once per case and year (again when what is missing changes); neither at
+// each month change or recalculation; a damaged table once per case month shown. While
+// `tabellenmeldungruht` is set the month counts as told without telling (a run that names such
+// cases itself).
 bool tabellenmeldungfaellig();
 extern bool tabellenmeldungruht;
 // Forgets which month was told (a fresh start, another folder).

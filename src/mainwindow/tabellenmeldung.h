@@ -13,9 +13,9 @@ std::string keinetabellenmelden();
 // for the loaded case and how the clerk enters them instead.
 std::string fehlendebetraegetext(unsigned fehlend);
 
-// After a month is computed and shown: tells the user when its pay-table row is missing or lacks
-// an amount the month pays, once per case and year (a damaged table once per case month). Does
-// nothing while the window's redraw is held; the holder calls it again.
+// After a month is computed and shown: tells the user when its pay-table row is missing (once per
+// employment and year) or lacks an amount the month pays (once per case and year; a damaged table
+// once per case month). Does nothing while the window's redraw is held; the holder calls it again.
 void tabellenmeldungpruefen();
 
 // Held while the clerk orders the case list: each move shows another case on the sheet behind the

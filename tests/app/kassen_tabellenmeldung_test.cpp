@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "calc/fortschreibung.h"
 #include "common/stammsatz.h"
@@ -51,12 +52,13 @@ protected:
     }
 };
 
-// Shown once per case and year: a second display, a recalculation, another month, the first one
-// shown again and the case shown again after another say nothing more; another pay scheme says
-// it anew. The federal case has its row.
+// Shown once per employment and year: a second display, a recalculation, another month, the first
+// one shown again, the case shown again after another and a second case of the same employment
+// say nothing more; another pay scheme says it anew. The federal case has its row.
 TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     fallerfassen(1, tvoed);
     fallerfassen(2, bundA9);
+    fallerfassen(3, tvoed);
     tvoedzeileleeren();
     ASSERT_TRUE(meldungen("Tariftabellen").empty());
     fallwaehlen(2);
@@ -81,6 +83,11 @@ TEST_F(Tabellenmeldung, TvoedOhneTabelleBundA9Nicht) {
     fallwaehlen(1);
     monatzeigen(5);
     EXPECT_EQ(meldungen(meldetext).size(), 1u);
+    for (int fall : {3, 2, 3, 1}) {
+        fallwaehlen(fall);
+        monatzeigen(fall == 3 ? 7 : 5);
+        EXPECT_EQ(meldungen(meldetext).size(), 1u) << fall;
+    }
     // Another employment of the same month, also without a row, is told anew.
     Fallkopf[4] = 11;
     tarifzeileschreiben(Tarifsatz{});
@@ -146,15 +153,22 @@ TEST_F(Tabellenmeldung, AlleFaelleNeuBerechnenNenntDieFaelle) {
 }
 
 // Ordering the names on their page shows one case after another behind the list: none of them
-// is told then. The case the sheet shows once the page is left is told as any case shown.
+// is told then. The case the sheet shows once the page is left is told as any case shown; Berta
+// works in another Land than Anton, another employment without tables.
 TEST_F(Tabellenmeldung, NamenOrdnenMeldetNichts) {
-    for (const auto& [fall, name] : {std::pair{1, "Berta"}, std::pair{2, "Anton"}})
-        fallerfassen(fall, [name](int monat) {
+    for (const auto& [fall, name, land] : {std::tuple{1, "Berta", 10}, std::tuple{2, "Anton", 9}})
+        fallerfassen(fall, [name, land](int monat) {
             tvoed(monat);
+            Fallkopf[2] = static_cast<int16_t>(land);
             stammsatz.fallname = name;
         });
     reservesichern();
-    tvoedzeileleeren();
+    for (int fall : {1, 2}) {
+        fallwaehlen(fall);
+        monatzeigen(1);
+        tarifzeileschreiben(Tarifsatz{});
+    }
+    ASSERT_TRUE(meldungen("Tariftabellen").empty());
     dialogskript().antworten(Antwort::ok, meldetext);
     fallwaehlen(2);
     monatzeigen(1);

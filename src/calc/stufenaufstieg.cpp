@@ -241,12 +241,35 @@ bool ohneaufstieg() {
         return true;
     }
     if (s >= 24 && s <= 26) return true;
-    if (((s == 0 && datumsart() == 0) || s == 4) && (land() == 3 || land() == 17) && ab(2009, 6)) return true;
+    // From July 2009 to December 2010 the federal date row of kind 0 holds the date of the next
+    // step ("Nächster Stufenaufstieg", as the transfer of July 2009 set it): the step is the clerk's.
+    if (((s == 0 && datumsart() == 0 && arbeitsjahr < 2011) || s == 4) && (land() == 3 || land() == 17) && ab(2009, 6))
+        return true;
     return false;
 }
 
+// From 2011 the federal date row of kind 0 reads "Beginn der Stufenlaufzeit": the start of the
+// experience time from which the step rises (§ 27 Abs. 3 BBesG as of the Dienstrechtsneuordnungsgesetz,
+// BGBl. I 2009 S. 160: two years in step 1, three in steps 2 to 4, four in steps 5 to 7, three in
+// steps 5 to 7 of A 5 to A 8). Area 17 (civil servants of the postal successor companies) is paid
+// under the same law.
+bool bundesstufenlaufzeit() {
+    return schema() == 0 && datumsart() == 0 && (land() == 3 || land() == 17) && arbeitsjahr >= 2011;
+}
+
+// Row 7 of the federal list: steps 1 to 8 as codes 0 to 7, the transfer step to step n + 2 as code
+// 8 + n; the rank orders them as they follow each other.
+int bundesstufenrang(int code) { return code >= 8 ? 2 * (code - 8) + 1 : 2 * code; }
+
 void beamtenstufe(int m) {
-    if (land() == 2) {
+    if (bundesstufenlaufzeit()) {
+        // A date carried from 2010 still holds the next step's date; counted as the start of the
+        // experience time it would throw a transferred case back to the first steps. The experience
+        // time raises the step, never lowers it; a step above what the date gives stays.
+        const int bisher = stufe();
+        stufenleiterbund2009anwenden(m);
+        if (bundesstufenrang(stufe()) < bundesstufenrang(bisher)) setzen(bisher);
+    } else if (land() == 2) {
         if (datumsart() == 0) leitera(m);
         if (ab(2011, 7)) stufenleiterland2anwenden(m);
     } else if (land() == 14) {
@@ -381,7 +404,9 @@ void stufenaufstiegberechnen() {
     Datum d;
     if (!datumlesen(text, d) || d.jahr > 2020 || d.jahr < 1920) return;
     if (datumsart() == 0 && d.jahr > arbeitsjahr) {
-        datumsfeld.clear();
+        // A federal date of the next step carried from 2010 may lie beyond the year: it is the
+        // clerk's, kept as it stands, and no step follows from it yet.
+        if (!bundesstufenlaufzeit()) datumsfeld.clear();
         return;
     }
     int m = monatsgrenzen(d);

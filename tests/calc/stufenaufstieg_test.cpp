@@ -102,6 +102,37 @@ TEST(Stufenaufstieg, SoldatenImBund2009) {
     EXPECT_EQ(Fallkopf[7], 2);  // ladder B: 24, 60
 }
 
+// Federal civil servants: until 2010 the date of kind 0 is the next step's date and moves nothing;
+// from 2011 it is the start of the experience time, and the step rises by § 27 Abs. 3 BBesG (2, 3,
+// 3, 3, 4, 4, 4 years; 3 in steps 5 to 7 of the groups up to A 8) without ever falling below the
+// step in force, a transfer step included.
+TEST(Stufenaufstieg, BundesbeamteNachDerStufenlaufzeit) {
+    const Fall faelle[] = {
+        {2010, 5, 3, 0, 9, 0, 258, 0, 0},    // "Nächster Stufenaufstieg": the clerk's step
+        {2012, 0, 3, 0, 9, 0, 258, 0, 6},    // 01.07.1990 in January 2012: Stufe 7
+        {2012, 0, 3, 0, 9, 0, 276, 0, 7},    // 23 years: Stufe 8
+        {2012, 0, 3, 0, 2, 0, 258, 0, 7},    // three years in steps 5 to 7: Stufe 8 after 20
+        {2012, 0, 17, 0, 9, 0, 60, 0, 2},    // area 17 alike: 2 + 3 years give Stufe 3
+        {2011, 4, 3, 0, 9, 0, 23, 0, 0},
+        {2011, 4, 3, 0, 9, 0, 24, 0, 1},
+        {2011, 4, 3, 0, 9, 0, 3, 4, 4},      // a next step's date from 2010 keeps Stufe 5
+        {2011, 4, 3, 0, 9, 0, 30, 9, 9},     // and the transfer step to Stufe 3 above Stufe 2
+        {2011, 4, 3, 0, 9, 0, 70, 9, 2},     // Stufe 3 lies above the transfer step to it
+        {2011, 4, 3, 0, 9, 1, 70, 0, 2},     // kind 1 as before
+    };
+    for (const auto& f : faelle) {
+        vorbereiten(f);
+        stufenaufstiegberechnen();
+        EXPECT_EQ(Fallkopf[7], f.erwartet) << f.jahr << " Land " << f.land << " Gruppe " << f.gruppe << " m " << f.m;
+    }
+    // A next step's date beyond the year is kept as it stands, and the step with it.
+    vorbereiten({2011, 4, 3, 0, 9, 0, 0, 4, 4});
+    datumsfeld = "01.03.2012";
+    stufenaufstiegberechnen();
+    EXPECT_EQ(datumsfeld, "01.03.2012");
+    EXPECT_EQ(Fallkopf[7], 4);
+}
+
 }  // namespace
 }  // namespace soldara
 

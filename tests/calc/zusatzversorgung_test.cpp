@@ -86,6 +86,35 @@ TEST_F(Zusatzversorgung, UmlageUndIhreAufteilung) {
     EXPECT_EQ(ergebnisspalte[32], cent(1841));
 }
 
+// The part of the levy liable to contributions (§ 1 Abs. 1 Satz 3 SvEV as of 2009): of the levy
+// that is tax-free or flat-taxed at most 100 EUR a month count with 2.5 % of the pay they stand for,
+// less 13.30 EUR; what lies above 100 EUR counts whole. A fund of 4.25 % borne by the employer, 2009:
+// 2,300.00 EUR (a levy of 97.75 EUR) gives 2.5 % of the pay less 13.30; with a one-time payment of
+// 225.00 EUR the levy of 107.31 EUR passes 100 EUR, which stand for 2,352.94 EUR of pay, and the
+// 7.31 EUR above count whole: 58.82 - 13.30 + 7.31, not 2.5 % of 2,525.00 less 13.30.
+TEST_F(Zusatzversorgung, SvPflichtigerTeilBisUndUeberHundertEuro) {
+    arbeitsjahr = 2009;
+    rvbemessungsgrenze = {540000.0f, 455000.0f};
+    umlagesatz = prozent(425);
+    arbeitnehmerumlagesatz = prozent(0);
+    ergebnisspalte[25] = cent(425);
+    Fallkopf[41] = 0;
+    struct Fall { int64_t entgelt; int32_t umlage, hundert, darueber, svpflichtig; };
+    constexpr Fall faelle[] = {
+        {230000, 9775, 230000, 0, 5750 - 1330},
+        {252500, 10731, 235294, 731, 5882 - 1330 + 731},
+    };
+    for (const Fall& f : faelle) {
+        gehaltsetzen(f.entgelt);
+        zvkberechnen();
+        const auto& z = zvkzeilen;
+        EXPECT_EQ(z[12], f.umlage) << f.entgelt;
+        EXPECT_EQ(z[20], f.hundert) << f.entgelt;
+        EXPECT_EQ(z[16], f.darueber) << f.entgelt;
+        EXPECT_EQ(z[18], f.svpflichtig) << f.entgelt;
+    }
+}
+
 TEST_F(Zusatzversorgung, PauschalgrenzeJeBesteuerungsmodell) {
     // 6,000 EUR: a levy of 387.00 EUR, far above 55 EUR tax-free plus any limit. Model 3 is the
     // limit of 1,752 EUR a year (146 EUR a month); model 5 the fund's own amount.

@@ -316,7 +316,9 @@ std::vector<Eigenerbetrag> eigenebetraege(int code, int32_t bisher, int32_t neu)
     std::vector<Eigenerbetrag> eigene;
     const std::optional<Getragenerbetrag> ziel = getragenerbetrag(code);
     const int index = fk(20);
-    if (!ziel || index < 0 || index > 10) return eigene;
+    // Only the amounts of the entries are the clerk's own for certain: hours, days, factors and the
+    // shares beside them stand in every month by default.
+    if (!ziel || ziel->zeile < 7 || ziel->zeile > 47 || index < 0 || index > 10) return eigene;
     const size_t n = static_cast<size_t>(ziel->zeile);
     for (int monat = index + 2; monat <= 12; ++monat) {
         const Monatsauszug a = monatsauszuglesen(monat);
@@ -325,8 +327,10 @@ std::vector<Eigenerbetrag> eigenebetraege(int code, int32_t bisher, int32_t neu)
         // on keep their own amount from 2009 (the carry leaves them).
         if ((code == 215 || code == 216) && eintrag == 0) continue;
         if (code == 244 && arbeitsjahr >= 2009 && eintrag > 43) continue;
-        // An amount where the month's entry takes none is no entry of the clerk's.
-        if (ziel->zeile >= 7 && ziel->zeile <= 47 && !eintragnimmtbetrag(a.fallkopf, ziel->zeile, eintrag)) continue;
+        // An amount where the month's entry takes none is no entry of the clerk's, nor a fund's
+        // rate of the tables.
+        if (!eintragnimmtbetrag(a.fallkopf, ziel->zeile, eintrag)) continue;
+        if (ziel->zeile == 25 && eintrag >= 5 && a.getipptekasse != eintrag) continue;
         const int32_t wert = ziel->rechenspalte ? a.rechenspalte[n] : a.eingabespalte[n];
         if (wert != bisher && wert != neu) eigene.push_back({monat, wert});
     }
@@ -418,10 +422,18 @@ void monatneuberechnen() {
     // record: a failure or a crash halfway must not leave the year half changed, so storage runs
     // it as one change of those files. Saved alone, the month still writes two records, its own and
     // the master record: storage runs that as one change too, forced before the clerk goes on.
-    if (rechendienste.fortschreibungsvorgang)
+    if (rechendienste.fortschreibungsvorgang) {
         rechendienste.fortschreibungsvorgang(neuberechnenundfortschreiben);
-    else
-        neuberechnenundfortschreiben();
+    } else {
+        try {
+            neuberechnenundfortschreiben();
+        } catch (const Wertebereichfehler& fehler) {
+            // Nothing of the month was stored: it comes back as it is stored, and the clerk is told.
+            dienstaufrufen(rechendienste.fallmonatladen);
+            dienstaufrufen(rechendienste.rechenblattanzeigen);
+            if (rechendienste.hinweiszeigen) rechendienste.hinweiszeigen(fehler.what(), "Eingabefehler");
+        }
+    }
     programmaenderung = false;
 }
 

@@ -29,8 +29,9 @@ struct Getragenerbetrag {
 std::optional<Getragenerbetrag> getragenerbetrag(int code);
 
 // The later months of the loaded month whose own amount the change `code` from `bisher` to `neu`
-// would replace: each stored month whose entry takes the line's amount and holds neither the
-// amount the change replaces nor the new one, with what it holds.
+// would replace: each stored month whose entry of line 7 to 47 takes the line's amount (a fund's
+// rate: typed there) and holds neither the amount the change replaces nor the new one, with what
+// it holds.
 struct Eigenerbetrag {
     int monat;  // 1 to 12
     int32_t betrag;

@@ -33,6 +33,7 @@
 #include "mainwindow/tabellenmeldung.h"
 #include "mainwindow/zeilen/regeln.h"
 #include "storage/fallverwaltung.h"
+#include "storage/meldung.h"
 #include "platform/dialoge.h"
 #include "platform/eingaberegeln.h"
 #include "platform/fenster.h"
@@ -222,27 +223,28 @@ bool arbeitszeitbestaetigt(int n, int64_t wert) {
     return false;
 }
 
-// An amount of line `n` as the sheet shows it: hours and days, a rate, a factor or euros.
+// An amount of line `n` (7 to 47) as the sheet shows it: a fund's rate or euros.
 std::string getragenertext(int n, int32_t wert) {
-    if (n <= 3) return betragtextbilden(wert / 1000).text;
     if (n == 25) return zahlformatieren(wert / 100.0, "0.00") + " %";
-    if (n == 51 || n == 53 || n == 57 || n == 60) return std::to_string(wert);
     return betragtextbilden(wert).text + " EURO";
 }
 
-// The amount just typed into line `n` (`bisher` before) is carried into the later months: where
-// one of them holds an amount of its own, the clerk says whether it goes. "Nein", the default,
-// keeps every later month's own amount and carries the new one only into the months before the
-// first of them.
-void fortschreibungklaeren(int n, int32_t bisher) {
+// The amount `neu` about to be taken on line `n` (`bisher` before) is carried into the later
+// months: where one of them holds an amount of its own, the clerk says whether it goes. "Nein",
+// the default, keeps every later month's own amount and carries the new one only into the months
+// before the first of them. False: the later months could not be read (the clerk is told), and
+// nothing is taken.
+bool fortschreibungklaeren(int n, int32_t bisher, int32_t neu) {
+    fortschreibungbis = 12;
     const int index = fk(20);
-    if (!folgemonate || index < 0 || index > 10 || rueckrechnungsmodus != 0 || tariftabellebeschaedigt) return;
-    const std::optional<Getragenerbetrag> ziel = getragenerbetrag(200 + n);
-    if (!ziel) return;
-    const int32_t neu = ziel->rechenspalte ? R(n) : E(n);
-    if (neu == bisher) return;
-    const std::vector<Eigenerbetrag> eigene = eigenebetraege(200 + n, bisher, neu);
-    if (eigene.empty()) return;
+    if (!folgemonate || index < 0 || index > 10 || rueckrechnungsmodus != 0 || tariftabellebeschaedigt) return true;
+    if (!getragenerbetrag(200 + n) || neu == bisher) return true;
+    std::vector<Eigenerbetrag> eigene;
+    if (!dateivorgang([&] { eigene = eigenebetraege(200 + n, bisher, neu); })) {
+        gespeichertzeigen();
+        return false;
+    }
+    if (eigene.empty()) return true;
     // Each amount with the months that hold it, in the order of the months.
     std::vector<std::pair<int32_t, std::vector<int>>> betraege;
     for (const Eigenerbetrag& e : eigene) {
@@ -259,8 +261,9 @@ void fortschreibungklaeren(int n, int32_t bisher) {
                              " wird in die folgenden Monate übertragen und ersetzt dort diese eigenen Eingaben:" + liste +
                              "\rSollen diese Eingaben ersetzt werden?\rMit \"Nein\" bleiben sie erhalten, und der Betrag gilt nur " +
                              monatsspanne(zwischen) + ".";
-    if (meldung(text, "Eingaben gehen verloren", Knoepfe::janein, Symbol::frage, Antwort::nein) == Antwort::ja) return;
-    fortschreibungbis = erster - 1;
+    if (meldung(text, "Eingaben gehen verloren", Knoepfe::janein, Symbol::frage, Antwort::nein) != Antwort::ja)
+        fortschreibungbis = erster - 1;
+    return true;
 }
 
 }  // namespace
@@ -354,6 +357,10 @@ void betragannehmen(int n, Eingabeweg weg) {
         return true;
     };
     const int32_t bisher = E(n);
+    // An amount of an entry that would replace a later month's own is asked for before it is taken.
+    if (n >= 7 && n <= 47) {
+        if (const std::optional<int32_t> neu = skaliert(z, 100); neu && !fortschreibungklaeren(n, bisher, *neu)) return;
+    }
     if (n <= 3) {
         grenze200("100", 100);
         if (auto wert = skaliert(z, 100000); wert && !arbeitszeitbestaetigt(n, *wert)) return;
@@ -389,7 +396,6 @@ void betragannehmen(int n, Eingabeweg weg) {
         grenze200("200", 200);
         if (!speichern(100)) return;
     }
-    fortschreibungklaeren(n, bisher);
     aenderungsbetrag = R(n);
     aenderungscode = 200 + n;
     betragpruefen();

@@ -144,7 +144,7 @@ TEST_F(Rechenblatt, GrenzenDerArbeitszeitUndZeile24) {
 
 TEST_F(Rechenblatt, UeberlaufMeldetUndBehaeltDenFall) {
     // A payout beyond a million euros: the message, the case's master data stay as they were and
-    // the stored month is the one calculated, not a blank case.
+    // the stored month is the one stored before, neither the amount refused nor a blank case.
     auto jahr = test::dateiinhalt(user001() / "G2011I.13");
     // Once, though the month is drawn again after the carry-forward.
     skript().antworten(Antwort::ok, "Der Wertebereich des Programms wurde überschritten");
@@ -153,7 +153,9 @@ TEST_F(Rechenblatt, UeberlaufMeldetUndBehaeltDenFall) {
     t(19).markierungsetzen(0, 20);
     t(19).tippen("2500000");
     t(19).tastedruecken(taste::eingabe);
-    EXPECT_EQ(Eingabespalte[19], 250000000);
+    EXPECT_EQ(skript().offen(), 0u);
+    EXPECT_EQ(Eingabespalte[19], 0);
+    EXPECT_EQ(t(19).text(), "0,00");
     EXPECT_EQ(trimmen(stammsatz.fallname), "Personalfall 1");
     EXPECT_EQ(Fallkopf[4], 25);
     alledateienschliessen();
@@ -163,7 +165,7 @@ TEST_F(Rechenblatt, UeberlaufMeldetUndBehaeltDenFall) {
     std::string januar = test::dateiinhalt(user001() / "G2011I.1");  // record 1 of case 1
     ASSERT_GE(januar.size(), monatssatzlaenge);
     std::memcpy(roh.data(), januar.data(), monatssatzlaenge);
-    EXPECT_EQ(monatssatzdekodieren(roh).zeilen[19], 250000000);
+    EXPECT_EQ(monatssatzdekodieren(roh).zeilen[19], 0);
     EXPECT_EQ(monatssatzdekodieren(roh).fallkopf[3], 25);
 }
 

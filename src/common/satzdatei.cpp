@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -523,30 +525,44 @@ void Satzdatei::sichern() {
 
 void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
     auto einzeln = [](const Dateiabschluss& a) {
-        if (a.saetze) a.datei->kuerzen(*a.saetze);
+        if (!a.zuletzt.empty()) a.datei->bereichschreiben(1, a.zuletzt);
+        else if (a.saetze) a.datei->kuerzen(*a.saetze);
         a.datei->sichern();
     };
     if (dateiaufrufpruefung || dateien.size() < 2) {
-        for (const Dateiabschluss& a : dateien) einzeln(a);
+        // The marks after every other file, in the order given.
+        for (const Dateiabschluss& a : dateien)
+            if (a.zuletzt.empty()) einzeln(a);
+        for (const Dateiabschluss& a : dateien)
+            if (!a.zuletzt.empty()) einzeln(a);
         return;
     }
     // What each file needs, told here; the calls that wait for the disk are made side by side.
     struct Auftrag {
         Satzdatei* datei = nullptr;
         off_t laenge = -1;  // cut to it; -1: not cut
+        std::span<const std::byte> marke{};
         int schnittfehler = 0, sicherfehler = 0;
+        bool markeuebergangen = false;
     };
-    std::vector<Auftrag> auftraege;
+    std::vector<Auftrag> auftraege, marken;
     auftraege.reserve(dateien.size());
     for (const Dateiabschluss& a : dateien) {
         Satzdatei& d = *a.datei;
-        d.platzhalteraufloesen(a.saetze.has_value());
+        d.platzhalteraufloesen(a.saetze.has_value() || !a.zuletzt.empty());
         // Held writes, a stand-in and a new version in blocks are cut and forced as their own calls do it.
         if (d.fd_ < 0 || d.gehalten(false) || d.platzhalter() || (d.block_ && d.block_->aktiv())) {
+            if (!a.zuletzt.empty()) throw Dateifehler("Die Datei " + d.pfad_.string() + " kann nicht geschrieben werden.");
             einzeln(a);
             continue;
         }
         Auftrag x{&d};
+        if (!a.zuletzt.empty()) {
+            d.schreibstand_->schreiben = ++letzterschreibvorgang;
+            x.marke = a.zuletzt;
+            marken.push_back(x);
+            continue;
+        }
         if (a.saetze && static_cast<size_t>(dateilaenge(d.fd_, d.pfad_)) > *a.saetze * d.satzlaenge_) {
             // The stand moves before the cut: one that fails half-way has changed the file too.
             d.schreibstand_->schreiben = ++letzterschreibvorgang;
@@ -554,17 +570,51 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
         }
         auftraege.push_back(x);
     }
+    // The marks last in the queue: a mark waits for every cut, all of which have been taken up
+    // by then, so that no helper waits on one that no one serves.
+    size_t offeneschnitte = 0;
+    for (const Auftrag& x : auftraege) offeneschnitte += x.laenge >= 0 ? 1 : 0;
+    bool schnittfehlt = false;
+    std::mutex schnittsperre;
+    std::condition_variable schnittefertig;
+    auftraege.insert(auftraege.end(), marken.begin(), marken.end());
     std::atomic<size_t> naechster{0};
     auto arbeiten = [&] {
         for (size_t i; (i = naechster.fetch_add(1)) < auftraege.size();) {
             Auftrag& x = auftraege[i];
             const int fd = x.datei->fd_;
-            if (x.laenge >= 0) {
+            if (!x.marke.empty()) {
+                std::unique_lock warten(schnittsperre);
+                schnittefertig.wait(warten, [&] { return offeneschnitte == 0; });
+                if (schnittfehlt) {
+                    x.markeuebergangen = true;
+                    continue;
+                }
+                warten.unlock();
+                size_t geschrieben = 0;
+                while (geschrieben < x.marke.size()) {
+                    const ssize_t n = ::pwrite(fd, x.marke.data() + geschrieben, x.marke.size() - geschrieben, static_cast<off_t>(geschrieben));
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n <= 0) break;
+                    geschrieben += static_cast<size_t>(n);
+                }
+                if (geschrieben < x.marke.size()) {
+                    x.schnittfehler = errno != 0 ? errno : EIO;
+                    continue;
+                }
+            } else if (x.laenge >= 0) {
                 int ergebnis;
                 while ((ergebnis = ::ftruncate(fd, x.laenge)) != 0 && errno == EINTR) {
                 }
-                if (ergebnis != 0) {
-                    x.schnittfehler = errno;
+                const int fehler = ergebnis != 0 ? errno : 0;
+                {
+                    const std::lock_guard gemeldet(schnittsperre);
+                    --offeneschnitte;
+                    schnittfehlt = schnittfehlt || fehler != 0;
+                }
+                schnittefertig.notify_all();
+                if (fehler != 0) {
+                    x.schnittfehler = fehler;
                     continue;
                 }
             }
@@ -589,6 +639,12 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
         if (::fstat(d.fd_, &st) == 0) d.festhalten(st);
         d.laenge_ = static_cast<size_t>(x.laenge);
         d.laengenstand_ = d.stand();
+    }
+    // A mark written follows its file's new stand as well.
+    for (const Auftrag& x : auftraege) {
+        if (x.marke.empty() || x.markeuebergangen || x.schnittfehler != 0) continue;
+        struct stat st {};
+        if (::fstat(x.datei->fd_, &st) == 0) x.datei->festhalten(st);
     }
     for (const Auftrag& x : auftraege) {
         const Satzdatei& d = *x.datei;

@@ -200,6 +200,10 @@ private:
 struct Dateiabschluss {
     Satzdatei* datei = nullptr;
     std::optional<size_t> saetze;  // none: the length stays
+    // Written from the file's first record on once every other file of the list is cut, and forced
+    // beside them (this file is not cut): the mark that the operation's files are all written.
+    // Not written when a cut failed.
+    std::span<const std::byte> zuletzt{};
 };
 // Cuts and forces the files side by side: a cut that gives blocks back and a flush each wait for
 // the disk, and file after file those waits add up, where side by side the disk serves them

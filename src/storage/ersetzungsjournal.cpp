@@ -15,6 +15,7 @@
 #include "common/dateisperren.h"
 #include "storage/journalablage.h"
 #include "storage/meldung.h"
+#include "storage/ordnerstempel.h"
 
 namespace soldara {
 
@@ -60,13 +61,33 @@ bool vorhanden(const fs::path& pfad) {
     return fs::exists(pfad, ec);
 }
 
-// A journal line: the file's name ("-" before one the swap removes), then what the file must be
-// for the line to apply: the new version's length and checksum, or those of the file to remove.
-std::string journalzeile(const std::string& name, bool entfernen, const Dateiabdruck& abdruck) {
+// The journal's form: its first line names it and the folder's stamp before and after the swap, its
+// file lines follow, and its last line is the print of all before it. A journal of the first form (its
+// file lines alone, as an earlier release wrote it) is carried out only in a folder without a stamp.
+constexpr const char* journalkennung = "SOLDARA-ERSETZUNG\t2";
+
+Dateiabdruck druckvon(std::span<const std::byte> bytes) {
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(bytes);
+    return abdruck.ergebnis();
+}
+
+std::string abdrucktext(const Dateiabdruck& abdruck) {
     char zahlen[64];
     std::snprintf(zahlen, sizeof zahlen, "\t%llu\t%016llx", static_cast<unsigned long long>(abdruck.groesse),
                   static_cast<unsigned long long>(abdruck.pruefsumme));
-    return (entfernen ? "-" : "") + name + zahlen + "\n";
+    return zahlen;
+}
+
+// A journal line: the file's name ("-" before one the swap removes), then what the file must be
+// for the line to apply: the new version's length and checksum, or those of the file to remove;
+// for a new version also what the file it replaces is ("-" twice: there is none), so that a swap is
+// carried out only over the files it was written for.
+std::string journalzeile(const std::string& name, bool entfernen, const Dateiabdruck& abdruck,
+                         const std::optional<Dateiabdruck>& ersetzt = std::nullopt, bool mitersetzt = false) {
+    std::string zeile = (entfernen ? "-" : "") + name + abdrucktext(abdruck);
+    if (mitersetzt) zeile += ersetzt ? abdrucktext(*ersetzt) : std::string("\t-\t-");
+    return zeile + "\n";
 }
 
 // A new version written or moved here earlier in this operation, opened to force it to disk. It
@@ -84,7 +105,39 @@ struct Journaleintrag {
     std::string name;
     bool entfernen = false;
     Dateiabdruck abdruck;
+    bool mitersetzt = false;             // the second form: what the file replaced was
+    std::optional<Dateiabdruck> ersetzt;  // none: there was no file
 };
+
+std::optional<Dateiabdruck> abdrucklesen(const std::string& groesse, const std::string& summe) {
+    if (groesse.empty() || groesse.size() > 19 || summe.size() != 16 || groesse.find_first_not_of("0123456789") != std::string::npos ||
+        summe.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return std::nullopt;
+    return Dateiabdruck{std::stoull(groesse), std::stoull(summe, nullptr, 16)};
+}
+
+std::optional<Journaleintrag> journalzeilelesen(const std::string& zeile);
+
+// A line of the second form: a new version's line ends with what the file it replaces was. Nothing
+// for a line that is not one.
+std::optional<Journaleintrag> journalzeilelesenzweite(const std::string& zeile) {
+    if (!zeile.empty() && zeile[0] == '-') return journalzeilelesen(zeile);
+    std::vector<size_t> tabs;
+    for (size_t stelle = zeile.size(); tabs.size() < 4;) {
+        const auto t = stelle == 0 ? std::string::npos : zeile.rfind('\t', stelle - 1);
+        if (t == std::string::npos || t == 0) return std::nullopt;
+        tabs.push_back(t);
+        stelle = t;
+    }
+    auto e = journalzeilelesen(zeile.substr(0, tabs[1]));
+    if (!e) return std::nullopt;
+    e->mitersetzt = true;
+    const std::string groesse = zeile.substr(tabs[1] + 1, tabs[0] - tabs[1] - 1), summe = zeile.substr(tabs[0] + 1);
+    if (groesse == "-" && summe == "-") return e;
+    e->ersetzt = abdrucklesen(groesse, summe);
+    if (!e->ersetzt) return std::nullopt;
+    return e;
+}
 
 // Nothing for a line that is not one of ours (an older journal's bare name among them).
 std::optional<Journaleintrag> journalzeilelesen(const std::string& zeile) {
@@ -270,6 +323,79 @@ void Ersetzungsjournal::vollziehen() {
     // A new version replaces its file with the mode the user gave that file.
     for (const auto& [ziel, neu] : paare_)
         if (!neu.empty()) modusuebernehmen(neu, ziel);
+    if (paare_.empty()) {
+        for (auto& datei : dateien_) {
+            datei.sichern();
+            datei.schliessen();
+        }
+        for (auto& datei : arbeit) datei.sichern();
+        vollzogen_ = true;
+        return;
+    }
+    // The folder's stamp moves with the swap: its file is one more new version, renamed last, so
+    // that the stamp after the swap stands only once every file does. A swap that brings a stamp of
+    // its own (a backup restored) moves that one on: the restored files are a state of their own,
+    // on which no journal of the state saved nor of the state replaced is ever carried out.
+    const fs::path stempelziel = ordner_ / ordnerstempelname;
+    const Stempelbefund befund = stempellesen(ordner_);
+    Stempelbefund basis = befund;
+    for (auto paar = paare_.begin(); paar != paare_.end(); ++paar) {
+        if (paar->first != stempelziel) continue;
+        if (!paar->second.empty()) {
+            const Stempelbefund mitgebracht = stempeldateilesen(paar->second);
+            if (mitgebracht.vorhanden) basis = mitgebracht;
+            dateiloeschen(paar->second);
+        }
+        paare_.erase(paar);
+        break;
+    }
+    // One line per file with what it must be, so that a start replays a line only onto the very
+    // file it was written for: a damaged or foreign journal touches nothing. The new versions'
+    // prints first: the stamp after the swap is taken from them.
+    std::vector<bool> hattealt;
+    std::vector<std::optional<Dateiabdruck>> neudrucke;
+    std::string neuzeilen;
+    for (const auto& [ziel, neu] : paare_) {
+        hattealt.push_back(vorhanden(ziel));
+        if (neu.empty()) {
+            neudrucke.emplace_back();
+            continue;
+        }
+        const auto bekannt = std::find_if(abdruecke.begin(), abdruecke.end(), [&](const auto& a) { return a.first == neu; });
+        std::error_code ec;
+        const bool gilt = bekannt != abdruecke.end() && fs::file_size(neu, ec) == bekannt->second.groesse && !ec;
+        neudrucke.push_back(gilt ? bekannt->second : dateiabdruck(neu));
+        neuzeilen += ziel.filename().string() + abdrucktext(*neudrucke.back()) + "\n";
+    }
+    Stempelwechsel wechsel;
+    Satzdatei stempelneu;
+    if (basis.vorhanden) {
+        wechsel.nachher = stempelwechsel(basis, std::as_bytes(std::span(neuzeilen.data(), neuzeilen.size()))).nachher;
+        if (befund.lesbar) wechsel.vorher = befund.stempel;
+        const fs::path neu = neupfad(stempelziel);
+        dateiloeschen(neu);
+        stempelneu.oeffnen(neu, stempeldateibytes);
+        stempelneu.schreiben(1, stempelkodieren(*wechsel.nachher));
+        if (befund.vorhanden) modusuebernehmen(neu, stempelziel);
+        paare_.emplace_back(stempelziel, neu);
+        hattealt.push_back(befund.vorhanden);
+        neudrucke.push_back(druckvon(stempelkodieren(*wechsel.nachher)));
+    }
+    // The prints of the files replaced, taken while the new versions go to the disk.
+    std::vector<std::future<std::optional<Dateiabdruck>>> altdrucke;
+    for (size_t i = 0; i < paare_.size(); ++i) {
+        const fs::path ziel = paare_[i].first;
+        const bool alt = hattealt[i];
+        auto drucken = [ziel, alt]() -> std::optional<Dateiabdruck> {
+            if (!alt) return std::nullopt;
+            return dateiabdruck(ziel);
+        };
+        try {
+            altdrucke.push_back(std::async(alt && !dateiaufrufpruefung ? std::launch::async : std::launch::deferred, drucken));
+        } catch (const std::system_error&) {
+            altdrucke.push_back(std::async(std::launch::deferred, drucken));
+        }
+    }
     // Every new version to the disk, all written together before the first flush waits.
     for (auto& datei : dateien_) datei.rueckschreibenanstossen();
     for (auto& datei : arbeit) datei.rueckschreibenanstossen();
@@ -278,29 +404,28 @@ void Ersetzungsjournal::vollziehen() {
         datei.schliessen();
     }
     for (auto& datei : arbeit) datei.sichern();
+    if (stempelneu.offen()) {
+        stempelneu.sichern();
+        stempelneu.schliessen();
+    }
     arbeit.clear();
-    if (paare_.empty()) {
-        vollzogen_ = true;
-        return;
-    }
-    std::vector<bool> hattealt;
-    for (const auto& [ziel, neu] : paare_) {
-        hattealt.push_back(vorhanden(ziel));
-        if (hattealt.back()) zweitnamenanlegen(ziel);
-    }
+    std::vector<std::optional<Dateiabdruck>> ersetzt;
+    for (auto& druck : altdrucke) ersetzt.push_back(druck.get());
+    for (size_t i = 0; i < paare_.size(); ++i)
+        if (hattealt[i]) zweitnamenanlegen(paare_[i].first);
     ordnersichern(ordner_);
     if (ersetzungsunterbrechung) ersetzungsunterbrechung(1);
-    // One line per file with what it must be, so that a start replays a line only onto the very
-    // file it was written for: a damaged or foreign journal touches nothing.
-    std::string text;
+    std::string text = std::string(journalkennung) + "\t" + stempeltext(wechsel.vorher) + "\t" + stempeltext(wechsel.nachher) + "\n";
     for (size_t i = 0; i < paare_.size(); ++i) {
         const auto& [ziel, neu] = paare_[i];
         if (neu.empty() && !hattealt[i]) continue;  // nothing to remove
-        const auto bekannt = std::find_if(abdruecke.begin(), abdruecke.end(), [&](const auto& a) { return a.first == neu; });
-        std::error_code ec;
-        const bool gilt = bekannt != abdruecke.end() && fs::file_size(neu, ec) == bekannt->second.groesse && !ec;
-        text += journalzeile(ziel.filename().string(), neu.empty(), gilt ? bekannt->second : dateiabdruck(neu.empty() ? ziel : neu));
+        if (neu.empty())
+            text += journalzeile(ziel.filename().string(), true, *ersetzt[i]);
+        else
+            text += journalzeile(ziel.filename().string(), false, *neudrucke[i], ersetzt[i], true);
     }
+    // The print of the whole, so that a journal cut short anywhere is never carried out in part.
+    text += "#" + abdrucktext(druckvon(std::as_bytes(std::span(text.data(), text.size())))) + "\n";
     try {
         dateiersetzen(ordner_ / journalname, std::as_bytes(std::span(text.data(), text.size())));
     } catch (...) {
@@ -398,21 +523,78 @@ void ersetzungenabschliessen(const fs::path& ordner) {
     fs::path journalpfad = ordner / journalname;
     if (vorhanden(journalpfad)) {
         dateiaufruf(Dateiaufruf::lesen, journalpfad);
-        std::ifstream ein(journalpfad);
+        std::ifstream ein(journalpfad, std::ios::binary);
         if (!ein) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
+        const std::string journal((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+        if (ein.bad()) throw Dateifehler("Das Journal " + journalpfad.string() + " kann nicht gelesen werden.");
+        ein.close();
         // Every line is checked before the first rename: a journal of which one line does not fit
-        // the files beside it (another folder's, a restored folder's, a damaged one) is carried out
-        // nowhere, never in part.
+        // the files beside it (another folder's, a restored folder's, a damaged one) or their state
+        // is carried out nowhere, never in part.
         struct Schritt {
             fs::path von, nach;  // a rename; `nach` empty: `von` is removed
         };
         std::vector<Schritt> schritte;
         std::optional<std::pair<std::string, std::string>> unpassend;  // the first file and why
         bool beschaedigt = false;
-        std::string zeile;
-        while (!unpassend && std::getline(ein, zeile)) {
+        bool vollendet = false;  // the folder holds the stamp after the swap: it is complete
+        bool gestempelt = false;  // the swap moves the folder's stamp
+        std::vector<std::string> zeilen;
+        for (size_t anfang = 0; anfang < journal.size();) {
+            const size_t ende = journal.find('\n', anfang);
+            zeilen.push_back(journal.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang));
+            anfang = ende == std::string::npos ? journal.size() : ende + 1;
+        }
+        const std::string kennung = journalkennung;
+        const bool zweite = journal.starts_with(kennung + "\t");
+        if (zweite) {
+            // Whole only with its last line, the print of all before it, behind a line end.
+            const size_t schluss = journal.size() >= 2 ? journal.rfind('\n', journal.size() - 2) : std::string::npos;
+            const std::string letzte = schluss == std::string::npos ? std::string() : journal.substr(schluss + 1);
+            const auto druck = letzte.starts_with("#\t") && letzte.ends_with("\n") ? journalzeilelesen(letzte.substr(0, letzte.size() - 1))
+                                                                                  : std::nullopt;
+            if (!druck || druck->name != "#" || druck->abdruck != druckvon(std::as_bytes(std::span(journal.data(), schluss + 1))))
+                unpassend.emplace("(Ende)", "das Journal ist nicht vollständig, sein Schluss fehlt oder passt nicht zum Inhalt");
+            else
+                zeilen.pop_back();
+            beschaedigt = unpassend.has_value();
+        } else if (journal.empty()) {
+            unpassend.emplace("(Kopf)", "das Journal ist leer");
+            beschaedigt = true;
+        }
+        if (!unpassend) {
+            Stempelwechsel wechsel;
+            if (zweite) {
+                const std::string kopf = zeilen.front();
+                const auto trenner = kopf.rfind('\t');
+                const auto erster = trenner == std::string::npos || trenner == 0 ? std::string::npos : kopf.rfind('\t', trenner - 1);
+                if (erster != kennung.size() || !stempeltextlesen(kopf.substr(erster + 1, trenner - erster - 1), wechsel.vorher) ||
+                    !stempeltextlesen(kopf.substr(trenner + 1), wechsel.nachher)) {
+                    unpassend.emplace("(Kopf)", "der Stand des Ordners im Kopf ist unmöglich");
+                    beschaedigt = true;
+                }
+                zeilen.erase(zeilen.begin());
+            }
+            gestempelt = wechsel.nachher.has_value();
+            if (!unpassend) {
+                switch (stempellage(wechsel, stempellesen(ordner))) {
+                    case Stempellage::fremd:
+                        unpassend.emplace(ordnerstempelname, stempelgrund());
+                        break;
+                    case Stempellage::nachher:
+                        // Every file was in place before the stamp, renamed last: the swap was
+                        // complete when a crash came before the journal's removal. Nothing is renamed.
+                        vollendet = true;
+                        break;
+                    case Stempellage::vorher:
+                        break;
+                }
+            }
+        }
+        for (size_t z = 0; !unpassend && !vollendet && z < zeilen.size(); ++z) {
+            const std::string& zeile = zeilen[z];
             if (zeile.empty()) continue;
-            const auto e = journalzeilelesen(zeile);
+            const auto e = zweite ? journalzeilelesenzweite(zeile) : journalzeilelesen(zeile);
             // Only plain names of files in this folder: a damaged or foreign journal must not
             // touch files elsewhere ("../x", "/x").
             const fs::path eintrag(e ? e->name : std::string());
@@ -433,15 +615,25 @@ void ersetzungenabschliessen(const fs::path& ordner) {
                 continue;
             }
             const fs::path neu = neupfad(ziel);
-            // A name whose new version is gone was renamed before the interruption (or the
-            // journal outlived its swap): nothing is left to do.
-            if (!vorhanden(neu)) continue;
-            if (dateiabdruck(neu) == e->abdruck)
-                schritte.push_back({neu, ziel});
-            else
+            if (!vorhanden(neu)) {
+                // Renamed before the interruption: the file must be that new version. In a folder
+                // without a stamp a journal may have outlived its swap (its removal failed), and the
+                // clerk worked on: nothing is left to do.
+                if (gestempelt && (!vorhanden(ziel) || dateiabdruck(ziel) != e->abdruck))
+                    unpassend.emplace(e->name, "die Datei ist weder die, die der Vorgang ersetzen sollte, noch die neue Fassung");
+                continue;
+            }
+            if (dateiabdruck(neu) != e->abdruck) {
                 unpassend.emplace(e->name, "ihre neue Fassung ist nicht die, die der Vorgang geschrieben hat");
+                continue;
+            }
+            // Not yet renamed: the file must still be the one the swap was written over.
+            if (e->mitersetzt && (vorhanden(ziel) ? !e->ersetzt || dateiabdruck(ziel) != *e->ersetzt : e->ersetzt.has_value())) {
+                unpassend.emplace(e->name, "die Datei ist nicht die, die der Vorgang ersetzen sollte");
+                continue;
+            }
+            schritte.push_back({neu, ziel});
         }
-        ein.close();
         if (unpassend) {
             journalbeiseitelegen(journalpfad, unpassend->first, unpassend->second, beschaedigt);
             return;

@@ -20,6 +20,7 @@
 #include "storage/benutzerregister.h"
 #include "storage/einstellungen.h"
 #include "storage/journalabschluss.h"
+#include "storage/ordnerstempel.h"
 #include "storage/fallbestand.h"
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
@@ -146,6 +147,8 @@ void starten() {
     benutzerdatenprivatmachen();
     if (neuerordner) katalogeergaenzen();
     journalabschliessen(ordner);
+    // Once its journals are settled, a folder without a stamp of its state gets one.
+    ordnerstempelanlegen(ordner);
     tresorabschliessen(ordner);
     const bool einstellungenbeiseite = beschaedigtevorgabenbeiseitelegen(ordner);
     bool einstellungenfehlten = !einstellungenbeiseite && leeroderfehlt(ordner / "soldara11.dim") && fallakten(ordner);

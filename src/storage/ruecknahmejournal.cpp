@@ -20,7 +20,7 @@
 
 #include "common/satzdatei.h"
 #include "storage/meldung.h"
-#include "storage/satzjournal.h"
+#include "storage/ordnerstempel.h"
 #include "storage/satzjournalgrund.h"
 
 namespace soldara {
@@ -31,12 +31,16 @@ namespace satzjournale {
 
 namespace {
 
-// The third form adds to each file its length after the operation, one record the operation does not
-// write with its print, and to each piece the bytes it writes: a start tells by them that the journal
-// belongs to the files beside it, before or during the change, and takes nothing back otherwise. The
-// second form added whether the operation creates the file; journals of the first two forms, as an
-// earlier release wrote them, are still taken back where the files' lengths allow it.
-constexpr char kennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '3'};
+// The fourth form adds behind the mark the folder's stamp before and after the change: a start takes
+// the journal back only on the state it was written on, and leaves it undone where the folder's stamp
+// says the change is complete. The third form added to each file its length after the operation, one
+// record the operation does not write with its print, and to each piece the bytes it writes: a start
+// tells by them that the journal belongs to the files beside it, before or during the change, and
+// takes nothing back otherwise. The second form added whether the operation creates the file;
+// journals of the first three forms, as an earlier release wrote them, are still taken back where the
+// files allow it, in a folder that has no stamp (as no folder had then).
+constexpr char kennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '4'};
+constexpr char kennungdritte[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '3'};
 constexpr char kennungzweite[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '2'};
 constexpr char kennungerste[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'L', '1'};
 
@@ -76,9 +80,14 @@ struct Journaldatei {
     bool pruefbar = true;
 };
 
-std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<Journaldatei>& dateien) {
+// The journal's bytes, and the stamp change they lead to (the next stamp taken from all the journal
+// holds but the change itself).
+std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<Journaldatei>& dateien, const Stempelbefund& befund,
+                                     Stempelwechsel& wechsel) {
     std::vector<std::byte> aus;
     for (char c : kennung) aus.push_back(static_cast<std::byte>(c));
+    aus.resize(aus.size() + stempelwechselbytes);
+    const size_t inhaltab = aus.size();
     zahlanhaengen(aus, dateien.size(), 4);
     for (const Journaldatei& d : dateien) {
         const std::string name = eintragsname(ordner, d.pfad);
@@ -106,6 +115,10 @@ std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<J
             aus.insert(aus.end(), s.neu.begin(), s.neu.end());
         }
     }
+    wechsel = stempelwechsel(befund, std::span(aus).subspan(inhaltab));
+    std::vector<std::byte> stempel;
+    stempelwechselanhaengen(stempel, wechsel);
+    std::copy(stempel.begin(), stempel.end(), aus.begin() + sizeof(kennung));
     abdruckanhaengen(aus);
     return aus;
 }
@@ -116,13 +129,15 @@ std::string zahltext(uint64_t wert) { return std::to_string(wert); }
 // when it is not whole. Its print is taken over it block by block, never holding it whole. A whole
 // one that names a file outside its folder, or a piece or a length no operation writes, is damaged
 // (`Journalunpassend`): nothing that depends on the files is checked here.
-std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, int fd, uint64_t groesse, const fs::path& pfad) {
+std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, int fd, uint64_t groesse, const fs::path& pfad,
+                                                      Stempelwechsel& wechsel) {
     if (groesse < sizeof(kennung) + 16) return std::nullopt;
     std::array<std::byte, sizeof(kennung)> kopf{};
     journalbereichlesen(fd, 0, kopf, pfad);
     const bool erste = std::memcmp(kopf.data(), kennungerste, sizeof(kennung)) == 0;
     const bool zweite = std::memcmp(kopf.data(), kennungzweite, sizeof(kennung)) == 0;
-    const bool dritte = std::memcmp(kopf.data(), kennung, sizeof(kennung)) == 0;
+    const bool vierte = std::memcmp(kopf.data(), kennung, sizeof(kennung)) == 0;
+    const bool dritte = vierte || std::memcmp(kopf.data(), kennungdritte, sizeof(kennung)) == 0;
     if (!erste && !zweite && !dritte) return std::nullopt;
     const uint64_t inhalt = groesse - 16;
     if (!abdruckstimmt(fd, 0, inhalt, pfad)) return std::nullopt;
@@ -131,6 +146,12 @@ std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, in
         return Journalunpassend(datei.empty() ? "(Kopf)" : datei, grund, true);
     };
     Leser l(fd, sizeof(kennung), inhalt, pfad);
+    wechsel = {};
+    if (vierte) {
+        std::vector<std::byte> roh;
+        if (!l.bytes(roh, stempelwechselbytes) || !stempelwechsellesen(std::span(roh).first<stempelwechselbytes>(), wechsel))
+            throw beschaedigt("", "der Stand des Ordners im Kopf ist unmöglich");
+    }
     std::vector<Journaldatei> dateien;
     uint64_t anzahl = 0;
     if (!l.zahl(anzahl, 4)) throw beschaedigt("", "der Kopf des Journals ist unvollständig");
@@ -283,7 +304,11 @@ bool zerrissenekuerzen(const fs::path& pfad, size_t satzlaenge, size_t laenge) {
 // A file the operation created is removed, when it is there and is what the operation created: a
 // file of that name that the operation did not write is left alone. Its folder is forced before
 // the journal goes, so that no crash brings it back beside the old records.
-void altezurueckschreiben(const std::vector<Journaldatei>& dateien, int journal = -1, const fs::path& journalpfad = {}) {
+//
+// The folder's stamp goes back with them to the state the journal was written on, where the
+// operation had moved it on already (or a crash tore it).
+void altezurueckschreiben(const fs::path& stempelordner, const Stempelwechsel& wechsel, const std::vector<Journaldatei>& dateien,
+                          int journal = -1, const fs::path& journalpfad = {}) {
     std::set<fs::path> ordner;
     for (const Journaldatei& d : dateien) {
         if (!d.neu) continue;
@@ -330,6 +355,40 @@ void altezurueckschreiben(const std::vector<Journaldatei>& dateien, int journal 
         }
         if (geschrieben) datei.sichern();
     }
+    if (wechsel.vorher) {
+        const Stempelbefund befund = stempellesen(stempelordner);
+        if (befund.vorhanden && (!befund.lesbar || befund.stempel != *wechsel.vorher)) stempelschreiben(stempelordner, *wechsel.vorher);
+    }
+}
+
+// Whether the files hold what the operation wrote, whole: the change is complete. Read as the
+// checks before read, block by block; a journal of an earlier form, which knows neither the length
+// after nor the bytes written, never passes.
+bool nachdemvorgang(const std::vector<Journaldatei>& dateien, int journal, const fs::path& journalpfad) {
+    for (const Journaldatei& d : dateien) {
+        if (d.neu) {
+            std::error_code ec;
+            if (!fs::exists(d.pfad, ec) || dateiabdruck(d.pfad) != d.neuabdruck) return false;
+            continue;
+        }
+        if (!d.pruefbar || dateilaenge(d.pfad) != std::optional<uint64_t>(d.neulaenge)) return false;
+        const Journalhandle ein(::open(d.pfad.c_str(), O_RDONLY | O_CLOEXEC));
+        if (ein.fd() < 0) throw Dateifehler("Die Datei " + d.pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+        const size_t block = std::max<size_t>(1, rueckblock / d.satzlaenge) * d.satzlaenge;
+        std::vector<std::byte> jetzt, neu;
+        for (const Stueck& s : d.stuecke) {
+            if (!s.mitneu) continue;
+            for (size_t ab = 0; ab < s.altlaenge(); ab += block) {
+                const size_t n = std::min(block, s.altlaenge() - ab);
+                jetzt.resize(n);
+                neu.resize(n);
+                dateibereichlesen(ein.fd(), s.position + ab, jetzt, d.pfad);
+                journalbereichlesen(journal, s.neustelle + ab, neu, journalpfad);
+                if (jetzt != neu) return false;
+            }
+        }
+    }
+    return true;
 }
 
 // The files the operation creates, each written whole beside its name and renamed into place, and
@@ -356,10 +415,10 @@ void neuedateienanlegen(const std::vector<Journaldatei>& dateien) {
 // journal, its files and the journal again, and never the folder. A failure once the journal
 // may be down puts the old bytes back (`zurueck`, else from the journal on the disk) and is thrown.
 void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&)>& erzeugen,
-                 const std::function<void()>& schreiben, const std::function<void()>& zurueck,
-                 bool bleibend = false) {
+                 const std::function<void()>& schreiben, const std::function<void()>& zurueck, bool bleibend,
+                 Abschluss abschliessen) {
     const fs::path journalpfad = ordner / satzjournalname;
-    const bool entwertet = frueherenvorgangerledigen(ordner, journalpfad);
+    const bool entwertet = frueherenvorgangerledigen(ordner, journalpfad, abschliessen);
     Journalhandle handle;
     try {
         if (bleibend && entwertet) {
@@ -388,14 +447,14 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
             zurueck();
         } catch (...) {
             try {
-                satzjournalzuruecknehmen(ordner);
+                abschliessen(ordner);
             } catch (...) {
                 const std::string grund = grundvon(erster);
                 // The files hold part of the change until the journal is taken back when they
                 // are opened again: nothing in memory may be stored over them, and no other record
                 // operation may put its own journal over this one before then.
                 arbeitsstandverwerfen();
-                liegengebliebenvormerken(ordner);
+                liegengebliebenvormerken(ordner, abschliessen);
                 throw Dateifehler(grund +
                                   "\rDie alten Datensätze konnten noch nicht zurückgeschrieben werden; das geschieht, "
                                   "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
@@ -405,7 +464,7 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
         try {
             journalentfernen(journalpfad);
         } catch (...) {
-            liegengebliebenvormerken(ordner);
+            liegengebliebenvormerken(ordner, abschliessen);
         }
         std::rethrow_exception(erster);
     }
@@ -452,7 +511,8 @@ private:
     std::vector<std::byte> bytes_;
 };
 
-void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, bool bleibend, std::span<Satzdatei* const> offene) {
+void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, bool bleibend, std::span<Satzdatei* const> offene,
+                  Abschluss abschliessen) {
     // The old bytes of every record that changes; a record written with the bytes it had is left alone.
     std::vector<Journaldatei> dateien;
     // Each file opened once: read for its old bytes and written in place through the same handle,
@@ -523,10 +583,18 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
     }
     if (dateien.empty()) return;
 
+    // The state the change is made on; a stamp a crash tore gets a new one first, which this change
+    // then moves on.
+    Stempelbefund befund = stempellesen(ordner);
+    if (befund.vorhanden && !befund.lesbar) {
+        ordnerstempelanlegen(ordner);
+        befund = stempellesen(ordner);
+    }
+    Stempelwechsel wechsel;
     journaliert(
         ordner,
         [&](const Ausgabe& aus) {
-            const std::vector<std::byte> inhalt = journalbilden(ordner, dateien);
+            const std::vector<std::byte> inhalt = journalbilden(ordner, dateien, befund, wechsel);
             aus(inhalt);
         },
         [&] {
@@ -553,29 +621,46 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
                 if (d.neulaenge > d.altlaenge) datei.verlaengern(d.neulaenge / d.satzlaenge);
                 schluss.push_back({&datei, d.neulaenge < d.altlaenge ? std::optional(d.neulaenge / d.satzlaenge) : std::nullopt});
             }
+            // The folder's stamp moves on once every file is written and cut, forced beside them.
+            Satzdatei stempeldatei;
+            std::array<std::byte, stempeldateibytes> stempel{};
+            if (wechsel.nachher && befund.vorhanden) {
+                stempel = stempelkodieren(*wechsel.nachher);
+                stempeldatei.oeffnen(ordner / ordnerstempelname, stempeldateibytes);
+                schluss.push_back({&stempeldatei, std::nullopt, stempel});
+            }
             dateienabschliessen(schluss);
         },
-        [&] { altezurueckschreiben(dateien); }, bleibend);
+        [&] { altezurueckschreiben(ordner, wechsel, dateien); }, bleibend, abschliessen);
 }
-
-// A move (`satzeumziehen`) is written forward rather than taken back: an undo journal of a case
 
 }  // namespace
 
 void ruecknahmejournalzuruecknehmen(const fs::path& ordner, const fs::path& journalpfad) {
     uint64_t groesse = 0;
     const Journalhandle ein = journaloeffnen(journalpfad, false, groesse);
-    const auto dateien = journallesen(ordner, ein.fd(), groesse, journalpfad);
+    Stempelwechsel wechsel;
+    const auto dateien = journallesen(ordner, ein.fd(), groesse, journalpfad, wechsel);
     if (!dateien) return;
+    switch (stempellage(wechsel, stempellesen(ordner))) {
+        case Stempellage::fremd:
+            throw Journalunpassend(ordnerstempelname, stempelgrund(), false);
+        case Stempellage::nachher:
+            // The change was complete when the crash came before the journal's removal: it stands,
+            // and nothing is written. Files that do not hold it whole are not the files it completed.
+            if (!nachdemvorgang(*dateien, ein.fd(), journalpfad))
+                throw Journalunpassend(ordnerstempelname,
+                                       "der Ordner hat den Stand nach dem Vorgang, seine Dateien aber nicht dessen Inhalt", false);
+            return;
+        case Stempellage::vorher:
+            break;
+    }
     passtzudendateien(*dateien, ein.fd(), journalpfad);
-    altezurueckschreiben(*dateien, ein.fd(), journalpfad);
+    altezurueckschreiben(ordner, wechsel, *dateien, ein.fd(), journalpfad);
 }
 
-}  // namespace satzjournale
-
-namespace {
-
-void satzvorgangfuehren(const std::function<void()>& vorgang, bool bleibend, std::span<Satzdatei* const> offene = {}) {
+void satzvorgangfuehren(const std::function<void()>& vorgang, bool bleibend, std::span<Satzdatei* const> offene,
+                        Abschluss abschliessen) {
     if (Satzaufschub::offen() || arbeitsfassungenoffen()) return vorgang();
     std::vector<Gehaltenedatei> gehalten;
     {
@@ -583,17 +668,8 @@ void satzvorgangfuehren(const std::function<void()>& vorgang, bool bleibend, std
         vorgang();
         gehalten = aufschub.herausgeben();
     }
-    satzjournale::einschreiben(benutzerpfad(), std::move(gehalten), bleibend, offene);
+    einschreiben(benutzerpfad(), std::move(gehalten), bleibend, offene, abschliessen);
 }
 
-}  // namespace
-
-void satzvorgang(const std::function<void()>& vorgang) { satzvorgangfuehren(vorgang, false); }
-
-void satzvorgang(const std::function<void()>& vorgang, std::span<Satzdatei* const> dateien) {
-    satzvorgangfuehren(vorgang, false, dateien);
-}
-
-void wiederholtersatzvorgang(const std::function<void()>& vorgang) { satzvorgangfuehren(vorgang, true); }
-
+}  // namespace satzjournale
 }  // namespace soldara

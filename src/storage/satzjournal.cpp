@@ -39,4 +39,29 @@ void satzjournalzuruecknehmen(const fs::path& ordner) {
     ausstehendvergessen(ordner);
 }
 
+// The forms of the journal write it; a journal an earlier operation left is settled through the
+// entry above them, which knows both.
+void satzvorgang(const std::function<void()>& vorgang) { satzjournale::satzvorgangfuehren(vorgang, false, {}, satzjournalzuruecknehmen); }
+
+void satzvorgang(const std::function<void()>& vorgang, std::span<Satzdatei* const> dateien) {
+    satzjournale::satzvorgangfuehren(vorgang, false, dateien, satzjournalzuruecknehmen);
+}
+
+void wiederholtersatzvorgang(const std::function<void()>& vorgang) {
+    satzjournale::satzvorgangfuehren(vorgang, true, {}, satzjournalzuruecknehmen);
+}
+
+void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* const> dateien) {
+    satzjournale::umzugschreiben(umzuege, dateien, satzjournalzuruecknehmen);
+}
+
+bool frueherensatzvorgangerledigen() {
+    const fs::path ordner = benutzerpfad();
+    const fs::path journalpfad = ordner / satzjournalname;
+    std::error_code ec;
+    const bool ausstehend = fs::exists(journalpfad, ec) && !satzjournale::journalentwertet(journalpfad);
+    satzjournale::frueherenvorgangerledigen(ordner, journalpfad, satzjournalzuruecknehmen);
+    return ausstehend;
+}
+
 }  // namespace soldara

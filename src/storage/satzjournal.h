@@ -32,15 +32,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <span>
 #include <vector>
 
 #include "common/satzdatei.h"
+#include "storage/umzugsjournal.h"
 
 namespace soldara {
-
-inline constexpr const char* satzjournalname = "soldara11.sjn";
 
 // Runs `vorgang`, which changes records of files of the user folder through record files, with
 // its writes held, and writes them in place through the journal of the user folder at its end. A
@@ -52,20 +50,6 @@ void satzvorgang(const std::function<void()>& vorgang);
 // the journal reads their old bytes and writes them in place through those handles instead of
 // opening them again.
 void satzvorgang(const std::function<void()>& vorgang, std::span<Satzdatei* const> dateien);
-
-// One file's change for `satzeumziehen`: runs of records each taking the old bytes of records of
-// the same file at their own place or behind it (a case deleted: the cases behind it move up),
-// single records set outright, and the file's new length in records.
-struct Satzumzug {
-    struct Lauf {
-        size_t nach = 0, von = 0, saetze = 0;  // records, from 1; von >= nach
-    };
-    std::filesystem::path pfad;
-    size_t satzlaenge = 0;
-    std::vector<Lauf> laeufe;                          // ascending, apart from each other and the records set
-    std::map<size_t, std::vector<std::byte>> saetze;  // record -> its new bytes
-    size_t neusaetze = 0;
-};
 
 // The same change as `satzvorgang` makes of records that move up within their files, under the
 // same journal's name, but written forward and without holding the records in memory: the journal
@@ -85,17 +69,6 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* c
 // `satzeumziehen` does first: the files a caller opens after it are those the move writes. True
 // when a journal was carried out, which may have changed the files or removed one.
 bool frueherensatzvorgangerledigen();
-// What `satzeumziehen` throws when the move is made but not yet in every file: it is completed
-// before the folder's files are opened next, and whatever the operation goes on with stands.
-class Vorgangfestgeschrieben : public Dateifehler {
-public:
-    using Dateifehler::Dateifehler;
-};
-bool satzumzugmoeglich();
-// The bytes of moved records one compartment of a move's journal holds: the memory a move takes, and
-// how often it forces its files (tests make it small, so that a small move passes many).
-extern size_t umzugsfachbytes;
-
 // As satzvorgang, for a small change made again and again (a month saved at each Enter): the
 // journal is not removed at the end but its mark is wiped and forced, and it stays under its name,
 // so that the next such change writes it in place. The folder is forced only when the journal's

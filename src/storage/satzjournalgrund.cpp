@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "storage/meldung.h"
-#include "storage/satzjournal.h"
 
 namespace soldara::satzjournale {
 
@@ -56,7 +55,8 @@ bool Leser::holen(std::span<std::byte> ziel) {
         journalbereichlesen(fd_, stelle_, puffer_, pfad_);
         pufferanfang_ = stelle_;
     }
-    std::memcpy(ziel.data(), puffer_.data() + (stelle_ - pufferanfang_), ziel.size());
+    // Nothing to take (a name of no characters): an empty span may hold no pointer at all.
+    if (!ziel.empty()) std::memcpy(ziel.data(), puffer_.data() + (stelle_ - pufferanfang_), ziel.size());
     stelle_ += ziel.size();
     return true;
 }
@@ -339,15 +339,15 @@ void entfernungunbestaetigt(const fs::path& journalpfad, const Journalhandle& ha
 // A journal left down while the program runs on is taken back before the folder's files change
 // again, by whichever operation changes them next (a swap of whole files among them): until then a
 // change made over it would be undone by it.
-void liegengebliebenvormerken(const fs::path& ordner) {
-    ausstehendvormerken(ordner, [ordner] { satzjournalzuruecknehmen(ordner); });
+void liegengebliebenvormerken(const fs::path& ordner, Abschluss abschliessen) {
+    ausstehendvormerken(ordner, [ordner, abschliessen] { abschliessen(ordner); });
 }
 
 // A journal still down from an earlier operation is never written over: one that is not whole
 // (its change done or never begun) is harmless and goes first; one still to be settled waits for
 // the files to be opened again, and until then nothing is changed. True when the journal under the
 // name is a wiped one, which a change made again and again may write over in place.
-bool frueherenvorgangerledigen(const fs::path& ordner, const fs::path& journalpfad) {
+bool frueherenvorgangerledigen(const fs::path& ordner, const fs::path& journalpfad, Abschluss abschliessen) {
     std::error_code ec;
     const bool vorhanden = fs::exists(journalpfad, ec);
     const bool entwertet = vorhanden && journalentwertet(journalpfad);
@@ -355,7 +355,7 @@ bool frueherenvorgangerledigen(const fs::path& ordner, const fs::path& journalpf
         if (arbeitsstandverworfen())
             throw Dateifehler("Ein früherer Vorgang ist noch nicht abgeschlossen (" + journalpfad.string() +
                               "). Das geschieht, bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden.");
-        satzjournalzuruecknehmen(ordner);
+        abschliessen(ordner);
     }
     return entwertet;
 }

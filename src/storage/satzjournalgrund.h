@@ -22,9 +22,17 @@
 
 #include "common/satzdatei.h"
 
+namespace soldara {
+inline constexpr const char* satzjournalname = "soldara11.sjn";
+}  // namespace soldara
+
 namespace soldara::satzjournale {
 
 namespace fs = std::filesystem;
+
+// The recovery entry of the record journal (satzjournal.h), which knows both forms: handed down to
+// the forms, which settle through it a journal an earlier operation left.
+using Abschluss = void (*)(const fs::path& ordner);
 
 // A journal found that was not written for the files beside it (another folder's, a restored
 // folder's), or that holds what this program never writes (a damaged or made one): nothing of it is
@@ -169,9 +177,9 @@ void journalentfernen(const fs::path& journalpfad);
 void entfernungunbestaetigt(const fs::path& journalpfad, const Journalhandle& handle, const std::string& grund);
 // A journal left down while the program runs on is taken back before the folder's files change
 // again, by whichever operation changes them next.
-void liegengebliebenvormerken(const fs::path& ordner);
+void liegengebliebenvormerken(const fs::path& ordner, Abschluss abschliessen);
 // A journal still down from an earlier operation is settled first, never written over. True when
 // the journal under the name is a wiped one, which a change made again and again may write over.
-bool frueherenvorgangerledigen(const fs::path& ordner, const fs::path& journalpfad);
+bool frueherenvorgangerledigen(const fs::path& ordner, const fs::path& journalpfad, Abschluss abschliessen);
 
 }  // namespace soldara::satzjournale

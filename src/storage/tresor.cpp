@@ -10,6 +10,7 @@
 #include "storage/ersetzungsjournal.h"
 #include "storage/falldateien.h"
 #include "storage/meldung.h"
+#include "storage/ordnerstempel.h"
 
 namespace soldara {
 
@@ -28,7 +29,10 @@ bool sicherungsname(const std::string& name) {
     static const std::regex begleiter("(urlaub|jda|bda|zuschl(ä|Ä)gea|zuschl(ä|Ä)geb|sv)\\.0(0[4-9]|1[0-2])");
     static const std::vector<std::string> feste = {"soldara11.vaa", "soldara11.vbb", "soldara11.vee", "soldara11.dim",
                                                    "kipausch.vee",  "sonderzahlung.vee", "jasoza.vee", "atv.vee",
-                                                   "sunde.ttt",     "edz.ttt",       "besüg.ttt", "besÜg.ttt"};
+                                                   "sunde.ttt",     "edz.ttt",       "besüg.ttt", "besÜg.ttt",
+                                                   // the folder's stamp, so that a journal of a later state never
+                                                   // runs on the files restored
+                                                   ordnerstempelname};
     std::string k = klein(name);
     return std::regex_match(k, falldatei) || std::regex_match(k, begleiter) ||
            std::find(feste.begin(), feste.end(), k) != feste.end();

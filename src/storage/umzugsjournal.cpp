@@ -18,7 +18,7 @@
 
 #include "common/satzdatei.h"
 #include "storage/meldung.h"
-#include "storage/satzjournal.h"
+#include "storage/ordnerstempel.h"
 #include "storage/satzjournalgrund.h"
 
 namespace soldara {
@@ -29,6 +29,7 @@ namespace satzjournale {
 
 namespace {
 
+// A move (`satzeumziehen`) is written forward rather than taken back: an undo journal of a case
 // deleted among tens of thousands would hold the old bytes of every record behind it, a new file as
 // long as what moves, whose space the disk must first find. The journal of a move holds what the
 // move is (each file's runs, the records it sets, its new length) and two compartments that the
@@ -41,7 +42,11 @@ namespace {
 // and before it nothing has changed.
 // The second form adds to each file records the move leaves alone and their prints, by which a start
 // tells the files it was written for from others; a journal of the first form, as an earlier release
-// wrote it, is completed only onto files whose lengths fit it.
+// wrote it, is completed only onto files whose lengths fit it. The third form, written in a folder
+// that has a stamp (ordnerstempel.h), adds behind the files the folder's stamp before and after the
+// move: a start completes it only on the state it was written on, and leaves it be where the folder
+// holds the stamp after it (the move was complete).
+constexpr char umzugskennungdritte[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '3'};
 constexpr char umzugskennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '2'};
 constexpr char umzugskennungerste[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '1'};
 constexpr char fachkennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'F', '1'};
@@ -95,21 +100,25 @@ struct Umzugskopf {
     std::vector<size_t> altsaetze;
     std::vector<std::vector<Stichsatz>> stiche;  // per file; none in a journal of the first form
     bool pruefbar = true;
+    Stempelwechsel wechsel;  // none in a journal of a folder without a stamp
+    fs::path stempelordner;  // the folder whose stamp the move moves on
     size_t fachbytes = 0;
     size_t laenge = 0;  // bytes of the journal's head, its print included
 };
 
-std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, const Umzugskopf& kopf) {
+// The folder's stamp change (`kopf.wechsel`) is taken from the head's other bytes, where the folder
+// has a stamp (`befund`).
+std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, Umzugskopf& kopf, const Stempelbefund& befund) {
     std::vector<std::byte> aus;
     // Sized once: grown number by number, a head with a record of every file is copied over and over.
-    size_t groesse = sizeof umzugskennung + 12 + 16;
+    size_t groesse = sizeof umzugskennung + 12 + stempelwechselbytes + 16;
     for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
         const Satzumzug& u = kopf.umzuege[i];
         groesse += 2 + u.pfad.filename().native().size() + 24 + 24 * u.laeufe.size() + 4 + 1 + 24 * kopf.stiche[i].size();
         groesse += u.saetze.size() * (8 + u.satzlaenge);
     }
     aus.reserve(groesse);
-    for (char c : umzugskennung) aus.push_back(static_cast<std::byte>(c));
+    for (char c : befund.vorhanden ? umzugskennungdritte : umzugskennung) aus.push_back(static_cast<std::byte>(c));
     zahlanhaengen(aus, kopf.fachbytes, 8);
     zahlanhaengen(aus, kopf.umzuege.size(), 4);
     for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
@@ -138,6 +147,8 @@ std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, const Umzugskopf
             zahlanhaengen(aus, s.abdruck.pruefsumme, 8);
         }
     }
+    kopf.wechsel = stempelwechsel(befund, aus);
+    if (befund.vorhanden) stempelwechselanhaengen(aus, kopf.wechsel);
     abdruckanhaengen(aus);
     return aus;
 }
@@ -171,7 +182,8 @@ std::optional<Umzugskopf> umzugskopflesen(const fs::path& ordner, int fd, uint64
     std::vector<std::byte> kennungbytes;
     if (!l.bytes(kennungbytes, sizeof(umzugskennung))) return std::nullopt;
     const bool erste = std::memcmp(kennungbytes.data(), umzugskennungerste, sizeof(umzugskennung)) == 0;
-    if (!erste && std::memcmp(kennungbytes.data(), umzugskennung, sizeof(umzugskennung)) != 0) return std::nullopt;
+    const bool dritte = std::memcmp(kennungbytes.data(), umzugskennungdritte, sizeof(umzugskennung)) == 0;
+    if (!erste && !dritte && std::memcmp(kennungbytes.data(), umzugskennung, sizeof(umzugskennung)) != 0) return std::nullopt;
     Umzugskopf kopf;
     kopf.pruefbar = !erste;
     uint64_t fachbytes = 0, anzahl = 0;
@@ -216,8 +228,13 @@ std::optional<Umzugskopf> umzugskopflesen(const fs::path& ordner, int fd, uint64
         kopf.altsaetze.push_back(static_cast<size_t>(alt));
         kopf.stiche.push_back(std::move(stiche));
     }
+    std::vector<std::byte> stempel;
+    if (dritte && !l.bytes(stempel, stempelwechselbytes)) return std::nullopt;
     if (!abdruckstimmt(fd, 0, l.stelle(), pfad)) return std::nullopt;
     kopf.laenge = l.stelle() + 16;
+    kopf.stempelordner = ordner;
+    if (dritte && !stempelwechsellesen(std::span(stempel).first<stempelwechselbytes>(), kopf.wechsel))
+        throw Journalunpassend("(Kopf)", "der Stand des Ordners im Kopf ist unmöglich", true);
 
     // Whole: from here what no move writes is damage, and nothing of it is carried out.
     if (fachbytes < 4096 || fachbytes > (size_t{1} << 30))
@@ -292,6 +309,28 @@ void umzugpassend(const Umzugskopf& kopf) {
                                        false);
         }
     }
+}
+
+// Whether the files stand as the move leaves them: each as long as after it, the records it sets
+// holding their bytes and the records it leaves alone their prints.
+bool umzugnachher(const Umzugskopf& kopf) {
+    for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
+        const Satzumzug& u = kopf.umzuege[i];
+        if (dateilaenge(u.pfad) != std::optional<uint64_t>(uint64_t{u.neusaetze} * u.satzlaenge)) return false;
+        const Journalhandle ein(::open(u.pfad.c_str(), O_RDONLY | O_CLOEXEC));
+        if (ein.fd() < 0) throw Dateifehler("Die Datei " + u.pfad.string() + " kann nicht gelesen werden (" + systemgrund() + ").");
+        std::vector<std::byte> satz(u.satzlaenge);
+        for (const auto& [nummer, bytes] : u.saetze) {
+            dateibereichlesen(ein.fd(), (nummer - 1) * u.satzlaenge, satz, u.pfad);
+            if (satz != bytes) return false;
+        }
+        for (const Stichsatz& s : kopf.stiche[i]) {
+            if (s.nummer > u.neusaetze) continue;
+            dateibereichlesen(ein.fd(), (s.nummer - 1) * u.satzlaenge, satz, u.pfad);
+            if (abdruckvon(satz) != s.abdruck) return false;
+        }
+    }
+    return true;
 }
 
 // The block in which a move reads, checks and writes its records: the memory it takes, however
@@ -475,7 +514,18 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
         const bool kuerzer = u.neusaetze < x.kopf.altsaetze[i];
         if (x.offen[i] || kuerzer) schluss.push_back({x.dateien[i], kuerzer ? std::optional(u.neusaetze) : std::nullopt});
     }
+    // The folder's stamp moves on once every file is written and cut, forced beside them; one a
+    // crash tore is written whole afterwards.
+    Satzdatei stempeldatei;
+    std::array<std::byte, stempeldateibytes> stempel{};
+    const Stempelbefund befund = x.kopf.wechsel.nachher ? stempellesen(x.kopf.stempelordner) : Stempelbefund{};
+    if (befund.lesbar) {
+        stempel = stempelkodieren(*x.kopf.wechsel.nachher);
+        stempeldatei.oeffnen(x.kopf.stempelordner / ordnerstempelname, stempeldateibytes);
+        schluss.push_back({&stempeldatei, std::nullopt, stempel});
+    }
     dateienabschliessen(schluss);
+    if (befund.vorhanden && !befund.lesbar) stempelschreiben(x.kopf.stempelordner, *x.kopf.wechsel.nachher);
     std::fill(x.offen.begin(), x.offen.end(), false);
 }
 
@@ -514,6 +564,19 @@ bool umzugvollenden(const fs::path& ordner, const fs::path& journalpfad) {
     const Journalhandle handle = journaloeffnen(journalpfad, true, groesse);
     const auto kopf = umzugskopflesen(ordner, handle.fd(), groesse, journalpfad);
     if (!kopf) return false;
+    switch (stempellage(kopf->wechsel, stempellesen(ordner))) {
+        case Stempellage::fremd:
+            throw Journalunpassend(ordnerstempelname, stempelgrund(), false);
+        case Stempellage::nachher:
+            // Moved whole before the crash that came ahead of the journal's removal: nothing is
+            // written. Files that do not hold the move's end are not the files it completed.
+            if (!umzugnachher(*kopf))
+                throw Journalunpassend(ordnerstempelname,
+                                       "der Ordner hat den Stand nach dem Verschieben, seine Dateien aber nicht", false);
+            return true;
+        case Stempellage::vorher:
+            break;
+    }
     umzugpassend(*kopf);
     Umzugslauf x(*kopf);
     std::vector<size_t> ganz;
@@ -540,6 +603,7 @@ bool istumzugsjournal(const fs::path& journalpfad) {
     const ssize_t n = ::pread(fd, kopf.data(), kopf.size(), 0);
     ::close(fd);
     return n == static_cast<ssize_t>(kopf.size()) && (std::memcmp(kopf.data(), umzugskennung, kopf.size()) == 0 ||
+                                                        std::memcmp(kopf.data(), umzugskennungdritte, kopf.size()) == 0 ||
                                                         std::memcmp(kopf.data(), umzugskennungerste, kopf.size()) == 0);
 }
 
@@ -551,21 +615,19 @@ size_t umzugsfachbytes = size_t{32} << 20;
 
 bool satzumzugmoeglich() { return !Satzaufschub::offen() && !arbeitsfassungenoffen(); }
 
-bool frueherensatzvorgangerledigen() {
-    const fs::path ordner = benutzerpfad();
-    const fs::path journalpfad = ordner / satzjournalname;
-    std::error_code ec;
-    const bool ausstehend = fs::exists(journalpfad, ec) && !journalentwertet(journalpfad);
-    frueherenvorgangerledigen(ordner, journalpfad);
-    return ausstehend;
-}
-
-void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* const> dateien) {
+void satzjournale::umzugschreiben(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* const> dateien, Abschluss abschliessen) {
     if (!satzumzugmoeglich()) throw std::logic_error("Satzumzug innerhalb eines anderen Vorgangs");
     const fs::path ordner = benutzerpfad();
     const fs::path journalpfad = ordner / satzjournalname;
-    frueherenvorgangerledigen(ordner, journalpfad);
+    frueherenvorgangerledigen(ordner, journalpfad, abschliessen);
+    // The state the move is made on; a stamp a crash tore gets a new one first.
+    Stempelbefund befund = stempellesen(ordner);
+    if (befund.vorhanden && !befund.lesbar) {
+        ordnerstempelanlegen(ordner);
+        befund = stempellesen(ordner);
+    }
     Umzugskopf kopf;
+    kopf.stempelordner = ordner;
     kopf.umzuege = umzuege;
     kopf.fachbytes = std::max(umzugsfachbytes, seitenbytes);
     // Each file opened once for the whole move: the caller's handle, else one opened here that the
@@ -578,7 +640,7 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* c
         kopf.altsaetze.push_back(offene[i]->satzanzahl());
         kopf.stiche.push_back(stichsaetzewaehlen(u, *offene[i], kopf.altsaetze.back()));
     }
-    const std::vector<std::byte> kopfbytes = umzugskopfbilden(ordner, kopf);
+    const std::vector<std::byte> kopfbytes = umzugskopfbilden(ordner, kopf, befund);
     kopf.laenge = kopfbytes.size();
     Journalhandle handle;
     bool unten = false;
@@ -606,11 +668,11 @@ void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* c
         const std::string grund = grundvon(std::current_exception());
         handle = Journalhandle();
         try {
-            satzjournalzuruecknehmen(ordner);
+            abschliessen(ordner);
             return;
         } catch (const std::exception& zweiter) {
             arbeitsstandverwerfen();
-            liegengebliebenvormerken(ordner);
+            liegengebliebenvormerken(ordner, abschliessen);
             throw Vorgangfestgeschrieben(grund + "\r" + zweiter.what() +
                               "\rDer Vorgang ist festgeschrieben, aber noch nicht in allen Dateien ausgeführt; das geschieht, "
                               "bevor die Dateien des Benutzerbereichs das nächste Mal geöffnet werden. Bitte wiederholen Sie "

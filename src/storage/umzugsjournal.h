@@ -1,19 +1,59 @@
 #pragma once
 // The move form of the record journal (satzjournal.h, `satzeumziehen`): what a move of records up
 // within their files is (each file's runs, the records it sets, its length before and after, records
-// it leaves alone with their prints) and two compartments the moved records pass through. Written
-// forward: a start completes a move it finds, once it is sure the journal belongs to the files.
+// it leaves alone with their prints, the folder's stamp before and after) and two compartments the
+// moved records pass through. Written forward: a start completes a move it finds, once it is sure
+// the journal belongs to the files and to their state.
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
+#include <span>
+#include <vector>
 
-namespace soldara::satzjournale {
+#include "common/satzdatei.h"
+#include "storage/satzjournalgrund.h"
+
+namespace soldara {
+
+// One file's change for `satzeumziehen`: runs of records each taking the old bytes of records of
+// the same file at their own place or behind it (a case deleted: the cases behind it move up),
+// single records set outright, and the file's new length in records.
+struct Satzumzug {
+    struct Lauf {
+        size_t nach = 0, von = 0, saetze = 0;  // records, from 1; von >= nach
+    };
+    std::filesystem::path pfad;
+    size_t satzlaenge = 0;
+    std::vector<Lauf> laeufe;                          // ascending, apart from each other and the records set
+    std::map<size_t, std::vector<std::byte>> saetze;  // record -> its new bytes
+    size_t neusaetze = 0;
+};
+
+// What `satzeumziehen` throws when the move is made but not yet in every file: it is completed
+// before the folder's files are opened next, and whatever the operation goes on with stands.
+class Vorgangfestgeschrieben : public Dateifehler {
+public:
+    using Dateifehler::Dateifehler;
+};
+// Whether a move may run now: not inside another record operation or one on working versions.
+bool satzumzugmoeglich();
+// The bytes of moved records one compartment of a move's journal holds: the memory a move takes, and
+// how often it forces its files (tests make it small, so that a small move passes many).
+extern size_t umzugsfachbytes;
+
+namespace satzjournale {
 
 // Whether the journal at `journalpfad` is a move's (of either form).
 bool istumzugsjournal(const std::filesystem::path& journalpfad);
 // Completes the move a journal of the folder holds. False when the journal is not a move's whole
-// head (nothing of the move was written then). A whole head that does not fit the files beside it,
-// or names what no move writes, throws `Journalunpassend` (satzjournalgrund.h) before a byte is
+// head (nothing of the move was written then). A whole head that does not fit the files beside it
+// or their state, or names what no move writes, throws `Journalunpassend` (satzjournalgrund.h)
+// before a byte is written. A move whose stamp the folder holds already is complete: nothing is
 // written.
 bool umzugvollenden(const std::filesystem::path& ordner, const std::filesystem::path& journalpfad);
+// `satzeumziehen` (satzjournal.h): `abschliessen` settles a journal an earlier operation left.
+void umzugschreiben(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* const> dateien, Abschluss abschliessen);
 
-}  // namespace soldara::satzjournale
+}  // namespace satzjournale
+}  // namespace soldara

@@ -13,6 +13,7 @@
 #include "speicherfixture.h"
 #include "storage/benutzerregister.h"
 #include "storage/ersetzungsjournal.h"
+#include "storage/ordnerstempel.h"
 #include "storage/fallbestand.h"
 #include "storage/jahresabschluss.h"
 #include "storage/jahresvorgaben.h"
@@ -247,7 +248,8 @@ protected:
             }
             std::string n = relativ.filename().string();
             bool oben = !relativ.has_parent_path();
-            if (oben && (n == "soldara11.dim" || n == sperrdateiname || n.ends_with(".vee"))) continue;
+            // The folder's stamp is bookkeeping beside the cases: the start gives a folder without one a stamp.
+            if (oben && (n == "soldara11.dim" || n == sperrdateiname || n == ordnerstempelname || n.ends_with(".vee"))) continue;
             s[r] = schnelllesen(it->path());
         }
         return s;

@@ -26,17 +26,7 @@ namespace fs = std::filesystem;
 using test::bytes;
 using test::Inhalt;
 using test::ordnerlesen;
-
-// Records of 8 bytes, each telling its file, number and `art` (a folder, a stand of it).
-std::string saetze(size_t anzahl, char art) {
-    std::string s;
-    for (size_t k = 1; k <= anzahl; ++k) {
-        std::string satz = std::string(1, art) + std::to_string(k);
-        satz.resize(8, '.');
-        s += satz;
-    }
-    return s;
-}
+using test::saetze;
 
 // A journal as a crafted or damaged one would be: its content and then its print, which anyone can
 // compute.

@@ -21,6 +21,17 @@ inline Inhalt ordnerlesen(const std::filesystem::path& ordner) {
     return inhalt;
 }
 
+// Records of 8 bytes, each telling its number and `art` (a file, a folder, a stand of it).
+inline std::string saetze(size_t anzahl, char art) {
+    std::string s;
+    for (size_t k = 1; k <= anzahl; ++k) {
+        std::string satz = std::string(1, art) + std::to_string(k);
+        satz.resize(8, '.');
+        s += satz;
+    }
+    return s;
+}
+
 inline std::vector<std::byte> bytes(const std::string& text) {
     std::vector<std::byte> b(text.size());
     std::transform(text.begin(), text.end(), b.begin(), [](char c) { return std::byte(static_cast<unsigned char>(c)); });

@@ -644,6 +644,8 @@ void ruecknahmejournalzuruecknehmen(const fs::path& ordner, const fs::path& jour
     if (!dateien) return;
     switch (stempellage(wechsel, stempellesen(ordner))) {
         case Stempellage::fremd:
+            // The first file that does not fit is named where there is one: it tells the clerk more.
+            passtzudendateien(*dateien, ein.fd(), journalpfad);
             throw Journalunpassend(ordnerstempelname, stempelgrund(), false);
         case Stempellage::nachher:
             // The change was complete when the crash came before the journal's removal: it stands,

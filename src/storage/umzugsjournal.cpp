@@ -566,6 +566,8 @@ bool umzugvollenden(const fs::path& ordner, const fs::path& journalpfad) {
     if (!kopf) return false;
     switch (stempellage(kopf->wechsel, stempellesen(ordner))) {
         case Stempellage::fremd:
+            // The first file that does not fit is named where there is one: it tells the clerk more.
+            umzugpassend(*kopf);
             throw Journalunpassend(ordnerstempelname, stempelgrund(), false);
         case Stempellage::nachher:
             // Moved whole before the crash that came ahead of the journal's removal: nothing is

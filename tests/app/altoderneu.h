@@ -18,13 +18,14 @@
 #include "app/programmfixture.h"
 #include "platform/dialoge.h"
 #include "storage/ersetzungsjournal.h"
+#include "storage/ordnerstempel.h"
 #include "storage/satzjournal.h"
 #include "testhilfe/dateistoerung.h"
 
 namespace soldara::test {
 
 // What must be old or new: every file of the user folder but the settings record (the month on
-// screen, not the cases; counted with them when `miteinstellungen`), the folder lock, the backup
+// screen, not the cases; counted with them when `miteinstellungen`), the folder lock, its stamp, the backup
 // generations (which the close of a program rotates) and a record journal whose mark is wiped or
 // that never got it (it holds nothing a file depends on: a month saved alone leaves it so for the
 // next Enter, a start removes it).
@@ -35,6 +36,10 @@ inline Ordnerinhalt fallstand(const std::filesystem::path& benutzer, bool mitein
         inhalt.erase(j);
     if (!miteinstellungen) inhalt.erase("soldara11.dim");
     inhalt.erase(sperrdateiname);
+    // The folder's stamp names the state, it holds none: each operation moves it on from the stamp
+    // before, so the same entry made on another history leaves another stamp (journalstand_test
+    // checks it).
+    inhalt.erase(ordnerstempelname);
     std::erase_if(inhalt, [](const auto& datei) { return datei.first.starts_with("Backup"); });
     return inhalt;
 }

@@ -363,12 +363,16 @@ namespace {
 void geringfuegigkeitnachziehen() {
     const int index = fk(20);
     if (index < 0 || index > 11 || monatsnummer != index + 1) return;
+    // Most cases charge no uniform flat tax in any month: their months have nothing to decide.
+    std::array<std::optional<bool>, 12> gespeichert{};
+    for (int m = 1; m <= 12; ++m)
+        if (m != monatsnummer) gespeichert[static_cast<size_t>(m - 1)] = gespeichertepauschsteuer(monatsauszuglesen(m));
+    if (std::ranges::none_of(gespeichert, [](const std::optional<bool>& g) { return g.has_value(); })) return;
     std::vector<int> abweichend;
     const std::array<Geringfuegigkeitsbefund, 12> jahr = geringfuegigkeitdesfalls();
     for (int m = 1; m <= 12; ++m) {
-        if (m == monatsnummer) continue;
-        const std::optional<bool> gespeichert = gespeichertepauschsteuer(monatsauszuglesen(m));
-        if (gespeichert && *gespeichert != jahr[static_cast<size_t>(m - 1)].geringfuegig) abweichend.push_back(m);
+        const std::optional<bool>& g = gespeichert[static_cast<size_t>(m - 1)];
+        if (g && *g != jahr[static_cast<size_t>(m - 1)].geringfuegig) abweichend.push_back(m);
     }
     if (abweichend.empty()) return;
     {

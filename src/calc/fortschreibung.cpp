@@ -467,6 +467,32 @@ void aenderungfortschreiben() {
     // that kind for itself instead of its record's old kind.
     const int16_t kvart = Fallkopf[52];
     const bool kvartmitnehmen = aenderungscode == 137 && fk(37) < 122 && (kvart == 0 || kvart == 1 || kvart == 10 || kvart == 11);
+    // A choice carried into a later month whose entry took no amount there (a step of the tables,
+    // a computed deduction) and takes one now brings the month's amount along, as a typed amount is
+    // carried: what the month held was no amount of the clerk's, and a clerk who types the amount
+    // of the entry just chosen means every month the choice reaches.
+    const bool wahl = aenderungscode >= 100 && aenderungscode <= 153;
+    const Fallkopffeld kopfgewaehlt = Fallkopf;
+    const Spalte eingabegewaehlt = Eingabespalte;
+    const Spalte zeilegewaehlt = Rechenspalte;
+    auto betraegemitnehmen = [&](const Fallkopffeld& geladen) {
+        const int code = aenderungscode;
+        const int32_t betrag = aenderungsbetrag;
+        for (int z = 7; z <= 47; ++z) {
+            const size_t i = static_cast<size_t>(z);
+            // A fund's rate and the share beside it follow the fund's own rule.
+            if (z == 25 || z == 41) continue;
+            const std::optional<Getragenerbetrag> ziel = getragenerbetrag(200 + z);
+            if (!ziel || eintragnimmtbetrag(geladen, z, geladen[i]) || !eintragnimmtbetrag(Fallkopf, z, fk(z)) ||
+                !eintragnimmtbetrag(kopfgewaehlt, z, kopfgewaehlt[i]))
+                continue;
+            aenderungscode = 200 + z;
+            aenderungsbetrag = ziel->rechenspalte ? zeilegewaehlt[i] : eingabegewaehlt[i];
+            aenderunganwenden(index);
+        }
+        aenderungscode = code;
+        aenderungsbetrag = betrag;
+    };
     stufenzahlermitteln();
     eingabestufe = aenderungscode == 107 && fk(4) >= 0 && fk(4) <= 5 && grundgehaltstufenimmtbetrag(Fallkopf, fk(7), stufenzahl);
     // The later months are computed, not shown: a row's rule speaks to the clerk once, for the
@@ -477,6 +503,7 @@ void aenderungfortschreiben() {
         for (int n = 0; n <= 46; ++n) eingabe(n) = 0;
         monatladen();
         if (kindermitnehmen) zaehlkinderkennung = kinder;
+        const Fallkopffeld geladen = Fallkopf;
         fkref(20) = static_cast<int16_t>(monatsnummer - 1);
         if (kvartmitnehmen) fkref(52) = kvart;
         if (!aenderunganwenden(index)) break;
@@ -491,6 +518,7 @@ void aenderungfortschreiben() {
             stammwerte.altstufe = fk(7);
             stammwerte.altstufendatum = datumsfeld;
         }
+        if (wahl) betraegemitnehmen(geladen);
         const int monat = monatsnummer;
         monatberechnen();
         monatsnummer = monat;

@@ -363,12 +363,16 @@ namespace {
 void geringfuegigkeitnachziehen() {
     const int index = fk(20);
     if (index < 0 || index > 11 || monatsnummer != index + 1) return;
+    // Most cases charge no uniform flat tax in any month: their months have nothing to decide.
+    std::array<std::optional<bool>, 12> gespeichert{};
+    for (int m = 1; m <= 12; ++m)
+        if (m != monatsnummer) gespeichert[static_cast<size_t>(m - 1)] = gespeichertepauschsteuer(monatsauszuglesen(m));
+    if (std::ranges::none_of(gespeichert, [](const std::optional<bool>& g) { return g.has_value(); })) return;
     std::vector<int> abweichend;
     const std::array<Geringfuegigkeitsbefund, 12> jahr = geringfuegigkeitdesfalls();
     for (int m = 1; m <= 12; ++m) {
-        if (m == monatsnummer) continue;
-        const std::optional<bool> gespeichert = gespeichertepauschsteuer(monatsauszuglesen(m));
-        if (gespeichert && *gespeichert != jahr[static_cast<size_t>(m - 1)].geringfuegig) abweichend.push_back(m);
+        const std::optional<bool>& g = gespeichert[static_cast<size_t>(m - 1)];
+        if (g && *g != jahr[static_cast<size_t>(m - 1)].geringfuegig) abweichend.push_back(m);
     }
     if (abweichend.empty()) return;
     {
@@ -463,6 +467,32 @@ void aenderungfortschreiben() {
     // that kind for itself instead of its record's old kind.
     const int16_t kvart = Fallkopf[52];
     const bool kvartmitnehmen = aenderungscode == 137 && fk(37) < 122 && (kvart == 0 || kvart == 1 || kvart == 10 || kvart == 11);
+    // A choice carried into a later month whose entry took no amount there (a step of the tables,
+    // a computed deduction) and takes one now brings the month's amount along, as a typed amount is
+    // carried: what the month held was no amount of the clerk's, and a clerk who types the amount
+    // of the entry just chosen means every month the choice reaches.
+    const bool wahl = aenderungscode >= 100 && aenderungscode <= 153;
+    const Fallkopffeld kopfgewaehlt = Fallkopf;
+    const Spalte eingabegewaehlt = Eingabespalte;
+    const Spalte zeilegewaehlt = Rechenspalte;
+    auto betraegemitnehmen = [&](const Fallkopffeld& geladen) {
+        const int code = aenderungscode;
+        const int32_t betrag = aenderungsbetrag;
+        for (int z = 7; z <= 47; ++z) {
+            const size_t i = static_cast<size_t>(z);
+            // A fund's rate and the share beside it follow the fund's own rule.
+            if (z == 25 || z == 41) continue;
+            const std::optional<Getragenerbetrag> ziel = getragenerbetrag(200 + z);
+            if (!ziel || eintragnimmtbetrag(geladen, z, geladen[i]) || !eintragnimmtbetrag(Fallkopf, z, fk(z)) ||
+                !eintragnimmtbetrag(kopfgewaehlt, z, kopfgewaehlt[i]))
+                continue;
+            aenderungscode = 200 + z;
+            aenderungsbetrag = ziel->rechenspalte ? zeilegewaehlt[i] : eingabegewaehlt[i];
+            aenderunganwenden(index);
+        }
+        aenderungscode = code;
+        aenderungsbetrag = betrag;
+    };
     stufenzahlermitteln();
     eingabestufe = aenderungscode == 107 && fk(4) >= 0 && fk(4) <= 5 && grundgehaltstufenimmtbetrag(Fallkopf, fk(7), stufenzahl);
     // The later months are computed, not shown: a row's rule speaks to the clerk once, for the
@@ -473,6 +503,7 @@ void aenderungfortschreiben() {
         for (int n = 0; n <= 46; ++n) eingabe(n) = 0;
         monatladen();
         if (kindermitnehmen) zaehlkinderkennung = kinder;
+        const Fallkopffeld geladen = Fallkopf;
         fkref(20) = static_cast<int16_t>(monatsnummer - 1);
         if (kvartmitnehmen) fkref(52) = kvart;
         if (!aenderunganwenden(index)) break;
@@ -487,6 +518,7 @@ void aenderungfortschreiben() {
             stammwerte.altstufe = fk(7);
             stammwerte.altstufendatum = datumsfeld;
         }
+        if (wahl) betraegemitnehmen(geladen);
         const int monat = monatsnummer;
         monatberechnen();
         monatsnummer = monat;

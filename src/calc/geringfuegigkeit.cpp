@@ -154,6 +154,10 @@ Geringfuegigkeitsbefund geringfuegigkeitbeurteilen(const Geringfuegigkeitsverlau
     if (ueber(b.prognose, a, grenze)) {
         b.geringfuegig = false;
         b.grund = Geringfuegigkeitsgrund::prognose;
+        int ab = t;
+        while (ab > 12 && v[static_cast<size_t>(ab - 1)].bezug() && ueber(stehenderegel(v, ab - 1), a, grenze)) --ab;
+        b.ab = ab - 11;
+        for (int k = 12; k < ab; ++k) b.davor = b.davor || v[static_cast<size_t>(k)].bezug();
     } else if (!ueber(b.regelentgelt, a, grenze)) {
         b.grund = Geringfuegigkeitsgrund::innerhalb;
     } else if (static_cast<int>(b.ueberschreitungen.size()) > gelegentlichemonate(arbeitsjahr)) {
@@ -255,14 +259,17 @@ std::string geringfuegigkeitbefundtext(const Geringfuegigkeitsbefund& b) {
         text = "Im " + monat + " wird kein Arbeitsentgelt gezahlt; es gibt nichts zu beurteilen.";
         break;
     case G::innerhalb:
-        text = "Im " + monat + " beträgt das regelmäßige Arbeitsentgelt " + mitanteil(b.prognose) + ". Es bleibt innerhalb " +
-               "der Grenze der geringfügigen Beschäftigung von " + euro(b.monatsgrenze) + " (§ 8 Abs. 1 Nr. 1 SGB IV).";
+        text = "Das regelmäßige Arbeitsentgelt von " + mitanteil(b.prognose) + " bleibt im " + monat +
+               " innerhalb der Grenze der geringfügigen Beschäftigung von " + euro(b.monatsgrenze) + " (§ 8 Abs. 1 Nr. 1 SGB IV).";
         break;
-    case G::prognose:
-        text = "Im " + monat + " beträgt das regelmäßige Arbeitsentgelt " + mitanteil(b.prognose) + ". Es übersteigt auf Dauer " +
-               grenze + ", deshalb ist die Beschäftigung ab diesem Monat nicht geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV). " +
-               "Für die zurückliegenden Monate bleibt es bei der Geringfügigkeit, die dort vorausschauend festgestellt wurde.";
+    case G::prognose: {
+        const std::string ab = monatsnamen[std::clamp(b.ab, 1, 12) - 1];
+        text = "Das regelmäßige Arbeitsentgelt von " + mitanteil(b.prognose) + " übersteigt ab " + ab + " auf Dauer " + grenze +
+               "; im " + monat + " ist die Beschäftigung deshalb nicht geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV).";
+        if (b.davor)
+            text += " Für die Monate vor " + ab + " bleibt es bei der Geringfügigkeit, die dort vorausschauend festgestellt wurde.";
         break;
+    }
     case G::gelegentlich:
         text = "Im " + monat + " übersteigt das Arbeitsentgelt von " + mitanteil(b.regelentgelt) + " " + grenze +
                " gelegentlich und nicht vorhersehbar (" + folge + " innerhalb von zwölf Monaten). Bis zu " +

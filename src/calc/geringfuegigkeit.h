@@ -63,6 +63,8 @@ struct Geringfuegigkeitsbefund {
     int64_t monatsgrenze = 0;
     int64_t regelentgelt = 0;     // the month's regular pay
     int64_t prognose = 0;         // the regular pay that holds in the month
+    int ab = 0;                   // forecast above the limit: the month from which it is so
+    bool davor = false;           // the year has months with pay before `ab`, which stay marginal
     int bezugsmonate = 0;         // the year's months with pay
     int64_t sichere = 0;          // the year's one-time payments expected with certainty
     int64_t unsichere = 0;        // the month's one-time payments not counted

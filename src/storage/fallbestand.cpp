@@ -787,11 +787,12 @@ bool fallloeschen(int x) {
         // changes nothing of that, and is told so.
         folgeschritt(
             [&] {
-                // Written whole and in place with every working file open, the working files'
-                // handles still name the files the deletion wrote and follow their new lengths:
-                // nothing is opened again. Files replaced whole, a move left unfinished or files
-                // that were not all open are all opened again.
-                if (!vollstaendig || !anort || !offen) arbeitsdateienoeffnen();
+                // Written whole and in place, the pay tables, the texts and the other working
+                // files were not touched: only the level's case files are opened again. Files
+                // replaced whole, a move left unfinished or files that were not all open are all
+                // opened again.
+                if (vollstaendig && anort && offen) falldateienwiederoeffnen();
+                else arbeitsdateienoeffnen();
                 // The move the files were left with is completed by opening them: the list is
                 // read as they hold it then.
                 if (vollstaendig) namennachloeschung(x, n, reserve);

@@ -236,6 +236,22 @@ void arbeitsdateienoeffnen() {
     sperrgrund.clear();
 }
 
+void falldateienwiederoeffnen() {
+    if (!arbeitsdateienbereit()) return arbeitsdateienoeffnen();
+    alleoffen = false;
+    try {
+        for (auto& d : monatsdateien) d.schliessen();
+        jahresdatei.schliessen();
+        journalabschliessen(benutzerpfad());
+        ebenepruefen(arbeitsjahr, arbeitsebene);
+        ebenendateienoeffnen();
+    } catch (...) {
+        alledateienschliessen();
+        throw;
+    }
+    alleoffen = true;
+}
+
 void kostenstellennamenladen() {
     kostenstellennamen[0] = "Keine Kostenstelle";
     // As stored, blanks included.

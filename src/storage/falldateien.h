@@ -58,6 +58,12 @@ void alledateienschliessen();
 // and `arbeitsebene`; copies the correction records once per start. A pending rewrite of the
 // folder is completed first, so that no case file is created empty in its place.
 void arbeitsdateienoeffnen();
+// After an operation that wrote the case files in place and left the pay tables, the texts and the
+// other working files alone: the month and year files of the working level are opened again (a
+// journal left in the folder carried out first), the other working files stay open as they are.
+// A failure leaves every file closed, as a failed `arbeitsdateienoeffnen` does; files that were not
+// all open are opened whole.
+void falldateienwiederoeffnen();
 // Whether the last `arbeitsdateienoeffnen` opened every file and the case month in memory is the
 // files' (`arbeitsstandverworfen` is not set): after a swap whose files could not be opened again
 // or whose tidying failed otherwise (reported as such), nothing may be read or shown from closed

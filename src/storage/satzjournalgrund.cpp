@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 #include "storage/meldung.h"
 
@@ -162,11 +160,7 @@ void rueckschreibenanstossen(int fd, size_t von, size_t laenge) {
     (void)fd, (void)von, (void)laenge;
 #endif
 }
-namespace {
-
-// Writes the content whole beside `ziel` and renames it into place; with `vorhersichern` forced
-// before the rename, else left to the caller to force with its folder.
-Journalhandle danebenablegen(const fs::path& ziel, const std::function<void(const Ausgabe&)>& erzeugen, bool vorhersichern) {
+Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(const Ausgabe&)>& erzeugen) {
     dateiaufruf(Dateiaufruf::oeffnen, ziel);
     std::string muster = ziel.string() + ".neu.XXXXXX";
     int fd = ::mkostemp(muster.data(), O_CLOEXEC);
@@ -191,7 +185,7 @@ Journalhandle danebenablegen(const fs::path& ziel, const std::function<void(cons
                 angestossen = gesamt;
             }
         });
-        if (vorhersichern && dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
+        if (dateiaufruf(Dateiaufruf::sichern, neu) && ::fsync(fd) != 0)
             throw Dateifehler("Die Datei " + neu.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
         dateiaufruf(Dateiaufruf::umbenennen, ziel);
         if (::rename(neu.c_str(), ziel.c_str()) != 0)
@@ -202,12 +196,6 @@ Journalhandle danebenablegen(const fs::path& ziel, const std::function<void(cons
         throw;
     }
     return Journalhandle(fd);
-}
-
-}  // namespace
-
-Journalhandle danebenschreiben(const fs::path& ziel, const std::function<void(const Ausgabe&)>& erzeugen) {
-    return danebenablegen(ziel, erzeugen, true);
 }
 
 Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> inhalt) {
@@ -253,58 +241,12 @@ void journalentwerten(const fs::path& journalpfad, const Journalhandle& handle) 
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
 }
 
-Journalhandle journalhinlegen(const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen) {
-    return danebenablegen(journalpfad, erzeugen, false);
-}
-
-// The journal's bytes and its name wait for the disk together: forced one after the other, the
-// folder's flush would wait for a second commit of the file system's own journal, which the first
-// has mostly made already. Once both are down, a start finds the journal whole under its name; a
-// crash before finds it missing, or not whole (its print does not fit) and harmless, as no record
-// has been written yet.
-void journalsichern(const fs::path& ordner, const fs::path& journalpfad, const Journalhandle& handle) {
-    auto journal = [&] {
-        if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fsync(handle.fd()) != 0)
-            throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
-    };
-    // A test that lets its calls fail or end the process one at a time sees them in this order.
-    if (dateiaufrufpruefung) {
-        journal();
-        ordnersichern(ordner);
-        return;
-    }
-    std::exception_ptr ordnerfehler;
-    std::thread helfer;
-    try {
-        helfer = std::thread([&] {
-            try {
-                ordnersichern(ordner);
-            } catch (...) {
-                ordnerfehler = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        journal();
-        ordnersichern(ordner);
-        return;
-    }
-    std::exception_ptr journalfehler;
-    try {
-        journal();
-    } catch (...) {
-        journalfehler = std::current_exception();
-    }
-    helfer.join();
-    if (journalfehler) std::rethrow_exception(journalfehler);
-    if (ordnerfehler) std::rethrow_exception(ordnerfehler);
-}
-
 // Puts the journal down under its name and forces it with its folder before the first record is
 // written: a journal found whole is never missing behind a write. No record file is replaced, so
 // what readers keep stays valid.
 Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen) {
-    Journalhandle handle = journalhinlegen(journalpfad, erzeugen);
-    journalsichern(ordner, journalpfad, handle);
+    Journalhandle handle = danebenschreiben(journalpfad, erzeugen);
+    ordnersichern(ordner);
     return handle;
 }
 

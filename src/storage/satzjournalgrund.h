@@ -162,12 +162,7 @@ Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const
 // Wipes the journal's mark through its open handle and forces it: a journal that is not whole
 // takes nothing back, so from here the change lasts.
 void journalentwerten(const fs::path& journalpfad, const Journalhandle& handle);
-// Writes the journal whole beside its name and renames it into place, not yet forced:
-// `journalsichern` forces it and its folder side by side, before the first record is written. A
-// failure before the rename leaves no journal; one after it leaves it under its name, written.
-Journalhandle journalhinlegen(const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen);
-void journalsichern(const fs::path& ordner, const fs::path& journalpfad, const Journalhandle& handle);
-// Both: puts the journal down under its name and forces it with its folder before the first
+// Puts the journal down under its name and forces it with its folder before the first
 // record is written.
 Journalhandle journalschreiben(const fs::path& ordner, const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen);
 // Removing the journal is the moment the change takes effect; its folder forced after it, the moment

@@ -651,14 +651,14 @@ void satzjournale::umzugschreiben(const std::vector<Satzumzug>& umzuege, std::sp
         x.emplace(kopf, offene);
         // The first compartment goes down with the head: a small move forces its journal once,
         // with its folder.
-        handle = journalhinlegen(journalpfad, [&](const Ausgabe& aus) {
+        handle = danebenschreiben(journalpfad, [&](const Ausgabe& aus) {
             aus(kopfbytes);
             if (x->plan.empty()) return;
             aus(std::vector<std::byte>(x->fachanfang - kopfbytes.size()));
             fachfuellen(*x, 0, aus);
         });
         unten = true;
-        journalsichern(ordner, journalpfad, handle);
+        ordnersichern(ordner);
         faecherfuehren(*x, handle.fd(), journalpfad, 0, !x->plan.empty());
         x.reset();
         journalentfernen(journalpfad);

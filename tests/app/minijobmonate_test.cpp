@@ -143,8 +143,8 @@ TEST_F(Minijobmonate, VorausschauendInJederReihenfolge) {
         int fall;
         const char* teil;
     };
-    for (const Jahressicht j : {Jahressicht{3, "In den Monaten Juli bis Dezember ist die Beschäftigung nicht geringfügig. Im Juli "
-                                                 "beträgt das regelmäßige Arbeitsentgelt 450,00 EURO."},
+    for (const Jahressicht j : {Jahressicht{3, "In den Monaten Juli bis Dezember ist die Beschäftigung nicht geringfügig. Das "
+                                                 "regelmäßige Arbeitsentgelt von 450,00 EURO übersteigt ab Juli auf Dauer"},
                                 Jahressicht{4, "Im Oktober ist die Beschäftigung nicht geringfügig. Im Oktober übersteigt das "
                                                "Arbeitsentgelt von 450,00 EURO die Grenze der geringfügigen Beschäftigung von "
                                                "400,00 EURO zum dritten Mal innerhalb von zwölf Monaten (März, Juli und Oktober)."},

@@ -630,7 +630,7 @@ TEST_F(Nachweise, KassenOhneEntgeltUndMinijobOhneFall) {
 
 // A mini-job of 500,00 a month is no marginal job: the sheet said so, yet its months hold the flat
 // contributions the clerk set. The office's statement prints what each month holds (left off, they
-// stood on no statement at all) and names the case with its year's pay, on the page and to the
+// stood on no statement at all) and names the case with the regular pay of the month, on the page and to the
 // clerk; the 400,00 job stays on it unnamed.
 TEST_F(Nachweise, MinijobUeberDerGrenzeWirdGedrucktUndGenannt) {
     for (const auto& [fall, name, cent] : {std::tuple{1, "Carla Minijob", 40000}, std::tuple{2, "Otto Ueber", 50000}})
@@ -643,14 +643,14 @@ TEST_F(Nachweise, MinijobUeberDerGrenzeWirdGedrucktUndGenannt) {
     for (const char* code : {"Y51", "Y50"}) {
         SCOPED_TRACE(code);
         drucker().aufzeichnung().leeren();
-        dialogskript().antworten(Antwort::ok, "Fall 2: Otto Ueber (6.000,00 EURO im Jahr)");
+        dialogskript().antworten(Antwort::ok, "Fall 2: Otto Ueber (500,00 EURO regelmäßiges Arbeitsentgelt im Monat)");
         menue(code);
         EXPECT_EQ(dialogskript().offen(), 0u) << "Otto nicht genannt";
         ASSERT_EQ(auftraege().size(), 1u);
         const std::string text = seitentext(auftraege()[0]);
         EXPECT_NE(text.find("Carla Minijob"), std::string::npos);
         EXPECT_NE(text.find("Otto Ueber"), std::string::npos);
-        EXPECT_NE(text.find("Fall 2: Otto Ueber (6.000,00 EURO im Jahr)"), std::string::npos) << text;
+        EXPECT_NE(text.find("Fall 2: Otto Ueber (500,00 EURO regelmäßiges Arbeitsentgelt im Monat)"), std::string::npos) << text;
         EXPECT_EQ(text.find("Fall 1:"), std::string::npos) << text;
     }
     const Monatssatz otto = monatssatzvon(2, 3);

@@ -92,9 +92,8 @@ TEST_F(Uebernahmeseite, SchritteZweiUndDrei) {
     EXPECT_EQ(t.steuer("SSCommand4").beschriftung(), "Fertig");
     EXPECT_EQ(test::dateiinhalt(ordner.pfad() / "Texte" / "MyText11.txt").substr(4800 * 35, 35), std::string(35, 'k'));
 
-    // 2011 holds its blank case and spare at the numbers of the two cases: the case is named
-    // before (the spare, holding no data, is no case to name).
-    dialogskript().antworten(Antwort::ja, "Nr. 1 „Personalfall 1“");
+    // 2011 holds its blank case and spare at the numbers of the two cases: holding no data, they
+    // are nothing to name, and the roll-over asks nothing before it writes over them.
     dialogskript().antworten(Antwort::ok, "Neuberechnen   a l l e r");
     t.steuer("SSCommand5").klicken();
     EXPECT_EQ(t.steuer("SSCommand5").beschriftung(), "Fertig");

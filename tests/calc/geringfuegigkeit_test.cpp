@@ -79,12 +79,21 @@ TEST(Geringfuegigkeit, TexteNennenMonateUndGrund) {
     v[23] = {70000, 30000, 0};
     jahr = geringfuegigkeitdesjahres(v, 40000);
     const std::string text = geringfuegigkeitjahrestext(jahr);
-    EXPECT_EQ(text.find("In den Monaten Januar bis Dezember ist die Beschäftigung nicht geringfügig. Im Januar beträgt das "
-                        "regelmäßige Arbeitsentgelt 400,00 EURO und mit den sicher zu erwartenden Einmalzahlungen des Jahres "
-                        "(300,00 EURO, verteilt auf 12 Monate mit Entgelt) 425,00 EURO."),
-              0u)
-        << text;
+    EXPECT_EQ(text, "In den Monaten Januar bis Dezember ist die Beschäftigung nicht geringfügig. Das regelmäßige Arbeitsentgelt "
+                    "von 400,00 EURO und mit den sicher zu erwartenden Einmalzahlungen des Jahres (300,00 EURO, verteilt auf 12 "
+                    "Monate mit Entgelt) 425,00 EURO übersteigt ab Januar auf Dauer die Grenze der geringfügigen Beschäftigung von "
+                    "400,00 EURO; im Januar ist die Beschäftigung deshalb nicht geringfügig (§ 8 Abs. 1 Nr. 1 SGB IV).");
+    // A raise: from its month, the months before staying marginal.
+    for (int t = 18; t < 24; ++t) v[static_cast<size_t>(t)] = {45000, 0, 0};
+    v[23] = {45000, 0, 0};
+    jahr = geringfuegigkeitdesjahres(v, 40000);
+    EXPECT_NE(geringfuegigkeitbefundtext(jahr[9]).find("übersteigt ab Juli auf Dauer die Grenze der geringfügigen Beschäftigung von "
+                                                       "400,00 EURO; im Oktober ist die Beschäftigung deshalb nicht geringfügig (§ 8 "
+                                                       "Abs. 1 Nr. 1 SGB IV). Für die Monate vor Juli bleibt es bei der Geringfügigkeit"),
+              std::string::npos)
+        << geringfuegigkeitbefundtext(jahr[9]);
     // A jubilee payment is named as not counted.
+    for (int t = 12; t < 24; ++t) v[static_cast<size_t>(t)] = {40000, 0, 0};
     v[23] = {70000, 0, 30000};
     EXPECT_NE(geringfuegigkeitbefundtext(geringfuegigkeitbeurteilen(v, 12, 40000)).find("Die Einmalzahlung von 300,00 EURO im Dezember zählt nicht"),
               std::string::npos);

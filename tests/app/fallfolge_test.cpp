@@ -22,6 +22,7 @@
 #include "programmfixture.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresabschluss.h"
+#include "storage/ordnerstempel.h"
 
 namespace soldara {
 namespace {
@@ -271,6 +272,8 @@ std::string sha256(const std::string& daten) {
 // The sums against the list `name` beside the tests, file by file; SOLDARA_ERWARTUNG_SCHREIBEN=1
 // writes the list anew first.
 void summenpruefen(std::map<std::string, std::string>& summen, const char* name) {
+    // The folder's stamp names a state, drawn at random for each new folder: it holds no case's data.
+    std::erase_if(summen, [](const auto& s) { return std::filesystem::path(s.first).filename() == ordnerstempelname; });
     const std::filesystem::path liste = std::filesystem::path(SOLDARA_TESTQUELLEN) / "app" / name;
     if (const char* neu = std::getenv("SOLDARA_ERWARTUNG_SCHREIBEN"); neu && std::string(neu) == "1") {
         std::ofstream aus(liste, std::ios::binary);

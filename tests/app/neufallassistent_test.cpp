@@ -17,6 +17,7 @@
 #include "mainwindow/zeilen/auswahlstand.h"
 #include "panel/tablett.h"
 #include "programmfixture.h"
+#include "storage/ordnerstempel.h"
 
 namespace soldara {
 namespace {
@@ -416,8 +417,9 @@ TEST_F(Neufallassistent, EscapeBrichtAbUndLoeschtDenBegonnenenFall) {
         // The cases before the spare keep their names; the spare's month records are as before.
         EXPECT_EQ(std::vector<std::string>(fallnamen.begin(), fallnamen.begin() + fallanzahl - 1),
                   std::vector<std::string>(namen.begin(), namen.end() - 1));
+        // The folder's stamp moves on with each operation the wizard's case went through.
         for (const std::string& datei : test::unterschiede(vorher, test::ordnerinhalt(benutzer())))
-            EXPECT_TRUE(datei == "soldara11.dim" || datei.ends_with(".13")) << "changed: " << datei;
+            EXPECT_TRUE(datei == "soldara11.dim" || datei.ends_with(".13") || datei == ordnerstempelname) << "changed: " << datei;
     }
     programmbeenden();
     programmstarten(2011);

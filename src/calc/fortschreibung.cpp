@@ -75,11 +75,11 @@ bool erhoehungsfall() {
 
 int32_t erhoeht(int32_t betrag) { return zuint32(betrag * 1.029); }
 
-void erhoehungzeile8() {
+void erhoehungzeile8(int32_t betrag) {
     if (!erhoehungsfall() || fk(8) != 0) return;
     const int monat = fk(20);
     if (monat == 4) {
-        stammwerte.ausgangsbetrag8 = aenderungsbetrag;
+        stammwerte.ausgangsbetrag8 = betrag;
         stammsatzspeichern();
         eingabe(8) = erhoeht(zeile(8));
         fkref(8) = 2;
@@ -218,9 +218,9 @@ void eingabestufeuebertragen() {
     if (stufenzahl > 0) fkref(7) = static_cast<int16_t>(stufenzahl);
 }
 
-// Applies the change to the later month just loaded; false: the carry-forward stops here.
-bool aenderunganwenden(int aenderungsmonat) {
-    const int code = aenderungscode;
+// Applies the change `code` (an amount: `betrag`) to the later month just loaded; false: the
+// carry-forward stops here.
+bool aenderunganwenden(int code, int32_t betrag, int aenderungsmonat) {
     if (code >= 100 && code <= 150) {
         fkref(code - 100) = aenderungswert;
         if (code == 107) eingabestufeuebertragen();
@@ -228,7 +228,7 @@ bool aenderunganwenden(int aenderungsmonat) {
         return true;
     }
     if (betragscode(code)) {
-        beidespalten(code - 200, aenderungsbetrag);
+        beidespalten(code - 200, betrag);
         return true;
     }
     switch (code) {
@@ -237,35 +237,35 @@ bool aenderunganwenden(int aenderungsmonat) {
         if (fk(22) > 1) eingabe(3) = 6000000;
         break;
     case 208:
-        beidespalten(8, aenderungsbetrag);
-        erhoehungzeile8();
+        beidespalten(8, betrag);
+        erhoehungzeile8(betrag);
         break;
     case 209:
-        beidespalten(9, aenderungsbetrag);
+        beidespalten(9, betrag);
         erhoehungzeile9(aenderungsmonat);
         break;
     case 214:
         // Time surcharges the allowance assistant entered belong to their own month.
-        if (trimmen(stammwerte.zeilentext14) != "Zeitzuschläge SV-pflichtig") beidespalten(14, aenderungsbetrag);
+        if (trimmen(stammwerte.zeilentext14) != "Zeitzuschläge SV-pflichtig") beidespalten(14, betrag);
         break;
     case 215: case 216:
-        if (fk(code - 200) != 0) eingabe(code - 200) = aenderungsbetrag;
+        if (fk(code - 200) != 0) eingabe(code - 200) = betrag;
         break;
     case 224: case 242: case 243: case 247:
-        eingabe(code - 200) = einmaligerbezug(code - 200) ? 0 : aenderungsbetrag;
+        eingabe(code - 200) = einmaligerbezug(code - 200) ? 0 : betrag;
         break;
     case 244:
-        if (!(arbeitsjahr >= 2009 && fk(44) > 43)) eingabe(44) = einmaligerbezug(44) ? 0 : aenderungsbetrag;
+        if (!(arbeitsjahr >= 2009 && fk(44) > 43)) eingabe(44) = einmaligerbezug(44) ? 0 : betrag;
         break;
     case 251: case 257: case 260:
-        zeile(code - 200) = aenderungsbetrag;
+        zeile(code - 200) = betrag;
         break;
     case 253:
-        zeile(53) = aenderungsbetrag;
+        zeile(53) = betrag;
         stufenaufstiegberechnen();
         break;
     case 258: case 259:
-        eingabe(code - 200) = aenderungsbetrag;
+        eingabe(code - 200) = betrag;
         break;
     case 901:
         datumsfeld = aenderungsdatum;
@@ -281,7 +281,7 @@ bool aenderunganwenden(int aenderungsmonat) {
         beidespalten(1, hilfswerte[8]);
         break;
     case 906:
-        zvkanteilsteuerfrei = aenderungsbetrag != 0 ? -1 : 0;
+        zvkanteilsteuerfrei = betrag != 0 ? -1 : 0;
         break;
     default:
         if (code >= 307 && code <= 319) merkersetzen(steuermerker, code, 300, steuermerkerwert);
@@ -476,8 +476,6 @@ void aenderungfortschreiben() {
     const Spalte eingabegewaehlt = Eingabespalte;
     const Spalte zeilegewaehlt = Rechenspalte;
     auto betraegemitnehmen = [&](const Fallkopffeld& geladen) {
-        const int code = aenderungscode;
-        const int32_t betrag = aenderungsbetrag;
         for (int z = 7; z <= 47; ++z) {
             const size_t i = static_cast<size_t>(z);
             // A fund's rate and the share beside it follow the fund's own rule.
@@ -486,12 +484,8 @@ void aenderungfortschreiben() {
             if (!ziel || eintragnimmtbetrag(geladen, z, geladen[i]) || !eintragnimmtbetrag(Fallkopf, z, fk(z)) ||
                 !eintragnimmtbetrag(kopfgewaehlt, z, kopfgewaehlt[i]))
                 continue;
-            aenderungscode = 200 + z;
-            aenderungsbetrag = ziel->rechenspalte ? zeilegewaehlt[i] : eingabegewaehlt[i];
-            aenderunganwenden(index);
+            aenderunganwenden(200 + z, ziel->rechenspalte ? zeilegewaehlt[i] : eingabegewaehlt[i], index);
         }
-        aenderungscode = code;
-        aenderungsbetrag = betrag;
     };
     stufenzahlermitteln();
     eingabestufe = aenderungscode == 107 && fk(4) >= 0 && fk(4) <= 5 && grundgehaltstufenimmtbetrag(Fallkopf, fk(7), stufenzahl);
@@ -506,7 +500,7 @@ void aenderungfortschreiben() {
         const Fallkopffeld geladen = Fallkopf;
         fkref(20) = static_cast<int16_t>(monatsnummer - 1);
         if (kvartmitnehmen) fkref(52) = kvart;
-        if (!aenderunganwenden(index)) break;
+        if (!aenderunganwenden(aenderungscode, aenderungsbetrag, index)) break;
         if (zeile(2) == 0 || (zeile(3) == zeile(2) && fk(22) == 0)) monatstagesetzen();
         if (fk(20) == 6 && fk(25) == 4 && fk(4) < 5) versorgungsaufwandberechnen();
         if (fk(25) > 9) kassensaetze(fk(25));

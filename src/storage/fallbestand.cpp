@@ -452,6 +452,16 @@ struct Offenefalldateien {
     }
 };
 
+// File `i` of the year (`d`): the caller's handle where the caller holds the files open, else
+// opened into `eigene`; none where the file is missing.
+Satzdatei* dateiholen(Offenefalldateien* offene, size_t i, const Falldatei& d, Satzdatei& eigene) {
+    if (offene) return offene->handles[i].offen() ? &offene->handles[i] : nullptr;
+    std::error_code ec;
+    if (!fs::exists(d.pfad, ec)) return nullptr;
+    eigene.oeffnen(d.pfad, d.satzlaenge);
+    return &eigene;
+}
+
 // The same order, written record by record through the record journal: of each file only the
 // records whose place changes are read and written (in one read of the span they lie in), and a
 // file whose end moves up is cut. `bewegt`: the new records that do not keep their own, ascending.
@@ -475,14 +485,9 @@ void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector
         for (size_t f = 0; f < dateien.size(); ++f) {
             const Falldatei& d = dateien[f];
             Satzdatei eigene;
-            if (offene) {
-                if (!offene->handles[f].offen()) continue;
-            } else {
-                std::error_code ec;
-                if (!fs::exists(d.pfad, ec)) continue;
-                eigene.oeffnen(d.pfad, d.satzlaenge);
-            }
-            Satzdatei& datei = offene ? offene->handles[f] : eigene;
+            Satzdatei* gefunden = dateiholen(offene, f, d, eigene);
+            if (!gefunden) continue;
+            Satzdatei& datei = *gefunden;
             const Dateiordnung ordnung{neuordnung, datei.satzanzahl()};
             const size_t neulaenge = ordnung.neulaenge();
             std::vector<size_t> nummern;
@@ -533,14 +538,9 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>
     for (size_t i = 0; i < dateien.size(); ++i) {
         const Falldatei& d = dateien[i];
         Satzdatei eigene;
-        if (offene) {
-            if (!offene->handles[i].offen()) continue;
-        } else {
-            std::error_code ec;
-            if (!fs::exists(d.pfad, ec)) continue;
-            eigene.oeffnen(d.pfad, d.satzlaenge);
-        }
-        Satzdatei& datei = offene ? offene->handles[i] : eigene;
+        Satzdatei* gefunden = dateiholen(offene, i, d, eigene);
+        if (!gefunden) continue;
+        Satzdatei& datei = *gefunden;
         const Dateiordnung ordnung{neuordnung, datei.satzanzahl()};
         const size_t neulaenge = ordnung.neulaenge();
         const auto stuecke = laeufe(ordnung, neulaenge, nachbessern);

@@ -223,10 +223,10 @@ bool arbeitszeitbestaetigt(int n, int64_t wert) {
     return false;
 }
 
-// An amount of line `n` (7 to 47) as the sheet shows it: a fund's rate or euros.
+// An amount of line `n` (7 to 47) as the sheet shows it: a fund's rate, or euros with their sign.
 std::string getragenertext(int n, int32_t wert) {
     if (n == 25) return zahlformatieren(wert / 100.0, "0.00") + " %";
-    return betragtextbilden(wert).text + " EURO";
+    return betragvorzeichentext(wert) + " EURO";
 }
 
 // The amount `neu` about to be taken on line `n` (`bisher` before) is carried into the later

@@ -95,5 +95,25 @@ TEST_F(Betragsfortschreibung, OhneEigenenBetragKeineFrage) {
     form1().steuer("men", 20).klicken();
 }
 
+// A deduction typed as an amount of its own is negative; the question names both amounts with
+// their sign. Chosen in March and carried, the entry brings March's solidarity surcharge into the
+// later months, November's with its one-time payment too: only June's typed amount is asked about.
+TEST_F(Betragsfortschreibung, AbzugWirdMitVorzeichenGenannt) {
+    tvoedberlin(1);
+    monatzeigen(11);
+    test::blattfeldeingeben(19, "2000,00");
+    monatzeigen(3);
+    test::optionboxwaehlen(35, 1);
+    monatzeigen(6);
+    test::blattfeldeingeben(35, "-7,00");
+    monatzeigen(3);
+    dialogskript().antworten(Antwort::nein, "Der Betrag -6,00 EURO in Zeile 36 wird in die folgenden Monate übertragen und "
+                                            "ersetzt dort diese eigenen Eingaben:\r- -7,00 EURO von Juni bis Dezember\r");
+    test::blattfeldeingeben(35, "-6,00");
+    EXPECT_EQ(dialogskript().offen(), 0u);
+    for (const auto& [monat, betrag] : {std::pair{3, -600}, std::pair{5, -600}, std::pair{6, -700}, std::pair{11, -700}})
+        EXPECT_EQ(monatssatzvon(1, monat).zeilen[35], betrag) << monat;
+}
+
 }  // namespace
 }  // namespace soldara

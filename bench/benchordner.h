@@ -39,6 +39,7 @@
 #include "storage/falldateien.h"
 #include "storage/fallverwaltung.h"
 #include "storage/jahresvorgaben.h"
+#include "storage/ordnerstempel.h"
 #include "storage/ordnerwechsel.h"
 #include "storage/satzjournal.h"
 #include "mainwindow/zeilen/auswahlstand.h"
@@ -206,6 +207,8 @@ public:
         fallnummer = 1;
         fallanzahl = 1;
         std::filesystem::create_directories(benutzerpfad());
+        // Every folder the program opens holds the stamp of its state, which each operation moves on.
+        ordnerstempelanlegen(benutzerpfad());
         diensteregistrieren();
         // The folder's start-up already paints the main window, so it is registered before the folder.
         if (fenster.hauptfenster) hauptfensteranmelden();

@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -234,6 +235,7 @@ Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
     : fd_(std::exchange(andere.fd_, -1)),
       satzlaenge_(andere.satzlaenge_),
       nurlesen_(andere.nurlesen_),
+      beobachten_(andere.beobachten_),
       pfad_(std::move(andere.pfad_)),
       schreibstand_(std::move(andere.schreibstand_)),
       geprueft_(andere.geprueft_),
@@ -247,6 +249,7 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
         fd_ = std::exchange(andere.fd_, -1);
         satzlaenge_ = andere.satzlaenge_;
         nurlesen_ = andere.nurlesen_;
+        beobachten_ = andere.beobachten_;
         pfad_ = std::move(andere.pfad_);
         schreibstand_ = std::move(andere.schreibstand_);
         geprueft_ = andere.geprueft_;
@@ -257,9 +260,20 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
     return *this;
 }
 
-void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge) { oeffnen(pfad, satzlaenge, false); }
+void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge) {
+    beobachten_ = true;
+    oeffnen(pfad, satzlaenge, false);
+}
 
-void Satzdatei::lesendoeffnen(const std::filesystem::path& pfad, size_t satzlaenge) { oeffnen(pfad, satzlaenge, true); }
+void Satzdatei::kurzoeffnen(const std::filesystem::path& pfad, size_t satzlaenge) {
+    beobachten_ = false;
+    oeffnen(pfad, satzlaenge, false);
+}
+
+void Satzdatei::lesendoeffnen(const std::filesystem::path& pfad, size_t satzlaenge) {
+    beobachten_ = true;
+    oeffnen(pfad, satzlaenge, true);
+}
 
 void Satzdatei::oeffnen(const std::filesystem::path& pfad, size_t satzlaenge, bool nurlesen) {
     schliessen();
@@ -304,7 +318,7 @@ void Satzdatei::binden() const {
                           " Bytes) ist kein Vielfaches der Satzlänge " + std::to_string(satzlaenge_) + ".");
     }
     fd_ = fd;
-    schreibstand_ = schreibstandzu(st, fd, pfad, platzhalter == 0);
+    schreibstand_ = schreibstandzu(st, fd, pfad, platzhalter == 0 && beobachten_);
     schreibstand_->platzhalter = platzhalter;
     geprueft_ = prueffrunde;
     laenge_ = static_cast<size_t>(laenge);
@@ -523,8 +537,77 @@ void Satzdatei::sichern() {
         throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
 }
 
+namespace {
+
+// The helpers that force files side by side, started once and kept: starting seven threads for every
+// operation cost the click that ends it more than writing its records. A helper takes part in a round
+// when the caller opens one and waits for the next; the caller works in the round as well and returns
+// once every helper is back. A process made by fork has none of its parent's threads: it starts its
+// own, and leaves the parent's (whose lock one of them may hold) untouched.
+class Helferkreis {
+public:
+    // Runs `arbeit` on this thread and on `helfer` helpers at once; false when the helpers are busy
+    // with another round or cannot be started, and nothing ran.
+    static bool ausfuehren(size_t helfer, const std::function<void()>& arbeit) {
+        static std::mutex anlegen;
+        static Helferkreis* kreis = nullptr;
+        static pid_t prozess = 0;
+        const std::lock_guard angelegt(anlegen);
+        if (!kreis || prozess != ::getpid()) {
+            kreis = new Helferkreis;  // the parent's, in a forked process, is left alone
+            prozess = ::getpid();
+        }
+        return kreis->runde(helfer, arbeit);
+    }
+
+private:
+    bool runde(size_t helfer, const std::function<void()>& arbeit) {
+        std::unique_lock sperre(sperre_, std::try_to_lock);
+        if (!sperre.owns_lock() || belegt_) return false;
+        try {
+            while (gestartet_ < helfer) {
+                std::thread(&Helferkreis::warten, this).detach();
+                ++gestartet_;
+            }
+        } catch (const std::system_error&) {
+            if (gestartet_ == 0) return false;
+        }
+        belegt_ = true;
+        auftrag_ = &arbeit;
+        offen_ = laufend_ = std::min(helfer, gestartet_);
+        sperre.unlock();
+        neu_.notify_all();
+        arbeit();
+        sperre.lock();
+        fertig_.wait(sperre, [this] { return laufend_ == 0; });
+        auftrag_ = nullptr;
+        belegt_ = false;
+        return true;
+    }
+    void warten() {
+        std::unique_lock sperre(sperre_);
+        for (;;) {
+            neu_.wait(sperre, [this] { return offen_ > 0; });
+            --offen_;
+            const std::function<void()>* arbeit = auftrag_;
+            sperre.unlock();
+            (*arbeit)();
+            sperre.lock();
+            if (--laufend_ == 0) fertig_.notify_all();
+        }
+    }
+    std::mutex sperre_;
+    std::condition_variable neu_, fertig_;
+    const std::function<void()>* auftrag_ = nullptr;
+    size_t gestartet_ = 0, offen_ = 0, laufend_ = 0;
+    bool belegt_ = false;
+};
+
+}  // namespace
+
 void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
     auto einzeln = [](const Dateiabschluss& a) {
+        for (const auto& [von, saetze] : a.laeufe) a.datei->bereichschreiben(von, saetze);
         if (!a.zuletzt.empty()) a.datei->bereichschreiben(1, a.zuletzt);
         else if (a.saetze) a.datei->kuerzen(*a.saetze);
         a.datei->sichern();
@@ -542,14 +625,18 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
         Satzdatei* datei = nullptr;
         off_t laenge = -1;  // cut to it; -1: not cut
         std::span<const std::byte> marke{};
+        const std::vector<std::pair<size_t, std::span<const std::byte>>>* laeufe = nullptr;
+        bool laengebekannt = false;  // the handle's length held before the runs were written
         int schnittfehler = 0, sicherfehler = 0;
         bool markeuebergangen = false;
+        bool vormarke() const { return laenge >= 0 || laeufe; }
     };
     std::vector<Auftrag> auftraege, marken;
     auftraege.reserve(dateien.size());
     for (const Dateiabschluss& a : dateien) {
         Satzdatei& d = *a.datei;
-        d.platzhalteraufloesen(a.saetze.has_value() || !a.zuletzt.empty());
+        if (!a.zuletzt.empty() && !a.laeufe.empty()) throw std::logic_error("Dateiabschluss: Sätze und Marke in " + d.pfad_.string());
+        d.platzhalteraufloesen(a.saetze.has_value() || !a.zuletzt.empty() || !a.laeufe.empty());
         // Held writes, a stand-in and a new version in blocks are cut and forced as their own calls do it.
         if (d.fd_ < 0 || d.gehalten(false) || d.platzhalter() || (d.block_ && d.block_->aktiv())) {
             if (!a.zuletzt.empty()) throw Dateifehler("Die Datei " + d.pfad_.string() + " kann nicht geschrieben werden.");
@@ -563,6 +650,18 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
             marken.push_back(x);
             continue;
         }
+        if (!a.laeufe.empty()) {
+            for (const auto& [von, saetze] : a.laeufe) {
+                if (saetze.empty() || saetze.size() % d.satzlaenge_ != 0)
+                    throw Dateifehler("Bereichslänge " + std::to_string(saetze.size()) + " passt nicht zu " + d.pfad_.string() + ".");
+                d.pruefen(von, d.satzlaenge_);
+                dateiaufruf(Dateiaufruf::schreiben, d.pfad_);
+            }
+            x.laeufe = &a.laeufe;
+            x.laengebekannt = d.laengenstand_ == d.stand();
+            // The stand moves before the writes: one that fails half-way has changed the file too.
+            d.schreibstand_->schreiben = ++letzterschreibvorgang;
+        }
         if (a.saetze && static_cast<size_t>(dateilaenge(d.fd_, d.pfad_)) > *a.saetze * d.satzlaenge_) {
             // The stand moves before the cut: one that fails half-way has changed the file too.
             d.schreibstand_->schreiben = ++letzterschreibvorgang;
@@ -570,10 +669,10 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
         }
         auftraege.push_back(x);
     }
-    // The marks last in the queue: a mark waits for every cut, all of which have been taken up
-    // by then, so that no helper waits on one that no one serves.
+    // The marks last in the queue: a mark waits for every write and cut, all of which have been
+    // taken up by then, so that no helper waits on one that no one serves.
     size_t offeneschnitte = 0;
-    for (const Auftrag& x : auftraege) offeneschnitte += x.laenge >= 0 ? 1 : 0;
+    for (const Auftrag& x : auftraege) offeneschnitte += x.vormarke() ? 1 : 0;
     bool schnittfehlt = false;
     std::mutex schnittsperre;
     std::condition_variable schnittefertig;
@@ -602,11 +701,26 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
                     x.schnittfehler = errno != 0 ? errno : EIO;
                     continue;
                 }
-            } else if (x.laenge >= 0) {
-                int ergebnis;
-                while ((ergebnis = ::ftruncate(fd, x.laenge)) != 0 && errno == EINTR) {
+            } else if (x.vormarke()) {
+                int fehler = 0;
+                for (size_t k = 0; x.laeufe && k < x.laeufe->size() && fehler == 0; ++k) {
+                    const auto& [von, saetze] = (*x.laeufe)[k];
+                    const auto stelle = static_cast<off_t>((von - 1) * x.datei->satzlaenge_);
+                    for (size_t geschrieben = 0; geschrieben < saetze.size();) {
+                        const ssize_t n = ::pwrite(fd, saetze.data() + geschrieben, saetze.size() - geschrieben,
+                                                   stelle + static_cast<off_t>(geschrieben));
+                        if (n < 0 && errno == EINTR) continue;
+                        if (n <= 0) {
+                            fehler = n < 0 && errno != 0 ? errno : EIO;
+                            break;
+                        }
+                        geschrieben += static_cast<size_t>(n);
+                    }
                 }
-                const int fehler = ergebnis != 0 ? errno : 0;
+                int ergebnis = 0;
+                while (fehler == 0 && x.laenge >= 0 && (ergebnis = ::ftruncate(fd, x.laenge)) != 0 && errno == EINTR) {
+                }
+                if (fehler == 0 && ergebnis != 0) fehler = errno;
                 {
                     const std::lock_guard gemeldet(schnittsperre);
                     --offeneschnitte;
@@ -621,17 +735,31 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
             if (::fsync(fd) != 0) x.sicherfehler = errno;
         }
     };
-    std::vector<std::thread> helfer;
-    try {
-        for (size_t k = 1; k < std::min<size_t>(auftraege.size(), 8); ++k) helfer.emplace_back(arbeiten);
-    } catch (const std::system_error&) {
-        // Fewer helpers: the others' files are served here.
+    const size_t helferzahl = std::min<size_t>(auftraege.size(), 8) - 1;
+    if (!Helferkreis::ausfuehren(helferzahl, arbeiten)) {
+        std::vector<std::thread> helfer;
+        try {
+            for (size_t k = 0; k < helferzahl; ++k) helfer.emplace_back(arbeiten);
+        } catch (const std::system_error&) {
+            // Fewer helpers: the others' files are served here.
+        }
+        arbeiten();
+        for (std::thread& h : helfer) h.join();
     }
-    arbeiten();
-    for (std::thread& h : helfer) h.join();
-    // Every handle whose file was cut follows its new length before the first failure is told:
-    // the files after it in the list were served as well, and what takes the operation back
-    // reads and writes them through these handles.
+    // Every handle whose file was written or cut follows its new length before the first failure is
+    // told: the files after it in the list were served as well, and what takes the operation back
+    // reads and writes them through these handles. The writes' notices, where the file is watched,
+    // are read as others' are, and a comparison then finds the file as this stat left it.
+    for (const Auftrag& x : auftraege) {
+        if (!x.laeufe || x.schnittfehler != 0) continue;
+        Satzdatei& d = *x.datei;
+        struct stat st {};
+        // A file also cut follows its stat below.
+        if (x.laenge < 0 && ::fstat(d.fd_, &st) == 0) d.festhalten(st);
+        if (!x.laengebekannt) continue;
+        for (const auto& [von, saetze] : *x.laeufe) d.laenge_ = std::max(d.laenge_, (von - 1) * d.satzlaenge_ + saetze.size());
+        d.laengenstand_ = d.stand();
+    }
     for (const Auftrag& x : auftraege) {
         if (x.laenge < 0 || x.schnittfehler != 0) continue;
         Satzdatei& d = *x.datei;

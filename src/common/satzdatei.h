@@ -92,6 +92,10 @@ public:
     // Dateifehler, and a write through this handle fails. For installed tables that no user
     // action may bring into being or change.
     void lesendoeffnen(const std::filesystem::path& pfad, size_t satzlaenge);
+    // Opens as `oeffnen` for one operation only: the file is not watched for others' changes (a
+    // handle that lives for one click would add and drop the watch for nothing); comparisons of a
+    // file no watched handle has open take its stat instead.
+    void kurzoeffnen(const std::filesystem::path& pfad, size_t satzlaenge);
     void schliessen();
     bool offen() const { return fd_ >= 0; }
 
@@ -185,6 +189,7 @@ private:
     mutable int fd_ = -1;
     size_t satzlaenge_ = 0;
     bool nurlesen_ = false;
+    bool beobachten_ = true;
     std::filesystem::path pfad_;
     mutable std::shared_ptr<Dateistand> schreibstand_;
     mutable uint64_t geprueft_ = 0;  // the round of the last comparison with the disk
@@ -204,6 +209,9 @@ struct Dateiabschluss {
     // beside them (this file is not cut): the mark that the operation's files are all written.
     // Not written when a cut failed.
     std::span<const std::byte> zuletzt{};
+    // Written before the file is cut and forced, on the helper that forces it: each run's first
+    // record (from 1) and its records. Not beside `zuletzt`.
+    std::vector<std::pair<size_t, std::span<const std::byte>>> laeufe{};
 };
 // Cuts and forces the files side by side: a cut that gives blocks back and a flush each wait for
 // the disk, and file after file those waits add up, where side by side the disk serves them

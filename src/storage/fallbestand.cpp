@@ -422,7 +422,8 @@ void ganzedateienumordnen(int jahr, const Neuordnung& neuordnung, const Nachbess
 
 // The per-case files of a year looked up once and each opened once, for an operation that reorders
 // them: its checks, its plan, its journal and its writes go through these handles instead of opening
-// every file again at each step. A missing file stays missing and unopened.
+// every file again at each step. A missing file stays missing and unopened. They live for the one
+// operation (unwatched), and are let go before the working files are opened again.
 struct Offenefalldateien {
     std::vector<Falldatei> dateien;
     std::vector<Satzdatei> handles;  // beside each file; not open where it is missing
@@ -433,7 +434,7 @@ struct Offenefalldateien {
         handles.resize(dateien.size());
         for (size_t i = 0; i < dateien.size(); ++i) {
             std::error_code ec;
-            if (fs::exists(dateien[i].pfad, ec)) handles[i].oeffnen(dateien[i].pfad, dateien[i].satzlaenge);
+            if (fs::exists(dateien[i].pfad, ec)) handles[i].kurzoeffnen(dateien[i].pfad, dateien[i].satzlaenge);
         }
     }
     // The open month (1 to 12) or year file (13) of `ebene`: `falldateiensatz` lists those 39 first,
@@ -474,7 +475,7 @@ void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector
         for (Satzdatei& h : offene->handles) gegeben.push_back(&h);
     Satzdatei* einstellungen = offeneeinstellungen();
     if (einstellungen) gegeben.push_back(einstellungen);
-    satzvorgang([&] {
+    const auto umordnen = [&] {
         if (platz) {
             if (einstellungen) einstellungen->schreiben(1, *platz);
             else Satzdatei(einstellungspfad(), einstellungssatzlaenge).schreiben(1, *platz);
@@ -523,7 +524,10 @@ void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector
             for (size_t i = 0; i < nummern.size(); ++i) datei.schreiben(nummern[i], neu[i]);
             if (neulaenge < ordnung.bestand) datei.kuerzen(neulaenge);
         }
-    }, gegeben);
+    };
+    // Two cases exchanged are a click the clerk repeats: its journal stays for the next one.
+    if (bewegt.size() <= 2) wiederholtersatzvorgang(umordnen, gegeben);
+    else satzvorgang(umordnen, gegeben);
 }
 
 // The same order as a move of records up within their files (a case deleted), when every file's
@@ -783,6 +787,7 @@ bool fallloeschen(int x) {
         fallnummereingabe = std::clamp(x, 1, fallanzahl);
         // Written whole, the blank spare stands last under its new name, renamed with the move.
         reservesteht = vollstaendig && reserve;
+        offene.reset();
         // The case is gone from the files, the clerk's place with it: a failure opening them again
         // changes nothing of that, and is told so.
         folgeschritt(
@@ -809,7 +814,8 @@ namespace {
 void verschieben(int a, int b) {
     // Every per-case file held open for the exchange: its count, its plan, its journal and its writes
     // find the files known instead of making each known afresh.
-    Offenefalldateien offene(arbeitsjahr);
+    std::optional<Offenefalldateien> offenehalter(std::in_place, arbeitsjahr);
+    Offenefalldateien& offene = *offenehalter;
     const int n = offene.satzanzahl();
     // Neither case may be the spare, the last record.
     if (a < 1 || b >= n) return;
@@ -829,6 +835,7 @@ void verschieben(int a, int b) {
     // The cases have changed places on disk. Written in place with every working file open, the
     // working files' handles still name them: nothing is opened again. Otherwise opening them again
     // only follows.
+    offenehalter.reset();
     if (!anort || !offen) nachdemtausch(arbeitsdateienoeffnen);
 }
 

@@ -416,7 +416,7 @@ void neuedateienanlegen(const std::vector<Journaldatei>& dateien) {
 // may be down puts the old bytes back (`zurueck`, else from the journal on the disk) and is thrown.
 void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&)>& erzeugen,
                  const std::function<void()>& schreiben, const std::function<void()>& zurueck, bool bleibend,
-                 Abschluss abschliessen) {
+                 const bool& gestempelt, Abschluss abschliessen) {
     const fs::path journalpfad = ordner / satzjournalname;
     const bool entwertet = frueherenvorgangerledigen(ordner, journalpfad, abschliessen);
     Journalhandle handle;
@@ -470,7 +470,11 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
     }
     if (bleibend) return;
     // Forced with its folder, so that a commit once told lasts: a journal that came back after a
-    // power loss would take it back at the next start.
+    // power loss would take it back at the next start. Not where the folder's stamp was forced past
+    // the change with its files: a journal that comes back then finds the folder past its change
+    // and takes nothing back, and every other operation forces the folder, and the removal with
+    // it, before it moves the stamp on.
+    if (gestempelt) return;
     try {
         ordnersichern(ordner);
     } catch (const Dateifehler& fehler) {
@@ -591,6 +595,8 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
         befund = stempellesen(ordner);
     }
     Stempelwechsel wechsel;
+    // Set once the stamp is forced past the change beside the files.
+    bool gestempelt = false;
     journaliert(
         ordner,
         [&](const Ausgabe& aus) {
@@ -601,25 +607,32 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
             // A file the operation creates is never torn under its name, so that the print in the
             // journal tells it apart from any other file.
             neuedateienanlegen(dateien);
-            // Every file written before the first is cut and forced, and those side by side: the
-            // disk serves them together. Pieces that follow each other go in one write.
+            // Every file is written, cut and forced, and the files side by side: the disk serves
+            // them together. Pieces that follow each other go in one write.
             std::vector<Dateiabschluss> schluss;
-            std::vector<std::byte> lauf;
+            std::deque<std::vector<std::byte>> verbunden;
             for (size_t i = 0; i < dateien.size(); ++i) {
                 const Journaldatei& d = dateien[i];
                 if (d.neu) continue;
                 Satzdatei& datei = *handles[i];
-                size_t laufanfang = 0;
-                for (size_t k = 0; k < d.stuecke.size(); ++k) {
-                    const Stueck& s = d.stuecke[k];
-                    if (lauf.empty()) laufanfang = s.position;
-                    lauf.insert(lauf.end(), s.neu.begin(), s.neu.end());
-                    if (k + 1 < d.stuecke.size() && d.stuecke[k + 1].position == s.position + s.neu.size() && !s.neu.empty()) continue;
-                    if (!lauf.empty()) datei.bereichschreiben(laufanfang / d.satzlaenge + 1, lauf);
-                    lauf.clear();
-                }
                 if (d.neulaenge > d.altlaenge) datei.verlaengern(d.neulaenge / d.satzlaenge);
-                schluss.push_back({&datei, d.neulaenge < d.altlaenge ? std::optional(d.neulaenge / d.satzlaenge) : std::nullopt});
+                Dateiabschluss a{&datei, d.neulaenge < d.altlaenge ? std::optional(d.neulaenge / d.satzlaenge) : std::nullopt};
+                for (size_t k = 0; k < d.stuecke.size();) {
+                    // The pieces from `k` on that follow each other, joined where there are several.
+                    size_t bis = k + 1;
+                    while (bis < d.stuecke.size() && !d.stuecke[bis - 1].neu.empty() &&
+                           d.stuecke[bis].position == d.stuecke[bis - 1].position + d.stuecke[bis - 1].neu.size())
+                        ++bis;
+                    std::span<const std::byte> lauf = d.stuecke[k].neu;
+                    if (bis - k > 1) {
+                        std::vector<std::byte>& bytes = verbunden.emplace_back();
+                        for (size_t j = k; j < bis; ++j) bytes.insert(bytes.end(), d.stuecke[j].neu.begin(), d.stuecke[j].neu.end());
+                        lauf = bytes;
+                    }
+                    if (!lauf.empty()) a.laeufe.emplace_back(d.stuecke[k].position / d.satzlaenge + 1, lauf);
+                    k = bis;
+                }
+                schluss.push_back(std::move(a));
             }
             // The folder's stamp moves on once every file is written and cut, forced beside them.
             Satzdatei stempeldatei;
@@ -630,8 +643,9 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
                 schluss.push_back({&stempeldatei, std::nullopt, stempel});
             }
             dateienabschliessen(schluss);
+            gestempelt = wechsel.nachher && befund.vorhanden;
         },
-        [&] { altezurueckschreiben(ordner, wechsel, dateien); }, bleibend, abschliessen);
+        [&] { altezurueckschreiben(ordner, wechsel, dateien); }, bleibend, gestempelt, abschliessen);
 }
 
 }  // namespace

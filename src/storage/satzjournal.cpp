@@ -51,6 +51,10 @@ void wiederholtersatzvorgang(const std::function<void()>& vorgang) {
     satzjournale::satzvorgangfuehren(vorgang, true, {}, satzjournalzuruecknehmen);
 }
 
+void wiederholtersatzvorgang(const std::function<void()>& vorgang, std::span<Satzdatei* const> dateien) {
+    satzjournale::satzvorgangfuehren(vorgang, true, dateien, satzjournalzuruecknehmen);
+}
+
 void satzeumziehen(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* const> dateien) {
     satzjournale::umzugschreiben(umzuege, dateien, satzjournalzuruecknehmen);
 }

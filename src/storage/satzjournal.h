@@ -75,6 +75,9 @@ bool frueherensatzvorgangerledigen();
 // file is first made, and the change costs the journal, its records and the wipe. A journal so
 // wiped is not whole: a start removes it, and any record operation writes over it.
 void wiederholtersatzvorgang(const std::function<void()>& vorgang);
+// The same through the caller's open files, as `satzvorgang` above (two cases exchanged, a click the
+// clerk makes again and again).
+void wiederholtersatzvorgang(const std::function<void()>& vorgang, std::span<Satzdatei* const> dateien);
 
 // Puts back the old bytes that a whole journal in `ordner` holds, or completes the move a whole
 // journal of a move holds, and removes the journal. Called

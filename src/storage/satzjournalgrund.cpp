@@ -218,16 +218,24 @@ bool journalentwertet(const fs::path& journalpfad) {
 // disk: no folder need be forced. Cut to nothing first, so that a write torn halfway can never give
 // back the journal of an earlier change whole (whose mark alone was wiped): what a crash leaves is
 // the wiped journal, an empty or a torn one, or the new one whole.
-Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const std::byte> inhalt) {
+Journalhandle journalueberschreiben(const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen) {
     dateiaufruf(Dateiaufruf::oeffnen, journalpfad);
     Journalhandle handle(::open(journalpfad.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC));
     if (handle.fd() < 0)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
     dateiaufruf(Dateiaufruf::schreiben, journalpfad);
-    journalbereichschreiben(handle.fd(), 0, inhalt, journalpfad);
+    uint64_t stelle = 0;
+    erzeugen([&](std::span<const std::byte> teil) {
+        journalbereichschreiben(handle.fd(), stelle, teil, journalpfad);
+        stelle += teil.size();
+    });
     if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(handle.fd()) != 0)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
     return handle;
+}
+
+Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const std::byte> inhalt) {
+    return journalueberschreiben(journalpfad, [inhalt](const Ausgabe& aus) { aus(inhalt); });
 }
 
 // Wipes the journal's mark through its open handle and forces it: a journal that is not whole

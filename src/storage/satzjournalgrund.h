@@ -158,6 +158,7 @@ bool journalentwertet(const fs::path& journalpfad);
 // Writes the journal over a wiped one under its name, whose name the folder already holds on the
 // disk: no folder need be forced. Cut to nothing first, so that a write torn halfway can never give
 // back the journal of an earlier change whole (whose mark alone was wiped).
+Journalhandle journalueberschreiben(const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen);
 Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const std::byte> inhalt);
 // Wipes the journal's mark through its open handle and forces it: a journal that is not whole
 // takes nothing back, so from here the change lasts.

@@ -29,6 +29,9 @@ namespace satzjournale {
 
 namespace {
 
+// The largest last compartment whose records wait in memory to be written beside the forcing.
+constexpr size_t aufschiebenbis = size_t{1} << 20;
+
 // A move (`satzeumziehen`) is written forward rather than taken back: an undo journal of a case
 // deleted among tens of thousands would hold the old bytes of every record behind it, a new file as
 // long as what moves, whose space the disk must first find. The journal of a move holds what the
@@ -346,6 +349,22 @@ struct Umzugslauf {
     std::vector<Satzdatei*> dateien;
     std::deque<Satzdatei> eigene;
     std::vector<bool> offen;
+    // The folder's stamp forced past the move with its files.
+    bool gestempelt = false;
+    // While set, the records are not written at once but kept per file (`aufgeschoben`, their bytes
+    // in `puffer`), and written on the helpers that force the files at the move's end.
+    bool aufschieben = false;
+    std::vector<std::vector<std::pair<size_t, std::span<const std::byte>>>> aufgeschoben;
+    std::deque<std::vector<std::byte>> puffer;
+    void schreiben(size_t i, size_t von, std::span<const std::byte> saetze) {
+        if (!aufschieben) {
+            dateien[i]->bereichschreiben(von, saetze);
+            return;
+        }
+        if (aufgeschoben.size() <= i) aufgeschoben.resize(dateien.size());
+        const std::vector<std::byte>& kopie = puffer.emplace_back(saetze.begin(), saetze.end());
+        aufgeschoben[i].emplace_back(von, kopie);
+    }
     // The last compartment with a piece of each file (none: npos): after it the file's records
     // are no longer read, and the records it sets and its new length can be written.
     std::vector<size_t> letztesfach;
@@ -446,7 +465,7 @@ void fachschreiben(Umzugslauf& x, const Fach& fach,
                    const std::function<void(const Fachstueck&, size_t, std::span<std::byte>, size_t)>& lesen) {
     x.bloecke(fach, [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t stelle) {
         lesen(s, k, block, stelle);
-        x.dateien[s.datei]->bereichschreiben(s.nach + k, block);
+        x.schreiben(s.datei, s.nach + k, block);
         x.offen[s.datei] = true;
     });
 }
@@ -465,7 +484,7 @@ void dateiabschliessen(Umzugslauf& x, size_t i) {
         lauf.insert(lauf.end(), it->second.begin(), it->second.end());
         const auto naechster = std::next(it);
         if (naechster != u.saetze.end() && naechster->first == it->first + 1) continue;
-        datei.bereichschreiben(laufanfang, lauf);
+        x.schreiben(i, laufanfang, lauf);
         lauf.clear();
     }
     if (u.neusaetze > x.kopf.altsaetze[i]) datei.verlaengern(u.neusaetze);
@@ -494,6 +513,13 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
                 for (const Fachstueck& s : x.plan[j - 2]) x.sichern(s.datei);
             fachablegen(x, j, journal, journalpfad);
         }
+        // The last compartment, when small (the last case deleted), goes to its files with the
+        // records they set, written side by side as they are forced.
+        if (j + 1 == x.plan.size()) {
+            size_t bytes = 0;
+            for (const Fachstueck& s : x.plan[j]) bytes += s.saetze * x.satzlaenge(s);
+            x.aufschieben = bytes <= aufschiebenbis;
+        }
         fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
             x.dateien[s.datei]->bereichlesen(s.von + k, block);
         });
@@ -503,8 +529,15 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
             if (letztes && x.letztesfach[datei] == j) dateiabschliessen(x, datei);
         }
         // Sent on its way to the disk while the next compartment is read and forced.
-        for (const Fachstueck& s : x.plan[j]) x.dateien[s.datei]->rueckschreibenanstossen();
+        if (!x.aufschieben)
+            for (const Fachstueck& s : x.plan[j]) x.dateien[s.datei]->rueckschreibenanstossen();
     }
+    // The records the remaining files set, when few, wait for the forcing as well.
+    size_t gesetzt = 0;
+    for (size_t i = 0; i < x.dateien.size(); ++i)
+        if (x.letztesfach[i] == std::string::npos || x.letztesfach[i] < ab)
+            gesetzt += x.kopf.umzuege[i].saetze.size() * x.kopf.umzuege[i].satzlaenge;
+    x.aufschieben = gesetzt <= aufschiebenbis;
     for (size_t i = 0; i < x.dateien.size(); ++i)
         if (x.letztesfach[i] == std::string::npos || x.letztesfach[i] < ab) dateiabschliessen(x, i);
     // Every file cut to its new length and forced, side by side: the disk serves them together.
@@ -512,7 +545,9 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
     for (size_t i = 0; i < x.dateien.size(); ++i) {
         const Satzumzug& u = x.kopf.umzuege[i];
         const bool kuerzer = u.neusaetze < x.kopf.altsaetze[i];
-        if (x.offen[i] || kuerzer) schluss.push_back({x.dateien[i], kuerzer ? std::optional(u.neusaetze) : std::nullopt});
+        if (!x.offen[i] && !kuerzer) continue;
+        schluss.push_back({x.dateien[i], kuerzer ? std::optional(u.neusaetze) : std::nullopt});
+        if (i < x.aufgeschoben.size()) schluss.back().laeufe = std::move(x.aufgeschoben[i]);
     }
     // The folder's stamp moves on once every file is written and cut, forced beside them; one a
     // crash tore is written whole afterwards.
@@ -526,6 +561,7 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
     }
     dateienabschliessen(schluss);
     if (befund.vorhanden && !befund.lesbar) stempelschreiben(x.kopf.stempelordner, *x.kopf.wechsel.nachher);
+    x.gestempelt = befund.vorhanden;
     std::fill(x.offen.begin(), x.offen.end(), false);
 }
 
@@ -621,7 +657,7 @@ void satzjournale::umzugschreiben(const std::vector<Satzumzug>& umzuege, std::sp
     if (!satzumzugmoeglich()) throw std::logic_error("Satzumzug innerhalb eines anderen Vorgangs");
     const fs::path ordner = benutzerpfad();
     const fs::path journalpfad = ordner / satzjournalname;
-    frueherenvorgangerledigen(ordner, journalpfad, abschliessen);
+    const bool entwertet = frueherenvorgangerledigen(ordner, journalpfad, abschliessen);
     // The state the move is made on; a stamp a crash tore gets a new one first.
     Stempelbefund befund = stempellesen(ordner);
     if (befund.vorhanden && !befund.lesbar) {
@@ -645,21 +681,40 @@ void satzjournale::umzugschreiben(const std::vector<Satzumzug>& umzuege, std::sp
     const std::vector<std::byte> kopfbytes = umzugskopfbilden(ordner, kopf, befund);
     kopf.laenge = kopfbytes.size();
     Journalhandle handle;
-    bool unten = false;
+    bool unten = false, gestempelt = false;
     try {
         std::optional<Umzugslauf> x;
         x.emplace(kopf, offene);
         // The first compartment goes down with the head: a small move forces its journal once,
-        // with its folder.
-        handle = danebenschreiben(journalpfad, [&](const Ausgabe& aus) {
+        // over the wiped journal an earlier change left under the name (whose name the folder's
+        // disk holds already), or else beside it and renamed, with its folder.
+        const auto erzeugen = [&](const Ausgabe& aus) {
             aus(kopfbytes);
             if (x->plan.empty()) return;
             aus(std::vector<std::byte>(x->fachanfang - kopfbytes.size()));
             fachfuellen(*x, 0, aus);
-        });
-        unten = true;
-        ordnersichern(ordner);
+        };
+        if (entwertet) {
+            try {
+                handle = journalueberschreiben(journalpfad, erzeugen);
+            } catch (...) {
+                // Whole but unconfirmed by the disk, it would complete at the next start a move the
+                // clerk is told failed.
+                try {
+                    journalentfernen(journalpfad);
+                } catch (const Dateifehler&) {
+                    // The failure told is the first.
+                }
+                throw;
+            }
+            unten = true;
+        } else {
+            handle = danebenschreiben(journalpfad, erzeugen);
+            unten = true;
+            ordnersichern(ordner);
+        }
         faecherfuehren(*x, handle.fd(), journalpfad, 0, !x->plan.empty());
+        gestempelt = x->gestempelt;
         x.reset();
         journalentfernen(journalpfad);
     } catch (...) {
@@ -681,6 +736,9 @@ void satzjournale::umzugschreiben(const std::vector<Satzumzug>& umzuege, std::sp
                               "den Vorgang nicht.");
         }
     }
+    // The stamp forced past the move: a journal that comes back after a power loss completes
+    // nothing, and every other operation forces the folder before it moves the stamp on.
+    if (gestempelt) return;
     try {
         ordnersichern(ordner);
     } catch (const Dateifehler& fehler) {

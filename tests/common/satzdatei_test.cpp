@@ -99,17 +99,23 @@ TEST(Satzdatei, LaengeUndStandFolgenJederAenderungImProgramm) {
     EXPECT_NE(anderedatei.stand(), a.stand());
 }
 
+// Files f0, f1, ... of six records "ABCD" each, open.
+std::vector<Satzdatei> sechssaetze(const Tempordner& ordner, int anzahl) {
+    std::vector<Satzdatei> dateien;
+    for (int i = 0; i < anzahl; ++i) {
+        dateien.emplace_back(ordner / ("f" + std::to_string(i)), 4);
+        for (size_t n = 1; n <= 6; ++n) dateien.back().schreiben(n, satzaus("ABCD"));
+    }
+    return dateien;
+}
+
 // The files of an operation cut and forced side by side, as one after another with the test seam
 // set: each ends at its given length (one that asks for more than the file holds keeps it), and
 // every handle on a cut file counts its records from the cut, so that no reader goes past its end.
 TEST(Satzdatei, DateienabschliessenKuerztJedeDateiUndJederHandleFolgt) {
     for (const bool nacheinander : {false, true}) {
         Tempordner ordner;
-        std::vector<Satzdatei> dateien;
-        for (int i = 0; i < 5; ++i) {
-            dateien.emplace_back(ordner / ("f" + std::to_string(i)), 4);
-            for (size_t n = 1; n <= 6; ++n) dateien.back().schreiben(n, satzaus("ABCD"));
-        }
+        std::vector<Satzdatei> dateien = sechssaetze(ordner, 5);
         Satzdatei leser(ordner / "f0", 4);
         ASSERT_EQ(leser.satzanzahl(), 6u);
         const std::vector<Dateiabschluss> schluss = {{&dateien[0], 2}, {&dateien[1], std::nullopt}, {&dateien[2], 5},
@@ -135,6 +141,46 @@ TEST(Satzdatei, DateienabschliessenKuerztJedeDateiUndJederHandleFolgt) {
                                                          "f3 sichern", "f4 kuerzen", "f4 sichern"}));
         }
     }
+}
+
+// The records each file gets are written on the helpers that force it: the files hold them, cut
+// where told and lengthened where a run reaches past the end, and every handle reads them at once.
+// A process forked once the helpers run (as a crash test's child is) starts helpers of its own.
+TEST(Satzdatei, DateienabschliessenSchreibtDieSaetzeAuchNachEinerGabelung) {
+    Tempordner ordner;
+    std::vector<Satzdatei> dateien = sechssaetze(ordner, 9);
+    Satzdatei leser(ordner / "f0", 4);
+    ASSERT_EQ(leser.satzanzahl(), 6u);
+    const auto zwei = satzaus("WXYZwxyz"), hinten = satzaus("QQQQ"), marke = satzaus("MMMM"), kind = satzaus("kkkk");
+    auto abschliessen = [&](std::span<const std::byte> erster) {
+        std::vector<Dateiabschluss> schluss;
+        for (size_t i = 0; i < 8; ++i) {
+            schluss.push_back({&dateien[i], i == 0 ? std::optional<size_t>(4) : std::nullopt});
+            schluss.back().laeufe = {{1, erster}, {2, zwei}};
+            if (i == 3) schluss.back().laeufe.push_back({8, hinten});
+        }
+        schluss.push_back({&dateien[8], std::nullopt, marke});
+        dateienabschliessen(schluss);
+    };
+    abschliessen(satzaus("ABCD"));
+    EXPECT_EQ(dateiinhalt(ordner / "f0"), "ABCDWXYZwxyzABCD");
+    EXPECT_EQ(dateiinhalt(ordner / "f3"), "ABCDWXYZwxyzABCDABCDABCD" + std::string(4, '\0') + "QQQQ");
+    EXPECT_EQ(dateiinhalt(ordner / "f8"), "MMMMABCDABCDABCDABCDABCD");
+    EXPECT_EQ(dateien[0].satzanzahl(), 4u);
+    EXPECT_EQ(dateien[3].satzanzahl(), 8u);
+    EXPECT_EQ(dateien[5].satzanzahl(), 6u);
+    EXPECT_EQ(leser.satzanzahl(), 4u);
+    EXPECT_EQ(leser.lesen(3), satzaus("wxyz"));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::alarm(20);  // helpers that never come back end the child instead of the test
+        abschliessen(kind);
+        _exit(dateiinhalt(ordner / "f7") == "kkkkWXYZwxyzABCDABCDABCD" && dateien[7].lesen(1) == kind ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // Another program's change, whichever way it is made, is noticed at the next round: the stand

@@ -19,6 +19,8 @@
 #include "storage/jahresvorgaben.h"
 #include "storage/jahreswechsel.h"
 #include "storage/programmstart.h"
+#include "storage/satzjournal.h"
+#include "storage/satzjournalgrund.h"
 #include "storage/tresor.h"
 #include "testhilfe/dateistoerung.h"
 
@@ -250,6 +252,8 @@ protected:
             bool oben = !relativ.has_parent_path();
             // The folder's stamp is bookkeeping beside the cases: the start gives a folder without one a stamp.
             if (oben && (n == "soldara11.dim" || n == sperrdateiname || n == ordnerstempelname || n.ends_with(".vee"))) continue;
+            // A wiped record journal, kept for the next click to write over, holds nothing.
+            if (oben && n == satzjournalname && satzjournale::journalentwertet(it->path())) continue;
             s[r] = schnelllesen(it->path());
         }
         return s;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <set>
 
 #include "speicherfixture.h"
 #include "common/arbeitsdateien.h"
@@ -13,7 +14,9 @@
 #include "storage/ersetzungsjournal.h"
 #include "storage/fallbestand.h"
 #include "storage/journalabschluss.h"
+#include "storage/ordnerstempel.h"
 #include "storage/satzjournal.h"
+#include "storage/satzjournalgrund.h"
 #include "testhilfe/dateistoerung.h"
 #include "testhilfe/fallmarken.h"
 
@@ -424,6 +427,35 @@ TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenSatzweiseWieGanzeDateien) {
     }
 }
 
+// In a folder with a stamp, as every folder the program opens has, the journal is the one forced
+// step before the records: two cases exchanged again write their journal over the wiped one the
+// last exchange left, and the last case deleted then does the same; neither forces the folder,
+// and every file either writes is forced before it returns.
+TEST_F(Fallbestand, TauschUndLetztesLoeschenSichernKeinenOrdner) {
+    ordnerstempelanlegen(benutzerpfad());
+    fallnachuntenverschieben(2);
+    ASSERT_TRUE(satzjournale::journalentwertet(datei(satzjournalname)));
+    for (const auto& [name, klicken] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"3 nach unten", [] { fallnachuntenverschieben(3); }}, {"5 löschen", [] { fallloeschen(5); }}}) {
+        int ordner = 0, journal = 0;
+        std::set<std::filesystem::path> geschrieben, gesichert;
+        dateiaufrufpruefung = [&](Dateiaufruf art, const std::filesystem::path& pfad) {
+            ordner += art == Dateiaufruf::ordnersichern;
+            journal += art == Dateiaufruf::sichern && pfad.filename() == satzjournalname;
+            if (art == Dateiaufruf::schreiben) geschrieben.insert(pfad);
+            if (art == Dateiaufruf::sichern) gesichert.insert(pfad);
+            return true;
+        };
+        klicken();
+        dateiaufrufpruefung = nullptr;
+        EXPECT_EQ(ordner, 0) << name;
+        EXPECT_GE(journal, 1) << name;
+        EXPECT_GT(geschrieben.size(), 39u) << name;
+        for (const auto& p : geschrieben) EXPECT_TRUE(gesichert.contains(p)) << name << ": " << p << " geschrieben, nicht gesichert";
+    }
+    EXPECT_EQ(monatsreihe(0, 1), (std::vector<int>{1, 3, 4, 2, 0}));
+}
+
 // A crash before every changing call of a move and of deleting a case in the back half, taken through the
 // recovery of the next start, leaves every per-case file old or every one new; a failure at any
 // call of the record operation leaves them old, no journal behind, and the program, where it has its files open
@@ -471,12 +503,16 @@ TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenUeberstehenAbsturzUndFehlerAnJe
         // removes, up to the journal's removal: reads and openings fail before anything is
         // written, as the first write's failure does.
         auto geprueft = [](Dateiaufruf art) { return art != Dateiaufruf::lesen && art != Dateiaufruf::oeffnen; };
+        // The record operation ends with the journal's removal, or, where the journal stays for the
+        // next click, with its wipe forced after the case files.
         int aufrufe = 0;
-        bool entfernt = false;
+        bool entfernt = false, dateiengesichert = false;
         stoerung.beiaufruf = [&, kopieren = stoerung.beiaufruf](Dateiaufruf art, const std::filesystem::path& pfad) {
             kopieren(art, pfad);
             aufrufe += !entfernt && geprueft(art);
-            entfernt = entfernt || (art == Dateiaufruf::loeschen && pfad.filename() == satzjournalname);
+            const bool journal = pfad.filename() == satzjournalname;
+            entfernt = entfernt || (journal && (art == Dateiaufruf::loeschen || (art == Dateiaufruf::sichern && dateiengesichert)));
+            dateiengesichert = dateiengesichert || (art == Dateiaufruf::sichern && !journal);
         };
         stoerung.zaehlen();
         k.klicken();
@@ -505,7 +541,9 @@ TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenUeberstehenAbsturzUndFehlerAnJe
             alt += s == vorher;
             neu += s == nachher;
             EXPECT_TRUE(s == vorher || s == nachher) << k.name << ": Fehler bei Aufruf " << i;
-            EXPECT_FALSE(std::filesystem::exists(datei(satzjournalname))) << k.name << ": Fehler bei Aufruf " << i;
+            // No journal that would take anything back (a wiped one holds nothing).
+            EXPECT_TRUE(!std::filesystem::exists(datei(satzjournalname)) || satzjournale::journalentwertet(datei(satzjournalname)))
+                << k.name << ": Fehler bei Aufruf " << i;
             if (monatsdateien[0].offen()) {
                 EXPECT_EQ(fallanzahl, laengstemonatsdatei()) << k.name << ": Fehler bei Aufruf " << i;
             }

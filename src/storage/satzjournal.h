@@ -6,7 +6,10 @@
 // a checksum over all of it; the journal is forced to disk with its folder before the first record
 // is written in place; then the records are written, the files forced, and the journal removed:
 // that removal is the moment the change takes effect, and its folder is forced after it, so that
-// the change lasts once it is told. A start, a year switch or an area switch that
+// the change lasts once it is told. In a folder with a stamp of its state (ordnerstempel.h), which
+// moves on forced beside the files, that last force is left out: a journal that came back after a
+// power loss finds the folder past its change and takes nothing back, and any other operation
+// forces the folder before it moves the stamp on. A start, a year switch or an area switch that
 // finds a whole journal puts the old bytes back and removes it. A journal that is not whole was
 // never relied on (no record is written before it is down under its name) and is removed without
 // touching a file. One journal per folder at a time: the program holds the folder's lock, and

@@ -214,21 +214,45 @@ bool journalentwertet(const fs::path& journalpfad) {
     return n == static_cast<ssize_t>(kopf.size()) && kopf == std::array<std::byte, kennungsbytes>{};
 }
 
-// Writes the journal over a wiped one under its name, whose name the folder already holds on the
-// disk: no folder need be forced. Cut to nothing first, so that a write torn halfway can never give
-// back the journal of an earlier change whole (whose mark alone was wiped): what a crash leaves is
-// the wiped journal, an empty or a torn one, or the new one whole.
+namespace {
+
+// The length of the open file `fd`.
+uint64_t offenelaenge(int fd, const fs::path& pfad) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geprüft werden (" + systemgrund() + ").");
+    return static_cast<uint64_t>(st.st_size);
+}
+
+}  // namespace
+
+// Writes the journal over a wiped one under its name, whose name the folder's disk already holds:
+// no folder need be forced, and the file keeps its room on the disk (the same click made again
+// writes a journal of the same length, which then costs no new room). The mark goes last: until it
+// is written the file is not whole, so that a crash leaves the wiped journal, a torn one or the new
+// one whole; the wipe broke the earlier journal's print as well, so that no write torn halfway
+// gives that one back whole.
 Journalhandle journalueberschreiben(const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen) {
     dateiaufruf(Dateiaufruf::oeffnen, journalpfad);
-    Journalhandle handle(::open(journalpfad.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC));
+    Journalhandle handle(::open(journalpfad.c_str(), O_RDWR | O_CLOEXEC));
     if (handle.fd() < 0)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geöffnet werden (" + systemgrund() + ").");
     dateiaufruf(Dateiaufruf::schreiben, journalpfad);
+    std::array<std::byte, kennungsbytes> kennung{};
+    size_t gehalten = 0;
     uint64_t stelle = 0;
     erzeugen([&](std::span<const std::byte> teil) {
-        journalbereichschreiben(handle.fd(), stelle, teil, journalpfad);
+        const size_t zurueck = std::min(teil.size(), kennungsbytes - gehalten);
+        std::copy_n(teil.begin(), zurueck, kennung.begin() + static_cast<ptrdiff_t>(gehalten));
+        gehalten += zurueck;
+        stelle += zurueck;
+        teil = teil.subspan(zurueck);
+        if (!teil.empty()) journalbereichschreiben(handle.fd(), stelle, teil, journalpfad);
         stelle += teil.size();
     });
+    // A longer journal before leaves its end behind the new one's print: cut off.
+    if (offenelaenge(handle.fd(), journalpfad) != stelle && ::ftruncate(handle.fd(), static_cast<off_t>(stelle)) != 0)
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+    journalbereichschreiben(handle.fd(), 0, std::span(kennung).first(gehalten), journalpfad);
     if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(handle.fd()) != 0)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
     return handle;
@@ -239,11 +263,15 @@ Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const
 }
 
 // Wipes the journal's mark through its open handle and forces it: a journal that is not whole
-// takes nothing back, so from here the change lasts.
+// takes nothing back, so from here the change lasts. Its print at the end goes too, so that a
+// journal written over this one in place, torn, never gives this one back whole.
 void journalentwerten(const fs::path& journalpfad, const Journalhandle& handle) {
     dateiaufruf(Dateiaufruf::schreiben, journalpfad);
-    const std::array<std::byte, kennungsbytes> leer{};
-    if (::pwrite(handle.fd(), leer.data(), leer.size(), 0) != static_cast<ssize_t>(leer.size()))
+    const std::array<std::byte, kennungsbytes + 16> leer{};
+    if (::pwrite(handle.fd(), leer.data(), kennungsbytes, 0) != static_cast<ssize_t>(kennungsbytes))
+        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
+    if (const uint64_t laenge = offenelaenge(handle.fd(), journalpfad); laenge >= leer.size() &&
+        ::pwrite(handle.fd(), leer.data(), 16, static_cast<off_t>(laenge - 16)) != 16)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
     if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(handle.fd()) != 0)
         throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");

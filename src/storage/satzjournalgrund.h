@@ -156,12 +156,12 @@ Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> 
 // and it holds nothing to take back. Such a journal may stay in its folder for the next operation.
 bool journalentwertet(const fs::path& journalpfad);
 // Writes the journal over a wiped one under its name, whose name the folder already holds on the
-// disk: no folder need be forced. Cut to nothing first, so that a write torn halfway can never give
-// back the journal of an earlier change whole (whose mark alone was wiped).
+// disk: no folder need be forced. In place, its mark last, over a journal whose wipe broke its
+// print too: a write torn halfway never gives back the journal of an earlier change whole.
 Journalhandle journalueberschreiben(const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen);
 Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const std::byte> inhalt);
-// Wipes the journal's mark through its open handle and forces it: a journal that is not whole
-// takes nothing back, so from here the change lasts.
+// Wipes the journal's mark and its print through its open handle and forces it: a journal that is
+// not whole takes nothing back, so from here the change lasts.
 void journalentwerten(const fs::path& journalpfad, const Journalhandle& handle);
 // Puts the journal down under its name and forces it with its folder before the first
 // record is written.

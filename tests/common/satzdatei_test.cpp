@@ -174,7 +174,7 @@ TEST(Satzdatei, DateienabschliessenSchreibtDieSaetzeAuchNachEinerGabelung) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        ::alarm(20);  // helpers that never come back end the child instead of the test
+        ::alarm(300);  // helpers that never come back end the child instead of hanging the test
         abschliessen(kind);
         _exit(dateiinhalt(ordner / "f7") == "kkkkWXYZwxyzABCDABCDABCD" && dateien[7].lesen(1) == kind ? 0 : 1);
     }

@@ -409,26 +409,22 @@ void neuedateienanlegen(const std::vector<Journaldatei>& dateien) {
 
 // The frame of a record operation once it knows what changes: a journal still down from an earlier
 // one is settled, this one is put down (`erzeugen` gives its bytes), the records are written in
-// place (`schreiben`), and the journal is removed with its folder forced. With `bleibend` the
+// place (`schreiben`, true where it moved the folder's stamp on forced beside the files), and the
+// journal is removed, with its folder forced where the stamp did not move. With `bleibend` the
 // journal is not removed at the end but its mark wiped, and it stays under its name for the next
 // change, which writes it again in place: a change the clerk makes at every Enter then forces the
 // journal, its files and the journal again, and never the folder. A failure once the journal
 // may be down puts the old bytes back (`zurueck`, else from the journal on the disk) and is thrown.
 void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&)>& erzeugen,
-                 const std::function<void()>& schreiben, const std::function<void()>& zurueck, bool bleibend,
-                 const bool& gestempelt, Abschluss abschliessen) {
+                 const std::function<bool()>& schreiben, const std::function<void()>& zurueck, bool bleibend,
+                 Abschluss abschliessen) {
     const fs::path journalpfad = ordner / satzjournalname;
     const bool entwertet = frueherenvorgangerledigen(ordner, journalpfad, abschliessen);
     Journalhandle handle;
+    bool gestempelt = false;
     try {
-        if (bleibend && entwertet) {
-            std::vector<std::byte> inhalt;
-            erzeugen([&inhalt](std::span<const std::byte> teil) { inhalt.insert(inhalt.end(), teil.begin(), teil.end()); });
-            handle = journalueberschreiben(journalpfad, inhalt);
-        } else {
-            handle = journalschreiben(ordner, journalpfad, erzeugen);
-        }
-        schreiben();
+        handle = bleibend && entwertet ? journalueberschreiben(journalpfad, erzeugen) : journalschreiben(ordner, journalpfad, erzeugen);
+        gestempelt = schreiben();
         if (bleibend) {
             // A wipe that fails leaves the journal whole: it is then removed as any other.
             try {
@@ -595,8 +591,6 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
         befund = stempellesen(ordner);
     }
     Stempelwechsel wechsel;
-    // Set once the stamp is forced past the change beside the files.
-    bool gestempelt = false;
     journaliert(
         ordner,
         [&](const Ausgabe& aus) {
@@ -643,9 +637,9 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
                 schluss.push_back({&stempeldatei, std::nullopt, stempel});
             }
             dateienabschliessen(schluss);
-            gestempelt = wechsel.nachher && befund.vorhanden;
+            return wechsel.nachher && befund.vorhanden;
         },
-        [&] { altezurueckschreiben(ordner, wechsel, dateien); }, bleibend, gestempelt, abschliessen);
+        [&] { altezurueckschreiben(ordner, wechsel, dateien); }, bleibend, abschliessen);
 }
 
 }  // namespace

@@ -258,10 +258,6 @@ Journalhandle journalueberschreiben(const fs::path& journalpfad, const std::func
     return handle;
 }
 
-Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const std::byte> inhalt) {
-    return journalueberschreiben(journalpfad, [inhalt](const Ausgabe& aus) { aus(inhalt); });
-}
-
 // Wipes the journal's mark through its open handle and forces it: a journal that is not whole
 // takes nothing back, so from here the change lasts. Its print at the end goes too, so that a
 // journal written over this one in place, torn, never gives this one back whole.

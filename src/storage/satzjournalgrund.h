@@ -159,7 +159,6 @@ bool journalentwertet(const fs::path& journalpfad);
 // disk: no folder need be forced. In place, its mark last, over a journal whose wipe broke its
 // print too: a write torn halfway never gives back the journal of an earlier change whole.
 Journalhandle journalueberschreiben(const fs::path& journalpfad, const std::function<void(const Ausgabe&)>& erzeugen);
-Journalhandle journalueberschreiben(const fs::path& journalpfad, std::span<const std::byte> inhalt);
 // Wipes the journal's mark and its print through its open handle and forces it: a journal that is
 // not whole takes nothing back, so from here the change lasts.
 void journalentwerten(const fs::path& journalpfad, const Journalhandle& handle);

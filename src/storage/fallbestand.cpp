@@ -174,6 +174,16 @@ struct Nachbesserung {
 // opens on that person and never on the one that took over the old number.
 using Platzsatz = std::array<std::byte, einstellungssatzlaenge>;
 
+// The road by which a reordering reached the files. In place by an operation of its own, every
+// handle open on them before still names them; replaced whole, they are new files; joined to an
+// operation around it, they are written when that one ends.
+enum class Umordnung {
+    ganzedateien,
+    mitgefuehrt,
+    umgezogen,  // moved up through the move journal
+    satzweise,  // record by record through the journal that stays for the next click
+};
+
 fs::path einstellungspfad() { return benutzerpfad() / "soldara11.dim"; }
 
 // The working file open on the settings, where it is: an operation that writes the clerk's place
@@ -525,7 +535,8 @@ void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector
             if (neulaenge < ordnung.bestand) datei.kuerzen(neulaenge);
         }
     };
-    // Two cases exchanged are a click the clerk repeats: its journal stays for the next one.
+    // Two cases exchanged and the last case deleted are clicks the clerk repeats: their journal
+    // stays for the next one.
     if (bewegt.size() <= 2) wiederholtersatzvorgang(umordnen, gegeben);
     else satzvorgang(umordnen, gegeben);
 }
@@ -590,17 +601,18 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>
 // every record of each file that changes once, but into new files, whose space the disk must find
 // first: a byte written there costs about one and a half of one written over. So a case deleted
 // anywhere costs about twice writing what changes in place: up to the front quarter the records
-// behind it, near the front (where nearly all move) the files. Two cases exchanged always go
-// record by record. True when the files were written in place by an operation of their own, so that
-// every handle open on them before still names them; false when they were replaced whole, or the
-// writes joined an operation around this one.
+// behind it, near the front (where nearly all move) the files. Two cases exchanged and the last
+// case deleted (one record of each file changes, and the file is cut behind it) always go record
+// by record, through the journal that stays for the next click. Says by which road the files were
+// written.
 // `offene`: the files of `jahr` opened already by the caller.
-bool umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {},
-                            const Platzsatz* platz = nullptr, Offenefalldateien* offene = nullptr) {
+Umordnung umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {},
+                                 const Platzsatz* platz = nullptr, Offenefalldateien* offene = nullptr) {
     const Neuordnung neuordnung(quelle, static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size()))));
     const std::vector<size_t> bewegt = neuordnung.bewegt();
-    if (bewegt.empty() && !nachbessern.satz) return true;
     const bool eigenstaendig = satzumzugmoeglich();
+    const Umordnung anort = eigenstaendig ? Umordnung::satzweise : Umordnung::mitgefuehrt;
+    if (bewegt.empty() && !nachbessern.satz) return anort;
     // A journal an earlier operation left is carried out before the files are planned on; should it
     // change them, they are opened again.
     if (offene && eigenstaendig && frueherensatzvorgangerledigen()) offene->oeffnen(jahr);
@@ -621,21 +633,23 @@ bool umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereic
     }
     if (bewegt.size() > satzweisebis && 2 * satzweise > 3 * ganz) {
         ganzedateienumordnen(jahr, neuordnung, nachbessern, platz);
-        return false;
+        return Umordnung::ganzedateien;
     }
     std::vector<Satzdatei*> handles;
-    if (auto umzuege = umzuegeplanen(dateien, neuordnung, nachbessern, platz, offene, handles))
-        satzeumziehen(*umzuege, handles);
-    else
-        satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz, offene);
-    return eigenstaendig;
+    if (bewegt.size() > 1)
+        if (auto umzuege = umzuegeplanen(dateien, neuordnung, nachbessern, platz, offene, handles)) {
+            satzeumziehen(*umzuege, handles);
+            return eigenstaendig ? Umordnung::umgezogen : Umordnung::mitgefuehrt;
+        }
+    satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz, offene);
+    return anort;
 }
 
 // A reordering the clerk started, with his place committed beside it: on a failure the level's
-// cases are loaded again from the files before the failure is passed on. True as for
-// `umordnenundnachbessern`: the files were written in place.
-bool platzumordnen(const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern, const Platzsatz& platz,
-                   int ebene, Offenefalldateien* offene = nullptr) {
+// cases are loaded again from the files before the failure is passed on. The road as for
+// `umordnenundnachbessern`.
+Umordnung platzumordnen(const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern, const Platzsatz& platz,
+                        int ebene, Offenefalldateien* offene = nullptr) {
     try {
         return umordnenundnachbessern(arbeitsjahr, quelle, bereich, nachbessern, &platz, offene);
     } catch (const Vorgangfestgeschrieben&) {
@@ -770,9 +784,10 @@ bool fallloeschen(int x) {
         const int fall = std::clamp(x < fallnummer ? fallnummer - 1 : fallnummer, 1, faelle);
         const Platzsatz platz = platzsatz(fall, ebene, faelle);
         const bool offen = arbeitsdateienbereit();
-        bool vollstaendig = true, anort = false;
+        bool vollstaendig = true;
+        Umordnung weg = Umordnung::ganzedateien;
         try {
-            anort = platzumordnen(quelle, n, reservenachziehen, platz, ebene, &*offene);
+            weg = platzumordnen(quelle, n, reservenachziehen, platz, ebene, &*offene);
         } catch (const Vorgangfestgeschrieben&) {
             // A deletion whose journal is down is made, even where the records behind it are not
             // all moved yet: opening the files again below moves them, or the clerk is told that
@@ -792,12 +807,14 @@ bool fallloeschen(int x) {
         // changes nothing of that, and is told so.
         folgeschritt(
             [&] {
-                // Written whole and in place, the pay tables, the texts and the other working
-                // files were not touched: only the level's case files are opened again. Files
-                // replaced whole, a move left unfinished or files that were not all open are all
-                // opened again.
-                if (vollstaendig && anort && offen) falldateienwiederoeffnen();
-                else arbeitsdateienoeffnen();
+                // Written record by record with every working file open, their handles follow
+                // the files' new length, as after an exchange: nothing is opened again. Moved up
+                // in place, the pay tables, the texts and the other working files were not
+                // touched: only the level's case files are opened again. Files replaced whole, a
+                // move left unfinished or files that were not all open are all opened again.
+                const bool anort = weg == Umordnung::satzweise || weg == Umordnung::umgezogen;
+                if (!vollstaendig || !offen || !anort) arbeitsdateienoeffnen();
+                else if (weg == Umordnung::umgezogen) falldateienwiederoeffnen();
                 // The move the files were left with is completed by opening them: the list is
                 // read as they hold it then.
                 if (vollstaendig) namennachloeschung(x, n, reserve);
@@ -827,7 +844,8 @@ void verschieben(int a, int b) {
     std::swap(quelle[static_cast<size_t>(a - 1)], quelle[static_cast<size_t>(b - 1)]);
     const Platzsatz platz = platzsatz(fall, ebene, fallanzahl);
     const bool offen = arbeitsdateienbereit();
-    const bool anort = platzumordnen(quelle, 0, {}, platz, ebene, &offene);
+    const Umordnung weg = platzumordnen(quelle, 0, {}, platz, ebene, &offene);
+    const bool anort = weg == Umordnung::satzweise || weg == Umordnung::umgezogen;
     std::swap(fallnamen[static_cast<size_t>(a - 1)], fallnamen[static_cast<size_t>(b - 1)]);
     arbeitsebene = ebene;
     fallnummer = fall;

@@ -80,11 +80,25 @@ struct Journaldatei {
     bool pruefbar = true;
 };
 
+// The buffer a journal's bytes are built in, kept from one operation to the next while it is small:
+// memory the process takes afresh costs a fault on the first write of each page, which for the
+// hundred kilobytes of a click's journal cost more than writing them to the disk.
+std::vector<std::byte> journalpuffer;
+constexpr size_t journalpufferbis = size_t{1} << 20;
+
 // The journal's bytes, and the stamp change they lead to (the next stamp taken from all the journal
 // holds but the change itself).
 std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<Journaldatei>& dateien, const Stempelbefund& befund,
                                      Stempelwechsel& wechsel) {
-    std::vector<std::byte> aus;
+    // Room for all of it at once, where the kept buffer has none.
+    size_t laenge = sizeof(kennung) + stempelwechselbytes + 4 + 16;
+    for (const Journaldatei& d : dateien) {
+        laenge += 2 + d.pfad.native().size() + 1 + 4 + 8 + 8 + 16 + 4 + 8 + 16;
+        for (const Stueck& s : d.stuecke) laenge += 8 + 4 + 1 + s.alt.size() + s.neu.size();
+    }
+    std::vector<std::byte> aus = std::move(journalpuffer);
+    aus.clear();
+    aus.reserve(laenge);
     for (char c : kennung) aus.push_back(static_cast<std::byte>(c));
     aus.resize(aus.size() + stempelwechselbytes);
     const size_t inhaltab = aus.size();
@@ -594,8 +608,9 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
     journaliert(
         ordner,
         [&](const Ausgabe& aus) {
-            const std::vector<std::byte> inhalt = journalbilden(ordner, dateien, befund, wechsel);
+            std::vector<std::byte> inhalt = journalbilden(ordner, dateien, befund, wechsel);
             aus(inhalt);
+            if (inhalt.capacity() <= journalpufferbis) journalpuffer = std::move(inhalt);
         },
         [&] {
             // A file the operation creates is never torn under its name, so that the print in the

@@ -14,13 +14,15 @@ namespace soldara {
 namespace fs = std::filesystem;
 
 // The one recovery of the record journal, for both its forms: a journal that is not whole was never
-// relied on and goes; a whole one is carried out only once it is sure to belong to the files beside
-// it, and one that does not is set aside and named, every file as it was. Either way the folder's
-// files can be opened afterwards.
+// relied on and goes, but for a wiped one, which stays for the next operation; a whole one is
+// carried out only once it is sure to belong to the files beside it, and one that does not is set
+// aside and named, every file as it was. Either way the folder's files can be opened afterwards.
 void satzjournalzuruecknehmen(const fs::path& ordner) {
     const fs::path journalpfad = ordner / satzjournalname;
     std::error_code ec;
-    if (!fs::exists(journalpfad, ec)) {
+    // A wiped journal holds nothing to take back: it stays for the next operation to write over in
+    // place, which then costs neither a new name nor a forced folder.
+    if (!fs::exists(journalpfad, ec) || satzjournale::journalentwertet(journalpfad)) {
         ausstehendvergessen(ordner);
         return;
     }

@@ -76,7 +76,7 @@ bool frueherensatzvorgangerledigen();
 // journal is not removed at the end but its mark is wiped and forced, and it stays under its name,
 // so that the next such change writes it in place. The folder is forced only when the journal's
 // file is first made, and the change costs the journal, its records and the wipe. A journal so
-// wiped is not whole: a start removes it, and any record operation writes over it.
+// wiped is not whole and holds nothing: a start leaves it, and any record operation writes over it.
 void wiederholtersatzvorgang(const std::function<void()>& vorgang);
 // The same through the caller's open files, as `satzvorgang` above (two cases exchanged, a click the
 // clerk makes again and again).

@@ -67,16 +67,16 @@ protected:
 };
 
 // A kill before a file call of the deletion (every one from its commit on, a spread before), then
-// the next start: the old
-// six cases or the new five, and either way the clerk on the person he was on; the amount he types
-// next is stored in that person's month and nobody else's. Deleting near the front moves
-// whole files, near the end records in place: both roads.
+// the next start: the old six cases or the new five, and either way the clerk on the person he was
+// on; the amount he types next is stored in that person's month and nobody else's. Deleting near
+// the front moves whole files, near the end records in place, and the last case is cut off behind
+// the clerk's: every road.
 TEST_F(Fallloeschung, NachAbsturzOeffnetDerStartDenselbenFall) {
     struct Fall {
         int markiert, clerk;
         const char* person;
     };
-    for (const Fall f : {Fall{2, 5, "Emil"}, Fall{5, 6, "Frida"}}) {
+    for (const Fall f : {Fall{2, 5, "Emil"}, Fall{5, 6, "Frida"}, Fall{6, 5, "Emil"}}) {
         const std::string was = "Fall " + std::to_string(f.markiert) + " gelöscht: ";
         bereitstellen(f.clerk, f.markiert);
         programmbeenden();
@@ -119,7 +119,7 @@ TEST_F(Fallloeschung, NachAbsturzOeffnetDerStartDenselbenFall) {
             (geloescht ? neu : alt)++;
             EXPECT_EQ(fallnamen[static_cast<size_t>(f.markiert - 1)] != namen[f.markiert - 1], geloescht) << stelle;
             EXPECT_EQ(gezeigt(), f.person) << stelle;
-            EXPECT_EQ(fallnummer, geloescht ? f.clerk - 1 : f.clerk) << stelle;
+            EXPECT_EQ(fallnummer, geloescht && f.markiert < f.clerk ? f.clerk - 1 : f.clerk) << stelle;
             const int monat = Fallkopf[20] + 1;
             test::blattfeldeingeben(13, "1.111,11");
             for (int fall = 1; fall < fallanzahl; ++fall)
@@ -137,10 +137,11 @@ TEST_F(Fallloeschung, NachAbsturzOeffnetDerStartDenselbenFall) {
     }
 }
 
-// The last case deleted, then the opening of a year file fails once the deletion is stored (the
-// case files opened again, and whatever else the click opens after): the clerk is told that the
-// case is deleted and what failed after, in no failure box, and is back on his case with the files
-// as the deletion left them. Every opening the click makes after the deletion fails once in turn.
+// A case in the back half deleted (the records behind it moved up in place), then the opening of
+// a year file fails once the deletion is stored (the case files opened again, and whatever else the
+// click opens after): the clerk is told that the case is deleted and what failed after, in no
+// failure box, and is back on his case with the files as the deletion left them. Every opening the
+// click makes after the deletion fails once in turn.
 TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
     for (int nach = 1; nach <= 12; ++nach) {
         const std::string was = "Öffnen Nr. " + std::to_string(nach) + " nach dem Löschen: ";
@@ -152,7 +153,7 @@ TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
         fs::remove_all(benutzer());
         fs::copy(ordner.pfad() / "Vorlage", benutzer(), fs::copy_options::recursive);
         programmstarten(2011);
-        bereitstellen(5, 6);
+        bereitstellen(6, 5);
         test::Dateistoerung stoerung;
         bool gespeichert = false;
         int oeffnungen = 0;
@@ -166,7 +167,7 @@ TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
         };
         stoerung.zaehlen();
         dialogskript().fehlerhook = nullptr;
-        loeschenklicken(6);
+        loeschenklicken(5);
         stoerung.aus();
         // Past the last opening the deletion went through untouched: every one has failed once.
         if (nach > 1 && fehler.empty()) {
@@ -176,19 +177,19 @@ TEST_F(Fallloeschung, FehlerNachDemLoeschenMeldetDenGeloeschtenFall) {
             break;
         }
         ASSERT_FALSE(fehler.empty()) << was << "kein Öffnen einer Jahresdatei nach dem Löschen";
-        geloeschtgemeldet("Der Personalfall 6 (Frida) ist in INFO, PLAN und REAL gelöscht.", fehler, was);
+        geloeschtgemeldet("Der Personalfall 5 (Emil) ist in INFO, PLAN und REAL gelöscht.", fehler, was);
         EXPECT_EQ(fallanzahl, 6) << was;
-        EXPECT_EQ(gezeigt(), "Emil") << was;
-        for (int fall = 1; fall <= 6; ++fall) EXPECT_NE(trimmen(stammsatzvon(fall).fallname), "Frida") << was << fall;
+        EXPECT_EQ(gezeigt(), "Frida") << was;
+        for (int fall = 1; fall <= 6; ++fall) EXPECT_NE(trimmen(stammsatzvon(fall).fallname), "Emil") << was << fall;
     }
 }
 
-// The last case deleted on a disk that, once the deletion is stored, keeps refusing every case file
-// it is asked to open or change: the clerk learns once that the case is deleted and once what
-// failed and what to do; the page, its "Schließen" and the way back to the sheet then make no case,
-// ask nothing and tell nothing again, and no case file changes after the deletion.
+// A case in the back half deleted on a disk that, once the deletion is stored, keeps refusing every
+// case file it is asked to open or change: the clerk learns once that the case is deleted and once
+// what failed and what to do; the page, its "Schließen" and the way back to the sheet then make no
+// case, ask nothing and tell nothing again, and no case file changes after the deletion.
 TEST_F(Fallloeschung, DauerfehlerNachDemLoeschenFuehrtOhneNeuenFallZurueck) {
-    bereitstellen(5, 6);
+    bereitstellen(6, 5);
     test::Dateistoerung stoerung;
     bool gespeichert = false;
     stoerung.beiaufruf = [&](Dateiaufruf art, const fs::path& pfad) {
@@ -199,7 +200,7 @@ TEST_F(Fallloeschung, DauerfehlerNachDemLoeschenFuehrtOhneNeuenFallZurueck) {
     };
     stoerung.zaehlen();
     dialogskript().fehlerhook = nullptr;
-    loeschenklicken(6);
+    loeschenklicken(5);
     ASSERT_TRUE(gespeichert);
     std::map<fs::path, std::string> nachloeschung;
     for (const auto& eintrag : fs::directory_iterator(benutzer()))
@@ -207,7 +208,7 @@ TEST_F(Fallloeschung, DauerfehlerNachDemLoeschenFuehrtOhneNeuenFallZurueck) {
     int abgeschlossen = 0, gruende = 0;
     for (const auto& m : dialogskript().protokoll()) {
         if (m.text.find("endgültig gelöscht werden?") != std::string::npos) continue;
-        abgeschlossen += m.titel == "Vorgang abgeschlossen" && m.text.find("Der Personalfall 6 (Frida) ist in INFO, PLAN und REAL gelöscht.") != std::string::npos;
+        abgeschlossen += m.titel == "Vorgang abgeschlossen" && m.text.find("Der Personalfall 5 (Emil) ist in INFO, PLAN und REAL gelöscht.") != std::string::npos;
         gruende += m.text.find("Bitte beheben Sie die Ursache") != std::string::npos;
         EXPECT_EQ(m.knoepfe, Knoepfe::ok) << m.text;
         EXPECT_EQ(m.text.find("Ein neuer Personalfall"), std::string::npos) << m.text;
@@ -228,8 +229,9 @@ TEST_F(Fallloeschung, DauerfehlerNachDemLoeschenFuehrtOhneNeuenFallZurueck) {
     programmbeenden();
     programmstarten(2011);
     EXPECT_EQ(fallanzahl, 6);
-    EXPECT_EQ(gezeigt(), "Emil");
-    for (int fall = 1; fall <= 5; ++fall) EXPECT_EQ(fallnamen[static_cast<size_t>(fall - 1)], namen[fall - 1]) << fall;
+    EXPECT_EQ(gezeigt(), "Frida");
+    const char* const geblieben[] = {"Anna", "Bernd", "Carla", "Dieter", "Frida"};
+    for (int fall = 1; fall <= 5; ++fall) EXPECT_EQ(fallnamen[static_cast<size_t>(fall - 1)], geblieben[fall - 1]) << fall;
 }
 
 // Case 5 of six deleted, its records moved record by record, and a disk that refuses one month

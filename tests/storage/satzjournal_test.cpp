@@ -13,6 +13,7 @@
 #include "speicherfixture.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/satzjournal.h"
+#include "storage/satzjournalgrund.h"
 #include "testhilfe/dateistoerung.h"
 #include "testhilfe/tempordner.h"
 
@@ -356,8 +357,8 @@ TEST_F(Satzjournal, OrdnerNachDemEntfernenDesJournalsGesichert) {
 // The folder will not come to the disk after the record journal's removal: the change is in the
 // files, and told as done. A journal that comes back after a power loss (kept here under a second
 // name taken at its removal) is wiped through the handle still open, so that the next start leaves
-// the change in place; should the wipe fail too, the clerk is told that a power loss would take the
-// change back whole, and it is.
+// the change in place, and the wiped journal with it for the next operation to write over; should
+// the wipe fail too, the clerk is told that a power loss would take the change back whole, and it is.
 TEST_F(Satzjournal, OrdnerNachDemEntfernenNichtGesichert) {
     struct Fall {
         const char* name;
@@ -393,7 +394,13 @@ TEST_F(Satzjournal, OrdnerNachDemEntfernenNichtGesichert) {
         dialogskript().fehlerhook = [](const std::string& f) { ADD_FAILURE() << f; };
         fs::rename(zurueck, datei(satzjournalname));
         journalabschliessen(benutzerpfad());
-        EXPECT_EQ(ordnerlesen(benutzerpfad()), fall.nachdemstart) << fall.name;
+        auto nachdemstart = ordnerlesen(benutzerpfad());
+        EXPECT_EQ(nachdemstart.contains(satzjournalname), !fall.entwertenscheitert) << fall.name;
+        if (nachdemstart.contains(satzjournalname)) {
+            EXPECT_TRUE(satzjournale::journalentwertet(datei(satzjournalname))) << fall.name;
+        }
+        nachdemstart.erase(satzjournalname);
+        EXPECT_EQ(nachdemstart, fall.nachdemstart) << fall.name;
     }
 }
 

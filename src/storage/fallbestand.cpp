@@ -602,7 +602,7 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>
 // first: a byte written there costs about one and a half of one written over. So a case deleted
 // anywhere costs about twice writing what changes in place: up to the front quarter the records
 // behind it, near the front (where nearly all move) the files. Two cases exchanged and the last
-// case deleted (one record of each file changes, and the file is cut behind it) always go record
+// case deleted (the spare moves up into its place, and the file is cut behind it) always go record
 // by record, through the journal that stays for the next click. Says by which road the files were
 // written.
 // `offene`: the files of `jahr` opened already by the caller.
@@ -636,7 +636,7 @@ Umordnung umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int b
         return Umordnung::ganzedateien;
     }
     std::vector<Satzdatei*> handles;
-    if (bewegt.size() > 1)
+    if (bewegt.size() > 2)
         if (auto umzuege = umzuegeplanen(dateien, neuordnung, nachbessern, platz, offene, handles)) {
             satzeumziehen(*umzuege, handles);
             return eigenstaendig ? Umordnung::umgezogen : Umordnung::mitgefuehrt;

@@ -18,6 +18,7 @@
 #include "panel/tablett.h"
 #include "programmfixture.h"
 #include "storage/ordnerstempel.h"
+#include "storage/satzjournalgrund.h"
 
 namespace soldara {
 namespace {
@@ -417,9 +418,12 @@ TEST_F(Neufallassistent, EscapeBrichtAbUndLoeschtDenBegonnenenFall) {
         // The cases before the spare keep their names; the spare's month records are as before.
         EXPECT_EQ(std::vector<std::string>(fallnamen.begin(), fallnamen.begin() + fallanzahl - 1),
                   std::vector<std::string>(namen.begin(), namen.end() - 1));
-        // The folder's stamp moves on with each operation the wizard's case went through.
+        // The folder's stamp moves on with each operation the wizard's case went through; the
+        // record journal its deletion wrote stays, wiped, for the next one.
         for (const std::string& datei : test::unterschiede(vorher, test::ordnerinhalt(benutzer())))
-            EXPECT_TRUE(datei == "soldara11.dim" || datei.ends_with(".13") || datei == ordnerstempelname) << "changed: " << datei;
+            EXPECT_TRUE(datei == "soldara11.dim" || datei.ends_with(".13") || datei == ordnerstempelname ||
+                        (datei == satzjournalname && satzjournale::journalentwertet(benutzer() / datei)))
+                << "changed: " << datei;
     }
     programmbeenden();
     programmstarten(2011);

@@ -15,6 +15,8 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -493,18 +495,24 @@ void journaliert(const fs::path& ordner, const std::function<void(const Ausgabe&
 }
 
 // The old bytes of a file around the records an operation holds for it: from the record before its
-// first piece to the end of its last, read in one go where the pieces lie close together (two cases
-// exchanged), instead of piece by piece; a read outside goes to the file.
+// first piece to the end of its last, or of what it cuts off, read in one go where the pieces lie
+// close together (two cases exchanged, the last case deleted), instead of piece by piece; a read
+// outside goes to the file.
 class Altfenster {
 public:
-    Altfenster(const Satzdatei& datei, const Gehaltenedatei& h) : datei_(datei), satzlaenge_(h.satzlaenge) {
+    Altfenster(const Satzdatei& datei, const Gehaltenedatei& h, size_t altlaenge, size_t neulaenge)
+        : datei_(datei), satzlaenge_(h.satzlaenge) {
         if (h.stuecke.empty()) return;
         size_t gehaltenbytes = 0;
         for (const auto& [position, neu] : h.stuecke) gehaltenbytes += neu.size();
         const size_t vonsatz = h.stuecke.begin()->first / satzlaenge_;
         const size_t erstersatz = vonsatz > 0 ? vonsatz - 1 : 0;  // from 0
         const auto& [letzte, neu] = *h.stuecke.rbegin();
-        const size_t bissatz = (letzte + neu.size() + satzlaenge_ - 1) / satzlaenge_;
+        size_t bissatz = (letzte + neu.size() + satzlaenge_ - 1) / satzlaenge_;
+        if (neulaenge < altlaenge) {
+            gehaltenbytes += altlaenge - neulaenge;
+            bissatz = std::max(bissatz, altlaenge / satzlaenge_);
+        }
         if ((bissatz - erstersatz) * satzlaenge_ > 2 * gehaltenbytes + 2 * satzlaenge_) return;
         anfang_ = erstersatz * satzlaenge_;
         bytes_.resize((bissatz - erstersatz) * satzlaenge_);
@@ -533,6 +541,12 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
     // the caller's where it holds one.
     std::deque<Satzdatei> eigene;
     std::vector<Satzdatei*> handles;
+    // The caller's handles by the spelling of their names, each looked up once: compared as paths,
+    // forty files against forty handles cost more than reading their old bytes. A name spelled
+    // otherwise is still compared as a path.
+    std::unordered_map<std::string_view, Satzdatei*> gegebene;
+    for (Satzdatei* d : offene)
+        if (d && d->offen()) gegebene.emplace(d->pfad().native(), d);
     for (Gehaltenedatei& h : gehalten) {
         if (h.satzlaenge == 0) continue;
         if (h.neu) {
@@ -553,15 +567,21 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
             handles.push_back(nullptr);
             continue;
         }
-        const auto gegeben = std::find_if(offene.begin(), offene.end(), [&](const Satzdatei* d) { return d && d->offen() && d->pfad() == h.pfad; });
-        Satzdatei& datei = gegeben != offene.end() ? **gegeben : eigene.emplace_back(h.pfad, h.satzlaenge);
+        Satzdatei* gegeben = nullptr;
+        if (const auto g = gegebene.find(h.pfad.native()); g != gegebene.end()) {
+            gegeben = g->second;
+        } else {
+            const auto d = std::find_if(offene.begin(), offene.end(), [&](const Satzdatei* d) { return d && d->offen() && d->pfad() == h.pfad; });
+            if (d != offene.end()) gegeben = *d;
+        }
+        Satzdatei& datei = gegeben ? *gegeben : eigene.emplace_back(h.pfad, h.satzlaenge);
         // Its length as the hold found it on the disk, which nothing has changed since (the folder
         // is this program's alone).
         Journaldatei j{h.pfad, h.satzlaenge, h.altlaenge / h.satzlaenge * h.satzlaenge, h.laenge, {}, false, {}, 0, {}, true};
         for (const auto& [position, neu] : h.stuecke)
             if (position % h.satzlaenge != 0 || neu.size() % h.satzlaenge != 0)
                 throw std::logic_error("Satzjournal: Schreibvorgang quer zu den Sätzen von " + h.pfad.string());
-        const Altfenster fenster(datei, h);
+        const Altfenster fenster(datei, h, j.altlaenge, j.neulaenge);
         for (auto& [position, neu] : h.stuecke) {
             std::vector<std::byte> alt(neu.size());
             fenster.lesen(position, alt);
@@ -572,7 +592,7 @@ void einschreiben(const fs::path& ordner, std::vector<Gehaltenedatei> gehalten, 
         // writes nothing: taking it back lengthens the file and puts them there.
         if (j.neulaenge < j.altlaenge) {
             std::vector<std::byte> alt(j.altlaenge - j.neulaenge);
-            datei.bereichlesen(j.neulaenge / h.satzlaenge + 1, alt);
+            fenster.lesen(j.neulaenge, alt);
             j.stuecke.push_back({j.neulaenge, std::move(alt), {}});
         }
         // A record the operation leaves alone, by which a start tells these files from others: the

@@ -203,13 +203,17 @@ Journalhandle danebenschreiben(const fs::path& ziel, std::span<const std::byte> 
 }
 
 // Whether the journal's mark is wiped: the change it was written for lasts (`journalentwerten`),
-// and it holds nothing to take back. Such a journal may stay in its folder for the next operation.
+// and it holds nothing to take back. Such a journal may stay in its folder for the next operation,
+// which writes over it in place: only a plain file of this folder's own, never one linked from
+// elsewhere, whose other name that would change too.
 bool journalentwertet(const fs::path& journalpfad) {
     dateiaufruf(Dateiaufruf::lesen, journalpfad);
-    const int fd = ::open(journalpfad.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(journalpfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
+    struct stat st {};
     std::array<std::byte, kennungsbytes> kopf{};
-    const ssize_t n = ::pread(fd, kopf.data(), kopf.size(), 0);
+    const bool eigen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+    const ssize_t n = eigen ? ::pread(fd, kopf.data(), kopf.size(), 0) : -1;
     ::close(fd);
     return n == static_cast<ssize_t>(kopf.size()) && kopf == std::array<std::byte, kennungsbytes>{};
 }

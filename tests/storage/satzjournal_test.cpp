@@ -404,6 +404,33 @@ TEST_F(Satzjournal, OrdnerNachDemEntfernenNichtGesichert) {
     }
 }
 
+// A change made again and again leaves its journal wiped under its name, and a start leaves it
+// there for the next change, which writes over it in place. A wiped journal that also has a name
+// elsewhere (a link made to it) is not written through: the next change removes it and puts its
+// own journal down, and the other name keeps its bytes.
+TEST_F(Satzjournal, GewischtesJournalBleibtUndNurEinEigenesWirdUeberschrieben) {
+    const fs::path journal = datei(satzjournalname), anderswo = ordner.pfad() / "anderswo.sjn";
+    auto schreiben = [this](size_t nummer, const char* text) {
+        wiederholtersatzvorgang([&] { Satzdatei(datei("A"), 8).schreiben(nummer, bytes(text)); });
+    };
+    schreiben(2, "zweiter2");
+    ASSERT_TRUE(satzjournale::journalentwertet(journal));
+    journalabschliessen(benutzerpfad());
+    ASSERT_TRUE(satzjournale::journalentwertet(journal));
+    schreiben(3, "dritter3");
+    EXPECT_TRUE(satzjournale::journalentwertet(journal));
+    EXPECT_EQ(fs::hard_link_count(journal), 1u);
+
+    fs::create_hard_link(journal, anderswo);
+    EXPECT_FALSE(satzjournale::journalentwertet(journal)) << "ein Journal mit zweitem Namen";
+    const std::string verlinkt = test::dateiinhalt(anderswo);
+    schreiben(1, "erster_1");
+    EXPECT_EQ(test::dateiinhalt(anderswo), verlinkt);
+    EXPECT_EQ(fs::hard_link_count(journal), 1u);
+    EXPECT_TRUE(satzjournale::journalentwertet(journal));
+    EXPECT_EQ(test::dateiinhalt(datei("A")), "erster_1zweiter2dritter3");
+}
+
 // An operation that creates many files (a new case in a fresh folder creates the month and year files
 // of two levels) forces their folder once for them all, not once per file: with the journal's own
 // putting down and removal, three times whatever their number. Each file is whole under its name.

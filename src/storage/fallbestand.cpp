@@ -611,8 +611,8 @@ Umordnung umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int b
     const Neuordnung neuordnung(quelle, static_cast<size_t>(std::max<int>(bereich, static_cast<int>(quelle.size()))));
     const std::vector<size_t> bewegt = neuordnung.bewegt();
     const bool eigenstaendig = satzumzugmoeglich();
-    const Umordnung anort = eigenstaendig ? Umordnung::satzweise : Umordnung::mitgefuehrt;
-    if (bewegt.empty() && !nachbessern.satz) return anort;
+    const Umordnung eigenerweg = eigenstaendig ? Umordnung::satzweise : Umordnung::mitgefuehrt;
+    if (bewegt.empty() && !nachbessern.satz) return eigenerweg;
     // A journal an earlier operation left is carried out before the files are planned on; should it
     // change them, they are opened again.
     if (offene && eigenstaendig && frueherensatzvorgangerledigen()) offene->oeffnen(jahr);
@@ -642,7 +642,7 @@ Umordnung umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int b
             return eigenstaendig ? Umordnung::umgezogen : Umordnung::mitgefuehrt;
         }
     satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz, offene);
-    return anort;
+    return eigenerweg;
 }
 
 // A reordering the clerk started, with his place committed beside it: on a failure the level's

@@ -92,15 +92,8 @@ constexpr size_t journalpufferbis = size_t{1} << 20;
 // holds but the change itself).
 std::vector<std::byte> journalbilden(const fs::path& ordner, const std::vector<Journaldatei>& dateien, const Stempelbefund& befund,
                                      Stempelwechsel& wechsel) {
-    // Room for all of it at once, where the kept buffer has none.
-    size_t laenge = sizeof(kennung) + stempelwechselbytes + 4 + 16;
-    for (const Journaldatei& d : dateien) {
-        laenge += 2 + d.pfad.native().size() + 1 + 4 + 8 + 8 + 16 + 4 + 8 + 16;
-        for (const Stueck& s : d.stuecke) laenge += 8 + 4 + 1 + s.alt.size() + s.neu.size();
-    }
     std::vector<std::byte> aus = std::move(journalpuffer);
     aus.clear();
-    aus.reserve(laenge);
     for (char c : kennung) aus.push_back(static_cast<std::byte>(c));
     aus.resize(aus.size() + stempelwechselbytes);
     const size_t inhaltab = aus.size();

@@ -47,7 +47,8 @@ void journalbereichschreiben(int fd, uint64_t stelle, std::span<const std::byte>
 }
 
 bool Leser::holen(std::span<std::byte> ziel) {
-    if (ende_ - stelle_ < ziel.size()) return false;
+    // A reader begun behind its end (a part that lies past a cut journal) has nothing to give.
+    if (stelle_ > ende_ || ende_ - stelle_ < ziel.size()) return false;
     if (stelle_ < pufferanfang_ || stelle_ + ziel.size() > pufferanfang_ + puffer_.size()) {
         puffer_.resize(static_cast<size_t>(std::min<uint64_t>(ende_ - stelle_, std::max<size_t>(ziel.size(), 1 << 16))));
         journalbereichlesen(fd_, stelle_, puffer_, pfad_);

@@ -49,6 +49,12 @@ constexpr size_t aufschiebenbis = size_t{1} << 20;
 // that has a stamp (ordnerstempel.h), adds behind the files the folder's stamp before and after the
 // move: a start completes it only on the state it was written on, and leaves it be where the folder
 // holds the stamp after it (the move was complete).
+// The fourth form, which this release writes, adds to each file the old bytes of the records the
+// move writes whose old bytes no compartment holds (the records it sets, and those a run writes
+// before its first source: the case deleted), and always holds the stamp change: a start then knows,
+// for every record the compartments it finds write, what the move found there and what it puts
+// there, and decides by the files, the stamp only where they cannot tell.
+constexpr char umzugskennungvierte[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '4'};
 constexpr char umzugskennungdritte[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '3'};
 constexpr char umzugskennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '2'};
 constexpr char umzugskennungerste[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '1'};
@@ -102,7 +108,10 @@ struct Umzugskopf {
     std::vector<Satzumzug> umzuege;
     std::vector<size_t> altsaetze;
     std::vector<std::vector<Stichsatz>> stiche;  // per file; none in a journal of the first form
+    // Per file, the old bytes of records the move writes that no compartment holds (fourth form).
+    std::vector<std::map<size_t, std::vector<std::byte>>> altesaetze;
     bool pruefbar = true;
+    bool vierte = false;
     Stempelwechsel wechsel;  // none in a journal of a folder without a stamp
     fs::path stempelordner;  // the folder whose stamp the move moves on
     size_t fachbytes = 0;
@@ -119,9 +128,10 @@ std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, Umzugskopf& kopf
         const Satzumzug& u = kopf.umzuege[i];
         groesse += 2 + u.pfad.filename().native().size() + 24 + 24 * u.laeufe.size() + 4 + 1 + 24 * kopf.stiche[i].size();
         groesse += u.saetze.size() * (8 + u.satzlaenge);
+        groesse += 4 + kopf.altesaetze[i].size() * (8 + u.satzlaenge);
     }
     aus.reserve(groesse);
-    for (char c : befund.vorhanden ? umzugskennungdritte : umzugskennung) aus.push_back(static_cast<std::byte>(c));
+    for (char c : umzugskennungvierte) aus.push_back(static_cast<std::byte>(c));
     zahlanhaengen(aus, kopf.fachbytes, 8);
     zahlanhaengen(aus, kopf.umzuege.size(), 4);
     for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
@@ -149,9 +159,14 @@ std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, Umzugskopf& kopf
             zahlanhaengen(aus, s.abdruck.groesse, 8);
             zahlanhaengen(aus, s.abdruck.pruefsumme, 8);
         }
+        zahlanhaengen(aus, kopf.altesaetze[i].size(), 4);
+        for (const auto& [nummer, satz] : kopf.altesaetze[i]) {
+            zahlanhaengen(aus, nummer, 8);
+            aus.insert(aus.end(), satz.begin(), satz.end());
+        }
     }
     kopf.wechsel = stempelwechsel(befund, aus);
-    if (befund.vorhanden) stempelwechselanhaengen(aus, kopf.wechsel);
+    stempelwechselanhaengen(aus, kopf.wechsel);
     abdruckanhaengen(aus);
     return aus;
 }
@@ -177,6 +192,28 @@ std::vector<Stichsatz> stichsaetzewaehlen(const Satzumzug& u, Satzdatei& datei, 
     return stiche;
 }
 
+// The old bytes the head keeps of records the move writes: no more than this in all (a move of
+// many cases deleted at once keeps the first; the rest a start cannot check).
+constexpr size_t altesaetzebis = size_t{4} << 20;
+
+// The old bytes of the records of file `u` that the move writes and whose old bytes no compartment
+// holds: the records it sets within the file, and those a run writes before its first source (the
+// case deleted). Read now, before anything is written.
+std::map<size_t, std::vector<std::byte>> altesaetzewaehlen(const Satzumzug& u, Satzdatei& datei, size_t altsaetze, size_t& budget) {
+    std::map<size_t, std::vector<std::byte>> alte;
+    const auto nehmen = [&](size_t nummer) {
+        if (nummer == 0 || nummer > altsaetze || alte.contains(nummer) || budget < u.satzlaenge) return;
+        std::vector<std::byte> satz(u.satzlaenge);
+        datei.bereichlesen(nummer, satz);
+        budget -= u.satzlaenge;
+        alte.emplace(nummer, std::move(satz));
+    };
+    for (const auto& [nummer, satz] : u.saetze) nehmen(nummer);
+    for (const Satzumzug::Lauf& l : u.laeufe)
+        for (size_t r = l.nach; r < std::min(l.von, l.nach + l.saetze); ++r) nehmen(r);
+    return alte;
+}
+
 // The head of a move's journal, when it is whole; nothing when it is not (cut off anywhere, its
 // print too). A whole head that names a file outside its folder, or a run, a record or a length no
 // move writes, is damaged (`Journalunpassend`): nothing depends on the files here.
@@ -185,10 +222,12 @@ std::optional<Umzugskopf> umzugskopflesen(const fs::path& ordner, int fd, uint64
     std::vector<std::byte> kennungbytes;
     if (!l.bytes(kennungbytes, sizeof(umzugskennung))) return std::nullopt;
     const bool erste = std::memcmp(kennungbytes.data(), umzugskennungerste, sizeof(umzugskennung)) == 0;
-    const bool dritte = std::memcmp(kennungbytes.data(), umzugskennungdritte, sizeof(umzugskennung)) == 0;
+    const bool vierte = std::memcmp(kennungbytes.data(), umzugskennungvierte, sizeof(umzugskennung)) == 0;
+    const bool dritte = vierte || std::memcmp(kennungbytes.data(), umzugskennungdritte, sizeof(umzugskennung)) == 0;
     if (!erste && !dritte && std::memcmp(kennungbytes.data(), umzugskennung, sizeof(umzugskennung)) != 0) return std::nullopt;
     Umzugskopf kopf;
     kopf.pruefbar = !erste;
+    kopf.vierte = vierte;
     uint64_t fachbytes = 0, anzahl = 0;
     if (!l.zahl(fachbytes, 8) || !l.zahl(anzahl, 4)) return std::nullopt;
     kopf.fachbytes = static_cast<size_t>(fachbytes);
@@ -225,6 +264,16 @@ std::optional<Umzugskopf> umzugskopflesen(const fs::path& ordner, int fd, uint64
             s.nummer = static_cast<size_t>(nummer);
             stiche.push_back(s);
         }
+        std::map<size_t, std::vector<std::byte>> altesaetze;
+        uint64_t altezahl = 0;
+        if (vierte && !l.zahl(altezahl, 4)) return std::nullopt;
+        for (uint64_t k = 0; k < altezahl; ++k) {
+            uint64_t nummer = 0;
+            std::vector<std::byte> satz;
+            if (!l.zahl(nummer, 8) || !l.bytes(satz, satzlaenge)) return std::nullopt;
+            altesaetze[static_cast<size_t>(nummer)] = std::move(satz);
+        }
+        kopf.altesaetze.push_back(std::move(altesaetze));
         namen.push_back(std::move(name));
         satzlaengen.push_back(satzlaenge);
         kopf.umzuege.push_back(std::move(u));
@@ -276,6 +325,13 @@ std::optional<Umzugskopf> umzugskopflesen(const fs::path& ordner, int fd, uint64
                 geschrieben = geschrieben || (s.nummer >= lauf.nach && s.nummer - lauf.nach < lauf.saetze);
             if (s.nummer == 0 || s.nummer > alt || s.abdruck.groesse != u.satzlaenge || geschrieben)
                 throw beschaedigt("ein Prüfsatz liegt außerhalb der Datei");
+        }
+        // Old bytes only of records the move writes, within the file before it.
+        for (const auto& [nummer, satz] : kopf.altesaetze[i]) {
+            bool geschrieben = u.saetze.contains(nummer);
+            for (const Satzumzug::Lauf& lauf : u.laeufe)
+                geschrieben = geschrieben || (nummer >= lauf.nach && nummer - lauf.nach < lauf.saetze);
+            if (nummer == 0 || nummer > alt || !geschrieben) throw beschaedigt("ein alter Datensatz liegt außerhalb des Verschiebens");
         }
     }
     return kopf;
@@ -369,6 +425,11 @@ struct Umzugslauf {
     // are no longer read, and the records it sets and its new length can be written.
     std::vector<size_t> letztesfach;
     size_t fachanfang = 0, fachbereich = 0;  // where compartment 0 lies in the journal, and each one's room
+    // The prints of the compartments filled so far, in order (fourth form): each compartment holds
+    // those of all before it, by which a start tells that the records they moved are in place.
+    std::vector<Dateiabdruck> fachdrucke;
+    // Of each compartment a start found whole: the prints it holds and its own.
+    std::map<size_t, std::vector<Dateiabdruck>> gelesenedrucke;
     std::vector<std::byte> block;
 
     Umzugslauf(const Umzugskopf& k, std::span<Satzdatei* const> offene = {}) : kopf(k), plan(faecherplanen(k.umzuege, k.fachbytes)) {
@@ -383,7 +444,7 @@ struct Umzugslauf {
             for (const Fachstueck& s : fach) blockbytes = std::max(blockbytes, std::min(blocksaetze(satzlaenge(s)), s.saetze) * satzlaenge(s));
         block.resize(blockbytes);
         fachanfang = (k.laenge + seitenbytes - 1) / seitenbytes * seitenbytes;
-        fachbereich = (k.fachbytes + fachkopfbytes + seitenbytes - 1) / seitenbytes * seitenbytes;
+        fachbereich = (k.fachbytes + fachkopfbytes + (k.vierte ? 4 + 16 * plan.size() : 0) + seitenbytes - 1) / seitenbytes * seitenbytes;
         dateien.reserve(k.umzuege.size());
         for (size_t i = 0; i < k.umzuege.size(); ++i) {
             if (i < offene.size() && offene[i]) {
@@ -451,7 +512,20 @@ void fachfuellen(Umzugslauf& x, size_t j, const Ausgabe& aus) {
         abdruck.hinzufuegen(block);
         aus(block);
     });
+    if (x.kopf.vierte) {
+        // The prints of the compartments before it.
+        std::vector<std::byte> drucke;
+        zahlanhaengen(drucke, j, 4);
+        for (size_t i = 0; i < j; ++i) {
+            zahlanhaengen(drucke, x.fachdrucke.at(i).groesse, 8);
+            zahlanhaengen(drucke, x.fachdrucke.at(i).pruefsumme, 8);
+        }
+        abdruck.hinzufuegen(drucke);
+        aus(drucke);
+    }
     const Dateiabdruck ergebnis = abdruck.ergebnis();
+    x.fachdrucke.resize(j);
+    x.fachdrucke.push_back(ergebnis);
     std::vector<std::byte> schluss;
     zahlanhaengen(schluss, ergebnis.groesse, 8);
     zahlanhaengen(schluss, ergebnis.pruefsumme, 8);
@@ -551,17 +625,20 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
     }
     // The folder's stamp moves on once every file is written and cut, forced beside them; one a
     // crash tore is written whole afterwards.
+    // A stamp lost or damaged meanwhile is made afresh by the start once the journals are settled.
     Satzdatei stempeldatei;
     std::array<std::byte, stempelslots * stempeldateibytes> stempel{};
     const Stempelbefund befund = x.kopf.wechsel.nachher ? stempellesen(x.kopf.stempelordner) : Stempelbefund{};
-    if (befund.lesbar && befund.eigen) {
+    x.gestempelt = befund.lesbar && befund.eigen;
+    if (x.gestempelt) {
         stempel = stempelfortschreiben(befund, *x.kopf.wechsel.nachher);
         stempeldatei.oeffnen(x.kopf.stempelordner / ordnerstempelname, stempeldateibytes);
         schluss.push_back({&stempeldatei, std::nullopt, stempel});
     }
     dateienabschliessen(schluss);
-    if (befund.vorhanden && (!befund.lesbar || !befund.eigen)) stempelschreiben(x.kopf.stempelordner, *x.kopf.wechsel.nachher);
-    x.gestempelt = befund.vorhanden;
+    // A start completing the move beside a stamp it may not write in place (a second name, read-only)
+    // replaces it with a fresh file holding the stamp after the move.
+    if (!x.gestempelt && befund.lesbar) stempelschreiben(x.kopf.stempelordner, *x.kopf.wechsel.nachher);
     std::fill(x.offen.begin(), x.offen.end(), false);
 }
 
@@ -585,8 +662,176 @@ std::optional<size_t> fachlesen(Umzugslauf& x, int fd, uint64_t groesse, const f
     }
     uint64_t laenge = l.stelle() - anfang;
     for (const Fachstueck& s : fach) laenge += x.stueckbytes(s);
+    // The prints of the compartments before it, and its own behind them.
+    std::vector<Dateiabdruck> drucke;
+    if (x.kopf.vierte) {
+        // A room written over only up to its records (a crash or a failure while the compartment
+        // went down) ends before its list.
+        if (anfang + laenge > groesse) return std::nullopt;
+        Leser liste(fd, anfang + laenge, std::min<uint64_t>(groesse, anfang + x.fachbereich), pfad);
+        uint64_t anzahl = 0;
+        if (!liste.zahl(anzahl, 4) || anzahl != nummer) return std::nullopt;
+        for (uint64_t i = 0; i <= anzahl; ++i) {
+            Dateiabdruck d;
+            if (!liste.zahl(d.groesse, 8) || !liste.zahl(d.pruefsumme, 8)) return std::nullopt;
+            drucke.push_back(d);
+        }
+        laenge += 4 + 16 * anzahl;
+    }
     if (anfang + laenge + 16 > groesse || !abdruckstimmt(fd, anfang, laenge, pfad)) return std::nullopt;
+    if (x.kopf.vierte) x.gelesenedrucke[static_cast<size_t>(nummer)] = std::move(drucke);
     return static_cast<size_t>(nummer);
+}
+
+// What a record the move writes holds: what the move found there, what it puts there, a mix of
+// both byte by byte (a write torn), or neither.
+struct Satzbefund {
+    bool alt = false, neu = false;
+    int beliebig = 0;  // records with one run of bytes in neither state, at most half the record
+};
+
+// Adds record `jetzt` to the evidence: `alt` none when the head does not know the old bytes.
+void satzeinordnen(std::span<const std::byte> jetzt, std::optional<std::span<const std::byte>> alt, std::span<const std::byte> neu,
+                   Satzbefund& befund, bool stempelbestaetigt, const std::string& datei, size_t nummer) {
+    if (std::equal(jetzt.begin(), jetzt.end(), neu.begin(), neu.end())) {
+        if (!alt || !std::equal(alt->begin(), alt->end(), neu.begin(), neu.end())) befund.neu = true;
+        return;
+    }
+    // Old bytes unknown (a move of more than the head keeps, or a compartment gone): not new, so
+    // counted as not yet written.
+    if (!alt) {
+        befund.alt = true;
+        return;
+    }
+    if (std::equal(jetzt.begin(), jetzt.end(), alt->begin(), alt->end())) {
+        befund.alt = true;
+        return;
+    }
+    size_t erstes = jetzt.size(), letztes = 0;
+    for (size_t b = 0; b < jetzt.size(); ++b) {
+        if (jetzt[b] == (*alt)[b] || jetzt[b] == neu[b]) continue;
+        erstes = std::min(erstes, b);
+        letztes = b;
+    }
+    befund.alt = befund.neu = true;
+    // Every byte old or new, as a write cut off on the disk leaves a record: believed only where the
+    // stamp says the folder is the state the journal was written on or led to. Elsewhere a record
+    // changed since (a backup copied back by hand) may share each of its bytes with one of the two
+    // by chance, and completing the move would write over it.
+    if (erstes == jetzt.size()) {
+        if (!stempelbestaetigt)
+            throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) +
+                                              " hält teils den alten, teils den neuen Inhalt des Verschiebens, und der Stand des "
+                                              "Ordners bestätigt das Journal nicht",
+                                   false);
+        return;
+    }
+    if (!stempelbestaetigt || letztes - erstes + 1 > jetzt.size() / 2 || ++befund.beliebig > 1)
+        throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) + " enthält weder den alten noch den neuen Inhalt des Verschiebens",
+                               false);
+}
+
+// What the files hold of the move: each file's length, the records it sets, and every record the
+// compartments the journal holds whole (`ganz`) write, against what the move found there and what
+// it puts there. A record in a third state throws `Journalunpassend`.
+Dateilage umzuglage(Umzugslauf& x, const std::vector<size_t>& ganz, int journal, const fs::path& journalpfad, bool stempelbestaetigt) {
+    const Umzugskopf& kopf = x.kopf;
+    std::vector<Satzbefund> befunde(kopf.umzuege.size());
+    for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
+        const Satzumzug& u = kopf.umzuege[i];
+        const uint64_t laenge = dateilaenge(u.pfad).value_or(0), alt = kopf.altsaetze[i] * u.satzlaenge,
+                       neu = uint64_t{u.neusaetze} * u.satzlaenge;
+        if (alt != neu) {
+            if (laenge == alt) befunde[i].alt = true;
+            else if (laenge == neu) befunde[i].neu = true;
+            else befunde[i].alt = befunde[i].neu = true;
+        }
+        std::vector<std::byte> jetzt(u.satzlaenge);
+        const std::vector<std::byte> leer(u.satzlaenge);
+        // A file the move only sets a record of (where the clerk stands) must hold the old or the
+        // new bytes, but tells nothing of how far the move went: its record may equal the new one
+        // by chance beside case files restored from a backup.
+        Satzbefund nebenbei;
+        Satzbefund& befund = u.laeufe.empty() && alt == neu ? nebenbei : befunde[i];
+        for (const auto& [nummer, satz] : u.saetze) {
+            x.dateien[i]->bereichlesen(nummer, jetzt);
+            std::optional<std::span<const std::byte>> altsatz;
+            if (nummer > kopf.altsaetze[i]) altsatz = std::span<const std::byte>(leer);
+            else if (const auto a = kopf.altesaetze[i].find(nummer); a != kopf.altesaetze[i].end()) altsatz = std::span<const std::byte>(a->second);
+            satzeinordnen(jetzt, altsatz, satz, befund, stempelbestaetigt, u.pfad.filename().string(), nummer);
+        }
+    }
+    // Where in the journal the old bytes of record `nummer` of file `datei` lie, as the source of a
+    // piece of a compartment held whole.
+    const auto quellstelle = [&](size_t datei, size_t nummer) -> std::optional<uint64_t> {
+        for (size_t j : ganz) {
+            uint64_t stelle = x.stelle(j) + fachkopf(x.plan[j], j).size();
+            for (const Fachstueck& s : x.plan[j]) {
+                if (s.datei == datei && nummer >= s.von && nummer - s.von < s.saetze)
+                    return stelle + (nummer - s.von) * x.satzlaenge(s);
+                stelle += x.stueckbytes(s);
+            }
+        }
+        return std::nullopt;
+    };
+    for (size_t j : ganz) {
+        const uint64_t saetze = x.stelle(j) + fachkopf(x.plan[j], j).size();
+        x.bloecke(x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t stelle) {
+            const size_t laenge = x.satzlaenge(s), anzahl = block.size() / laenge;
+            const Satzumzug& u = kopf.umzuege[s.datei];
+            journalbereichlesen(journal, saetze + stelle, block, journalpfad);
+            std::vector<std::byte> jetzt(block.size()), alt(laenge);
+            x.dateien[s.datei]->bereichlesen(s.nach + k, jetzt);
+            for (size_t n = 0; n < anzahl; ++n) {
+                const size_t nummer = s.nach + k + n;
+                std::optional<std::span<const std::byte>> altsatz;
+                if (const auto a = kopf.altesaetze[s.datei].find(nummer); a != kopf.altesaetze[s.datei].end()) {
+                    altsatz = std::span<const std::byte>(a->second);
+                } else if (const auto q = quellstelle(s.datei, nummer)) {
+                    journalbereichlesen(journal, *q, alt, journalpfad);
+                    altsatz = std::span<const std::byte>(alt);
+                }
+                satzeinordnen(std::span(jetzt).subspan(n * laenge, laenge), altsatz, std::span(block).subspan(n * laenge, laenge),
+                              befunde[s.datei], stempelbestaetigt, u.pfad.filename().string(), nummer);
+            }
+        });
+    }
+    // The compartments before the first one held: forced in place before its room was written, so
+    // each holds what it moved, whole, which the prints the first one holds tell.
+    if (!ganz.empty() && ganz.front() > 0 && kopf.vierte) {
+        const std::vector<Dateiabdruck>& drucke = x.gelesenedrucke.at(ganz.front());
+        for (size_t i = 0; i < ganz.front(); ++i) {
+            Abdruckrechnung abdruck;
+            abdruck.hinzufuegen(fachkopf(x.plan[i], i));
+            std::string erste;
+            x.bloecke(x.plan[i], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
+                x.dateien[s.datei]->bereichlesen(s.nach + k, block);
+                abdruck.hinzufuegen(block);
+                if (erste.empty()) erste = kopf.umzuege[s.datei].pfad.filename().string();
+            });
+            std::vector<std::byte> liste;
+            zahlanhaengen(liste, i, 4);
+            for (size_t v = 0; v < i; ++v) {
+                zahlanhaengen(liste, drucke[v].groesse, 8);
+                zahlanhaengen(liste, drucke[v].pruefsumme, 8);
+            }
+            abdruck.hinzufuegen(liste);
+            if (abdruck.ergebnis() != drucke[i])
+                throw Journalunpassend(erste, "die schon verschobenen Datensätze sind nicht die, die der Vorgang verschoben hat", false);
+        }
+    }
+    bool alt = false, neu = false;
+    for (const Satzbefund& b : befunde) {
+        alt = alt || b.alt;
+        neu = neu || b.neu;
+    }
+    if (alt && neu) return Dateilage::waehrend;
+    // Compartments written over already: the move had begun; compartments still to come: it had
+    // not ended.
+    const bool begonnen = neu || (!ganz.empty() && ganz.front() > 0);
+    const bool zuende = ganz.empty() || ganz.back() + 1 == x.plan.size();
+    if (!begonnen) return Dateilage::vorher;
+    return neu && zuende ? Dateilage::nachher : Dateilage::waehrend;
 }
 
 }  // namespace
@@ -600,20 +845,24 @@ bool umzugvollenden(const fs::path& ordner, const fs::path& journalpfad) {
     const Journalhandle handle = journaloeffnen(journalpfad, true, groesse);
     const auto kopf = umzugskopflesen(ordner, handle.fd(), groesse, journalpfad);
     if (!kopf) return false;
-    switch (stempellage(kopf->wechsel, stempellesen(ordner))) {
-        case Stempellage::fremd:
-            // The first file that does not fit is named where there is one: it tells the clerk more.
-            umzugpassend(*kopf);
-            throw Journalunpassend(ordnerstempelname, stempelgrund(), false);
-        case Stempellage::nachher:
-            // Moved whole before the crash that came ahead of the journal's removal: nothing is
-            // written. Files that do not hold the move's end are not the files it completed.
-            if (!umzugnachher(*kopf))
-                throw Journalunpassend(ordnerstempelname,
-                                       "der Ordner hat den Stand nach dem Verschieben, seine Dateien aber nicht", false);
-            return true;
-        case Stempellage::vorher:
-            break;
+    const Stempelbefund befund = stempellesen(ordner);
+    if (!kopf->vierte) {
+        // An earlier release's journal: its records can be told only in part, the state by the stamp.
+        switch (stempellage(kopf->wechsel, befund)) {
+            case Stempellage::fremd:
+                // The first file that does not fit is named where there is one: it tells the clerk more.
+                umzugpassend(*kopf);
+                throw Journalunpassend(ordnerstempelname, stempelgrund(), false);
+            case Stempellage::nachher:
+                // Moved whole before the crash that came ahead of the journal's removal: nothing is
+                // written. Files that do not hold the move's end are not the files it completed.
+                if (!umzugnachher(*kopf))
+                    throw Journalunpassend(ordnerstempelname,
+                                           "der Ordner hat den Stand nach dem Verschieben, seine Dateien aber nicht", false);
+                return true;
+            case Stempellage::vorher:
+                break;
+        }
     }
     umzugpassend(*kopf);
     Umzugslauf x(*kopf);
@@ -621,6 +870,24 @@ bool umzugvollenden(const fs::path& ordner, const fs::path& journalpfad) {
     for (size_t bereich = 0; bereich < 2; ++bereich)
         if (const auto j = fachlesen(x, handle.fd(), groesse, journalpfad, bereich)) ganz.push_back(*j);
     std::sort(ganz.begin(), ganz.end());
+    // The move goes on with the prints of the compartments so far.
+    if (kopf->vierte && !ganz.empty()) x.fachdrucke = x.gelesenedrucke.at(ganz.back());
+    if (kopf->vierte) {
+        // The files decide before the stamp: every record the start would write holds what the move
+        // found there or what it puts there, or the journal does not belong here.
+        const bool bestaetigt = stempelbestaetigt(kopf->wechsel, befund);
+        const Dateilage lage = umzuglage(x, ganz, handle.fd(), journalpfad, bestaetigt);
+        switch (journalentscheiden(lage, kopf->wechsel, befund)) {
+            case Journalentscheid::beiseite:
+                throw Journalunpassend(ordnerstempelname, stempelgrund(lage), false);
+            case Journalentscheid::erledigt:
+                if (kopf->wechsel.nachher && befund.lesbar && befund.stempel != *kopf->wechsel.nachher)
+                    stempelschreiben(ordner, *kopf->wechsel.nachher);
+                return true;
+            case Journalentscheid::ausfuehren:
+                break;
+        }
+    }
     for (size_t j : ganz) {
         // The compartment's records lie behind its head, piece after piece.
         const uint64_t saetze = x.stelle(j) + fachkopf(x.plan[j], j).size();
@@ -641,6 +908,7 @@ bool istumzugsjournal(const fs::path& journalpfad) {
     const ssize_t n = ::pread(fd, kopf.data(), kopf.size(), 0);
     ::close(fd);
     return n == static_cast<ssize_t>(kopf.size()) && (std::memcmp(kopf.data(), umzugskennung, kopf.size()) == 0 ||
+                                                        std::memcmp(kopf.data(), umzugskennungvierte, kopf.size()) == 0 ||
                                                         std::memcmp(kopf.data(), umzugskennungdritte, kopf.size()) == 0 ||
                                                         std::memcmp(kopf.data(), umzugskennungerste, kopf.size()) == 0);
 }
@@ -658,12 +926,15 @@ void satzjournale::umzugschreiben(const std::vector<Satzumzug>& umzuege, std::sp
     const fs::path ordner = benutzerpfad();
     const fs::path journalpfad = ordner / satzjournalname;
     const bool entwertet = frueherenvorgangerledigen(ordner, journalpfad, abschliessen);
-    // The state the move is made on; a stamp a crash tore gets a new one first.
+    // The state the move is made on; a stamp that cannot be written in place (damaged, a link, a
+    // folder, read-only) is replaced by a fresh file first, before anything else is written.
     const Stempelbefund befund = stempelbereitstellen(ordner);
     Umzugskopf kopf;
     kopf.stempelordner = ordner;
     kopf.umzuege = umzuege;
     kopf.fachbytes = std::max(umzugsfachbytes, seitenbytes);
+    kopf.vierte = true;
+    size_t altesbudget = altesaetzebis;
     // Each file opened once for the whole move: the caller's handle, else one opened here that the
     // move then writes through.
     std::deque<Satzdatei> eigene;
@@ -674,6 +945,7 @@ void satzjournale::umzugschreiben(const std::vector<Satzumzug>& umzuege, std::sp
         offene[i]->eigenpruefen();
         kopf.altsaetze.push_back(offene[i]->satzanzahl());
         kopf.stiche.push_back(stichsaetzewaehlen(u, *offene[i], kopf.altsaetze.back()));
+        kopf.altesaetze.push_back(altesaetzewaehlen(u, *offene[i], kopf.altsaetze.back(), altesbudget));
     }
     const std::vector<std::byte> kopfbytes = umzugskopfbilden(ordner, kopf, befund);
     kopf.laenge = kopfbytes.size();

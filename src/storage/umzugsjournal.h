@@ -47,10 +47,12 @@ namespace satzjournale {
 // Whether the journal at `journalpfad` is a move's (of either form).
 bool istumzugsjournal(const std::filesystem::path& journalpfad);
 // Completes the move a journal of the folder holds. False when the journal is not a move's whole
-// head (nothing of the move was written then). A whole head that does not fit the files beside it
-// or their state, or names what no move writes, throws `Journalunpassend` (satzjournalgrund.h)
-// before a byte is written. A move whose stamp the folder holds already is complete: nothing is
-// written.
+// head (nothing of the move was written then). A whole head whose records do not fit the files
+// beside it (a record the start would write holding neither what the move found there nor what it
+// puts there, records moved already that are not those it moved), or whose files show none or all
+// of the move beside a stamp of another state, or that names what no move writes, throws
+// `Journalunpassend` (satzjournalgrund.h) before a byte is written. A move the files hold whole is
+// complete: nothing is written.
 bool umzugvollenden(const std::filesystem::path& ordner, const std::filesystem::path& journalpfad);
 // `satzeumziehen` (satzjournal.h): `abschliessen` settles a journal an earlier operation left.
 void umzugschreiben(const std::vector<Satzumzug>& umzuege, std::span<Satzdatei* const> dateien, Abschluss abschliessen);

@@ -276,8 +276,9 @@ TEST_F(Fremdejournale, FeindlichesJournalSchreibtNichts) {
 // before them: removed without a word, nothing written, and the start goes on.
 TEST_F(Fremdejournale, AbgeschnittenerKopfWirdEntfernt) {
     const std::string journal = loeschjournal(24, 'l', 12);
-    // The head of a move of one file, one run, nothing set, one record left alone.
-    const size_t kopf = 8 + 8 + 4 + (2 + 1 + 4 + 8 + 8 + 4 + 24 + 4 + 1 + 24) + 16;
+    // The head of a move of one file, one run, nothing set, one record left alone, the old bytes of
+    // the one record the run writes before its first source, and the stamp change (none here).
+    const size_t kopf = 8 + 8 + 4 + (2 + 1 + 4 + 8 + 8 + 4 + 24 + 4 + 1 + 24 + 4 + 8 + 8) + 33 + 16;
     ASSERT_GT(journal.size(), kopf);
     Abdruckrechnung abdruck;
     abdruck.hinzufuegen(bytes(journal.substr(0, kopf - 16)));

@@ -483,7 +483,7 @@ Satzdatei* dateiholen(Offenefalldateien* offene, size_t i, const Falldatei& d, S
 // `offene`: the files of `jahr` opened already by the caller, which the journal reads and writes
 // through too.
 void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector<size_t>& bewegt, const Nachbesserung& nachbessern,
-                       const Platzsatz* platz, Offenefalldateien* offene) {
+                       const Platzsatz* platz, Offenefalldateien* offene, bool wiederholt) {
     std::vector<Satzdatei*> gegeben;
     if (offene)
         for (Satzdatei& h : offene->handles) gegeben.push_back(&h);
@@ -539,9 +539,9 @@ void satzweiseumordnen(int jahr, const Neuordnung& neuordnung, const std::vector
             if (neulaenge < ordnung.bestand) datei.kuerzen(neulaenge);
         }
     };
-    // Two cases exchanged and the last case deleted are clicks the clerk repeats: their journal
-    // stays for the next one.
-    if (bewegt.size() <= 2) wiederholtersatzvorgang(umordnen, gegeben);
+    // Two cases exchanged, the last case deleted and a case deleted from a small folder are clicks
+    // the clerk repeats: their journal stays for the next one.
+    if (wiederholt) wiederholtersatzvorgang(umordnen, gegeben);
     else satzvorgang(umordnen, gegeben);
 }
 
@@ -607,7 +607,9 @@ std::optional<std::vector<Satzumzug>> umzuegeplanen(const std::vector<Falldatei>
 // anywhere costs about twice writing what changes in place: up to the front quarter the records
 // behind it, near the front (where nearly all move) the files. Two cases exchanged and the last
 // case deleted (the spare moves up into its place, and the file is cut behind it) always go record
-// by record, through the journal that stays for the next click. Says by which road the files were
+// by record, through the journal that stays for the next click, and so does any change of few bytes
+// (`satzweiseklein`: a small folder's deletion or sort), where a journal forced once over the wiped
+// one costs less than a move's or the new files' own steps. Says by which road the files were
 // written.
 // `offene`: the files of `jahr` opened already by the caller.
 Umordnung umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int bereich, const Nachbesserung& nachbessern = {},
@@ -635,17 +637,18 @@ Umordnung umordnenundnachbessern(int jahr, const std::vector<int>& quelle, int b
         satzweise += 2 * betroffen * d.satzlaenge;
         ganz += bestand * d.satzlaenge;
     }
-    if (bewegt.size() > satzweisebis && 2 * satzweise > 3 * ganz) {
+    const bool klein = satzweise <= satzweiseklein;
+    if (!klein && bewegt.size() > satzweisebis && 2 * satzweise > 3 * ganz) {
         ganzedateienumordnen(jahr, neuordnung, nachbessern, platz);
         return Umordnung::ganzedateien;
     }
     std::vector<Satzdatei*> handles;
-    if (bewegt.size() > 2)
+    if (!klein && bewegt.size() > 2)
         if (auto umzuege = umzuegeplanen(dateien, neuordnung, nachbessern, platz, offene, handles)) {
             satzeumziehen(*umzuege, handles);
             return eigenstaendig ? Umordnung::umgezogen : Umordnung::mitgefuehrt;
         }
-    satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz, offene);
+    satzweiseumordnen(jahr, neuordnung, bewegt, nachbessern, platz, offene, bewegt.size() <= 2 || klein);
     return eigenerweg;
 }
 
@@ -667,6 +670,8 @@ Umordnung platzumordnen(const std::vector<int>& quelle, int bereich, const Nachb
 }
 
 }  // namespace
+
+size_t satzweiseklein = size_t{1} << 20;
 
 void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich) { umordnenundnachbessern(jahr, quelle, bereich); }
 

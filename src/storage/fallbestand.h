@@ -24,6 +24,11 @@ namespace soldara {
 // what it has (it is never lengthened beyond its last moved record), and a missing file stays
 // missing.
 void falldateienumordnen(int jahr, const std::vector<int>& quelle, int bereich = 0);
+// Up to how many bytes of old and new records a reordering changes, it goes record by record
+// through the journal that stays for the next click, whatever moves: a small folder's deletion or
+// sort costs less so than through a move's compartments or new files. Tests set it to 0 to take a
+// small folder through the roads of large ones.
+extern size_t satzweiseklein;
 
 // Sort key of a case name: the first five characters upper-cased, padded to 35, compared as
 // Windows-1252 bytes (blank, digits, A to Z, then the upper-case umlauts).

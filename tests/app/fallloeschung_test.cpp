@@ -19,6 +19,7 @@
 #include "programmfixture.h"
 #include "storage/fallverwaltung.h"
 #include "testhilfe/dateistoerung.h"
+#include "testhilfe/grosserweg.h"
 
 namespace soldara {
 namespace {
@@ -48,6 +49,9 @@ const char* const namen[] = {"Anna", "Bernd", "Carla", "Dieter", "Emil", "Frida"
 
 class Fallloeschung : public test::Programmtest {
 protected:
+    // Six cases are few: the deletion is taken through the move, the road of large folders, whose
+    // files are opened again after it.
+    const test::Grosserweg grosserweg;
     void SetUp() override {
         Programmtest::SetUp();
         for (int n = 1; n <= 6; ++n) {

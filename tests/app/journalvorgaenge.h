@@ -11,6 +11,7 @@
 #include "programmfixture.h"
 #include "storage/ersetzungsjournal.h"
 #include "storage/satzjournal.h"
+#include "testhilfe/grosserweg.h"
 
 namespace soldara::test {
 
@@ -49,6 +50,8 @@ protected:
         blattfeldeingeben(9, std::to_string(betrag++) + ",55");
     }
     int betrag = 1111;
+    // Six cases are few: the deletion is taken through the move, the road of large folders.
+    const Grosserweg grosserweg;
 
     // The operation of `art` as the clerk starts it: case 3 of 6 deleted from the case list, case
     // 3's May typed and saved, every case computed anew after a rate typed.

@@ -11,6 +11,7 @@
 #include "storage/satzjournal.h"
 #include "storage/tresor.h"
 #include "testhilfe/fallmarken.h"
+#include "testhilfe/grosserweg.h"
 
 namespace soldara {
 namespace {
@@ -160,6 +161,7 @@ TEST_F(Datenerhalt, NeuerFallUeberschreibtKeinenBelegtenSatz) {
 }
 
 TEST_F(Datenerhalt, FehlgeschlagenesLoeschenLiestDieFalllisteNeu) {
+    const test::Grosserweg weg;  // the files written whole
     // A crash stand-in after the journal: the swap is completed, and the list follows the disk.
     ersetzungsunterbrechung = [](int stufe) {
         if (stufe == 2) throw Dateifehler("Stromausfall");

@@ -19,6 +19,7 @@
 #include "storage/satzjournalgrund.h"
 #include "testhilfe/dateistoerung.h"
 #include "testhilfe/fallmarken.h"
+#include "testhilfe/grosserweg.h"
 
 namespace soldara {
 namespace {
@@ -465,9 +466,15 @@ TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenUeberstehenAbsturzUndFehlerAnJe
         const char* name;
         std::function<void()> klicken;
     };
+    // A deletion in six cases goes through the record journal that stays; through the move as well,
+    // the road of large folders.
     const Klick klicks[] = {{"3 nach unten", [] { fallnachuntenverschieben(3); }},
                             {"5 löschen", [] { fallloeschen(5); }},
-                            {"4 löschen", [] { fallloeschen(4); }}};
+                            {"4 löschen", [] { fallloeschen(4); }},
+                            {"4 löschen durch den Umzug", [] {
+                                 const test::Grosserweg weg;
+                                 fallloeschen(4);
+                             }}};
     const std::map<std::string, std::string> anfang = ordnerdateien(benutzerpfad());
     auto zuruecklegen = [&] {
         alledateienschliessen();
@@ -554,6 +561,7 @@ TEST_F(Fallbestand, VerschiebenUndLetztenLoeschenUeberstehenAbsturzUndFehlerAnJe
 }
 
 TEST_F(Fallbestand, UnterbrechungVorDemJournalLaesstAllesAlt) {
+    const test::Grosserweg weg;
     auto vorher = gesamtstand();
     ersetzungsunterbrechung = [](int stufe) {
         if (stufe == 1) throw Dateifehler("Stromausfall");
@@ -570,6 +578,7 @@ TEST_F(Fallbestand, UnterbrechungVorDemJournalLaesstAllesAlt) {
 }
 
 TEST_F(Fallbestand, UnterbrechungNachDemJournalWirdVollendet) {
+    const test::Grosserweg weg;
     ersetzungsunterbrechung = [](int stufe) {
         if (stufe == 2) throw Dateifehler("Stromausfall");
     };

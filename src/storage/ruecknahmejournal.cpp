@@ -288,38 +288,29 @@ Dateilage dateilagepruefen(const std::vector<Journaldatei>& dateien, int journal
                     journalbereichlesen(journal, s.neustelle + ab, neubytes, journalpfad);
                 }
                 for (size_t satz = 0; satz < n; satz += d.satzlaenge) {
-                    const size_t ende = std::min(n, satz + d.satzlaenge);
-                    size_t erstes = ende, letztes = satz;
-                    bool wiealt = true, wieneu = s.mitneu, verschieden = false;
-                    for (size_t b = satz; b < ende; ++b) {
-                        const bool a = jetzt[b] == altbytes[b], w = s.mitneu && jetzt[b] == neubytes[b];
-                        wiealt = wiealt && a;
-                        wieneu = wieneu && w;
-                        verschieden = verschieden || (s.mitneu && altbytes[b] != neubytes[b]);
-                        if (a || w) continue;
-                        erstes = std::min(erstes, b);
-                        letztes = b;
-                    }
+                    const size_t laenge = std::min(n, satz + d.satzlaenge) - satz;
+                    const auto satzvon = [&](const std::vector<std::byte>& bytes) { return std::span(bytes).subspan(satz, laenge); };
                     // What a file loses at its end is never written, only cut off: it holds its old
                     // bytes while it is there.
-                    if (!s.mitneu && !wiealt)
+                    const Satzvergleich v = satzvergleichen(satzvon(jetzt), satzvon(altbytes), satzvon(s.mitneu ? neubytes : altbytes));
+                    if (!s.mitneu && !v.wiealt)
                         throw Journalunpassend(datei, "Datensatz " + zahltext((s.position + ab + satz) / d.satzlaenge + 1) +
                                                           " enthält nicht den alten Inhalt des Vorgangs",
                                                false);
                     // A record the operation writes with the bytes it had tells nothing.
-                    if (!verschieden) continue;
-                    if (wiealt) {
+                    if (!v.verschieden) continue;
+                    if (v.wiealt) {
                         alt = true;
                         continue;
                     }
-                    if (wieneu) {
+                    if (v.wieneu) {
                         neu = true;
                         continue;
                     }
                     // Torn between both.
                     alt = neu = true;
-                    if (erstes == ende) continue;
-                    if (!stempelbestaetigt || letztes - erstes + 1 > d.satzlaenge / 2 || ++fremd > 1)
+                    if (v.erstes == laenge) continue;
+                    if (!stempelbestaetigt || !v.schnitt(d.satzlaenge) || ++fremd > 1)
                         throw Journalunpassend(datei, "Datensatz " + zahltext((s.position + ab + satz) / d.satzlaenge + 1) +
                                                           " enthält weder den alten noch den neuen Inhalt des Vorgangs",
                                                false);

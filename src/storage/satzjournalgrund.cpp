@@ -46,6 +46,21 @@ void journalbereichschreiben(int fd, uint64_t stelle, std::span<const std::byte>
     }
 }
 
+Satzvergleich satzvergleichen(std::span<const std::byte> jetzt, std::span<const std::byte> alt, std::span<const std::byte> neu) {
+    Satzvergleich v;
+    v.erstes = jetzt.size();
+    for (size_t b = 0; b < jetzt.size(); ++b) {
+        const bool a = jetzt[b] == alt[b], w = jetzt[b] == neu[b];
+        v.wiealt = v.wiealt && a;
+        v.wieneu = v.wieneu && w;
+        v.verschieden = v.verschieden || alt[b] != neu[b];
+        if (a || w) continue;
+        v.erstes = std::min(v.erstes, b);
+        v.letztes = b;
+    }
+    return v;
+}
+
 bool Leser::holen(std::span<std::byte> ziel) {
     // A reader begun behind its end (a part that lies past a cut journal) has nothing to give.
     if (stelle_ > ende_ || ende_ - stelle_ < ziel.size()) return false;

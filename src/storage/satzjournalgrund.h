@@ -121,6 +121,18 @@ std::optional<uint64_t> dateilaenge(const fs::path& pfad);
 // middle of a record is read too); past its end zeros.
 void dateibereichlesen(int fd, uint64_t stelle, std::span<std::byte> ziel, const fs::path& pfad);
 
+// One record a journal would write, as the file holds it, against what the operation found there
+// (`alt`) and what it puts there (`neu`): whether it holds either whole, whether the two differ at
+// all, and the first and last byte that is neither (`erstes` the record's length when every byte is
+// one of the two: a write torn between them). Each journal decides from it by its own rules.
+struct Satzvergleich {
+    bool wiealt = true, wieneu = true, verschieden = false;
+    size_t erstes = 0, letztes = 0;
+    // One run of bytes in neither state, at most half the record: a write cut off on the disk.
+    bool schnitt(size_t satzlaenge) const { return erstes < satzlaenge && letztes - erstes + 1 <= satzlaenge / 2; }
+};
+Satzvergleich satzvergleichen(std::span<const std::byte> jetzt, std::span<const std::byte> alt, std::span<const std::byte> neu);
+
 // A handle closed with it. The journal's stays open from its writing to its removal, so that its
 // mark can still be wiped should its removal not reach the disk (`entfernungunbestaetigt`).
 class Journalhandle {

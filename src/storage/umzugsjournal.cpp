@@ -703,22 +703,17 @@ void satzeinordnen(std::span<const std::byte> jetzt, std::optional<std::span<con
         befund.alt = true;
         return;
     }
-    if (std::equal(jetzt.begin(), jetzt.end(), alt->begin(), alt->end())) {
+    const Satzvergleich v = satzvergleichen(jetzt, *alt, neu);
+    if (v.wiealt) {
         befund.alt = true;
         return;
-    }
-    size_t erstes = jetzt.size(), letztes = 0;
-    for (size_t b = 0; b < jetzt.size(); ++b) {
-        if (jetzt[b] == (*alt)[b] || jetzt[b] == neu[b]) continue;
-        erstes = std::min(erstes, b);
-        letztes = b;
     }
     befund.alt = befund.neu = true;
     // Every byte old or new, as a write cut off on the disk leaves a record: believed only where the
     // stamp says the folder is the state the journal was written on or led to. Elsewhere a record
     // changed since (a backup copied back by hand) may share each of its bytes with one of the two
     // by chance, and completing the move would write over it.
-    if (erstes == jetzt.size()) {
+    if (v.erstes == jetzt.size()) {
         if (!stempelbestaetigt)
             throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) +
                                               " hält teils den alten, teils den neuen Inhalt des Verschiebens, und der Stand des "
@@ -726,7 +721,7 @@ void satzeinordnen(std::span<const std::byte> jetzt, std::optional<std::span<con
                                    false);
         return;
     }
-    if (!stempelbestaetigt || letztes - erstes + 1 > jetzt.size() / 2 || ++befund.beliebig > 1)
+    if (!stempelbestaetigt || !v.schnitt(jetzt.size()) || ++befund.beliebig > 1)
         throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) + " enthält weder den alten noch den neuen Inhalt des Verschiebens",
                                false);
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -362,7 +363,7 @@ void Satzdatei::binden() const {
 }
 
 void Satzdatei::schliessen() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) handleschliessen(fd_);
     fd_ = -1;
     schreibstand_.reset();
     block_.reset();
@@ -414,7 +415,7 @@ void Satzdatei::abgleichen() const {
         }
         if (fd < 0) return;
         if ((aufplatte.st_mode & 077) != 0 && aufplatte.st_uid == ::geteuid()) ::fchmod(fd, privatmodus(aufplatte.st_mode));
-        ::close(fd_);
+        handleschliessen(fd_);
         fd_ = fd;
         schreibstand_ = schreibstandzu(aufplatte, fd_, pfad_);
         schreibstand_->schreiben = ++letzterschreibvorgang;
@@ -645,6 +646,95 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// The thread that closes the last handles of files no name leads to any more, and lets the system
+// take back the cached pages of files about to be replaced, started when the first one comes and
+// kept, as the helpers are (a forked process starts its own).
+class Freigabe {
+public:
+    // False when no thread or memory can be had: the caller does it itself.
+    static bool uebergeben(int fd, bool verwerfen) noexcept {
+        static std::mutex anlegen;
+        static Freigabe* freigabe = nullptr;
+        static pid_t prozess = 0;
+        try {
+            const std::lock_guard angelegt(anlegen);
+            if (!freigabe || prozess != ::getpid()) {
+                freigabe = new Freigabe;  // never deleted: the thread may still close at the program's end
+                prozess = ::getpid();
+            }
+            return freigabe->anstellen(fd, verwerfen);
+        } catch (...) {
+            return false;
+        }
+    }
+
+private:
+    bool anstellen(int fd, bool verwerfen) {
+        const std::lock_guard gesperrt(sperre_);
+        if (!gestartet_) {
+            std::thread(&Freigabe::warten, this).detach();
+            gestartet_ = true;
+        }
+        handles_.emplace_back(fd, verwerfen);
+        neu_.notify_one();
+        return true;
+    }
+    void warten() {
+        std::unique_lock sperre(sperre_);
+        for (;;) {
+            neu_.wait(sperre, [this] { return !handles_.empty(); });
+            const auto [fd, verwerfen] = handles_.front();
+            handles_.pop_front();
+            sperre.unlock();
+#ifdef __linux__
+            if (verwerfen) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+#endif
+            ::close(fd);
+            sperre.lock();
+        }
+    }
+    std::mutex sperre_;
+    std::condition_variable neu_;
+    std::deque<std::pair<int, bool>> handles_;
+    bool gestartet_ = false;
+};
+
+// Below this a file's pages and blocks are given back quicker than the thread is woken.
+constexpr off_t freigabeab = off_t{64} << 10;
+
+}  // namespace
+
+void handleschliessen(int fd) noexcept {
+    if (fd < 0) return;
+    struct stat st {};
+    if (!dateiaufrufpruefung && ::fstat(fd, &st) == 0 && st.st_nlink == 0 && S_ISREG(st.st_mode) && st.st_size >= freigabeab &&
+        Freigabe::uebergeben(fd, false))
+        return;
+    ::close(fd);
+}
+
+void zwischenspeicherfreigeben(const std::filesystem::path& pfad) noexcept {
+#ifdef __linux__
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    if (!dateiaufrufpruefung && Freigabe::uebergeben(fd, true)) return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+#else
+    (void)pfad;
+#endif
+}
+
+void dateiloeschennebenher(const std::filesystem::path& pfad) noexcept {
+    // A handle held across the removal, so that the name goes at once and the file's space with
+    // the handle. Opened only to be closed: no link followed, nothing read.
+    const int fd = dateiaufrufpruefung ? -1 : ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    dateiloeschenversuchen(pfad);
+    handleschliessen(fd);
+}
 
 void nebenherausfuehren(const std::function<void()>& hier, std::span<const std::function<void()>> nebenbei) {
     std::exception_ptr fehler;

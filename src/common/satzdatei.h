@@ -237,6 +237,20 @@ struct Dateiabschluss {
 // every call before it made and none after it.
 void dateienabschliessen(std::span<const Dateiabschluss> dateien);
 
+// Closes a handle. The last handle of a file that no name leads to any more (a file replaced whole)
+// gives the file's pages and blocks back as it closes, at a cost that grows with the file: a large
+// one is closed on a thread kept for that, off the clerk's way, as nothing can reach that file any
+// more. While the test seam `dateiaufrufpruefung` is set every handle is closed here.
+void handleschliessen(int fd) noexcept;
+// Removes a file as `dateiloeschenversuchen` does; its space is given back as `handleschliessen` does.
+void dateiloeschennebenher(const std::filesystem::path& pfad) noexcept;
+// Lets the system take back the cached pages of a file read whole that is about to be replaced: its
+// new version, written next, then takes the pages freed here instead of memory the system has not
+// used for a while, which on some machines (virtual ones among them) costs more to write into than
+// the disk write itself. Only advice, given on the thread of `handleschliessen`: clean pages go, the
+// file and its bytes stay as they are.
+void zwischenspeicherfreigeben(const std::filesystem::path& pfad) noexcept;
+
 // Runs `hier` on this thread while the kept helpers that force files (`dateienabschliessen`) take
 // the tasks `nebenbei` side by side; once `hier` is done this thread takes the tasks left. For work
 // that only computes (a print taken from bytes in memory) beside a thread that writes: no thread is

@@ -222,7 +222,7 @@ void Ersetzungsjournal::stueckevorbereiten(const fs::path& ziel, size_t satzlaen
     };
     size_t gesamt = 0;
     for (std::span<const std::byte> s : stuecke) gesamt += s.size();
-    constexpr size_t nebenherab = size_t{1} << 20;
+    constexpr size_t nebenherab = size_t{128} << 10;
     Satzdatei& neu = neuefassung(ziel, satzlaenge);
     const auto schreiben = [&] {
         size_t nummer = 1;
@@ -496,7 +496,7 @@ void Ersetzungsjournal::vollziehen() {
             ordnersichern(ordner_);
         },
         false);
-    for (const auto& [ziel, neu] : paare_) dateiloeschenversuchen(altpfad(ziel));
+    for (const auto& [ziel, neu] : paare_) dateiloeschennebenher(altpfad(ziel));
 }
 
 bool nachdemtausch(const std::function<void()>& schritt, bool arbeitsstandbetroffen) {

@@ -1,9 +1,6 @@
 #include "storage/fallbestand.h"
 #include "storage/fallbelegung.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -323,21 +320,6 @@ std::vector<Lauf> laeufe(const Dateiordnung& ordnung, size_t neulaenge, const Na
         return l.size() <= laeufebis;
     });
     return l;
-}
-
-// Lets the system take back the cached pages of a file read whole that is about to be replaced: its
-// new version, written next, then takes the pages freed here instead of memory the system has not
-// used for a while, which on some machines (virtual ones among them) costs more to write into than
-// the disk write itself. Only advice: clean pages go, the file and its bytes stay as they are.
-void zwischenspeicherfreigeben(const fs::path& pfad) {
-#ifdef __linux__
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    ::close(fd);
-#else
-    (void)pfad;
-#endif
 }
 
 void ganzedateienumordnen(int jahr, const Neuordnung& neuordnung, const Nachbesserung& nachbessern, const Platzsatz* platz) {

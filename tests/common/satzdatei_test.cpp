@@ -268,6 +268,37 @@ TEST(Satzdatei, EntfernteDateiWirdBeimZurueckkommenGelesen) {
     EXPECT_EQ(a.lesen(1), satzaus("ZZZZ"));
 }
 
+// The handles still open on a file, found through the process's own list of handles.
+int handlesauf(const std::filesystem::path& pfad) {
+    int anzahl = 0;
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const std::string ziel = std::filesystem::read_symlink(eintrag.path(), ec).string();
+        if (!ec && ziel.starts_with(pfad.string() + " ")) ++anzahl;  // "<path> (deleted)"
+    }
+    return anzahl;
+}
+
+// A file replaced whole gives its space back when its last handle closes, left to a thread of its
+// own: the name goes at once, and the handle, of a large file or a small one, is closed soon after.
+TEST(Satzdatei, LetzterHandleEinerEntferntenDateiWirdGeschlossen) {
+    Tempordner ordner;
+    dateischreiben(ordner / "gross", std::string(size_t{4} << 20, 'G'));
+    dateischreiben(ordner / "klein", "KKKK");
+    Satzdatei gross(ordner / "gross", 4), klein(ordner / "klein", 4);
+    dateiloeschennebenher(ordner / "gross");
+    std::filesystem::remove(ordner / "klein");
+    EXPECT_FALSE(std::filesystem::exists(ordner / "gross"));
+    EXPECT_EQ(gross.lesen(1), satzaus("GGGG"));
+    gross.schliessen();
+    klein.schliessen();
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (handlesauf(ordner / "gross") > 0 && std::chrono::steady_clock::now() < ende)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(handlesauf(ordner / "gross"), 0);
+    EXPECT_EQ(handlesauf(ordner / "klein"), 0);
+}
+
 TEST(Satzdatei, AngerissenerLetzterSatzWirdGemeldet) {
     Tempordner ordner;
     dateischreiben(ordner / "kaputt", std::string(10, 'x'));

@@ -1,9 +1,12 @@
 #include "storage/fallbestand.h"
 #include "storage/fallbelegung.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <numeric>
@@ -77,19 +80,31 @@ bool nichtleer(const fs::path& pfad) {
 // (two cases exchanged): beyond, the road is chosen by the bytes it writes.
 constexpr size_t satzweisebis = 2;
 
-// Storage reused for one file's bytes after another, uninitialised where it grows.
+// Storage reused for one file's bytes after another, uninitialised where it grows. Taken in large
+// pages where the system offers them: a buffer of a folder's year file is touched page by page
+// as it is read into, and on a virtual machine each small page's first touch costs more than
+// reading its bytes.
 class Puffer {
 public:
     std::span<std::byte> platz(size_t bytes) {
         if (bytes > groesse_) {
-            daten_ = std::make_unique_for_overwrite<std::byte[]>(bytes);
-            groesse_ = bytes;
+            constexpr size_t seite = size_t{2} << 20;
+            const size_t groesse = (bytes + seite - 1) / seite * seite;
+            daten_.reset(static_cast<std::byte*>(std::aligned_alloc(seite, groesse)));
+            if (!daten_) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+            ::madvise(daten_.get(), groesse, MADV_HUGEPAGE);
+#endif
+            groesse_ = groesse;
         }
         return {daten_.get(), bytes};
     }
 
 private:
-    std::unique_ptr<std::byte[]> daten_;
+    struct Freigabe {
+        void operator()(std::byte* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::byte, Freigabe> daten_;
     size_t groesse_ = 0;
 };
 

@@ -88,12 +88,14 @@ class Puffer {
 public:
     std::span<std::byte> platz(size_t bytes) {
         if (bytes > groesse_) {
+            // A small folder's files fit in a few small pages.
             constexpr size_t seite = size_t{2} << 20;
-            const size_t groesse = (bytes + seite - 1) / seite * seite;
-            daten_.reset(static_cast<std::byte*>(std::aligned_alloc(seite, groesse)));
+            const bool gross = bytes >= seite;
+            const size_t groesse = gross ? (bytes + seite - 1) / seite * seite : bytes;
+            daten_.reset(static_cast<std::byte*>(gross ? std::aligned_alloc(seite, groesse) : std::malloc(groesse)));
             if (!daten_) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-            ::madvise(daten_.get(), groesse, MADV_HUGEPAGE);
+            if (gross) ::madvise(daten_.get(), groesse, MADV_HUGEPAGE);
 #endif
             groesse_ = groesse;
         }

@@ -656,11 +656,12 @@ class Freigabe {
 public:
     // False when no thread or memory can be had: the caller does it itself.
     static bool uebergeben(int fd, bool verwerfen) noexcept {
-        static std::mutex anlegen;
+        // Never destroyed, as the thread: a file closed by a handle that outlives main still comes here.
+        static std::mutex* const anlegen = new std::mutex;
         static Freigabe* freigabe = nullptr;
         static pid_t prozess = 0;
         try {
-            const std::lock_guard angelegt(anlegen);
+            const std::lock_guard angelegt(*anlegen);
             if (!freigabe || prozess != ::getpid()) {
                 freigabe = new Freigabe;  // never deleted: the thread may still close at the program's end
                 prozess = ::getpid();

@@ -571,13 +571,6 @@ void Satzdatei::schreibenab(size_t nummer, std::span<const std::byte> satz) {
     }
 }
 
-void Satzdatei::sichern() {
-    platzhalteraufloesen(false);
-    if (fd_ < 0 || gehalten(false) || platzhalter()) return;
-    if (block_ && block_->aktiv()) block_->abschliessen();
-    if (dateiaufruf(Dateiaufruf::sichern, pfad_) && ::fsync(fd_) != 0)
-        throw Dateifehler("Die Datei " + pfad_.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
-}
 
 namespace {
 
@@ -649,59 +642,74 @@ private:
 
 namespace {
 
-// The thread that closes the last handles of files no name leads to any more, and lets the system
-// take back the cached pages of files about to be replaced, started when the first one comes and
-// kept, as the helpers are (a forked process starts its own).
-class Freigabe {
+// The threads that do what may wait for the disk off the caller's way: close the last handles of
+// files no name leads to any more, let the system take back the cached pages of files about to be
+// replaced, and force files while an operation goes on (`nebenhersichern`). Started as work comes
+// and kept, as the helpers are (a forked process starts its own); more than one, so that a force
+// the caller waits for does not queue behind another's.
+class Nebenfaeden {
 public:
     // False when no thread or memory can be had: the caller does it itself.
-    static bool uebergeben(int fd, bool verwerfen) noexcept {
-        // Never destroyed, as the thread: a file closed by a handle that outlives main still comes here.
+    static bool anstellen(std::function<void()> auftrag) noexcept {
+        // Never destroyed, as the threads: a file closed by a handle that outlives main still comes here.
         static std::mutex* const anlegen = new std::mutex;
-        static Freigabe* freigabe = nullptr;
+        static Nebenfaeden* faeden = nullptr;
         static pid_t prozess = 0;
         try {
             const std::lock_guard angelegt(*anlegen);
-            if (!freigabe || prozess != ::getpid()) {
-                freigabe = new Freigabe;  // never deleted: the thread may still close at the program's end
+            if (!faeden || prozess != ::getpid()) {
+                faeden = new Nebenfaeden;  // never deleted: a thread may still close at the program's end
                 prozess = ::getpid();
             }
-            return freigabe->anstellen(fd, verwerfen);
+            return faeden->einreihen(std::move(auftrag));
         } catch (...) {
             return false;
         }
     }
 
 private:
-    bool anstellen(int fd, bool verwerfen) {
+    static constexpr size_t faedenbis = 4;
+    bool einreihen(std::function<void()> auftrag) {
         const std::lock_guard gesperrt(sperre_);
-        if (!gestartet_) {
-            std::thread(&Freigabe::warten, this).detach();
-            gestartet_ = true;
+        if (gestartet_ < faedenbis && wartend_ == 0) {
+            try {
+                std::thread(&Nebenfaeden::warten, this).detach();
+                ++gestartet_;
+            } catch (const std::system_error&) {
+                if (gestartet_ == 0) return false;
+            }
         }
-        handles_.emplace_back(fd, verwerfen);
+        auftraege_.push_back(std::move(auftrag));
         neu_.notify_one();
         return true;
     }
     void warten() {
         std::unique_lock sperre(sperre_);
         for (;;) {
-            neu_.wait(sperre, [this] { return !handles_.empty(); });
-            const auto [fd, verwerfen] = handles_.front();
-            handles_.pop_front();
+            ++wartend_;
+            neu_.wait(sperre, [this] { return !auftraege_.empty(); });
+            --wartend_;
+            const std::function<void()> auftrag = std::move(auftraege_.front());
+            auftraege_.pop_front();
             sperre.unlock();
-#ifdef __linux__
-            if (verwerfen) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-#endif
-            ::close(fd);
+            auftrag();
             sperre.lock();
         }
     }
     std::mutex sperre_;
     std::condition_variable neu_;
-    std::deque<std::pair<int, bool>> handles_;
-    bool gestartet_ = false;
+    std::deque<std::function<void()>> auftraege_;
+    size_t gestartet_ = 0, wartend_ = 0;
 };
+
+void freigeben(int fd, bool verwerfen) noexcept {
+#ifdef __linux__
+    if (verwerfen) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+#else
+    (void)verwerfen;
+#endif
+    ::close(fd);
+}
 
 // Below this a file's pages and blocks are given back quicker than the thread is woken.
 constexpr off_t freigabeab = off_t{64} << 10;
@@ -712,7 +720,7 @@ void handleschliessen(int fd) noexcept {
     if (fd < 0) return;
     struct stat st {};
     if (!dateiaufrufpruefung && ::fstat(fd, &st) == 0 && st.st_nlink == 0 && S_ISREG(st.st_mode) && st.st_size >= freigabeab &&
-        Freigabe::uebergeben(fd, false))
+        Nebenfaeden::anstellen([fd] { freigeben(fd, false); }))
         return;
     ::close(fd);
 }
@@ -721,9 +729,8 @@ void zwischenspeicherfreigeben(const std::filesystem::path& pfad) noexcept {
 #ifdef __linux__
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
-    if (!dateiaufrufpruefung && Freigabe::uebergeben(fd, true)) return;
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    ::close(fd);
+    if (!dateiaufrufpruefung && Nebenfaeden::anstellen([fd] { freigeben(fd, true); })) return;
+    freigeben(fd, true);
 #else
     (void)pfad;
 #endif
@@ -735,6 +742,96 @@ void dateiloeschennebenher(const std::filesystem::path& pfad) noexcept {
     const int fd = dateiaufrufpruefung ? -1 : ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     dateiloeschenversuchen(pfad);
     handleschliessen(fd);
+}
+
+// A force beside the caller: the copy of the handle it forces, and once done, what failed.
+struct Nebenhersicherung::Zustand {
+    std::mutex sperre;
+    std::condition_variable fertig;
+    bool erledigt = false;
+    std::string fehler;
+};
+
+namespace {
+
+std::string sicherungsfehler(const std::filesystem::path& pfad) {
+    return "Die Datei " + pfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").";
+}
+
+int erzwingen(int fd, bool nurdaten) { return nurdaten ? ::fdatasync(fd) : ::fsync(fd); }
+
+}  // namespace
+
+Nebenhersicherung nebenhersichern(int fd, const std::filesystem::path& pfad, bool nurdaten) {
+    auto hier = [&] {
+        if (dateiaufruf(Dateiaufruf::sichern, pfad) && erzwingen(fd, nurdaten) != 0) throw Dateifehler(sicherungsfehler(pfad));
+        return Nebenhersicherung();
+    };
+    if (dateiaufrufpruefung) return hier();
+    // A copy of the handle, so that the caller may close or open its file again meanwhile.
+    const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kopie < 0) return hier();
+    std::shared_ptr<Nebenhersicherung::Zustand> zustand;
+    try {
+        zustand = std::make_shared<Nebenhersicherung::Zustand>();
+    } catch (const std::bad_alloc&) {
+        ::close(kopie);
+        return hier();
+    }
+    // The path is copied into the task: the caller's may be gone before the force fails.
+    auto auftrag = [zustand, kopie, nurdaten, pfad = std::filesystem::path(pfad)] {
+        std::string fehler;
+        if (erzwingen(kopie, nurdaten) != 0) fehler = sicherungsfehler(pfad);
+        ::close(kopie);
+        const std::lock_guard gesperrt(zustand->sperre);
+        zustand->fehler = std::move(fehler);
+        zustand->erledigt = true;
+        zustand->fertig.notify_all();
+    };
+    if (!Nebenfaeden::anstellen(std::move(auftrag))) {
+        ::close(kopie);
+        return hier();
+    }
+    return Nebenhersicherung(std::move(zustand));
+}
+
+void Nebenhersicherung::abwarten() {
+    if (!zustand_) return;
+    const std::shared_ptr<Zustand> z = std::move(zustand_);
+    std::unique_lock sperre(z->sperre);
+    z->fertig.wait(sperre, [&] { return z->erledigt; });
+    if (!z->fehler.empty()) throw Dateifehler(z->fehler);
+}
+
+Nebenhersicherung& Nebenhersicherung::operator=(Nebenhersicherung&& andere) noexcept {
+    if (this != &andere) {
+        vergessen();
+        zustand_ = std::move(andere.zustand_);
+    }
+    return *this;
+}
+
+Nebenhersicherung::~Nebenhersicherung() { vergessen(); }
+
+void Nebenhersicherung::vergessen() noexcept {
+    try {
+        abwarten();
+    } catch (...) {
+        // Waited for only as the operation is given up: its own failure is the one told.
+    }
+}
+
+bool Satzdatei::zumsichern() {
+    platzhalteraufloesen(false);
+    if (fd_ < 0 || gehalten(false) || platzhalter()) return false;
+    if (block_ && block_->aktiv()) block_->abschliessen();
+    return true;
+}
+
+Nebenhersicherung Satzdatei::nebenhersichern() { return zumsichern() ? soldara::nebenhersichern(fd_, pfad_, false) : Nebenhersicherung(); }
+
+void Satzdatei::sichern() {
+    if (zumsichern() && dateiaufruf(Dateiaufruf::sichern, pfad_) && ::fsync(fd_) != 0) throw Dateifehler(sicherungsfehler(pfad_));
 }
 
 void nebenherausfuehren(const std::function<void()>& hier, std::span<const std::function<void()>> nebenbei) {

@@ -25,6 +25,7 @@ struct stat;
 namespace soldara {
 
 class Blockfassung;
+class Nebenhersicherung;
 class Satzaufschub;
 struct Dateiabschluss;
 struct Gehaltenedatei;
@@ -139,6 +140,8 @@ public:
     void kuerzen(size_t saetze);
     // Forces written records to the disk.
     void sichern();
+    // The same on a kept thread while the caller goes on (`nebenhersichern` below).
+    Nebenhersicherung nebenhersichern();
     // Throws a Verweisfehler when the name of this writable handle now leads to a symbolic link or
     // to something other than a plain file, or when the file open here has gained a second name:
     // an operation asks it of every file it is about to write before it writes a byte. A name that
@@ -158,6 +161,8 @@ private:
     // as that hold left it, created or still missing; a read leaves a missing one missing.
     void platzhalteraufloesen(bool schreibend) const;
     void eigenpruefenjerunde() const;
+    // Readies the file for a force; false when nothing of it is on the disk to force.
+    bool zumsichern();
     // Whether this handle stands for a missing file, and so nothing of it is on the disk.
     bool platzhalter() const;
     // What an open Satzaufschub holds for this file; with `anlegen` an entry is made for it.
@@ -258,6 +263,33 @@ void zwischenspeicherfreigeben(const std::filesystem::path& pfad) noexcept;
 // `dateiaufrufpruefung` is set, everything runs here, `hier` first and the tasks in order. The first
 // failure of any of them is thrown once all have ended.
 void nebenherausfuehren(const std::function<void()>& hier, std::span<const std::function<void()>> nebenbei);
+
+// A file forced to the disk on a kept thread while the caller goes on: an operation that needs the
+// file on the disk only before a later step waits there (`abwarten`), and meanwhile the disk serves
+// the force beside the operation's next writes and forces. While the test seam
+// `dateiaufrufpruefung` is set, and where no thread can be had, the file is forced at once, here.
+class Nebenhersicherung {
+public:
+    Nebenhersicherung() = default;  // nothing to wait for
+    Nebenhersicherung(Nebenhersicherung&& andere) noexcept = default;
+    Nebenhersicherung& operator=(Nebenhersicherung&& andere) noexcept;  // waits for the force it held
+    Nebenhersicherung(const Nebenhersicherung&) = delete;
+    Nebenhersicherung& operator=(const Nebenhersicherung&) = delete;
+    // Waits as well: a failure no one asked for is dropped, as only an operation given up does so.
+    ~Nebenhersicherung();
+    // Waits until the file is forced; a failed force is thrown as a Dateifehler.
+    void abwarten();
+    struct Zustand;
+
+private:
+    friend Nebenhersicherung nebenhersichern(int fd, const std::filesystem::path& pfad, bool nurdaten);
+    explicit Nebenhersicherung(std::shared_ptr<Zustand> zustand) : zustand_(std::move(zustand)) {}
+    void vergessen() noexcept;
+    std::shared_ptr<Zustand> zustand_;
+};
+// Forces the file open on `fd` (with `nurdaten` its bytes without its times, as fdatasync does) on a
+// kept thread; the caller may close `fd` meanwhile. `pfad` names it in a failure.
+Nebenhersicherung nebenhersichern(int fd, const std::filesystem::path& pfad, bool nurdaten);
 
 // A new version of a record file written once, front to back, in blocks, instead of a copy of the
 // old file that records are then written into: it begins as a file of the old file's length whose

@@ -565,31 +565,38 @@ void dateiabschliessen(Umzugslauf& x, size_t i) {
     x.offen[i] = true;
 }
 
-// Compartment `j` written into its room of the journal and forced there.
-void fachablegen(Umzugslauf& x, size_t j, int fd, const fs::path& journalpfad) {
+// Compartment `j` written into its room of the journal, and forced there beside the caller.
+Nebenhersicherung fachablegen(Umzugslauf& x, size_t j, int fd, const fs::path& journalpfad) {
     dateiaufruf(Dateiaufruf::schreiben, journalpfad);
     size_t stelle = x.stelle(j);
     fachfuellen(x, j, [&](std::span<const std::byte> inhalt) {
         journalbereichschreiben(fd, stelle, inhalt, journalpfad);
         stelle += inhalt.size();
     });
-    if (dateiaufruf(Dateiaufruf::sichern, journalpfad) && ::fdatasync(fd) != 0)
-        throw Dateifehler("Die Datei " + journalpfad.string() + " kann nicht gesichert werden (" + systemgrund() + ").");
+    return nebenhersichern(fd, journalpfad, true);
 }
 
 // Moves the records from compartment `ab` on (`abgelegt`: its compartment is in the journal
-// already), and then writes what each file sets and its length, and forces every file. A
-// compartment is written over only once the records it held are forced in place.
+// already, forced), and then writes what each file sets and its length, and forces every file.
+// A compartment's records are written in place once it is forced in the journal, and its room is
+// written over only once the records it held are forced in place. Within that order the forces
+// run beside this thread, two compartments at a time: while one compartment's records are forced
+// in place, the next one is forced in the journal, and the disk serves both together.
 void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, size_t ab, bool abgelegt) {
-    for (size_t j = ab; j < x.plan.size(); ++j) {
-        if (j != ab || !abgelegt) {
-            if (j >= 2)
-                for (const Fachstueck& s : x.plan[j - 2]) x.sichern(s.datei);
-            fachablegen(x, j, journal, journalpfad);
-        }
+    const size_t faecher = x.plan.size();
+    std::vector<Nebenhersicherung> fachunten(faecher);
+    std::vector<std::vector<Nebenhersicherung>> dateienunten(faecher);
+    auto ablegen = [&](size_t j) {
+        if (j >= 2)
+            for (Nebenhersicherung& s : dateienunten[j - 2]) s.abwarten();
+        fachunten[j] = fachablegen(x, j, journal, journalpfad);
+    };
+    auto einsetzen = [&](size_t j) {
+        fachunten[j].abwarten();
         // The last compartment, when small (the last case deleted), goes to its files with the
         // records they set, written side by side as they are forced.
-        if (j + 1 == x.plan.size()) {
+        const bool letztes = j + 1 == faecher;
+        if (letztes) {
             size_t bytes = 0;
             for (const Fachstueck& s : x.plan[j]) bytes += s.saetze * x.satzlaenge(s);
             x.aufschieben = bytes <= aufschiebenbis;
@@ -599,13 +606,29 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
         });
         for (size_t k = 0; k < x.plan[j].size(); ++k) {
             const size_t datei = x.plan[j][k].datei;
-            const bool letztes = k + 1 == x.plan[j].size() || x.plan[j][k + 1].datei != datei;
-            if (letztes && x.letztesfach[datei] == j) dateiabschliessen(x, datei);
+            const bool letztesstueck = k + 1 == x.plan[j].size() || x.plan[j][k + 1].datei != datei;
+            if (letztesstueck && x.letztesfach[datei] == j) dateiabschliessen(x, datei);
         }
-        // Sent on its way to the disk while the next compartment is read and forced.
-        if (!x.aufschieben)
-            for (const Fachstueck& s : x.plan[j]) x.dateien[s.datei]->rueckschreibenanstossen();
+        // Sent on their way to the disk; the last compartment's files are forced with the others
+        // at the move's end.
+        if (x.aufschieben) return;
+        for (const Fachstueck& s : x.plan[j]) {
+            if (!x.offen[s.datei]) continue;
+            x.dateien[s.datei]->rueckschreibenanstossen();
+            if (letztes) continue;
+            dateienunten[j].push_back(x.dateien[s.datei]->nebenhersichern());
+            x.offen[s.datei] = false;
+        }
+    };
+    if (ab < faecher && !abgelegt) ablegen(ab);
+    for (size_t j = ab; j < faecher; j += 2) {
+        if (j + 1 < faecher) ablegen(j + 1);
+        einsetzen(j);
+        if (j + 1 < faecher) einsetzen(j + 1);
+        if (j + 2 < faecher) ablegen(j + 2);
     }
+    for (std::vector<Nebenhersicherung>& unten : dateienunten)
+        for (Nebenhersicherung& s : unten) s.abwarten();
     // The records the remaining files set, when few, wait for the forcing as well.
     size_t gesetzt = 0;
     for (size_t i = 0; i < x.dateien.size(); ++i)

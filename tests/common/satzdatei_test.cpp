@@ -299,6 +299,33 @@ TEST(Satzdatei, LetzterHandleEinerEntferntenDateiWirdGeschlossen) {
     EXPECT_EQ(handlesauf(ordner / "klein"), 0);
 }
 
+// A force beside the caller tells its failure where the caller waits for it, naming the file, and
+// holds its own handle: the caller may close its handle meanwhile. A force no one waits for is
+// waited for as it goes.
+TEST(Satzdatei, NebenherGesichertUndFehlschlagBeimWarten) {
+    Tempordner ordner;
+    {
+        Satzdatei datei(ordner / "d", 4);
+        datei.schreiben(3, satzaus("DDDD"));
+        Nebenhersicherung sicherung = datei.nebenhersichern();
+        datei.schliessen();
+        EXPECT_NO_THROW(sicherung.abwarten());
+        EXPECT_NO_THROW(sicherung.abwarten());  // once waited for, nothing left
+    }
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);  // a pipe cannot be forced
+    Nebenhersicherung fehlschlag = nebenhersichern(rohr[1], ordner / "rohr", false);
+    ::close(rohr[1]);
+    try {
+        fehlschlag.abwarten();
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const Dateifehler& f) {
+        EXPECT_NE(std::string(f.what()).find("rohr kann nicht gesichert werden"), std::string::npos) << f.what();
+    }
+    { Nebenhersicherung vergessen = nebenhersichern(rohr[0], ordner / "rohr", true); }
+    ::close(rohr[0]);
+}
+
 TEST(Satzdatei, AngerissenerLetzterSatzWirdGemeldet) {
     Tempordner ordner;
     dateischreiben(ordner / "kaputt", std::string(10, 'x'));

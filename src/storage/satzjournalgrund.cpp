@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "storage/meldung.h"
@@ -44,6 +45,81 @@ void journalbereichschreiben(int fd, uint64_t stelle, std::span<const std::byte>
         if (n <= 0) throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (" + systemgrund() + ").");
         geschrieben += static_cast<size_t>(n);
     }
+}
+
+namespace {
+
+// Word `k` of a record, the bytes past its end read as zeros.
+uint64_t satzwort(const std::byte* satz, size_t k, size_t satzlaenge) {
+    uint64_t wort = 0;
+    std::memcpy(&wort, satz + 8 * k, std::min<size_t>(8, satzlaenge - 8 * k));
+    return wort;
+}
+
+}  // namespace
+
+void satzfolgeverdichten(std::span<const std::byte> saetze, size_t satzlaenge, std::vector<std::byte>& aus) {
+    const size_t woerter = (satzlaenge + 7) / 8, karte = (woerter + 7) / 8, ganze = satzlaenge / 8;
+    const size_t anzahl = saetze.size() / satzlaenge, anfang = aus.size();
+    aus.resize(anfang + anzahl * (karte + 8 * woerter));
+    std::byte* o = aus.data() + anfang;
+    const std::byte* vorher = nullptr;
+    for (size_t r = 0; r < anzahl; ++r) {
+        const std::byte* satz = saetze.data() + r * satzlaenge;
+        std::byte* bits = o;
+        std::memset(bits, 0, karte);
+        o += karte;
+        auto anhaengen = [&](size_t k, uint64_t wort) {
+            std::memcpy(o, &wort, 8);
+            o += wort != 0 ? 8 : 0;
+            bits[k / 8] |= static_cast<std::byte>((wort != 0 ? 1u : 0u) << (k % 8));
+        };
+        for (size_t k = 0; k < ganze; ++k) {
+            uint64_t jetzt = 0, davor = 0;
+            std::memcpy(&jetzt, satz + 8 * k, 8);
+            if (vorher) std::memcpy(&davor, vorher + 8 * k, 8);
+            anhaengen(k, jetzt ^ davor);
+        }
+        if (ganze < woerter) anhaengen(ganze, satzwort(satz, ganze, satzlaenge) ^ (vorher ? satzwort(vorher, ganze, satzlaenge) : 0));
+        vorher = satz;
+    }
+    aus.resize(static_cast<size_t>(o - aus.data()));
+}
+
+bool satzfolgeentdichten(std::span<const std::byte> verdichtet, size_t satzlaenge, std::span<std::byte> saetze) {
+    if (satzlaenge == 0 || saetze.size() % satzlaenge != 0) return false;
+    const size_t woerter = (satzlaenge + 7) / 8, karte = (woerter + 7) / 8, ganze = satzlaenge / 8;
+    const std::byte* e = verdichtet.data();
+    const std::byte* const ende = e + verdichtet.size();
+    const std::byte* vorher = nullptr;
+    for (size_t r = 0; r < saetze.size() / satzlaenge; ++r) {
+        std::byte* satz = saetze.data() + r * satzlaenge;
+        if (static_cast<size_t>(ende - e) < karte) return false;
+        const std::byte* bits = e;
+        e += karte;
+        // Bits past the record's last word belong to no word: set, they are no short form.
+        if (woerter % 8 != 0 && (std::to_integer<unsigned>(bits[karte - 1]) >> (woerter % 8)) != 0) return false;
+        for (size_t k = 0; k < woerter; ++k) {
+            uint64_t wort = 0;
+            if ((std::to_integer<unsigned>(bits[k / 8]) >> (k % 8)) & 1u) {
+                if (ende - e < 8) return false;
+                std::memcpy(&wort, e, 8);
+                e += 8;
+                if (wort == 0) return false;
+            }
+            if (vorher) wort ^= satzwort(vorher, k, satzlaenge);
+            if (k < ganze) {
+                std::memcpy(satz + 8 * k, &wort, 8);
+            } else {
+                const size_t rest = satzlaenge - 8 * k;
+                // The bytes past the record's end are zero on both sides of a difference.
+                if (rest < 8 && (wort >> (8 * rest)) != 0) return false;
+                std::memcpy(satz + 8 * k, &wort, rest);
+            }
+        }
+        vorher = satz;
+    }
+    return e == ende;
 }
 
 Satzvergleich satzvergleichen(std::span<const std::byte> jetzt, std::span<const std::byte> alt, std::span<const std::byte> neu) {

@@ -49,11 +49,18 @@ constexpr size_t aufschiebenbis = size_t{1} << 20;
 // that has a stamp (ordnerstempel.h), adds behind the files the folder's stamp before and after the
 // move: a start completes it only on the state it was written on, and leaves it be where the folder
 // holds the stamp after it (the move was complete).
-// The fourth form, which this release writes, adds to each file the old bytes of the records the
-// move writes whose old bytes no compartment holds (the records it sets, and those a run writes
-// before its first source: the case deleted), and always holds the stamp change: a start then knows,
-// for every record the compartments it finds write, what the move found there and what it puts
-// there, and decides by the files, the stamp only where they cannot tell.
+// The fourth form adds to each file the old bytes of the records the move writes whose old bytes
+// no compartment holds (the records it sets, and those a run writes before its first source: the
+// case deleted), and always holds the stamp change: a start then knows, for every record the
+// compartments it finds write, what the move found there and what it puts there, and decides by the
+// files, the stamp only where they cannot tell.
+// The fifth form, which this release writes, keeps its compartments' records in short
+// (`satzfolgeverdichten`), block by block, each block behind a byte telling its form (0 as it is,
+// 1 in short) and its length in 4 bytes; a block that would not get shorter stays as it is. A move
+// forces every byte it moves into the journal before it writes it in place: in short, the disk
+// writes far less than twice what moves. A compartment's print is still taken of its records as
+// they are, so that a start tells a whole one by its records as they come back.
+constexpr char umzugskennungfuenfte[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '5'};
 constexpr char umzugskennungvierte[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '4'};
 constexpr char umzugskennungdritte[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '3'};
 constexpr char umzugskennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'U', '2'};
@@ -63,6 +70,8 @@ constexpr char fachkennung[8] = {'S', 'O', 'L', 'S', 'J', 'N', 'F', '1'};
 constexpr size_t fachstueckebis = 4096;
 constexpr size_t fachkopfbytes = 8 + 8 + 4 + 20 * fachstueckebis + 16;
 constexpr size_t seitenbytes = 4096;
+// A block's form and length in a compartment of the fifth form.
+constexpr size_t blockkopfbytes = 5;
 
 // A run's records `von` on, `saetze` of them, on their way to `nach` in the move's file `datei`.
 struct Fachstueck {
@@ -112,6 +121,7 @@ struct Umzugskopf {
     std::vector<std::map<size_t, std::vector<std::byte>>> altesaetze;
     bool pruefbar = true;
     bool vierte = false;
+    bool fuenfte = false;  // its compartments' records in short
     Stempelwechsel wechsel;  // none in a journal of a folder without a stamp
     fs::path stempelordner;  // the folder whose stamp the move moves on
     size_t fachbytes = 0;
@@ -131,7 +141,7 @@ std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, Umzugskopf& kopf
         groesse += 4 + kopf.altesaetze[i].size() * (8 + u.satzlaenge);
     }
     aus.reserve(groesse);
-    for (char c : umzugskennungvierte) aus.push_back(static_cast<std::byte>(c));
+    for (char c : umzugskennungfuenfte) aus.push_back(static_cast<std::byte>(c));
     zahlanhaengen(aus, kopf.fachbytes, 8);
     zahlanhaengen(aus, kopf.umzuege.size(), 4);
     for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
@@ -222,12 +232,14 @@ std::optional<Umzugskopf> umzugskopflesen(const fs::path& ordner, int fd, uint64
     std::vector<std::byte> kennungbytes;
     if (!l.bytes(kennungbytes, sizeof(umzugskennung))) return std::nullopt;
     const bool erste = std::memcmp(kennungbytes.data(), umzugskennungerste, sizeof(umzugskennung)) == 0;
-    const bool vierte = std::memcmp(kennungbytes.data(), umzugskennungvierte, sizeof(umzugskennung)) == 0;
+    const bool fuenfte = std::memcmp(kennungbytes.data(), umzugskennungfuenfte, sizeof(umzugskennung)) == 0;
+    const bool vierte = fuenfte || std::memcmp(kennungbytes.data(), umzugskennungvierte, sizeof(umzugskennung)) == 0;
     const bool dritte = vierte || std::memcmp(kennungbytes.data(), umzugskennungdritte, sizeof(umzugskennung)) == 0;
     if (!erste && !dritte && std::memcmp(kennungbytes.data(), umzugskennung, sizeof(umzugskennung)) != 0) return std::nullopt;
     Umzugskopf kopf;
     kopf.pruefbar = !erste;
     kopf.vierte = vierte;
+    kopf.fuenfte = fuenfte;
     uint64_t fachbytes = 0, anzahl = 0;
     if (!l.zahl(fachbytes, 8) || !l.zahl(anzahl, 4)) return std::nullopt;
     kopf.fachbytes = static_cast<size_t>(fachbytes);
@@ -430,7 +442,9 @@ struct Umzugslauf {
     std::vector<Dateiabdruck> fachdrucke;
     // Of each compartment a start found whole: the prints it holds and its own.
     std::map<size_t, std::vector<Dateiabdruck>> gelesenedrucke;
-    std::vector<std::byte> block;
+    // Of each compartment a start found whole in the fifth form: its records as they are.
+    std::map<size_t, std::vector<std::byte>> gelesenesaetze;
+    std::vector<std::byte> block, verdichtet;
 
     Umzugslauf(const Umzugskopf& k, std::span<Satzdatei* const> offene = {}) : kopf(k), plan(faecherplanen(k.umzuege, k.fachbytes)) {
         offen.assign(k.umzuege.size(), false);
@@ -444,7 +458,16 @@ struct Umzugslauf {
             for (const Fachstueck& s : fach) blockbytes = std::max(blockbytes, std::min(blocksaetze(satzlaenge(s)), s.saetze) * satzlaenge(s));
         block.resize(blockbytes);
         fachanfang = (k.laenge + seitenbytes - 1) / seitenbytes * seitenbytes;
-        fachbereich = (k.fachbytes + fachkopfbytes + (k.vierte ? 4 + 16 * plan.size() : 0) + seitenbytes - 1) / seitenbytes * seitenbytes;
+        // In the fifth form each block adds its form and length, and stays no longer than it is.
+        size_t bloeckebis = 0;
+        for (const Fach& fach : plan) {
+            size_t bloecke = 0;
+            for (const Fachstueck& s : fach) bloecke += (s.saetze + blocksaetze(satzlaenge(s)) - 1) / blocksaetze(satzlaenge(s));
+            bloeckebis = std::max(bloeckebis, bloecke);
+        }
+        fachbereich = (k.fachbytes + fachkopfbytes + (k.vierte ? 4 + 16 * plan.size() : 0) + (k.fuenfte ? blockkopfbytes * bloeckebis : 0) +
+                       seitenbytes - 1) /
+                      seitenbytes * seitenbytes;
         dateien.reserve(k.umzuege.size());
         for (size_t i = 0; i < k.umzuege.size(); ++i) {
             if (i < offene.size() && offene[i]) {
@@ -510,7 +533,21 @@ void fachfuellen(Umzugslauf& x, size_t j, const Ausgabe& aus) {
     x.bloecke(x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
         x.dateien[s.datei]->bereichlesen(s.von + k, block);
         abdruck.hinzufuegen(block);
-        aus(block);
+        if (!x.kopf.fuenfte) {
+            aus(block);
+            return;
+        }
+        x.verdichtet.clear();
+        x.verdichtet.resize(blockkopfbytes);
+        satzfolgeverdichten(block, x.satzlaenge(s), x.verdichtet);
+        const bool kurz = x.verdichtet.size() - blockkopfbytes < block.size();
+        x.verdichtet.resize(kurz ? x.verdichtet.size() : blockkopfbytes);
+        std::vector<std::byte> blockkopf;
+        zahlanhaengen(blockkopf, kurz ? 1 : 0, 1);
+        zahlanhaengen(blockkopf, kurz ? x.verdichtet.size() - blockkopfbytes : block.size(), 4);
+        std::copy(blockkopf.begin(), blockkopf.end(), x.verdichtet.begin());
+        aus(x.verdichtet);
+        if (!kurz) aus(block);
     });
     if (x.kopf.vierte) {
         // The prints of the compartments before it.
@@ -665,6 +702,59 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
     std::fill(x.offen.begin(), x.offen.end(), false);
 }
 
+// The rest of compartment `nummer` of the fifth form behind its head, read by `l`: its records
+// brought back block by block, its list of prints and its own. The compartment's number when it is
+// whole; its records are kept for the start (`gelesenesaetze`).
+std::optional<size_t> kurzfachlesen(Umzugslauf& x, int fd, uint64_t groesse, const fs::path& pfad, uint64_t anfang, Leser& l, size_t nummer) {
+    const Fach& fach = x.plan[nummer];
+    const uint64_t ende = std::min<uint64_t>(groesse, anfang + x.fachbereich);
+    size_t saetze = 0;
+    for (const Fachstueck& s : fach) saetze += x.stueckbytes(s);
+    std::vector<std::byte> inhalt(saetze), kurz;
+    bool ganz = true;
+    x.bloecke(fach, [&](const Fachstueck& s, size_t, std::span<std::byte> block, size_t stelle) {
+        uint64_t form = 0, laenge = 0;
+        if (!ganz || !l.zahl(form, 1) || !l.zahl(laenge, 4) || form > 1 || (form == 0 ? laenge != block.size() : laenge >= block.size()) ||
+            laenge > ende - l.stelle()) {
+            ganz = false;
+            return;
+        }
+        const auto ziel = std::span(inhalt).subspan(stelle, block.size());
+        if (form == 0) {
+            journalbereichlesen(fd, l.stelle(), ziel, pfad);
+        } else {
+            kurz.resize(laenge);
+            journalbereichlesen(fd, l.stelle(), kurz, pfad);
+            ganz = satzfolgeentdichten(kurz, x.satzlaenge(s), ziel);
+        }
+        l.ueberspringen(laenge);
+    });
+    if (!ganz) return std::nullopt;
+    // The prints of the compartments before it, and its own behind them.
+    std::vector<std::byte> liste;
+    uint64_t anzahl = 0;
+    if (!l.zahl(anzahl, 4) || anzahl != nummer) return std::nullopt;
+    zahlanhaengen(liste, anzahl, 4);
+    std::vector<Dateiabdruck> drucke;
+    for (uint64_t i = 0; i <= anzahl; ++i) {
+        Dateiabdruck d;
+        if (!l.zahl(d.groesse, 8) || !l.zahl(d.pruefsumme, 8)) return std::nullopt;
+        if (i < anzahl) {
+            zahlanhaengen(liste, d.groesse, 8);
+            zahlanhaengen(liste, d.pruefsumme, 8);
+        }
+        drucke.push_back(d);
+    }
+    Abdruckrechnung abdruck;
+    abdruck.hinzufuegen(fachkopf(fach, nummer));
+    abdruck.hinzufuegen(inhalt);
+    abdruck.hinzufuegen(liste);
+    if (abdruck.ergebnis() != drucke.back()) return std::nullopt;
+    x.gelesenedrucke[nummer] = std::move(drucke);
+    x.gelesenesaetze[nummer] = std::move(inhalt);
+    return nummer;
+}
+
 // The number of the compartment in room `bereich` of the journal, when it is whole and is the one
 // the plan puts there; its print is taken block by block.
 std::optional<size_t> fachlesen(Umzugslauf& x, int fd, uint64_t groesse, const fs::path& pfad, size_t bereich) {
@@ -683,6 +773,7 @@ std::optional<size_t> fachlesen(Umzugslauf& x, int fd, uint64_t groesse, const f
         if (!l.zahl(datei, 4) || !l.zahl(nach, 8) || !l.zahl(saetze, 8) || datei != s.datei || nach != s.nach || saetze != s.saetze)
             return std::nullopt;
     }
+    if (x.kopf.fuenfte) return kurzfachlesen(x, fd, groesse, pfad, anfang, l, static_cast<size_t>(nummer));
     uint64_t laenge = l.stelle() - anfang;
     for (const Fachstueck& s : fach) laenge += x.stueckbytes(s);
     // The prints of the compartments before it, and its own behind them.
@@ -704,6 +795,18 @@ std::optional<size_t> fachlesen(Umzugslauf& x, int fd, uint64_t groesse, const f
     if (anfang + laenge + 16 > groesse || !abdruckstimmt(fd, anfang, laenge, pfad)) return std::nullopt;
     if (x.kopf.vierte) x.gelesenedrucke[static_cast<size_t>(nummer)] = std::move(drucke);
     return static_cast<size_t>(nummer);
+}
+
+// Bytes of the records of compartment `j`, held whole in the journal, from `stelle` on among them:
+// read from their room, or in the fifth form from its records as they came back.
+void fachsaetzelesen(Umzugslauf& x, size_t j, size_t stelle, std::span<std::byte> ziel, int journal, const fs::path& journalpfad) {
+    if (x.kopf.fuenfte) {
+        const std::vector<std::byte>& saetze = x.gelesenesaetze.at(j);
+        std::copy_n(saetze.begin() + static_cast<std::ptrdiff_t>(stelle), ziel.size(), ziel.begin());
+        return;
+    }
+    // The compartment's records lie behind its head, piece after piece.
+    journalbereichlesen(journal, x.stelle(j) + fachkopf(x.plan[j], j).size() + stelle, ziel, journalpfad);
 }
 
 // What a record the move writes holds: what the move found there, what it puts there, a mix of
@@ -779,25 +882,24 @@ Dateilage umzuglage(Umzugslauf& x, const std::vector<size_t>& ganz, int journal,
             satzeinordnen(jetzt, altsatz, satz, befund, stempelbestaetigt, u.pfad.filename().string(), nummer);
         }
     }
-    // Where in the journal the old bytes of record `nummer` of file `datei` lie, as the source of a
-    // piece of a compartment held whole.
-    const auto quellstelle = [&](size_t datei, size_t nummer) -> std::optional<uint64_t> {
+    // Which compartment held whole keeps the old bytes of record `nummer` of file `datei`, as the
+    // source of a piece, and where among its records.
+    const auto quellstelle = [&](size_t datei, size_t nummer) -> std::optional<std::pair<size_t, size_t>> {
         for (size_t j : ganz) {
-            uint64_t stelle = x.stelle(j) + fachkopf(x.plan[j], j).size();
+            size_t stelle = 0;
             for (const Fachstueck& s : x.plan[j]) {
                 if (s.datei == datei && nummer >= s.von && nummer - s.von < s.saetze)
-                    return stelle + (nummer - s.von) * x.satzlaenge(s);
+                    return std::pair(j, stelle + (nummer - s.von) * x.satzlaenge(s));
                 stelle += x.stueckbytes(s);
             }
         }
         return std::nullopt;
     };
     for (size_t j : ganz) {
-        const uint64_t saetze = x.stelle(j) + fachkopf(x.plan[j], j).size();
         x.bloecke(x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t stelle) {
             const size_t laenge = x.satzlaenge(s), anzahl = block.size() / laenge;
             const Satzumzug& u = kopf.umzuege[s.datei];
-            journalbereichlesen(journal, saetze + stelle, block, journalpfad);
+            fachsaetzelesen(x, j, stelle, block, journal, journalpfad);
             std::vector<std::byte> jetzt(block.size()), alt(laenge);
             x.dateien[s.datei]->bereichlesen(s.nach + k, jetzt);
             for (size_t n = 0; n < anzahl; ++n) {
@@ -806,7 +908,7 @@ Dateilage umzuglage(Umzugslauf& x, const std::vector<size_t>& ganz, int journal,
                 if (const auto a = kopf.altesaetze[s.datei].find(nummer); a != kopf.altesaetze[s.datei].end()) {
                     altsatz = std::span<const std::byte>(a->second);
                 } else if (const auto q = quellstelle(s.datei, nummer)) {
-                    journalbereichlesen(journal, *q, alt, journalpfad);
+                    fachsaetzelesen(x, q->first, q->second, alt, journal, journalpfad);
                     altsatz = std::span<const std::byte>(alt);
                 }
                 satzeinordnen(std::span(jetzt).subspan(n * laenge, laenge), altsatz, std::span(block).subspan(n * laenge, laenge),
@@ -906,13 +1008,10 @@ bool umzugvollenden(const fs::path& ordner, const fs::path& journalpfad) {
                 break;
         }
     }
-    for (size_t j : ganz) {
-        // The compartment's records lie behind its head, piece after piece.
-        const uint64_t saetze = x.stelle(j) + fachkopf(x.plan[j], j).size();
+    for (size_t j : ganz)
         fachschreiben(x, x.plan[j], [&](const Fachstueck&, size_t, std::span<std::byte> block, size_t stelle) {
-            journalbereichlesen(handle.fd(), saetze + stelle, block, journalpfad);
+            fachsaetzelesen(x, j, stelle, block, handle.fd(), journalpfad);
         });
-    }
     for (size_t i = 0; i < x.dateien.size(); ++i) x.sichern(i);
     faecherfuehren(x, handle.fd(), journalpfad, ganz.empty() ? 0 : ganz.back() + 1, false);
     return true;
@@ -926,6 +1025,7 @@ bool istumzugsjournal(const fs::path& journalpfad) {
     const ssize_t n = ::pread(fd, kopf.data(), kopf.size(), 0);
     ::close(fd);
     return n == static_cast<ssize_t>(kopf.size()) && (std::memcmp(kopf.data(), umzugskennung, kopf.size()) == 0 ||
+                                                        std::memcmp(kopf.data(), umzugskennungfuenfte, kopf.size()) == 0 ||
                                                         std::memcmp(kopf.data(), umzugskennungvierte, kopf.size()) == 0 ||
                                                         std::memcmp(kopf.data(), umzugskennungdritte, kopf.size()) == 0 ||
                                                         std::memcmp(kopf.data(), umzugskennungerste, kopf.size()) == 0);
@@ -951,7 +1051,7 @@ void satzjournale::umzugschreiben(const std::vector<Satzumzug>& umzuege, std::sp
     kopf.stempelordner = ordner;
     kopf.umzuege = umzuege;
     kopf.fachbytes = std::max(umzugsfachbytes, seitenbytes);
-    kopf.vierte = true;
+    kopf.vierte = kopf.fuenfte = true;
     size_t altesbudget = altesaetzebis;
     // Each file opened once for the whole move: the caller's handle, else one opened here that the
     // move then writes through.

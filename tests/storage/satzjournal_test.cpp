@@ -604,19 +604,20 @@ TEST_F(Satzjournal, LangesJournalKommtBlockweiseZurueck) {
 
 // Records moving up in two files (a case deleted from L, two from M), a record set in each and a
 // file lengthened, through compartments of a few records, so that the move passes through many of
-// them in turn.
+// them in turn. Every record differs from its neighbour in every word, so that the journal keeps
+// them as they are.
 class Satzumzugtest : public test::Speichertest {
 protected:
     static constexpr size_t l = 24, m = 16;
+    virtual std::string fuellen(size_t laenge, size_t saetze, int art) const {
+        std::string s(laenge * saetze, '\0');
+        for (size_t k = 0; k < s.size(); ++k) s[k] = static_cast<char>((k * 131 + k / laenge * art) % 251);
+        return s;
+    }
     void SetUp() override {
         Speichertest::SetUp();
         fachvorher = umzugsfachbytes;
         umzugsfachbytes = 4096;
-        auto fuellen = [](size_t laenge, size_t saetze, int art) {
-            std::string s(laenge * saetze, '\0');
-            for (size_t k = 0; k < s.size(); ++k) s[k] = static_cast<char>((k * 131 + k / laenge * art) % 251);
-            return s;
-        };
         test::dateischreiben(datei("L"), fuellen(l, 600, 7));
         test::dateischreiben(datei("M"), fuellen(m, 300, 3));
         test::dateischreiben(datei("S"), "platz--1");
@@ -645,15 +646,33 @@ protected:
         for (const auto& e : fs::directory_iterator(benutzerpfad())) fs::remove(e.path());
         for (const auto& [name, text] : vorher) test::dateischreiben(datei(name), text);
     }
+    void jederaufruf();
     size_t fachvorher = 0;
     Inhalt vorher, nachher;
+};
+
+// The same move where neighbouring records share most of their words, as neighbouring cases do:
+// the journal keeps them in short.
+class Satzumzugkurztest : public Satzumzugtest {
+protected:
+    std::string fuellen(size_t laenge, size_t saetze, int art) const override {
+        std::string s(laenge * saetze, '\0');
+        for (size_t r = 0; r < saetze; ++r) {
+            s[r * laenge + 1] = static_cast<char>(r % 200 + art);
+            s[r * laenge + laenge - 3] = static_cast<char>(art);
+        }
+        return s;
+    }
 };
 
 // A crash before any changing call, and one halfway through any write of records in place, leave
 // after the next start every file old (up to the journal's name) or every record moved; so does a
 // failure at any call, which from the journal's name on the move gets over at once, without a
 // journal left behind.
-TEST_F(Satzumzugtest, AbsturzUndFehlerAnJedemAufruf) {
+TEST_F(Satzumzugtest, AbsturzUndFehlerAnJedemAufruf) { jederaufruf(); }
+TEST_F(Satzumzugkurztest, AbsturzUndFehlerAnJedemAufruf) { jederaufruf(); }
+
+void Satzumzugtest::jederaufruf() {
     Abbruchablage ablage(ordner.pfad() / "Abbrueche");
     const int aufrufe = ablage.durchlaufen([&] { umziehen(); });
     ASSERT_TRUE(ordnerlesen(benutzerpfad()) == nachher);
@@ -739,6 +758,61 @@ TEST_F(Satzumzugtest, BleibenderFehlerNachDemJournalWirdBeimNaechstenOeffnenVoll
     ASSERT_TRUE(fs::exists(datei(satzjournalname)));
     journalabschliessen(benutzerpfad());
     EXPECT_TRUE(ordnerlesen(benutzerpfad()) == nachher);
+}
+
+// The short form of records in a journal brings back every record as it was, whatever its length
+// and bytes, and is far shorter where neighbours share most words; anything but exactly the short
+// form of that many records is refused.
+TEST(Satzfolge, KurzformKommtGenauZurueckUndFremdesWirdAbgelehnt) {
+    using satzjournale::satzfolgeentdichten, satzjournale::satzfolgeverdichten;
+    auto folge = [](size_t laenge, size_t saetze, int art) {
+        std::vector<std::byte> s(laenge * saetze);
+        for (size_t k = 0; k < s.size(); ++k) {
+            const size_t r = k / laenge, i = k % laenge;
+            const unsigned wert = art == 0 ? 0u : art == 1 ? (i == 1 ? static_cast<unsigned>(r) : i % 7 == 0 ? 42u : 0u) : (k * 131 + r * 7) % 251;
+            s[k] = static_cast<std::byte>(wert);
+        }
+        return s;
+    };
+    struct Fall {
+        size_t laenge, saetze;
+        int art;  // 0 zeros, 1 neighbours alike but for one byte, 2 every byte different
+    };
+    for (const Fall f : {Fall{864, 40, 0}, Fall{864, 40, 1}, Fall{864, 40, 2}, Fall{1920, 3, 1}, Fall{13, 50, 1}, Fall{13, 50, 2},
+                         Fall{1, 9, 2}, Fall{7, 1, 1}, Fall{584, 1, 2}}) {
+        SCOPED_TRACE(std::to_string(f.laenge) + " × " + std::to_string(f.saetze) + ", Art " + std::to_string(f.art));
+        const std::vector<std::byte> saetze = folge(f.laenge, f.saetze, f.art);
+        std::vector<std::byte> kurz{std::byte{0x55}};  // appended behind what is there
+        satzfolgeverdichten(saetze, f.laenge, kurz);
+        ASSERT_EQ(kurz.front(), std::byte{0x55});
+        kurz.erase(kurz.begin());
+        std::vector<std::byte> zurueck(saetze.size(), std::byte{0xEE});
+        ASSERT_TRUE(satzfolgeentdichten(kurz, f.laenge, zurueck));
+        EXPECT_TRUE(zurueck == saetze);
+        if (f.art != 2 && f.saetze >= 40 && f.laenge >= 64) {
+            EXPECT_LT(kurz.size() * 8, saetze.size());
+        }
+        // Cut by a byte, a byte too many, and read as one record more or less.
+        std::vector<std::byte> ziel(saetze.size());
+        EXPECT_FALSE(satzfolgeentdichten(std::span(kurz).first(kurz.size() - 1), f.laenge, ziel));
+        std::vector<std::byte> laenger = kurz;
+        laenger.push_back(std::byte{0});
+        EXPECT_FALSE(satzfolgeentdichten(laenger, f.laenge, ziel));
+        std::vector<std::byte> mehr(saetze.size() + f.laenge), weniger(saetze.size() - f.laenge);
+        EXPECT_FALSE(satzfolgeentdichten(kurz, f.laenge, mehr));
+        EXPECT_FALSE(satzfolgeentdichten(kurz, f.laenge, weniger));
+    }
+    // A word marked as present that is zero, a mark past the record's last word, and bytes past the
+    // record's end in its last word: no short form of it.
+    std::vector<std::byte> satz(8, std::byte{0});
+    EXPECT_FALSE(satzfolgeentdichten(std::vector<std::byte>{std::byte{1}, std::byte{0}, std::byte{0}, std::byte{0}, std::byte{0},
+                                                            std::byte{0}, std::byte{0}, std::byte{0}, std::byte{0}},
+                                     8, satz));
+    EXPECT_FALSE(satzfolgeentdichten(std::vector<std::byte>{std::byte{2}}, 8, satz));
+    std::vector<std::byte> kurzersatz(5);
+    EXPECT_FALSE(satzfolgeentdichten(std::vector<std::byte>{std::byte{1}, std::byte{0}, std::byte{0}, std::byte{0}, std::byte{0},
+                                                            std::byte{0}, std::byte{9}, std::byte{0}, std::byte{0}},
+                                     5, kurzersatz));
 }
 
 }  // namespace

@@ -607,6 +607,10 @@ private:
         } catch (const std::system_error&) {
             if (gestartet_ == 0) return false;
         }
+        // Each helper in its loop before the round: one still being set up by the system when the
+        // round ends (the others took its share) may hold a lock of the allocator, which a process
+        // forked then would keep locked for ever.
+        fertig_.wait(sperre, [this] { return bereit_ == gestartet_; });
         belegt_ = true;
         auftrag_ = &arbeit;
         offen_ = laufend_ = std::min(helfer, gestartet_);
@@ -621,6 +625,8 @@ private:
     }
     void warten() {
         std::unique_lock sperre(sperre_);
+        ++bereit_;
+        fertig_.notify_all();
         for (;;) {
             neu_.wait(sperre, [this] { return offen_ > 0; });
             --offen_;
@@ -634,7 +640,7 @@ private:
     std::mutex sperre_;
     std::condition_variable neu_, fertig_;
     const std::function<void()>* auftrag_ = nullptr;
-    size_t gestartet_ = 0, offen_ = 0, laufend_ = 0;
+    size_t gestartet_ = 0, bereit_ = 0, offen_ = 0, laufend_ = 0;
     bool belegt_ = false;
 };
 
@@ -670,11 +676,13 @@ public:
 private:
     static constexpr size_t faedenbis = 4;
     bool einreihen(std::function<void()> auftrag) {
-        const std::lock_guard gesperrt(sperre_);
+        std::unique_lock sperre(sperre_);
         if (gestartet_ < faedenbis && wartend_ == 0) {
             try {
                 std::thread(&Nebenfaeden::warten, this).detach();
                 ++gestartet_;
+                // As the helpers are: set up before the caller goes on, so that a fork finds none halfway.
+                bereit_.wait(sperre, [this] { return wartend_ + laufend_ == gestartet_; });
             } catch (const std::system_error&) {
                 if (gestartet_ == 0) return false;
             }
@@ -687,19 +695,22 @@ private:
         std::unique_lock sperre(sperre_);
         for (;;) {
             ++wartend_;
+            bereit_.notify_all();
             neu_.wait(sperre, [this] { return !auftraege_.empty(); });
             --wartend_;
+            ++laufend_;
             const std::function<void()> auftrag = std::move(auftraege_.front());
             auftraege_.pop_front();
             sperre.unlock();
             auftrag();
             sperre.lock();
+            --laufend_;
         }
     }
     std::mutex sperre_;
-    std::condition_variable neu_;
+    std::condition_variable neu_, bereit_;
     std::deque<std::function<void()>> auftraege_;
-    size_t gestartet_ = 0, wartend_ = 0;
+    size_t gestartet_ = 0, wartend_ = 0, laufend_ = 0;
 };
 
 void freigeben(int fd, bool verwerfen) noexcept {

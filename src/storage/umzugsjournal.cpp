@@ -141,7 +141,7 @@ std::vector<std::byte> umzugskopfbilden(const fs::path& ordner, Umzugskopf& kopf
         groesse += 4 + kopf.altesaetze[i].size() * (8 + u.satzlaenge);
     }
     aus.reserve(groesse);
-    for (char c : umzugskennungfuenfte) aus.push_back(static_cast<std::byte>(c));
+    for (char c : kopf.fuenfte ? umzugskennungfuenfte : umzugskennungvierte) aus.push_back(static_cast<std::byte>(c));
     zahlanhaengen(aus, kopf.fachbytes, 8);
     zahlanhaengen(aus, kopf.umzuege.size(), 4);
     for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
@@ -1036,6 +1036,7 @@ bool istumzugsjournal(const fs::path& journalpfad) {
 using namespace satzjournale;
 
 size_t umzugsfachbytes = size_t{32} << 20;
+bool umzugskurzform = true;
 
 bool satzumzugmoeglich() { return !Satzaufschub::offen() && !arbeitsfassungenoffen(); }
 
@@ -1051,7 +1052,8 @@ void satzjournale::umzugschreiben(const std::vector<Satzumzug>& umzuege, std::sp
     kopf.stempelordner = ordner;
     kopf.umzuege = umzuege;
     kopf.fachbytes = std::max(umzugsfachbytes, seitenbytes);
-    kopf.vierte = kopf.fuenfte = true;
+    kopf.vierte = true;
+    kopf.fuenfte = umzugskurzform;
     size_t altesbudget = altesaetzebis;
     // Each file opened once for the whole move: the caller's handle, else one opened here that the
     // move then writes through.

@@ -41,6 +41,9 @@ bool satzumzugmoeglich();
 // The bytes of moved records one compartment of a move's journal holds: the memory a move takes, and
 // how often it forces its files (tests make it small, so that a small move passes many).
 extern size_t umzugsfachbytes;
+// Whether a move keeps the records of its compartments in short in its journal: always in the
+// program; tests clear it to write a journal as the earlier release did, and let a start complete it.
+extern bool umzugskurzform;
 
 namespace satzjournale {
 

@@ -669,8 +669,23 @@ protected:
 // after the next start every file old (up to the journal's name) or every record moved; so does a
 // failure at any call, which from the journal's name on the move gets over at once, without a
 // journal left behind.
+// The same move in short, its journal written as the earlier release wrote it (records as they are):
+// a start of this release completes that journal too.
+class Satzumzugvorform : public Satzumzugkurztest {
+protected:
+    void SetUp() override {
+        Satzumzugkurztest::SetUp();
+        umzugskurzform = false;
+    }
+    void TearDown() override {
+        umzugskurzform = true;
+        Satzumzugkurztest::TearDown();
+    }
+};
+
 TEST_F(Satzumzugtest, AbsturzUndFehlerAnJedemAufruf) { jederaufruf(); }
 TEST_F(Satzumzugkurztest, AbsturzUndFehlerAnJedemAufruf) { jederaufruf(); }
+TEST_F(Satzumzugvorform, AbsturzUndFehlerAnJedemAufruf) { jederaufruf(); }
 
 void Satzumzugtest::jederaufruf() {
     Abbruchablage ablage(ordner.pfad() / "Abbrueche");

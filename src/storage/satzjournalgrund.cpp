@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 
 #include "storage/meldung.h"
 
@@ -58,32 +59,54 @@ uint64_t satzwort(const std::byte* satz, size_t k, size_t satzlaenge) {
 
 }  // namespace
 
-void satzfolgeverdichten(std::span<const std::byte> saetze, size_t satzlaenge, std::vector<std::byte>& aus) {
+size_t satzfolgegrenze(size_t bytes, size_t satzlaenge) {
+    const size_t woerter = (satzlaenge + 7) / 8;
+    return bytes / satzlaenge * ((woerter + 7) / 8 + 8 * woerter);
+}
+
+size_t satzfolgeverdichten(std::span<const std::byte> saetze, size_t satzlaenge, std::span<std::byte> ziel) {
     const size_t woerter = (satzlaenge + 7) / 8, karte = (woerter + 7) / 8, ganze = satzlaenge / 8;
-    const size_t anzahl = saetze.size() / satzlaenge, anfang = aus.size();
-    aus.resize(anfang + anzahl * (karte + 8 * woerter));
-    std::byte* o = aus.data() + anfang;
-    const std::byte* vorher = nullptr;
+    const size_t anzahl = saetze.size() / satzlaenge;
+    if (ziel.size() < satzfolgegrenze(saetze.size(), satzlaenge)) throw std::logic_error("satzfolgeverdichten: Ziel zu klein");
+    std::byte* o = ziel.data();
+    // The first record against zeros, each other against the one before it.
+    const std::vector<std::byte> null(satzlaenge);
+    const std::byte* vorher = null.data();
+    // Every word is stored, and the place moves on past it only where it is not zero; its bit is
+    // kept in a register until the bitmap's byte is whole. The place is a local whose address is
+    // never taken: the bytes stored through it cannot be it, and it stays in a register.
     for (size_t r = 0; r < anzahl; ++r) {
         const std::byte* satz = saetze.data() + r * satzlaenge;
         std::byte* bits = o;
-        std::memset(bits, 0, karte);
         o += karte;
-        auto anhaengen = [&](size_t k, uint64_t wort) {
-            std::memcpy(o, &wort, 8);
-            o += wort != 0 ? 8 : 0;
-            bits[k / 8] |= static_cast<std::byte>((wort != 0 ? 1u : 0u) << (k % 8));
-        };
-        for (size_t k = 0; k < ganze; ++k) {
-            uint64_t jetzt = 0, davor = 0;
-            std::memcpy(&jetzt, satz + 8 * k, 8);
-            if (vorher) std::memcpy(&davor, vorher + 8 * k, 8);
-            anhaengen(k, jetzt ^ davor);
+        for (size_t k = 0; k < woerter; k += 8) {
+            unsigned karten = 0;
+            const size_t t8 = std::min<size_t>(8, woerter - k);
+            if (k + 8 <= ganze) {
+                for (size_t t = 0; t < 8; ++t) {
+                    uint64_t jetzt, davor;
+                    std::memcpy(&jetzt, satz + 8 * (k + t), 8);
+                    std::memcpy(&davor, vorher + 8 * (k + t), 8);
+                    const uint64_t w = jetzt ^ davor;
+                    std::memcpy(o, &w, 8);
+                    const unsigned da = w != 0 ? 1u : 0u;
+                    o += 8 * da;
+                    karten |= da << t;
+                }
+            } else {
+                for (size_t t = 0; t < t8; ++t) {
+                    const uint64_t w = satzwort(satz, k + t, satzlaenge) ^ satzwort(vorher, k + t, satzlaenge);
+                    std::memcpy(o, &w, 8);
+                    const unsigned da = w != 0 ? 1u : 0u;
+                    o += 8 * da;
+                    karten |= da << t;
+                }
+            }
+            bits[k / 8] = static_cast<std::byte>(karten);
         }
-        if (ganze < woerter) anhaengen(ganze, satzwort(satz, ganze, satzlaenge) ^ (vorher ? satzwort(vorher, ganze, satzlaenge) : 0));
         vorher = satz;
     }
-    aus.resize(static_cast<size_t>(o - aus.data()));
+    return static_cast<size_t>(o - ziel.data());
 }
 
 bool satzfolgeentdichten(std::span<const std::byte> verdichtet, size_t satzlaenge, std::span<std::byte> saetze) {

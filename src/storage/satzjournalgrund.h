@@ -136,8 +136,11 @@ Satzvergleich satzvergleichen(std::span<const std::byte> jetzt, std::span<const 
 // Records of one length that follow each other in a file, as a journal keeps them in short: each
 // record as its difference to the one before it (the first as it is), word by word, 8 bytes each,
 // written as a bitmap of the words that are not zero and then those words. Neighbouring cases'
-// records share most of their fields, so that most of the difference is zero. Appended to `aus`.
-void satzfolgeverdichten(std::span<const std::byte> saetze, size_t satzlaenge, std::vector<std::byte>& aus);
+// records share most of their fields, so that most of the difference is zero. Written to `ziel`,
+// at least `satzfolgegrenze` long; gives the length written.
+size_t satzfolgeverdichten(std::span<const std::byte> saetze, size_t satzlaenge, std::span<std::byte> ziel);
+// The most the short form of `bytes` of records can take.
+size_t satzfolgegrenze(size_t bytes, size_t satzlaenge);
 // The records back into `saetze` (their number and length known); false when `verdichtet` is not
 // exactly such a short form of that many records (cut off, or bytes of something else).
 bool satzfolgeentdichten(std::span<const std::byte> verdichtet, size_t satzlaenge, std::span<std::byte> saetze);

@@ -537,16 +537,16 @@ void fachfuellen(Umzugslauf& x, size_t j, const Ausgabe& aus) {
             aus(block);
             return;
         }
-        x.verdichtet.clear();
-        x.verdichtet.resize(blockkopfbytes);
-        satzfolgeverdichten(block, x.satzlaenge(s), x.verdichtet);
-        const bool kurz = x.verdichtet.size() - blockkopfbytes < block.size();
-        x.verdichtet.resize(kurz ? x.verdichtet.size() : blockkopfbytes);
+        // Sized once for the largest block: grown block by block, it would be zeroed each time.
+        const size_t grenze = blockkopfbytes + satzfolgegrenze(block.size(), x.satzlaenge(s));
+        if (x.verdichtet.size() < grenze) x.verdichtet.resize(grenze);
+        const size_t laenge = satzfolgeverdichten(block, x.satzlaenge(s), std::span(x.verdichtet).subspan(blockkopfbytes));
+        const bool kurz = laenge < block.size();
         std::vector<std::byte> blockkopf;
         zahlanhaengen(blockkopf, kurz ? 1 : 0, 1);
-        zahlanhaengen(blockkopf, kurz ? x.verdichtet.size() - blockkopfbytes : block.size(), 4);
+        zahlanhaengen(blockkopf, kurz ? laenge : block.size(), 4);
         std::copy(blockkopf.begin(), blockkopf.end(), x.verdichtet.begin());
-        aus(x.verdichtet);
+        aus(std::span(x.verdichtet).first(blockkopfbytes + (kurz ? laenge : 0)));
         if (!kurz) aus(block);
     });
     if (x.kopf.vierte) {

@@ -779,7 +779,7 @@ TEST_F(Satzumzugtest, BleibenderFehlerNachDemJournalWirdBeimNaechstenOeffnenVoll
 // and bytes, and is far shorter where neighbours share most words; anything but exactly the short
 // form of that many records is refused.
 TEST(Satzfolge, KurzformKommtGenauZurueckUndFremdesWirdAbgelehnt) {
-    using satzjournale::satzfolgeentdichten, satzjournale::satzfolgeverdichten;
+    using satzjournale::satzfolgeentdichten, satzjournale::satzfolgegrenze, satzjournale::satzfolgeverdichten;
     auto folge = [](size_t laenge, size_t saetze, int art) {
         std::vector<std::byte> s(laenge * saetze);
         for (size_t k = 0; k < s.size(); ++k) {
@@ -797,10 +797,8 @@ TEST(Satzfolge, KurzformKommtGenauZurueckUndFremdesWirdAbgelehnt) {
                          Fall{1, 9, 2}, Fall{7, 1, 1}, Fall{584, 1, 2}}) {
         SCOPED_TRACE(std::to_string(f.laenge) + " × " + std::to_string(f.saetze) + ", Art " + std::to_string(f.art));
         const std::vector<std::byte> saetze = folge(f.laenge, f.saetze, f.art);
-        std::vector<std::byte> kurz{std::byte{0x55}};  // appended behind what is there
-        satzfolgeverdichten(saetze, f.laenge, kurz);
-        ASSERT_EQ(kurz.front(), std::byte{0x55});
-        kurz.erase(kurz.begin());
+        std::vector<std::byte> kurz(satzfolgegrenze(saetze.size(), f.laenge) + 1, std::byte{0x55});
+        kurz.resize(satzfolgeverdichten(saetze, f.laenge, std::span(kurz).first(kurz.size() - 1)));
         std::vector<std::byte> zurueck(saetze.size(), std::byte{0xEE});
         ASSERT_TRUE(satzfolgeentdichten(kurz, f.laenge, zurueck));
         EXPECT_TRUE(zurueck == saetze);

@@ -869,8 +869,57 @@ void nebenherausfuehren(const std::function<void()>& hier, std::span<const std::
     if (fehler) std::rethrow_exception(fehler);
 }
 
+namespace {
+
+// The block in which records moved within a file pass through memory.
+constexpr size_t verschiebeblock = size_t{1} << 20;
+
+// Calls `aufruf` (a pread or pwrite at an offset) until all `laenge` bytes at `stelle` are done, as
+// a helper does it: no exception, the error of the call that failed, else 0 (a file ending early: EIO).
+template <class Zeiger, class Aufruf>
+int ganzuebertragen(Zeiger daten, size_t laenge, off_t stelle, Aufruf aufruf) {
+    for (size_t fertig = 0; fertig < laenge;) {
+        const ssize_t n = aufruf(daten + fertig, laenge - fertig, stelle + static_cast<off_t>(fertig));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 && errno != 0 ? errno : EIO;
+        fertig += static_cast<size_t>(n);
+    }
+    return 0;
+}
+int ganzlesen(int fd, std::span<std::byte> bytes, off_t stelle) {
+    return ganzuebertragen(bytes.data(), bytes.size(), stelle, [fd](std::byte* p, size_t n, off_t o) { return ::pread(fd, p, n, o); });
+}
+int ganzschreiben(int fd, std::span<const std::byte> bytes, off_t stelle) {
+    return ganzuebertragen(bytes.data(), bytes.size(), stelle, [fd](const std::byte* p, size_t n, off_t o) { return ::pwrite(fd, p, n, o); });
+}
+
+// Moves records up within the file open on `fd`, block by block, front to back: a block is read
+// before the write ahead of it can reach it. The error of the first call that failed, else 0.
+int verschieben(int fd, size_t satzlaenge, const std::vector<Dateiabschluss::Verschiebung>& verschiebungen) {
+    std::vector<std::byte> puffer;
+    const size_t block = std::max<size_t>(1, verschiebeblock / satzlaenge);
+    for (const Dateiabschluss::Verschiebung& v : verschiebungen)
+        for (size_t k = 0; k < v.saetze; k += block) {
+            puffer.resize(std::min(block, v.saetze - k) * satzlaenge);
+            if (const int fehler = ganzlesen(fd, puffer, static_cast<off_t>((v.von - 1 + k) * satzlaenge))) return fehler;
+            if (const int fehler = ganzschreiben(fd, puffer, static_cast<off_t>((v.nach - 1 + k) * satzlaenge))) return fehler;
+        }
+    return 0;
+}
+
+}  // namespace
+
 void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
     auto einzeln = [](const Dateiabschluss& a) {
+        std::vector<std::byte> puffer;
+        for (const Dateiabschluss::Verschiebung& v : a.verschiebungen) {
+            const size_t laenge = a.datei->satzlaenge(), block = std::max<size_t>(1, verschiebeblock / laenge);
+            for (size_t k = 0; k < v.saetze; k += block) {
+                puffer.resize(std::min(block, v.saetze - k) * laenge);
+                a.datei->bereichlesen(v.von + k, puffer);
+                a.datei->bereichschreiben(v.nach + k, puffer);
+            }
+        }
         for (const auto& [von, saetze] : a.laeufe) a.datei->bereichschreiben(von, saetze);
         if (!a.zuletzt.empty()) a.datei->bereichschreiben(1, a.zuletzt);
         else if (a.saetze) a.datei->kuerzen(*a.saetze);
@@ -890,17 +939,20 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
         off_t laenge = -1;  // cut to it; -1: not cut
         std::span<const std::byte> marke{};
         const std::vector<std::pair<size_t, std::span<const std::byte>>>* laeufe = nullptr;
+        const std::vector<Dateiabschluss::Verschiebung>* verschiebungen = nullptr;
         bool laengebekannt = false;  // the handle's length held before the runs were written
         int schnittfehler = 0, sicherfehler = 0;
         bool markeuebergangen = false;
-        bool vormarke() const { return laenge >= 0 || laeufe; }
+        bool geschrieben() const { return laeufe || verschiebungen; }
+        bool vormarke() const { return laenge >= 0 || geschrieben(); }
     };
     std::vector<Auftrag> auftraege, marken;
     auftraege.reserve(dateien.size());
     for (const Dateiabschluss& a : dateien) {
         Satzdatei& d = *a.datei;
-        if (!a.zuletzt.empty() && !a.laeufe.empty()) throw std::logic_error("Dateiabschluss: Sätze und Marke in " + d.pfad_.string());
-        d.platzhalteraufloesen(a.saetze.has_value() || !a.zuletzt.empty() || !a.laeufe.empty());
+        if (!a.zuletzt.empty() && (!a.laeufe.empty() || !a.verschiebungen.empty()))
+            throw std::logic_error("Dateiabschluss: Sätze und Marke in " + d.pfad_.string());
+        d.platzhalteraufloesen(a.saetze.has_value() || !a.zuletzt.empty() || !a.laeufe.empty() || !a.verschiebungen.empty());
         // Held writes, a stand-in and a new version in blocks are cut and forced as their own calls do it.
         if (d.fd_ < 0 || d.gehalten(false) || d.platzhalter() || (d.block_ && d.block_->aktiv())) {
             if (!a.zuletzt.empty()) throw Dateifehler("Die Datei " + d.pfad_.string() + " kann nicht geschrieben werden.");
@@ -914,7 +966,16 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
             marken.push_back(x);
             continue;
         }
-        if (!a.laeufe.empty()) {
+        if (!a.verschiebungen.empty()) {
+            for (const Dateiabschluss::Verschiebung& v : a.verschiebungen) {
+                if (v.saetze == 0 || v.nach == 0 || v.nach >= v.von || v.von - 1 + v.saetze > d.satzanzahl())
+                    throw std::logic_error("Dateiabschluss: Verschiebung passt nicht zu " + d.pfad_.string());
+                dateiaufruf(Dateiaufruf::lesen, d.pfad_);
+                dateiaufruf(Dateiaufruf::schreiben, d.pfad_);
+            }
+            x.verschiebungen = &a.verschiebungen;
+        }
+        if (!a.laeufe.empty() || !a.verschiebungen.empty()) {
             for (const auto& [von, saetze] : a.laeufe) {
                 if (saetze.empty() || saetze.size() % d.satzlaenge_ != 0)
                     throw Dateifehler("Bereichslänge " + std::to_string(saetze.size()) + " passt nicht zu " + d.pfad_.string() + ".");
@@ -954,32 +1015,13 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
                     continue;
                 }
                 warten.unlock();
-                size_t geschrieben = 0;
-                while (geschrieben < x.marke.size()) {
-                    const ssize_t n = ::pwrite(fd, x.marke.data() + geschrieben, x.marke.size() - geschrieben, static_cast<off_t>(geschrieben));
-                    if (n < 0 && errno == EINTR) continue;
-                    if (n <= 0) break;
-                    geschrieben += static_cast<size_t>(n);
-                }
-                if (geschrieben < x.marke.size()) {
-                    x.schnittfehler = errno != 0 ? errno : EIO;
-                    continue;
-                }
+                if ((x.schnittfehler = ganzschreiben(fd, x.marke, 0)) != 0) continue;
             } else if (x.vormarke()) {
                 int fehler = 0;
+                if (x.verschiebungen) fehler = verschieben(fd, x.datei->satzlaenge_, *x.verschiebungen);
                 for (size_t k = 0; x.laeufe && k < x.laeufe->size() && fehler == 0; ++k) {
                     const auto& [von, saetze] = (*x.laeufe)[k];
-                    const auto stelle = static_cast<off_t>((von - 1) * x.datei->satzlaenge_);
-                    for (size_t geschrieben = 0; geschrieben < saetze.size();) {
-                        const ssize_t n = ::pwrite(fd, saetze.data() + geschrieben, saetze.size() - geschrieben,
-                                                   stelle + static_cast<off_t>(geschrieben));
-                        if (n < 0 && errno == EINTR) continue;
-                        if (n <= 0) {
-                            fehler = n < 0 && errno != 0 ? errno : EIO;
-                            break;
-                        }
-                        geschrieben += static_cast<size_t>(n);
-                    }
+                    fehler = ganzschreiben(fd, saetze, static_cast<off_t>((von - 1) * x.datei->satzlaenge_));
                 }
                 int ergebnis = 0;
                 while (fehler == 0 && x.laenge >= 0 && (ergebnis = ::ftruncate(fd, x.laenge)) != 0 && errno == EINTR) {
@@ -1015,13 +1057,15 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
     // reads and writes them through these handles. The writes' notices, where the file is watched,
     // are read as others' are, and a comparison then finds the file as this stat left it.
     for (const Auftrag& x : auftraege) {
-        if (!x.laeufe || x.schnittfehler != 0) continue;
+        if (!x.geschrieben() || x.schnittfehler != 0) continue;
         Satzdatei& d = *x.datei;
         struct stat st {};
         // A file also cut follows its stat below.
         if (x.laenge < 0 && ::fstat(d.fd_, &st) == 0) d.festhalten(st);
         if (!x.laengebekannt) continue;
-        for (const auto& [von, saetze] : *x.laeufe) d.laenge_ = std::max(d.laenge_, (von - 1) * d.satzlaenge_ + saetze.size());
+        // Records moved up leave the length as it was.
+        if (x.laeufe)
+            for (const auto& [von, saetze] : *x.laeufe) d.laenge_ = std::max(d.laenge_, (von - 1) * d.satzlaenge_ + saetze.size());
         d.laengenstand_ = d.stand();
     }
     for (const Auftrag& x : auftraege) {

@@ -233,6 +233,13 @@ struct Dateiabschluss {
     // Written before the file is cut and forced, on the helper that forces it: each run's first
     // record (from 1) and its records. Not beside `zuletzt`.
     std::vector<std::pair<size_t, std::span<const std::byte>>> laeufe{};
+    // Records moved up within the file before its runs are written, on the same helper: `saetze`
+    // records from `von` on to `nach` (from 1, nach < von), read and written front to back. Not
+    // beside `zuletzt`.
+    struct Verschiebung {
+        size_t nach = 0, von = 0, saetze = 0;
+    };
+    std::vector<Verschiebung> verschiebungen{};
 };
 // Cuts and forces the files side by side: a cut that gives blocks back and a flush each wait for
 // the disk, and file after file those waits add up, where side by side the disk serves them

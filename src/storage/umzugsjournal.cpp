@@ -29,7 +29,7 @@ namespace satzjournale {
 
 namespace {
 
-// The largest last compartment whose records wait in memory to be written beside the forcing.
+// The most bytes of records set outright that wait in memory to be written beside the forcing.
 constexpr size_t aufschiebenbis = size_t{1} << 20;
 
 // A move (`satzeumziehen`) is written forward rather than taken back: an undo journal of a case
@@ -424,6 +424,8 @@ struct Umzugslauf {
     bool aufschieben = false;
     std::vector<std::vector<std::pair<size_t, std::span<const std::byte>>>> aufgeschoben;
     std::deque<std::vector<std::byte>> puffer;
+    // The last compartment's pieces per file, moved on the helpers that force the files at the end.
+    std::vector<std::vector<Dateiabschluss::Verschiebung>> verschoben;
     void schreiben(size_t i, size_t von, std::span<const std::byte> saetze) {
         if (!aufschieben) {
             dateien[i]->bereichschreiben(von, saetze);
@@ -630,17 +632,21 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
     };
     auto einsetzen = [&](size_t j) {
         fachunten[j].abwarten();
-        // The last compartment, when small (the last case deleted), goes to its files with the
-        // records they set, written side by side as they are forced.
+        // The last compartment goes to its files with the records they set, each file's moved and
+        // written on the helper that forces it, side by side.
         const bool letztes = j + 1 == faecher;
         if (letztes) {
-            size_t bytes = 0;
-            for (const Fachstueck& s : x.plan[j]) bytes += s.saetze * x.satzlaenge(s);
-            x.aufschieben = bytes <= aufschiebenbis;
+            x.aufschieben = true;
+            x.verschoben.resize(x.dateien.size());
+            for (const Fachstueck& s : x.plan[j]) {
+                x.verschoben[s.datei].push_back({s.nach, s.von, s.saetze});
+                x.offen[s.datei] = true;
+            }
+        } else {
+            fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
+                x.dateien[s.datei]->bereichlesen(s.von + k, block);
+            });
         }
-        fachschreiben(x, x.plan[j], [&](const Fachstueck& s, size_t k, std::span<std::byte> block, size_t) {
-            x.dateien[s.datei]->bereichlesen(s.von + k, block);
-        });
         for (size_t k = 0; k < x.plan[j].size(); ++k) {
             const size_t datei = x.plan[j][k].datei;
             const bool letztesstueck = k + 1 == x.plan[j].size() || x.plan[j][k + 1].datei != datei;
@@ -682,6 +688,7 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
         if (!x.offen[i] && !kuerzer) continue;
         schluss.push_back({x.dateien[i], kuerzer ? std::optional(u.neusaetze) : std::nullopt});
         if (i < x.aufgeschoben.size()) schluss.back().laeufe = std::move(x.aufgeschoben[i]);
+        if (i < x.verschoben.size()) schluss.back().verschiebungen = std::move(x.verschoben[i]);
     }
     // The folder's stamp moves on once every file is written and cut, forced beside them; one a
     // crash tore is written whole afterwards.

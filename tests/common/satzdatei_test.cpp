@@ -144,6 +144,52 @@ TEST(Satzdatei, DateienabschliessenKuerztJedeDateiUndJederHandleFolgt) {
     }
 }
 
+// Records moved up within each file on the helpers that force it, as one after another with the
+// test seam set, before its runs and its cut: every block is read before a write reaches it, and
+// every handle reads the moved records at once.
+TEST(Satzdatei, DateienabschliessenVerschiebtSaetzeVorLaeufenUndSchnitt) {
+    for (const bool pruefung : {false, true}) {
+        SCOPED_TRACE(pruefung ? "mit Prüfung" : "ohne Prüfung");
+        Tempordner ordner;
+        std::vector<Satzdatei> dateien;
+        std::string inhalt;
+        for (int n = 0; n < 600; ++n) inhalt += "S" + std::string(1, static_cast<char>('0' + n % 10)) + std::string(1, static_cast<char>('a' + n / 10 % 26)) + "x";
+        for (int i = 0; i < 3; ++i) {
+            dateischreiben(ordner / ("v" + std::to_string(i)), inhalt);
+            dateien.emplace_back(ordner / ("v" + std::to_string(i)), 4);
+        }
+        Satzdatei leser(ordner / "v1", 4);
+        ASSERT_EQ(leser.lesen(3), satzaus(inhalt.substr(8, 4)));
+        if (pruefung) dateiaufrufpruefung = [](Dateiaufruf, const std::filesystem::path&) { return true; };
+        const auto neu = satzaus("NEU!");
+        std::vector<Dateiabschluss> schluss;
+        // v0 and v1: record 3 deleted, the rest moved up a place and the file cut by one; v1 sets
+        // its new last record. v2: records 2 and 3 deleted, two runs moved, not cut.
+        schluss.push_back({&dateien[0], 599});
+        schluss.back().verschiebungen = {{3, 4, 597}};
+        schluss.push_back({&dateien[1], 599});
+        schluss.back().verschiebungen = {{3, 4, 597}};
+        schluss.back().laeufe = {{599, neu}};
+        schluss.push_back({&dateien[2], std::nullopt});
+        schluss.back().verschiebungen = {{2, 4, 100}, {102, 104, 400}};
+        dateienabschliessen(schluss);
+        dateiaufrufpruefung = nullptr;
+        std::string v0 = inhalt;
+        v0.erase(8, 4);
+        EXPECT_EQ(dateiinhalt(ordner / "v0"), v0);
+        std::string v1 = v0;
+        v1.replace(598 * 4, 4, "NEU!");
+        EXPECT_EQ(dateiinhalt(ordner / "v1"), v1);
+        std::string v2 = inhalt;
+        v2.replace(4, 400, inhalt.substr(12, 400));
+        v2.replace(404, 1600, inhalt.substr(412, 1600));
+        EXPECT_EQ(dateiinhalt(ordner / "v2"), v2);
+        EXPECT_EQ(leser.satzanzahl(), 599u);
+        EXPECT_EQ(leser.lesen(3), satzaus(inhalt.substr(12, 4)));
+        EXPECT_EQ(leser.lesen(599), neu);
+    }
+}
+
 // The records each file gets are written on the helpers that force it: the files hold them, cut
 // where told and lengthened where a run reaches past the end, and every handle reads them at once.
 // A process forked once the helpers run (as a crash test's child is) starts helpers of its own.

@@ -571,7 +571,6 @@ void Satzdatei::schreibenab(size_t nummer, std::span<const std::byte> satz) {
     }
 }
 
-
 namespace {
 
 // The helpers that force files side by side, started once and kept: starting seven threads for every
@@ -968,8 +967,11 @@ void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
         }
         if (!a.verschiebungen.empty()) {
             for (const Dateiabschluss::Verschiebung& v : a.verschiebungen) {
-                if (v.saetze == 0 || v.nach == 0 || v.nach >= v.von || v.von - 1 + v.saetze > d.satzanzahl())
+                if (v.saetze == 0 || v.nach == 0 || v.nach >= v.von)
                     throw std::logic_error("Dateiabschluss: Verschiebung passt nicht zu " + d.pfad_.string());
+                // Shortened meanwhile by another program: nothing of the file is written.
+                if (v.von - 1 + v.saetze > d.satzanzahl())
+                    throw Dateifehler("Die Datei " + d.pfad_.string() + " ist kürzer als erwartet und kann nicht geschrieben werden.");
                 dateiaufruf(Dateiaufruf::lesen, d.pfad_);
                 dateiaufruf(Dateiaufruf::schreiben, d.pfad_);
             }

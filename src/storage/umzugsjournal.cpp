@@ -512,6 +512,18 @@ struct Umzugslauf {
     }
 };
 
+// The list of the prints of the compartments before one, as the compartment holds it behind its
+// records: their number, then each one's size and sum.
+std::vector<std::byte> druckliste(std::span<const Dateiabdruck> vorige) {
+    std::vector<std::byte> liste;
+    zahlanhaengen(liste, vorige.size(), 4);
+    for (const Dateiabdruck& d : vorige) {
+        zahlanhaengen(liste, d.groesse, 8);
+        zahlanhaengen(liste, d.pruefsumme, 8);
+    }
+    return liste;
+}
+
 std::vector<std::byte> fachkopf(const Fach& fach, size_t j) {
     std::vector<std::byte> kopf;
     for (char c : fachkennung) kopf.push_back(static_cast<std::byte>(c));
@@ -553,12 +565,8 @@ void fachfuellen(Umzugslauf& x, size_t j, const Ausgabe& aus) {
     });
     if (x.kopf.vierte) {
         // The prints of the compartments before it.
-        std::vector<std::byte> drucke;
-        zahlanhaengen(drucke, j, 4);
-        for (size_t i = 0; i < j; ++i) {
-            zahlanhaengen(drucke, x.fachdrucke.at(i).groesse, 8);
-            zahlanhaengen(drucke, x.fachdrucke.at(i).pruefsumme, 8);
-        }
+        if (x.fachdrucke.size() < j) throw std::logic_error("Umzug: Abdrücke der Fächer vor " + std::to_string(j) + " fehlen");
+        const std::vector<std::byte> drucke = druckliste(std::span(x.fachdrucke).first(j));
         abdruck.hinzufuegen(drucke);
         aus(drucke);
     }
@@ -652,13 +660,12 @@ void faecherfuehren(Umzugslauf& x, int journal, const fs::path& journalpfad, siz
             const bool letztesstueck = k + 1 == x.plan[j].size() || x.plan[j][k + 1].datei != datei;
             if (letztesstueck && x.letztesfach[datei] == j) dateiabschliessen(x, datei);
         }
-        // Sent on their way to the disk; the last compartment's files are forced with the others
-        // at the move's end.
-        if (x.aufschieben) return;
+        // The last compartment's files are forced with the others at the move's end; the others' are
+        // sent on their way to the disk, and forced beside this thread.
+        if (letztes) return;
         for (const Fachstueck& s : x.plan[j]) {
             if (!x.offen[s.datei]) continue;
             x.dateien[s.datei]->rueckschreibenanstossen();
-            if (letztes) continue;
             dateienunten[j].push_back(x.dateien[s.datei]->nebenhersichern());
             x.offen[s.datei] = false;
         }
@@ -738,24 +745,18 @@ std::optional<size_t> kurzfachlesen(Umzugslauf& x, int fd, uint64_t groesse, con
     });
     if (!ganz) return std::nullopt;
     // The prints of the compartments before it, and its own behind them.
-    std::vector<std::byte> liste;
     uint64_t anzahl = 0;
     if (!l.zahl(anzahl, 4) || anzahl != nummer) return std::nullopt;
-    zahlanhaengen(liste, anzahl, 4);
     std::vector<Dateiabdruck> drucke;
     for (uint64_t i = 0; i <= anzahl; ++i) {
         Dateiabdruck d;
         if (!l.zahl(d.groesse, 8) || !l.zahl(d.pruefsumme, 8)) return std::nullopt;
-        if (i < anzahl) {
-            zahlanhaengen(liste, d.groesse, 8);
-            zahlanhaengen(liste, d.pruefsumme, 8);
-        }
         drucke.push_back(d);
     }
     Abdruckrechnung abdruck;
     abdruck.hinzufuegen(fachkopf(fach, nummer));
     abdruck.hinzufuegen(inhalt);
-    abdruck.hinzufuegen(liste);
+    abdruck.hinzufuegen(druckliste(std::span(drucke).first(nummer)));
     if (abdruck.ergebnis() != drucke.back()) return std::nullopt;
     x.gelesenedrucke[nummer] = std::move(drucke);
     x.gelesenesaetze[nummer] = std::move(inhalt);
@@ -936,13 +937,7 @@ Dateilage umzuglage(Umzugslauf& x, const std::vector<size_t>& ganz, int journal,
                 abdruck.hinzufuegen(block);
                 if (erste.empty()) erste = kopf.umzuege[s.datei].pfad.filename().string();
             });
-            std::vector<std::byte> liste;
-            zahlanhaengen(liste, i, 4);
-            for (size_t v = 0; v < i; ++v) {
-                zahlanhaengen(liste, drucke[v].groesse, 8);
-                zahlanhaengen(liste, drucke[v].pruefsumme, 8);
-            }
-            abdruck.hinzufuegen(liste);
+            abdruck.hinzufuegen(druckliste(std::span(drucke).first(i)));
             if (abdruck.ergebnis() != drucke[i])
                 throw Journalunpassend(erste, "die schon verschobenen Datensätze sind nicht die, die der Vorgang verschoben hat", false);
         }

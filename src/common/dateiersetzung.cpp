@@ -528,8 +528,8 @@ namespace {
 
 // Copies `quelle` over `ziel`, the target opened as a file written in place: a link or a second
 // name under the target's name is refused before a byte is written. With `sichern` the copy is
-// forced to the disk through the same handle.
-void kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel, bool sichern) {
+// forced to the disk through the same handle. Returns the print of the bytes copied.
+Dateiabdruck kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel, bool sichern) {
     dateistaendeveralten();
     dateiaufruf(Dateiaufruf::kopieren, ziel);
     const auto fehler = [&](const std::string& grund) {
@@ -554,6 +554,7 @@ void kopieren(const std::filesystem::path& quelle, const std::filesystem::path& 
         throw fehler(grund);
     }
     std::vector<std::byte> puffer(1 << 16);
+    Abdruckrechnung abdruck;
     for (;;) {
         const ssize_t n = ::read(ein, puffer.data(), puffer.size());
         if (n < 0 && errno == EINTR) continue;
@@ -563,6 +564,7 @@ void kopieren(const std::filesystem::path& quelle, const std::filesystem::path& 
             throw fehler(grund);
         }
         if (n == 0) break;
+        abdruck.hinzufuegen(std::span(puffer.data(), static_cast<size_t>(n)));
         size_t geschrieben = 0;
         while (geschrieben < static_cast<size_t>(n)) {
             const ssize_t m = ::write(aus, puffer.data() + geschrieben, static_cast<size_t>(n) - geschrieben);
@@ -585,12 +587,13 @@ void kopieren(const std::filesystem::path& quelle, const std::filesystem::path& 
         throw Dateifehler("Die Kopie " + ziel.string() + " kann nicht gesichert werden (" + grund + ").");
     }
     schliessen();
+    return abdruck.ergebnis();
 }
 
 }  // namespace
 
-void dateikopierenungesichert(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
-    kopieren(quelle, ziel, false);
+Dateiabdruck dateikopierenungesichert(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
+    return kopieren(quelle, ziel, false);
 }
 
 void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) { kopieren(quelle, ziel, true); }

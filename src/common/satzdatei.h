@@ -501,8 +501,9 @@ void ordnerloeschenversuchen(const std::filesystem::path& ordner) noexcept;
 // Copies `quelle` over `ziel` (created or overwritten in place) and forces the copy to disk.
 void dateikopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
 // The same copy left to the system's cache: only for a working version that is forced to disk
-// anyway before it takes effect, so that its bytes need not go to the disk twice.
-void dateikopierenungesichert(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+// anyway before it takes effect, so that its bytes need not go to the disk twice. Returns the
+// print of the bytes copied, taken on the way.
+Dateiabdruck dateikopierenungesichert(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
 void ordneranlegen(const std::filesystem::path& ordner);
 Dateiabdruck dateiabdruck(const std::filesystem::path& pfad);
 // Removes a folder with everything in it; a missing folder is no error.

@@ -289,8 +289,9 @@ void Ersetzungsjournal::arbeitsfassungbeginnen(const fs::path& ziel, const std::
 
 void Ersetzungsjournal::arbeitsfassung(const fs::path& ziel) {
     arbeitsfassungbeginnen(ziel, [&](const fs::path& neu) {
+        // The print of the file replaced from the bytes copied: the swap need not read it again.
         if (vorhanden(ziel))
-            dateikopierenungesichert(ziel, neu);
+            ersetztabdruck(ziel, dateikopierenungesichert(ziel, neu));
         else
             Satzdatei(neu, 1);
     });

@@ -217,7 +217,9 @@ TEST_F(Journal, AufraeumfehlerNachDemTauschIstKeinFehlschlag) {
 // comes from the bytes the operation wrote and read: a file rebuilt from its old bytes, and a
 // working version written block by block, reading each block before its records are written (the
 // last old record written unread, and one beyond the old end). The prints are those of the files, and
-// neither a replaced file nor a new version is read again for them.
+// neither a replaced file nor a new version is read again for them. A plain working version (a copy
+// written in place by other handles) is read for its own print, but the file it replaces is not: its
+// print comes from the copy.
 TEST_F(Journal, AbdrueckeAusDenGeschriebenenUndGelesenenBytes) {
     const size_t l = monatssatzlaenge;
     std::string stueckalt, blockalt;
@@ -225,6 +227,7 @@ TEST_F(Journal, AbdrueckeAusDenGeschriebenenUndGelesenenBytes) {
     for (char c : {'p', 'q', 'r', 's', 't'}) blockalt += std::string(l, c);
     test::dateischreiben(datei("G2011I.1"), stueckalt);
     test::dateischreiben(datei("G2011I.2"), blockalt);
+    test::dateischreiben(datei("G2011I.3"), blockalt);
     const Dateiabdruck stueckvorher = dateiabdruck(datei("G2011I.1")), blockvorher = dateiabdruck(datei("G2011I.2"));
     std::string journaltext;
     ersetzungsunterbrechung = [&](int stufe) {
@@ -247,6 +250,8 @@ TEST_F(Journal, AbdrueckeAusDenGeschriebenenUndGelesenenBytes) {
             fassung.schreiben(5, bytes(std::string(l, 'x')));  // never read
             fassung.schreiben(7, bytes(std::string(l, 'y')));  // behind the old end
         }
+        journal.arbeitsfassung(datei("G2011I.3"));
+        Satzdatei(*arbeitsfassungsuchen(datei("G2011I.3")), l).schreiben(2, bytes(std::string(l, 'z')));
         dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
             if (art == Dateiaufruf::lesen) gelesen.push_back(pfad.filename().string());
             return true;
@@ -267,7 +272,10 @@ TEST_F(Journal, AbdrueckeAusDenGeschriebenenUndGelesenenBytes) {
                                                         std::string(l, 'y'));
     EXPECT_NE(journaltext.find(zeile("G2011I.1", dateiabdruck(datei("G2011I.1")), stueckvorher)), std::string::npos) << journaltext;
     EXPECT_NE(journaltext.find(zeile("G2011I.2", dateiabdruck(datei("G2011I.2")), blockvorher)), std::string::npos) << journaltext;
-    for (const std::string& name : gelesen) EXPECT_FALSE(name.starts_with("G2011I.")) << name << " für seinen Abdruck gelesen";
+    EXPECT_EQ(test::dateiinhalt(datei("G2011I.3")), blockalt.substr(0, l) + std::string(l, 'z') + blockalt.substr(2 * l));
+    EXPECT_NE(journaltext.find(zeile("G2011I.3", dateiabdruck(datei("G2011I.3")), blockvorher)), std::string::npos) << journaltext;
+    for (const std::string& name : gelesen)
+        EXPECT_TRUE(!name.starts_with("G2011I.") || name == "G2011I.3" + std::string(neufassungsendung)) << name << " für seinen Abdruck gelesen";
 }
 
 }  // namespace

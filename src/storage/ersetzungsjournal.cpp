@@ -169,6 +169,7 @@ Ersetzungsjournal::Ersetzungsjournal(fs::path ordner) : ordner_(std::move(ordner
 }
 
 Ersetzungsjournal::~Ersetzungsjournal() {
+    vorausgesichert_.clear();
     dateien_.clear();
     for (auto& b : bloecke_) b->abloesen();
     bloecke_.clear();
@@ -240,6 +241,10 @@ void Ersetzungsjournal::stueckevorbereiten(const fs::path& ziel, size_t satzlaen
     }
     abdruecke_.emplace_back(neupfad(ziel), neudruck);
     if (alt) ersetztabdruck(ziel, altdruck);
+    // Forced now, on a kept thread, while the caller reads and writes its next files: forced all at
+    // once before the swap, the new versions kept the disk busy for as long again after the last was
+    // written (a hint to write them back early did not make the disk start).
+    vorausgesichert_.emplace_back(&neu, neu.nebenhersichern());
 }
 
 void Ersetzungsjournal::ersetztabdruck(const fs::path& ziel, const Dateiabdruck& abdruck) {
@@ -416,9 +421,13 @@ void Ersetzungsjournal::vollziehen() {
         neudrucke.push_back(druckvon(stempelkodieren(*wechsel.nachher)));
         ersetzt.push_back(befund.vorhanden ? std::optional(dateiabdruck(stempelziel)) : std::nullopt);
     }
-    // Every new version to the disk, forced side by side: the disk serves them together.
+    // Every new version to the disk, forced side by side: the disk serves them together. Those
+    // forced as they were written are only waited for.
+    for (auto& [datei, sicherung] : vorausgesichert_) sicherung.abwarten();
     std::vector<Dateiabschluss> sichern;
-    for (auto& datei : dateien_) sichern.push_back({&datei, std::nullopt});
+    for (auto& datei : dateien_)
+        if (std::ranges::find(vorausgesichert_, &datei, [](const auto& v) { return v.first; }) == vorausgesichert_.end())
+            sichern.push_back({&datei, std::nullopt});
     for (auto& datei : arbeit) sichern.push_back({&datei, std::nullopt});
     if (stempelneu.offen()) sichern.push_back({&stempelneu, std::nullopt});
     for (const Dateiabschluss& a : sichern) a.datei->rueckschreibenanstossen();

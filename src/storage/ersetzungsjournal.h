@@ -55,7 +55,9 @@ public:
     // records of `satzlaenge` (a file put together from runs of another's records, not copied into
     // one buffer first). The pieces are only read, and only during the call. `alt`, where given, is
     // the whole file `ziel` as the caller read it to build the pieces: the journal takes the print of
-    // the file it replaces from those bytes instead of reading the file again.
+    // the file it replaces from those bytes instead of reading the file again. The new version is
+    // complete when the call returns: it is forced to the disk beside the caller's next files, and
+    // vollziehen() only waits for that.
     void stueckevorbereiten(const fs::path& ziel, size_t satzlaenge, std::span<const std::span<const std::byte>> stuecke,
                             std::optional<std::span<const std::byte>> alt = std::nullopt);
     // The print of `ziel` as it is now (dateiabdruck), taken by the caller from the bytes it read
@@ -93,6 +95,8 @@ private:
     std::vector<fs::path> arbeitsfassungen_;            // targets whose new version is written in place
     std::vector<fs::path> verschoben_;                  // new versions moved here, not yet forced to disk
     std::deque<Satzdatei> dateien_;                     // stable references while more are added
+    // New versions of `dateien_` complete when written, forced while the next ones are written.
+    std::vector<std::pair<const Satzdatei*, Nebenhersicherung>> vorausgesichert_;
     std::vector<std::shared_ptr<Blockfassung>> bloecke_;  // working versions written in blocks
     std::vector<std::pair<fs::path, Dateiabdruck>> abdruecke_;  // prints of new versions written whole
     std::vector<std::pair<fs::path, Dateiabdruck>> altabdruecke_;  // prints of files replaced, by target

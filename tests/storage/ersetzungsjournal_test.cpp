@@ -38,8 +38,14 @@ TEST_F(Journal, JedeFassungUndIhrOrdnerVorDemJournalGesichert) {
         std::string pfad;
     };
     std::vector<Aufruf> aufrufe;
+    size_t tauschab = 0;  // the first call of the swap itself
     {
         Ersetzungsjournal journal(benutzerpfad());
+        // From the first new version on: one written whole is forced as soon as it is written.
+        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
+            aufrufe.push_back({art, pfad.lexically_normal().string()});
+            return true;
+        };
         journal.arbeitsfassung(datei("G2011I.1"));
         journal.arbeitsfassung(datei("G2011I.3"));  // missing so far: made by the operation
         journal.inhaltvorbereiten(datei("G2011I.2"), bytes(std::string(monatssatzlaenge, 'c')));
@@ -51,10 +57,7 @@ TEST_F(Journal, JedeFassungUndIhrOrdnerVorDemJournalGesichert) {
             Satzdatei fassung(*arbeitsfassungsuchen(datei(name)), monatssatzlaenge);
             fassung.schreiben(2, bytes(std::string(monatssatzlaenge, 'n')));
         }
-        dateiaufrufpruefung = [&](Dateiaufruf art, const fs::path& pfad) {
-            aufrufe.push_back({art, pfad.lexically_normal().string()});
-            return true;
-        };
+        tauschab = aufrufe.size();
         journal.vollziehen();
         dateiaufrufpruefung = nullptr;
     }
@@ -70,9 +73,10 @@ TEST_F(Journal, JedeFassungUndIhrOrdnerVorDemJournalGesichert) {
     const size_t journalbeginn = erster([&](const Aufruf& a) { return imjournal(a) && a.art == Dateiaufruf::schreiben; });
     const size_t journalgesichert = erster([&](const Aufruf& a) { return imjournal(a) && a.art == Dateiaufruf::sichern; });
     const size_t journalumbenannt = erster([&](const Aufruf& a) { return imjournal(a) && a.art == Dateiaufruf::umbenennen; });
-    // The first rename onto a file itself (the old files' second names are links beside them).
+    // The swap's first rename onto a file itself (the old files' second names are links beside them).
     const size_t ersterersatz = erster([&](const Aufruf& a) {
-        return !imjournal(a) && a.art == Dateiaufruf::umbenennen && !a.pfad.ends_with(altfassungsendung);
+        return &a - aufrufe.data() >= static_cast<ptrdiff_t>(tauschab) && !imjournal(a) && a.art == Dateiaufruf::umbenennen &&
+               !a.pfad.ends_with(altfassungsendung);
     });
     ASSERT_LT(journalbeginn, aufrufe.size());
     ASSERT_LT(ersterersatz, aufrufe.size());

@@ -892,33 +892,38 @@ int ganzschreiben(int fd, std::span<const std::byte> bytes, off_t stelle) {
     return ganzuebertragen(bytes.data(), bytes.size(), stelle, [fd](const std::byte* p, size_t n, off_t o) { return ::pwrite(fd, p, n, o); });
 }
 
-// Moves records up within the file open on `fd`, block by block, front to back: a block is read
-// before the write ahead of it can reach it. The error of the first call that failed, else 0.
-int verschieben(int fd, size_t satzlaenge, const std::vector<Dateiabschluss::Verschiebung>& verschiebungen) {
+// Records moved up within a file, block by block, front to back: a block is read before the write
+// ahead of it can reach it. `block(nach, von, puffer)` moves the records that fill `puffer` from
+// record `von` to record `nach` (from 1); the first error it gives ends the move and is returned.
+template <class Block>
+int bloeckeverschieben(size_t satzlaenge, const std::vector<Dateiabschluss::Verschiebung>& verschiebungen, Block block) {
     std::vector<std::byte> puffer;
-    const size_t block = std::max<size_t>(1, verschiebeblock / satzlaenge);
+    const size_t saetze = std::max<size_t>(1, verschiebeblock / satzlaenge);
     for (const Dateiabschluss::Verschiebung& v : verschiebungen)
-        for (size_t k = 0; k < v.saetze; k += block) {
-            puffer.resize(std::min(block, v.saetze - k) * satzlaenge);
-            if (const int fehler = ganzlesen(fd, puffer, static_cast<off_t>((v.von - 1 + k) * satzlaenge))) return fehler;
-            if (const int fehler = ganzschreiben(fd, puffer, static_cast<off_t>((v.nach - 1 + k) * satzlaenge))) return fehler;
+        for (size_t k = 0; k < v.saetze; k += saetze) {
+            puffer.resize(std::min(saetze, v.saetze - k) * satzlaenge);
+            if (const int fehler = block(v.nach + k, v.von + k, std::span(puffer))) return fehler;
         }
     return 0;
+}
+
+// The same on the file open on `fd`, as a helper does it: the error of the first call that failed, else 0.
+int verschieben(int fd, size_t satzlaenge, const std::vector<Dateiabschluss::Verschiebung>& verschiebungen) {
+    return bloeckeverschieben(satzlaenge, verschiebungen, [&](size_t nach, size_t von, std::span<std::byte> puffer) {
+        if (const int fehler = ganzlesen(fd, puffer, static_cast<off_t>((von - 1) * satzlaenge))) return fehler;
+        return ganzschreiben(fd, puffer, static_cast<off_t>((nach - 1) * satzlaenge));
+    });
 }
 
 }  // namespace
 
 void dateienabschliessen(std::span<const Dateiabschluss> dateien) {
     auto einzeln = [](const Dateiabschluss& a) {
-        std::vector<std::byte> puffer;
-        for (const Dateiabschluss::Verschiebung& v : a.verschiebungen) {
-            const size_t laenge = a.datei->satzlaenge(), block = std::max<size_t>(1, verschiebeblock / laenge);
-            for (size_t k = 0; k < v.saetze; k += block) {
-                puffer.resize(std::min(block, v.saetze - k) * laenge);
-                a.datei->bereichlesen(v.von + k, puffer);
-                a.datei->bereichschreiben(v.nach + k, puffer);
-            }
-        }
+        bloeckeverschieben(a.datei->satzlaenge(), a.verschiebungen, [&](size_t nach, size_t von, std::span<std::byte> puffer) {
+            a.datei->bereichlesen(von, puffer);
+            a.datei->bereichschreiben(nach, puffer);
+            return 0;
+        });
         for (const auto& [von, saetze] : a.laeufe) a.datei->bereichschreiben(von, saetze);
         if (!a.zuletzt.empty()) a.datei->bereichschreiben(1, a.zuletzt);
         else if (a.saetze) a.datei->kuerzen(*a.saetze);

@@ -75,32 +75,30 @@ size_t satzfolgeverdichten(std::span<const std::byte> saetze, size_t satzlaenge,
     // Every word is stored, and the place moves on past it only where it is not zero; its bit is
     // kept in a register until the bitmap's byte is whole. The place is a local whose address is
     // never taken: the bytes stored through it cannot be it, and it stays in a register.
+    // Word `t` of a group of eight, `w`, stored at `o`: the place behind it, and its bit in `karten`.
+    const auto ablegen = [](std::byte* o, uint64_t w, size_t t, unsigned& karten) {
+        std::memcpy(o, &w, 8);
+        const unsigned da = w != 0 ? 1u : 0u;
+        karten |= da << t;
+        return o + 8 * da;
+    };
     for (size_t r = 0; r < anzahl; ++r) {
         const std::byte* satz = saetze.data() + r * satzlaenge;
         std::byte* bits = o;
         o += karte;
         for (size_t k = 0; k < woerter; k += 8) {
             unsigned karten = 0;
-            const size_t t8 = std::min<size_t>(8, woerter - k);
             if (k + 8 <= ganze) {
+                // Eight whole words: loaded as they lie.
                 for (size_t t = 0; t < 8; ++t) {
                     uint64_t jetzt, davor;
                     std::memcpy(&jetzt, satz + 8 * (k + t), 8);
                     std::memcpy(&davor, vorher + 8 * (k + t), 8);
-                    const uint64_t w = jetzt ^ davor;
-                    std::memcpy(o, &w, 8);
-                    const unsigned da = w != 0 ? 1u : 0u;
-                    o += 8 * da;
-                    karten |= da << t;
+                    o = ablegen(o, jetzt ^ davor, t, karten);
                 }
             } else {
-                for (size_t t = 0; t < t8; ++t) {
-                    const uint64_t w = satzwort(satz, k + t, satzlaenge) ^ satzwort(vorher, k + t, satzlaenge);
-                    std::memcpy(o, &w, 8);
-                    const unsigned da = w != 0 ? 1u : 0u;
-                    o += 8 * da;
-                    karten |= da << t;
-                }
+                for (size_t t = 0; t < std::min<size_t>(8, woerter - k); ++t)
+                    o = ablegen(o, satzwort(satz, k + t, satzlaenge) ^ satzwort(vorher, k + t, satzlaenge), t, karten);
             }
             bits[k / 8] = static_cast<std::byte>(karten);
         }

@@ -226,16 +226,15 @@ std::optional<std::vector<Journaldatei>> journallesen(const fs::path& ordner, in
 // What the files beside the journal hold of its operation; throws `Journalunpassend` for the first
 // file that does not fit. Each file is as long as before the operation, as after it or between; the
 // record the operation leaves alone holds what it held; and every record the journal takes back
-// holds its old bytes or the ones the operation wrote, byte by byte (a write torn anywhere is a mix
-// of both). Where the folder's stamp says the files are the state the journal was written on or
-// led to (`stempelbestaetigt`), one record per file may hold one run of bytes, at most half the
-// record, in any state, as a write cut off on the disk leaves it; without that word such a record
-// is a third state (a later entry on the journal's own records looks the same). A file the
-// operation created is there with what it wrote, or not there.
+// holds its old bytes or the ones the operation wrote, or a write of one over the other cut off at
+// one byte (the new bytes up to there and the old behind, or the other way round). Anything else is
+// a third state: a byte of neither, or both mixed in another order (a later entry on the journal's
+// own records, a backup copied back). A file the operation created is there with what it wrote, or
+// not there.
 // A journal of an earlier form knows neither the length after nor the bytes written: it is taken
 // back only onto files that are as long as before, or longer by the records it names (not asked
 // here; `passtzudendateienalt`).
-Dateilage dateilagepruefen(const std::vector<Journaldatei>& dateien, int journal, const fs::path& journalpfad, bool stempelbestaetigt) {
+Dateilage dateilagepruefen(const std::vector<Journaldatei>& dateien, int journal, const fs::path& journalpfad) {
     bool alt = false, neu = false;
     for (const Journaldatei& d : dateien) {
         const std::string datei = d.pfad.filename().string();
@@ -274,7 +273,6 @@ Dateilage dateilagepruefen(const std::vector<Journaldatei>& dateien, int journal
                                                   " ist nicht der, den das Journal für diese Datei festhält",
                                        false);
         }
-        int fremd = 0;
         for (const Stueck& s : d.stuecke) {
             const size_t block = std::max<size_t>(1, rueckblock / d.satzlaenge) * d.satzlaenge;
             for (size_t ab = 0; ab < s.altlaenge() && s.position + ab < *laenge; ab += block) {
@@ -307,13 +305,14 @@ Dateilage dateilagepruefen(const std::vector<Journaldatei>& dateien, int journal
                         neu = true;
                         continue;
                     }
-                    // Torn between both.
+                    // Torn between both: a write of one over the other cut off at one byte.
                     alt = neu = true;
-                    if (v.erstes == laenge) continue;
-                    if (!stempelbestaetigt || !v.schnitt(d.satzlaenge) || ++fremd > 1)
-                        throw Journalunpassend(datei, "Datensatz " + zahltext((s.position + ab + satz) / d.satzlaenge + 1) +
-                                                          " enthält weder den alten noch den neuen Inhalt des Vorgangs",
-                                               false);
+                    if (v.einschnitt()) continue;
+                    throw Journalunpassend(datei, "Datensatz " + zahltext((s.position + ab + satz) / d.satzlaenge + 1) +
+                                                      (v.fremd ? " enthält weder den alten noch den neuen Inhalt des Vorgangs"
+                                                               : " hält teils den alten, teils den neuen Inhalt des Vorgangs, nicht so, "
+                                                                 "wie ein abgebrochenes Schreiben ihn lässt"),
+                                           false);
                 }
             }
         }
@@ -719,8 +718,7 @@ void ruecknahmejournalzuruecknehmen(const fs::path& ordner, const fs::path& jour
     }
     // The files decide before the stamp: every record the journal would write holds what the
     // operation found there or what it put there, or the journal does not belong here.
-    const bool bestaetigt = stempelbestaetigt(wechsel, befund);
-    const Dateilage lage = dateilagepruefen(*dateien, ein.fd(), journalpfad, bestaetigt);
+    const Dateilage lage = dateilagepruefen(*dateien, ein.fd(), journalpfad);
     switch (journalentscheiden(lage, wechsel, befund)) {
         case Journalentscheid::beiseite:
             throw Journalunpassend(ordnerstempelname, stempelgrund(lage), false);

@@ -145,15 +145,19 @@ bool satzfolgeentdichten(std::span<const std::byte> verdichtet, size_t satzlaeng
 
 Satzvergleich satzvergleichen(std::span<const std::byte> jetzt, std::span<const std::byte> alt, std::span<const std::byte> neu) {
     Satzvergleich v;
-    v.erstes = jetzt.size();
     for (size_t b = 0; b < jetzt.size(); ++b) {
         const bool a = jetzt[b] == alt[b], w = jetzt[b] == neu[b];
         v.wiealt = v.wiealt && a;
         v.wieneu = v.wieneu && w;
         v.verschieden = v.verschieden || alt[b] != neu[b];
-        if (a || w) continue;
-        v.erstes = std::min(v.erstes, b);
-        v.letztes = b;
+        v.fremd = v.fremd || (!a && !w);
+        if (a && !w) {
+            v.altvon = std::min(v.altvon, b);
+            v.altbis = b;
+        } else if (w && !a) {
+            v.neuvon = std::min(v.neuvon, b);
+            v.neubis = b;
+        }
     }
     return v;
 }

@@ -123,13 +123,17 @@ void dateibereichlesen(int fd, uint64_t stelle, std::span<std::byte> ziel, const
 
 // One record a journal would write, as the file holds it, against what the operation found there
 // (`alt`) and what it puts there (`neu`): whether it holds either whole, whether the two differ at
-// all, and the first and last byte that is neither (`erstes` the record's length when every byte is
-// one of the two: a write torn between them). Each journal decides from it by its own rules.
+// all, whether any byte is neither, and where the bytes only the old or only the new state has lie.
+// Each journal decides from it by its own rules.
 struct Satzvergleich {
-    bool wiealt = true, wieneu = true, verschieden = false;
-    size_t erstes = 0, letztes = 0;
-    // One run of bytes in neither state, at most half the record: a write cut off on the disk.
-    bool schnitt(size_t satzlaenge) const { return erstes < satzlaenge && letztes - erstes + 1 <= satzlaenge / 2; }
+    static constexpr size_t keins = static_cast<size_t>(-1);
+    bool wiealt = true, wieneu = true, verschieden = false, fremd = false;
+    size_t altvon = keins, altbis = 0, neuvon = keins, neubis = 0;
+    // A write cut off at one byte: every byte old or new, the new ones all before the old ones (a
+    // write of the new bytes broken off) or all behind them (the old bytes going back broken off).
+    // A record changed by other hands shares its bytes with both in no such order, or has bytes of
+    // its own.
+    bool einschnitt() const { return !fremd && (altvon == keins || neuvon == keins || neubis < altvon || altbis < neuvon); }
 };
 Satzvergleich satzvergleichen(std::span<const std::byte> jetzt, std::span<const std::byte> alt, std::span<const std::byte> neu);
 

@@ -817,11 +817,10 @@ void fachsaetzelesen(Umzugslauf& x, size_t j, size_t stelle, std::span<std::byte
     journalbereichlesen(journal, x.stelle(j) + fachkopf(x.plan[j], j).size() + stelle, ziel, journalpfad);
 }
 
-// What a record the move writes holds: what the move found there, what it puts there, a mix of
-// both byte by byte (a write torn), or neither.
+// What a record the move writes holds: what the move found there, what it puts there, or a write
+// of one of the two over the other cut off.
 struct Satzbefund {
     bool alt = false, neu = false;
-    int beliebig = 0;  // records with one run of bytes in neither state, at most half the record
 };
 
 // Adds record `jetzt` to the evidence: `alt` none when the head does not know the old bytes.
@@ -843,20 +842,17 @@ void satzeinordnen(std::span<const std::byte> jetzt, std::optional<std::span<con
         return;
     }
     befund.alt = befund.neu = true;
-    // Every byte old or new, as a write cut off on the disk leaves a record: believed only where the
-    // stamp says the folder is the state the journal was written on or led to. Elsewhere a record
-    // changed since (a backup copied back by hand) may share each of its bytes with one of the two
-    // by chance, and completing the move would write over it.
-    if (v.erstes == jetzt.size()) {
-        if (!stempelbestaetigt)
-            throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) +
-                                              " hält teils den alten, teils den neuen Inhalt des Verschiebens, und der Stand des "
-                                              "Ordners bestätigt das Journal nicht",
-                                   false);
-        return;
-    }
-    if (!stempelbestaetigt || !v.schnitt(jetzt.size()) || ++befund.beliebig > 1)
+    if (v.fremd)
         throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) + " enthält weder den alten noch den neuen Inhalt des Verschiebens",
+                               false);
+    // A write cut off at one byte, believed only where the stamp says the folder is the state the
+    // journal was written on or led to. A record changed since (a backup copied back by hand) may
+    // share each of its bytes with one of the two by chance, but hardly in that order; and where the
+    // stamp does not vouch, completing the move would write over it.
+    if (!stempelbestaetigt || !v.einschnitt())
+        throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) + " hält teils den alten, teils den neuen Inhalt des Verschiebens, " +
+                                          (v.einschnitt() ? "und der Stand des Ordners bestätigt das Journal nicht"
+                                                          : "nicht so, wie ein abgebrochenes Schreiben ihn lässt"),
                                false);
 }
 

@@ -241,11 +241,9 @@ TEST_F(Stempelzustaende, JournalEinesAbsturzes) {
 // The journal put back after its operation completed and a later entry elsewhere, or beside a
 // backup of the case files copied back by hand without its stamp (taken before an entry on the
 // operation's own records): whatever the stamp, nothing of the journal is carried out, and every
-// case file keeps its bytes.
-// Not asked here: the backup beside a stamp that still holds the crash-time state (intact, a second
-// name of it, read-only). The stamp then vouches for the files, and the backup's one changed amount
-// lies inside one record the journal writes, where a write cut off on the disk looks the same: the
-// journal goes on, as it must after such a cut.
+// case file keeps its bytes. Beside the backup the stamp still holds the state of the crash (intact,
+// a second name of it, read-only) and vouches for files that are no longer those: the backup's one
+// changed record, which the journal writes, tells them apart.
 TEST_F(Stempelzustaende, FremdesJournalBleibtUnausgefuehrt) {
     for (const Vorgang& v : vorgaenge) {
         for (const bool sicherung : {false, true}) {
@@ -270,8 +268,6 @@ TEST_F(Stempelzustaende, FremdesJournalBleibtUnausgefuehrt) {
                 lage[journaldatei(v.art)] = journal;
             }
             for (const Stempelzustand& z : zustaende) {
-                if (sicherung && (z.art == Stempel::heil || z.art == Stempel::zweitername || z.art == Stempel::schreibgeschuetzt))
-                    continue;
                 const std::string fall =
                     std::string(v.name) + (sicherung ? ", neben einer Sicherung" : ", zurückgelegt") + ", Stand " + z.name;
                 anlegen(lage, z.art);

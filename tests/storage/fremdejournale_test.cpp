@@ -196,6 +196,41 @@ TEST_F(Fremdejournale, FremdesJournalAendertKeinenSatz) {
     EXPECT_FALSE(fs::exists(datei(satzjournalname)));
 }
 
+// A month's record as a crash in its write leaves it (the new bytes up to one byte and the old
+// behind, or, while the old went back, the other way round) is taken back without a word; one that
+// holds both mixed in another order or a byte of neither (a backup restored over it, another entry
+// since) is no state the journal led to: nothing is written.
+TEST_F(Fremdejournale, AbgebrochenesSchreibenOderFremderSatz) {
+    const Inhalt vorher = {{"A", saetze(24, 'A')}, {"C", saetze(24, 'C')}};
+    const std::string journal = monatsjournal(vorher);
+    const std::string alt = vorher.at("A").substr(8, 8), neu = "neuerA2.";
+    struct Fall {
+        const char* name;
+        std::string satz;
+        bool gehoert;
+    };
+    const Fall faelle[] = {
+        {"neu bis Byte 5, dahinter alt", neu.substr(0, 5) + alt.substr(5), true},
+        {"alt bis Byte 3, dahinter neu", alt.substr(0, 3) + neu.substr(3), true},
+        {"alt, neu, alt", alt.substr(0, 2) + neu.substr(2, 3) + alt.substr(5), false},
+        {"neu, alt, neu", neu.substr(0, 2) + alt.substr(2, 3) + neu.substr(5), false},
+        {"ein Byte von keinem", neu.substr(0, 4) + "#" + alt.substr(5), false},
+    };
+    for (const Fall& f : faelle) {
+        Inhalt lage = vorher;
+        lage["A"].replace(8, 8, f.satz);
+        if (!f.gehoert) {
+            pruefen(f.name, lage, journal, satzjournalname, "A");
+            continue;
+        }
+        fuellen(lage);
+        test::dateischreiben(datei(satzjournalname), journal);
+        journalabschliessen(benutzerpfad());
+        EXPECT_TRUE(meldungen().empty()) << f.name;
+        EXPECT_TRUE(ordnerlesen(benutzerpfad()) == vorher) << f.name;
+    }
+}
+
 // Journals whose print is right but whose content no operation writes: names outside the folder,
 // runs and lengths past any file, offsets that wrap, in both forms of the record journal and in the
 // whole-file journal. Each is damaged: set aside, named, and no byte written anywhere.

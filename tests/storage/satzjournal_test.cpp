@@ -177,8 +177,8 @@ TEST_F(Satzjournal, AbsturzFehlerUndHalberSchreibvorgangAnJedemAufruf) {
         EXPECT_EQ(ordnerlesen(benutzerpfad()), fehlschlag ? vorher : nachher) << "Fehler bei Aufruf " << k;
     }
 
-    // Half of a record down, then the write fails; a crash right there, too. N is written whole
-    // beside its name ("N.neu.XXXXXX").
+    // Half of a record down (the first half of its new bytes, as a write broken off leaves it), then
+    // the write fails; a crash right there, too. N is written whole beside its name ("N.neu.XXXXXX").
     const std::map<std::string, size_t> position = {{"A", 8}, {"B", 32}, {"C", 16}, {"N", 0}};
     for (int k = 1;; ++k) {
         zuruecksetzen();
@@ -193,7 +193,7 @@ TEST_F(Satzjournal, AbsturzFehlerUndHalberSchreibvorgangAnJedemAufruf) {
             {
                 std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
                 f.seekp(static_cast<std::streamoff>(position.at(name)));
-                f.write("halb", 4);
+                f.write(nachher.at(name).data() + position.at(name), 4);
             }
             abbruch = ablage.kopieren();
             throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Eingabe-/Ausgabefehler).");
@@ -458,7 +458,7 @@ TEST_F(Satzjournal, LiegengebliebenesJournalVorEinerErsetzungZurueckgenommen) {
         if (!halb) {
             std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
             f.seekp(8);
-            f.write("halb", 4);
+            f.write(nachher.at("A").data() + 8, 4);
             halb = true;
         }
         throw Dateifehler("Eingabe-/Ausgabefehler");
@@ -717,8 +717,9 @@ void Satzumzugtest::jederaufruf() {
         EXPECT_TRUE(ordnerlesen(benutzerpfad()) == (fehlschlag ? vorher : nachher)) << "Fehler bei Aufruf " << k;
     }
 
-    // Half a record written over where a write in place begins (the first record not yet as the
-    // move leaves it), then a crash; the program itself gets over the failure.
+    // Half a record written over where a write in place begins (the first half of the new bytes of
+    // the first record not yet as the move leaves it), then a crash; the program itself gets over the
+    // failure.
     int getroffen = 0;
     for (int k = 1;; ++k) {
         zuruecksetzen();
@@ -735,8 +736,8 @@ void Satzumzugtest::jederaufruf() {
             if (stelle + laenge > jetzt.size()) return true;
             {
                 std::fstream f(pfad, std::ios::in | std::ios::out | std::ios::binary);
-                f.seekp(static_cast<std::streamoff>(stelle + 5));
-                f.write("halb", 4);
+                f.seekp(static_cast<std::streamoff>(stelle));
+                f.write(soll.data() + stelle, static_cast<std::streamsize>(laenge / 2));
             }
             abbruch = ablage.kopieren();
             throw Dateifehler("Die Datei " + pfad.string() + " kann nicht geschrieben werden (Eingabe-/Ausgabefehler).");

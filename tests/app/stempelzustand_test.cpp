@@ -238,6 +238,75 @@ TEST_F(Stempelzustaende, JournalEinesAbsturzes) {
     }
 }
 
+// A write into a case file broken off while the journal lay whole: the bytes the operation puts
+// there from where the file first differs from them, a few of them, more than one record, or
+// several records' worth. Whatever the cut, the start carries the journal out as a crash there
+// needs it, without a word: the case files end all old or all new.
+TEST_F(Stempelzustaende, AbgebrochenesSchreibenWirdFortgesetzt) {
+    for (const Vorgang& v : vorgaenge) {
+        if (v.art == Art::ersetzung) continue;  // whole files, never written in place
+        programmbeenden();
+        programmstarten(2011);
+        const test::Ordnerinhalt vorher = test::ordnerinhalt(benutzer());
+        const fs::path jpfad = benutzer() / journaldatei(v.art);
+        const auto journalganz = [&] {
+            if (!fs::exists(jpfad)) return false;
+            const std::string j = test::dateiinhalt(jpfad);
+            return j.size() >= 8 && j.compare(0, 8, std::string(8, '\0')) != 0;
+        };
+        // What the journal leads to: the folder once it is no longer whole (at the end, where the
+        // operation goes on no further).
+        test::Ordnerinhalt ziel;
+        bool gelegen = false;
+        // Each run types the same amount.
+        const int eingabe = betrag;
+        test::Dateistoerung stoerung;
+        stoerung.beiaufruf = [&](Dateiaufruf, const fs::path&) {
+            if (journalganz()) gelegen = true;
+            else if (gelegen && ziel.empty()) ziel = test::ordnerinhalt(benutzer());
+        };
+        stoerung.zaehlen();
+        ausfuehren(v.art);
+        stoerung.aus();
+        ASSERT_TRUE(gelegen) << v.name;
+        if (ziel.empty()) ziel = test::ordnerinhalt(benutzer());
+        const test::Ordnerinhalt alt = falldateien(vorher), neu = falldateien(ziel);
+        for (const size_t laenge : {size_t{3}, size_t{700}, size_t{6000}}) {
+            anlegen(vorher, Stempel::heil);
+            programmstarten(2011);
+            std::vector<test::Ordnerinhalt> abgebrochen;
+            stoerung.beiaufruf = [&](Dateiaufruf aufruf, const fs::path& pfad) {
+                const std::string name = pfad.filename().string();
+                if (aufruf != Dateiaufruf::schreiben || !neu.contains(name) || !journalganz()) return;
+                const std::string jetzt = test::dateiinhalt(pfad), &soll = neu.at(name);
+                size_t stelle = 0;
+                while (stelle < std::min(jetzt.size(), soll.size()) && jetzt[stelle] == soll[stelle]) ++stelle;
+                if (stelle >= soll.size()) return;
+                std::string abbruch = jetzt;
+                abbruch.resize(std::max(jetzt.size(), std::min(soll.size(), stelle + laenge)));
+                abbruch.replace(stelle, std::min(laenge, soll.size() - stelle), soll, stelle, laenge);
+                test::dateischreiben(pfad, abbruch);
+                abgebrochen.push_back(test::ordnerinhalt(benutzer()));
+                test::dateischreiben(pfad, jetzt);
+            };
+            betrag = eingabe;
+            stoerung.zaehlen();
+            ausfuehren(v.art);
+            stoerung.aus();
+            EXPECT_FALSE(abgebrochen.empty()) << v.name;
+            for (size_t k = 0; k < abgebrochen.size(); k += std::max<size_t>(1, abgebrochen.size() / 6)) {
+                const std::string fall = std::string(v.name) + ", " + std::to_string(laenge) + " Bytes, Schreiben " + std::to_string(k);
+                anlegen(abgebrochen[k], Stempel::heil);
+                EXPECT_FALSE(starten(fall)) << fall << ": das Journal wurde beiseitegelegt";
+                const test::Ordnerinhalt gefunden = falldateien(test::ordnerinhalt(benutzer()));
+                EXPECT_TRUE(gefunden == alt || gefunden == neu)
+                    << fall << ": gegen alt" << test::standunterschied(gefunden, alt) << " | gegen neu" << test::standunterschied(gefunden, neu);
+                naechsterstart(fall);
+            }
+        }
+    }
+}
+
 // The journal put back after its operation completed and a later entry elsewhere, or beside a
 // backup of the case files copied back by hand without its stamp (taken before an entry on the
 // operation's own records): whatever the stamp, nothing of the journal is carried out, and every

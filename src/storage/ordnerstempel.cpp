@@ -207,11 +207,6 @@ std::string stempelgrund() {
            "zurückgespielte Sicherung)";
 }
 
-bool stempelbestaetigt(const Stempelwechsel& wechsel, const Stempelbefund& befund) {
-    if (!wechsel.vorher && !wechsel.nachher) return !befund.vorhanden;
-    return befund.lesbar && ((wechsel.vorher && *wechsel.vorher == befund.stempel) || (wechsel.nachher && *wechsel.nachher == befund.stempel));
-}
-
 Journalentscheid journalentscheiden(Dateilage lage, const Stempelwechsel& wechsel, const Stempelbefund& befund) {
     if (lage == Dateilage::waehrend) return Journalentscheid::ausfuehren;
     bool bestaetigt = false;

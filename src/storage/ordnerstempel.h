@@ -94,9 +94,6 @@ enum class Dateilage { vorher, waehrend, nachher };
 // lost.
 enum class Journalentscheid { ausfuehren, erledigt, beiseite };
 Journalentscheid journalentscheiden(Dateilage lage, const Stempelwechsel& wechsel, const Stempelbefund& befund);
-// Whether the stamp says the folder is the state a journal was written on or led to (a folder
-// without a stamp, for a journal written without one).
-bool stempelbestaetigt(const Stempelwechsel& wechsel, const Stempelbefund& befund);
 // Why a journal whose files fit it was set aside all the same.
 std::string stempelgrund(Dateilage lage);
 

@@ -825,7 +825,7 @@ struct Satzbefund {
 
 // Adds record `jetzt` to the evidence: `alt` none when the head does not know the old bytes.
 void satzeinordnen(std::span<const std::byte> jetzt, std::optional<std::span<const std::byte>> alt, std::span<const std::byte> neu,
-                   Satzbefund& befund, bool stempelbestaetigt, const std::string& datei, size_t nummer) {
+                   Satzbefund& befund, const std::string& datei, size_t nummer) {
     if (std::equal(jetzt.begin(), jetzt.end(), neu.begin(), neu.end())) {
         if (!alt || !std::equal(alt->begin(), alt->end(), neu.begin(), neu.end())) befund.neu = true;
         return;
@@ -845,21 +845,20 @@ void satzeinordnen(std::span<const std::byte> jetzt, std::optional<std::span<con
     if (v.fremd)
         throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) + " enthält weder den alten noch den neuen Inhalt des Verschiebens",
                                false);
-    // A write cut off at one byte, believed only where the stamp says the folder is the state the
-    // journal was written on or led to. A record changed since (a backup copied back by hand) may
-    // share each of its bytes with one of the two by chance, but hardly in that order; and where the
-    // stamp does not vouch, completing the move would write over it.
-    if (!stempelbestaetigt || !v.einschnitt())
-        throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) + " hält teils den alten, teils den neuen Inhalt des Verschiebens, " +
-                                          (v.einschnitt() ? "und der Stand des Ordners bestätigt das Journal nicht"
-                                                          : "nicht so, wie ein abgebrochenes Schreiben ihn lässt"),
+    // A write cut off at one byte: the move caught in the middle, completed whatever became of the
+    // stamp. A record changed since (a backup copied back by hand, a later entry) may share each of
+    // its bytes with one of the two by chance, but hardly in that order.
+    if (!v.einschnitt())
+        throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) +
+                                          " hält teils den alten, teils den neuen Inhalt des Verschiebens, nicht so, wie ein "
+                                          "abgebrochenes Schreiben ihn lässt",
                                false);
 }
 
 // What the files hold of the move: each file's length, the records it sets, and every record the
 // compartments the journal holds whole (`ganz`) write, against what the move found there and what
 // it puts there. A record in a third state throws `Journalunpassend`.
-Dateilage umzuglage(Umzugslauf& x, const std::vector<size_t>& ganz, int journal, const fs::path& journalpfad, bool stempelbestaetigt) {
+Dateilage umzuglage(Umzugslauf& x, const std::vector<size_t>& ganz, int journal, const fs::path& journalpfad) {
     const Umzugskopf& kopf = x.kopf;
     std::vector<Satzbefund> befunde(kopf.umzuege.size());
     for (size_t i = 0; i < kopf.umzuege.size(); ++i) {
@@ -883,7 +882,7 @@ Dateilage umzuglage(Umzugslauf& x, const std::vector<size_t>& ganz, int journal,
             std::optional<std::span<const std::byte>> altsatz;
             if (nummer > kopf.altsaetze[i]) altsatz = std::span<const std::byte>(leer);
             else if (const auto a = kopf.altesaetze[i].find(nummer); a != kopf.altesaetze[i].end()) altsatz = std::span<const std::byte>(a->second);
-            satzeinordnen(jetzt, altsatz, satz, befund, stempelbestaetigt, u.pfad.filename().string(), nummer);
+            satzeinordnen(jetzt, altsatz, satz, befund, u.pfad.filename().string(), nummer);
         }
     }
     // Which compartment held whole keeps the old bytes of record `nummer` of file `datei`, as the
@@ -916,7 +915,7 @@ Dateilage umzuglage(Umzugslauf& x, const std::vector<size_t>& ganz, int journal,
                     altsatz = std::span<const std::byte>(alt);
                 }
                 satzeinordnen(std::span(jetzt).subspan(n * laenge, laenge), altsatz, std::span(block).subspan(n * laenge, laenge),
-                              befunde[s.datei], stempelbestaetigt, u.pfad.filename().string(), nummer);
+                              befunde[s.datei], u.pfad.filename().string(), nummer);
             }
         });
     }
@@ -993,8 +992,7 @@ bool umzugvollenden(const fs::path& ordner, const fs::path& journalpfad) {
     if (kopf->vierte) {
         // The files decide before the stamp: every record the start would write holds what the move
         // found there or what it puts there, or the journal does not belong here.
-        const bool bestaetigt = stempelbestaetigt(kopf->wechsel, befund);
-        const Dateilage lage = umzuglage(x, ganz, handle.fd(), journalpfad, bestaetigt);
+        const Dateilage lage = umzuglage(x, ganz, handle.fd(), journalpfad);
         switch (journalentscheiden(lage, kopf->wechsel, befund)) {
             case Journalentscheid::beiseite:
                 throw Journalunpassend(ordnerstempelname, stempelgrund(lage), false);

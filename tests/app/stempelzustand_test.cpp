@@ -240,8 +240,9 @@ TEST_F(Stempelzustaende, JournalEinesAbsturzes) {
 
 // A write into a case file broken off while the journal lay whole: the bytes the operation puts
 // there from where the file first differs from them, a few of them, more than one record, or
-// several records' worth. Whatever the cut, the start carries the journal out as a crash there
-// needs it, without a word: the case files end all old or all new.
+// several records' worth, the stamp in one state after another. Whatever the cut and whatever
+// became of the stamp, the start carries out a journal whose files it caught in the middle, without
+// a word: the case files end all old or all new.
 TEST_F(Stempelzustaende, AbgebrochenesSchreibenWirdFortgesetzt) {
     for (const Vorgang& v : vorgaenge) {
         if (v.art == Art::ersetzung) continue;  // whole files, never written in place
@@ -271,6 +272,7 @@ TEST_F(Stempelzustaende, AbgebrochenesSchreibenWirdFortgesetzt) {
         ASSERT_TRUE(gelegen) << v.name;
         if (ziel.empty()) ziel = test::ordnerinhalt(benutzer());
         const test::Ordnerinhalt alt = falldateien(vorher), neu = falldateien(ziel);
+        size_t zustand = 0;
         for (const size_t laenge : {size_t{3}, size_t{700}, size_t{6000}}) {
             anlegen(vorher, Stempel::heil);
             programmstarten(2011);
@@ -295,9 +297,15 @@ TEST_F(Stempelzustaende, AbgebrochenesSchreibenWirdFortgesetzt) {
             stoerung.aus();
             EXPECT_FALSE(abgebrochen.empty()) << v.name;
             for (size_t k = 0; k < abgebrochen.size(); k += std::max<size_t>(1, abgebrochen.size() / 6)) {
-                const std::string fall = std::string(v.name) + ", " + std::to_string(laenge) + " Bytes, Schreiben " + std::to_string(k);
-                anlegen(abgebrochen[k], Stempel::heil);
-                EXPECT_FALSE(starten(fall)) << fall << ": das Journal wurde beiseitegelegt";
+                const Stempelzustand& z = zustaende[zustand++ % std::size(zustaende)];
+                const std::string fall =
+                    std::string(v.name) + ", " + std::to_string(laenge) + " Bytes, Schreiben " + std::to_string(k) + ", Stand " + z.name;
+                anlegen(abgebrochen[k], z.art);
+                // A cut as long as all the operation writes leaves the files whole: as after any crash
+                // there, the stamp decides.
+                const test::Ordnerinhalt abbruch = falldateien(abgebrochen[k]);
+                const bool mittendrin = abbruch != alt && abbruch != neu;
+                EXPECT_FALSE(starten(fall) && (mittendrin || z.art == Stempel::heil)) << fall << ": das Journal wurde beiseitegelegt";
                 const test::Ordnerinhalt gefunden = falldateien(test::ordnerinhalt(benutzer()));
                 EXPECT_TRUE(gefunden == alt || gefunden == neu)
                     << fall << ": gegen alt" << test::standunterschied(gefunden, alt) << " | gegen neu" << test::standunterschied(gefunden, neu);

@@ -307,12 +307,7 @@ Dateilage dateilagepruefen(const std::vector<Journaldatei>& dateien, int journal
                     }
                     // Torn between both: a write of one over the other cut off at one byte.
                     alt = neu = true;
-                    if (v.einschnitt()) continue;
-                    throw Journalunpassend(datei, "Datensatz " + zahltext((s.position + ab + satz) / d.satzlaenge + 1) +
-                                                      (v.fremd ? " enthält weder den alten noch den neuen Inhalt des Vorgangs"
-                                                               : " hält teils den alten, teils den neuen Inhalt des Vorgangs, nicht so, "
-                                                                 "wie ein abgebrochenes Schreiben ihn lässt"),
-                                           false);
+                    einschnittpruefen(v, datei, zahltext((s.position + ab + satz) / d.satzlaenge + 1), "Vorgangs");
                 }
             }
         }

@@ -162,6 +162,15 @@ Satzvergleich satzvergleichen(std::span<const std::byte> jetzt, std::span<const 
     return v;
 }
 
+void einschnittpruefen(const Satzvergleich& v, const std::string& datei, const std::string& nummer, const std::string& vorgang) {
+    if (v.einschnitt()) return;
+    throw Journalunpassend(datei,
+                           "Datensatz " + nummer +
+                               (v.fremd ? " enthält weder den alten noch den neuen Inhalt des " + vorgang
+                                        : " hält teils den alten, teils den neuen Inhalt des " + vorgang + ", nicht so, wie ein abgebrochenes Schreiben ihn lässt"),
+                           false);
+}
+
 bool Leser::holen(std::span<std::byte> ziel) {
     // A reader begun behind its end (a part that lies past a cut journal) has nothing to give.
     if (stelle_ > ende_ || ende_ - stelle_ < ziel.size()) return false;

@@ -124,7 +124,6 @@ void dateibereichlesen(int fd, uint64_t stelle, std::span<std::byte> ziel, const
 // One record a journal would write, as the file holds it, against what the operation found there
 // (`alt`) and what it puts there (`neu`): whether it holds either whole, whether the two differ at
 // all, whether any byte is neither, and where the bytes only the old or only the new state has lie.
-// Each journal decides from it by its own rules.
 struct Satzvergleich {
     static constexpr size_t keins = static_cast<size_t>(-1);
     bool wiealt = true, wieneu = true, verschieden = false, fremd = false;
@@ -136,6 +135,10 @@ struct Satzvergleich {
     bool einschnitt() const { return !fremd && (altvon == keins || neuvon == keins || neubis < altvon || altbis < neuvon); }
 };
 Satzvergleich satzvergleichen(std::span<const std::byte> jetzt, std::span<const std::byte> alt, std::span<const std::byte> neu);
+// A record holding bytes of both states belongs to the journal only as a write cut off at one byte
+// (`einschnitt`); anything else throws `Journalunpassend` naming record `nummer` of `datei` and the
+// journal's `vorgang` ("Vorgangs", "Verschiebens").
+void einschnittpruefen(const Satzvergleich& v, const std::string& datei, const std::string& nummer, const std::string& vorgang);
 
 // Records of one length that follow each other in a file, as a journal keeps them in short: each
 // record as its difference to the one before it (the first as it is), word by word, 8 bytes each,

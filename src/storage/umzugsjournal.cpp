@@ -842,17 +842,10 @@ void satzeinordnen(std::span<const std::byte> jetzt, std::optional<std::span<con
         return;
     }
     befund.alt = befund.neu = true;
-    if (v.fremd)
-        throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) + " enthält weder den alten noch den neuen Inhalt des Verschiebens",
-                               false);
     // A write cut off at one byte: the move caught in the middle, completed whatever became of the
     // stamp. A record changed since (a backup copied back by hand, a later entry) may share each of
     // its bytes with one of the two by chance, but hardly in that order.
-    if (!v.einschnitt())
-        throw Journalunpassend(datei, "Datensatz " + std::to_string(nummer) +
-                                          " hält teils den alten, teils den neuen Inhalt des Verschiebens, nicht so, wie ein "
-                                          "abgebrochenes Schreiben ihn lässt",
-                               false);
+    einschnittpruefen(v, datei, std::to_string(nummer), "Verschiebens");
 }
 
 // What the files hold of the move: each file's length, the records it sets, and every record the
